@@ -1,0 +1,17 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(tavrin_options INTERFACE)
+target_compile_options(tavrin_options INTERFACE -Wall -Wextra)
+# Build ids let a crash report be matched to the binary that wrote it.
+target_link_options(tavrin_options INTERFACE -Wl,--build-id)
+# Debug messages carry file and line in every build type: the daily log
+# writes them.
+target_compile_definitions(tavrin_options INTERFACE
+  QT_MESSAGELOGCONTEXT
+  QT_NO_FOREACH
+  QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+
+if(TAVRIN_SANITIZE)
+  target_compile_options(tavrin_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tavrin_options INTERFACE -fsanitize=address,undefined)
+endif()

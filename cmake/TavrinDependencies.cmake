@@ -1,0 +1,15 @@
+# Libraries the program is built against. Every one of them is a Debian 12
+# package installed by scripts/install-deps.sh.
+find_package(Qt5 5.15 REQUIRED COMPONENTS
+  Core Gui Widgets Network Multimedia Xml Svg X11Extras Test LinguistTools)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HIDAPI   REQUIRED IMPORTED_TARGET hidapi-hidraw)
+pkg_check_modules(UDEV     REQUIRED IMPORTED_TARGET libudev)
+pkg_check_modules(CURL     REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(CJSON    REQUIRED IMPORTED_TARGET libcjson)
+pkg_check_modules(FFTW3    REQUIRED IMPORTED_TARGET fftw3)
+pkg_check_modules(PULSE    REQUIRED IMPORTED_TARGET libpulse-simple libpulse)
+pkg_check_modules(X11LIBS  REQUIRED IMPORTED_TARGET x11 xi xtst xext)
+
+find_package(Threads REQUIRED)

@@ -1,0 +1,54 @@
+# tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
+#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL])
+#
+# Builds one Qt Test executable linked against the program's core library,
+# the SDK and the compiled resources, and registers it with CTest.
+#
+# Every test gets its own HOME and XDG folders under the build tree, so no
+# test reads or writes the developer's real settings, and tests can run in
+# parallel. Widgets run on the offscreen platform; tests marked X11 run on
+# the display that scripts/test.sh provides (Xvfb with a window manager) and
+# carry the label "x11".
+set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
+
+function(tavrin_add_test name)
+  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT T_SOURCES)
+    message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
+  endif()
+  add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:tavrin_resources>)
+  target_link_libraries(${name} PRIVATE tavrin_core tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    TAVRIN_TEST_FIXTURES="${TAVRIN_TEST_FIXTURES}"
+    TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TAVRIN_APP_DIR="${TAVRIN_APP_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+
+  set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
+  set(env
+    "HOME=${home}"
+    "XDG_CONFIG_HOME=${home}/.config"
+    "XDG_DATA_HOME=${home}/.local/share"
+    "XDG_CACHE_HOME=${home}/.cache"
+    "TAVRIN_TEST_HOME=${home}"
+    "LSAN_OPTIONS=suppressions=${TAVRIN_LSAN_SUPPRESSIONS}:print_suppressions=0"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "QT_LOGGING_RULES=qt.qpa.*=false")
+  if(T_X11)
+    set_tests_properties(${name} PROPERTIES LABELS "x11")
+  else()
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  list(APPEND env ${T_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  if(T_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+  endif()
+  if(T_RUN_SERIAL)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+endfunction()

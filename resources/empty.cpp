@@ -1,0 +1,1 @@
+// Placeholder unit for the resource library when no .qrc file exists.

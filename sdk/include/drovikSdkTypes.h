@@ -1,0 +1,4 @@
+#pragma once
+// Records shared by several parts of the SDK.
+
+#include <cstdint>

@@ -1,0 +1,1 @@
+// Placeholder translation unit until the core's first sources land.

@@ -1,0 +1,43 @@
+#pragma once
+// Shared start-up for the test executables.
+//
+// Each test runs with HOME and the XDG folders pointing into its own folder
+// of the build tree (see cmake/TavrinTesting.cmake). The main macros below
+// empty that folder before the test object runs, so every run starts from a
+// first-start state and no test sees what an earlier run left behind.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QString>
+#include <QtTest>
+
+namespace TavrinTest {
+
+// Removes and recreates $TAVRIN_TEST_HOME (only when it lies inside the
+// build tree's test-home folder, so a stray environment cannot wipe a real
+// home directory).
+void resetTestHome();
+
+// The test's private home folder.
+QString testHome();
+
+// Absolute path of a file under tests/fixtures.
+QString fixture(const QString &relativePath);
+
+} // namespace TavrinTest
+
+#define TAVRIN_TEST_MAIN_IMPL(AppClass, TestObject)                   \
+    int main(int argc, char **argv)                                   \
+    {                                                                 \
+        TavrinTest::resetTestHome();                                  \
+        AppClass app(argc, argv);                                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                      \
+        TestObject tc;                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                    \
+        return QTest::qExec(&tc, argc, argv);                         \
+    }
+
+// A test that needs widgets (QApplication).
+#define TAVRIN_TEST_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QApplication, TestObject)
+// A test without widgets (QCoreApplication).
+#define TAVRIN_TEST_GUILESS_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QCoreApplication, TestObject)
