@@ -6,3 +6,8 @@
 // Each concern has its own header; this one includes them all.
 
 #include "drovikSdkTypes.h"
+#include "drovikSdkHid.h"
+#include "drovikSdkTimer.h"
+#include "drovikSdkXml.h"
+#include "drovikSdkLight.h"
+#include "drovikSdkFirmware.h"

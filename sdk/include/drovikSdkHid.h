@@ -1,0 +1,4 @@
+#pragma once
+// Filled in as this part of the SDK lands.
+
+#include "drovikSdkTypes.h"
