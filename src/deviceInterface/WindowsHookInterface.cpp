@@ -38,6 +38,10 @@ WindowsHookInterface::WindowsHookInterface(std::unique_ptr<WindowsHookBackend> b
     : QObject(parent)
     , m_backend(std::move(backend))
 {
+    // The mouse signals name the parameters by their Windows names; spies
+    // and queued receivers need to know them.
+    qRegisterMetaType<WPARAM>("WPARAM");
+    qRegisterMetaType<LPARAM>("LPARAM");
     hookRegistry().insert(kRegistryKey, this);
 }
 
