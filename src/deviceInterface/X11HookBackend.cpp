@@ -275,6 +275,7 @@ bool X11HookBackend::installKeyboardHook(KeyboardProc proc, bool swallow, long *
         updateSelection(nullptr);
         return false;
     }
+    readQueuedLater();
     return true;
 }
 
@@ -282,11 +283,13 @@ bool X11HookBackend::setSwallowing(bool swallow, long *errorCode, QString *reaso
 {
     if (!m_display || !m_keyboardProc)
         return true;
-    if (!swallow) {
+    bool ok = true;
+    if (swallow)
+        ok = grabKeyboard(errorCode, reason);
+    else
         ungrabKeyboard();
-        return true;
-    }
-    return grabKeyboard(errorCode, reason);
+    readQueuedLater();
+    return ok;
 }
 
 void X11HookBackend::removeKeyboardHook()
@@ -314,6 +317,7 @@ bool X11HookBackend::installMouseHook(MouseProc proc, long *, QString *reason)
         updateSelection(nullptr);
         return false;
     }
+    readQueuedLater();
     return true;
 }
 
@@ -324,6 +328,14 @@ void X11HookBackend::removeMouseHook()
     m_mouseProc = nullptr;
     updateSelection(nullptr);
     XSync(m_display, True);
+}
+
+void X11HookBackend::readQueuedLater()
+{
+    // A round trip outside readEvents() may have moved events from the
+    // socket into Xlib's queue, where the socket notifier cannot see them.
+    if (!m_reading && m_display && XQLength(m_display) > 0)
+        QMetaObject::invokeMethod(this, &X11HookBackend::readEvents, Qt::QueuedConnection);
 }
 
 void X11HookBackend::readEvents()

@@ -43,6 +43,7 @@ public:
 
 private:
     void readEvents();
+    void readQueuedLater();
     void handleRawEvent(void *cookieData);
     bool updateSelection(QString *reason);
     bool grabKeyboard(long *errorCode, QString *reason);

@@ -8,6 +8,7 @@
 #include "deviceInterface/WindowsHookInterface.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -42,6 +43,7 @@ private slots:
     void captureSwallowsUntilItEnds();
     void lockKeysStillToggleWhileCapturing();
     void destroyingTheHookGivesTheKeyboardBack();
+    void keyboardHeldByAnotherProgram();
     void receiverEndingTheCaptureMidEvent();
     void mouseButtonsInMacroMode();
 
@@ -213,6 +215,29 @@ void TestX11Hook::destroyingTheHookGivesTheKeyboardBack()
     hook.reset();
     tap(XK_e);
     QTRY_COMPARE(typedText(), QStringLiteral("e"));
+}
+
+void TestX11Hook::keyboardHeldByAnotherProgram()
+{
+    QCOMPARE(XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync,
+                           CurrentTime),
+             GrabSuccess);
+    XSync(m_x, False);
+
+    WindowsHookInterface hook;
+    QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("another program holds the keyboard"));
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 0);
+
+    // Once the other program lets go, the next capture works.
+    XUngrabKeyboard(m_x, CurrentTime);
+    XSync(m_x, False);
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+    tap(XK_a);
+    QTRY_COMPARE(spy.count(), 2);
+    hook.unHook();
 }
 
 void TestX11Hook::receiverEndingTheCaptureMidEvent()
