@@ -110,7 +110,12 @@ QProcess *TestSingleInstance::startCopy(const QStringList &args, const QProcessE
 {
     auto copy = std::make_unique<QProcess>();
     copy->setProcessChannelMode(QProcess::MergedChannels);
-    copy->setProcessEnvironment(env.isEmpty() ? QProcessEnvironment::systemEnvironment() : env);
+    QProcessEnvironment environment = env.isEmpty() ? QProcessEnvironment::systemEnvironment() : env;
+    // A leak report must not pass for the later copy's exit code 1.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("exitcode=66"));
+    copy->setProcessEnvironment(environment);
     copy->start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), args);
     copy->waitForStarted(30000);
     m_copies.push_back(std::move(copy));
