@@ -203,8 +203,7 @@ void DDataManager::construct(const QString &defaultConfigFile)
 
     // Version record.
     m_appVersion = defaults.value(QStringLiteral("AppVersion/Version"), QLatin1String(kFallbackAppVersion)).toString();
-    compareVersionWithRecord(user);
-    QString recordedVersion = user.value(QStringLiteral("oldVersion/VersionInfo"), m_appVersion).toString();
+    QString recordedVersion = compareVersionWithRecord(user);
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     const int appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
@@ -279,7 +278,7 @@ void DDataManager::readUserThemeSettings(QSettings &user)
     }
 }
 
-void DDataManager::compareVersionWithRecord(QSettings &user)
+QString DDataManager::compareVersionWithRecord(QSettings &user)
 {
     const QString recordKey = QStringLiteral("oldVersion/VersionInfo");
     QString recorded;
@@ -294,12 +293,16 @@ void DDataManager::compareVersionWithRecord(QSettings &user)
     if (order < 0) {
         // The program went back to an older version: record it, and have the
         // update check pass over the newer one.
+        recorded = m_appVersion;
         user.setValue(QStringLiteral("SkipAppVersion/Version"), m_appVersion);
         user.setValue(recordKey, m_appVersion);
+    } else if (order > 0) {
+        // A newer program: its own version counts, without a write.
+        recorded = m_appVersion;
     }
-    // order > 0: the newer program's own version counts from now on, without
-    // a write; order == 0: the stored text stays (its letter case may differ).
+    // Equal: the stored text stays (its letter case may differ).
     m_versionChecked = true;
+    return recorded;
 }
 
 int DDataManager::compareVersions(const QString &a, const QString &b)

@@ -391,7 +391,7 @@ private:
     void construct(const QString &defaultConfigFile);
     void initOnlineDownloadDir();
     void readUserThemeSettings(QSettings &user);
-    void compareVersionWithRecord(QSettings &user);
+    QString compareVersionWithRecord(QSettings &user);
     void startInternetPoll();
     QString themeFilePath(int index) const;
     void storeSensorValues(const float values[13]);

@@ -93,13 +93,11 @@ bool themeColorInfo::operator==(const themeColorInfo &other) const
 void DDataManager::installFontSubstitutions()
 {
     const QString family = QLatin1String(kThemeFontFamily);
-    QStringList present = QFont::substitutes(family);
+    const QStringList present = QFont::substitutes(family);
     for (const char *fallback : kInstalledFallbacks) {
         const QString name = QLatin1String(fallback);
-        if (!present.contains(name)) {
+        if (!present.contains(name, Qt::CaseInsensitive))
             QFont::insertSubstitution(family, name);
-            present.append(name);
-        }
     }
 }
 
