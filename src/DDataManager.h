@@ -324,6 +324,9 @@ public:
 
     // ---- PC sensors ----------------------------------------------------
     pcSensorInfo getPcSensorInfo() const;
+    // Has the sensor reader read below another root folder instead of "/"
+    // (tests); takes effect when the reader starts, 500 ms after construction.
+    void setSensorRoot(const QString &root);
 
     // ---- signal hub: members that emit ---------------------------------
     void sendDeviceListHaveChanged();
@@ -492,5 +495,6 @@ private:
     // PC sensors
     bool m_sensingReady = false;
     getPcInfoThread *m_pcInfoThread = nullptr;
+    QString m_sensorRoot;
     pcSensorInfo m_pcSensorInfo;
 };

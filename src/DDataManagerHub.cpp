@@ -126,6 +126,8 @@ void DDataManager::onStartGetPCHardwareInfo()
         return; // started once
     m_sensingReady = false;
     m_pcInfoThread = new getPcInfoThread(nullptr);
+    if (!m_sensorRoot.isEmpty())
+        m_pcInfoThread->setSensorRoot(m_sensorRoot);
     connect(m_pcInfoThread, SIGNAL(sigTheSdkInitStatus(bool, int)), this, SLOT(onTheSdkInitStatus(bool, int)));
     connect(m_pcInfoThread, SIGNAL(sigGetPcInfoOk()), this, SLOT(onGetPcInfoOk()));
     m_pcInfoThread->start(QThread::InheritPriority);
@@ -166,6 +168,11 @@ void DDataManager::storeSensorValues(const float values[13])
     info.driveTemperature = int(values[10]);
     m_pcSensorInfo = info;
     emit sigGetPcHardwareSensingInfoOk();
+}
+
+void DDataManager::setSensorRoot(const QString &root)
+{
+    m_sensorRoot = root;
 }
 
 pcSensorInfo DDataManager::getPcSensorInfo() const

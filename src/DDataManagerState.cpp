@@ -74,7 +74,7 @@ void DDataManager::copyPath(const PathField &field, char *buffer, int bufferSize
     buffer[field.local.size()] = '\0';
 }
 
-#define TAVRIN_PATH_ACCESSORS(Name, member, what)                                         \
+#define TAVRIN_PATH_ACCESSORS(Name, member)                                         \
     void DDataManager::set##Name(const char *path)                                        \
     {                                                                                     \
         set##Name(path ? QFile::decodeName(path) : QString());                            \
@@ -85,12 +85,12 @@ void DDataManager::copyPath(const PathField &field, char *buffer, int bufferSize
     }                                                                                     \
     QString DDataManager::get##Name() const { return member.path; }
 
-TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, m_currentProfilePath, "profile")
-TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath, "macro")
-TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, m_magneticProfilePath, "magnetic profile")
-TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath, "advanced-key")
-TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, m_snapTapPath, "Snap Tap")
-TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, m_axisTriggerPath, "trigger data")
+TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, m_currentProfilePath)
+TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath)
+TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, m_magneticProfilePath)
+TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath)
+TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, m_snapTapPath)
+TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, m_axisTriggerPath)
 #undef TAVRIN_PATH_ACCESSORS
 
 void DDataManager::setCurrentProfileXmlPath(const QString &path)

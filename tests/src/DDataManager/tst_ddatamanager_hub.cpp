@@ -3,6 +3,8 @@
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
+
 using namespace DataManagerTest;
 
 class TestDataManagerHub : public QObject
@@ -105,7 +107,9 @@ private slots:
 
     void readerWithoutSensorsLeavesZeros()
     {
+        QTemporaryDir nothing; // a system without any sensor source
         auto dm = make();
+        dm->setSensorRoot(nothing.path());
         QTRY_VERIFY(DDataManagerTestAccess::pcInfoThread(*dm) != nullptr);
         getPcInfoThread *reader = DDataManagerTestAccess::pcInfoThread(*dm);
         QSignalSpy init(reader, &getPcInfoThread::sigTheSdkInitStatus);
