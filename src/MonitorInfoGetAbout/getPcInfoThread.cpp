@@ -113,33 +113,20 @@ private:
     pcSensorValues m_values;
 };
 
-// The temperature inputs of a chip as (label, degrees), in index order.
-QList<QPair<QString, double>> temperatures(const QDir &chip, const QString &chipName)
+// The inputs of one kind of a chip ("temp", "fan") as (label, value), in
+// index order; each value divided by scale.
+QList<QPair<QString, double>> chipInputs(const QDir &chip, const QString &chipName, const char *kind, double scale)
 {
     QList<QPair<QString, double>> out;
+    const QString prefix = QLatin1String(kind);
     for (int i = 1; i <= 32; ++i) {
-        double milli = 0;
-        if (!readNumber(chip.filePath(QStringLiteral("temp%1_input").arg(i)), &milli))
+        double raw = 0;
+        if (!readNumber(chip.filePath(QStringLiteral("%1%2_input").arg(prefix).arg(i)), &raw))
             continue;
-        QString label = QString::fromUtf8(readSmall(chip.filePath(QStringLiteral("temp%1_label").arg(i))));
+        QString label = QString::fromUtf8(readSmall(chip.filePath(QStringLiteral("%1%2_label").arg(prefix).arg(i))));
         if (label.isEmpty())
-            label = QStringLiteral("temp%1").arg(i);
-        out.append({chipName + QLatin1Char(' ') + label, milli / 1000.0});
-    }
-    return out;
-}
-
-QList<QPair<QString, double>> fans(const QDir &chip, const QString &chipName)
-{
-    QList<QPair<QString, double>> out;
-    for (int i = 1; i <= 16; ++i) {
-        double rpm = 0;
-        if (!readNumber(chip.filePath(QStringLiteral("fan%1_input").arg(i)), &rpm))
-            continue;
-        QString label = QString::fromUtf8(readSmall(chip.filePath(QStringLiteral("fan%1_label").arg(i))));
-        if (label.isEmpty())
-            label = QStringLiteral("fan%1").arg(i);
-        out.append({chipName + QLatin1Char(' ') + label, rpm});
+            label = prefix + QString::number(i);
+        out.append({chipName + QLatin1Char(' ') + label, raw / scale});
     }
     return out;
 }
@@ -267,7 +254,7 @@ void getPcInfoThread::getSensorInfo()
         const QString name = QString::fromUtf8(readSmall(chip.filePath(QStringLiteral("name"))));
         if (m_verbose)
             qDebug().noquote() << QStringLiteral("======== %1 ========").arg(name);
-        const auto temps = temperatures(chip, name);
+        const auto temps = chipInputs(chip, name, "temp", 1000.0); // millidegrees
 
         if (isCpuChip(name)) {
             // The package (Intel) or control (AMD) sensor, else the first one.
@@ -280,7 +267,7 @@ void getPcInfoThread::getSensorInfo()
         } else if (isGpuChip(name)) {
             for (const auto &t : temps)
                 sweep.offer(GpuTemperature, Kind::Temperature, t.first, t.second);
-            for (const auto &f : fans(chip, name))
+            for (const auto &f : chipInputs(chip, name, "fan", 1.0))
                 sweep.offer(GpuFan, Kind::Fan, f.first, f.second);
             double microWatts = 0;
             if (readNumber(chip.filePath(QStringLiteral("power1_average")), &microWatts)
@@ -302,7 +289,7 @@ void getPcInfoThread::getSensorInfo()
                 if (t.first.contains(QLatin1String("SYSTIN")) || t.first.contains(QLatin1String("Motherboard"))
                     || t.first.contains(QLatin1String("PCH")))
                     sweep.offer(BoardTemperature, Kind::Temperature, t.first, t.second);
-            for (const auto &f : fans(chip, name)) {
+            for (const auto &f : chipInputs(chip, name, "fan", 1.0)) {
                 if (f.first.contains(QLatin1String("CPU"), Qt::CaseInsensitive))
                     sweep.offer(CpuFan, Kind::Fan, f.first, f.second);
                 else

@@ -64,6 +64,19 @@ inline bool userHas(const QString &key)
     return user.contains(key);
 }
 
+// Everything the daily log holds so far.
+inline QByteArray readLogs()
+{
+    QByteArray all;
+    const QDir logs(appDataDir() + QStringLiteral("/logDir"));
+    for (const QString &name : logs.entryList(QDir::Files, QDir::Name)) {
+        QFile file(logs.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
 // Builds a data manager; an empty defaultConfig reads the shipped default
 // settings. The test framework's message handler is put back afterwards.
 inline std::unique_ptr<DDataManager> make(const QString &defaultConfig = QString())

@@ -96,13 +96,7 @@ private slots:
         }
         qInstallMessageHandler(testHandler);
 
-        QDir logs(appDataDir() + QStringLiteral("/logDir"));
-        QByteArray all;
-        for (const QString &name : logs.entryList(QDir::Files)) {
-            QFile file(logs.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            all += file.readAll();
-        }
+        const QByteArray all = readLogs();
         QVERIFY(all.contains("Support OnLine Upgrade."));
         QVERIFY(all.contains("Update account refused"));
         QVERIFY(!all.contains("Qapzel4027"));

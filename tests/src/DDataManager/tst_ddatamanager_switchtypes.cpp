@@ -28,12 +28,7 @@ private slots:
         m_dm->initInfo();
         qInstallMessageHandler(testHandler);
 
-        QDir logs(appDataDir() + QStringLiteral("/logDir"));
-        for (const QString &name : logs.entryList(QDir::Files)) {
-            QFile file(logs.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            m_log += file.readAll();
-        }
+        m_log = readLogs();
     }
 
     void cleanupTestCase() { m_dm.reset(); }
