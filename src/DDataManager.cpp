@@ -175,9 +175,11 @@ void DDataManager::construct(const QString &defaultConfigFile)
         QSettings probe(userFile, QSettings::IniFormat);
         probe.allKeys();
         if (probe.status() == QSettings::FormatError) {
-            const QString aside = userFile + QStringLiteral(".corrupt-")
-                                  + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-            QFile::remove(aside);
+            const QString base = userFile + QStringLiteral(".corrupt-")
+                                 + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+            QString aside = base;
+            for (int n = 2; QFileInfo::exists(aside); ++n)
+                aside = base + QLatin1Char('-') + QString::number(n);
             if (QFile::rename(userFile, aside))
                 qDebug() << "User settings file malformed, moved aside to" << aside << "and started afresh";
             else

@@ -230,12 +230,20 @@ private slots:
         QFile kept(userDir.filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), broken);
+        kept.close();
 
         QSettings fresh(userConfigFile(), QSettings::IniFormat);
         fresh.allKeys();
         QCOMPARE(fresh.status(), QSettings::NoError);
         QCOMPARE(fresh.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
         QCOMPARE(fresh.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_2.06.01"));
+
+        // A second broken file the same day does not replace the first copy.
+        writeUserFile("[Theme\n\x01 other junk\n");
+        make().reset();
+        QCOMPARE(userDir.entryList({QStringLiteral("DrovikConfig.ini.corrupt-*")}, QDir::Files).size(), 2);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), broken);
     }
 
     void userValuesKept()
