@@ -22,7 +22,7 @@ enum Slot {
     GpuFan,
     DriveTemperature,
     BoardTemperature,
-    MemoryClock
+    MemoryClock // the system memory's clock is not exposed without root: stays 0
 };
 
 enum class Kind { Temperature, Fan, Power, Clock, Usage };
@@ -276,8 +276,6 @@ void getPcInfoThread::getSensorInfo()
             double hertz = 0;
             if (readNumber(chip.filePath(QStringLiteral("freq1_input")), &hertz))
                 sweep.offer(GpuClock, Kind::Clock, name + QStringLiteral(" sclk"), hertz / 1e6);
-            if (readNumber(chip.filePath(QStringLiteral("freq2_input")), &hertz))
-                sweep.offer(MemoryClock, Kind::Clock, name + QStringLiteral(" mclk"), hertz / 1e6);
         } else if (isDriveChip(name)) {
             for (const auto &t : temps)
                 sweep.offer(DriveTemperature, Kind::Temperature, t.first, t.second);

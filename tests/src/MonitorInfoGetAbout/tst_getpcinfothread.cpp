@@ -87,7 +87,7 @@ private slots:
         pcSensorValues values;
         QCOMPARE(reader.copySensorValues(&values), &values);
         const float expected[13] = {45.9f, 50.0f, 3600.7f, 0.0f, 1200.0f, 70.5f, 99.0f,
-                                    1800.2f, 250.7f, 1500.0f, 38.2f, 33.0f, 1000.0f};
+                                    1800.2f, 250.7f, 1500.0f, 38.2f, 33.0f, 0.0f};
         for (int i = 0; i < 13; ++i)
             QVERIFY2(qAbs(values.value[i] - expected[i]) < 0.01f,
                      qPrintable(QStringLiteral("value %1: %2").arg(i).arg(values.value[i])));
