@@ -4,6 +4,7 @@
 
 #include "FakeHookBackend.h"
 #include "TestSupport.h"
+#include "hookTestLog.h"
 
 #include "DDataManager.h"
 #include "deviceInterface/WindowsHookInterface.h"
@@ -59,6 +60,7 @@ class TestWindowsHookInterface : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { createDataManagerKeepingTestLog(); }
     void keyEvents_data();
     void keyEvents();
     void macroModeReportsToDataManager();

@@ -3,6 +3,7 @@
 // another window until it ends.
 
 #include "TestSupport.h"
+#include "hookTestLog.h"
 
 #include "DDataManager.h"
 #include "deviceInterface/WindowsHookInterface.h"
@@ -60,6 +61,7 @@ private:
 
 void TestX11Hook::initTestCase()
 {
+    createDataManagerKeepingTestLog();
     m_x = XOpenDisplay(nullptr);
     QVERIFY2(m_x, "no X display");
     int event = 0, error = 0, major = 0, minor = 0;
