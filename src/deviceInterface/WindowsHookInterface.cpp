@@ -26,6 +26,14 @@ bool alwaysPassesThrough(int vkCode)
     }
 }
 
+// which: "keyboard" or "mouse".
+void logHookError(const char *which, long errorCode, const QString &reason)
+{
+    qDebug().noquote() << QString::asprintf("Set %s Hook error, error code=%ld", which, errorCode);
+    if (!reason.isEmpty())
+        qDebug().noquote() << "Input hook:" << reason;
+}
+
 } // namespace
 
 WindowsHookInterface::WindowsHookInterface(QObject *parent)
@@ -74,10 +82,7 @@ int WindowsHookInterface::setMode(int mode)
         long errorCode = 0;
         QString reason;
         if (!m_backend->setSwallowing(modeSwallowsKeys(), &errorCode, &reason)) {
-            qDebug().noquote() << QString::asprintf("Set keyboard Hook error, error code=%ld",
-                                                    errorCode);
-            if (!reason.isEmpty())
-                qDebug().noquote() << "Input hook:" << reason;
+            logHookError("keyboard", errorCode, reason);
             return 0;
         }
     }
@@ -94,19 +99,14 @@ int WindowsHookInterface::SetHook()
     if (!m_backend || !m_backend->open(&reason)) {
         if (reason.isEmpty())
             reason = QStringLiteral("no input hook backend");
-        qDebug().noquote() << QString::asprintf("Set keyboard Hook error, error code=%ld",
-                                                errorCode);
-        qDebug().noquote() << "Input hook:" << reason;
+        logHookError("keyboard", errorCode, reason);
         return 0;
     }
     m_moduleHeld = true;
 
     if (!m_backend->installKeyboardHook(&WindowsHookInterface::keyboardHookProc,
                                         modeSwallowsKeys(), &errorCode, &reason)) {
-        qDebug().noquote() << QString::asprintf("Set keyboard Hook error, error code=%ld",
-                                                errorCode);
-        if (!reason.isEmpty())
-            qDebug().noquote() << "Input hook:" << reason;
+        logHookError("keyboard", errorCode, reason);
         // Let go of the connection too, so that the next capture tries
         // again instead of finding a handle held and installing nothing.
         m_backend->close();
@@ -120,10 +120,7 @@ int WindowsHookInterface::SetHook()
 
     if (!m_backend->installMouseHook(&WindowsHookInterface::mouseHookProc, &errorCode,
                                      &reason)) {
-        qDebug().noquote() << QString::asprintf("Set mouse Hook error, error code=%ld",
-                                                errorCode);
-        if (!reason.isEmpty())
-            qDebug().noquote() << "Input hook:" << reason;
+        logHookError("mouse", errorCode, reason);
         return 0;
     }
     m_mouseHookHeld = true;
@@ -151,8 +148,7 @@ int WindowsHookInterface::unHook()
 
 bool WindowsHookInterface::modeSwallowsKeys() const
 {
-    return m_mode == ModeMacroRecord || m_mode == ModeRemapCapture
-        || m_mode == ModeCombinationCapture;
+    return m_mode != ModeInteractLight;
 }
 
 int WindowsHookInterface::pressedKeyIndex(int vkCode) const
