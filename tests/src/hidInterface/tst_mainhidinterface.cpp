@@ -104,6 +104,18 @@ private slots:
         QCOMPARE(transport.hidApi_WriteLight(r), -1);
     }
 
+    void missingPermissionNamesTheFix()
+    {
+        m_backend->denyAccess = true;
+        MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"));
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), -1);
+        m_backend->denyAccess = false;
+        QCOMPARE(transport.lastOpenErrorCode(), int(DROVIK_HID_OPEN_PERMISSION_DENIED));
+        QVERIFY(transport.lastOpenErrorText().contains(QLatin1String("packaging/70-tavrin-keyboards.rules")));
+        QVERIFY(transport.lastOpenErrorText().contains(QLatin1String("replug")));
+        QVERIFY(!transport.isOpened());
+    }
+
     void frameGate_data()
     {
         QTest::addColumn<QString>("model");
