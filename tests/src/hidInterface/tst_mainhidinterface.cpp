@@ -159,8 +159,10 @@ private slots:
         QCOMPARE(transport.hidApi_Write(bytes(report(kCommand, 1))), 0);
         transport.start();
         QTRY_COMPARE(sequence(m_backend->state->writtenReports()), QStringList{"C1"});
-        const int reads = [&] { std::lock_guard<std::mutex> l(m_backend->state->mutex); return m_backend->state->reads; }();
-        QTRY_VERIFY([&] { std::lock_guard<std::mutex> l(m_backend->state->mutex); return m_backend->state->reads > reads + 3; }());
+        // Five more reads mean five more write turns in between.
+        for (int i = 0; i < 5; ++i)
+            m_backend->state->pushInput(report(0x01, 0x05));
+        QTRY_VERIFY([&] { std::lock_guard<std::mutex> l(m_backend->state->mutex); return m_backend->state->input.isEmpty(); }());
         QCOMPARE(sequence(m_backend->state->writtenReports()), QStringList{"C1"});
     }
 
