@@ -6,6 +6,7 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/DThemeColor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 
@@ -23,17 +24,6 @@
 namespace {
 
 constexpr int kEdge = 4;
-
-// "r,g,b[,a]" of the theme as an opaque colour; parts that are missing or
-// not numbers count as 0.
-QColor themeColor(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    int rgb[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        rgb[i] = qBound(0, parts.at(i).trimmed().toInt(), 255);
-    return QColor(rgb[0], rgb[1], rgb[2], 255);
-}
 
 Qt::Edges edgesFor(DMainWidget::windowRegion region)
 {
@@ -254,9 +244,9 @@ void DMainWidget::layoutFloatingWidgets()
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    const QColor left = themeColor(theme.DeviceLeftBgColor);
-    const QColor right = themeColor(theme.DeviceRightBgColor);
-    const QColor bottom = themeColor(theme.DeviceRightBottomBgColor);
+    const QColor left = themeRgb(theme.DeviceLeftBgColor);
+    const QColor right = themeRgb(theme.DeviceRightBgColor);
+    const QColor bottom = themeRgb(theme.DeviceRightBottomBgColor);
     const int w = contentsRect().width();
     const int h = contentsRect().height();
 

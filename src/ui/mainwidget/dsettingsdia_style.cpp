@@ -5,21 +5,8 @@
 #include "ui_dsettingsdia.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/DThemeColor.h"
 #include "ui/widgets/CbNotice.h"
-
-namespace {
-
-// The first three components of a theme colour; a fourth is ignored.
-QColor opaqueColor(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    int rgb[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        rgb[i] = qBound(0, parts.at(i).trimmed().toInt(), 255);
-    return QColor(rgb[0], rgb[1], rgb[2], alpha);
-}
-
-} // namespace
 
 void DSettingsDia::updateThemeStyle()
 {
@@ -27,8 +14,8 @@ void DSettingsDia::updateThemeStyle()
     const QFont boldFont = DDataManager::instance()->getAppFont(0);
     const QString font = t.TextFont;
 
-    m_notice->setBackgroundColor(opaqueColor(t.AllBgColor, 200));
-    m_notice->setTextColor(opaqueColor(t.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeRgb(t.AllBgColor, 200));
+    m_notice->setTextColor(themeRgb(t.TextCheckedColor, 255));
     QFont noticeFont(font);
     noticeFont.setPixelSize(24);
     m_notice->setTextFont(noticeFont);
