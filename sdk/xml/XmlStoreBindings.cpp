@@ -148,15 +148,15 @@ bool readBinding(ReadContext &context, Binding *binding)
     return true;
 }
 
-void writeBinding(QXmlStreamWriter &xml, const Binding &binding)
+void writeBinding(XmlWriter &xml, const Binding &binding)
 {
-    xml.writeStartElement(QStringLiteral("binding"));
-    xml.writeAttribute(QStringLiteral("keyCode"), QString::number(binding.keyCode));
-    xml.writeAttribute(QStringLiteral("keyName"), binding.keyName);
-    xml.writeAttribute(QStringLiteral("type"), QString::number(binding.type));
-    xml.writeAttribute(QStringLiteral("count"), QString::number(binding.count));
-    xml.writeAttribute(QStringLiteral("subCode"), QString::number(binding.subCode));
-    xml.writeAttribute(QStringLiteral("value"), binding.value);
+    xml.writeStartElement("binding");
+    xml.writeAttribute("keyCode", binding.keyCode);
+    xml.writeAttribute("keyName", binding.keyName);
+    xml.writeAttribute("type", binding.type);
+    xml.writeAttribute("count", binding.count);
+    xml.writeAttribute("subCode", binding.subCode);
+    xml.writeAttribute("value", binding.value);
     xml.writeEndElement();
 }
 

@@ -146,23 +146,23 @@ bool readCustomLightScheme(ReadContext &context, CustomLightScheme *scheme)
     return !context.xml().hasError();
 }
 
-void writeCustomLightScheme(QXmlStreamWriter &xml, const CustomLightScheme &scheme)
+void writeCustomLightScheme(XmlWriter &xml, const CustomLightScheme &scheme)
 {
-    xml.writeStartElement(QStringLiteral("customLed"));
-    xml.writeAttribute(QStringLiteral("index"), QString::number(scheme.index));
-    xml.writeAttribute(QStringLiteral("name"), scheme.name);
-    xml.writeAttribute(QStringLiteral("isUsing"), scheme.usingStatus);
-    xml.writeAttribute(QStringLiteral("usingFlagIndex"), QString::number(scheme.usingFlagIndex));
+    xml.writeStartElement("customLed");
+    xml.writeAttribute("index", scheme.index);
+    xml.writeAttribute("name", scheme.name);
+    xml.writeAttribute("isUsing", scheme.usingStatus);
+    xml.writeAttribute("usingFlagIndex", scheme.usingFlagIndex);
     for (const CustomLightKey &key : scheme.keys) {
-        xml.writeStartElement(QStringLiteral("item"));
-        xml.writeAttribute(QStringLiteral("keyCode"), QString::number(key.keyCode));
-        xml.writeAttribute(QStringLiteral("codeName"), key.keyName);
-        xml.writeAttribute(QStringLiteral("indexX"), QString::number(key.row));
-        xml.writeAttribute(QStringLiteral("indexY"), QString::number(key.column));
-        xml.writeAttribute(QStringLiteral("colorR"), QString::number(key.r));
-        xml.writeAttribute(QStringLiteral("colorG"), QString::number(key.g));
-        xml.writeAttribute(QStringLiteral("colorB"), QString::number(key.b));
-        xml.writeAttribute(QStringLiteral("transparentNum"), QString::number(key.alpha));
+        xml.writeStartElement("item");
+        xml.writeAttribute("keyCode", key.keyCode);
+        xml.writeAttribute("codeName", key.keyName);
+        xml.writeAttribute("indexX", key.row);
+        xml.writeAttribute("indexY", key.column);
+        xml.writeAttribute("colorR", key.r);
+        xml.writeAttribute("colorG", key.g);
+        xml.writeAttribute("colorB", key.b);
+        xml.writeAttribute("transparentNum", key.alpha);
         xml.writeEndElement();
     }
     xml.writeEndElement();

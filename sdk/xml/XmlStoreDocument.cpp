@@ -63,6 +63,10 @@ bool ReadContext::text(const QXmlStreamAttributes &attributes, const char *name,
         return false;
     }
     *out = attributes.value(key).toString();
+    if (!isXmlText(*out)) {
+        m_problem = QStringLiteral("attribute %1 holds characters that are not allowed").arg(key);
+        return false;
+    }
     if (maxBytes >= 0 && out->toUtf8().size() > maxBytes) {
         m_problem = QStringLiteral("attribute %1 is longer than %2 bytes").arg(key).arg(maxBytes);
         return false;
@@ -225,19 +229,23 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
 
 QByteArray writeDocument(const StoreDocument &document)
 {
+    // Bindings, events and keys take some 80 to 130 bytes each.
+    int records = document.macros.size() * 60 + document.seniorKeys.size() + document.snapTapPairs.size();
+    for (const Profile &profile : document.profiles)
+        records += profile.bindings.size() + profile.lights.size() + profile.schemes.size() * 40 + 20;
+    for (const TriggerNode &node : document.triggerNodes)
+        records += node.keys.size();
     QByteArray out;
-    QXmlStreamWriter xml(&out);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
+    XmlWriter xml(&out, std::size_t(4096 + records * 128));
     xml.writeStartDocument();
-    xml.writeStartElement(RootElement);
-    xml.writeAttribute(QStringLiteral("version"), QString::number(FormatVersion));
+    xml.writeStartElement("drovikStore");
+    xml.writeAttribute("version", FormatVersion);
     if (!document.kind.isEmpty())
-        xml.writeAttribute(QStringLiteral("kind"), document.kind);
+        xml.writeAttribute("kind", document.kind);
     if (!document.kind.isEmpty() || !document.model.isEmpty())
-        xml.writeAttribute(QStringLiteral("model"), document.model);
+        xml.writeAttribute("model", document.model);
     if (document.currentProfile != -1)
-        xml.writeAttribute(QStringLiteral("currentProfile"), QString::number(document.currentProfile));
+        xml.writeAttribute("currentProfile", document.currentProfile);
     for (const Profile &profile : document.profiles)
         writeProfile(xml, profile);
     for (const Macro &macro : document.macros)

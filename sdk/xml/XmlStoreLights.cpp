@@ -170,47 +170,47 @@ bool readHardwareSensing(ReadContext &context, hardwareSensingInfoData *sensing)
     return true;
 }
 
-void writeProfileLights(QXmlStreamWriter &xml, const Profile &profile)
+void writeProfileLights(XmlWriter &xml, const Profile &profile)
 {
     for (const colorInfoData &light : profile.lights) {
-        xml.writeStartElement(QStringLiteral("light"));
+        xml.writeStartElement("light");
         for (const LightField &field : LightFields)
-            xml.writeAttribute(QLatin1String(field.name), QString::number(light.*field.member));
+            xml.writeAttribute(field.name, light.*field.member);
         xml.writeEndElement();
     }
     for (const LightInUse &inUse : profile.lightsInUse) {
-        xml.writeStartElement(QStringLiteral("lightInUse"));
-        xml.writeAttribute(QStringLiteral("kind"), QString::number(inUse.kind));
-        xml.writeAttribute(QStringLiteral("mode"), QString::number(inUse.mode));
+        xml.writeStartElement("lightInUse");
+        xml.writeAttribute("kind", inUse.kind);
+        xml.writeAttribute("mode", inUse.mode);
         xml.writeEndElement();
     }
     if (profile.desktopArea) {
         const desktopAreaColorCollectInfo &area = *profile.desktopArea;
-        xml.writeStartElement(QStringLiteral("desktopArea"));
-        xml.writeAttribute(QStringLiteral("x"), QString::number(area.x));
-        xml.writeAttribute(QStringLiteral("y"), QString::number(area.y));
-        xml.writeAttribute(QStringLiteral("width"), QString::number(area.width));
-        xml.writeAttribute(QStringLiteral("height"), QString::number(area.height));
+        xml.writeStartElement("desktopArea");
+        xml.writeAttribute("x", area.x);
+        xml.writeAttribute("y", area.y);
+        xml.writeAttribute("width", area.width);
+        xml.writeAttribute("height", area.height);
         xml.writeEndElement();
     }
     if (profile.sensing) {
-        xml.writeStartElement(QStringLiteral("hardwareSensing"));
+        xml.writeStartElement("hardwareSensing");
         for (const SensingField &field : SensingFields)
-            xml.writeAttribute(QLatin1String(field.name), QString::number((*profile.sensing).*field.member));
+            xml.writeAttribute(field.name, (*profile.sensing).*field.member);
         xml.writeEndElement();
     }
     if (profile.functionLocks) {
         static const char *const names[] = {"altTab", "altF4", "shiftTab", "windowsKey"};
-        xml.writeStartElement(QStringLiteral("functionLock"));
+        xml.writeStartElement("functionLock");
         for (int i = 0; i < 4; ++i)
-            xml.writeAttribute(QLatin1String(names[i]), QString::number((*profile.functionLocks)[std::size_t(i)]));
+            xml.writeAttribute(names[i], (*profile.functionLocks)[std::size_t(i)]);
         xml.writeEndElement();
     }
     if (profile.sleepTimes) {
-        xml.writeStartElement(QStringLiteral("sleepTime"));
-        xml.writeAttribute(QStringLiteral("lightSeconds"), QString::number(profile.sleepTimes->lightSleepSeconds));
-        xml.writeAttribute(QStringLiteral("keyboardMinutes"),
-                           QString::number(profile.sleepTimes->keyboardSleepMinutes));
+        xml.writeStartElement("sleepTime");
+        xml.writeAttribute("lightSeconds", profile.sleepTimes->lightSleepSeconds);
+        xml.writeAttribute("keyboardMinutes",
+                           profile.sleepTimes->keyboardSleepMinutes);
         xml.writeEndElement();
     }
 }

@@ -172,19 +172,19 @@ bool readMacro(ReadContext &context, Macro *macro)
     return !xml.hasError();
 }
 
-void writeMacro(QXmlStreamWriter &xml, const Macro &macro)
+void writeMacro(XmlWriter &xml, const Macro &macro)
 {
-    xml.writeStartElement(QStringLiteral("macro"));
-    xml.writeAttribute(QStringLiteral("index"), QString::number(macro.index));
-    xml.writeAttribute(QStringLiteral("name"), macro.name);
+    xml.writeStartElement("macro");
+    xml.writeAttribute("index", macro.index);
+    xml.writeAttribute("name", macro.name);
     for (const MacroEvent &event : macro.events) {
-        xml.writeStartElement(QStringLiteral("item"));
-        xml.writeAttribute(QStringLiteral("mark"), QString::number(event.mark));
-        xml.writeAttribute(QStringLiteral("delay"), QString::number(event.delay));
-        xml.writeAttribute(QStringLiteral("type"), event.type);
-        xml.writeAttribute(QStringLiteral("keyCode"), QString::number(event.keyCode));
-        xml.writeAttribute(QStringLiteral("codeName"), event.codeName);
-        xml.writeAttribute(QStringLiteral("operateExplain"), event.operateExplain);
+        xml.writeStartElement("item");
+        xml.writeAttribute("mark", event.mark);
+        xml.writeAttribute("delay", event.delay);
+        xml.writeAttribute("type", event.type);
+        xml.writeAttribute("keyCode", event.keyCode);
+        xml.writeAttribute("codeName", event.codeName);
+        xml.writeAttribute("operateExplain", event.operateExplain);
         xml.writeEndElement();
     }
     xml.writeEndElement();

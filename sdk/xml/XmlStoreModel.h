@@ -30,12 +30,12 @@
 // keyboard model and exactly one profile.
 
 #include "drovikSdkXml.h"
+#include "XmlStoreWriter.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <array>
 #include <optional>
@@ -206,34 +206,34 @@ QByteArray writeDocument(const StoreDocument &document);
 // Readers and writers of the parts (the reader is positioned on the part's
 // start element and consumes it; it returns false when it skipped it).
 bool readProfile(ReadContext &context, Profile *profile);
-void writeProfile(QXmlStreamWriter &xml, const Profile &profile);
+void writeProfile(XmlWriter &xml, const Profile &profile);
 
 bool readBinding(ReadContext &context, Binding *binding);
-void writeBinding(QXmlStreamWriter &xml, const Binding &binding);
+void writeBinding(XmlWriter &xml, const Binding &binding);
 
 bool readMacro(ReadContext &context, Macro *macro);
-void writeMacro(QXmlStreamWriter &xml, const Macro &macro);
+void writeMacro(XmlWriter &xml, const Macro &macro);
 
 bool readLight(ReadContext &context, colorInfoData *light);
-void writeLight(QXmlStreamWriter &xml, const colorInfoData &light);
+void writeLight(XmlWriter &xml, const colorInfoData &light);
 bool readLightInUse(ReadContext &context, LightInUse *inUse);
 bool readDesktopArea(ReadContext &context, desktopAreaColorCollectInfo *area);
 bool readHardwareSensing(ReadContext &context, hardwareSensingInfoData *sensing);
 bool readFunctionLocks(ReadContext &context, std::array<int, 4> *locks);
 bool readSleepTimes(ReadContext &context, profileSleepTimeInfo *times);
-void writeProfileLights(QXmlStreamWriter &xml, const Profile &profile);
+void writeProfileLights(XmlWriter &xml, const Profile &profile);
 
 bool readCustomLightScheme(ReadContext &context, CustomLightScheme *scheme);
-void writeCustomLightScheme(QXmlStreamWriter &xml, const CustomLightScheme &scheme);
+void writeCustomLightScheme(XmlWriter &xml, const CustomLightScheme &scheme);
 
 bool readSeniorKeyList(ReadContext &context, QVector<SeniorKey> *keys);
-void writeSeniorKeyList(QXmlStreamWriter &xml, const QVector<SeniorKey> &keys);
+void writeSeniorKeyList(XmlWriter &xml, const QVector<SeniorKey> &keys);
 
 bool readSnapTapPair(ReadContext &context, SnapTapPair *pair);
-void writeSnapTapPair(QXmlStreamWriter &xml, const SnapTapPair &pair);
+void writeSnapTapPair(XmlWriter &xml, const SnapTapPair &pair);
 
 bool readTriggerNode(ReadContext &context, TriggerNode *node);
-void writeTriggerNode(QXmlStreamWriter &xml, const TriggerNode &node);
+void writeTriggerNode(XmlWriter &xml, const TriggerNode &node);
 
 // ---------------------------------------------------------------------------
 // Validation of records coming from callers; each returns an empty string

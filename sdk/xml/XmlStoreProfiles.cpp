@@ -204,13 +204,13 @@ bool readProfile(ReadContext &context, Profile *profile)
     return !xml.hasError();
 }
 
-void writeProfile(QXmlStreamWriter &xml, const Profile &profile)
+void writeProfile(XmlWriter &xml, const Profile &profile)
 {
-    xml.writeStartElement(QStringLiteral("profile"));
-    xml.writeAttribute(QStringLiteral("index"), QString::number(profile.index));
-    xml.writeAttribute(QStringLiteral("name"), profile.name);
-    xml.writeAttribute(QStringLiteral("running"), QString::number(profile.running));
-    xml.writeAttribute(QStringLiteral("synchronize"), QString::number(profile.synchronize));
+    xml.writeStartElement("profile");
+    xml.writeAttribute("index", profile.index);
+    xml.writeAttribute("name", profile.name);
+    xml.writeAttribute("running", profile.running);
+    xml.writeAttribute("synchronize", profile.synchronize);
     for (const Binding &binding : profile.bindings)
         writeBinding(xml, binding);
     for (const Macro &macro : profile.macroCopies)

@@ -169,20 +169,20 @@ bool readSeniorKeyList(ReadContext &context, QVector<SeniorKey> *keys)
     return !xml.hasError();
 }
 
-void writeSeniorKeyList(QXmlStreamWriter &xml, const QVector<SeniorKey> &keys)
+void writeSeniorKeyList(XmlWriter &xml, const QVector<SeniorKey> &keys)
 {
-    xml.writeStartElement(QStringLiteral("seniorKeys"));
+    xml.writeStartElement("seniorKeys");
     for (const SeniorKey &key : keys) {
-        xml.writeStartElement(QStringLiteral("seniorKey"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(key.id));
-        xml.writeAttribute(QStringLiteral("name"), key.name);
-        xml.writeAttribute(QStringLiteral("type"), QString::number(key.type));
+        xml.writeStartElement("seniorKey");
+        xml.writeAttribute("id", key.id);
+        xml.writeAttribute("name", key.name);
+        xml.writeAttribute("type", key.type);
         for (std::size_t i = 0; i < 4; ++i)
-            xml.writeAttribute(QLatin1String(KeyAttributes[i]), key.keys[i]);
+            xml.writeAttribute(KeyAttributes[i], key.keys[i]);
         QStringList values;
         for (int value : key.values)
             values << QString::number(value);
-        xml.writeAttribute(QStringLiteral("values"), values.join(QLatin1Char(',')));
+        xml.writeAttribute("values", values.join(QLatin1Char(',')));
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -79,17 +79,17 @@ bool readSnapTapPair(ReadContext &context, SnapTapPair *pair)
     return true;
 }
 
-void writeSnapTapPair(QXmlStreamWriter &xml, const SnapTapPair &pair)
+void writeSnapTapPair(XmlWriter &xml, const SnapTapPair &pair)
 {
-    xml.writeStartElement(QStringLiteral("snapTap"));
-    xml.writeAttribute(QStringLiteral("id"), QString::number(pair.id));
-    xml.writeAttribute(QStringLiteral("name"), pair.name);
-    xml.writeAttribute(QStringLiteral("valid"), QString::number(pair.valid));
-    xml.writeAttribute(QStringLiteral("mode"), QString::number(pair.mode));
-    xml.writeAttribute(QStringLiteral("key1Code"), QString::number(pair.key1Code));
-    xml.writeAttribute(QStringLiteral("key1Name"), pair.key1Name);
-    xml.writeAttribute(QStringLiteral("key2Code"), QString::number(pair.key2Code));
-    xml.writeAttribute(QStringLiteral("key2Name"), pair.key2Name);
+    xml.writeStartElement("snapTap");
+    xml.writeAttribute("id", pair.id);
+    xml.writeAttribute("name", pair.name);
+    xml.writeAttribute("valid", pair.valid);
+    xml.writeAttribute("mode", pair.mode);
+    xml.writeAttribute("key1Code", pair.key1Code);
+    xml.writeAttribute("key1Name", pair.key1Name);
+    xml.writeAttribute("key2Code", pair.key2Code);
+    xml.writeAttribute("key2Name", pair.key2Name);
     xml.writeEndElement();
 }
 

@@ -113,15 +113,15 @@ bool readTriggerNode(ReadContext &context, TriggerNode *node)
     return !xml.hasError();
 }
 
-void writeTriggerNode(QXmlStreamWriter &xml, const TriggerNode &node)
+void writeTriggerNode(XmlWriter &xml, const TriggerNode &node)
 {
-    xml.writeStartElement(QStringLiteral("triggerData"));
-    xml.writeAttribute(QStringLiteral("index"), QString::number(node.index));
-    xml.writeAttribute(QStringLiteral("name"), node.name);
+    xml.writeStartElement("triggerData");
+    xml.writeAttribute("index", node.index);
+    xml.writeAttribute("name", node.name);
     for (const axisTriggerDataStu &record : node.keys) {
-        xml.writeStartElement(QStringLiteral("key"));
+        xml.writeStartElement("key");
         for (const TriggerField &field : TriggerFields)
-            xml.writeAttribute(QLatin1String(field.name), QString::number(record.*field.member));
+            xml.writeAttribute(field.name, record.*field.member);
         xml.writeEndElement();
     }
     xml.writeEndElement();
