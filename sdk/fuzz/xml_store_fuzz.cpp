@@ -1,5 +1,6 @@
-// libFuzzer target over the XML store's parsers: the store file reader and
-// the reader of an exported profile (the import path).
+// libFuzzer target over the XML store's parsers: the store file reader, the
+// reader of an exported profile (the import path) and the reader of the
+// default custom-light lists.
 //
 // Whatever the store reader accepts must write back and read again to the
 // very same document: a file the store can read is a file it can keep.
@@ -52,6 +53,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const Binding &binding : qAsConst(profile.bindings)) {
                 if (!checkBinding(binding).isEmpty()) {
                     std::fprintf(stderr, "an imported binding fails the store's own checks\n");
+                    std::abort();
+                }
+            }
+        }
+    }
+
+    QVector<CustomLightKey> keys;
+    QStringList skippedKeys;
+    for (int scheme : {0, 1}) {
+        keys.clear();
+        if (readCustomLightList(bytes, scheme, &keys, &error, &skippedKeys)) {
+            for (const CustomLightKey &key : qAsConst(keys)) {
+                if (!checkCustomLightKey(key).isEmpty()) {
+                    std::fprintf(stderr, "a default-list key fails the store's own checks\n");
                     std::abort();
                 }
             }

@@ -64,7 +64,9 @@ FileState statPath(const QByteArray &nativePath)
     return FileState::of(st);
 }
 
-enum class Status { Unknown, Missing, Ok, Unreadable, TooNew };
+// Unreadable: the content is not a store (moved aside by the next write);
+// Inaccessible: the file cannot be opened at all (never written).
+enum class Status { Unknown, Missing, Ok, Unreadable, Inaccessible, TooNew };
 
 struct Entry {
     QMutex mutex;
@@ -147,7 +149,7 @@ void load(Entry &entry)
             entry.status = Status::Missing;
             entry.problem = QStringLiteral("no such file");
         } else {
-            entry.status = Status::Unreadable;
+            entry.status = Status::Inaccessible;
             entry.problem = QStringLiteral("cannot open: %1").arg(file.errorString());
             qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
                                              << entry.problem;
@@ -279,6 +281,11 @@ bool writeStore(const char *path, const char *operation,
         logFailure(operation, entry->path,
                    QStringLiteral("the file was written by a newer version (%1); it is left as it is")
                        .arg(entry->problem));
+        return false;
+    }
+    if (entry->status == Status::Inaccessible) {
+        logFailure(operation, entry->path,
+                   QStringLiteral("the file cannot be opened (%1); it is left as it is").arg(entry->problem));
         return false;
     }
     if (entry->status == Status::Unreadable && !options.moveAsideUnreadable) {

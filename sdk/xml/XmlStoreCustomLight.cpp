@@ -168,6 +168,63 @@ void writeCustomLightScheme(XmlWriter &xml, const CustomLightScheme &scheme)
     xml.writeEndElement();
 }
 
+
+bool readCustomLightList(const QByteArray &data, int schemeIndex, QVector<CustomLightKey> *keys,
+                         QString *error, QStringList *skipped)
+{
+    QXmlStreamReader xml(data);
+    ReadContext context(xml, false);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            break;
+        if (token == QXmlStreamReader::DTD) {
+            *error = QStringLiteral("document type declarations are not accepted");
+            return false;
+        }
+    }
+    if (!xml.hasError() && (!xml.isStartElement() || xml.name() != QLatin1String("customLight"))) {
+        *error = QStringLiteral("not a custom-light list");
+        return false;
+    }
+    if (!xml.hasError()) {
+        const QXmlStreamAttributes root = xml.attributes();
+        int version = 1;
+        if (root.hasAttribute(QLatin1String("version")) && !context.integer(root, "version", 1, 1000000, &version)) {
+            *error = QStringLiteral("not a custom-light list (%1)").arg(context.lastProblem());
+            return false;
+        }
+        if (version > FormatVersion) {
+            *error = QStringLiteral("the list has the newer format version %1").arg(version);
+            return false;
+        }
+    }
+    bool seen = false;
+    while (xml.readNextStartElement()) {
+        int ledIndex = -1;
+        if (seen || xml.name() != QLatin1String("customLed")
+            || !parseInt(xml.attributes().value(QLatin1String("index")).toString(), 0, MaxScheme, &ledIndex)
+            || ledIndex != schemeIndex) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        seen = true;
+        readKeys(context, schemeIndex, keys);
+    }
+    while (!xml.atEnd() && !xml.hasError())
+        xml.readNext();
+    if (xml.hasError()) {
+        *error = QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    *skipped = context.skipped();
+    if (!seen) {
+        *error = QStringLiteral("the list has no scheme %1").arg(schemeIndex);
+        return false;
+    }
+    return true;
+}
+
 } // namespace DrovikXml
 
 using namespace DrovikXml;
@@ -354,46 +411,14 @@ bool CDrovikXML_XmlCustomLightInfoSelectAll(const char *listFile, const char *sc
     if (file.size() > DROVIK_XML_MAX_FILE_BYTES)
         return refuse(op, listFile, QStringLiteral("the list is larger than %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES));
 
-    QXmlStreamReader xml(file.read(DROVIK_XML_MAX_FILE_BYTES));
-    ReadContext context(xml, false);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            break;
-        if (token == QXmlStreamReader::DTD)
-            return refuse(op, listFile, QStringLiteral("document type declarations are not accepted"));
-    }
-    if (!xml.hasError() && (!xml.isStartElement() || xml.name() != QLatin1String("customLight")))
-        return refuse(op, listFile, QStringLiteral("not a custom-light list"));
-    const QXmlStreamAttributes root = xml.attributes();
-    int version = 1;
-    if (root.hasAttribute(QLatin1String("version")) && !context.integer(root, "version", 1, 1000000, &version))
-        return refuse(op, listFile, QStringLiteral("not a custom-light list (%1)").arg(context.lastProblem()));
-    if (version > FormatVersion)
-        return refuse(op, listFile, QStringLiteral("the list has the newer format version %1").arg(version));
-
     QVector<CustomLightKey> found;
-    bool seen = false;
-    while (xml.readNextStartElement()) {
-        int ledIndex = -1;
-        if (xml.name() != QLatin1String("customLed")
-            || !parseInt(xml.attributes().value(QLatin1String("index")).toString(), 0, MaxScheme, &ledIndex)
-            || ledIndex != index || seen) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        seen = true;
-        readKeys(context, index, &found);
-    }
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError())
-        return refuse(op, listFile,
-                      QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString()));
-    for (const QString &reason : context.skipped())
+    QString error;
+    QStringList skipped;
+    const bool read = readCustomLightList(file.read(DROVIK_XML_MAX_FILE_BYTES), index, &found, &error, &skipped);
+    for (const QString &reason : qAsConst(skipped))
         qCWarning(lcDrovikXml).noquote() << "XML store:" << path << "- record skipped:" << reason;
-    if (!seen)
-        return refuse(op, listFile, QStringLiteral("the list has no scheme %1").arg(index));
+    if (!read)
+        return refuse(op, listFile, error);
     for (const CustomLightKey &key : qAsConst(found))
         keys->push_back(toRecord(key));
     return true;

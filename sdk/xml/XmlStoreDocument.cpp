@@ -12,8 +12,8 @@ namespace {
 
 const QLatin1String RootElement("drovikStore");
 
-template <typename Record, typename Key>
-bool isDuplicate(QSet<int> &seen, const Record &, Key key)
+// True when key was seen before; remembers it otherwise.
+bool isDuplicate(QSet<int> &seen, int key)
 {
     if (seen.contains(key))
         return true;
@@ -159,7 +159,7 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
             Profile profile;
             if (!readProfile(context, &profile))
                 continue;
-            if (isDuplicate(profileIndexes, profile, profile.index)) {
+            if (isDuplicate(profileIndexes, profile.index)) {
                 context.skip(QStringLiteral("second profile with index %1").arg(profile.index));
                 continue;
             }
@@ -168,7 +168,7 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
             Macro macro;
             if (!readMacro(context, &macro))
                 continue;
-            if (isDuplicate(macroIndexes, macro, macro.index)) {
+            if (isDuplicate(macroIndexes, macro.index)) {
                 context.skip(QStringLiteral("second macro with index %1").arg(macro.index));
                 continue;
             }
@@ -184,7 +184,7 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
             SnapTapPair pair;
             if (!readSnapTapPair(context, &pair))
                 continue;
-            if (isDuplicate(snapTapIds, pair, pair.id)) {
+            if (isDuplicate(snapTapIds, pair.id)) {
                 context.skip(QStringLiteral("second Snap Tap pair with id %1").arg(pair.id));
                 continue;
             }
@@ -199,7 +199,7 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
             TriggerNode node;
             if (!readTriggerNode(context, &node))
                 continue;
-            if (isDuplicate(triggerIndexes, node, node.index)) {
+            if (isDuplicate(triggerIndexes, node.index)) {
                 context.skip(QStringLiteral("second trigger node with index %1").arg(node.index));
                 continue;
             }

@@ -184,16 +184,6 @@ private:
     QString m_problem;
 };
 
-// Read the children of the current element, calling handle for each child
-// element (which must consume it); anything else is passed over.
-template <typename Handler>
-void readChildren(ReadContext &context, Handler handle)
-{
-    QXmlStreamReader &xml = context.xml();
-    while (xml.readNextStartElement())
-        handle();
-}
-
 // Parse a whole store document. Returns false with error set when the data
 // is not a readable store (malformed, another format, a newer version);
 // versionTooNew tells the last case apart.
@@ -224,6 +214,11 @@ bool readSleepTimes(ReadContext &context, profileSleepTimeInfo *times);
 void writeProfileLights(XmlWriter &xml, const Profile &profile);
 
 bool readCustomLightScheme(ReadContext &context, CustomLightScheme *scheme);
+// Read scheme schemeIndex of a default custom-light list. False with error
+// set when the data is not such a list or has no such scheme; invalid keys
+// are left out and reported in skipped.
+bool readCustomLightList(const QByteArray &data, int schemeIndex, QVector<CustomLightKey> *keys,
+                         QString *error, QStringList *skipped);
 void writeCustomLightScheme(XmlWriter &xml, const CustomLightScheme &scheme);
 
 bool readSeniorKeyList(ReadContext &context, QVector<SeniorKey> *keys);

@@ -460,7 +460,7 @@ bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const ch
                 return QStringLiteral("the target holds store data, not an exported profile");
             document = StoreDocument();
             document.kind = ExportKind;
-            document.model = keyboardModelOf(source);
+            document.model = keyboardModelOf(argPath(path));
             document.profiles.append(*profile);
             return QString();
         },

@@ -65,6 +65,7 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void newerVersionIsNeverWritten();
+    void inaccessibleFileIsNeverMoved();
     void invalidRecordsAreSkipped_data();
     void invalidRecordsAreSkipped();
     void createLeavesExistingFiles();
@@ -135,6 +136,20 @@ void TestXmlStoreFiles::newerVersionIsNeverWritten()
                          QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed.*newer version.*left as it is")));
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "2", "Profile2", 0), -1);
     QCOMPARE(readAll(path), data);
+    QVERIFY(asideFiles(device).isEmpty());
+}
+
+void TestXmlStoreFiles::inaccessibleFileIsNeverMoved()
+{
+    // Something that cannot be opened is not a broken store: it stays put.
+    DeviceFolder device;
+    const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
+    QVERIFY(QDir().mkdir(QFile::decodeName(path)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read.*cannot open")));
+    QVERIFY(profileNames(path).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed.*cannot be opened")));
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0), -1);
+    QVERIFY(QFileInfo(QFile::decodeName(path)).isDir());
     QVERIFY(asideFiles(device).isEmpty());
 }
 
