@@ -65,8 +65,9 @@ struct LightField {
 const LightField LightFields[] = {
     {"kind", &colorInfoData::lightKind, 0, MaxLightKind},
     {"mode", &colorInfoData::modeCode, 0, 255},
-    {"brightness", &colorInfoData::brightness, 0, 255},
-    {"speed", &colorInfoData::speed, 0, 255},
+    // Slider position + 1; the keyboard reports the position in one byte.
+    {"brightness", &colorInfoData::brightness, 0, 256},
+    {"speed", &colorInfoData::speed, 0, 256},
     {"color1R", &colorInfoData::color1R, 0, 255},
     {"color1G", &colorInfoData::color1G, 0, 255},
     {"color1B", &colorInfoData::color1B, 0, 255},

@@ -68,6 +68,7 @@ private slots:
     void inaccessibleFileIsNeverMoved();
     void invalidRecordsAreSkipped_data();
     void invalidRecordsAreSkipped();
+    void namesFromAFile();
     void createLeavesExistingFiles();
     void failedSaveKeepsOldFile();
     void changesOnDiskAreReloaded();
@@ -200,6 +201,23 @@ void TestXmlStoreFiles::invalidRecordsAreSkipped()
     QCOMPARE(profileNames(path), profiles);
     QCOMPARE(bindingValue(path, "1", "4"), key4);
     QVERIFY(asideFiles(device).isEmpty());
+}
+
+void TestXmlStoreFiles::namesFromAFile()
+{
+    DeviceFolder device;
+    const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
+    QVERIFY(writeAll(path, fixtureData("names.xml")));
+    const QStringList expected{QStringLiteral("1:<Profile> & \"quotes\" 'apostrophes' ]]>"),
+                               QStringLiteral("2:") + QString(10000, QChar(0x0416))};
+    QCOMPARE(profileNames(path), expected);
+    macroNodeList macros;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(path, &macros));
+    QCOMPARE(QString::fromStdString(macros.front().second), QStringLiteral("宏\ntwo lines"));
+    // Written again, they read back the same.
+    QCOMPARE(CDrovikXML_ModifyXMLFileProfileIndex(path, 1), 0);
+    restart();
+    QCOMPARE(profileNames(path), expected);
 }
 
 void TestXmlStoreFiles::createLeavesExistingFiles()

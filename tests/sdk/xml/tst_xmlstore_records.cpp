@@ -309,13 +309,13 @@ void TestXmlStoreRecords::lightItemRules_data()
     QTest::addColumn<QString>("reason");
     const colorInfoData good{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
     colorInfoData bright = good;
-    bright.brightness = 256;
+    bright.brightness = 257;
     colorInfoData kind = good;
     kind.lightKind = 3;
     colorInfoData other = good;
     other.modeCode = 5;
     QTest::newRow("add twice") << 0 << good << "already has a light item";
-    QTest::newRow("brightness out of range") << 0 << bright << "brightness 256";
+    QTest::newRow("brightness out of range") << 0 << bright << "brightness 257";
     QTest::newRow("unknown kind") << 0 << kind << "kind 3";
     QTest::newRow("modify a missing item") << 1 << other << "no light item of kind 0, effect 5";
     QTest::newRow("modify with another effect") << 2 << other << "not kind 0, effect 2";
