@@ -174,31 +174,10 @@ bool readCustomLightList(const QByteArray &data, int schemeIndex, QVector<Custom
 {
     QXmlStreamReader xml(data);
     ReadContext context(xml, false);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            break;
-        if (token == QXmlStreamReader::DTD) {
-            *error = QStringLiteral("document type declarations are not accepted");
-            return false;
-        }
-    }
-    if (!xml.hasError() && (!xml.isStartElement() || xml.name() != QLatin1String("customLight"))) {
-        *error = QStringLiteral("not a custom-light list");
+    bool tooNew = false;
+    if (!openRoot(xml, "customLight", "a custom-light list", error)
+        || !checkRootVersion(context, false, "a custom-light list", &tooNew, error))
         return false;
-    }
-    if (!xml.hasError()) {
-        const QXmlStreamAttributes root = xml.attributes();
-        int version = 1;
-        if (root.hasAttribute(QLatin1String("version")) && !context.integer(root, "version", 1, 1000000, &version)) {
-            *error = QStringLiteral("not a custom-light list (%1)").arg(context.lastProblem());
-            return false;
-        }
-        if (version > FormatVersion) {
-            *error = QStringLiteral("the list has the newer format version %1").arg(version);
-            return false;
-        }
-    }
     bool seen = false;
     while (xml.readNextStartElement()) {
         int ledIndex = -1;
@@ -211,12 +190,8 @@ bool readCustomLightList(const QByteArray &data, int schemeIndex, QVector<Custom
         seen = true;
         readKeys(context, schemeIndex, keys);
     }
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError()) {
-        *error = QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+    if (!finishDocument(xml, error))
         return false;
-    }
     *skipped = context.skipped();
     if (!seen) {
         *error = QStringLiteral("the list has no scheme %1").arg(schemeIndex);

@@ -102,14 +102,8 @@ const Profile *StoreDocument::profile(int index) const
 
 // ---------------------------------------------------------------------------
 
-bool readDocument(const QByteArray &data, StoreDocument *document, QString *error,
-                  bool *versionTooNew, QStringList *skipped)
+bool openRoot(QXmlStreamReader &xml, const char *rootName, const char *what, QString *error)
 {
-    *versionTooNew = false;
-    QXmlStreamReader xml(data);
-    ReadContext context(xml, false);
-
-    // Prolog: a DTD (and with it any entity declaration) is refused.
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement)
@@ -120,28 +114,56 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
         }
     }
     if (xml.hasError()) {
-        *error = QStringLiteral("not well-formed XML (line %1: %2)")
-                     .arg(xml.lineNumber())
-                     .arg(xml.errorString());
+        *error = QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
         return false;
     }
-    if (!xml.isStartElement() || xml.name() != RootElement) {
-        *error = QStringLiteral("not a store file (root element %1)").arg(xml.name().toString());
+    if (!xml.isStartElement() || xml.name() != QLatin1String(rootName)) {
+        *error = QStringLiteral("not %1 (root element %2)").arg(QLatin1String(what), xml.name().toString());
         return false;
     }
-    const QXmlStreamAttributes rootAttributes = xml.attributes();
-    int version = 0;
-    if (!context.integer(rootAttributes, "version", 1, 1000000, &version)) {
-        *error = QStringLiteral("not a store file (%1)").arg(context.lastProblem());
+    return true;
+}
+
+bool checkRootVersion(ReadContext &context, bool required, const char *what, bool *tooNew, QString *error)
+{
+    *tooNew = false;
+    const QXmlStreamAttributes attributes = context.xml().attributes();
+    int version = FormatVersion;
+    if ((required || attributes.hasAttribute(QLatin1String("version")))
+        && !context.integer(attributes, "version", 1, 1000000, &version)) {
+        *error = QStringLiteral("not %1 (%2)").arg(QLatin1String(what), context.lastProblem());
         return false;
     }
     if (version > FormatVersion) {
-        *versionTooNew = true;
-        *error = QStringLiteral("format version %1 is newer than this program's %2")
-                     .arg(version)
-                     .arg(FormatVersion);
+        *tooNew = true;
+        *error = QStringLiteral("format version %1 is newer than this program's %2").arg(version).arg(FormatVersion);
         return false;
     }
+    return true;
+}
+
+bool finishDocument(QXmlStreamReader &xml, QString *error)
+{
+    while (!xml.atEnd() && !xml.hasError())
+        xml.readNext();
+    if (xml.hasError()) {
+        *error = QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool readDocument(const QByteArray &data, StoreDocument *document, QString *error,
+                  bool *versionTooNew, QStringList *skipped)
+{
+    *versionTooNew = false;
+    QXmlStreamReader xml(data);
+    ReadContext context(xml, false);
+
+    if (!openRoot(xml, "drovikStore", "a store file", error)
+        || !checkRootVersion(context, true, "a store file", versionTooNew, error))
+        return false;
+    const QXmlStreamAttributes rootAttributes = xml.attributes();
 
     StoreDocument result;
     result.kind = rootAttributes.value(QLatin1String("kind")).toString();
@@ -210,14 +232,8 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
     }
     // Anything after the root element (a second root, trailing garbage) is
     // an error too.
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError()) {
-        *error = QStringLiteral("not well-formed XML (line %1: %2)")
-                     .arg(xml.lineNumber())
-                     .arg(xml.errorString());
+    if (!finishDocument(xml, error))
         return false;
-    }
 
     std::sort(result.macros.begin(), result.macros.end(),
               [](const Macro &a, const Macro &b) { return a.index < b.index; });

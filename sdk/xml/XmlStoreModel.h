@@ -184,6 +184,15 @@ private:
     QString m_problem;
 };
 
+// Shared by the document readers: move to the root element (a DTD is
+// refused) and check that it is named rootName; read its version attribute
+// (tooNew tells a newer version apart); read to the end of the document.
+// Each gives false with error set; what names the expected kind of file.
+bool openRoot(QXmlStreamReader &xml, const char *rootName, const char *what, QString *error);
+bool checkRootVersion(ReadContext &context, bool required, const char *what, bool *tooNew,
+                      QString *error);
+bool finishDocument(QXmlStreamReader &xml, QString *error);
+
 // Parse a whole store document. Returns false with error set when the data
 // is not a readable store (malformed, another format, a newer version);
 // versionTooNew tells the last case apart.

@@ -226,36 +226,16 @@ bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QS
 {
     QXmlStreamReader xml(data);
     ReadContext context(xml, true);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            break;
-        if (token == QXmlStreamReader::DTD) {
-            *error = QStringLiteral("document type declarations are not accepted");
-            return false;
-        }
-    }
-    if (!xml.hasError() && (!xml.isStartElement() || xml.name() != QLatin1String("drovikStore"))) {
+    bool tooNew = false;
+    if (!openRoot(xml, "drovikStore", "an exported profile", error)
+        || !checkRootVersion(context, true, "an exported profile", &tooNew, error))
+        return false;
+    const QXmlStreamAttributes root = xml.attributes();
+    if (root.value(QLatin1String("kind")) != ExportKind || !root.hasAttribute(QLatin1String("model"))) {
         *error = QStringLiteral("not an exported profile");
         return false;
     }
-    int version = 0;
-    const QXmlStreamAttributes root = xml.attributes();
-    if (!xml.hasError()) {
-        if (!context.integer(root, "version", 1, 1000000, &version)) {
-            *error = QStringLiteral("not an exported profile (%1)").arg(context.lastProblem());
-            return false;
-        }
-        if (version > FormatVersion) {
-            *error = QStringLiteral("the file was written by a newer version (format %1)").arg(version);
-            return false;
-        }
-        if (root.value(QLatin1String("kind")) != ExportKind || !root.hasAttribute(QLatin1String("model"))) {
-            *error = QStringLiteral("not an exported profile");
-            return false;
-        }
-        *model = root.value(QLatin1String("model")).toString();
-    }
+    *model = root.value(QLatin1String("model")).toString();
 
     bool found = false;
     while (!xml.hasError() && xml.readNextStartElement()) {
@@ -272,12 +252,8 @@ bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QS
         }
         found = readProfile(context, profile);
     }
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError()) {
-        *error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    if (!finishDocument(xml, error))
         return false;
-    }
     if (!found) {
         *error = QStringLiteral("the file holds no profile %1").arg(index);
         return false;
