@@ -203,10 +203,8 @@ struct axisTriggerDataStu {
 static_assert(sizeof(axisTriggerDataStu) == 8 * sizeof(int), "axisTriggerDataStu layout");
 
 // ---------------------------------------------------------------------------
-// Set-up
-
-// Always 0: the store needs no set-up.
-int CDrovikXML_Init();
+// Set-up (CDrovikXML_Init is declared with the SDK's other set-up functions
+// in drovikSdkHid.h; the store needs nothing from it)
 
 // Create an empty store file at path when none exists (the parent folder
 // must exist). 0 when the file exists afterwards as a readable store.

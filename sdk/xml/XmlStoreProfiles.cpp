@@ -268,11 +268,6 @@ using namespace DrovikXml;
 // ---------------------------------------------------------------------------
 // Store files
 
-int CDrovikXML_Init()
-{
-    return 0;
-}
-
 int CDrovikXML_CreateXMLFile(const char *path)
 {
     return createStoreFile(path, "CreateXMLFile");
