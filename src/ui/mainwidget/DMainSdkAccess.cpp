@@ -25,17 +25,13 @@ public:
     int initHid() override { return CDrovikHid_Init(); }
     int initLight() override { return CDrovikLight_Init(); }
 
-    // The XML store's file functions land with the store itself; until then
-    // the stores are created on their first write.
-    int createMacroStore(const QByteArray &path) override
-    {
-        Q_UNUSED(path)
-        return -1;
-    }
+    int createMacroStore(const QByteArray &path) override { return CDrovikXML_CreateXMLFile(path.constData()); }
     int createSeniorKeyStore(const QByteArray &path) override
     {
-        Q_UNUSED(path)
-        return -1;
+        const int created = CDrovikXML_SeniorKey_CreateXMLFile(path.constData());
+        if (created != 0)
+            return created;
+        return CDrovikXML_SeniorKey_CreateProFileXmlParentNode(path.constData());
     }
 
     QList<DSupportedHidId> supportedIds() override

@@ -5,6 +5,7 @@
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 
+#include "drovikSdk.h"
 #include "ui/mainwidget/DAutoStart.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -50,6 +51,7 @@ private slots:
     void init();
     void firstStartWritesDefaultsOnce();
     void storesAreCreatedWhenMissing();
+    void sdkStoresAreReadableAfterStart();
     void closeButton_data();
     void closeButton();
     void trayQuitEndsTheProgram();
@@ -101,6 +103,31 @@ void TestMainWidget::storesAreCreatedWhenMissing()
     // Present stores are kept as they are.
     auto window = makeWindow();
     QVERIFY(window->sdk->createdStores.isEmpty());
+}
+
+void TestMainWidget::sdkStoresAreReadableAfterStart()
+{
+    // The real SDK behind the window: the stores it makes at the first
+    // start are stores its readers take.
+    const QString folder = dataManager()->getUserConfigDir();
+    const QString macroPath = folder + QStringLiteral("/appMacro.xml");
+    const QString seniorKeyPath = folder + QStringLiteral("/SeniorKeyConfig.xml");
+    QFile::remove(macroPath);
+    QFile::remove(seniorKeyPath);
+    DMainWidgetServices services;
+    services.sdk = DMainSdkAccess::createSdkAccess();
+    services.hotplugMonitor = std::make_unique<FakeMonitor>();
+    services.systemTrayAvailable = [] { return false; };
+    services.quitApplication = [](int) {};
+    services.switchLanguage = [](int) { return true; };
+    DMainWidget window(std::move(services));
+
+    macroNodeMap macros;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(QFile::encodeName(macroPath).constData(), &macros));
+    QVERIFY(macros.empty());
+    std::list<seniorKeyInfoStu> seniorKeys;
+    QVERIFY(CDrovikXML_SeniorKey_SelectAllInfoItem(QFile::encodeName(seniorKeyPath).constData(), &seniorKeys));
+    QVERIFY(seniorKeys.empty());
 }
 
 void TestMainWidget::closeButton_data()
