@@ -119,6 +119,7 @@ class FakeHidBackend : public drovik::HidBackend
 public:
     explicit FakeHidBackend(quint16 productId = 0x0006) : m_productId(productId) {}
     std::shared_ptr<FakeHidState> state = std::make_shared<FakeHidState>();
+    bool denyAccess = false; // the node exists but is not readable and writable
 
     bool ownsPath(const QByteArray &path) const override { return path.startsWith("fake:"); }
     QList<drovik::HidDeviceEntry> enumerate() override
@@ -131,10 +132,15 @@ public:
         return {entry};
     }
     std::unique_ptr<drovik::HidDevice> open(const QByteArray &path, drovik::HidOpenError *error,
-                                            QString *) override
+                                            QString *message) override
     {
         if (path != "fake:kbd") {
             *error = drovik::HidOpenError::NotFound;
+            return nullptr;
+        }
+        if (denyAccess) {
+            *error = drovik::HidOpenError::PermissionDenied;
+            *message = QStringLiteral("permission denied on fake:kbd");
             return nullptr;
         }
         *error = drovik::HidOpenError::None;

@@ -104,6 +104,18 @@ private slots:
         QCOMPARE(transport.hidApi_WriteLight(r), -1);
     }
 
+    void missingPermissionNamesTheFix()
+    {
+        m_backend->denyAccess = true;
+        MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"));
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), -1);
+        m_backend->denyAccess = false;
+        QCOMPARE(transport.lastOpenErrorCode(), int(DROVIK_HID_OPEN_PERMISSION_DENIED));
+        QVERIFY(transport.lastOpenErrorText().contains(QLatin1String("packaging/70-tavrin-keyboards.rules")));
+        QVERIFY(transport.lastOpenErrorText().contains(QLatin1String("replug")));
+        QVERIFY(!transport.isOpened());
+    }
+
     void frameGate_data()
     {
         QTest::addColumn<QString>("model");
@@ -147,8 +159,10 @@ private slots:
         QCOMPARE(transport.hidApi_Write(bytes(report(kCommand, 1))), 0);
         transport.start();
         QTRY_COMPARE(sequence(m_backend->state->writtenReports()), QStringList{"C1"});
-        const int reads = [&] { std::lock_guard<std::mutex> l(m_backend->state->mutex); return m_backend->state->reads; }();
-        QTRY_VERIFY([&] { std::lock_guard<std::mutex> l(m_backend->state->mutex); return m_backend->state->reads > reads + 3; }());
+        // Five more reads mean five more write turns in between.
+        for (int i = 0; i < 5; ++i)
+            m_backend->state->pushInput(report(0x01, 0x05));
+        QTRY_VERIFY([&] { std::lock_guard<std::mutex> l(m_backend->state->mutex); return m_backend->state->input.isEmpty(); }());
         QCOMPARE(sequence(m_backend->state->writtenReports()), QStringList{"C1"});
     }
 
