@@ -6,7 +6,8 @@
 // first and put back once the paste has been delivered: when a window of
 // this program has received the V key, or shortly after another program has
 // asked for the clipboard's contents, or, when nobody asks, after a while. A
-// clipboard that someone else has filled meanwhile is left alone.
+// clipboard that someone else has filled meanwhile is left alone. Texts of
+// keys pressed in quick succession are pasted one after another.
 
 #include "ui/mainwidget/devicePage/DKeyFunctionHost.h"
 
@@ -45,10 +46,11 @@ public:
     {
         m_settle.setSingleShot(true);
         m_undelivered.setSingleShot(true);
-        connect(&m_settle, &QTimer::timeout, this, [this] { restore(); });
+        connect(&m_settle, &QTimer::timeout, this, [this] { next(); });
         connect(&m_undelivered, &QTimer::timeout, this, [this] {
-            qDebug() << "Text key: no window asked for the pasted text; the clipboard is put back";
-            restore();
+            qDebug() << "Text key: no window asked for the pasted text";
+            m_awaitingDelivery = false;
+            next();
         });
     }
 
@@ -70,34 +72,24 @@ public:
             qDebug() << "Text key: the X server has no XTest extension; the text cannot be typed";
             return false;
         }
-        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
-        const KeyCode v = XKeysymToKeycode(display, XK_v);
-        if (control == 0 || v == 0) {
+        m_control = XKeysymToKeycode(display, XK_Control_L);
+        m_v = XKeysymToKeycode(display, XK_v);
+        if (m_control == 0 || m_v == 0) {
             qDebug() << "Text key: the keyboard map has no Control or V key; the text cannot be typed";
             return false;
         }
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (!m_pending)
-            save(clipboard);
-
-        auto *data = new QMimeData;
-        data->setText(text);
-        clipboard->setMimeData(data, QClipboard::Clipboard);
-        m_ours = data;
-        m_clipboardAtom = XInternAtom(display, "CLIPBOARD", False);
         if (!m_pending) {
+            save(QGuiApplication::clipboard());
+            m_clipboardAtom = XInternAtom(display, "CLIPBOARD", False);
             qApp->installEventFilter(this);
             qApp->installNativeEventFilter(this);
+            m_pending = true;
         }
-        m_pending = true;
-        m_settle.stop();
-        m_undelivered.start(kUndeliveredMs);
-
-        XTestFakeKeyEvent(display, control, True, CurrentTime);
-        XTestFakeKeyEvent(display, v, True, CurrentTime);
-        XTestFakeKeyEvent(display, v, False, CurrentTime);
-        XTestFakeKeyEvent(display, control, False, CurrentTime);
-        XFlush(display);
+        // One paste at a time: the clipboard holds one text.
+        if (m_awaitingDelivery || m_settle.isActive())
+            m_queue.append(text);
+        else
+            send(text);
         return true;
     }
 
@@ -137,17 +129,50 @@ private:
         }
     }
 
+    void send(const QString &text)
+    {
+        auto *data = new QMimeData;
+        data->setText(text);
+        QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+        m_ours = data;
+        m_awaitingDelivery = true;
+        m_undelivered.start(kUndeliveredMs);
+
+        Display *display = QX11Info::display();
+        XTestFakeKeyEvent(display, m_control, True, CurrentTime);
+        XTestFakeKeyEvent(display, m_v, True, CurrentTime);
+        XTestFakeKeyEvent(display, m_v, False, CurrentTime);
+        XTestFakeKeyEvent(display, m_control, False, CurrentTime);
+        XFlush(display);
+    }
+
     void delivered()
     {
         if (!m_pending)
             return;
-        m_undelivered.stop();
-        m_settle.start(kSettleMs);
+        if (m_awaitingDelivery) {
+            m_awaitingDelivery = false;
+            m_undelivered.stop();
+            m_settle.start(kSettleMs);
+        } else if (m_settle.isActive()) {
+            m_settle.start(kSettleMs); // the same reader asks again
+        }
+    }
+
+    // The paste is over: the next text, or the clipboard back.
+    void next()
+    {
+        if (!m_queue.isEmpty())
+            send(m_queue.takeFirst());
+        else
+            restore();
     }
 
     void restore()
     {
         m_pending = false;
+        m_awaitingDelivery = false;
+        m_queue.clear();
         m_settle.stop();
         m_undelivered.stop();
         qApp->removeEventFilter(this);
@@ -170,10 +195,14 @@ private:
         m_ours.clear();
     }
 
-    bool m_pending = false;
+    bool m_pending = false;          // the clipboard is borrowed
+    bool m_awaitingDelivery = false; // Ctrl+V sent, nobody has taken it yet
+    QStringList m_queue;             // texts waiting for their turn
     QList<QPair<QString, QByteArray>> m_saved;
     QPointer<QMimeData> m_ours;
     unsigned long m_clipboardAtom = 0;
+    KeyCode m_control = 0;
+    KeyCode m_v = 0;
     QTimer m_settle;
     QTimer m_undelivered;
 };
