@@ -3,7 +3,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <QRadialGradient>
 #include <QRegion>
@@ -438,37 +437,9 @@ void keyboardButCustom::paintSpecialEnter(QPainter &painter, const QColor &fill,
 
 void keyboardButCustom::paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border)
 {
-    struct Pt
-    {
-        float x;
-        float y;
-    };
-    QVector<Pt> pts;
-    switch (m_keyCode) {
-    case 44: pts = {{2, 39}, {11, 65}, {35, 60}, {64, 5}, {40, 1}}; break;
-    case 601: pts = {{3, 3}, {3, 59}, {25, 63}, {37, 40}, {30, 14}}; break;
-    case 602: pts = {{3, 21}, {6, 38}, {32, 38}, {32, 2}, {13, 5}}; break;
-    case 603: pts = {{2, 2}, {5, 32}, {29, 33}, {29, 3}}; break;
-    case 604: pts = {{2, 2}, {5, 32}, {26, 33}, {26, 3}}; break;
-    case 605: pts = {{2, 2}, {5, 28}, {23, 36}, {23, 3}}; break;
-    default: return;
-    }
-    const float scale = 1.4f;
-    QPainterPath path;
-    for (int i = 0; i < pts.size(); ++i) {
-        float y = pts[i].y * scale;
-        if (m_keyCode == 44 && i == 4)
-            y = pts[i].y; // this corner of the space bar is not scaled in y
-        const QPointF p(double(pts[i].x * scale), double(y));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    path.closeSubpath();
     painter.setPen(keyPen(border, 2));
     painter.setBrush(QBrush(fill));
-    painter.drawPath(path);
+    painter.drawPath(KeyboardModels::ownKeyOutline(m_keyCode));
 }
 
 void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const QColor &border)

@@ -29,8 +29,14 @@ JsonPtr parseJson(const QByteArray &text, QString *error)
         *error = QStringLiteral("the file is empty");
         return nullptr;
     }
+    if (text.contains('\0')) {
+        *error = QStringLiteral("the file holds a NUL byte");
+        return nullptr;
+    }
+    // The length includes the terminating NUL that QByteArray keeps, so that
+    // anything after the object is refused.
     const char *end = nullptr;
-    JsonPtr root(cJSON_ParseWithLengthOpts(text.constData(), size_t(text.size()), &end, 1));
+    JsonPtr root(cJSON_ParseWithLengthOpts(text.constData(), size_t(text.size()) + 1, &end, 1));
     if (!root) {
         const qint64 offset = end ? qint64(end - text.constData()) : -1;
         *error = QStringLiteral("no valid JSON (error near byte %1)").arg(offset);

@@ -239,6 +239,40 @@ QVector<RowBandOverride> rowBandOverrides(const QString &model)
     return {};
 }
 
+QPainterPath ownKeyOutline(int keyCode)
+{
+    struct Pt
+    {
+        float x;
+        float y;
+    };
+    QVector<Pt> pts;
+    switch (keyCode) {
+    case 44: pts = {{2, 39}, {11, 65}, {35, 60}, {64, 5}, {40, 1}}; break;
+    case 601: pts = {{3, 3}, {3, 59}, {25, 63}, {37, 40}, {30, 14}}; break;
+    case 602: pts = {{3, 21}, {6, 38}, {32, 38}, {32, 2}, {13, 5}}; break;
+    case 603: pts = {{2, 2}, {5, 32}, {29, 33}, {29, 3}}; break;
+    case 604: pts = {{2, 2}, {5, 32}, {26, 33}, {26, 3}}; break;
+    case 605: pts = {{2, 2}, {5, 28}, {23, 36}, {23, 3}}; break;
+    default: return QPainterPath();
+    }
+    // The base outlines are drawn 1.4 times their size, in single precision.
+    const float scale = 1.4f;
+    QPainterPath path;
+    for (int i = 0; i < pts.size(); ++i) {
+        float y = pts[i].y * scale;
+        if (keyCode == 44 && i == 4)
+            y = pts[i].y; // this corner of the space bar keeps its y
+        const QPointF p(double(pts[i].x * scale), double(y));
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 bool hasOwnKeyOutlines(const QString &model)
 {
     return model == QLatin1String("KBM062HERGB") || model == QLatin1String("KBM061HERGB");

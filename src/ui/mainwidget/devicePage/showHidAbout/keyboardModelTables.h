@@ -5,6 +5,7 @@
 
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
 
+#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -32,5 +33,9 @@ QVector<RowBandOverride> rowBandOverrides(const QString &model);
 
 // Models whose keys 44 and 601 to 605 have outlines of their own.
 bool hasOwnKeyOutlines(const QString &model);
+
+// The outline of such a key (44, 601 to 605) in the key's own coordinates;
+// an empty path for any other key code.
+QPainterPath ownKeyOutline(int keyCode);
 
 } // namespace KeyboardModels
