@@ -1,12 +1,42 @@
-#include <QApplication>
-#include <QWidget>
+#include "DAppllication.h"
+#include "crashDump/crashDump.h"
+#include "crashDump/systemHelpers.h"
+#include "singleApplication/InstanceLock.h"
+#include "systemSignals/TerminationSignalWatcher.h"
+
+#include <QDebug>
+
+namespace {
+const QString kAppId = QStringLiteral("TavrinV2.0_1.2.0.1");
+}
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tavrin"));
-    window.resize(1200, 760);
-    window.show();
+    installCrashDumpFilter();
+
+    // Only one copy runs at a time; the lock dies with its owner, so a crashed
+    // copy never keeps the next one from starting.
+    InstanceLock guard(kAppId);
+    const bool alreadyRunning = !guard.tryLock();
+    if (alreadyRunning) {
+        qDebug() << "--------------- EXE already runing -----------------";
+        qDebug() << "Instance lock:" << guard.errorString();
+    }
+
+    // SIGTERM and SIGINT quit through the event loop, so the program shuts
+    // down as if the user had quit, whatever dialog is open. A signal that
+    // comes during start-up is acted on as soon as the loop runs.
+    TerminationSignalWatcher::catchSignals();
+
+    if (getWindowsVersion() != 1)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+
+    DAppllication app(kAppId, argc, argv, alreadyRunning);
+    if (app.isSecondInstance())
+        return 1;
+
+    TerminationSignalWatcher terminationWatcher;
+    terminationWatcher.install();
+
     return app.exec();
 }

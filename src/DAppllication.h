@@ -1,0 +1,69 @@
+#pragma once
+// The application object: single-instance hand-over, start-up settings and
+// language, the main window's creation, and the process-wide key filter.
+
+#include "singleApplication/QtSingleApplication.h"
+#include "ui/mainwidget/dmainwidget.h"
+
+#include <QPointer>
+#include <QString>
+
+class DDataManager;
+class DLoginWidget;
+class QtLinguist;
+class QEvent;
+class QLocalServer;
+class QObject;
+class QWidget;
+
+class DAppllication : public QtSingleApplication
+{
+    Q_OBJECT
+
+public:
+    DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning);
+    ~DAppllication() override;
+
+    bool isSecondInstance() const { return m_secondInstance; }
+
+    QtLinguist *getLinguist();
+    bool switchLanguage(int index);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // True for the key presses that the program keeps from its widgets:
+    // Space, Return and Enter, unless the receiver takes typed text (a line
+    // edit, text edit, spin box or any widget that accepts input-method
+    // text), where they type a blank or a line break as usual.
+    static bool isSwallowedKeyPress(QObject *receiver, QEvent *event);
+
+    // The main window, once it exists.
+    DMainWidget *mainWidget() const { return m_mainWidget.data(); }
+
+signals:
+    void sigGlobalMouseMove(QEvent *e);
+
+public slots:
+    void onLoginFinished(bool bok);
+    void newLocalConnection();
+
+private:
+    void initSettings();
+    void initSingleInstance(bool alreadyRunning);
+    void connectToRunningInstance();
+    void startLocalServer();
+    void initLoginWidget();
+    void handleArguments(const QString &first, const QString &second);
+    void showPendingCrashNotice();
+    // The data manager; remembers that it exists so that it is shut down.
+    DDataManager *dataManager();
+
+    DLoginWidget *m_loginWidget = nullptr;
+    QPointer<DMainWidget> m_mainWidget;
+    QtLinguist *m_linguist = nullptr;
+    bool m_secondInstance = false;
+    QLocalServer *m_localServer = nullptr;
+    QString m_channelName;
+    QPointer<QWidget> m_raiseWindow;
+    bool m_dataManagerUsed = false;
+};

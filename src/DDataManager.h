@@ -1,0 +1,500 @@
+#pragma once
+// The process-wide data manager: the program's folders and settings files,
+// the theme colour set and fonts, the shared tables (key-function names,
+// switch types), the state that pages share about the open keyboard, the
+// update account with its internet-state poll, the last PC sensor values,
+// and the signal hub through which pages that do not know each other talk.
+//
+// Reached through DDataManager::instance(); lives on the GUI thread.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+
+#include "DXmlStoreAccess.h"
+#include "deviceInterface/hookTypes.h"
+
+class keyboardButCustom;
+class keySelectFrame;
+class getPcInfoThread;
+class QSettings;
+class QThread;
+
+// One colour theme: 51 colours as "r,g,b" or "r,g,b,a" texts and the text
+// font family. Pages paste the entries into their style sheets.
+struct themeColorInfo
+{
+    QString TextDefaultColor;
+    QString TextHoverColor;
+    QString TextCheckedColor;
+    QString AllBgColor;
+    QString AllThemeColor;
+    QString AllScrollBgColor;
+    QString AllScrollBarColorDef;
+    QString AllScrollBarColorHover;
+    QString MainWidgetBgColor;
+    QString MainWidgetBorderColor;
+    QString MainWidgetTitleColorStart;
+    QString MainWidgetTitleColorStop;
+    QString DeviceBorderColor;
+    QString DeviceLeftBgColor;
+    QString DeviceRightBgColor;
+    QString DeviceListAreaDefaultBgColor;
+    QString DeviceSoftkeyboardButColor;
+    QString DeviceSoftkeyboardButDefaultTextColor;
+    QString DeviceSliderHorizontalVerticalColor;
+    QString DeviceSliderEllipseColor;
+    QString MacroBorderColor;
+    QString MacroLeftBgColor;
+    QString MacroCenterBgColor;
+    QString MacroRightBgColor;
+    QString MacroListItemTextColor;
+    QString MacroListItemSelectedColor;
+    QString MacroListItemHoverColor;
+    QString SettingsTitleColorStart;
+    QString SettingsTitleColorStop;
+    QString SettingsBgColor;
+    QString SettingsBorderColor;
+    QString SettingsControlBorderColor;
+    QString SettingsControlDefaultColor;
+    QString SettingsControlHoverBgColor;
+    QString SettingsControlSelectedBgColor;
+    QString UpgradeBgColor;
+    QString UpgradeBorderColor;
+    QString UpgradeItemBorderColor;
+    QString UpgradeProgressBarTopColor;
+    QString UpgradeProgressBarBottomColor;
+    QString MagneticAxisTravelValueColor;
+    QString QuickTriggerPressColor;
+    QString QuickTriggerReleaseColor;
+    QString QuickTriggerPressAndReleaseColor;
+    QString QuickTriggerPressAndReleaseBgColor;
+    QString CustomButtonEffectColor;
+    QString CustomButtonEffectBorderColor;
+    QString CustomButtonSelectBgColor;
+    QString CustomButtonHoverBgColor;
+    QString CustomButtonLeaveBgColor;
+    QString DeviceRightBottomBgColor;
+    QString TextFont;
+
+    static constexpr int entryCount = 52;
+    // The key of entry i (0-based) in the ThemeColor section of a theme file.
+    static const char *keyName(int i);
+    // Entry i (0-based); i must lie in 0..51.
+    QString &entry(int i);
+    const QString &entry(int i) const;
+
+    bool operator==(const themeColorInfo &other) const;
+    bool operator!=(const themeColorInfo &other) const { return !(*this == other); }
+};
+
+// One magnetic switch type.
+struct switchAxisInfo
+{
+    int id = 0;
+    int travel = 0;          // full travel in tenths of a millimetre
+    QString colorText;       // "r, g, b"
+    QColor color;            // the same colour, opaque
+    QString code;            // short code, "SWA01"
+};
+
+// The update server account.
+struct ftpAccountInfo
+{
+    QString serverUrl;
+    QString userName;
+    QString password;
+    int mode = 0;
+
+    // Longest text each field takes.
+    static constexpr int maxTextLength = 127;
+};
+
+// The last PC sensor values, truncated to whole numbers.
+struct pcSensorInfo
+{
+    int cpuTemperature = 0;   // degrees Celsius
+    int cpuUsage = 0;         // percent
+    int cpuClock = 0;         // MHz
+    int cpuFan = 0;           // RPM
+    int cpuPower = 0;         // W
+    int gpuTemperature = 0;
+    int gpuUsage = 0;
+    int gpuClock = 0;
+    int gpuFan = 0;
+    int gpuPower = 0;
+    int driveTemperature = 0;
+    int reserved[4] = {0, 0, 0, 0};
+};
+
+class DDataManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one data manager; the first call builds it.
+    static DDataManager *instance();
+
+    // Builds a data manager that reads its default settings from the
+    // resource file. Only instance() and tests build one.
+    explicit DDataManager(QObject *parent = nullptr);
+    // The same, with the default settings read from another file (tests).
+    explicit DDataManager(const QString &defaultConfigFile, QObject *parent = nullptr);
+    ~DDataManager() override;
+
+    // Stops and joins the internet poll and the sensor reader. Called on the
+    // way out of the program; safe to call more than once.
+    void shutdown();
+
+    // Longest path, in bytes of its local 8-bit form, that a path field takes
+    // (the callers' buffers are 256 bytes).
+    static constexpr int maxPathLength = 255;
+    static constexpr int pathBufferSize = maxPathLength + 1;
+
+    // ---- folders and versions ------------------------------------------
+    QString getUserConfigDir() const;
+    QString getOnlineDownloadDir() const;
+    QString getAppDirPath() const;
+    QString getAppVersion() const;
+    void setNewAppVersion(const QString &version);
+    bool isVersionChecked() const;
+    // Compares two version texts such as "V_2.06.01" number by number;
+    // -1, 0 or 1.
+    static int compareVersions(const QString &a, const QString &b);
+
+    // ---- default settings ----------------------------------------------
+    bool isMyselfConfig() const;
+    bool isLightSynchronize() const;
+    QString getAppId() const;
+    bool isSupportAppOnLineUpgrade() const;
+
+    // ---- fonts and theme -----------------------------------------------
+    void setFontsReady(bool useLocalFont);
+    QFont getAppFont(int type) const;
+    void setBgImageUsing(bool use);
+    bool isBgImageUsing() const;
+    void setThemeIndex(int index);
+    themeColorInfo getThemeColorInfo() const;
+    QString themeColorText(QString text) const;
+    // Maps the theme font family, which this system may lack, to an
+    // installed font that covers the same scripts. Idempotent.
+    static void installFontSubstitutions();
+
+    // The two fixed palettes of eleven colours read by the lighting engine;
+    // an index outside 0..10 gives an invalid colour.
+    static QColor hueOrderColor(int index);
+    static QColor primaryOrderColor(int index);
+
+    // ---- SDK file paths of the open keyboard -----------------------------
+    // Setters refuse (and log) a path whose local 8-bit form is longer than
+    // maxPathLength bytes, keeping the previous path. The char* getters copy
+    // the path, zero-terminated, into a caller's buffer of bufferSize bytes.
+    void setCurrentProfileXmlPath(const QString &path);
+    void setCurrentProfileXmlPath(const char *path);
+    void getCurrentProfileXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
+    QString getCurrentProfileXmlPath() const;
+    void setMacroXmlPath(const QString &path);
+    void setMacroXmlPath(const char *path);
+    void getMacroXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
+    QString getMacroXmlPath() const;
+    void setMagneticProfileXmlPath(const QString &path);
+    void setMagneticProfileXmlPath(const char *path);
+    void getMagneticProfileXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
+    QString getMagneticProfileXmlPath() const;
+    void setSeniorKeyXmlPath(const QString &path);
+    void setSeniorKeyXmlPath(const char *path);
+    void getSeniorKeyXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
+    QString getSeniorKeyXmlPath() const;
+    void setSnapTapXmlPath(const QString &path);
+    void setSnapTapXmlPath(const char *path);
+    void getSnapTapXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
+    QString getSnapTapXmlPath() const;
+    void setAxisTriggerXmlPath(const QString &path);
+    void setAxisTriggerXmlPath(const char *path);
+    void getAxisTriggerXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
+    QString getAxisTriggerXmlPath() const;
+
+    void setCurrentProfileIndex(int index);
+    int getCurrentProfileIndex() const;
+
+    // ---- keyboard view and keys ----------------------------------------
+    void setKeyCodeNameMap(const QMap<int, QString> &map);
+    QMap<int, QString> getKeyCodeNameMap() const;
+    void setVirtualKeyIndexMap(const QMap<int, int> &map);
+    QMap<int, int> getVirtualKeyIndexMap() const;
+    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &map);
+    QMap<int, keyboardButCustom *> getKeyButtonMap() const;
+    QList<int> getKeyIndexListWithExtra() const;
+    void setKeyInfoList(const QList<keyboardButCustom *> &list);
+    QList<keyboardButCustom *> getKeyInfoList() const;
+    void setKeySelectFrame(keySelectFrame *frame);
+    keySelectFrame *getKeySelectFrame() const;
+    void setHidDeviceType(int type);
+    int getHidDeviceType() const;
+    void setSelectedKey(int keyCode, const QString &keyText);
+    void clearSelectedKey();
+    int getSelectedKeyCode() const;
+    QString getSelectedKeyChar() const;
+    void setSpecialEnterKey(bool special);
+    bool isSpecialEnterKey() const;
+    void setLightValueB(int width);
+    int getLightValueB() const;
+    void setLightValueA(int height);
+    int getLightValueA() const;
+    QColor getDefaultKeyColor() const;
+    int getSoftKeyboardLayoutId(const QString &model) const;
+
+    // ---- key-function display names ------------------------------------
+    // The type name of a key binding (keyCustomEventInfo of the SDK); the
+    // value name is left for getKeyFunctionValueName().
+    template <typename Binding>
+    QString getKeyFunctionName(Binding binding)
+    {
+        return keyFunctionName(QByteArray(binding.typeCode), QByteArray(binding.subCode),
+                               QByteArray(binding.value));
+    }
+    // The same over the binding's type code, sub-code and value texts.
+    QString keyFunctionName(const QByteArray &typeCode, const QByteArray &subCode, const QByteArray &value);
+    QString getKeyFunctionValueName() const;
+    // Replaces the access to the SDK's XML store (tests).
+    void setXmlStoreAccess(std::unique_ptr<DXmlStoreAccess> access);
+
+    // ---- open keyboard state -------------------------------------------
+    void setKeyCaptureBusy(bool busy);
+    void setTriggerRange(int a, int b, int c, int d);
+    int getTriggerRangeA() const;
+    int getTriggerRangeB() const;
+    int getTriggerRangeD() const;
+    int getTriggerRangeKind() const;
+    void setAntiShakeNum(int value);
+    int getAntiShakeNum() const;
+    void setRateOfReturnNum(int value);
+    int getRateOfReturnNum() const;
+    void setMagneticKeyboard(bool magnetic);
+    bool isMagneticKeyboard() const;
+    void setDefaultLayerSelected(bool selected);
+    bool isDefaultLayerSelected() const;
+    void setDevicePageFlag(bool flag);
+    bool getDevicePageFlag() const;
+    void setProhibitSleepStatus(int status);
+    int getProhibitSleepStatus() const;
+    void setCurrentDeviceName(const QString &name);
+    QString getCurrentDeviceName() const;
+    bool getDeviceListFlag() const;
+    void setHaveSideLight(bool have);   // read by the transport thread too
+    bool isHaveSideLight() const;
+    void setOnboardProfileIndex(int index);
+    int getOnboardProfileIndex() const;
+    void setFirmwareVariant(unsigned char variant);
+    unsigned char getFirmwareVariant() const;
+    void setDeviceCapability0(int value);
+    void setDeviceCapability1(int value);
+    void setDeviceCapability2(int value);
+    void setDeviceCapability3(int value);
+    void setDeviceCapability4(int value);
+    int getDeviceCapability0() const;
+    int getDeviceCapability2() const;
+    int getDeviceCapability3() const;
+    int getDeviceCapability4() const;
+    void setSupportMixKeysList(const QList<int> &list);
+    QList<int> getSupportMixKeysList() const;
+    void setLanguageIndex(int index);
+    int getLanguageIndex() const;
+
+    // ---- update account and internet state -----------------------------
+    void setFtpAccount(int mode, const QString &url, const QString &user, const QString &password);
+    ftpAccountInfo getFtpAccount() const;
+    void getInternetConType();
+    bool isInternetConnected() const;
+    void setAppUpgradeModel(int model);
+    int getAppUpgradeModel() const;
+
+    // ---- switch types and system information ---------------------------
+    void initInfo();
+    switchAxisInfo getSwitchAxisInfo(int id) const;
+
+    // ---- PC sensors ----------------------------------------------------
+    pcSensorInfo getPcSensorInfo() const;
+    // Has the sensor reader read below another root folder instead of "/"
+    // (tests); takes effect when the reader starts, 500 ms after construction.
+    void setSensorRoot(const QString &root);
+
+    // ---- signal hub: members that emit ---------------------------------
+    void sendDeviceListHaveChanged();
+    bool sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
+    void sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
+    void sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
+    void sendQueryDynamicDisplaySensitivityNum(int origin, int indexX, int indexY);
+    void sendQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum,
+                                                        int QuickTriggerPressNum, int QuickTriggerReleaseNum);
+    void sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void sendTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void sendMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    void sendSeniorKeysListItemHaveChanged();
+    void sendUpdateAllKeysRgbTimeout_NextSend();
+    void sendQuerySnaptapBindingKeyStatus();
+    void sendQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
+    void sendSetSnaptapBindingKeyStatus(int statusNum);
+    void sendTheDownloadOrUploadFileSize_Progressing(int progressSize);
+    void sendMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
+    void sendDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
+    void sendHardwareSensingColorChanged(int typeIndex);
+
+signals:
+    void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void sigDeviceListHaveChanged();
+    void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
+    void sigRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
+    void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
+    void sigQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
+    void sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int type, int pressNum, int releaseNum);
+    void sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(int type, int pressNum, int releaseNum,
+                                                                   int QuickTriggerPressNum,
+                                                                   int QuickTriggerReleaseNum);
+    void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void sigMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    void sigSeniorKeysListItemHaveChanged();
+    void sigUpdateAllKeysRgbTimeout_NextSend();
+    void sigQuerySnaptapBindingKeyStatus();
+    void sigQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
+    void sigSetSnaptapBindingKeyStatus(int statusNum);
+    void sigTheDownloadOrUploadFileSize_Progressing(int progressSize);
+    void sigMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
+    void sigDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
+    void sigGetPcHardwareSensingInfoOk();
+    void sigHardwareSensingColorChanged(int typeIndex);
+
+public slots:
+    void onStartGetPCHardwareInfo();
+    void onGetPcInfoOk();
+    void onTheSdkInitStatus(bool isOK, int errorCode);
+
+private:
+    // A path field: the path and its local 8-bit form for the C callers.
+    struct PathField
+    {
+        QString path;
+        QByteArray local;
+    };
+    bool storePath(PathField &field, const QString &path, const char *what);
+    static void copyPath(const PathField &field, char *buffer, int bufferSize);
+
+    void construct(const QString &defaultConfigFile);
+    void initOnlineDownloadDir();
+    void readUserThemeSettings(QSettings &user);
+    QString compareVersionWithRecord(QSettings &user);
+    void startInternetPoll();
+    QString themeFilePath(int index) const;
+    void storeSensorValues(const float values[13]);
+
+    // key-function names (one rule per binding type)
+    QString remapKeyName(const QByteArray &value) const;
+    QString macroName(const QByteArray &value);
+    QString combinationName(const QByteArray &value) const;
+    QString profileName(const QByteArray &value);
+    QString keyConfigName(int subCode, const QByteArray &value) const;
+    QString keyboardLightName(int type, int subCode, int value) const;
+    QString sideLightName(int type, int subCode, int value) const;
+    QString seniorKeyName(const QByteArray &value);
+    QString gamePadName(int type, int value) const;
+
+    friend class DDataManagerTestAccess;
+
+    // folders
+    QString m_appDataDir;
+    QString m_userConfigDir;
+    QString m_onlineDownloadDir;
+    QString m_defaultConfigFile;
+
+    // versions and default settings
+    QString m_appVersion;
+    bool m_versionChecked = false;
+    bool m_myselfConfig = false;
+    bool m_bgImageUsing = false;
+    bool m_lightSynchronize = false;
+    QString m_appId;
+    bool m_supportOnlineUpgrade = false;
+    int m_themeIndex = 0;
+
+    // fonts and theme
+    bool m_useLocalFont = true;
+    QFont m_boldTextFont;
+    QFont m_normalTextFont;
+    QFont m_fixedFont;
+    themeColorInfo m_themeColorInfo;
+
+    // paths of the open keyboard's files
+    PathField m_currentProfilePath;
+    PathField m_macroPath;
+    PathField m_magneticProfilePath;
+    PathField m_seniorKeyPath;
+    PathField m_snapTapPath;
+    PathField m_axisTriggerPath;
+    int m_currentProfileIndex = 1;
+
+    // keys
+    QMap<int, QString> m_keyCodeNameMap;
+    QMap<int, int> m_virtualKeyIndexMap;
+    QMap<int, keyboardButCustom *> m_keyButtonMap;
+    QList<keyboardButCustom *> m_keyInfoList;
+    keySelectFrame *m_keySelectFrame = nullptr;
+    int m_hidDeviceType = 1;
+    int m_selectedKeyCode = -1;
+    QString m_selectedKeyChar;
+    QString m_keyFunctionValueName;
+    std::unique_ptr<DXmlStoreAccess> m_xmlStore;
+
+    // open keyboard
+    bool m_keyCaptureBusy = false;
+    int m_triggerRangeA = 0;
+    int m_triggerRangeB = 0;
+    int m_triggerRangeC = 0;
+    int m_triggerRangeD = 0;
+    int m_antiShakeNum = 0;
+    int m_rateOfReturnNum = 0;
+    bool m_magneticKeyboard = false;
+    bool m_defaultLayerSelected = false;
+    bool m_devicePageFlag = false;
+    int m_prohibitSleepStatus = 0;
+    QString m_currentDeviceName;
+    bool m_deviceListFlag = false;
+    std::atomic<bool> m_haveSideLight{false};
+    int m_sensitivityQueryOrigin = -1;
+    bool m_specialEnterKey = false;
+    int m_onboardProfileIndex = -1;
+    unsigned char m_firmwareVariant = 0;
+    int m_deviceCapability[5] = {-1, -1, -1, -1, -1};
+    QList<int> m_supportMixKeysList;
+    QMap<int, switchAxisInfo> m_switchAxisInfoMap;
+    int m_languageIndex = 1;
+    int m_lightValueB = 0;
+    int m_lightValueA = 0;
+
+    // update account and internet poll
+    mutable QMutex m_ftpAccountMutex;
+    ftpAccountInfo m_ftpAccount;
+    int m_appUpgradeModel = -1;
+    std::atomic<bool> m_internetConnected{false};
+    std::atomic<bool> m_pollRunning{true};
+    QThread *m_pollThread = nullptr;
+    QMutex m_pollMutex;            // with m_pollWake: ends a poll sleep early
+    QWaitCondition m_pollWake;
+
+    // PC sensors
+    bool m_sensingReady = false;
+    getPcInfoThread *m_pcInfoThread = nullptr;
+    QString m_sensorRoot;
+    pcSensorInfo m_pcSensorInfo;
+};

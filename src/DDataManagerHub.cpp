@@ -1,0 +1,181 @@
+// The data manager as signal hub between pages, and its bridge to the PC
+// sensor reader.
+
+#include "DDataManager.h"
+
+#include "MonitorInfoGetAbout/getPcInfoThread.h"
+
+#include <QDebug>
+
+void DDataManager::sendDeviceListHaveChanged()
+{
+    emit sigDeviceListHaveChanged();
+}
+
+bool DDataManager::sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
+{
+    // The key customisation page receives this directly and records whether
+    // it could start or stop the capture through setKeyCaptureBusy().
+    emit sigHookRuningStrtusCtrl_MacroRecord(isStartHook);
+    return m_keyCaptureBusy;
+}
+
+void DDataManager::sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag)
+{
+    emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);
+}
+
+void DDataManager::sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    emit sigRecviveStreamEX_MacroMouse(nCode, wParam, lParam);
+}
+
+void DDataManager::sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum)
+{
+    emit sigBackDynamicDisplaySensitivityNum(indexX, indexY, sensitivityNum);
+}
+
+void DDataManager::sendQueryDynamicDisplaySensitivityNum(int origin, int indexX, int indexY)
+{
+    m_sensitivityQueryOrigin = origin;
+    emit sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
+}
+
+void DDataManager::sendQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum,
+                                                                  int QuickTriggerPressNum,
+                                                                  int QuickTriggerReleaseNum)
+{
+    // A query from hovering a key (origin 0) wants the short answer; a click
+    // on the trigger page wants the rapid-trigger values too.
+    if (m_sensitivityQueryOrigin == 0)
+        emit sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
+    else
+        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(type, pressNum, releaseNum,
+                                                                       QuickTriggerPressNum,
+                                                                       QuickTriggerReleaseNum);
+}
+
+void DDataManager::sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
+{
+    emit sigTheMagneticKeyboardCalibrationPoint(keyPointX, keyPointY);
+}
+
+void DDataManager::sendTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
+{
+    emit sigTheMagneticKeyboardCalibrationStatusBack(keyCalibrationStatus);
+}
+
+void DDataManager::sendMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
+{
+    emit sigMagneticKeyboardAllKeysCalibrationStatusBack(keyCalibrationStatus);
+}
+
+void DDataManager::sendSeniorKeysListItemHaveChanged()
+{
+    emit sigSeniorKeysListItemHaveChanged();
+}
+
+void DDataManager::sendUpdateAllKeysRgbTimeout_NextSend()
+{
+    emit sigUpdateAllKeysRgbTimeout_NextSend();
+}
+
+void DDataManager::sendQuerySnaptapBindingKeyStatus()
+{
+    emit sigQuerySnaptapBindingKeyStatus();
+}
+
+void DDataManager::sendQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
+                                                             int bindingKeyCodeNum_02)
+{
+    emit sigQuerySnaptapBindingKeyStatus_BackInfo(statusNum, bindingKeyCodeNum_01, bindingKeyCodeNum_02);
+}
+
+void DDataManager::sendSetSnaptapBindingKeyStatus(int statusNum)
+{
+    emit sigSetSnaptapBindingKeyStatus(statusNum);
+}
+
+void DDataManager::sendTheDownloadOrUploadFileSize_Progressing(int progressSize)
+{
+    // Called on the transfer's worker thread; receivers on the GUI thread get
+    // it queued.
+    emit sigTheDownloadOrUploadFileSize_Progressing(progressSize);
+}
+
+void DDataManager::sendMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum)
+{
+    emit sigMagneticSwitchKeysAxialType(theAxialType, theTravelNum);
+}
+
+void DDataManager::sendDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH)
+{
+    emit sigDesktopDetectionAreaInfo(posX, posY, sizeW, sizeH);
+}
+
+void DDataManager::sendHardwareSensingColorChanged(int typeIndex)
+{
+    emit sigHardwareSensingColorChanged(typeIndex);
+}
+
+// ---- PC sensors ------------------------------------------------------------
+
+void DDataManager::onStartGetPCHardwareInfo()
+{
+    if (m_pcInfoThread)
+        return; // started once
+    m_sensingReady = false;
+    m_pcInfoThread = new getPcInfoThread(nullptr);
+    if (!m_sensorRoot.isEmpty())
+        m_pcInfoThread->setSensorRoot(m_sensorRoot);
+    connect(m_pcInfoThread, SIGNAL(sigTheSdkInitStatus(bool, int)), this, SLOT(onTheSdkInitStatus(bool, int)));
+    connect(m_pcInfoThread, SIGNAL(sigGetPcInfoOk()), this, SLOT(onGetPcInfoOk()));
+    m_pcInfoThread->start(QThread::InheritPriority);
+}
+
+void DDataManager::onTheSdkInitStatus(bool isOK, int errorCode)
+{
+    if (isOK)
+        qDebug() << "HWi32SDK init Over [Successful]";
+    else
+        qDebug() << "HWi32SDK init Over [Failed], errorCode:" << errorCode;
+    m_sensingReady = isOK;
+}
+
+void DDataManager::onGetPcInfoOk()
+{
+    if (!m_sensingReady || !m_pcInfoThread)
+        return;
+    pcSensorValues values;
+    m_pcInfoThread->copySensorValues(&values);
+    storeSensorValues(values.value);
+}
+
+void DDataManager::storeSensorValues(const float values[13])
+{
+    // The reader keeps power before fan; the shared record has fan first.
+    pcSensorInfo info;
+    info.cpuTemperature = int(values[0]);
+    info.cpuUsage = int(values[1]);
+    info.cpuClock = int(values[2]);
+    info.cpuFan = int(values[4]);
+    info.cpuPower = int(values[3]);
+    info.gpuTemperature = int(values[5]);
+    info.gpuUsage = int(values[6]);
+    info.gpuClock = int(values[7]);
+    info.gpuFan = int(values[9]);
+    info.gpuPower = int(values[8]);
+    info.driveTemperature = int(values[10]);
+    m_pcSensorInfo = info;
+    emit sigGetPcHardwareSensingInfoOk();
+}
+
+void DDataManager::setSensorRoot(const QString &root)
+{
+    m_sensorRoot = root;
+}
+
+pcSensorInfo DDataManager::getPcSensorInfo() const
+{
+    return m_pcSensorInfo;
+}

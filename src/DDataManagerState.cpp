@@ -1,0 +1,267 @@
+// The data manager's field accessors: folders, paths of the open keyboard's
+// files, keys and the state that pages share about the open keyboard.
+
+#include "DDataManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+
+#include <cstring>
+
+// ---- folders and versions ----------------------------------------------
+
+QString DDataManager::getUserConfigDir() const { return m_userConfigDir; }
+QString DDataManager::getOnlineDownloadDir() const { return m_onlineDownloadDir; }
+QString DDataManager::getAppDirPath() const { return QCoreApplication::applicationDirPath(); }
+QString DDataManager::getAppVersion() const { return m_appVersion; }
+void DDataManager::setNewAppVersion(const QString &version) { m_appVersion = version; }
+bool DDataManager::isVersionChecked() const { return m_versionChecked; }
+
+bool DDataManager::isMyselfConfig() const { return m_myselfConfig; }
+bool DDataManager::isLightSynchronize() const { return m_lightSynchronize; }
+QString DDataManager::getAppId() const { return m_appId; }
+bool DDataManager::isSupportAppOnLineUpgrade() const { return m_supportOnlineUpgrade; }
+
+// ---- fonts ---------------------------------------------------------------
+
+void DDataManager::setFontsReady(bool useLocalFont) { m_useLocalFont = useLocalFont; }
+
+QFont DDataManager::getAppFont(int type) const
+{
+    if (m_useLocalFont) {
+        if (type == 0)
+            return m_boldTextFont;
+        if (type == 1)
+            return m_normalTextFont;
+    }
+    return m_fixedFont;
+}
+
+void DDataManager::setBgImageUsing(bool use) { m_bgImageUsing = use; }
+bool DDataManager::isBgImageUsing() const { return m_bgImageUsing; }
+
+// ---- paths ---------------------------------------------------------------
+
+bool DDataManager::storePath(PathField &field, const QString &path, const char *what)
+{
+    const QByteArray local = QFile::encodeName(path);
+    if (local.size() > maxPathLength) {
+        // A shortened path would name another file; keep the previous one.
+        qDebug() << "Refused" << what << "path of" << local.size() << "bytes (longest"
+                 << maxPathLength << "); the previous path stays";
+        return false;
+    }
+    if (local.contains('\0')) {
+        qDebug() << "Refused" << what << "path with an embedded zero; the previous path stays";
+        return false;
+    }
+    field.path = path;
+    field.local = local;
+    return true;
+}
+
+void DDataManager::copyPath(const PathField &field, char *buffer, int bufferSize)
+{
+    if (!buffer || bufferSize <= 0)
+        return;
+    if (field.local.size() >= bufferSize) {
+        qDebug() << "Path does not fit the caller's buffer of" << bufferSize << "bytes; handed out empty";
+        buffer[0] = '\0';
+        return;
+    }
+    std::memcpy(buffer, field.local.constData(), size_t(field.local.size()));
+    buffer[field.local.size()] = '\0';
+}
+
+#define TAVRIN_PATH_ACCESSORS(Name, member)                                         \
+    void DDataManager::set##Name(const char *path)                                        \
+    {                                                                                     \
+        set##Name(path ? QFile::decodeName(path) : QString());                            \
+    }                                                                                     \
+    void DDataManager::get##Name(char *buffer, int bufferSize) const                      \
+    {                                                                                     \
+        copyPath(member, buffer, bufferSize);                                             \
+    }                                                                                     \
+    QString DDataManager::get##Name() const { return member.path; }
+
+TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, m_currentProfilePath)
+TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath)
+TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, m_magneticProfilePath)
+TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath)
+TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, m_snapTapPath)
+TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, m_axisTriggerPath)
+#undef TAVRIN_PATH_ACCESSORS
+
+void DDataManager::setCurrentProfileXmlPath(const QString &path)
+{
+    if (!storePath(m_currentProfilePath, path, "profile"))
+        return;
+    // Every profile of the open file carries an expand-light node.
+    if (m_xmlStore)
+        m_xmlStore->createExpandLightNode(m_currentProfilePath.local, QByteArray::number(m_currentProfileIndex));
+}
+
+void DDataManager::setMacroXmlPath(const QString &path) { storePath(m_macroPath, path, "macro"); }
+void DDataManager::setMagneticProfileXmlPath(const QString &path)
+{
+    storePath(m_magneticProfilePath, path, "magnetic profile");
+}
+void DDataManager::setSeniorKeyXmlPath(const QString &path) { storePath(m_seniorKeyPath, path, "advanced-key"); }
+void DDataManager::setSnapTapXmlPath(const QString &path) { storePath(m_snapTapPath, path, "Snap Tap"); }
+void DDataManager::setAxisTriggerXmlPath(const QString &path)
+{
+    storePath(m_axisTriggerPath, path, "trigger data");
+}
+
+void DDataManager::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+int DDataManager::getCurrentProfileIndex() const { return m_currentProfileIndex; }
+
+// ---- keys ----------------------------------------------------------------
+
+void DDataManager::setKeyCodeNameMap(const QMap<int, QString> &map) { m_keyCodeNameMap = map; }
+QMap<int, QString> DDataManager::getKeyCodeNameMap() const { return m_keyCodeNameMap; }
+void DDataManager::setVirtualKeyIndexMap(const QMap<int, int> &map) { m_virtualKeyIndexMap = map; }
+QMap<int, int> DDataManager::getVirtualKeyIndexMap() const { return m_virtualKeyIndexMap; }
+void DDataManager::setKeyButtonMap(const QMap<int, keyboardButCustom *> &map) { m_keyButtonMap = map; }
+QMap<int, keyboardButCustom *> DDataManager::getKeyButtonMap() const { return m_keyButtonMap; }
+
+QList<int> DDataManager::getKeyIndexListWithExtra() const
+{
+    QList<int> keys = m_keyButtonMap.keys(); // ascending
+    keys.append(250);                        // the Fn key
+    return keys;
+}
+
+void DDataManager::setKeyInfoList(const QList<keyboardButCustom *> &list) { m_keyInfoList = list; }
+QList<keyboardButCustom *> DDataManager::getKeyInfoList() const { return m_keyInfoList; }
+void DDataManager::setKeySelectFrame(keySelectFrame *frame) { m_keySelectFrame = frame; }
+keySelectFrame *DDataManager::getKeySelectFrame() const { return m_keySelectFrame; }
+void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
+int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
+
+void DDataManager::setSelectedKey(int keyCode, const QString &keyText)
+{
+    m_selectedKeyCode = keyCode;
+    m_selectedKeyChar = keyText;
+    emit sigKeyButtonClickedReturnKeyCodeAndKeyChar(keyCode, keyText);
+}
+
+void DDataManager::clearSelectedKey()
+{
+    m_selectedKeyCode = -1;
+    m_selectedKeyChar.clear();
+}
+
+int DDataManager::getSelectedKeyCode() const { return m_selectedKeyCode; }
+QString DDataManager::getSelectedKeyChar() const { return m_selectedKeyChar; }
+void DDataManager::setSpecialEnterKey(bool special) { m_specialEnterKey = special; }
+bool DDataManager::isSpecialEnterKey() const { return m_specialEnterKey; }
+void DDataManager::setLightValueB(int width) { m_lightValueB = width; }
+int DDataManager::getLightValueB() const { return m_lightValueB; }
+void DDataManager::setLightValueA(int height) { m_lightValueA = height; }
+int DDataManager::getLightValueA() const { return m_lightValueA; }
+QColor DDataManager::getDefaultKeyColor() const { return QColor(30, 200, 35, 255); }
+
+int DDataManager::getSoftKeyboardLayoutId(const QString &model) const
+{
+    Q_UNUSED(model)
+    return 31; // every model uses the US layout
+}
+
+QString DDataManager::getKeyFunctionValueName() const { return m_keyFunctionValueName; }
+
+void DDataManager::setXmlStoreAccess(std::unique_ptr<DXmlStoreAccess> access)
+{
+    m_xmlStore = std::move(access);
+}
+
+// ---- open keyboard -------------------------------------------------------
+
+void DDataManager::setKeyCaptureBusy(bool busy) { m_keyCaptureBusy = busy; }
+
+void DDataManager::setTriggerRange(int a, int b, int c, int d)
+{
+    m_triggerRangeA = a;
+    m_triggerRangeB = b;
+    m_triggerRangeC = c;
+    m_triggerRangeD = d;
+}
+
+int DDataManager::getTriggerRangeA() const { return m_triggerRangeA; }
+int DDataManager::getTriggerRangeB() const { return m_triggerRangeB; }
+int DDataManager::getTriggerRangeD() const { return m_triggerRangeD; }
+int DDataManager::getTriggerRangeKind() const { return (m_triggerRangeB == 0 || m_triggerRangeB == 10) ? 1 : 2; }
+void DDataManager::setAntiShakeNum(int value) { m_antiShakeNum = value; }
+int DDataManager::getAntiShakeNum() const { return m_antiShakeNum; }
+void DDataManager::setRateOfReturnNum(int value) { m_rateOfReturnNum = value; }
+int DDataManager::getRateOfReturnNum() const { return m_rateOfReturnNum; }
+void DDataManager::setMagneticKeyboard(bool magnetic) { m_magneticKeyboard = magnetic; }
+bool DDataManager::isMagneticKeyboard() const { return m_magneticKeyboard; }
+void DDataManager::setDefaultLayerSelected(bool selected) { m_defaultLayerSelected = selected; }
+bool DDataManager::isDefaultLayerSelected() const { return m_defaultLayerSelected; }
+void DDataManager::setDevicePageFlag(bool flag) { m_devicePageFlag = flag; }
+bool DDataManager::getDevicePageFlag() const { return m_devicePageFlag; }
+void DDataManager::setProhibitSleepStatus(int status) { m_prohibitSleepStatus = status; }
+int DDataManager::getProhibitSleepStatus() const { return m_prohibitSleepStatus; }
+
+void DDataManager::setCurrentDeviceName(const QString &name)
+{
+    // These two models have the key left of Backspace and the extra key of
+    // the ISO/ABNT layouts at other places of their layout.
+    if (name == QLatin1String("KBM010HERGB") || name == QLatin1String("KBM004HERGB")) {
+        m_virtualKeyIndexMap.insert(220, 50);
+        m_virtualKeyIndexMap.insert(193, 135);
+    }
+    m_currentDeviceName = name;
+}
+
+QString DDataManager::getCurrentDeviceName() const { return m_currentDeviceName; }
+bool DDataManager::getDeviceListFlag() const { return m_deviceListFlag; }
+void DDataManager::setHaveSideLight(bool have) { m_haveSideLight = have; }
+bool DDataManager::isHaveSideLight() const { return m_haveSideLight; }
+void DDataManager::setOnboardProfileIndex(int index) { m_onboardProfileIndex = index; }
+int DDataManager::getOnboardProfileIndex() const { return m_onboardProfileIndex; }
+void DDataManager::setFirmwareVariant(unsigned char variant) { m_firmwareVariant = variant; }
+unsigned char DDataManager::getFirmwareVariant() const { return m_firmwareVariant; }
+void DDataManager::setDeviceCapability0(int value) { m_deviceCapability[0] = value; }
+void DDataManager::setDeviceCapability1(int value) { m_deviceCapability[1] = value; }
+void DDataManager::setDeviceCapability2(int value) { m_deviceCapability[2] = value; }
+void DDataManager::setDeviceCapability3(int value) { m_deviceCapability[3] = value; }
+void DDataManager::setDeviceCapability4(int value) { m_deviceCapability[4] = value; }
+int DDataManager::getDeviceCapability0() const { return m_deviceCapability[0]; }
+int DDataManager::getDeviceCapability2() const { return m_deviceCapability[2]; }
+int DDataManager::getDeviceCapability3() const { return m_deviceCapability[3]; }
+int DDataManager::getDeviceCapability4() const { return m_deviceCapability[4]; }
+void DDataManager::setSupportMixKeysList(const QList<int> &list) { m_supportMixKeysList = list; }
+QList<int> DDataManager::getSupportMixKeysList() const { return m_supportMixKeysList; }
+void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }
+int DDataManager::getLanguageIndex() const { return m_languageIndex; }
+void DDataManager::setAppUpgradeModel(int model) { m_appUpgradeModel = model; }
+int DDataManager::getAppUpgradeModel() const { return m_appUpgradeModel; }
+
+// ---- palettes ------------------------------------------------------------
+
+namespace {
+struct Rgb { int r, g, b; };
+const Rgb kHueOrder[11] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
+                           {0, 255, 0},   {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
+                           {0, 0, 255},   {128, 0, 255}, {255, 0, 255}};
+const Rgb kPrimaryOrder[11] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 0, 255},
+                               {255, 128, 0}, {255, 255, 0}, {128, 255, 0}, {0, 255, 128},
+                               {0, 255, 255}, {0, 128, 255}, {128, 0, 255}};
+} // namespace
+
+QColor DDataManager::hueOrderColor(int index)
+{
+    if (index < 0 || index > 10)
+        return QColor();
+    return QColor(kHueOrder[index].r, kHueOrder[index].g, kHueOrder[index].b, 255);
+}
+
+QColor DDataManager::primaryOrderColor(int index)
+{
+    if (index < 0 || index > 10)
+        return QColor();
+    return QColor(kPrimaryOrder[index].r, kPrimaryOrder[index].g, kPrimaryOrder[index].b, 255);
+}

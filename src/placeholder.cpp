@@ -1,1 +1,0 @@
-// Placeholder translation unit until the core's first sources land.

@@ -1,0 +1,238 @@
+// The application object as the first copy, built inside the test process:
+// started with the system (hidden), with a crash report left from last time.
+
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "QtLinguist.h"
+#include "TestSupport.h"
+#include "crashDump/crashDump.h"
+#include "singleApplication/InstanceLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+const char kReportName[] = "2026_01_02_03_04_05.dmp";
+
+// What the start-up's message box said; the box is answered as soon as it
+// shows.
+QString g_noticeTitle;
+QString g_noticeText;
+
+void answerMessageBoxes()
+{
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        g_noticeTitle = box->windowTitle();
+        g_noticeText = box->text();
+        box->accept();
+    }
+}
+} // namespace
+
+class TestDAppllication : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestDAppllication(DAppllication *app)
+        : m_app(app)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void startedWithSystemStaysHidden();
+    void languageWrittenBack();
+    void keyFilter_data();
+    void keyFilter();
+    void laterCopyBringsWindowForward_data();
+    void laterCopyBringsWindowForward();
+
+private:
+    DAppllication *m_app;
+};
+
+void TestDAppllication::initTestCase()
+{
+    // The crash report from last time: one notice, at the start.
+    QTRY_VERIFY(!g_noticeTitle.isEmpty());
+    QCOMPARE(g_noticeTitle, QStringLiteral("Software exit"));
+    QCOMPARE(g_noticeText, QStringLiteral("<FONT size=3><div><b>Conflict, software out of operation!</b></div>"));
+    QVERIFY(takePendingCrashReport().isEmpty());
+}
+
+void TestDAppllication::startedWithSystemStaysHidden()
+{
+    QVERIFY(!m_app->isSecondInstance());
+    DMainWidget *window = m_app->mainWidget();
+    QVERIFY(window);
+    QCOMPARE(m_app->activationWindow(), window);
+    QVERIFY(!window->isVisible());
+}
+
+void TestDAppllication::languageWrittenBack()
+{
+    const int system = QtLinguist::languageForLocale(QLocale::system());
+    const QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
+                         QSettings::IniFormat);
+    QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), system);
+    QCOMPARE(DDataManager::instance()->getLanguageIndex(), system);
+}
+
+void TestDAppllication::keyFilter_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("throughWindow");
+    QTest::addColumn<QString>("typed"); // text editors: the text afterwards
+
+    QTest::newRow("space in a line edit") << "lineEdit" << int(Qt::Key_Space) << false << " ";
+    QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " ";
+    QTest::newRow("return in a text edit") << "textEdit" << int(Qt::Key_Return) << false << "\n";
+    QTest::newRow("enter in a plain text edit, from the window")
+        << "plainTextEdit" << int(Qt::Key_Enter) << true << "\n";
+    QTest::newRow("letter in a line edit") << "lineEdit" << int(Qt::Key_A) << true << "a";
+    QTest::newRow("space on a button") << "button" << int(Qt::Key_Space) << false << "";
+    QTest::newRow("space on a button, from the window") << "button" << int(Qt::Key_Space) << true << "";
+    QTest::newRow("return on a default button, from the window")
+        << "button" << int(Qt::Key_Return) << true << "";
+    QTest::newRow("enter on a default button") << "button" << int(Qt::Key_Enter) << false << "";
+}
+
+void TestDAppllication::keyFilter()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, key);
+    QFETCH(bool, throughWindow);
+    QFETCH(QString, typed);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("page")));
+    QWidget *target = nullptr;
+    QPushButton *button = nullptr;
+    if (widget == QLatin1String("lineEdit")) {
+        target = new QLineEdit;
+    } else if (widget == QLatin1String("textEdit")) {
+        target = new QTextEdit;
+    } else if (widget == QLatin1String("plainTextEdit")) {
+        target = new QPlainTextEdit;
+    } else {
+        button = new QPushButton(QStringLiteral("Apply"));
+        button->setAutoDefault(true);
+        button->setDefault(true);
+        target = button;
+    }
+    layout->addWidget(target);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+
+    std::unique_ptr<QSignalSpy> clicked;
+    if (button)
+        clicked = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
+    if (throughWindow)
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+    else
+        QTest::keyClick(target, Qt::Key(key));
+
+    if (button) {
+        // Buttons are never pressed by these keys.
+        QCOMPARE(clicked->count(), 0);
+    } else if (auto *line = qobject_cast<QLineEdit *>(target)) {
+        QCOMPARE(line->text(), typed);
+    } else if (auto *text = qobject_cast<QTextEdit *>(target)) {
+        QCOMPARE(text->toPlainText(), typed);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(target)) {
+        QCOMPARE(plain->toPlainText(), typed);
+    }
+}
+
+void TestDAppllication::laterCopyBringsWindowForward_data()
+{
+    QTest::addColumn<bool>("minimised"); // otherwise hidden in the tray
+    QTest::newRow("hidden") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void TestDAppllication::laterCopyBringsWindowForward()
+{
+    QFETCH(bool, minimised);
+    DMainWidget *window = m_app->mainWidget();
+    QVERIFY(window);
+    if (minimised) {
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+    } else {
+        window->hide();
+    }
+
+    // What a later copy does.
+    QLocalSocket later;
+    later.connectToServer(InstanceLock::channelPath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    QVERIFY(later.waitForConnected(5000));
+    later.write("secondCopyArgument");
+    QVERIFY(later.waitForBytesWritten(5000));
+    later.disconnectFromServer();
+
+    QTRY_VERIFY(window->isVisible());
+    QTRY_VERIFY(!window->isMinimized());
+}
+
+int main(int argc, char **argv)
+{
+    TavrinTest::resetTestHome();
+    const QString home = TavrinTest::testHome();
+
+    // A private runtime folder for the instance channel.
+    const QString runtime = home + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+    // Start with the system is on, and the last run crashed.
+    const QString appData = qEnvironmentVariable("XDG_DATA_HOME") + QLatin1Char('/')
+                            + QFileInfo(QFile::decodeName(argv[0])).fileName();
+    {
+        QSettings user(appData + QStringLiteral("/UserConfig/DrovikConfig.ini"), QSettings::IniFormat);
+        user.setValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    }
+    QDir().mkpath(appData + QStringLiteral("/dump"));
+    QFile pending(appData + QStringLiteral("/dump/crash-pending"));
+    if (pending.open(QIODevice::WriteOnly))
+        pending.write(QFile::encodeName(appData + QStringLiteral("/dump/") + QLatin1String(kReportName)));
+    pending.close();
+
+    // Started with the system: the program's own command line.
+    char autoUp[] = "--AutoUp";
+    int appArgc = 2;
+    char *appArgv[] = {argv[0], autoUp, nullptr};
+    DAppllication app(QStringLiteral("TavrinTest"), appArgc, appArgv, false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &answerMessageBoxes);
+    answer.start(50);
+
+    TestDAppllication tc(&app);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_dappllication.moc"

@@ -1,0 +1,153 @@
+// The daily log: line format, which messages are written, retention by age
+// and concurrent writers.
+
+#include "TestSupport.h"
+#include "logCollect/log_out.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+class TestLogOut : public QObject
+{
+    Q_OBJECT
+
+private:
+    QtMessageHandler m_testHandler = nullptr;
+
+    static QString todayFile()
+    {
+        return logOut::logDirPath() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+               + QStringLiteral(".log");
+    }
+
+    static QByteArray readToday()
+    {
+        QFile file(todayFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void useLog() { m_testHandler = qInstallMessageHandler(logMessageHandler); }
+    void restoreTestHandler() { qInstallMessageHandler(m_testHandler); }
+
+private slots:
+    void initTestCase()
+    {
+        initLogDir(QString());
+        QCOMPARE(logOut::logDirPath(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logDir"));
+        QVERIFY(QFileInfo(logOut::logDirPath()).isDir());
+    }
+
+    void init() { QFile::remove(todayFile()); }
+
+    void lineFormat()
+    {
+        const QDateTime at(QDate(2025, 3, 7), QTime(9, 5, 1));
+        QCOMPARE(logOut::formatLogLine(QStringLiteral("DDeviceKeyboardLink"), 103, at,
+                                       QStringLiteral("Open the device-failed")),
+                 QStringLiteral("[Debug]-[flie:DDeviceKeyboardLink    line:103    datetime:2025-03-07 09:05:01]"
+                                "--------------------> Open the device-failed"));
+    }
+
+    void sourceFileName_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("windows path") << QByteArray("C:\\work\\src\\DDeviceKeyboardLink") << "DDeviceKeyboardLink";
+        QTest::newRow("linux path") << QByteArray("/home/u/src/hid/DDeviceKeyboardLink.cpp")
+                                    << "DDeviceKeyboardLink.cpp";
+        QTest::newRow("relative path") << QByteArray("../src/main.cpp") << "main.cpp";
+        QTest::newRow("leading backslash") << QByteArray("\\a.cpp") << "a.cpp";
+        QTest::newRow("bare name") << QByteArray("a.cpp") << "a.cpp";
+        QTest::newRow("empty") << QByteArray("") << "";
+    }
+
+    void sourceFileName()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, name);
+        QCOMPARE(logOut::sourceFileName(path.constData()), name);
+    }
+
+    void onlyDebugMessagesWritten()
+    {
+        useLog();
+        const int line = __LINE__ + 1;
+        qDebug() << "written debug" << 42;
+        qInfo() << "info not written";
+        qWarning() << "warning not written";
+        qCritical() << "critical not written";
+        restoreTestHandler();
+
+        const QByteArray text = readToday();
+        QVERIFY(text.endsWith("\r\n"));
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.size(), 2); // one line and what follows its end
+        const QRegularExpression re(QStringLiteral(
+            "^\\[Debug\\]-\\[flie:tst_log_out\\.cpp    line:%1    datetime:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\]"
+            "--------------------> written debug 42\\r$").arg(line));
+        QVERIFY2(re.match(QString::fromUtf8(lines.at(0))).hasMatch(), lines.at(0).constData());
+    }
+
+    void concurrentWritersDoNotInterleave()
+    {
+        constexpr int threads = 4;
+        constexpr int perThread = 200;
+        useLog();
+        QList<QThread *> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.append(QThread::create([t] {
+                for (int i = 0; i < perThread; ++i)
+                    qDebug().noquote() << QStringLiteral("worker %1 message %2 %3").arg(t).arg(i).arg(QString(60, QLatin1Char('x')));
+            }));
+            workers.last()->start();
+        }
+        for (QThread *w : qAsConst(workers)) {
+            w->wait();
+            delete w;
+        }
+        restoreTestHandler();
+
+        const QList<QByteArray> lines = readToday().split('\n');
+        QCOMPARE(lines.size(), threads * perThread + 1);
+        const QRegularExpression re(QStringLiteral("^\\[Debug\\]-\\[flie:tst_log_out\\.cpp .*--------------------> "
+                                                   "worker \\d message \\d+ x{60}\\r$"));
+        for (int i = 0; i < lines.size() - 1; ++i)
+            QVERIFY2(re.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).constData());
+    }
+
+    void retention_data()
+    {
+        QTest::addColumn<int>("daysLater");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("six days") << 6 << false;
+        QTest::newRow("just under seven days") << 7 << false;
+        QTest::newRow("eight days") << 8 << true;
+    }
+
+    void retention()
+    {
+        QFETCH(int, daysLater);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("2025-03-07.log"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x\r\n");
+        file.close();
+        // "Just under seven days": the limit lies a minute after the file's
+        // time, measured from a clock that runs seven days minus a minute on.
+        QDateTime now = QDateTime::currentDateTime().addDays(daysLater);
+        if (daysLater == 7)
+            now = now.addSecs(-60);
+        QCOMPARE(logOut::removeOldLogFiles(dir.path(), now), removed ? 1 : 0);
+        QCOMPARE(QFile::exists(path), !removed);
+    }
+};
+
+TAVRIN_TEST_GUILESS_MAIN(TestLogOut)
+#include "tst_log_out.moc"
