@@ -71,9 +71,10 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
         m_pictureWidth = device.viewWidth;
         m_pictureHeight = device.viewHeight;
     } else {
+        // A model that is not listed gets an empty picture area.
         const QSize size = KeyboardModels::pictureSize(m_modelName);
-        m_pictureWidth = size.width();
-        m_pictureHeight = size.height();
+        m_pictureWidth = qMax(0, size.width());
+        m_pictureHeight = qMax(0, size.height());
     }
 
     ui->horizontalLayout_3->setContentsMargins(9, 9, 9, 9);
