@@ -20,6 +20,8 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     , ui(new Ui::hidDeviceJoinFrame)
 {
     ui->setupUi(this);
+    // The form's background colour comes from its style sheet.
+    setAttribute(Qt::WA_StyledBackground, true);
     m_allButton = new QPushButton(tr("All"), this);
     m_invertButton = new QPushButton(tr("Invert"), this);
     m_clearButton = new QPushButton(tr("Clear"), this);
