@@ -73,7 +73,9 @@ void DCustomEventTipExplain::setTipInfo(const QString &title, const QString &typ
     if (textWidth(value) >= kValueWidth) {
         QFont font(kTipFont);
         font.setPointSize(12);
-        shown = QFontMetrics(font).elidedText(value, Qt::ElideRight, kValueWidth);
+        // A text of exactly the width would come back whole: it too is
+        // shortened.
+        shown = QFontMetrics(font).elidedText(value, Qt::ElideRight, kValueWidth - 1);
         m_elided = true;
     }
     m_value->setText(shown);
