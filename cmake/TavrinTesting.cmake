@@ -33,7 +33,9 @@ function(tavrin_add_test name)
     "XDG_CACHE_HOME=${home}/.cache"
     "TAVRIN_TEST_HOME=${home}"
     "LSAN_OPTIONS=suppressions=${TAVRIN_LSAN_SUPPRESSIONS}:print_suppressions=0"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    # No strict string checks: Qt's xcb platform trips them inside
+    # libxkbcommon-x11 (a strndup that copies less than its whole source).
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "QT_LOGGING_RULES=qt.qpa.*=false")
   if(T_X11)

@@ -1,0 +1,265 @@
+#pragma once
+// The simulated keyboard: an in-process device that speaks the keyboard's
+// side of the HID protocol.
+//
+// The SDK lists simulated keyboards among the connected devices, under paths
+// of the form "sim:<model>:usb" (or ":receiver"; a second keyboard of the
+// same model and connection gets ":2" appended, and so on). The program
+// shows one when the environment variable TAVRIN_SIMULATED_KEYBOARD names a
+// model ("auto": the default model, only while no real supported keyboard is
+// attached; "off" or empty: none). Tests add their own with addKeyboard().
+//
+// With TAVRIN_SIM_TRACE=<file> every report is appended to that file as one
+// line: "out" (computer to keyboard) or "in" (keyboard to computer) and the
+// 64 bytes in hexadecimal.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QFile;
+
+namespace drovik {
+namespace sim {
+
+constexpr const char *kDefaultModel = "KBM002HERGB";
+
+enum class Connection { Usb, Receiver };
+
+struct KeyboardConfig
+{
+    QByteArray model = kDefaultModel;
+    Connection connection = Connection::Usb;
+    // 32 characters; empty: the keyboard reports no serial number. The
+    // default is derived from the model so it stays the same between runs.
+    QByteArray serial = defaultSerial(kDefaultModel);
+    int latencyMs = 0;            // delay of every reply
+    int statusIntervalMs = 1000;  // period of the status report
+    int firstStatusDelayMs = 50;  // first status report after an open
+    QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
+
+    static QByteArray defaultSerial(const QByteArray &model);
+};
+
+// What happens to the keyboard's next replies. Faults are applied in the
+// order they were injected; each affects `count` replies whose code matches
+// (0 = any reply, status reports included).
+struct Fault
+{
+    enum Kind {
+        Drop,      // the reply is lost
+        Delay,     // the reply comes `value` ms late
+        Truncate,  // only the first `value` bytes arrive
+        Garbage,   // a report of random bytes arrives before the reply
+    };
+    Kind kind = Drop;
+    int count = 1;
+    quint8 replyCode = 0;
+    int value = 0;
+};
+
+// One report waiting to be read by the computer.
+struct PendingReport
+{
+    QByteArray data;
+    std::chrono::steady_clock::time_point due;
+    int tag = 0; // scheduled events that a later command may cancel
+};
+
+// The keyboard's settings and state, as the reports change them.
+struct KeyboardState
+{
+    QByteArray serial;
+    // status report
+    quint8 chargingStatus = 0;
+    quint8 batteryLevel = 100;
+    quint8 receiverKeyboardAbsent = 0;
+    quint8 downloadStatus = 0;
+    quint8 keyboardMode = 0;
+    quint8 statusValue = 0;       // byte 15: 1 = Snap Tap supported
+    quint8 capabilities = 0;      // byte 18
+    // lights: bytes 6 to 17 of the configuration replies
+    QByteArray keyboardLight;
+    QByteArray sideLight;
+    QList<quint8> keyboardModes;
+    QList<quint8> sideModes;
+    quint8 speedLevels = 5;
+    quint8 brightnessLevels = 5;
+    bool lightSync = false;
+    QByteArray lastLightFrame;
+    // performance
+    int lightSleepSeconds = 300;
+    int keyboardSleepSeconds = 1800;
+    quint8 prohibitSleep = 0;
+    quint8 lockSwitches[4] = {0, 0, 0, 0}; // Windows key, Shift+Tab, Alt+F4, Alt+Tab
+    int gamePadMode = -1;
+    // magnetic keys: per grid place (row * 22 + column)
+    struct Trigger { quint8 mode = 0; int press = 150; int release = 150; int rapidPress = 30; int rapidRelease = 30; };
+    QList<Trigger> triggers;          // 132
+    QList<quint8> switchTypes;        // 132
+    QList<quint8> deadZones;          // 264: top, bottom per place
+    QList<quint8> supportedSwitchTypes;
+    int travelTotal = 400;            // units of the full travel
+    quint8 travelFactor = 1;          // hundredths of a millimetre per unit
+    quint8 travelThird = 0;
+    quint8 travelMinimum = 10;
+    quint8 reportRate = 8;
+    quint8 antiShake = 5;
+    QByteArray liveMask;              // 22 column bytes
+    // onboard data written by a download
+    QMap<int, QByteArray> keyTables;     // (layer << 8) | packet -> report
+    QMap<int, QByteArray> macros;        // (slot << 8) | packet -> report
+    QMap<int, QByteArray> advancedKeys;  // slot -> report
+    QByteArray snapTapEntries;           // 80 bytes: 20 entries of 4
+    quint8 snapTapOn = 0;
+};
+
+class SimulatedKeyboard
+{
+public:
+    SimulatedKeyboard(const KeyboardConfig &config, int keyCount, bool sideLight, bool magnetic,
+                      bool gamePad);
+    ~SimulatedKeyboard();
+
+    SimulatedKeyboard(const SimulatedKeyboard &) = delete;
+    SimulatedKeyboard &operator=(const SimulatedKeyboard &) = delete;
+
+    const KeyboardConfig &config() const { return m_config; }
+    // Grid places (row * 22 + column) that hold a key.
+    QList<int> keyPlaces() const { return m_keyPlaces; }
+
+    // ---- the computer's side (the SDK backend calls these) ----
+    // Every open starts a new session; a restart or an unplug ends it and
+    // every call of an older session fails as if the device were gone.
+    int openSession();
+    bool isPresent() const;
+    int write(int session, const unsigned char *data, size_t length);
+    int read(int session, unsigned char *data, size_t length, int timeoutMs);
+    int waitForInput(int session, int timeoutMs);
+    void wakeUp();
+
+    // ---- test controls ----
+    void setLatency(int ms);
+    void injectFault(const Fault &fault);
+    // The keyboard disappears after it has received `reports` more reports.
+    void disconnectAfter(int reports);
+    void unplug();
+    void replug();
+    void setReceiverKeyboardPresent(bool present);
+    void setBattery(quint8 chargingStatus, quint8 level);
+    void setDownloadStatus(quint8 status);
+    // A boot-keyboard key report (reply 0x04) of 8 bytes.
+    void sendKeyReport(const QByteArray &bootReport);
+    // A key whose function the computer carries out (reply 0x20).
+    void sendKeyFunction(quint8 type, quint8 layer, quint8 key, bool pressed);
+    // The live depth of a key (reply 0x21 sub-command 1 while it is tracked).
+    void setKeyDepth(int row, int column, quint8 depth);
+
+    // ---- inspection ----
+    KeyboardState state() const;
+    QList<QByteArray> receivedReports() const;
+    int handshakeCount() const;
+    void clearReceivedReports();
+
+private:
+    using Handler = void (SimulatedKeyboard::*)(const QByteArray &report);
+
+    void buildHandlerTables();
+    void resetToFactory();
+    void handle(const QByteArray &report);
+    void reply(QByteArray report, int extraDelayMs = 0, int tag = 0);
+    void enqueueLocked(QByteArray report, std::chrono::steady_clock::time_point due, int tag);
+    void insertPendingLocked(const PendingReport &pending);
+    QByteArray newReply(quint8 code, quint8 sub = 0, quint8 length = 0) const;
+    void cancelTagged(int tag);
+    void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
+    bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
+    bool sessionAliveLocked(int session) const;
+    void restartLocked();
+    void trace(const char *direction, const QByteArray &report);
+    bool forwardsReplies() const;
+
+    // command handlers (SimKeyboardHandlers.cpp)
+    void onHandshake(const QByteArray &r);
+    void onSideLightModesQuery(const QByteArray &r);
+    void onKeyEcho(const QByteArray &r);
+    void onFullKeyEcho(const QByteArray &r);
+    void onKeyboardLight(const QByteArray &r);
+    void onSideLight(const QByteArray &r);
+    void onCustomLightColours(const QByteArray &r);
+    void onKeyboardModesQuery(const QByteArray &r);
+    void onCustomLightSupportQuery(const QByteArray &r);
+    void onLightFrame(const QByteArray &r);
+    void onSettings(const QByteArray &r);
+    void onSerialQuery(const QByteArray &r);
+    void onSerialWrite(const QByteArray &r);
+    void onLightSync(const QByteArray &r);
+    void onKeyTable(const QByteArray &r);
+    void onMacroPacket(const QByteArray &r);
+    void onWirelessLight(const QByteArray &r);
+    void onMagnetic(const QByteArray &r);
+    void onAdvancedKey(const QByteArray &r);
+    void onSnapTap(const QByteArray &r);
+    void onSwitchTypes(const QByteArray &r);
+    void onDeadZones(const QByteArray &r);
+    // 0x29 sub-commands
+    void onTriggerApply(const QByteArray &r);
+    void onLiveStart(const QByteArray &r);
+    void onLiveStop(const QByteArray &r);
+    void onTravelRangeQuery(const QByteArray &r);
+    void onOneKeyQuery(const QByteArray &r);
+    void onTriggerDefaults(const QByteArray &r);
+    void onCalibrateKey(const QByteArray &r);
+    void onCalibrateAll(const QByteArray &r);
+    void onCalibrateAnyStart(const QByteArray &r);
+    void onCalibrateAnyStop(const QByteArray &r);
+    void onReportRate(const QByteArray &r);
+    void onAntiShake(const QByteArray &r);
+
+    QByteArray calibrationReply(quint8 sub, quint8 status) const;
+    QByteArray keyPlaceMask() const;
+
+    KeyboardConfig m_config;
+    const int m_keyCount;
+    const bool m_sideLightModel;
+    const bool m_magnetic;
+    QList<int> m_keyPlaces;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_inputChanged;
+    KeyboardState m_state;
+    QList<PendingReport> m_pending;
+    QList<Fault> m_faults;
+    QList<QByteArray> m_received;
+    int m_handshakes = 0;
+    int m_session = 0;
+    bool m_present = true;
+    bool m_receiverKeyboardPresent = true;
+    bool m_wakeRequested = false;
+    int m_disconnectAfter = -1;
+    bool m_restartAfterCommand = false;
+    std::chrono::steady_clock::time_point m_nextStatus;
+    quint32 m_garbageSeed = 0x2545F491u;
+    std::unique_ptr<QFile> m_trace;
+
+    QMap<quint8, Handler> m_handlers;
+    QMap<quint8, Handler> m_magneticHandlers;
+};
+
+// ---- the keyboards the SDK lists ----
+
+// Adds a keyboard and returns its path. An unknown model gives an empty path.
+QByteArray addKeyboard(const KeyboardConfig &config);
+void removeKeyboard(const QByteArray &path);
+void removeAllKeyboards();
+std::shared_ptr<SimulatedKeyboard> keyboard(const QByteArray &path);
+
+} // namespace sim
+} // namespace drovik

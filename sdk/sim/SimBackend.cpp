@@ -1,0 +1,217 @@
+// The simulated keyboards as a device backend of the SDK, and the registry
+// of the keyboards that exist.
+
+#include "sim/SimBackend.h"
+
+#include "drovikSdkSim.h"
+#include "hid/DrovikDeviceTable.h"
+
+#include <QDebug>
+
+#include <mutex>
+
+namespace drovik {
+namespace sim {
+
+namespace {
+
+constexpr quint16 kSimUsagePage = 0xFF60;
+
+struct Entry
+{
+    std::shared_ptr<SimulatedKeyboard> keyboard;
+    bool automatic = false; // from TAVRIN_SIMULATED_KEYBOARD=auto
+};
+
+struct Registry
+{
+    std::mutex mutex;
+    QMap<QByteArray, Entry> keyboards;
+    bool environmentApplied = false;
+};
+
+Registry &registry()
+{
+    static Registry *instance = new Registry;
+    return *instance;
+}
+
+QByteArray addLocked(Registry &reg, const KeyboardConfig &config, bool automatic)
+{
+    SupportedModel model;
+    if (!deviceTable().findModel(config.model, &model)) {
+        qWarning().noquote() << "Simulated keyboard: unknown model" << config.model;
+        return QByteArray();
+    }
+    bool gamePad = false;
+    for (const DeviceIdEntry &id : qAsConst(model.ids))
+        gamePad = gamePad || id.gamePadMode >= 0;
+    const QByteArray base = "sim:" + config.model
+                            + (config.connection == Connection::Receiver ? ":receiver" : ":usb");
+    QByteArray path = base;
+    for (int n = 2; reg.keyboards.contains(path); ++n)
+        path = base + ':' + QByteArray::number(n);
+    Entry entry;
+    entry.keyboard = std::make_shared<SimulatedKeyboard>(
+        config, model.keyCount, model.sideLight, model.magnetic,
+        gamePad && config.connection == Connection::Usb);
+    entry.automatic = automatic;
+    reg.keyboards.insert(path, entry);
+    return path;
+}
+
+// TAVRIN_SIMULATED_KEYBOARD: a model key, "auto", or "off"/empty.
+void applyEnvironmentLocked(Registry &reg)
+{
+    if (reg.environmentApplied)
+        return;
+    reg.environmentApplied = true;
+    const QByteArray setting = qgetenv("TAVRIN_SIMULATED_KEYBOARD").trimmed();
+    if (setting.isEmpty() || setting == "off")
+        return;
+    KeyboardConfig config;
+    const bool automatic = setting == "auto";
+    config.model = automatic ? QByteArray(kDefaultModel) : setting;
+    config.serial = KeyboardConfig::defaultSerial(config.model);
+    const QByteArray path = addLocked(reg, config, automatic);
+    if (!path.isEmpty())
+        qDebug().noquote() << "Simulated keyboard" << path
+                           << (automatic ? "(shown while no real keyboard is attached)" : "");
+}
+
+class SimDevice : public HidDevice
+{
+public:
+    SimDevice(std::shared_ptr<SimulatedKeyboard> keyboard, int session)
+        : m_keyboard(std::move(keyboard)), m_session(session)
+    {
+    }
+    int write(const unsigned char *data, size_t length) override
+    {
+        return m_keyboard->write(m_session, data, length);
+    }
+    int read(unsigned char *data, size_t length, int timeoutMs) override
+    {
+        return m_keyboard->read(m_session, data, length, timeoutMs);
+    }
+    int waitForInput(int timeoutMs) override
+    {
+        return m_keyboard->waitForInput(m_session, timeoutMs);
+    }
+    void wakeUp() override { m_keyboard->wakeUp(); }
+
+private:
+    std::shared_ptr<SimulatedKeyboard> m_keyboard;
+    const int m_session;
+};
+
+} // namespace
+
+QByteArray addKeyboard(const KeyboardConfig &config)
+{
+    Registry &reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    return addLocked(reg, config, false);
+}
+
+void removeKeyboard(const QByteArray &path)
+{
+    Registry &reg = registry();
+    std::shared_ptr<SimulatedKeyboard> removed;
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        removed = reg.keyboards.take(path).keyboard;
+    }
+    if (removed)
+        removed->unplug(); // open handles see a vanished device
+}
+
+void removeAllKeyboards()
+{
+    Registry &reg = registry();
+    QMap<QByteArray, Entry> removed;
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        removed.swap(reg.keyboards);
+        reg.environmentApplied = true; // tests start from no keyboard at all
+    }
+    for (const Entry &entry : qAsConst(removed))
+        entry.keyboard->unplug();
+}
+
+std::shared_ptr<SimulatedKeyboard> keyboard(const QByteArray &path)
+{
+    Registry &reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    return reg.keyboards.value(path).keyboard;
+}
+
+bool SimBackend::ownsPath(const QByteArray &path) const
+{
+    return path.startsWith("sim:");
+}
+
+QList<HidDeviceEntry> SimBackend::enumerate()
+{
+    Registry &reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    applyEnvironmentLocked(reg);
+    QList<HidDeviceEntry> entries;
+    for (auto it = reg.keyboards.constBegin(); it != reg.keyboards.constEnd(); ++it) {
+        const SimulatedKeyboard &keyboard = *it.value().keyboard;
+        if (!keyboard.isPresent())
+            continue;
+        const KeyboardConfig &config = keyboard.config();
+        SupportedModel model;
+        if (!deviceTable().findModel(config.model, &model))
+            continue;
+        const KeyboardState state = keyboard.state();
+        const DeviceConnection wanted = config.connection == Connection::Receiver
+                                            ? DeviceConnection::Receiver
+                                            : DeviceConnection::Usb;
+        HidDeviceEntry entry;
+        bool found = false;
+        for (const DeviceIdEntry &id : qAsConst(model.ids)) {
+            if (id.connection == wanted
+                && (wanted != DeviceConnection::Usb || id.gamePadMode == state.gamePadMode)) {
+                entry.vendorId = id.vendorId;
+                entry.productId = id.productId;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            continue; // the model has no id for this connection
+        entry.path = it.key();
+        entry.releaseNumber = 0x0100;
+        entry.usagePage = model.usagePage >= 0 ? quint16(model.usagePage) : kSimUsagePage;
+        entry.interfaceNumber = 1;
+        entry.manufacturer = QStringLiteral("Tavrin simulated keyboard");
+        entry.product = QString::fromUtf8(model.productName);
+        entry.serialNumber = QString::fromLatin1(state.serial);
+        entry.firmwareVersion = "V1.00";
+        entry.firmwareBuildName = "SIM-" + config.model;
+        entry.firmwareBuildDate = "2024-01-01";
+        entry.onlyWithoutRealDevices = it.value().automatic;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+std::unique_ptr<HidDevice> SimBackend::open(const QByteArray &path, HidOpenError *error,
+                                            QString *message)
+{
+    const std::shared_ptr<SimulatedKeyboard> kb = keyboard(path);
+    const int session = kb ? kb->openSession() : -1;
+    if (session < 0) {
+        *error = HidOpenError::NotFound;
+        *message = QStringLiteral("no simulated keyboard is connected at %1")
+                       .arg(QString::fromLatin1(path));
+        return nullptr;
+    }
+    *error = HidOpenError::None;
+    return std::make_unique<SimDevice>(kb, session);
+}
+
+} // namespace sim
+} // namespace drovik

@@ -1,0 +1,290 @@
+#include "hidInterface/MainHidInterFace.h"
+
+#include "DDataManager.h"
+
+#include "drovikSdkHid.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSet>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kReportSize = 64;
+constexpr int kStampModulus = 100000000;
+constexpr int kSlowFrameGapMs = 60;
+constexpr int kSlowFramesBeforeSignal = 10;
+constexpr int kHandshakeIntervalMs = 1000;
+
+// Models whose light frame is one report longer.
+const QSet<QString> &longFrameModels()
+{
+    static const QSet<QString> models = {
+        "KBM272BTRGB", "KBM214BTRGB", "KBM273JLBTRGB", "KBM178JLBTRGB", "KBM275JLBTRGB",
+        "KBM181JLBTRGB", "KBM183BTRGB", "KBM166JLBTRGB", "KBM168JLBTRGB", "KBM260JLBTRGB",
+        "KBM108JLBTRGB", "KBM238JLBTRGB", "KBM106JLBTRGB", "KBM257JLBTRGB", "KBM197JLBTRGB",
+        "KBM167JLBTRGB", "KBM170JLRGB", "KBM177HERGB", "KBM250HERGB", "KBM270HERGB",
+        "KBM171JLBTRGB", "KBM209HERGB", "KBM253HERGB", "KBM221HERGB", "KBM002HERGB",
+        "KBM125HERGB", "KBM219HERGB", "KBM185HERGB", "KBM247HERGB", "KBM165HERGB",
+        "KBM129HERGB", "KBM271HERGB", "KBM152HERGB", "KBM065HERGB", "KBM153HERGB",
+        "KBM227HERGB", "KBM068HERGB", "KBM126HERGB", "KBM222HERGB", "KBM115HERGB",
+        "KBM224HERGB", "KBM109HERGB", "KBM187HERGB", "KBM240HERGB", "KBM169JLBTRGB",
+        "KBM189HERGB", "KBM190HERGB", "KBM100HERGB", "KBM254HERGB", "KBM268HERGB",
+        "KBM223JLRGB", "KBM151HERGB", "KBM120HERGB", "KBM182BT", "KBM139HERGB",
+        "KBM140HERGB", "KBM138HERGB", "KBM256HERGB", "KBM188HERGB", "KBM255HERGB",
+        "KBM232HERGB", "KBM098HERGB", "KBM162HERGB", "KBM130HERGB", "KBM099HERGB",
+        "KBM026HERGB", "KBM113HERGB",
+    };
+    return models;
+}
+
+QByteArray reportCopy(const unsigned char *report)
+{
+    return QByteArray(reinterpret_cast<const char *>(report), kReportSize);
+}
+
+} // namespace
+
+qint64 SystemHidTransportClock::currentMSecsSinceEpoch() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void SystemHidTransportClock::pace(const highPrecisionTimerStu &timer)
+{
+    CDrovikHid_highPrecisionTimerRuning(100, timer);
+}
+
+MainHidInterFace::MainHidInterFace(int deviceIndex, const QString &name, QObject *parent,
+                                   HidTransportClock *clock)
+    : QThread(parent), m_deviceIndex(deviceIndex), m_strHidName(name), m_clock(clock)
+{
+    if (!m_clock) {
+        m_ownClock = std::make_unique<SystemHidTransportClock>();
+        m_clock = m_ownClock.get();
+    }
+    m_shakeHandsTimer = new QTimer(this);
+    connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
+    CDrovikHid_highPrecisionTimerInit(&m_pacingTimer);
+    CDrovikHid_highPrecisionTimerStart(m_pacingTimer);
+}
+
+MainHidInterFace::~MainHidInterFace()
+{
+    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    hidApi_Close();
+    // A thread started without a successful open only loops on a null
+    // handle; end it too.
+    m_isOpened = false;
+    CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
+    wait();
+}
+
+int MainHidInterFace::hidApi_Open(const QString &path)
+{
+    if (m_isOpened || m_hidHandle)
+        hidApi_Close();
+    m_strHidPath = path;
+    m_hidPathLatin1 = path.toLatin1();
+    const int handle = CDrovikHid_OpenPath(m_hidPathLatin1.constData());
+    if (handle == 0) {
+        char message[512] = {};
+        m_lastOpenErrorCode = CDrovikHid_GetLastOpenError(message, sizeof message);
+        m_lastOpenErrorText = QString::fromUtf8(message);
+        qDebug().noquote() << "Unable to open device [Error]" << m_lastOpenErrorText;
+        m_isOpened = false;
+        return -1;
+    }
+    m_lastOpenErrorCode = 0;
+    m_lastOpenErrorText.clear();
+    m_hidHandle = handle;
+    qDebug().noquote() << "Open device success; HidName:" << m_strHidName;
+    m_isOpened = true;
+    CDrovikHid_highPrecisionTimerStart(m_pacingTimer);
+    onShakeHandsRuning();
+
+    unsigned char inquiry[kReportSize] = {};
+    inquiry[1] = 0x14; // serial number; report id 0 like the handshake
+    if (hidApi_Write(inquiry) < 0)
+        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+
+    m_ShakeHandsRunNum = 0;
+    m_shakeHandsTimer->start(kHandshakeIntervalMs);
+    CDrovikHid_SetNonblocking(handle, 1);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+int MainHidInterFace::hidApi_Write(const unsigned char *report)
+{
+    if (!m_isOpened || !report)
+        return -1;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        m_cmdQueue.append(reportCopy(report));
+    }
+    CDrovikHid_HidWakeUp(m_hidHandle);
+    return 0;
+}
+
+int MainHidInterFace::frameLimit() const
+{
+    if (longFrameModels().contains(m_strHidName) || DDataManager::instance()->isHaveSideLight())
+        return 10;
+    return 9;
+}
+
+int MainHidInterFace::hidApi_WriteLight(const unsigned char *report)
+{
+    const int limit = frameLimit();
+    {
+        QMutexLocker lock(&m_lightMutex);
+        if (!m_isOpened || !report)
+            return -1;
+        if (m_lightQueue.isEmpty()) {
+            // A frame starts: watch for frames that come too slowly.
+            m_lightFrameCollecting = true;
+            const int stamp = int(m_clock->currentMSecsSinceEpoch() % kStampModulus);
+            if (stamp < m_lastLightStamp)
+                m_lastLightStamp = stamp; // the stamp wrapped
+            if (m_lastLightStamp != 0) {
+                if (stamp - m_lastLightStamp < kSlowFrameGapMs) {
+                    m_slowFrameCount = 0;
+                } else if (++m_slowFrameCount >= kSlowFramesBeforeSignal) {
+                    qDebug() << "[hidApi_WriteLight] timeout num == 10  sig_Send";
+                    emit sigUpdateAllKeysRgbTimeout();
+                }
+            }
+            m_lastLightStamp = stamp;
+        }
+        if (!m_lightWriteEnabled)
+            return 0;
+        if (!m_lightFrameCollecting)
+            return 1;
+        if (m_lightQueue.size() == limit)
+            m_lightFrameCollecting = false; // this report completes the frame
+        m_lightQueue.append(reportCopy(report));
+        if (m_lightFrameCollecting)
+            return 0;
+    }
+    CDrovikHid_HidWakeUp(m_hidHandle);
+    return 0;
+}
+
+int MainHidInterFace::hidApi_Close()
+{
+    const int handle = m_hidHandle;
+    if (!m_isOpened && handle == 0)
+        return 0;
+    m_isOpened = false;
+    // End the loop's idle wait and pacing sleep, and join the thread before
+    // the handle goes: the loop may be inside a read or write with it.
+    if (handle)
+        CDrovikHid_HidWakeUp(handle);
+    CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
+    if (QThread::currentThread() != this)
+        wait();
+    if (handle)
+        CDrovikHid_Close(handle);
+    m_hidHandle = 0;
+    if (m_shakeHandsTimer->isActive()) {
+        m_shakeHandsTimer->stop();
+        m_ShakeHandsRunNum = 0;
+    }
+    return 0;
+}
+
+bool MainHidInterFace::isOpened() const
+{
+    return m_isOpened;
+}
+
+void MainHidInterFace::setLightWriteEnabled(bool enabled)
+{
+    m_lightWriteEnabled = enabled;
+}
+
+void MainHidInterFace::onShakeHandsRuning()
+{
+    if (!m_isOpened)
+        return;
+    unsigned char handshake[kReportSize] = {};
+    handshake[0] = 0x00;
+    handshake[1] = 0x00;
+    handshake[5] = 0x01;
+    handshake[6] = 0x00;
+    ++m_ShakeHandsRunNum;
+    if (hidApi_Write(handshake) < 0)
+        qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
+                           << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+}
+
+bool MainHidInterFace::nothingToWrite()
+{
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        if (!m_cmdQueue.isEmpty())
+            return false;
+    }
+    QMutexLocker lock(&m_lightMutex);
+    return m_lightQueue.isEmpty() || !m_lightWriteEnabled || m_lightFrameCollecting;
+}
+
+void MainHidInterFace::run()
+{
+    unsigned char buffer[kReportSize];
+    m_readTurn = false;
+    while (m_isOpened) {
+        const int handle = m_hidHandle;
+        if (handle == 0) {
+            m_clock->pace(m_pacingTimer);
+            continue;
+        }
+        if (!m_readTurn) {
+            QByteArray report;
+            {
+                QMutexLocker lock(&m_cmdMutex);
+                if (!m_cmdQueue.isEmpty())
+                    report = m_cmdQueue.takeFirst();
+            }
+            if (report.isNull()) {
+                QMutexLocker lock(&m_lightMutex);
+                if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
+                    report = m_lightQueue.takeFirst();
+            }
+            if (!report.isNull() && m_isOpened)
+                CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                                        m_hidPathLatin1.constData());
+            m_readTurn = true;
+        } else {
+            // A short report leaves the rest of the buffer zero: nothing
+            // beyond what the device sent is passed on.
+            std::memset(buffer, 0, sizeof buffer);
+            const int n = m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
+            if (n > 0) {
+                const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
+                if (buffer[1] == 0x15)
+                    emit sigHidSnGetOver(copy, m_strHidName);
+                else
+                    emit sigHidDataArrived(copy, n, m_deviceIndex);
+            } else if (n == 0 && nothingToWrite()) {
+                // Idle: sleep until a report comes in or one is queued.
+                if (CDrovikHid_HidWaitForInput(handle, kIdleWaitMs) < 0 && m_isOpened) {
+                    qWarning().noquote() << "USB serial port [Read] Failed ... the device is gone:"
+                                         << m_strHidName << m_strHidPath;
+                    m_isOpened = false;
+                }
+            } else if (n < 0 && m_isOpened) {
+                qWarning().noquote() << "USB serial port [Read] Failed ... the device is gone:"
+                                     << m_strHidName << m_strHidPath;
+                m_isOpened = false;
+            }
+            m_readTurn = false;
+        }
+        m_clock->pace(m_pacingTimer);
+    }
+}

@@ -1,0 +1,332 @@
+// The simulated keyboard as the SDK shows it: listing, records, answers to
+// the queries, and the faults a test can inject.
+
+#include "SimTestHelpers.h"
+#include "TestSupport.h"
+
+#include "drovikSdkSim.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace simtest;
+namespace sim = drovik::sim;
+
+class TestSimulatedKeyboard : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A keyboard without status reports, so that every report read is an
+    // answer.
+    QByteArray addQuiet(const QByteArray &model = "KBM002HERGB", const QByteArray &serial = "0123456789abcdef0123456789abcdef")
+    {
+        sim::KeyboardConfig config;
+        config.model = model;
+        config.serial = serial;
+        config.statusIntervalMs = 0;
+        return sim::addKeyboard(config);
+    }
+
+private slots:
+    void environmentKeyboardIsListedWithItsRecords()
+    {
+        // TAVRIN_SIMULATED_KEYBOARD=KBM129HERGB (set for this test).
+        QList<QByteArray> paths;
+        CDrovikHid_GetHidInfoList(paths);
+        QVERIFY(paths.contains("sim:KBM129HERGB:usb"));
+        hidInfoRecord hid;
+        firmwareInfoRecord firmware;
+        QVERIFY(CDrovikHid_GetHidAndFirmwareInfoStu("sim:KBM129HERGB:usb", &hid, &firmware));
+        const char *raw = reinterpret_cast<const char *>(&hid);
+        QCOMPARE(QByteArray(raw + 8), QByteArray("sim:KBM129HERGB:usb"));
+        QCOMPARE(QByteArray(raw + 392), QByteArray("KBM129HERGB"));
+        QCOMPARE(hid.connectType, 0);
+        QCOMPARE(hid.vendorId, 0xF055);
+        const char *fw = reinterpret_cast<const char *>(&firmware);
+        QCOMPARE(QByteArray(fw + 0), QByteArray("KBM129HERGB"));
+        QCOMPARE(QByteArray(fw + 384), QByteArray("V1.00"));
+        QVERIFY(!CDrovikHid_GetHidAndFirmwareInfoStu("sim:KBM999:usb", &hid, &firmware));
+        sim::removeAllKeyboards();
+        CDrovikHid_GetHidInfoList(paths);
+        QVERIFY(paths.isEmpty());
+    }
+
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    void serialNumberQuery_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::newRow("32 characters") << QByteArray("0123456789abcdef0123456789abcdef");
+        QTest::newRow("none") << QByteArray();
+    }
+    void serialNumberQuery()
+    {
+        QFETCH(QByteArray, serial);
+        const QByteArray path = addQuiet("KBM002HERGB", serial);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(handle > 0);
+        QVERIFY(send(handle, command(0x14, 0, 0, 0x00)) == 64);
+        const QByteArray reply = nextReply(handle);
+        QCOMPARE(reply.size(), 64);
+        QCOMPARE(quint8(reply.at(1)), quint8(0x15));
+        QCOMPARE(reply.mid(6, 32), serial.leftJustified(32, '\0'));
+        // The computer writes a new one; the keyboard keeps it.
+        QByteArray write = command(0x15, 0, 0x20);
+        write.replace(6, 32, "ffffffffffffffffffffffffffffffff");
+        send(handle, write);
+        send(handle, command(0x14, 0, 0, 0x00));
+        QCOMPARE(nextReply(handle).mid(6, 32), QByteArray("ffffffffffffffffffffffffffffffff"));
+        CDrovikHid_Close(handle);
+    }
+
+    void queriesAreAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("replyStart"); // bytes 1.. of the answer
+        QTest::newRow("keyboard light config") << QByteArray("KBM002HERGB") << command(0x06, 1)
+                                               << QByteArray::fromHex("07");
+        QTest::newRow("side light config") << QByteArray("KBM002HERGB") << command(0x07, 1)
+                                           << QByteArray::fromHex("08");
+        QTest::newRow("travel range") << QByteArray("KBM002HERGB") << [] { QByteArray q = command(0x29, 0, 0x18); q[6] = 4; return q; }()
+                                      << QByteArray::fromHex("2100000018049001");
+        QTest::newRow("anti-shake") << QByteArray("KBM002HERGB") << [] { QByteArray q = command(0x29, 0, 0x18); q[6] = 10; return q; }()
+                                    << QByteArray::fromHex("21000000180a05");
+        QTest::newRow("report rate") << QByteArray("KBM002HERGB") << [] { QByteArray q = command(0x29, 0, 0x18); q[6] = 9; return q; }()
+                                     << QByteArray::fromHex("2100000018" "0908");
+        QTest::newRow("sleep times") << QByteArray("KBM002HERGB") << command(0x13, 2, 1)
+                                     << QByteArray::fromHex("1402000008000000012c070800");
+        QTest::newRow("sleep set acknowledged") << QByteArray("KBM002HERGB") << command(0x13, 1, 1)
+                                                << QByteArray::fromHex("1400");
+        QTest::newRow("macro packet acknowledged") << QByteArray("KBM065HERGB") << command(0x18, 3, 58)
+                                                   << QByteArray::fromHex("1903");
+        QTest::newRow("snap tap packet acknowledged") << QByteArray("KBM129HERGB") << command(0x90, 0, 40)
+                                                      << QByteArray::fromHex("2400");
+        QTest::newRow("side modes of a model without side light") << QByteArray("KBM065HERGB") << command(0x01)
+                                                                   << QByteArray::fromHex("02000000" "03" "a50000");
+    }
+    void queriesAreAnswered()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, replyStart);
+        const int handle = CDrovikHid_OpenPath(addQuiet(model).constData());
+        QVERIFY(handle > 0);
+        send(handle, query);
+        const QByteArray reply = nextReply(handle);
+        QCOMPARE(reply.mid(1, replyStart.size()).toHex(' '), replyStart.toHex(' '));
+        CDrovikHid_Close(handle);
+    }
+
+    void modeListsEndWithTheMarker()
+    {
+        const int handle = CDrovikHid_OpenPath(addQuiet("KBM210HERGB").constData());
+        send(handle, command(0x09));
+        const QByteArray keys = nextReply(handle);
+        QCOMPARE(quint8(keys.at(1)), quint8(0x0a));
+        const int marker = keys.indexOf(char(0xA5), 6);
+        QVERIFY(marker > 6);
+        QCOMPARE(int(quint8(keys.at(marker + 1))), 5); // speed steps
+        send(handle, command(0x01));
+        const QByteArray side = nextReply(handle);
+        QCOMPARE(quint8(side.at(1)), quint8(0x02));
+        QVERIFY(side.indexOf(char(0xA5), 6) > 6); // a side light: codes before the marker
+        CDrovikHid_Close(handle);
+    }
+
+    void switchTypeAndDeadZoneTablesCover132Places()
+    {
+        const int handle = CDrovikHid_OpenPath(addQuiet("KBM002HERGB").constData());
+        send(handle, command(0x91, 0, 1));
+        const QByteArray supported = nextReply(handle);
+        QCOMPARE(quint8(supported.at(1)), quint8(0x25));
+        QVERIFY(quint8(supported.at(7)) > 0 && quint8(supported.at(7)) <= 56);
+        send(handle, command(0x91, 2, 1));
+        int values = 0;
+        for (int packet = 0; packet < 3; ++packet) {
+            const QByteArray page = nextReply(handle);
+            QCOMPARE(quint8(page.at(1)), quint8(0x25));
+            QCOMPARE(int(page.at(4)), packet);
+            values += quint8(page.at(5));
+        }
+        QCOMPARE(values, 132);
+        send(handle, command(0x92, 0, 1));
+        values = 0;
+        for (int packet = 0; packet < 5; ++packet) {
+            const QByteArray page = nextReply(handle);
+            QCOMPARE(quint8(page.at(1)), quint8(0x26));
+            QCOMPARE(int(page.at(4)), packet);
+            values += quint8(page.at(5));
+        }
+        QCOMPARE(values, 264);
+        CDrovikHid_Close(handle);
+    }
+
+    void triggerValuesRoundTrip()
+    {
+        const QByteArray path = addQuiet("KBM002HERGB");
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QByteArray apply = command(0x29, 0, 0x18);
+        apply[6] = 12;          // mode
+        apply[7 + 5] = 1 << 2;  // row 2, column 5
+        apply[29] = 44; apply[33] = 1;  // press 300
+        apply[30] = 20;                 // release 20
+        apply[31] = 3;                  // rapid press 3
+        apply[32] = 4;                  // rapid release 4
+        send(handle, apply);
+        QByteArray query = command(0x29, 0, 0x18);
+        query[6] = 5;
+        query[7] = 2;
+        query[8] = 5;
+        send(handle, query);
+        const QByteArray reply = nextReply(handle);
+        QCOMPARE(reply.mid(6, 10).toHex(' '), QByteArray::fromHex("050c2c1403040100 0000").toHex(' '));
+        CDrovikHid_Close(handle);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QList<int>>("expectedCodes");  // reply codes read, in order
+        QTest::addColumn<QList<int>>("expectedLengths");
+        // Queries: serial number, then the keyboard light modes.
+        QTest::newRow("dropped") << int(sim::Fault::Drop) << 0 << QList<int>{0x0a} << QList<int>{64};
+        QTest::newRow("late") << int(sim::Fault::Delay) << 150 << QList<int>{0x0a, 0x15} << QList<int>{64, 64};
+        QTest::newRow("truncated") << int(sim::Fault::Truncate) << 5 << QList<int>{0x15, 0x0a} << QList<int>{5, 64};
+    }
+    void faults()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, value);
+        QFETCH(QList<int>, expectedCodes);
+        QFETCH(QList<int>, expectedLengths);
+        const QByteArray path = addQuiet();
+        sim::Fault fault;
+        fault.kind = sim::Fault::Kind(kind);
+        fault.replyCode = 0x15;
+        fault.value = value;
+        sim::keyboard(path)->injectFault(fault);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        send(handle, command(0x14, 0, 0, 0x00));
+        send(handle, command(0x09));
+        QList<int> codes;
+        QList<int> lengths;
+        for (QByteArray reply = nextReply(handle, 1000); !reply.isEmpty(); reply = nextReply(handle, 400)) {
+            codes << quint8(reply.at(1));
+            lengths << reply.size();
+        }
+        QCOMPARE(codes, expectedCodes);
+        QCOMPARE(lengths, expectedLengths);
+        CDrovikHid_Close(handle);
+    }
+
+    void garbageArrivesBeforeTheReply()
+    {
+        const QByteArray path = addQuiet();
+        sim::Fault fault;
+        fault.kind = sim::Fault::Garbage;
+        sim::keyboard(path)->injectFault(fault);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        send(handle, command(0x09));
+        const QByteArray garbage = nextReply(handle);
+        QCOMPARE(garbage.size(), 64);
+        QVERIFY(garbage != command(0x0a).left(64));
+        QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x0a));
+        CDrovikHid_Close(handle);
+    }
+
+    void disconnectInTheMiddleOfATransfer()
+    {
+        const QByteArray path = addQuiet();
+        sim::keyboard(path)->disconnectAfter(3);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QCOMPARE(send(handle, command(0x18, 0, 58)), 64);
+        QCOMPARE(send(handle, command(0x18, 0, 58)), 64);
+        QCOMPARE(send(handle, command(0x18, 0, 58)), 64);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB serial port \\[Write\\] Failed.*"));
+        QCOMPARE(send(handle, command(0x18, 0, 58)), -1);
+        unsigned char buffer[64];
+        QCOMPARE(CDrovikHid_HidReadBuff(handle, buffer), -1);
+        QCOMPARE(CDrovikHid_HidWaitForInput(handle, 10), -1);
+        QList<QByteArray> paths;
+        CDrovikHid_GetHidInfoList(paths);
+        QVERIFY(!paths.contains(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("HID open failed: .*"));
+        QCOMPARE(CDrovikHid_OpenPath(path.constData()), 0);
+        CDrovikHid_Close(handle);
+        sim::keyboard(path)->replug();
+        const int again = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(again > 0);
+        CDrovikHid_Close(again);
+    }
+
+    void gamePadModeRestartsUnderAnotherId()
+    {
+        const QByteArray path = addQuiet("KBM002HERGB");
+        hidInfoRecord hid;
+        firmwareInfoRecord firmware;
+        QVERIFY(CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &hid, &firmware));
+        QCOMPARE(hid.gamePadMode, 0);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QByteArray setMode = command(0x13, 3, 1);
+        setMode[6] = 1;
+        send(handle, setMode);
+        unsigned char buffer[64];
+        QCOMPARE(CDrovikHid_HidReadBuff(handle, buffer), -1);
+        CDrovikHid_Close(handle);
+        QVERIFY(CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &hid, &firmware));
+        QCOMPARE(hid.gamePadMode, 1);
+        QCOMPARE(hid.productId, 0x0002);
+    }
+
+    void receiverAnswersOnlyWhileItsKeyboardIsThere()
+    {
+        sim::KeyboardConfig config;
+        config.model = "KBM167JLBTRGB";
+        config.connection = sim::Connection::Receiver;
+        config.firstStatusDelayMs = 0;
+        config.statusIntervalMs = 100000;
+        const QByteArray path = sim::addKeyboard(config);
+        QCOMPARE(path, QByteArray("sim:KBM167JLBTRGB:receiver"));
+        const auto keyboard = sim::keyboard(path);
+        keyboard->setReceiverKeyboardPresent(false);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        const QByteArray status = nextReply(handle);
+        QCOMPARE(quint8(status.at(1)), quint8(0x01));
+        QVERIFY(status.at(5) != 0);
+        QCOMPARE(int(status.at(11)), 1); // 2.4 GHz
+        QCOMPARE(int(status.at(12)), 1); // keyboard absent
+        send(handle, command(0x09));
+        QVERIFY(nextReply(handle, 300).isEmpty());
+        keyboard->setReceiverKeyboardPresent(true);
+        send(handle, command(0x09));
+        QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x0a));
+        CDrovikHid_Close(handle);
+    }
+
+    void traceRecordsBothDirections()
+    {
+        QTemporaryDir dir;
+        sim::KeyboardConfig config;
+        config.statusIntervalMs = 0;
+        config.tracePath = dir.filePath(QStringLiteral("trace.txt"));
+        const QByteArray path = sim::addKeyboard(config);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        send(handle, command(0x14, 0, 0, 0x00));
+        QVERIFY(!nextReply(handle).isEmpty());
+        CDrovikHid_Close(handle);
+        sim::removeKeyboard(path);
+        QFile trace(config.tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = trace.readAll().split('\n');
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines.at(0).startsWith("out 00 14 00"));
+        QVERIFY(lines.at(1).startsWith("in 01 15 00 00 00 20 "));
+        QCOMPARE(lines.at(0).split(' ').size(), 65);
+    }
+};
+
+TAVRIN_TEST_GUILESS_MAIN(TestSimulatedKeyboard)
+#include "tst_simulatedkeyboard.moc"

@@ -1,0 +1,308 @@
+// The hooks against a real X server: keys and buttons sent with XTest arrive
+// with Windows codes, and a capture keeps keys from a focused line edit in
+// another window until it ends.
+
+#include "TestSupport.h"
+#include "hookTestLog.h"
+
+#include "DDataManager.h"
+#include "deviceInterface/WindowsHookInterface.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+QList<QVariant> keyReport(int vk, int scan, int flag, int hookFlag)
+{
+    return {vk, scan, flag, hookFlag};
+}
+
+} // namespace
+
+class TestX11Hook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void keysArriveAndPassInInteractMode();
+    void flagsOfExtendedAndAltKeys();
+    void captureSwallowsUntilItEnds();
+    void lockKeysStillToggleWhileCapturing();
+    void destroyingTheHookGivesTheKeyboardBack();
+    void keyboardHeldByAnotherProgram();
+    void receiverEndingTheCaptureMidEvent();
+    void mouseButtonsInMacroMode();
+
+private:
+    void tap(KeySym sym);
+    void press(KeySym sym, bool down);
+    unsigned lockedModifiers();
+    QString typedText() const { return m_edit->text(); }
+
+    Display *m_x = nullptr;
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit *m_edit = nullptr;
+};
+
+void TestX11Hook::initTestCase()
+{
+    createDataManagerKeepingTestLog();
+    m_x = XOpenDisplay(nullptr);
+    QVERIFY2(m_x, "no X display");
+    int event = 0, error = 0, major = 0, minor = 0;
+    QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+
+    m_window = std::make_unique<QWidget>();
+    m_window->setWindowTitle(QStringLiteral("hook test target"));
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_edit = new QLineEdit(m_window.get());
+    layout->addWidget(m_edit);
+    m_window->setGeometry(200, 200, 320, 80);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_edit->setFocus();
+    QTRY_VERIFY(m_edit->hasFocus());
+}
+
+void TestX11Hook::init()
+{
+    m_edit->clear();
+    // Every test leaves the keyboard free: a key must reach the line edit.
+    tap(XK_z);
+    QTRY_COMPARE(typedText(), QStringLiteral("z"));
+    m_edit->clear();
+}
+
+void TestX11Hook::cleanupTestCase()
+{
+    m_window.reset();
+    if (m_x)
+        XCloseDisplay(m_x);
+}
+
+void TestX11Hook::press(KeySym sym, bool down)
+{
+    const KeyCode code = XKeysymToKeycode(m_x, sym);
+    QVERIFY(code != 0);
+    XTestFakeKeyEvent(m_x, code, down ? True : False, CurrentTime);
+    XSync(m_x, False);
+}
+
+void TestX11Hook::tap(KeySym sym)
+{
+    press(sym, true);
+    press(sym, false);
+}
+
+unsigned TestX11Hook::lockedModifiers()
+{
+    XkbStateRec state;
+    XkbGetState(m_x, XkbUseCoreKbd, &state);
+    return state.locked_mods;
+}
+
+void TestX11Hook::keysArriveAndPassInInteractMode()
+{
+    WindowsHookInterface hook;
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeInteractLight), 1);
+
+    tap(XK_a);
+    QTRY_COMPARE(spy.count(), 2);
+    // XTest input is synthesised: the injected flag is set.
+    QCOMPARE(spy.at(0), keyReport(0x41, 0x1E, 1, 0x10));
+    QCOMPARE(spy.at(1), keyReport(0x41, 0x1E, 0, 0x90));
+    QTRY_COMPARE(typedText(), QStringLiteral("a"));
+
+    hook.unHook();
+    tap(XK_b);
+    QTRY_COMPARE(typedText(), QStringLiteral("ab"));
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestX11Hook::flagsOfExtendedAndAltKeys()
+{
+    WindowsHookInterface hook;
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+
+    tap(XK_Control_R);
+    tap(XK_KP_Enter);
+    tap(XK_Up);
+    press(XK_Alt_L, true);
+    tap(XK_x);
+    press(XK_Alt_L, false);
+    QTRY_COMPARE(spy.count(), 10);
+
+    const QList<QList<QVariant>> expected{
+        keyReport(0xA3, 0x1D, 1, 0x11), keyReport(0xA3, 0x1D, 0, 0x91),
+        keyReport(0x0D, 0x1C, 1, 0x11), keyReport(0x0D, 0x1C, 0, 0x91),
+        keyReport(0x26, 0x48, 1, 0x11), keyReport(0x26, 0x48, 0, 0x91),
+        keyReport(0xA4, 0x38, 1, 0x30), keyReport(0x58, 0x2D, 1, 0x30),
+        keyReport(0x58, 0x2D, 0, 0xB0), keyReport(0xA4, 0x38, 0, 0x90),
+    };
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(spy.at(i), expected.at(i));
+    hook.unHook();
+}
+
+void TestX11Hook::captureSwallowsUntilItEnds()
+{
+    WindowsHookInterface hook;
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+
+    tap(XK_a);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0), keyReport(0x41, 0x1E, 1, 0x10));
+
+    QCOMPARE(hook.unHook(), 1);
+    tap(XK_b);
+    // Had the captured key leaked, it would stand before the b.
+    QTRY_COMPARE(typedText(), QStringLiteral("b"));
+    QCOMPARE(spy.count(), 2);
+
+    // A new capture swallows again; interactive light afterwards does not.
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeCombinationCapture), 1);
+    tap(XK_c);
+    QTRY_COMPARE(spy.count(), 4);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeInteractLight), 1);
+    tap(XK_d);
+    QTRY_COMPARE(typedText(), QStringLiteral("bd"));
+    QCOMPARE(spy.count(), 6);
+    hook.unHook();
+}
+
+void TestX11Hook::lockKeysStillToggleWhileCapturing()
+{
+    const unsigned capsMask = XkbKeysymToModifiers(m_x, XK_Caps_Lock);
+    QVERIFY(capsMask != 0);
+    QVERIFY(!(lockedModifiers() & capsMask));
+
+    WindowsHookInterface hook;
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+    tap(XK_Caps_Lock);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0), keyReport(0x14, 0x3A, 1, 0x10));
+    // Toggled exactly once.
+    QVERIFY(lockedModifiers() & capsMask);
+
+    tap(XK_Caps_Lock);
+    QTRY_COMPARE(spy.count(), 4);
+    QVERIFY(!(lockedModifiers() & capsMask));
+    hook.unHook();
+}
+
+void TestX11Hook::destroyingTheHookGivesTheKeyboardBack()
+{
+    auto hook = std::make_unique<WindowsHookInterface>();
+    QCOMPARE(hook->setMode(WindowsHookInterface::ModeCombinationCapture), 1);
+    hook.reset();
+    tap(XK_e);
+    QTRY_COMPARE(typedText(), QStringLiteral("e"));
+}
+
+void TestX11Hook::keyboardHeldByAnotherProgram()
+{
+    QCOMPARE(XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync,
+                           CurrentTime),
+             GrabSuccess);
+    XSync(m_x, False);
+
+    WindowsHookInterface hook;
+    QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("another program holds the keyboard"));
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 0);
+
+    // Once the other program lets go, the next capture works.
+    XUngrabKeyboard(m_x, CurrentTime);
+    XSync(m_x, False);
+    QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+    tap(XK_a);
+    QTRY_COMPARE(spy.count(), 2);
+    hook.unHook();
+}
+
+void TestX11Hook::receiverEndingTheCaptureMidEvent()
+{
+    WindowsHookInterface hook;
+    int received = 0;
+    connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this, [&] {
+        ++received;
+        hook.unHook(); // the remap page closes its pop-up on the captured key
+    });
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+
+    // Both keys are queued before the hook reads any of them.
+    press(XK_f, true);
+    press(XK_g, true);
+    press(XK_g, false);
+    press(XK_f, false);
+    QTRY_COMPARE(received, 1);
+    // Give whatever else was queued for the hook a chance to be read.
+    tap(XK_h);
+    QTRY_COMPARE(typedText(), QStringLiteral("h"));
+    QCOMPARE(received, 1);
+
+    // The hook still works afterwards.
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeInteractLight), 1);
+    tap(XK_i);
+    QTRY_COMPARE(received, 2);
+}
+
+void TestX11Hook::mouseButtonsInMacroMode()
+{
+    WindowsHookInterface hook;
+    QSignalSpy mouseSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
+    QList<QPoint> points;
+    connect(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse, this,
+            [&](int, WPARAM, LPARAM lParam) {
+                const auto *record = reinterpret_cast<const mouseHookInfoStu *>(lParam);
+                points << QPoint(record->ptX, record->ptY);
+            });
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeMacroRecord), 1);
+
+    // Over the line edit, so the clicks change nothing.
+    const QPoint at = m_edit->mapToGlobal(m_edit->rect().center());
+    XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+    XTestFakeButtonEvent(m_x, 2, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 2, False, CurrentTime);
+    XTestFakeButtonEvent(m_x, 5, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 5, False, CurrentTime);
+    XSync(m_x, False);
+
+    QTRY_COMPARE(mouseSpy.count(), 5);
+    QList<WPARAM> messages;
+    for (const QList<QVariant> &args : qAsConst(mouseSpy)) {
+        QCOMPARE(args.at(0).toInt(), 0);
+        messages << args.at(1).value<WPARAM>();
+    }
+    QCOMPARE(messages, (QList<WPARAM>{513, 514, 519, 520, 0x20A}));
+    for (const QPoint &point : qAsConst(points))
+        QCOMPARE(point, at);
+    hook.unHook();
+}
+
+TAVRIN_TEST_MAIN(TestX11Hook)
+#include "tst_x11Hook.moc"
