@@ -104,6 +104,13 @@ void keySelectFrame::showLoadError(const QString &reason)
     m_errorLabel->show();
 }
 
+void keySelectFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_errorLabel)
+        m_errorLabel->setGeometry(rect());
+}
+
 void keySelectFrame::clearLayout()
 {
     m_sideLightHave = false;

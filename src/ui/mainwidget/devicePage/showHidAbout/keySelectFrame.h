@@ -79,6 +79,9 @@ public slots:
     void onArrowWidgetMouseEnter();
     void ontheArrowWillHide();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void readTipColors();
     void closeTip();

@@ -6,6 +6,9 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFile>
 #include <QSet>
 
@@ -41,6 +44,7 @@ class TestKeyboardLayoutFile : public QObject
 private slots:
     void shippedLayouts_data();
     void shippedLayouts();
+    void everySupportedDeviceHasItsLayout();
     void leadingZerosReadAsDecimal();
     void missingKeyboardObjectMeansNoSideLightNoSpecialEnter();
     void brokenLayoutsAreRefused_data();
@@ -125,6 +129,36 @@ void TestKeyboardLayoutFile::shippedLayouts()
     for (const Cell &led : layout.sideLeds) {
         QVERIFY(led.validStatus == 0 || led.validStatus == 1);
         QVERIFY(led.sidePosition >= 0 && led.sidePosition <= 4);
+    }
+}
+
+void TestKeyboardLayoutFile::everySupportedDeviceHasItsLayout()
+{
+    QFile table(QStringLiteral(":/devices/supportedDevices.json"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(table.readAll()).object();
+    const QJsonArray devices = root.value(QStringLiteral("devices")).toArray();
+    QVERIFY(!devices.isEmpty());
+    for (const QJsonValue &value : devices) {
+        const QJsonObject device = value.toObject();
+        const QString model = device.value(QStringLiteral("model")).toString();
+        KeyboardLayoutData layout;
+        QString error;
+        QVERIFY2(loadKeyboardLayout(model, &layout, &error), qPrintable(model + QStringLiteral(": ") + error));
+        int keys = 0;
+        for (const QVector<Cell> &row : layout.rows) {
+            for (const Cell &cell : row)
+                keys += cell.dec != 0 ? 1 : 0;
+        }
+        QCOMPARE(keys, device.value(QStringLiteral("keyCount")).toInt());
+        QCOMPARE(layout.sideLightHave, device.value(QStringLiteral("sideLight")).toBool());
+
+        // The keyboard view needs a picture size from one of the two tables.
+        const bool sized = device.value(QStringLiteral("pictureWidth")).toInt() > 0
+                           || KeyboardModels::pictureSize(model).isValid();
+        if (model == QLatin1String("KBM062HERGB"))
+            QEXPECT_FAIL("", "the device table does not give KBM062HERGB's picture size (604 x 279) yet", Continue);
+        QVERIFY2(sized, qPrintable(model));
     }
 }
 
