@@ -8,6 +8,7 @@
 #include <cmath>
 #include <climits>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 
 namespace KeyboardLayout {
@@ -61,15 +62,6 @@ bool toInt(const cJSON *item, int *out)
     return true;
 }
 
-bool intField(const cJSON *object, const char *name, int *out, QString *missing)
-{
-    if (!toInt(cJSON_GetObjectItemCaseSensitive(object, name), out)) {
-        *missing = QString::fromLatin1(name);
-        return false;
-    }
-    return true;
-}
-
 int optionalInt(const cJSON *object, const char *name, int fallback)
 {
     int v = fallback;
@@ -89,20 +81,37 @@ const cJSON *rowArray(const cJSON *root, int n)
     return cJSON_IsArray(row) ? row : nullptr;
 }
 
-bool readKeyCell(const cJSON *item, Cell *cell, QString *error)
+struct IntField
+{
+    const char *name;
+    int Cell::*member;
+};
+
+// Reads the int fields of a cell object; a field that is missing or no
+// number in the int range refuses the cell.
+bool readIntFields(const cJSON *item, std::initializer_list<IntField> fields, Cell *cell, QString *error)
 {
     if (!cJSON_IsObject(item)) {
         *error = QStringLiteral("is no JSON object");
         return false;
     }
-    QString missing;
-    if (!intField(item, "PosX", &cell->posX, &missing) || !intField(item, "PosY", &cell->posY, &missing)
-        || !intField(item, "Width", &cell->width, &missing)
-        || !intField(item, "Height", &cell->height, &missing)
-        || !intField(item, "Dec", &cell->dec, &missing)) {
-        *error = QStringLiteral("\"%1\" is missing or no number in the int range").arg(missing);
-        return false;
+    for (const IntField &field : fields) {
+        if (!toInt(cJSON_GetObjectItemCaseSensitive(item, field.name), &(cell->*field.member))) {
+            *error = QStringLiteral("\"%1\" is missing or no number in the int range")
+                         .arg(QString::fromLatin1(field.name));
+            return false;
+        }
     }
+    return true;
+}
+
+bool readKeyCell(const cJSON *item, Cell *cell, QString *error)
+{
+    if (!readIntFields(item,
+                       {{"PosX", &Cell::posX}, {"PosY", &Cell::posY}, {"Width", &Cell::width},
+                        {"Height", &Cell::height}, {"Dec", &Cell::dec}},
+                       cell, error))
+        return false;
     cell->qtDec = optionalInt(item, "qtDec", 0);
     const cJSON *character = cJSON_GetObjectItemCaseSensitive(item, "Character");
     if (!character) {
@@ -115,21 +124,11 @@ bool readKeyCell(const cJSON *item, Cell *cell, QString *error)
 
 bool readLedCell(const cJSON *item, Cell *cell, QString *error)
 {
-    if (!cJSON_IsObject(item)) {
-        *error = QStringLiteral("is no JSON object");
-        return false;
-    }
-    QString missing;
-    if (!intField(item, "PosX", &cell->posX, &missing) || !intField(item, "PosY", &cell->posY, &missing)
-        || !intField(item, "Width", &cell->width, &missing)
-        || !intField(item, "Height", &cell->height, &missing)
-        || !intField(item, "Index", &cell->index, &missing)
-        || !intField(item, "validStatus", &cell->validStatus, &missing)
-        || !intField(item, "SidePosition", &cell->sidePosition, &missing)) {
-        *error = QStringLiteral("\"%1\" is missing or no number in the int range").arg(missing);
-        return false;
-    }
-    return true;
+    return readIntFields(item,
+                         {{"PosX", &Cell::posX}, {"PosY", &Cell::posY}, {"Width", &Cell::width},
+                          {"Height", &Cell::height}, {"Index", &Cell::index},
+                          {"validStatus", &Cell::validStatus}, {"SidePosition", &Cell::sidePosition}},
+                         cell, error);
 }
 
 bool checkSize(const Cell &cell, QString *error)

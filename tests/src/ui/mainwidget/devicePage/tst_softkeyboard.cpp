@@ -6,24 +6,12 @@
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "TestSupport.h"
+#include "../../WidgetEvents.h"
+
+using WidgetEvents::enter;
+using WidgetEvents::leave;
 
 #include <QLabel>
-
-namespace {
-
-void enter(QWidget *w)
-{
-    QEvent e(QEvent::Enter);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-} // namespace
 
 class TestSoftKeyboard : public QObject
 {

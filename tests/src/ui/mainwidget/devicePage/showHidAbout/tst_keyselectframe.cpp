@@ -8,6 +8,10 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
 #include "TestSupport.h"
+#include "../../../WidgetEvents.h"
+
+using WidgetEvents::enter;
+using WidgetEvents::leave;
 
 #include <QFile>
 #include <QLabel>
@@ -32,18 +36,6 @@ QByteArray fixtureText(const QString &name)
 keyboardButCustom *keyOf(const keySelectFrame &layer, int code)
 {
     return layer.getKeyButtonMap().value(code, nullptr);
-}
-
-void enter(QWidget *w)
-{
-    QEvent e(QEvent::Enter);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void leave(QWidget *w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
 }
 
 } // namespace
