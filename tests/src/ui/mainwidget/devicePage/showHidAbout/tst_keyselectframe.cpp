@@ -2,6 +2,7 @@
 // manager, the click rules and the key tip.
 
 #include "DDataManager.h"
+#include "drovikSdkXml.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
@@ -58,6 +59,7 @@ private slots:
     void ownOutlineKeysCannotBeChosen();
     void keyTipTexts();
     void keyTipDuringCalibrationDoesNotAskTheStore();
+    void keyTipReadsTheProfileStore();
     void destroyedLayerIsForgottenByTheDataManager();
 };
 
@@ -369,6 +371,36 @@ void TestKeySelectFrame::keyTipDuringCalibrationDoesNotAskTheStore()
     enter(keyOf(layer, 4));
     QCOMPARE(asked, 1);
     leave(keyOf(layer, 4));
+}
+
+void TestKeySelectFrame::keyTipReadsTheProfileStore()
+{
+    const QByteArray path = (TavrinTest::testHome() + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
+    QCOMPARE(CDrovikXML_CreateXMLFile(path.constData()), 0);
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "5", "B", "6", "1", "0", "hello"), 0);
+    DDataManager *dm = DDataManager::instance();
+    dm->setCurrentProfileXmlPath(QString::fromLocal8Bit(path));
+    dm->setCurrentProfileIndex(1);
+
+    keySelectFrame layer; // with the lookup through the store
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    enter(keyOf(layer, 5));
+    QCOMPARE(layer.tipContent()->typeLabel()->text(), QStringLiteral("Text"));
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("hello"));
+    leave(keyOf(layer, 5));
+    enter(keyOf(layer, 4));
+    QCOMPARE(layer.tipContent()->typeLabel()->text(), QStringLiteral("Default"));
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("A"));
+    leave(keyOf(layer, 4));
+
+    // Another profile of the file knows nothing of the binding.
+    dm->setCurrentProfileIndex(2);
+    enter(keyOf(layer, 5));
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("B"));
+    leave(keyOf(layer, 5));
+    dm->setCurrentProfileXmlPath(QString());
+    dm->setCurrentProfileIndex(1);
 }
 
 void TestKeySelectFrame::destroyedLayerIsForgottenByTheDataManager()
