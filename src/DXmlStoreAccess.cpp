@@ -1,5 +1,10 @@
 #include "DXmlStoreAccess.h"
 
+#include "drovikSdkXml.h"
+
+#include <cstring>
+#include <list>
+
 namespace {
 
 // The access through the keyboard SDK's XML store.
@@ -8,29 +13,41 @@ class SdkXmlStoreAccess final : public DXmlStoreAccess
 public:
     void createExpandLightNode(const QByteArray &profilePath, const QByteArray &profileIndex) override
     {
-        Q_UNUSED(profilePath)
-        Q_UNUSED(profileIndex)
+        CDrovikXML_ExpandLight_CreateDataInfoNode(profilePath.constData(), profileIndex.constData());
     }
 
     QMap<QString, QString> macroNames(const QByteArray &macroPath) override
     {
-        Q_UNUSED(macroPath)
-        return {};
+        QMap<QString, QString> names;
+        macroNodeMap macros;
+        if (!CDrovikXML_SelectMacroAllNodes(macroPath.constData(), &macros))
+            return names;
+        for (const auto &entry : macros)
+            names.insert(QString::fromStdString(entry.first), QString::fromStdString(entry.second));
+        return names;
     }
 
     bool profileName(const QByteArray &profilePath, const QByteArray &indexText, QString *name) override
     {
-        Q_UNUSED(profilePath)
-        Q_UNUSED(indexText)
-        Q_UNUSED(name)
-        return false;
+        profileNodeInfoStu node;
+        if (!CDrovikXML_SelectProfileNodeInfo(profilePath.constData(), indexText.constData(), &node))
+            return false;
+        if (name)
+            *name = QString::fromStdString(node.name);
+        return true;
     }
 
     bool seniorKeyNames(const QByteArray &seniorKeyPath, QList<QPair<int, QString>> *keys) override
     {
-        Q_UNUSED(seniorKeyPath)
-        Q_UNUSED(keys)
-        return false;
+        std::list<seniorKeyInfoStu> items;
+        if (!CDrovikXML_SeniorKey_SelectAllInfoItem(seniorKeyPath.constData(), &items))
+            return false;
+        if (keys) {
+            keys->clear();
+            for (const seniorKeyInfoStu &item : items)
+                keys->append({item.id, QString::fromUtf8(item.name, int(strnlen(item.name, sizeof item.name)))});
+        }
+        return true;
     }
 };
 

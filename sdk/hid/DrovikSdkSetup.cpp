@@ -24,8 +24,8 @@ void CDrovikSDK_VersionStr(char *buffer)
 
 int CDrovikXML_Init()
 {
-    // The XML store keeps no process-wide state: every call opens and
-    // writes its own file.
+    // The XML store loads each file on first use and keeps it cached per
+    // path; there is nothing to prepare up front.
     return 0;
 }
 

@@ -1,4 +1,450 @@
 #pragma once
-// Filled in as this part of the SDK lands.
+// The SDK's XML store: per-device profile files (key bindings, profile
+// copies of macros, light items, custom-light schemes, expand-light
+// settings, function-key locks, sleep times), the macro library, the
+// advanced-key store, the Snap Tap store and the per-key trigger store.
+//
+// Conventions shared by every function below:
+// - Paths and texts are NUL-terminated byte strings. Paths and names are
+//   read as UTF-8 (a name that is not valid UTF-8 is read as Latin-1);
+//   numbers are decimal text (optional '-', digits) unless the argument is
+//   an int. No length limit applies to a path or a name.
+// - Functions returning int give 0 on success and -1 on failure, unless
+//   they return a count or an index (documented there, -1 on failure).
+//   Functions returning bool give true on success.
+// - Every failure is logged (category "drovik.xml") with its reason.
+// - Writes are atomic: a failed write leaves the file and what later reads
+//   return exactly as before. Calls on one file are serialised; any thread
+//   may call.
+// - Reads are served from an in-memory copy of each file, reloaded when the
+//   file changes on disk.
+// - A file that cannot be read (malformed, another format) makes reads
+//   fail; the first successful write moves it aside as
+//   "<name>.corrupt-<date>" before writing a new one. A file written by a
+//   newer format version is never written.
+// - Lists given as out-arguments are emptied first and filled on success.
+// - Fixed-size text fields of the records are filled with a bounded copy
+//   that never splits a UTF-8 character and is always NUL-terminated.
 
 #include "drovikSdkTypes.h"
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Limits the store keeps (the pages check them first and show their own
+// messages; the store refuses what would break them).
+constexpr int DROVIK_XML_MAX_PROFILES = 10;          // per profile file
+constexpr int DROVIK_XML_MAX_MACRO_BINDINGS = 10;    // keys bound to macros, per profile
+constexpr int DROVIK_XML_MAX_SENIOR_BINDINGS = 40;   // keys bound to advanced keys, per profile
+constexpr int DROVIK_XML_MAX_MACROS = 20;            // macros in the macro library
+constexpr int DROVIK_XML_MAX_SENIOR_KEYS = 40;       // advanced keys in the store
+constexpr int DROVIK_XML_MAX_SNAP_TAP_PAIRS = 20;    // Snap Tap pairs per keyboard
+constexpr int DROVIK_XML_MAX_CUSTOM_LIGHT_SCHEMES = 5;
+// Largest file the store reads (profile files, imports, default lists).
+constexpr long long DROVIK_XML_MAX_FILE_BYTES = 16LL * 1024 * 1024;
+
+// ---------------------------------------------------------------------------
+// Records
+
+// One key's binding in a profile. head is "-1" when the key has no binding
+// (callers preset it); the store writes the key code there when it finds one.
+struct keyCustomEventInfo {
+    char head[80];
+    char typeCode[8];
+    char count[8];
+    char subCode[8];
+    char value[5120]; // UTF-8; a value must fit (5119 bytes), longer ones are refused
+};
+static_assert(sizeof(keyCustomEventInfo) == 5224, "keyCustomEventInfo layout");
+
+// One binding as listed by CDrovikXML_ProFileKeyInfoSelectAll.
+struct profileKeyInfoStu {
+    std::string keyCode;  // decimal
+    std::string keyName;  // UTF-8
+    std::string typeCode; // decimal
+    std::string count;    // decimal
+    std::string subCode;  // decimal
+    std::string value;    // UTF-8
+};
+
+// One profile of a profile file.
+struct profileNodeInfoStu {
+    std::string index; // decimal
+    std::string name;  // UTF-8
+};
+
+// One recorded key or mouse event of a macro (240 bytes).
+struct macroEventInfoStu {
+    char mark[64];           // decimal: the press the event belongs to
+    char delay[16];          // decimal, 0 to 65535 ms
+    char type[16];           // "key" or "mouse"
+    char keyCode[16];        // decimal
+    char codeName[64];       // UTF-8
+    char operateExplain[64]; // "down" or "up"
+};
+static_assert(sizeof(macroEventInfoStu) == 240, "macroEventInfoStu layout");
+
+typedef std::list<macroEventInfoStu> macroEventList;
+// Macros of the library as (index, name), ascending by index.
+typedef std::vector<std::pair<std::string, std::string>> macroNodeList;
+typedef std::map<std::string, std::string> macroNodeMap;
+
+// One key of a custom-light scheme.
+struct customLightKeyDataInfo {
+    char keyIndex[16]; // key code, decimal
+    char keyName[64];  // the key's label
+    int row;           // 0 to 5
+    int column;        // 0 to 21
+    int R;
+    int G;
+    int B;
+    int alpha;
+};
+static_assert(sizeof(customLightKeyDataInfo) == 16 + 64 + 6 * 4, "customLightKeyDataInfo layout");
+
+// One custom-light scheme of a profile.
+struct customLightNodeInfo {
+    char index[16]; // "0" to "4"
+    char name[64];  // UTF-8
+    union {         // "Using" or "UnUsing" (both names are in use)
+        char usingStatus[16];
+        char isUsing[16];
+    };
+    int usingFlagIndex; // keyboard custom slot 0 or 1, -1 when unused
+};
+static_assert(sizeof(customLightNodeInfo) == 16 + 64 + 16 + 4, "customLightNodeInfo layout");
+
+// The screen area sampled by the desktop-colour effect, in picture
+// coordinates.
+struct desktopAreaColorCollectInfo {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The hardware-sensing settings of a profile (16 ints).
+struct hardwareSensingInfoData {
+    int sensingType; // 1 CPU temperature, 2 CPU load, 3 GPU temperature, 4 GPU load
+    int normalRangeStart;
+    int normalRangeEnd;
+    int normalColorR;
+    int normalColorG;
+    int normalColorB;
+    int orangeRangeStart;
+    int orangeRangeEnd;
+    int orangeColorR;
+    int orangeColorG;
+    int orangeColorB;
+    int redRangeStart;
+    int redRangeEnd;
+    int redColorR;
+    int redColorG;
+    int redColorB;
+};
+static_assert(sizeof(hardwareSensingInfoData) == 16 * sizeof(int), "hardwareSensingInfoData layout");
+
+// Function-key locks of a profile: "1" disabled, "0" enabled.
+struct profileFunctionInfo {
+    char altTab[8];
+    char altF4[8];
+    char shiftTab[8];
+    char windowsKey[8];
+};
+
+// Sleep times of a profile.
+struct profileSleepTimeInfo {
+    int lightSleepSeconds;
+    int keyboardSleepMinutes;
+};
+
+// One advanced key (dynamic keystroke, mod-tap or toggle), 416 bytes.
+struct seniorKeyInfoStu {
+    int id;          // 1 or more, unique
+    char name[256];  // "DKS12", "MT3", ...
+    int type;        // 1 DKS, 2 MT, 3 TGL
+    char keys[4][16]; // "", "code" or "mask,code"
+    int values[22];  // grid, trigger points, hold time, flag
+};
+static_assert(sizeof(seniorKeyInfoStu) == 416, "seniorKeyInfoStu layout");
+static_assert(offsetof(seniorKeyInfoStu, type) == 260, "seniorKeyInfoStu layout");
+static_assert(offsetof(seniorKeyInfoStu, values) == 328, "seniorKeyInfoStu layout");
+
+// One Snap Tap key pair, 276 bytes.
+struct snapTapInfoStu {
+    int id;
+    char name[128];
+    int valid;
+    int mode;      // 0 to 3
+    int key1Code;  // 0 = no key
+    char key1Name[64];
+    int key2Code;
+    char key2Name[64];
+};
+static_assert(sizeof(snapTapInfoStu) == 276, "snapTapInfoStu layout");
+static_assert(offsetof(snapTapInfoStu, key2Code) == 208, "snapTapInfoStu layout");
+
+// One key's trigger values in a profile.
+struct axisTriggerDataStu {
+    int keyCode;
+    int row;               // 0 to 5
+    int column;            // 0 to 21
+    int mode;              // trigger mode
+    int pressTravel;       // travel steps
+    int releaseTravel;
+    int rapidTriggerPress;
+    int rapidTriggerRelease;
+};
+static_assert(sizeof(axisTriggerDataStu) == 8 * sizeof(int), "axisTriggerDataStu layout");
+
+// ---------------------------------------------------------------------------
+// Set-up (CDrovikXML_Init is declared with the SDK's other set-up functions
+// in drovikSdkHid.h; the store needs nothing from it)
+
+// Create an empty store file at path when none exists (the parent folder
+// must exist). 0 when the file exists afterwards as a readable store.
+int CDrovikXML_CreateXMLFile(const char *path);
+int CDrovikXML_SeniorKey_CreateXMLFile(const char *path);
+int CDrovikXML_SnapTap_CreateXMLFile(const char *path);
+// Make sure the advanced-key store has its (empty) list of advanced keys.
+int CDrovikXML_SeniorKey_CreateProFileXmlParentNode(const char *path);
+
+// ---------------------------------------------------------------------------
+// Profiles of a profile file
+
+// Append an empty profile; refused when the index exists or the file holds
+// DROVIK_XML_MAX_PROFILES profiles. The last argument is not used.
+int CDrovikXML_CreateProFileXmlParentNode(const char *path, const char *profileIndex,
+                                         const char *name, int reserved);
+int CDrovikXML_DeleteProFileSelectedNode(const char *path, const char *profileIndex);
+bool CDrovikXML_IsExistenceSelectProfileNode(const char *path, const char *profileIndex);
+// The profiles in file order.
+bool CDrovikXML_SelectProFileAllNodes(const char *path, std::list<profileNodeInfoStu> *nodes);
+bool CDrovikXML_SelectProFileAllNodes(const char *path,
+                                      std::vector<std::pair<std::string, std::string>> *nodes);
+bool CDrovikXML_SelectProfileNodeInfo(const char *path, const char *profileIndex,
+                                      profileNodeInfoStu *node);
+int CDrovikXML_ModifyProfileNodeInfo(const char *path, const char *profileIndex, const char *name);
+// The file's current profile; -1 when none is recorded or on failure.
+int CDrovikXML_GetCreateXMLFileProfileIndex(const char *path);
+int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex);
+
+// Write one profile (with its bindings, macro copies, lights and schemes) to
+// targetFile. The target may be missing, an empty store or an earlier
+// export; anything else is refused. The last argument is not used.
+bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
+                              int reserved);
+// Add the profile profileIndex of an exported file to the profile file as a
+// new profile (index: the last profile's index + 1), keeping its name.
+// Refused when the file was exported for another keyboard model, holds an
+// unknown binding type or any invalid field, or the profile file is full.
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex);
+// As above; launchBindings receives the imported bindings that start a
+// program (type 8), so that the caller can show them to the user.
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              std::list<profileKeyInfoStu> *launchBindings);
+
+// ---------------------------------------------------------------------------
+// Key bindings of a profile
+
+// Fill info when the key has a binding (head = the key code); leave info
+// untouched otherwise. 0 when a binding was found.
+int CDrovikXML_SelectProFileKeyOperateInfo(const char *path, const char *profileIndex,
+                                           const char *keyCode, keyCustomEventInfo *info);
+// Remove the key's binding, whatever its type (0 also when it had none).
+int CDrovikXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+                                                 const char *keyCode, const char *keyName);
+// Store a binding for a key that has none (a bound key is refused), within
+// the per-profile limits of macro and advanced-key bindings.
+int CDrovikXML_AddProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+                                              const char *keyCode, const char *keyName,
+                                              const char *typeCode, const char *count,
+                                              const char *subCode, const char *value);
+// Delete-then-add as one write: on any failure the old binding stays.
+int CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+                                                  const char *keyCode, const char *keyName,
+                                                  const char *typeCode, const char *count,
+                                                  const char *subCode, const char *value);
+// Number of keys bound to typeCode (and value); -1 on failure.
+int CDrovikXML_GetProFileBindingEventKeysNum(const char *path, const char *profileIndex,
+                                             const char *typeCode);
+int CDrovikXML_GetProFileValueNum(const char *path, const char *profileIndex,
+                                  const char *typeCode, const char *value);
+// Every binding of the profile, in stored order.
+bool CDrovikXML_ProFileKeyInfoSelectAll(const char *path, const char *profileIndex,
+                                        std::list<profileKeyInfoStu> *bindings);
+
+// ---------------------------------------------------------------------------
+// A profile's copies of macros ("Macro%1" nodes)
+
+// The copy of macro macroIndex in playing order; nodeName may be empty.
+bool CDrovikXML_ProFileMacroWithKeyInfoSelectAll(const char *path, const char *profileIndex,
+                                                 const char *macroIndex, const char *nodeName,
+                                                 macroEventList *events);
+int CDrovikXML_DeleteProFileBindMacroNode(const char *path, const char *profileIndex,
+                                          const char *macroIndex, const char *nodeName);
+// Store a copy; refused when the profile already holds a copy of the macro.
+int CDrovikXML_AddProFileBindMacroItem(const char *path, const char *profileIndex,
+                                       macroEventList events, const char *macroIndex,
+                                       const char *nodeName);
+
+// ---------------------------------------------------------------------------
+// The macro library (appMacro.xml)
+
+bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeList *macros);
+bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeMap *macros);
+// A new macro without events; refused for a used index or a full library.
+int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex, const char *name);
+int CDrovikXML_DeleteMacroNode(const char *path, const char *macroIndex);
+bool CDrovikXML_ModifyMacroNodeName(const char *path, const char *macroIndex, const char *name);
+// True when a macro has exactly this name.
+bool CDrovikXML_IsExistenceSelectMacroNodeLikeName(const char *path, const char *name);
+bool CDrovikXML_SelectAllKeyOrMouseEvent(const char *path, const char *macroIndex,
+                                         macroEventList *events);
+// Append events after the macro's events; all or none are stored.
+int CDrovikXML_AddKeyOrMouseEventItem(const char *path, macroEventList events,
+                                      const char *macroIndex);
+// Replace the event of that mark and kind (0 "down", 1 "up").
+int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,
+                               int kind, macroEventInfoStu event);
+// Remove every event of that mark.
+int CDrovikXML_DeleteEventItem(const char *path, const char *macroIndex, const char *mark);
+// Move the event of that mark and kind one place: direction 1 earlier,
+// 0 later. -1 when it is already first or last.
+int CDrovikXML_MacroEventItemUpOrDownOperate(const char *path, const char *macroIndex,
+                                             const char *mark, int direction, int kind);
+
+// ---------------------------------------------------------------------------
+// Light items of a profile (kind 0 keyboard, 1 side light)
+
+bool CDrovikXML_IsProFileAlreadyHaveLightInfo(const char *path, const char *profileIndex,
+                                              int lightKind, int modeCode);
+// Refused when the profile holds an item of the same kind and effect.
+int CDrovikXML_AddProFileLightInfoItem(const char *path, const char *profileIndex,
+                                       colorInfoData info);
+// Replace the item of that kind and effect (it must exist; info must carry
+// the same kind and effect).
+int CDrovikXML_ModifyProFileLightInfoItem(const char *path, const char *profileIndex,
+                                          int lightKind, int modeCode, colorInfoData info);
+bool CDrovikXML_SelectProfileColorDataInfo(const char *path, const char *profileIndex,
+                                           int lightKind, int modeCode, colorInfoData *info);
+// The effect in use for a light kind.
+int CDrovikXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *profileIndex,
+                                                 int lightKind, int modeCode);
+// The effect marked in use; without a mark, the effect of the kind's first
+// item; -1 when the kind has none or on failure.
+int CDrovikXML_SelectProFileMouseLightTypeUsingIndex(const char *path, const char *profileIndex,
+                                                     int lightKind);
+// 1 (lights run) unless stored otherwise; -1 on failure.
+int CDrovikXML_SelectProFileLightTypeRuningStatus(const char *path, const char *profileIndex);
+// 0 unless set; -1 on failure.
+int CDrovikXML_SelectProFileLightSynchronizeStatus(const char *path, const char *profileIndex);
+int CDrovikXML_ModifyProFileLightSynchronizeStatus(const char *path, const char *profileIndex,
+                                                   int status);
+
+// ---------------------------------------------------------------------------
+// Expand-light settings (desktop colour area, hardware sensing)
+
+// Give the profile its desktop area (all 0) and hardware-sensing record
+// (CPU temperature; 0-50, 51-80, 81-100 in green, orange, red) when it has
+// none; existing settings are kept.
+int CDrovikXML_ExpandLight_CreateDataInfoNode(const char *path, const char *profileIndex);
+bool CDrovikXML_ExpandLight_AddProfileDesktopAreaColorCollectDataInfo(
+    const char *path, const char *profileIndex, int x, int y, int width, int height);
+bool CDrovikXML_ExpandLight_SelectProfileDesktopAreaColorCollectDataInfo(
+    const char *path, const char *profileIndex, desktopAreaColorCollectInfo *area);
+bool CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
+    const char *path, const char *profileIndex, hardwareSensingInfoData info);
+bool CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(
+    const char *path, const char *profileIndex, hardwareSensingInfoData *info);
+
+// ---------------------------------------------------------------------------
+// Function-key locks and sleep times of a profile
+
+// Fill the four fields from the profile; fields it has no value for stay.
+int CDrovikXML_GetProFileFunctionInfo(const char *path, const char *profileIndex,
+                                      profileFunctionInfo *info);
+// Each text "0" or "1".
+int CDrovikXML_AddProFileFunctionInfo(const char *path, const char *profileIndex,
+                                      const char *altTab, const char *altF4,
+                                      const char *shiftTab, const char *windowsKey);
+// Both values 0 to 65535.
+int CDrovikXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
+                                           int lightSleepSeconds, int keyboardSleepMinutes);
+// Fill the times from the profile; leave them untouched when it has none.
+int CDrovikXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
+                                           profileSleepTimeInfo *times);
+// times points to two ints: light seconds, keyboard minutes.
+int CDrovikXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex, int *times);
+
+// ---------------------------------------------------------------------------
+// Custom-light schemes of a profile and their per-key items
+
+int CDrovikXML_AddProFileCustomLightNode(const char *path, const char *profileIndex,
+                                         const char *schemeIndex, const char *name,
+                                         const char *usingStatus, int usingFlagIndex);
+// The schemes in index order.
+bool CDrovikXML_SelectProFileCustomLightAllNodes(const char *path, const char *profileIndex,
+                                                 std::list<customLightNodeInfo> *schemes);
+bool CDrovikXML_ModifyProFileCustomLightNodeName(const char *path, const char *profileIndex,
+                                                 const char *schemeIndex, const char *name);
+bool CDrovikXML_ModifyProFileCustomLightNodeUsingStatus(const char *path,
+                                                        const char *profileIndex,
+                                                        const char *schemeIndex,
+                                                        const char *usingStatus,
+                                                        int usingFlagIndex);
+// Add one key; refused when the scheme already has a key at that row and
+// column.
+int CDrovikXML_AddProFileCustomLightDataInfo(const char *path, const char *profileIndex,
+                                             const char *schemeIndex, customLightKeyDataInfo key);
+bool CDrovikXML_ClearProFileCustomLightNode(const char *path, const char *profileIndex,
+                                            const char *schemeIndex);
+bool CDrovikXML_ProFileCustomLightInfoSelectAll(const char *path, const char *profileIndex,
+                                                const char *schemeIndex,
+                                                std::list<customLightKeyDataInfo> *keys);
+// Read scheme schemeIndex of a default custom-light list (root customLight,
+// customLed children, item elements). listFile may be a file or a resource
+// path such as ":/images/configDir/customLightDefaultConfig.xml".
+bool CDrovikXML_XmlCustomLightInfoSelectAll(const char *listFile, const char *schemeIndex,
+                                            std::list<customLightKeyDataInfo> *keys);
+
+// ---------------------------------------------------------------------------
+// Advanced keys (SeniorKeyConfig.xml)
+
+bool CDrovikXML_SeniorKey_SelectAllInfoItem(const char *path, std::list<seniorKeyInfoStu> *items);
+// Refused for a used id, a type that is not the record's, or a full store.
+bool CDrovikXML_SeniorKey_AddInfoItem(const char *path, int type, seniorKeyInfoStu item);
+// Replace the record with the same id and type.
+bool CDrovikXML_SeniorKey_ModifyInfoItem(const char *path, int type, seniorKeyInfoStu item);
+bool CDrovikXML_SeniorKey_DeleteInfoItem(const char *path, int type, int id);
+
+// ---------------------------------------------------------------------------
+// Snap Tap pairs (SnapTapConfig.xml)
+
+bool CDrovikXML_SnapTap_SelectAllNodes(const char *path, std::list<snapTapInfoStu> *pairs);
+bool CDrovikXML_SnapTap_CreateNode(const char *path, snapTapInfoStu pair);
+bool CDrovikXML_SnapTap_ModifyNode(const char *path, snapTapInfoStu pair);
+bool CDrovikXML_SnapTap_DeleteNode(const char *path, int id);
+
+// ---------------------------------------------------------------------------
+// Per-key trigger data (MagneticAxisTriggerData.xml, "TriggerData%1" nodes)
+
+int CDrovikXML_AxisTriggerData_CreateXmlParentNode(const char *path, const char *profileIndex,
+                                                   const char *name);
+// Append records to the profile's node (created when missing); refused as a
+// whole when a key (row and column) would appear twice.
+int CDrovikXML_AxisTriggerData_AddDataInfoItem(const char *path,
+                                               std::list<axisTriggerDataStu> records,
+                                               const char *profileIndex);
+int CDrovikXML_AxisTriggerData_CleanNode(const char *path, const char *profileIndex);
+// Replace the record of the key at the record's row and column (added when
+// missing).
+int CDrovikXML_AxisTriggerData_ModifyNode(const char *path, const char *profileIndex,
+                                          axisTriggerDataStu record);
+bool CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(const char *path, const char *profileIndex,
+                                                      std::list<axisTriggerDataStu> *records);

@@ -1,0 +1,376 @@
+#include "XmlStoreCache.h"
+
+#include "XmlStoreText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DrovikXml {
+
+namespace {
+
+// What identifies one version of a file on disk.
+struct FileState {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileState of(const struct stat &st)
+    {
+        FileState state;
+        state.exists = true;
+        state.device = st.st_dev;
+        state.inode = st.st_ino;
+        state.size = st.st_size;
+        state.modified = st.st_mtim;
+        state.changed = st.st_ctim;
+        return state;
+    }
+
+    bool operator==(const FileState &other) const
+    {
+        if (exists != other.exists)
+            return false;
+        if (!exists)
+            return true;
+        return device == other.device && inode == other.inode && size == other.size
+               && modified.tv_sec == other.modified.tv_sec
+               && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec
+               && changed.tv_nsec == other.changed.tv_nsec;
+    }
+    bool operator!=(const FileState &other) const { return !(*this == other); }
+};
+
+FileState statPath(const QByteArray &nativePath)
+{
+    struct stat st;
+    if (::stat(nativePath.constData(), &st) != 0)
+        return FileState();
+    return FileState::of(st);
+}
+
+// Unreadable: the content is not a store (moved aside by the next write);
+// Inaccessible: the file cannot be opened at all (never written).
+enum class Status { Unknown, Missing, Ok, Unreadable, Inaccessible, TooNew };
+
+struct Entry {
+    QMutex mutex;
+    QString path;
+    QByteArray nativePath;
+    bool loaded = false;
+    FileState state;
+    Status status = Status::Unknown;
+    QString problem;
+    StoreDocument document;
+};
+
+struct Cache {
+    QMutex mutex;
+    QHash<QString, QString> keyOfPath; // path as given -> canonical key
+    QHash<QString, std::shared_ptr<Entry>> entries;
+    std::function<void(QSaveFile &)> beforeCommit;
+};
+
+Cache &cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+constexpr int MaxCachedFiles = 64;
+
+QString canonicalKey(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+void evictUnused(Cache &c)
+{
+    if (c.entries.size() <= MaxCachedFiles)
+        return;
+    for (auto it = c.entries.begin(); it != c.entries.end();) {
+        if (it.value().use_count() == 1)
+            it = c.entries.erase(it);
+        else
+            ++it;
+    }
+    c.keyOfPath.clear();
+}
+
+std::shared_ptr<Entry> entryFor(const QString &path)
+{
+    Cache &c = cache();
+    QMutexLocker locker(&c.mutex);
+    QString key = c.keyOfPath.value(path);
+    if (key.isEmpty()) {
+        key = canonicalKey(path);
+        c.keyOfPath.insert(path, key);
+    }
+    std::shared_ptr<Entry> &slot = c.entries[key];
+    if (!slot) {
+        slot = std::make_shared<Entry>();
+        slot->path = key;
+        slot->nativePath = QFile::encodeName(key);
+    }
+    std::shared_ptr<Entry> entry = slot;
+    evictUnused(c);
+    return entry;
+}
+
+void load(Entry &entry)
+{
+    entry.loaded = true;
+    entry.document = StoreDocument();
+    entry.problem.clear();
+
+    QFile file(entry.path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        entry.state = statPath(entry.nativePath);
+        if (!entry.state.exists) {
+            entry.status = Status::Missing;
+            entry.problem = QStringLiteral("no such file");
+        } else {
+            entry.status = Status::Inaccessible;
+            entry.problem = QStringLiteral("cannot open: %1").arg(file.errorString());
+            qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
+                                             << entry.problem;
+        }
+        return;
+    }
+    struct stat st;
+    if (::fstat(file.handle(), &st) == 0)
+        entry.state = FileState::of(st);
+    else
+        entry.state = statPath(entry.nativePath);
+
+    if (entry.state.size > DROVIK_XML_MAX_FILE_BYTES) {
+        entry.status = Status::Unreadable;
+        entry.problem = QStringLiteral("file is larger than %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES);
+        qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
+                                         << entry.problem;
+        return;
+    }
+    const QByteArray data = file.read(DROVIK_XML_MAX_FILE_BYTES + 1);
+    QString error;
+    bool tooNew = false;
+    QStringList skipped;
+    StoreDocument document;
+    if (data.size() > DROVIK_XML_MAX_FILE_BYTES) {
+        error = QStringLiteral("file is larger than %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES);
+    } else if (readDocument(data, &document, &error, &tooNew, &skipped)) {
+        entry.status = Status::Ok;
+        entry.document = std::move(document);
+        for (const QString &reason : qAsConst(skipped))
+            qCWarning(lcDrovikXml).noquote() << "XML store:" << entry.path << "- record skipped:"
+                                             << reason;
+        return;
+    }
+    entry.status = tooNew ? Status::TooNew : Status::Unreadable;
+    entry.problem = error;
+    qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-" << error;
+}
+
+void refresh(Entry &entry)
+{
+    if (!entry.loaded || statPath(entry.nativePath) != entry.state)
+        load(entry);
+}
+
+QString asideName(const QString &path)
+{
+    const QString base = path + QStringLiteral(".corrupt-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
+// Write data to the entry's file through QSaveFile. On success the entry
+// holds document and the new file's state.
+bool commit(Entry &entry, const QByteArray &data, StoreDocument &&document, QString *error)
+{
+    std::function<void(QSaveFile &)> hook;
+    {
+        QMutexLocker locker(&cache().mutex);
+        hook = cache().beforeCommit;
+    }
+    QSaveFile file(entry.path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot open for writing: %1").arg(file.errorString());
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        *error = QStringLiteral("cannot write: %1").arg(file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (hook)
+        hook(file);
+    if (!file.commit()) {
+        *error = QStringLiteral("cannot save: %1").arg(file.errorString());
+        return false;
+    }
+    entry.state = statPath(entry.nativePath);
+    entry.loaded = true;
+    entry.status = Status::Ok;
+    entry.problem.clear();
+    entry.document = std::move(document);
+    return true;
+}
+
+} // namespace
+
+void logFailure(const char *operation, const QString &path, const QString &reason)
+{
+    qCWarning(lcDrovikXml).noquote() << "XML store:" << operation << "failed for" << path << "-"
+                                     << reason;
+}
+
+bool readStore(const char *path, const char *operation,
+               const std::function<void(const StoreDocument &)> &read)
+{
+    const QString filePath = argPath(path);
+    if (filePath.isEmpty()) {
+        logFailure(operation, filePath, QStringLiteral("no path given"));
+        return false;
+    }
+    const std::shared_ptr<Entry> entry = entryFor(filePath);
+    QMutexLocker locker(&entry->mutex);
+    refresh(*entry);
+    if (entry->status != Status::Ok) {
+        qCDebug(lcDrovikXml).noquote() << "XML store:" << operation << "failed for" << entry->path
+                                       << "-" << entry->problem;
+        return false;
+    }
+    read(entry->document);
+    return true;
+}
+
+bool writeStore(const char *path, const char *operation,
+                const std::function<QString(StoreDocument &)> &change, WriteOptions options)
+{
+    const QString filePath = argPath(path);
+    if (filePath.isEmpty()) {
+        logFailure(operation, filePath, QStringLiteral("no path given"));
+        return false;
+    }
+    const std::shared_ptr<Entry> entry = entryFor(filePath);
+    QMutexLocker locker(&entry->mutex);
+    refresh(*entry);
+    if (entry->status == Status::TooNew) {
+        logFailure(operation, entry->path,
+                   QStringLiteral("the file was written by a newer version (%1); it is left as it is")
+                       .arg(entry->problem));
+        return false;
+    }
+    if (entry->status == Status::Inaccessible) {
+        logFailure(operation, entry->path,
+                   QStringLiteral("the file cannot be opened (%1); it is left as it is").arg(entry->problem));
+        return false;
+    }
+    if (entry->status == Status::Unreadable && !options.moveAsideUnreadable) {
+        logFailure(operation, entry->path,
+                   QStringLiteral("the file cannot be read (%1); it is left as it is")
+                       .arg(entry->problem));
+        return false;
+    }
+
+    StoreDocument work = entry->status == Status::Ok ? entry->document : StoreDocument();
+    const QString refusal = change(work);
+    if (!refusal.isEmpty()) {
+        logFailure(operation, entry->path, refusal);
+        return false;
+    }
+    const QByteArray data = writeDocument(work);
+    if (data.size() > DROVIK_XML_MAX_FILE_BYTES) {
+        logFailure(operation, entry->path,
+                   QStringLiteral("the file would grow beyond %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES));
+        return false;
+    }
+
+    if (entry->status == Status::Unreadable) {
+        const QString aside = asideName(entry->path);
+        if (!QFile::rename(entry->path, aside)) {
+            logFailure(operation, entry->path,
+                       QStringLiteral("the unreadable file cannot be moved aside to %1").arg(aside));
+            return false;
+        }
+        qCWarning(lcDrovikXml).noquote() << "XML store: unreadable file" << entry->path
+                                         << "moved aside to" << aside << "(" << entry->problem << ")";
+        entry->loaded = false;
+    }
+
+    QString error;
+    if (!commit(*entry, data, std::move(work), &error)) {
+        logFailure(operation, entry->path, error);
+        return false;
+    }
+    return true;
+}
+
+int createStoreFile(const char *path, const char *operation)
+{
+    const QString filePath = argPath(path);
+    if (filePath.isEmpty()) {
+        logFailure(operation, filePath, QStringLiteral("no path given"));
+        return -1;
+    }
+    const std::shared_ptr<Entry> entry = entryFor(filePath);
+    QMutexLocker locker(&entry->mutex);
+    refresh(*entry);
+    switch (entry->status) {
+    case Status::Ok:
+        return 0;
+    case Status::Missing: {
+        StoreDocument empty;
+        const QByteArray data = writeDocument(empty);
+        QString error;
+        if (!commit(*entry, data, std::move(empty), &error)) {
+            logFailure(operation, entry->path, error);
+            return -1;
+        }
+        return 0;
+    }
+    default:
+        logFailure(operation, entry->path,
+                   QStringLiteral("a file that is not a readable store exists there (%1)")
+                       .arg(entry->problem));
+        return -1;
+    }
+}
+
+void resetCacheForTesting()
+{
+    Cache &c = cache();
+    QMutexLocker locker(&c.mutex);
+    c.entries.clear();
+    c.keyOfPath.clear();
+}
+
+void setBeforeCommitHookForTesting(std::function<void(QSaveFile &)> hook)
+{
+    QMutexLocker locker(&cache().mutex);
+    cache().beforeCommit = std::move(hook);
+}
+
+} // namespace DrovikXml

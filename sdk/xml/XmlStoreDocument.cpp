@@ -1,0 +1,280 @@
+// Reading and writing a whole store document; the parts are read and
+// written by the files of their own stores.
+
+#include "XmlStoreModel.h"
+#include "XmlStoreText.h"
+
+#include <QSet>
+
+namespace DrovikXml {
+
+namespace {
+
+const QLatin1String RootElement("drovikStore");
+
+// True when key was seen before; remembers it otherwise.
+bool isDuplicate(QSet<int> &seen, int key)
+{
+    if (seen.contains(key))
+        return true;
+    seen.insert(key);
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void ReadContext::skip(const QString &reason)
+{
+    if (m_strict) {
+        m_xml.raiseError(reason);
+        return;
+    }
+    m_skipped << QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(reason);
+    if (m_xml.isStartElement())
+        m_xml.skipCurrentElement();
+}
+
+bool ReadContext::integer(const QXmlStreamAttributes &attributes, const char *name, int min, int max,
+                          int *out)
+{
+    const QLatin1String key(name);
+    if (!attributes.hasAttribute(key)) {
+        m_problem = QStringLiteral("attribute %1 is missing").arg(key);
+        return false;
+    }
+    if (!parseInt(attributes.value(key).toString(), min, max, out)) {
+        m_problem = QStringLiteral("attribute %1 is not a whole number from %2 to %3")
+                        .arg(key)
+                        .arg(min)
+                        .arg(max);
+        return false;
+    }
+    return true;
+}
+
+bool ReadContext::text(const QXmlStreamAttributes &attributes, const char *name, QString *out,
+                       int maxBytes)
+{
+    const QLatin1String key(name);
+    if (!attributes.hasAttribute(key)) {
+        m_problem = QStringLiteral("attribute %1 is missing").arg(key);
+        return false;
+    }
+    *out = attributes.value(key).toString();
+    if (!isXmlText(*out)) {
+        m_problem = QStringLiteral("attribute %1 holds characters that are not allowed").arg(key);
+        return false;
+    }
+    if (maxBytes >= 0 && out->toUtf8().size() > maxBytes) {
+        m_problem = QStringLiteral("attribute %1 is longer than %2 bytes").arg(key).arg(maxBytes);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+bool StoreDocument::holdsData() const
+{
+    return !profiles.isEmpty() || !macros.isEmpty() || hasSeniorKeyList || !seniorKeys.isEmpty()
+           || !snapTapPairs.isEmpty() || !triggerNodes.isEmpty() || currentProfile != -1;
+}
+
+Profile *StoreDocument::profile(int index)
+{
+    for (Profile &p : profiles) {
+        if (p.index == index)
+            return &p;
+    }
+    return nullptr;
+}
+
+const Profile *StoreDocument::profile(int index) const
+{
+    for (const Profile &p : profiles) {
+        if (p.index == index)
+            return &p;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+bool openRoot(QXmlStreamReader &xml, const char *rootName, const char *what, QString *error)
+{
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            break;
+        if (token == QXmlStreamReader::DTD) {
+            *error = QStringLiteral("document type declarations are not accepted");
+            return false;
+        }
+    }
+    if (xml.hasError()) {
+        *error = QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    if (!xml.isStartElement() || xml.name() != QLatin1String(rootName)) {
+        *error = QStringLiteral("not %1 (root element %2)").arg(QLatin1String(what), xml.name().toString());
+        return false;
+    }
+    return true;
+}
+
+bool checkRootVersion(ReadContext &context, bool required, const char *what, bool *tooNew, QString *error)
+{
+    *tooNew = false;
+    const QXmlStreamAttributes attributes = context.xml().attributes();
+    int version = FormatVersion;
+    if ((required || attributes.hasAttribute(QLatin1String("version")))
+        && !context.integer(attributes, "version", 1, 1000000, &version)) {
+        *error = QStringLiteral("not %1 (%2)").arg(QLatin1String(what), context.lastProblem());
+        return false;
+    }
+    if (version > FormatVersion) {
+        *tooNew = true;
+        *error = QStringLiteral("format version %1 is newer than this program's %2").arg(version).arg(FormatVersion);
+        return false;
+    }
+    return true;
+}
+
+bool finishDocument(QXmlStreamReader &xml, QString *error)
+{
+    while (!xml.atEnd() && !xml.hasError())
+        xml.readNext();
+    if (xml.hasError()) {
+        *error = QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool readDocument(const QByteArray &data, StoreDocument *document, QString *error,
+                  bool *versionTooNew, QStringList *skipped)
+{
+    *versionTooNew = false;
+    QXmlStreamReader xml(data);
+    ReadContext context(xml, false);
+
+    if (!openRoot(xml, "drovikStore", "a store file", error)
+        || !checkRootVersion(context, true, "a store file", versionTooNew, error))
+        return false;
+    const QXmlStreamAttributes rootAttributes = xml.attributes();
+
+    StoreDocument result;
+    result.kind = rootAttributes.value(QLatin1String("kind")).toString();
+    result.model = rootAttributes.value(QLatin1String("model")).toString();
+    if (rootAttributes.hasAttribute(QLatin1String("currentProfile"))
+        && !context.integer(rootAttributes, "currentProfile", -1, MaxIndex, &result.currentProfile)) {
+        *error = QStringLiteral("bad root element (%1)").arg(context.lastProblem());
+        return false;
+    }
+
+    QSet<int> profileIndexes, macroIndexes, snapTapIds, triggerIndexes;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("profile")) {
+            Profile profile;
+            if (!readProfile(context, &profile))
+                continue;
+            if (isDuplicate(profileIndexes, profile.index)) {
+                context.skip(QStringLiteral("second profile with index %1").arg(profile.index));
+                continue;
+            }
+            result.profiles.append(std::move(profile));
+        } else if (name == QLatin1String("macro")) {
+            Macro macro;
+            if (!readMacro(context, &macro))
+                continue;
+            if (isDuplicate(macroIndexes, macro.index)) {
+                context.skip(QStringLiteral("second macro with index %1").arg(macro.index));
+                continue;
+            }
+            result.macros.append(std::move(macro));
+        } else if (name == QLatin1String("seniorKeys")) {
+            if (result.hasSeniorKeyList) {
+                context.skip(QStringLiteral("second list of advanced keys"));
+                continue;
+            }
+            result.hasSeniorKeyList = true;
+            readSeniorKeyList(context, &result.seniorKeys);
+        } else if (name == QLatin1String("snapTap")) {
+            SnapTapPair pair;
+            if (!readSnapTapPair(context, &pair))
+                continue;
+            if (isDuplicate(snapTapIds, pair.id)) {
+                context.skip(QStringLiteral("second Snap Tap pair with id %1").arg(pair.id));
+                continue;
+            }
+            if (result.snapTapPairs.size() >= DROVIK_XML_MAX_SNAP_TAP_PAIRS) {
+                context.skip(QStringLiteral("Snap Tap pair %1 is beyond the limit of %2")
+                                 .arg(pair.id)
+                                 .arg(DROVIK_XML_MAX_SNAP_TAP_PAIRS));
+                continue;
+            }
+            result.snapTapPairs.append(std::move(pair));
+        } else if (name == QLatin1String("triggerData")) {
+            TriggerNode node;
+            if (!readTriggerNode(context, &node))
+                continue;
+            if (isDuplicate(triggerIndexes, node.index)) {
+                context.skip(QStringLiteral("second trigger node with index %1").arg(node.index));
+                continue;
+            }
+            result.triggerNodes.append(std::move(node));
+        } else {
+            context.skip(QStringLiteral("unknown element %1").arg(name.toString()));
+        }
+    }
+    // Anything after the root element (a second root, trailing garbage) is
+    // an error too.
+    if (!finishDocument(xml, error))
+        return false;
+
+    std::sort(result.macros.begin(), result.macros.end(),
+              [](const Macro &a, const Macro &b) { return a.index < b.index; });
+    *document = std::move(result);
+    if (skipped)
+        *skipped = context.skipped();
+    return true;
+}
+
+QByteArray writeDocument(const StoreDocument &document)
+{
+    // Bindings, events and keys take some 80 to 130 bytes each.
+    int records = document.macros.size() * 60 + document.seniorKeys.size() + document.snapTapPairs.size();
+    for (const Profile &profile : document.profiles)
+        records += profile.bindings.size() + profile.lights.size() + profile.schemes.size() * 40 + 20;
+    for (const TriggerNode &node : document.triggerNodes)
+        records += node.keys.size();
+    QByteArray out;
+    XmlWriter xml(&out, std::size_t(4096 + records * 128));
+    xml.writeStartDocument();
+    xml.writeStartElement("drovikStore");
+    xml.writeAttribute("version", FormatVersion);
+    if (!document.kind.isEmpty())
+        xml.writeAttribute("kind", document.kind);
+    if (!document.kind.isEmpty() || !document.model.isEmpty())
+        xml.writeAttribute("model", document.model);
+    if (document.currentProfile != -1)
+        xml.writeAttribute("currentProfile", document.currentProfile);
+    for (const Profile &profile : document.profiles)
+        writeProfile(xml, profile);
+    for (const Macro &macro : document.macros)
+        writeMacro(xml, macro);
+    if (document.hasSeniorKeyList || !document.seniorKeys.isEmpty())
+        writeSeniorKeyList(xml, document.seniorKeys);
+    for (const SnapTapPair &pair : document.snapTapPairs)
+        writeSnapTapPair(xml, pair);
+    for (const TriggerNode &node : document.triggerNodes)
+        writeTriggerNode(xml, node);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+} // namespace DrovikXml

@@ -1,0 +1,518 @@
+// Profiles of a profile file: the profile element itself, the profile
+// functions, and export and import of one profile.
+
+#include "XmlStoreOps.h"
+#include "XmlStoreText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace DrovikXml {
+
+namespace {
+
+const QLatin1String ExportKind("profileExport");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shared helpers
+
+bool refuse(const char *operation, const char *path, const QString &reason)
+{
+    logFailure(operation, argPath(path), reason);
+    return false;
+}
+
+bool profileIndexArg(const char *text, const char *operation, const char *path, int *index)
+{
+    if (parseIntArg(text, 0, MaxIndex, index))
+        return true;
+    return refuse(operation, path,
+                  QStringLiteral("profile index \"%1\" is not a number from 0 to %2")
+                      .arg(argText(text, 32))
+                      .arg(MaxIndex));
+}
+
+bool readProfileOf(const char *path, const char *operation, const char *profileIndex,
+                   const std::function<void(const Profile &)> &read)
+{
+    int index = 0;
+    if (!profileIndexArg(profileIndex, operation, path, &index))
+        return false;
+    bool found = false;
+    const bool ok = readStore(path, operation, [&](const StoreDocument &document) {
+        if (const Profile *profile = document.profile(index)) {
+            found = true;
+            read(*profile);
+        }
+    });
+    if (ok && !found)
+        return refuse(operation, path, QStringLiteral("no profile %1").arg(index));
+    return ok && found;
+}
+
+bool changeProfileOf(const char *path, const char *operation, const char *profileIndex,
+                     const std::function<QString(Profile &)> &change)
+{
+    int index = 0;
+    if (!profileIndexArg(profileIndex, operation, path, &index))
+        return false;
+    return writeStore(path, operation, [&](StoreDocument &document) {
+        Profile *profile = document.profile(index);
+        if (!profile)
+            return QStringLiteral("no profile %1").arg(index);
+        return change(*profile);
+    });
+}
+
+QString keyboardModelOf(const QString &storePath)
+{
+    QStringList parts = QFileInfo(storePath).absoluteFilePath().split(QLatin1Char('/'),
+                                                                     Qt::SkipEmptyParts);
+    if (!parts.isEmpty())
+        parts.removeLast(); // the file
+    if (!parts.isEmpty() && parts.last().startsWith(QLatin1String("GamePad")))
+        parts.removeLast();
+    if (!parts.isEmpty())
+        parts.removeLast(); // the serial-number folder
+    return parts.isEmpty() ? QString() : parts.last();
+}
+
+QString checkProfileName(const QString &name)
+{
+    return textProblem(name, "the profile name");
+}
+
+// ---------------------------------------------------------------------------
+// Reading and writing a profile element
+
+bool readProfile(ReadContext &context, Profile *profile)
+{
+    QXmlStreamReader &xml = context.xml();
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (!context.integer(attributes, "index", 0, MaxIndex, &profile->index)
+        || !context.text(attributes, "name", &profile->name)) {
+        context.skip(QStringLiteral("profile: %1").arg(context.lastProblem()));
+        return false;
+    }
+    if ((attributes.hasAttribute(QLatin1String("running"))
+         && !context.integer(attributes, "running", 0, 1, &profile->running))
+        || (attributes.hasAttribute(QLatin1String("synchronize"))
+            && !context.integer(attributes, "synchronize", 0, 1, &profile->synchronize))) {
+        context.skip(QStringLiteral("profile %1: %2").arg(profile->index).arg(context.lastProblem()));
+        return false;
+    }
+
+    QSet<int> keys, macros, lights, inUseKinds, schemes;
+    const auto once = [&](bool present, const char *what) {
+        if (present)
+            context.skip(QStringLiteral("profile %1: second %2").arg(profile->index).arg(QLatin1String(what)));
+        return !present;
+    };
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("binding")) {
+            Binding binding;
+            if (!readBinding(context, &binding))
+                continue;
+            if (keys.contains(binding.keyCode)) {
+                context.skip(QStringLiteral("profile %1: second binding of key %2")
+                                 .arg(profile->index)
+                                 .arg(binding.keyCode));
+                continue;
+            }
+            keys.insert(binding.keyCode);
+            profile->bindings.append(std::move(binding));
+        } else if (name == QLatin1String("macro")) {
+            Macro macro;
+            if (!readMacro(context, &macro))
+                continue;
+            if (macros.contains(macro.index)) {
+                context.skip(QStringLiteral("profile %1: second copy of macro %2")
+                                 .arg(profile->index)
+                                 .arg(macro.index));
+                continue;
+            }
+            macros.insert(macro.index);
+            profile->macroCopies.append(std::move(macro));
+        } else if (name == QLatin1String("light")) {
+            colorInfoData light{};
+            if (!readLight(context, &light))
+                continue;
+            const int key = light.lightKind * 1000 + light.modeCode;
+            if (lights.contains(key)) {
+                context.skip(QStringLiteral("profile %1: second light item of kind %2, effect %3")
+                                 .arg(profile->index)
+                                 .arg(light.lightKind)
+                                 .arg(light.modeCode));
+                continue;
+            }
+            lights.insert(key);
+            profile->lights.append(light);
+        } else if (name == QLatin1String("lightInUse")) {
+            LightInUse inUse;
+            if (!readLightInUse(context, &inUse))
+                continue;
+            if (inUseKinds.contains(inUse.kind)) {
+                context.skip(QStringLiteral("profile %1: second effect in use for kind %2")
+                                 .arg(profile->index)
+                                 .arg(inUse.kind));
+                continue;
+            }
+            inUseKinds.insert(inUse.kind);
+            profile->lightsInUse.append(inUse);
+        } else if (name == QLatin1String("customLed")) {
+            CustomLightScheme scheme;
+            if (!readCustomLightScheme(context, &scheme))
+                continue;
+            if (schemes.contains(scheme.index)) {
+                context.skip(QStringLiteral("profile %1: second custom-light scheme %2")
+                                 .arg(profile->index)
+                                 .arg(scheme.index));
+                continue;
+            }
+            schemes.insert(scheme.index);
+            profile->schemes.append(std::move(scheme));
+        } else if (name == QLatin1String("desktopArea")) {
+            desktopAreaColorCollectInfo area{};
+            if (once(profile->desktopArea.has_value(), "desktop area") && readDesktopArea(context, &area))
+                profile->desktopArea = area;
+        } else if (name == QLatin1String("hardwareSensing")) {
+            hardwareSensingInfoData sensing{};
+            if (once(profile->sensing.has_value(), "hardware-sensing record")
+                && readHardwareSensing(context, &sensing))
+                profile->sensing = sensing;
+        } else if (name == QLatin1String("functionLock")) {
+            std::array<int, 4> locks{};
+            if (once(profile->functionLocks.has_value(), "function-key lock record")
+                && readFunctionLocks(context, &locks))
+                profile->functionLocks = locks;
+        } else if (name == QLatin1String("sleepTime")) {
+            profileSleepTimeInfo times{};
+            if (once(profile->sleepTimes.has_value(), "sleep-time record") && readSleepTimes(context, &times))
+                profile->sleepTimes = times;
+        } else {
+            context.skip(QStringLiteral("profile %1: unknown element %2")
+                             .arg(profile->index)
+                             .arg(name.toString()));
+        }
+    }
+    std::sort(profile->schemes.begin(), profile->schemes.end(),
+              [](const CustomLightScheme &a, const CustomLightScheme &b) { return a.index < b.index; });
+    return !xml.hasError();
+}
+
+void writeProfile(XmlWriter &xml, const Profile &profile)
+{
+    xml.writeStartElement("profile");
+    xml.writeAttribute("index", profile.index);
+    xml.writeAttribute("name", profile.name);
+    xml.writeAttribute("running", profile.running);
+    xml.writeAttribute("synchronize", profile.synchronize);
+    for (const Binding &binding : profile.bindings)
+        writeBinding(xml, binding);
+    for (const Macro &macro : profile.macroCopies)
+        writeMacro(xml, macro);
+    writeProfileLights(xml, profile);
+    for (const CustomLightScheme &scheme : profile.schemes)
+        writeCustomLightScheme(xml, scheme);
+    xml.writeEndElement();
+}
+
+bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QString *model,
+                         QString *error)
+{
+    QXmlStreamReader xml(data);
+    ReadContext context(xml, true);
+    bool tooNew = false;
+    if (!openRoot(xml, "drovikStore", "an exported profile", error)
+        || !checkRootVersion(context, true, "an exported profile", &tooNew, error))
+        return false;
+    const QXmlStreamAttributes root = xml.attributes();
+    if (root.value(QLatin1String("kind")) != ExportKind || !root.hasAttribute(QLatin1String("model"))) {
+        *error = QStringLiteral("not an exported profile");
+        return false;
+    }
+    *model = root.value(QLatin1String("model")).toString();
+
+    bool found = false;
+    while (!xml.hasError() && xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("profile")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        int profileIndex = 0;
+        if (found || !parseInt(xml.attributes().value(QLatin1String("index")).toString(), 0, MaxIndex,
+                               &profileIndex)
+            || profileIndex != index) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        found = readProfile(context, profile);
+    }
+    if (!finishDocument(xml, error))
+        return false;
+    if (!found) {
+        *error = QStringLiteral("the file holds no profile %1").arg(index);
+        return false;
+    }
+    return true;
+}
+
+} // namespace DrovikXml
+
+using namespace DrovikXml;
+
+// ---------------------------------------------------------------------------
+// Store files
+
+int CDrovikXML_CreateXMLFile(const char *path)
+{
+    return createStoreFile(path, "CreateXMLFile");
+}
+
+// ---------------------------------------------------------------------------
+// Profiles
+
+int CDrovikXML_CreateProFileXmlParentNode(const char *path, const char *profileIndex,
+                                         const char *name, int /*reserved*/)
+{
+    const char *op = "CreateProFileXmlParentNode";
+    int index = 0;
+    if (!profileIndexArg(profileIndex, op, path, &index))
+        return -1;
+    const QString profileName = argText(name);
+    const QString problem = checkProfileName(profileName);
+    if (!problem.isEmpty())
+        return failure(op, path, problem);
+    return writeStore(path, op,
+                      [&](StoreDocument &document) {
+                          if (document.profile(index))
+                              return QStringLiteral("profile %1 exists").arg(index);
+                          if (document.profiles.size() >= DROVIK_XML_MAX_PROFILES)
+                              return QStringLiteral("the file holds %1 profiles").arg(DROVIK_XML_MAX_PROFILES);
+                          Profile profile;
+                          profile.index = index;
+                          profile.name = profileName;
+                          document.profiles.append(profile);
+                          return QString();
+                      })
+               ? 0
+               : -1;
+}
+
+int CDrovikXML_DeleteProFileSelectedNode(const char *path, const char *profileIndex)
+{
+    const char *op = "DeleteProFileSelectedNode";
+    int index = 0;
+    if (!profileIndexArg(profileIndex, op, path, &index))
+        return -1;
+    return writeStore(path, op,
+                      [&](StoreDocument &document) {
+                          for (int i = 0; i < document.profiles.size(); ++i) {
+                              if (document.profiles.at(i).index == index) {
+                                  document.profiles.remove(i);
+                                  return QString();
+                              }
+                          }
+                          return QStringLiteral("no profile %1").arg(index);
+                      })
+               ? 0
+               : -1;
+}
+
+bool CDrovikXML_IsExistenceSelectProfileNode(const char *path, const char *profileIndex)
+{
+    int index = 0;
+    if (!profileIndexArg(profileIndex, "IsExistenceSelectProfileNode", path, &index))
+        return false;
+    bool found = false;
+    readStore(path, "IsExistenceSelectProfileNode",
+              [&](const StoreDocument &document) { found = document.profile(index) != nullptr; });
+    return found;
+}
+
+bool CDrovikXML_SelectProFileAllNodes(const char *path, std::list<profileNodeInfoStu> *nodes)
+{
+    if (!nodes)
+        return refuse("SelectProFileAllNodes", path, QStringLiteral("no list given"));
+    nodes->clear();
+    return readStore(path, "SelectProFileAllNodes", [&](const StoreDocument &document) {
+        for (const Profile &profile : document.profiles)
+            nodes->push_back({std::to_string(profile.index), toStdString(profile.name)});
+    });
+}
+
+bool CDrovikXML_SelectProFileAllNodes(const char *path,
+                                      std::vector<std::pair<std::string, std::string>> *nodes)
+{
+    if (!nodes)
+        return refuse("SelectProFileAllNodes", path, QStringLiteral("no list given"));
+    nodes->clear();
+    return readStore(path, "SelectProFileAllNodes", [&](const StoreDocument &document) {
+        for (const Profile &profile : document.profiles)
+            nodes->emplace_back(std::to_string(profile.index), toStdString(profile.name));
+    });
+}
+
+bool CDrovikXML_SelectProfileNodeInfo(const char *path, const char *profileIndex,
+                                      profileNodeInfoStu *node)
+{
+    if (!node)
+        return refuse("SelectProfileNodeInfo", path, QStringLiteral("no record given"));
+    return readProfileOf(path, "SelectProfileNodeInfo", profileIndex, [&](const Profile &profile) {
+        node->index = std::to_string(profile.index);
+        node->name = toStdString(profile.name);
+    });
+}
+
+int CDrovikXML_ModifyProfileNodeInfo(const char *path, const char *profileIndex, const char *name)
+{
+    const QString profileName = argText(name);
+    const QString problem = checkProfileName(profileName);
+    if (!problem.isEmpty())
+        return failure("ModifyProfileNodeInfo", path, problem);
+    return changeProfileOf(path, "ModifyProfileNodeInfo", profileIndex,
+                           [&](Profile &profile) {
+                               profile.name = profileName;
+                               return QString();
+                           })
+               ? 0
+               : -1;
+}
+
+int CDrovikXML_GetCreateXMLFileProfileIndex(const char *path)
+{
+    int current = -1;
+    readStore(path, "GetCreateXMLFileProfileIndex",
+              [&](const StoreDocument &document) { current = document.currentProfile; });
+    return current;
+}
+
+int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex)
+{
+    const char *op = "ModifyXMLFileProfileIndex";
+    if (profileIndex < 0 || profileIndex > MaxIndex)
+        return failure(op, path, QStringLiteral("profile index %1 is out of range").arg(profileIndex));
+    return writeStore(path, op,
+                      [&](StoreDocument &document) {
+                          document.currentProfile = profileIndex;
+                          return QString();
+                      })
+               ? 0
+               : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Export and import
+
+bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
+                              int /*reserved*/)
+{
+    const char *op = "ProFileExport";
+    std::optional<Profile> profile;
+    if (!readProfileOf(path, op, profileIndex, [&](const Profile &p) { profile = p; }))
+        return false;
+    const QString source = QFileInfo(argPath(path)).canonicalFilePath();
+    const QString target = argPath(targetFile);
+    if (target.isEmpty())
+        return refuse(op, path, QStringLiteral("no target file given"));
+    if (QFileInfo(target).canonicalFilePath() == source)
+        return refuse(op, path, QStringLiteral("the target is the profile file itself"));
+
+    WriteOptions options;
+    options.moveAsideUnreadable = false;
+    return writeStore(
+        targetFile, op,
+        [&](StoreDocument &document) {
+            if (document.holdsData() && document.kind != ExportKind)
+                return QStringLiteral("the target holds store data, not an exported profile");
+            document = StoreDocument();
+            document.kind = ExportKind;
+            document.model = keyboardModelOf(argPath(path));
+            document.profiles.append(*profile);
+            return QString();
+        },
+        options);
+}
+
+namespace {
+
+bool importProfile(const char *path, const char *sourceFile, const char *profileIndex,
+                   std::list<profileKeyInfoStu> *launchBindings)
+{
+    const char *op = "ProFileImport";
+    if (launchBindings)
+        launchBindings->clear();
+    int index = 0;
+    if (!profileIndexArg(profileIndex, op, path, &index))
+        return false;
+    const QString sourcePath = argPath(sourceFile);
+    QFile file(sourcePath);
+    if (sourcePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return refuse(op, path, QStringLiteral("cannot open %1: %2").arg(sourcePath, file.errorString()));
+    if (file.size() > DROVIK_XML_MAX_FILE_BYTES)
+        return refuse(op, path, QStringLiteral("%1 is larger than %2 bytes").arg(sourcePath).arg(DROVIK_XML_MAX_FILE_BYTES));
+    const QByteArray data = file.read(DROVIK_XML_MAX_FILE_BYTES);
+
+    Profile profile;
+    QString model, error;
+    if (!readExportedProfile(data, index, &profile, &model, &error))
+        return refuse(op, path, QStringLiteral("%1: %2").arg(sourcePath, error));
+    const QString ownModel = keyboardModelOf(argPath(path));
+    if (model != ownModel)
+        return refuse(op, path,
+                      QStringLiteral("%1 was exported for the keyboard model \"%2\", not \"%3\"")
+                          .arg(sourcePath, model, ownModel));
+    for (const Binding &binding : qAsConst(profile.bindings)) {
+        if (!isKnownBindingType(binding.type))
+            return refuse(op, path,
+                          QStringLiteral("%1: key %2 has the unknown binding type %3")
+                              .arg(sourcePath)
+                              .arg(binding.keyCode)
+                              .arg(binding.type));
+        const QString problem = checkBinding(binding);
+        if (!problem.isEmpty())
+            return refuse(op, path, QStringLiteral("%1: %2").arg(sourcePath, problem));
+    }
+
+    const bool stored = writeStore(path, op, [&](StoreDocument &document) {
+        if (document.profiles.size() >= DROVIK_XML_MAX_PROFILES)
+            return QStringLiteral("the file holds %1 profiles").arg(DROVIK_XML_MAX_PROFILES);
+        int newIndex = document.profiles.isEmpty() ? 1 : document.profiles.constLast().index + 1;
+        if (document.profile(newIndex) || newIndex > MaxIndex) {
+            newIndex = 0;
+            for (const Profile &p : qAsConst(document.profiles))
+                newIndex = std::max(newIndex, p.index + 1);
+        }
+        if (newIndex > MaxIndex)
+            return QStringLiteral("no free profile index");
+        profile.index = newIndex;
+        document.profiles.append(profile);
+        return QString();
+    });
+    if (stored && launchBindings) {
+        for (const Binding &binding : qAsConst(profile.bindings)) {
+            if (binding.type == 8)
+                launchBindings->push_back({std::to_string(binding.keyCode), toStdString(binding.keyName),
+                                           std::to_string(binding.type), std::to_string(binding.count),
+                                           std::to_string(binding.subCode), toStdString(binding.value)});
+        }
+    }
+    return stored;
+}
+
+} // namespace
+
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex)
+{
+    return importProfile(path, sourceFile, profileIndex, nullptr);
+}
+
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              std::list<profileKeyInfoStu> *launchBindings)
+{
+    return importProfile(path, sourceFile, profileIndex, launchBindings);
+}
