@@ -258,6 +258,17 @@ inline QString describe(const QByteArray &r)
     return text;
 }
 
+// The key reports sent back to the keyboard (command 0x03), bytes 6-13 in hex.
+inline QStringList keyEchoes(FakeHidState &state)
+{
+    QStringList out;
+    for (const QByteArray &r : commands(state)) {
+        if (quint8(r.at(1)) == 0x03)
+            out << QString::fromLatin1(r.mid(6, 8).toHex());
+    }
+    return out;
+}
+
 inline QStringList describeCommands(FakeHidState &state)
 {
     QStringList out;

@@ -114,15 +114,7 @@ private slots:
         for (const QString &hex : reports)
             link.onHidDataArrived(keyReport(QByteArray::fromHex(hex.toLatin1())), 64, 0);
 
-        const auto sentEchoes = [this] {
-            QStringList out;
-            for (const QByteArray &r : commands(*m_backend->state)) {
-                if (quint8(r.at(1)) == 0x03)
-                    out << QString::fromLatin1(r.mid(6, 8).toHex());
-            }
-            return out;
-        };
-        QTRY_COMPARE(sentEchoes(), echoes);
+        QTRY_COMPARE(keyEchoes(*m_backend->state), echoes);
     }
 
     void keyFunctions_data()

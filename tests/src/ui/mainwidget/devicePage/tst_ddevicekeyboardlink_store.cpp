@@ -149,15 +149,7 @@ private slots:
             link->onHidDataArrived(keys, 64, 0);
             keys = report({0x01, 0x04, 0, 0, 0, 0x08, 0x04, 0x00, 0x2b});
             link->onHidDataArrived(keys, 64, 0);
-            const auto echoes = [&] {
-                QStringList out;
-                for (const QByteArray &r : commands(*m_backend->state)) {
-                    if (quint8(r.at(1)) == 0x03)
-                        out << QString::fromLatin1(r.mid(6, 8).toHex());
-                }
-                return out;
-            };
-            QTRY_COMPARE(echoes(), (QStringList{"0000040000000000", "0400000000000000"}));
+            QTRY_COMPARE(keyEchoes(*m_backend->state), (QStringList{"0000040000000000", "0400000000000000"}));
         }
     }
 };
