@@ -156,8 +156,6 @@ void TestKeyboardLayoutFile::everySupportedDeviceHasItsLayout()
         // The keyboard view needs a picture size from one of the two tables.
         const bool sized = device.value(QStringLiteral("pictureWidth")).toInt() > 0
                            || KeyboardModels::pictureSize(model).isValid();
-        if (model == QLatin1String("KBM062HERGB"))
-            QEXPECT_FAIL("", "the device table does not give KBM062HERGB's picture size (604 x 279) yet", Continue);
         QVERIFY2(sized, qPrintable(model));
     }
 }
