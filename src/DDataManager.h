@@ -307,6 +307,12 @@ public:
     int getDeviceCapability4() const;
     void setSupportMixKeysList(const QList<int> &list);
     QList<int> getSupportMixKeysList() const;
+    // The open keyboard's game-pad mode: -1 none, 0 game pad off, 1 Xbox 360,
+    // 2 classical.
+    void setGamePadMode(int mode);
+    int getGamePadMode() const;
+    void setSnapTapSupported(bool supported);
+    bool isSnapTapSupported() const;
     void setLanguageIndex(int index);
     int getLanguageIndex() const;
 
@@ -476,6 +482,8 @@ private:
     int m_onboardProfileIndex = -1;
     unsigned char m_firmwareVariant = 0;
     int m_deviceCapability[5] = {-1, -1, -1, -1, -1};
+    int m_gamePadMode = -1;
+    bool m_snapTapSupported = false;
     QList<int> m_supportMixKeysList;
     QMap<int, switchAxisInfo> m_switchAxisInfoMap;
     int m_languageIndex = 1;

@@ -233,6 +233,10 @@ int DDataManager::getDeviceCapability0() const { return m_deviceCapability[0]; }
 int DDataManager::getDeviceCapability2() const { return m_deviceCapability[2]; }
 int DDataManager::getDeviceCapability3() const { return m_deviceCapability[3]; }
 int DDataManager::getDeviceCapability4() const { return m_deviceCapability[4]; }
+void DDataManager::setGamePadMode(int mode) { m_gamePadMode = mode; }
+int DDataManager::getGamePadMode() const { return m_gamePadMode; }
+void DDataManager::setSnapTapSupported(bool supported) { m_snapTapSupported = supported; }
+bool DDataManager::isSnapTapSupported() const { return m_snapTapSupported; }
 void DDataManager::setSupportMixKeysList(const QList<int> &list) { m_supportMixKeysList = list; }
 QList<int> DDataManager::getSupportMixKeysList() const { return m_supportMixKeysList; }
 void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }

@@ -43,6 +43,9 @@ struct KeyboardConfig
     int latencyMs = 0;            // delay of every reply
     int statusIntervalMs = 1000;  // period of the status report
     int firstStatusDelayMs = 50;  // first status report after an open
+    // How long the keyboard is off the bus when it restarts (after a new
+    // game-pad mode or report rate); 0: it is back at once.
+    int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
 
     static QByteArray defaultSerial(const QByteArray &model);
@@ -50,7 +53,8 @@ struct KeyboardConfig
 
 // What happens to the keyboard's next replies. Faults are applied in the
 // order they were injected; each affects `count` replies whose code matches
-// (0 = any reply, status reports included).
+// (0 = any reply, status reports included) and, when given, whose byte 6
+// matches subCode.
 struct Fault
 {
     enum Kind {
@@ -63,6 +67,9 @@ struct Fault
     int count = 1;
     quint8 replyCode = 0;
     int value = 0;
+    // Only replies whose byte 6 (the sub-command of the 0x21 family) is
+    // this; -1: any.
+    int subCode = -1;
 };
 
 // One report waiting to be read by the computer.
@@ -186,6 +193,10 @@ private:
     void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
     bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
     bool sessionAliveLocked(int session) const;
+    bool presentLocked() const;
+    // A reply of the receiver itself, sent whether or not its keyboard is
+    // there (the receiver holds the serial number).
+    void replyFromReceiver(QByteArray report);
     void restartLocked();
     void trace(const char *direction, const QByteArray &report);
     bool forwardsReplies() const;
@@ -249,6 +260,7 @@ private:
     bool m_wakeRequested = false;
     int m_disconnectAfter = -1;
     bool m_restartAfterCommand = false;
+    std::chrono::steady_clock::time_point m_offBusUntil{};
     std::chrono::steady_clock::time_point m_nextStatus;
     quint32 m_garbageSeed = 0x2545F491u;
     std::unique_ptr<QFile> m_trace;

@@ -87,7 +87,8 @@ void SimulatedKeyboard::onSerialQuery(const QByteArray &)
     QByteArray answer = newReply(0x15, 0, 0x20);
     answer.replace(6, m_state.serial.size(), m_state.serial);
     answer.resize(64);
-    reply(answer);
+    // A receiver answers this itself, also while its keyboard is away.
+    replyFromReceiver(answer);
 }
 
 void SimulatedKeyboard::onSerialWrite(const QByteArray &r)

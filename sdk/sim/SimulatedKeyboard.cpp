@@ -100,7 +100,7 @@ void SimulatedKeyboard::resetToFactory()
 int SimulatedKeyboard::openSession()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_present)
+    if (!presentLocked())
         return -1;
     ++m_session;
     m_pending.clear();
@@ -112,7 +112,13 @@ int SimulatedKeyboard::openSession()
 bool SimulatedKeyboard::isPresent() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_present;
+    return presentLocked();
+}
+
+bool SimulatedKeyboard::presentLocked() const
+{
+    // A restarting keyboard is off the bus for a moment.
+    return m_present && Clock::now() >= m_offBusUntil;
 }
 
 bool SimulatedKeyboard::sessionAliveLocked(int session) const
@@ -149,7 +155,8 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
 void SimulatedKeyboard::restartLocked()
 {
     // The keyboard drops off the bus and comes back: every open handle is
-    // gone, a new open works.
+    // gone, a new open works once it is back.
+    m_offBusUntil = Clock::now() + std::chrono::milliseconds(std::max(m_config.restartMs, 0));
     ++m_session;
     m_pending.clear();
     m_inputChanged.notify_all();
@@ -272,6 +279,11 @@ void SimulatedKeyboard::reply(QByteArray report, int extraDelayMs, int tag)
     enqueueLocked(report, Clock::now() + std::chrono::milliseconds(m_config.latencyMs + extraDelayMs), tag);
 }
 
+void SimulatedKeyboard::replyFromReceiver(QByteArray report)
+{
+    enqueueLocked(report, Clock::now() + std::chrono::milliseconds(m_config.latencyMs), 0);
+}
+
 void SimulatedKeyboard::insertPendingLocked(const PendingReport &pending)
 {
     // Like a hidraw node, the keyboard keeps at most 64 unread reports and
@@ -290,6 +302,8 @@ void SimulatedKeyboard::enqueueLocked(QByteArray report, Clock::time_point due, 
     for (int i = 0; i < m_faults.size(); ++i) {
         Fault &fault = m_faults[i];
         if (fault.replyCode != 0 && fault.replyCode != code)
+            continue;
+        if (fault.subCode >= 0 && (report.size() <= 6 || quint8(report.at(6)) != fault.subCode))
             continue;
         const Fault applied = fault;
         if (--fault.count <= 0)

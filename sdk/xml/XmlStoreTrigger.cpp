@@ -11,6 +11,9 @@ namespace DrovikXml {
 namespace {
 
 constexpr int MaxTravel = 65535;
+// The layouts give the Fn key the code -10; it has trigger values like any
+// other key.
+constexpr int FnKeyCode = -10;
 
 struct TriggerField {
     const char *name;
@@ -19,7 +22,7 @@ struct TriggerField {
     int max;
 };
 const TriggerField TriggerFields[] = {
-    {"keyCode", &axisTriggerDataStu::keyCode, 0, MaxKeyCode},
+    {"keyCode", &axisTriggerDataStu::keyCode, FnKeyCode, MaxKeyCode},
     {"row", &axisTriggerDataStu::row, 0, 5},
     {"column", &axisTriggerDataStu::column, 0, 21},
     {"mode", &axisTriggerDataStu::mode, 0, 255},

@@ -696,6 +696,16 @@ void TestXmlStoreRecords::triggerData()
     QVERIFY(records.empty());
     expectLog("no trigger node 12");
     QVERIFY(!CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(path, "12", &records));
+
+    // The Fn key (code -10) has trigger values too; no code below it.
+    const axisTriggerDataStu fn{-10, 5, 1, 0, 20, 20, 1, 1};
+    QCOMPARE(CDrovikXML_AxisTriggerData_AddDataInfoItem(path, {fn}, "3"), 0);
+    expectLog("keyCode -11 is out of range");
+    QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(path, "3", axisTriggerDataStu{-11, 5, 2, 0, 1, 1, 1, 1}), -1);
+    restart();
+    QVERIFY(CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(path, "3", &records));
+    QCOMPARE(int(records.size()), 1);
+    QVERIFY(sameBytes(records.front(), fn));
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestXmlStoreRecords)

@@ -16,21 +16,17 @@ namespace {
 constexpr int kSerialOffset = 6;
 constexpr int kSerialLength = 32;
 
-// A serial number the keyboard reports: letters, digits, '-', '_' and '.',
-// and not only dots. Anything else is a damaged reply; the text is used as a
-// folder name of the device's data.
+// A serial number the keyboard reports: printable ASCII. A reply with
+// control or 8-bit bytes in it is damaged and dropped. The text may hold any
+// printable character: the device page maps it to a safe folder name before
+// it becomes part of a path.
 bool isPlausibleSerial(const QByteArray &serial)
 {
-    bool onlyDots = true;
     for (const char c : serial) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
-                        || c == '-' || c == '_' || c == '.';
-        if (!ok)
+        if (c < 0x20 || c > 0x7e)
             return false;
-        if (c != '.')
-            onlyDots = false;
     }
-    return !onlyDots;
+    return true;
 }
 
 } // namespace
@@ -162,6 +158,15 @@ void DDeviceKeyboardLink::onHidSNDataArrived(const QByteArray &data, const QStri
         m_cmdSend->sendHid_QueryKeyboardAntiShakeNum_0x21Cmd();
         m_cmdSend->sendHid_QueryKeyboardRateOfReturnNum_0x21Cmd();
     }
+    emit sigReplyHandled();
+}
+
+void DDeviceKeyboardLink::queryLightModeLists()
+{
+    // The answer to the keyboard-light list asks for the side-light list in
+    // turn, which sets the ready flag.
+    if (m_cmdSend)
+        m_cmdSend->sendHid_QueryKeyboardLight_0x0aCmd();
 }
 
 void DDeviceKeyboardLink::refreshLightConfig()

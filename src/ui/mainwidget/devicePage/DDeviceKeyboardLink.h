@@ -69,6 +69,10 @@ public:
     // Asks the keyboard again for its light configurations and custom-light
     // support; from now on light configurations it reports are saved.
     void refreshLightConfig();
+    // Asks the keyboard again for its keyboard-light and side-light mode
+    // lists (a keyboard behind a receiver that was away when the link was
+    // made never answered them).
+    void queryLightModeLists();
 
     void setCurrentProfileIndex(int index);
     void setProfileXmlPath(const char *path); // local 8-bit
@@ -147,6 +151,9 @@ signals:
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
     void sigQueryMagneticAxisOneKeyDataBack();
+    // After every report the link has handled (its state may have changed):
+    // lets the device page re-check what it waits for.
+    void sigReplyHandled();
 
 private:
     using Report = QByteArray; // always 64 bytes inside the dispatcher

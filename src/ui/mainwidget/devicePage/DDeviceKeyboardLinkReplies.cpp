@@ -85,6 +85,7 @@ void DDeviceKeyboardLink::onHidDataArrived(const QByteArray &data, int length, i
         return;
     }
     (this->*it.value())(report, length);
+    emit sigReplyHandled();
 }
 
 void DDeviceKeyboardLink::logDropped(int code, const char *reason)

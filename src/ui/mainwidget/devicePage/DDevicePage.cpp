@@ -1,32 +1,437 @@
-#include "ui/mainwidget/devicePage/DDevicePage.h"
+// The device page: construction, page switching, the editor requests, tips
+// and the maker's link.
 
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/CbNotice.h"
+
+#include <QButtonGroup>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const char *const kDefaultSettingsFile = ":/images/configDir/DrovikDefaultConfig.ini";
+const char *const kBuiltInCompanyLink = "https://tavrin.invalid/";
+
+} // namespace
+
+DDevicePageServices DDevicePageServices::systemDefaults()
+{
+    DDevicePageServices services;
+    services.clock = DDeviceWaitClock::system();
+    services.askYesNo = [](QWidget *parent, const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QPushButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
+        box.addButton(QObject::tr("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        // No escape button: the box ends only with one of its two buttons.
+        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+        box.exec();
+        return box.clickedButton() == yes;
+    };
+    services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return services;
+}
 
 DDevicePage::DDevicePage(QWidget *parent)
-    : QWidget(parent)
+    : DDevicePage(DDevicePageServices::systemDefaults(), parent)
 {
-    setObjectName(QStringLiteral("DDevicePage"));
 }
 
-DDevicePage::~DDevicePage() = default;
-
-void DDevicePage::theUSB_HaveChangedEvent(int eventType, QString hidPath)
+DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
+    : QWidget(parent), ui(new Ui::DDevicePage), m_services(std::move(services))
 {
-    qDebug() << "[Device change]" << (eventType == 11 ? "arrival" : "removal") << hidPath;
+    const DDevicePageServices defaults = DDevicePageServices::systemDefaults();
+    if (!m_services.clock)
+        m_services.clock = defaults.clock;
+    if (!m_services.askYesNo)
+        m_services.askYesNo = defaults.askYesNo;
+    if (!m_services.openUrl)
+        m_services.openUrl = defaults.openUrl;
+    construct();
 }
+
+DDevicePage::~DDevicePage()
+{
+    // The waits and the open refer to the links: end them first, then close
+    // every device (each link joins its transport thread).
+    m_open.reset();
+    if (m_openWait)
+        m_openWait->cancel();
+    if (m_sleepWait)
+        m_sleepWait->cancel();
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
+        delete link;
+    KeyboardLinkListMap.clear();
+    delete m_lightEngine;
+    delete ui;
+}
+
+void DDevicePage::construct()
+{
+    ui->setupUi(this);
+    for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
+                            static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
+                            static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
+                            static_cast<QWidget *>(ui->frame_9)})
+        hidden->hide();
+    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->frame_4->setFixedWidth(145);
+    ui->frame_5->setFixedWidth(30);
+
+    QSettings defaults(QString::fromLatin1(kDefaultSettingsFile), QSettings::IniFormat);
+    defaults.setIniCodec("UTF-8");
+    m_companyLink = QString::fromLatin1(kBuiltInCompanyLink);
+    if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
+        m_companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink")).toString();
+    applyCompanyLink(QStringLiteral("255,143,31"));
+    if (defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool()) {
+        ui->frame_Url->show();
+        ui->frame_11->setFixedHeight(295);
+    } else {
+        ui->frame_Url->hide();
+        ui->frame_11->setFixedHeight(325);
+    }
+    connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
+
+    m_deviceListLayout = ui->verticalLayout_17;
+    ui->label_ElectricityNum->setLevel(60);
+    m_toast = new CbNotice(this);
+    m_toast->setTextPixelSize(24);
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    m_lightEngine = new lightDealMain(nullptr);
+
+    // The key customisation, lighting, performance and trigger pages come
+    // into page_CustomKeys, page_LightsConfig, page_Performance and
+    // page_TriggerSetting; until they exist the containers stay empty.
+
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
+    m_pageButtons->addButton(ui->toolButton_LightConfig, 1);
+    m_pageButtons->addButton(ui->toolButton_Performance, 2);
+    m_pageButtons->addButton(ui->toolButton_TriggerSetting, 4);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
+
+    resetPageButtons();
+    ui->toolButton_CustomKey->setCheckedStatus(true);
+
+    ui->label_Charging->hide();
+    batteryAnimationStep = 0;
+    m_batteryTimer = new QTimer(this);
+    m_batteryTimer->setInterval(kBatteryStepMs);
+    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
+            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
+
+    m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
+}
+
+// ---- tips ----------------------------------------------------------------------
+
+QPoint DDevicePage::showOperateTip() const
+{
+    return QPoint(rect().center().x(), ui->frame_Right->height() - ui->widget_RightBottom->height() - 60);
+}
+
+void DDevicePage::showTip(const QString &text)
+{
+    m_toast->showNoticeAtPoint(text, showOperateTip());
+}
+
+void DDevicePage::onEveryPageBackTip(QString text)
+{
+    showTip(text);
+}
+
+void DDevicePage::showNoDevice()
+{
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+}
+
+// ---- the maker's link ----------------------------------------------------------------
+
+QString DDevicePage::companyLinkText(const QString &colour) const
+{
+    return QStringLiteral("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span>"
+                          "<a href=\"Company|%1|\"><span style=\"font-size:10pt; text-decoration:underline; "
+                          "color:rgb(%2);\">%1</span>")
+        .arg(m_companyLink, colour, QStringLiteral("Microsoft YaHei"));
+}
+
+void DDevicePage::applyCompanyLink(const QString &colour)
+{
+    ui->label_Url->setAlignment(Qt::AlignCenter);
+    ui->label_Url->setText(companyLinkText(colour));
+}
+
+void DDevicePage::onLickActivited(QString anchor)
+{
+    Q_UNUSED(anchor)
+    m_services.openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+}
+
+// ---- page buttons and page switching ---------------------------------------------------------
+
+void DDevicePage::resetPageButtons()
+{
+    const struct
+    {
+        CustomButton *button;
+        const char *icon;
+        QString text;
+    } buttons[] = {
+        {ui->toolButton_CustomKey, ":/images/customMadeDef.png", tr("Key Custom")},
+        {ui->toolButton_TriggerSetting, ":/images/triggerSettingDef.png", tr("Trigger Setting")},
+        {ui->toolButton_SeniorKey, ":/images/SeniorKeyDef.png", tr("Senior Keys")},
+        {ui->toolButton_LightConfig, ":/images/ledDef.png", tr("Light Setting")},
+        {ui->toolButton_Performance, ":/images/performanceDef.png", tr("Performance")},
+        {ui->toolButton_MacroDialog, ":/images/macroDef.png", tr("Macro")},
+        {ui->toolButton_SnapTap, ":/images/SnapTapDef.png", tr("QZAP")},
+    };
+    for (const auto &entry : buttons)
+        entry.button->setIconAndText(QString::fromLatin1(entry.icon), entry.text);
+    for (const auto &entry : buttons)
+        entry.button->setCheckedStatus(false);
+}
+
+bool DDevicePage::calibrationRefuses()
+{
+    if (m_currentFeaturePage != 4 || !DDataManager::instance()->getDevicePageFlag())
+        return false;
+    ui->toolButton_TriggerSetting->setChecked(true);
+    showTip(tr("Key calibration in progress, please wait a moment"));
+    return true;
+}
+
+void DDevicePage::applyViewLayers(int index)
+{
+    if (!m_keyboardView || !m_dragArea)
+        return;
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (index == 1) {
+        m_keyboardView->lower();
+        m_dragArea->raise();
+        m_dragArea->show();
+        m_keyboardView->setMultiSelectMode(true);
+        if (keys)
+            keys->setSideLightButtonsShow(true);
+    } else {
+        m_dragArea->lower();
+        m_keyboardView->raise();
+        m_keyboardView->show();
+        m_keyboardView->setMultiSelectMode(false);
+        if (keys) {
+            keys->setSideLightButtonsShow(false);
+            keys->setAllKeysLightColorShowStatus(true);
+        }
+    }
+    const QList<keyboardButCustom *> buttons = DDataManager::instance()->getKeyInfoList();
+    if (index == 4) {
+        m_keyboardView->showSelectButtons(true);
+        m_keyboardView->lower();
+        m_dragArea->raise();
+        m_dragArea->show();
+        m_keyboardView->setMultiSelectMode(true);
+        if (keys) {
+            keys->setSideLightButtonsShow(false);
+            keys->setAllKeysLightColorShowStatus(true);
+        }
+        m_dragArea->setDragAreaEnabled(true);
+        for (keyboardButCustom *button : buttons) {
+            button->setTriggerPageShowStatus(true);
+            button->setLightShowEnabled(false);
+            button->setKeyLightColor(QColor(0, 0, 0, 0));
+        }
+    } else {
+        m_keyboardView->showSelectButtons(false);
+        for (keyboardButCustom *button : buttons) {
+            button->setTriggerPageShowStatus(false);
+            button->setAxialTypeShowStatus(false);
+            button->setDeadZoneShowStatus(false);
+        }
+    }
+}
+
+void DDevicePage::onCurIndexChangedMainPage(int index)
+{
+    if (!currentKeyboardLink) {
+        showTip(tr("Device not connected"));
+        return;
+    }
+    if (calibrationRefuses())
+        return;
+    // The FN layer goes back to the default layer with the profile pages,
+    // which come with the key customisation page.
+    ui->frame_4->show();
+    ui->frame_5->show();
+    ui->frame_2->setContentsMargins(9, 0, 0, 0);
+
+    if (m_currentFeaturePage == 4 && index != 4 && currentHidInterFace) {
+        unsigned char report[64] = {};
+        report[0] = 0x01;
+        report[1] = 0x29;
+        report[5] = 24;
+        report[6] = 3; // end of the live travel display
+        if (currentHidInterFace->hidApi_Write(report) < 0)
+            qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
+    }
+    m_currentKeyboardLightType = -1;
+    m_currentFeaturePage = index;
+
+    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
+        keys->setAllKeysCalibrationStatus(false);
+    m_calibrationRow = -1;
+    m_calibrationColumn = -1;
+    applyViewLayers(index);
+
+    // The trigger page's tab is forgotten and its calibration ends.
+    ui->widget_MoveTip->hide();
+    m_triggerFunctionTab = -1;
+    DDataManager::instance()->setDevicePageFlag(false);
+
+    resetPageButtons();
+    struct
+    {
+        int id;
+        QWidget *page;
+        CustomButton *button;
+        const char *label;
+    } const pages[] = {
+        {0, ui->page_CustomKeys, ui->toolButton_CustomKey, "CustomKeys"},
+        {1, ui->page_LightsConfig, ui->toolButton_LightConfig, "LightsConfig"},
+        {2, ui->page_Performance, ui->toolButton_Performance, "Performance"},
+        {4, ui->page_TriggerSetting, ui->toolButton_TriggerSetting, "TriggerSetting"},
+    };
+    for (const auto &page : pages) {
+        if (page.id != index)
+            continue;
+        ui->stackedWidget->setCurrentWidget(page.page);
+        ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
+        page.button->setCheckedStatus(true);
+    }
+    if (index == 3)
+        emit sigShowMacroPage();
+    qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
+}
+
+void DDevicePage::onAutoIntoCustomKeysPage()
+{
+    resetPageButtons();
+    ui->toolButton_CustomKey->setCheckedStatus(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+}
+
+void DDevicePage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(m_scrollStyle);
+}
+
+void DDevicePage::setDeviceListVisible(bool visible)
+{
+    ui->frame_left->setVisible(visible);
+}
+
+// ---- editor requests ---------------------------------------------------------------------
+
+void DDevicePage::on_toolButton_MacroDialog_clicked()
+{
+    if (calibrationRefuses())
+        return;
+    qDebug() << "Operate changed:" << "MacroDialog";
+    emit sigShowMacroPage();
+}
+
+void DDevicePage::on_toolButton_SeniorKey_clicked()
+{
+    if (!currentKeyboardLink) {
+        showTip(tr("Device not connected"));
+        return;
+    }
+    if (calibrationRefuses())
+        return;
+    qDebug() << "Operate changed:" << "SeniorKeyDialog";
+    emit sigShowSeniorKeysPage();
+}
+
+void DDevicePage::on_toolButton_SnapTap_clicked()
+{
+    if (!currentKeyboardLink) {
+        showTip(tr("Device not connected"));
+        return;
+    }
+    if (calibrationRefuses())
+        return;
+    qDebug() << "Operate changed:" << "SnapTapDialog";
+    emit sigShowSnapTapPage();
+}
+
+// ---- downloads ---------------------------------------------------------------------------------
 
 void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
 {
     qDebug() << "[Download start] signalFrom:" << signalFrom;
+    // The download to the keyboard is not part of this build yet: the asker
+    // learns at once that nothing was written.
+    qDebug() << "Download to the keyboard is not available in this build; nothing was written";
+    if (signalFrom == 1)
+        QTimer::singleShot(0, this, [this] { emit sigTheKeyboardDownloadingStatusBack_QZAP(0); });
+    else
+        QTimer::singleShot(0, this, [this] { emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(0); });
 }
 
-void DDevicePage::updateThemeStyle() {}
-
-void DDevicePage::retranslateText() {}
-
-void DDevicePage::setDeviceListVisible(bool visible)
+void DDevicePage::onRuningOnboard0x19Cmd()
 {
-    Q_UNUSED(visible)
+    m_macroPacketAcknowledged = true;
 }
 
-void DDevicePage::stopLightEngineIfRunning() {}
+void DDevicePage::onRuningOnboard0x18Cmd()
+{
+}
+
+void DDevicePage::onRuningOnboard0x24Cmd()
+{
+    m_snapTapPacketAcknowledged = true;
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
+{
+    m_keyboardDownloadStatus = statusNun;
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    Q_UNUSED(recvNum)
+}
+
+void DDevicePage::onTheKeyboardModeChanged(int mode)
+{
+    if (m_keyboardView)
+        m_keyboardView->setKeyboardImageType(mode);
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    // Profile switching by the keyboard comes with the profile pages.
+    qDebug() << "The keyboard asks for profile" << changeProfileIndex << "; profiles are not switched in this build";
+}

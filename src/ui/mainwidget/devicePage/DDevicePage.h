@@ -1,20 +1,99 @@
 #pragma once
-// The device page: the list of connected keyboards, the open keyboard's
-// picture, profiles and feature pages. For now only the connections the main
-// window makes to it; the page itself comes with its own change.
+// The device page: the list of keyboards on the left (one tile per
+// connected keyboard and per supported model that is not connected), the
+// open keyboard's picture with its clickable keys, the status bar under it
+// (connection, charging, battery, game-pad mode, profiles) and the feature
+// pages below. It keeps one device link per connected keyboard, follows
+// keyboards arriving and leaving and receivers reporting their keyboard,
+// opens the chosen keyboard and creates its data stores, and relays the
+// feature pages' settings to the keyboard and the lighting engine.
+//
+// Everything waits for the keyboard without blocking: the open, the device
+// switch and the settings that need an answer run as steps that the
+// keyboard's replies and time-outs drive (DDevicePageWait.h).
+//
+// The implementation is split by concern: DDevicePage.cpp (construction,
+// page switching, dialog requests, tips), DDevicePageDiscovery.cpp
+// (discovery, arrival, removal, switching, the device list),
+// DDevicePageOpen.cpp (opening a device and its data folder),
+// DDevicePageStatus.cpp (connection, battery, receivers),
+// DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
+// key selection on the keyboard view) and DDevicePageTheme.cpp (theme and
+// language).
 
+#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "ui/mainwidget/devicePage/hidStructInfoAll.h"
+
+#include "drovikSdkTypes.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CbNotice;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
+class MainHidInterFace;
+class QButtonGroup;
+class QTimer;
+class QVBoxLayout;
+class dragShowArea;
+class hidDeviceJoinFrame;
+class keyboardButCustom;
+class lightDealMain;
+
+namespace Ui {
+class DDevicePage;
+}
+
+// What the device page uses of the system, chosen when it is built. Tests
+// replace single members; systemDefaults() gives the program's.
+struct DDevicePageServices
+{
+    // Timers of the page's waits and pauses.
+    std::shared_ptr<DDeviceWaitClock> clock;
+    // A modal yes/no question; true for yes.
+    std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
+    // Opens a web address with the desktop's handler.
+    std::function<bool(const QUrl &url)> openUrl;
+
+    static DDevicePageServices systemDefaults();
+};
 
 class DDevicePage : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The page's waits, in milliseconds.
+    static constexpr int kLoadDeviceListDelayMs = 200;
+    static constexpr int kLoadDeviceListOverMs = 1000;
+    static constexpr int kLinkReadyWaitMs = 1300;
+    static constexpr int kSwitchPauseMs = 300;
+    static constexpr int kLightModeWaitMs = 1500;
+    static constexpr int kOneKeyWaitMs = 250;
+    static constexpr int kTableWaitMs = 2000;
+    static constexpr int kSleepTimeWaitMs = 1400;
+    static constexpr int kBatteryStepMs = 50;
+    // Hot-plug passes run again while the SDK lists other devices than the
+    // page shows, at most this many times for one event.
+    static constexpr int kMaxRescans = 4;
+
     explicit DDevicePage(QWidget *parent = nullptr);
+    explicit DDevicePage(DDevicePageServices services, QWidget *parent = nullptr);
     ~DDevicePage() override;
 
-    // A supported keyboard arrived (11) or went away (12): enumerate again.
+    // ---- called by the main window ----
+    // A supported keyboard arrived (11) or went away (12); the path is not
+    // used: the page enumerates again and compares.
     void theUSB_HaveChangedEvent(int eventType, QString hidPath);
     // Starts a download to the keyboard (0 key customisation page, 1 Snap
     // Tap editor); returns at once.
@@ -24,15 +103,220 @@ public:
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
 
+    // ---- used by the page's own parts ----
+    // Where the page's tips are centred, in page coordinates.
+    QPoint showOperateTip() const;
+    void resetPageButtons();
+    void createKeyboardLink(hidStructInfoAll info);
+    void clearDeviceList();
+    void openTheUsingDevice(hidStructInfoAll info);
+    void startLightEngine();
+    void stopLightEngine();
+
 signals:
     void sigShowMacroPage();
-    void sigReturnHidLikeName(QString productName, QString likeName);
-    void sigHaveCheckUpgradeFirmwareNUC();
-    void sigIntoOrRemoveHidOver();
     void sigShowSeniorKeysPage();
     void sigShowSnapTapPage();
+    void sigReturnHidLikeName(QString productName, QString likeName);
+    void sigUpdateDeviceListShow();
+    void sigMacroListHaveChangedSendToDevice(QString, QString);
+    void sigHaveCheckUpgradeFirmwareNUC();
+    void sigIntoOrRemoveHidOver();
     void sigRemoveCurrentOpenHid();
+    void sigTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void sigTheKeyboardDownloadingStatusBack_QZAP(int statusNum);
     void sigLightHardwareSensingColorChang_Back(int typeIndex);
-    void sigMacroListHaveChangedSendToDevice(QString, QString);
+    // An open has ended: opened, or not (the reason is logged and shown).
+    void deviceOpenFinished(QString hidPath, bool opened);
+
+public slots:
+    // selection on the keyboard view
+    void onDragArea_SelectKeys(int x1, int y1, int x2, int y2);
+    void onDragShowAreaMouseMovePoint(int x, int y);
+    void onDragAreaMousePressOrRelease(bool pressed);
+    void onDragAreaMoveOneKey(bool overKeyOrButton);
+    void onTheDragAreaHaveChanged(int clicked, int change, int row, int column);
+    void onQueryDynamicDisplaySensitivityNum(int row, int column);
+    void onQueryMagneticAxisOneKeyDataBack();
+    // connection and battery
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
+                                            QString strCurrentSN);
+    void onTimerChangingBatteryNum();
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+    void onUpdateDeviceListShow();
+    // replies for the download and the profiles
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboard0x24Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onQN9080Recv0x0bCmd(int recvNum);
+    void onTheKeyboardModeChanged(int mode);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    // shell
+    void onAutoIntoCustomKeysPage();
+    void onScrollSheetSet();
+    void onEveryPageBackTip(QString text);
+    void onLickActivited(QString anchor);
+    void onCurIndexChangedMainPage(int index);
+    // relays of the feature pages
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onInteractLightsPointXY(int indexX, int indexY);
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onSetCurrentGamePadModeIndex(int gamePadIndex);
+    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    // device list
+    void onLoadDeviceList();
+    void onLoadDeviceListOver();
+    void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
+    // form buttons
+    void on_toolButton_MacroDialog_clicked();
+    void on_toolButton_SeniorKey_clicked();
+    void on_toolButton_SnapTap_clicked();
+    void on_pushButton_Test_clicked();
+    void on_pushButton_ChangModeTest_clicked();
+    void on_pushButton_MoreBig_clicked();
+    void on_pushButton_MoreSmall_clicked();
+
+private:
+    friend struct DDevicePageTestAccess;
+
+    // One open in progress (DDevicePageOpen.cpp).
+    struct OpenRun
+    {
+        hidStructInfoAll info;
+        QString path;
+        QPointer<DDeviceKeyboardLink> link;
+        QList<QPointer<keyboardButCustom>> keys; // keys with a code, in list order
+        int nextKey = 0;
+        bool refreshLightsWhenOpen = false;
+    };
+
+    void construct();
+    void showTip(const QString &text);
+    void showNoDevice();
+    bool calibrationRefuses();
+    QString companyLinkText(const QString &colour) const;
+    void applyCompanyLink(const QString &colour);
+
+    // discovery and hot-plug (DDevicePageDiscovery.cpp)
+    DDeviceListItem *addTile(const hidStructInfoAll &info, const QString &key);
+    void whenLinksReady(const QStringList &paths, std::function<void()> next);
+    void linkSettled(const QString &path);
+    void runHotPlugPass();
+    void finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb);
+    void removeDevice(const QString &path, bool *wasOpen);
+    void forgetOpenDevice();
+    bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
+    bool sdkListDiffers() const;
+    void reorderDeviceList();
+    void workFinished();
+    bool isBusy() const;
+    void continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen);
+
+    // opening (DDevicePageOpen.cpp)
+    void openAfterLightModes();
+    void onInitLoadHid(hidStructInfoAll info, int unused);
+    bool createDeviceStores();
+    void createTriggerStore(const QString &path);
+    void updateDataAndSendToNeedPage();
+    void queryNextKey();
+    void finishKeyQueries();
+    void readSwitchTypesAndDeadZones();
+    void readDeadZones();
+    void openSucceeded();
+    void openFailed(const QString &logLine);
+    void buildKeyboardView(const hidStructInfoAll &info);
+    void setDeviceTypeLook(const hidStructInfoAll &info);
+    void setZoom(float factor);
+    DDeviceBoundedWait *waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next);
+
+    // the view layers of a feature page (DDevicePage.cpp)
+    void applyViewLayers(int index);
+
+    Ui::DDevicePage *ui;
+    DDevicePageServices m_services;
+    QString m_desktopPath;
+    CbNotice *m_toast = nullptr;
+    int m_currentFeaturePage = -1;
+    int m_currentKeyboardLightType = -1;
+    QString m_companyLink;
+    QString m_scrollStyle;
+    lightDealMain *m_lightEngine = nullptr;
+    QPointer<QWidget> m_viewContainer;
+    QPointer<hidDeviceJoinFrame> m_keyboardView;
+    QPointer<dragShowArea> m_dragArea;
+    int m_currentLayer = -1;
+    int m_calibrationRow = -1;
+    int m_calibrationColumn = -1;
+    int m_triggerFunctionTab = 0;
+    QTimer *m_batteryTimer = nullptr;
+    QButtonGroup *m_pageButtons = nullptr;
+    bool m_testMode = false;
+
+    // devices
+    QMap<QString, hidStructInfoAll> HidStructInfoMap;
+    QMap<QString, int> DongleStatusMap;
+    QMap<QString, DDeviceListItem *> DeviceListItemMap;
+    QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
+    int linkCounter = 0;
+    QPointer<DDeviceListItem> currentDeviceListItem;
+    QPointer<DDeviceKeyboardLink> currentKeyboardLink;
+    QPointer<MainHidInterFace> currentHidInterFace;
+    QVBoxLayout *m_deviceListLayout = nullptr;
+    int m_currentTilePosition = -1;
+
+    // work in progress; device events that come meanwhile are handled after it
+    bool m_discoveryRunning = false;
+    bool hotPlugBusy = false;
+    bool deviceOpening = false;
+    bool m_hotPlugPending = false;
+    bool m_removalPending = false;
+    // links still waiting for their keyboard's first answers, and what waits
+    // for them
+    struct LinkReadyWaiter
+    {
+        QStringList paths;
+        std::function<void()> next;
+    };
+    QList<LinkReadyWaiter> m_linkReadyWaiters;
+    QStringList m_settlingLinks;
+    // after a hot-plug pass: whether to compare the SDK's list with the
+    // page's once the page is idle, and how often that may run again
+    bool m_rescanCheck = false;
+    int m_rescansLeft = 0;
+
+    // the open device
+    bool m_firstOpen = true;
+    QString m_serialNumber;
+    hidStructInfoAll m_deviceInfo;
+    QString m_deviceDataDir;
+    QString m_modelSerialDir;
+    QString m_xmlProfilePath;
+    int m_currentProfileIndex = 1;
+    float m_zoomFactor = 1.3f;
+    keyboardButCustom *m_keyButtons[6][22] = {};
+    bool m_oneKeyReplied = false;
+    std::unique_ptr<OpenRun> m_open;
+    QPointer<DDeviceBoundedWait> m_openWait;
+    quint64 m_pauseTimer = 0;
+    QString m_refreshLightsPath;
+    // The lighting button shows when the model has lights and the edition
+    // does not hide it.
+    bool m_lightButtonForModel = true;
+    bool m_lightButtonForEdition = true;
+
+    // status
+    int batteryAnimationStep = 0;
+    bool sleepTimeAcknowledged = false;
+    QPointer<DDeviceBoundedWait> m_sleepWait;
+    // acknowledgements the download waits for
+    bool m_macroPacketAcknowledged = false;
+    bool m_snapTapPacketAcknowledged = false;
+    int m_keyboardDownloadStatus = 0;
 };

@@ -5,6 +5,7 @@
 // field's width when filled.
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +29,10 @@ struct hidStructInfoAll
     int32_t viewHeight = 0;          // picture height
     int32_t supportNumber3 = 0;      // carried from the support record, not read
     int32_t keyCount = 0;
+    // Game-pad mode the keyboard runs in, from its enumerated ids: -1 none,
+    // 0 game pad off, 1 Xbox 360, 2 classical. (A HID path on Linux holds
+    // no product id to read it from.)
+    int32_t gamePadMode = -1;
 
     // Copies text into a field, cut to the field's width without splitting
     // a UTF-8 character, always NUL-terminated.
@@ -47,3 +52,4 @@ struct hidStructInfoAll
         return QString::fromLocal8Bit(field, int(qstrnlen(field, N)));
     }
 };
+Q_DECLARE_METATYPE(hidStructInfoAll)

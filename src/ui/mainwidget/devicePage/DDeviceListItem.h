@@ -1,0 +1,60 @@
+#pragma once
+// One tile of the device page's device list: the keyboard's picture, its
+// product name and its shown name with the connection state. An offline
+// tile is dimmed; the open device's tile has an accent border.
+
+#include "ui/mainwidget/devicePage/hidStructInfoAll.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DDeviceListItem;
+}
+
+class DDeviceListItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 190;
+    static constexpr int kHeight = 140;
+
+    explicit DDeviceListItem(QWidget *parent = nullptr);
+    ~DDeviceListItem() override;
+
+    void setHidInfo(hidStructInfoAll info);
+    void setOnlineStatus(int online);
+    void setSelected(bool selected);
+    void updateThemeStyle();
+    hidStructInfoAll getHidInfo() const { return m_hidInfo; }
+    int getOnlineStatus() const { return m_online; }
+    bool isSelected() const { return m_selected; }
+
+    // The box a model's picture is scaled into.
+    static QSize pictureBox(const QString &model);
+    // The name line: the shown name and the connection state.
+    static QString nameLine(const hidStructInfoAll &info);
+
+    // For tests: the tile's texts and whether it is dimmed.
+    QString productText() const;
+    bool productLineShown() const;
+    QString nameText() const;
+    bool isDimmed() const;
+    bool hasPicture() const;
+
+signals:
+    void sigHidItemMouseClicked(hidStructInfoAll info);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Ui::DDeviceListItem *ui;
+    QWidget *m_overlay = nullptr;
+    int m_online = 0;
+    hidStructInfoAll m_hidInfo;
+    QString m_accentColor;
+    bool m_selected = false;
+};

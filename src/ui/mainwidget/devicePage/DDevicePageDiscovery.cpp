@@ -1,0 +1,511 @@
+// The device list: discovery, keyboards arriving and leaving, switching the
+// open device, and the tiles' order.
+//
+// Device events never get lost: one that comes while the page discovers,
+// handles another event or opens a keyboard is handled once that is done,
+// and each pass handles every device that came or went. After a pass the
+// page compares the SDK's list with its own and runs again while they
+// differ (a few times at most).
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using deviceRecords::modelOf;
+using deviceRecords::pathOf;
+
+// ---- tiles -----------------------------------------------------------------------
+
+DDeviceListItem *DDevicePage::addTile(const hidStructInfoAll &info, const QString &key)
+{
+    auto *tile = new DDeviceListItem(ui->scrollAreaWidgetContents_2);
+    connect(tile, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
+    m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, tile);
+    tile->setHidInfo(info);
+    DeviceListItemMap.insert(key, tile);
+    return tile;
+}
+
+void DDevicePage::clearDeviceList()
+{
+    m_deviceListLayout = ui->verticalLayout_17;
+    if (!m_deviceListLayout)
+        return;
+    const int count = m_deviceListLayout->count();
+    for (int i = 0; i < count - 1; ++i) {
+        QLayoutItem *item = m_deviceListLayout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+// ---- discovery ---------------------------------------------------------------------
+
+void DDevicePage::onLoadDeviceList()
+{
+    m_discoveryRunning = true;
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+
+    const deviceRecords::Enumeration found = deviceRecords::enumerate();
+    HidStructInfoMap = found.connected;
+    // Every receiver starts with its keyboard absent until it reports it.
+    for (const hidStructInfoAll &record : found.dongle)
+        DongleStatusMap.insert(pathOf(record), 1);
+    const QList<hidStructInfoAll> display = found.displayList();
+
+    clearDeviceList();
+    m_deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    m_deviceListLayout->setSpacing(10);
+    DeviceListItemMap.clear();
+    for (const hidStructInfoAll &record : display) {
+        const QString path = pathOf(record);
+        addTile(record, path.isEmpty() ? modelOf(record) : path);
+    }
+    qDebug() << "This App Support HidNum:" << display.size();
+
+    QTimer::singleShot(kLoadDeviceListOverMs, this, &DDevicePage::onLoadDeviceListOver);
+    if (HidStructInfoMap.isEmpty()) {
+        showNoDevice();
+        m_discoveryRunning = false;
+        workFinished();
+        return;
+    }
+    for (const hidStructInfoAll &record : qAsConst(HidStructInfoMap))
+        createKeyboardLink(record);
+
+    // The first USB keyboard the SDK listed is opened once its link has
+    // heard from it.
+    const hidStructInfoAll first = display.first();
+    const QString firstPath = pathOf(first);
+    whenLinksReady(HidStructInfoMap.keys(), [this, first, firstPath] {
+        m_discoveryRunning = false;
+        if (first.connectType == 0 && HidStructInfoMap.contains(firstPath)) {
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            qDebug().noquote() << "Start open first device, HidName:" << modelOf(first)
+                               << " LikeName:" << hidStructInfoAll::text(first.productName)
+                               << hidStructInfoAll::text(first.likeName);
+            openTheUsingDevice(first);
+            qDebug() << "Over open first device";
+        } else {
+            showNoDevice();
+            workFinished();
+        }
+    });
+}
+
+void DDevicePage::onLoadDeviceListOver()
+{
+    emit sigHaveCheckUpgradeFirmwareNUC();
+}
+
+// ---- links ------------------------------------------------------------------------------
+
+void DDevicePage::createKeyboardLink(hidStructInfoAll info)
+{
+    const QString path = pathOf(info);
+    auto *link = new DDeviceKeyboardLink(nullptr);
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDevicePage::onRuningOnboard0x24Cmd);
+    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this, &DDevicePage::onRuningOnboardDownloadStatus);
+    connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
+            &DDevicePage::onSendChargingStatusAndElectricity);
+    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
+    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
+    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
+    connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
+            &DDevicePage::onLightConfigHaveChanged_HidSend);
+    connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
+            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+    connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
+    connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
+            &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
+
+    if (DDeviceKeyboardLink *old = KeyboardLinkListMap.take(path))
+        old->deleteLater();
+    KeyboardLinkListMap.insert(path, link);
+    link->setHidStructInfo(++linkCounter, info);
+
+    // The link asks the keyboard for its light-mode lists once it knows the
+    // serial number; receiver reports start when that chain has run or the
+    // keyboard took too long.
+    m_settlingLinks.append(path);
+    QPointer<DDeviceKeyboardLink> watched(link);
+    DDeviceBoundedWait::start(
+        m_services.clock.get(), link, kLinkReadyWaitMs, [watched] { return watched && watched->isLightModeListsReady(); },
+        [this, watched, path](DDeviceBoundedWait::Outcome) {
+            if (watched)
+                watched->setDongleWatch(1);
+            linkSettled(path);
+        },
+        this);
+}
+
+void DDevicePage::whenLinksReady(const QStringList &paths, std::function<void()> next)
+{
+    LinkReadyWaiter waiter;
+    for (const QString &path : paths) {
+        if (m_settlingLinks.contains(path))
+            waiter.paths.append(path);
+    }
+    if (waiter.paths.isEmpty()) {
+        next();
+        return;
+    }
+    waiter.next = std::move(next);
+    m_linkReadyWaiters.append(waiter);
+}
+
+void DDevicePage::linkSettled(const QString &path)
+{
+    m_settlingLinks.removeAll(path);
+    QList<std::function<void()>> ready;
+    for (int i = 0; i < m_linkReadyWaiters.size();) {
+        m_linkReadyWaiters[i].paths.removeAll(path);
+        if (m_linkReadyWaiters.at(i).paths.isEmpty()) {
+            ready.append(m_linkReadyWaiters.takeAt(i).next);
+        } else {
+            ++i;
+        }
+    }
+    for (const std::function<void()> &next : qAsConst(ready))
+        next();
+}
+
+// ---- keyboards arriving and leaving ------------------------------------------------------
+
+bool DDevicePage::isBusy() const
+{
+    return m_discoveryRunning || hotPlugBusy || deviceOpening;
+}
+
+void DDevicePage::theUSB_HaveChangedEvent(int eventType, QString hidPath)
+{
+    Q_UNUSED(hidPath)
+    if (eventType != 11 && eventType != 12) {
+        if (!isBusy())
+            reorderDeviceList();
+        return;
+    }
+    if (isBusy()) {
+        // Handled as soon as the page is done with what it does now.
+        m_hotPlugPending = true;
+        return;
+    }
+    m_rescansLeft = kMaxRescans;
+    runHotPlugPass();
+}
+
+bool DDevicePage::sdkListDiffers() const
+{
+    return deviceRecords::enumerate().connected.keys() != HidStructInfoMap.keys();
+}
+
+void DDevicePage::workFinished()
+{
+    if (isBusy())
+        return;
+    if (m_hotPlugPending) {
+        m_rescansLeft = kMaxRescans;
+        runHotPlugPass();
+        return;
+    }
+    if (!m_rescanCheck)
+        return;
+    m_rescanCheck = false;
+    if (m_rescansLeft > 0 && sdkListDiffers()) {
+        --m_rescansLeft;
+        qDebug() << "The device list changed while it was being updated; it is read again";
+        runHotPlugPass();
+    }
+}
+
+void DDevicePage::runHotPlugPass()
+{
+    hotPlugBusy = true;
+    m_hotPlugPending = false;
+    const deviceRecords::Enumeration now = deviceRecords::enumerate();
+    const QStringList oldPaths = HidStructInfoMap.keys();
+    const QStringList newPaths = now.connected.keys();
+    // A device whose link lost it (it restarted, and its node came back
+    // under the same path) went and came again.
+    QStringList gone;
+    for (const QString &path : oldPaths) {
+        const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+        const MainHidInterFace *transport = link ? link->getHidInterFace() : nullptr;
+        if (!newPaths.contains(path) || !transport || !transport->isOpened())
+            gone.append(path);
+    }
+
+    bool removal = false;
+    bool openRemoved = false;
+    for (const QString &path : qAsConst(gone)) {
+        qDebug() << "--------------- *** [OutPut Start] *** ---------------";
+        removal = true;
+        bool wasOpen = false;
+        removeDevice(path, &wasOpen);
+        openRemoved = openRemoved || wasOpen;
+        qDebug() << "-------------------- *** [OutPut end] *** --------------------";
+    }
+
+    QStringList arrived;
+    QString arrivedUsb;
+    for (const QString &path : newPaths) {
+        if (oldPaths.contains(path) && !gone.contains(path))
+            continue;
+        qDebug() << "-------------------- *** [Insert Start] *** --------------------";
+        hidStructInfoAll record = now.connected.value(path);
+        record.isOnline = record.connectType == 1 ? 0 : 1;
+        if (record.connectType == 1 && !DongleStatusMap.contains(path))
+            DongleStatusMap.insert(path, 1);
+        HidStructInfoMap.insert(path, record);
+        const QString model = modelOf(record);
+        if (DDeviceListItem *tile = DeviceListItemMap.take(model)) {
+            // The model's tile, shown as not connected or removed.
+            tile->setHidInfo(record);
+            DeviceListItemMap.insert(path, tile);
+        } else {
+            addTile(record, path);
+        }
+        createKeyboardLink(record);
+        arrived.append(path);
+        if (record.connectType == 0 && arrivedUsb.isEmpty())
+            arrivedUsb = path;
+        qDebug() << "-------------------- *** [Insert end] *** --------------------";
+    }
+    whenLinksReady(arrived, [this, removal, openRemoved, arrivedUsb] {
+        finishHotPlugPass(removal, openRemoved, arrivedUsb);
+    });
+}
+
+void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb)
+{
+    bool opening = false;
+    if (!currentKeyboardLink) {
+        if (!arrivedUsb.isEmpty() && HidStructInfoMap.contains(arrivedUsb))
+            qDebug() << "-------------------- *** [Insert --- Need open hid] *** --------------------";
+        opening = openNextUsableDevice(arrivedUsb, openRemoved);
+        if (!opening)
+            showNoDevice();
+    }
+    if (openRemoved) {
+        resetPageButtons();
+        emit sigRemoveCurrentOpenHid();
+    }
+    reorderDeviceList();
+    if (removalSeen)
+        emit sigIntoOrRemoveHidOver();
+    hotPlugBusy = false;
+    m_rescanCheck = true;
+    workFinished();
+}
+
+void DDevicePage::forgetOpenDevice()
+{
+    if (m_keyboardView)
+        m_keyboardView->setMultiSelectMode(false);
+    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
+        stopLightEngine();
+    m_lightEngine->setHidInterface(nullptr);
+    currentDeviceListItem = nullptr;
+    currentKeyboardLink = nullptr;
+    currentHidInterFace = nullptr;
+    m_serialNumber.clear();
+}
+
+void DDevicePage::removeDevice(const QString &path, bool *wasOpen)
+{
+    hidStructInfoAll record = HidStructInfoMap.take(path);
+    const QString model = modelOf(record);
+    hidStructInfoAll::setText(record.hidPath, record.hidName);
+    record.isOnline = 0;
+
+    DDeviceListItem *tile = DeviceListItemMap.take(path);
+    *wasOpen = tile && tile == currentDeviceListItem;
+    if (tile) {
+        if (DeviceListItemMap.contains(model)) {
+            // The model has its offline tile already (a second keyboard of
+            // the model went before): one is enough.
+            m_deviceListLayout->removeWidget(tile);
+            tile->setParent(nullptr);
+            tile->deleteLater();
+        } else {
+            tile->setHidInfo(record);
+            DeviceListItemMap.insert(model, tile);
+        }
+    }
+    if (*wasOpen) {
+        qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
+        forgetOpenDevice();
+    } else {
+        qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
+    }
+    if (DDeviceKeyboardLink *link = KeyboardLinkListMap.take(path)) {
+        if (MainHidInterFace *transport = link->getHidInterFace())
+            transport->hidApi_Close();
+        link->deleteLater();
+    }
+}
+
+bool DDevicePage::openNextUsableDevice(const QString &preferredArrival, bool anyUsable)
+{
+    hidStructInfoAll next;
+    bool found = false;
+    if (!preferredArrival.isEmpty() && HidStructInfoMap.contains(preferredArrival)) {
+        next = HidStructInfoMap.value(preferredArrival);
+        found = true;
+    } else if (anyUsable) {
+        for (auto it = HidStructInfoMap.constBegin(); it != HidStructInfoMap.constEnd(); ++it) {
+            if (it->connectType == 0 || DongleStatusMap.value(it.key(), 1) == 0) {
+                next = it.value();
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+        return false;
+    onHidItemMouseClicked(next);
+    return deviceOpening;
+}
+
+void DDevicePage::reorderDeviceList()
+{
+    qDebug() << "-------------------- *** [Update hid list] Start *** -------------------";
+    const QString openPath = currentDeviceListItem ? pathOf(currentDeviceListItem->getHidInfo()) : QString();
+    QList<DDeviceListItem *> groups[3];
+    if (currentDeviceListItem)
+        groups[0].append(currentDeviceListItem);
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap)) {
+        const hidStructInfoAll info = tile->getHidInfo();
+        if (tile->getOnlineStatus() == 1) {
+            if (currentDeviceListItem && pathOf(info).compare(openPath, Qt::CaseInsensitive) == 0)
+                continue;
+            groups[info.connectType == 0 ? 0 : 1].append(tile);
+        } else {
+            groups[2].append(tile);
+        }
+    }
+    const int count = m_deviceListLayout->count();
+    for (int i = 0; i < count - 1; ++i)
+        delete m_deviceListLayout->takeAt(0);
+    m_deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    m_deviceListLayout->setSpacing(10);
+    for (const QList<DDeviceListItem *> &group : groups) {
+        for (DDeviceListItem *tile : group)
+            m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, tile);
+    }
+    qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
+}
+
+void DDevicePage::onUpdateDeviceListShow()
+{
+    QList<DDeviceListItem *> groups[3];
+    const QString openPath = currentDeviceListItem ? pathOf(currentDeviceListItem->getHidInfo()) : QString();
+    if (currentDeviceListItem)
+        groups[0].append(currentDeviceListItem);
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap)) {
+        const hidStructInfoAll info = tile->getHidInfo();
+        if (tile->getOnlineStatus() == 1) {
+            if (currentDeviceListItem && pathOf(info).compare(openPath, Qt::CaseInsensitive) == 0)
+                continue;
+            groups[info.connectType == 0 ? 0 : 1].append(tile);
+        } else {
+            groups[info.connectType == 1 ? 1 : 2].append(tile);
+        }
+    }
+    QList<hidStructInfoAll> records;
+    for (const QList<DDeviceListItem *> &group : groups) {
+        for (DDeviceListItem *tile : group)
+            records.append(tile->getHidInfo());
+    }
+
+    clearDeviceList();
+    m_deviceListLayout->setContentsMargins(12, 0, 0, 0);
+    m_deviceListLayout->setSpacing(10);
+    DeviceListItemMap.clear();
+    HidStructInfoMap.clear();
+    currentDeviceListItem = nullptr;
+    for (const hidStructInfoAll &record : qAsConst(records)) {
+        const QString path = pathOf(record);
+        const bool dongle = record.connectType == 1;
+        const bool keyedByPath = record.isOnline == 1 || dongle;
+        DDeviceListItem *tile = addTile(record, keyedByPath ? path : modelOf(record));
+        if (keyedByPath)
+            HidStructInfoMap.insert(path, record);
+        if (!openPath.isEmpty() && path == openPath)
+            currentDeviceListItem = tile;
+    }
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
+        tile->setSelected(tile == currentDeviceListItem);
+}
+
+// ---- switching the open device ------------------------------------------------------------
+
+void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
+{
+    if (hidStuInfo.isOnline != 1) {
+        showTip(tr("The device is offline"));
+        return;
+    }
+    if (deviceOpening)
+        return;
+    deviceOpening = true;
+    QPointer<DDeviceListItem> chosen = qobject_cast<DDeviceListItem *>(sender());
+    const QString path = pathOf(hidStuInfo);
+    if (chosen) {
+        if (chosen == currentDeviceListItem) {
+            showTip(tr("The device has been turned on"));
+            deviceOpening = false;
+            return;
+        }
+    } else {
+        chosen = DeviceListItemMap.value(path);
+    }
+    if (m_keyboardView)
+        m_keyboardView->setMultiSelectMode(false);
+    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
+        stopLightEngine();
+    // The previous device's link stays open.
+    currentDeviceListItem = nullptr;
+    currentKeyboardLink = nullptr;
+    currentHidInterFace = nullptr;
+    m_pauseTimer = m_services.clock->schedule(kSwitchPauseMs, this, [this, path, hidStuInfo, chosen] {
+        m_pauseTimer = 0;
+        continueSwitch(path, hidStuInfo, chosen);
+    });
+}
+
+void DDevicePage::continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen)
+{
+    DDataManager::instance()->setCurrentDeviceName(modelOf(info));
+    emit sigReturnHidLikeName(hidStructInfoAll::text(info.productName), hidStructInfoAll::text(info.likeName));
+    // The list may have been rebuilt during the pause.
+    if (!chosen || !DeviceListItemMap.values().contains(chosen))
+        chosen = DeviceListItemMap.value(path);
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
+        tile->setSelected(tile == chosen);
+    currentDeviceListItem = chosen;
+    qDebug().noquote() << "Start chang device, HidName:" << modelOf(info)
+                       << " LikeName:" << hidStructInfoAll::text(info.productName)
+                       << hidStructInfoAll::text(info.likeName);
+    DDataManager::instance()->setSupportMixKeysList({});
+    openTheUsingDevice(info);
+    qDebug() << "Over chang device";
+}

@@ -1,0 +1,626 @@
+// Opening a device: the keyboard view, the device's data folder and stores,
+// and what a magnetic keyboard reports of its keys (trigger values, switch
+// types, dead zones). The open runs as steps: each wait for the keyboard
+// ends when its answer is in or its time is up, and the interface stays
+// responsive meanwhile. A keyboard that goes away during the open ends it
+// as not opened.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/themeColor.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <list>
+
+using deviceRecords::modelOf;
+using deviceRecords::pathOf;
+
+namespace {
+
+constexpr int kRows = 6;
+constexpr int kColumns = 22;
+constexpr int kGridPlaces = kRows * kColumns;
+constexpr int kMagneticDeviceType = 4;
+
+QByteArray local(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QByteArray number(int value)
+{
+    return QByteArray::number(value);
+}
+
+bool supportsSnapTapByModel(const QString &model)
+{
+    static const QStringList models = {QStringLiteral("KBM129HERGB"), QStringLiteral("KBM128HERGB"),
+                                       QStringLiteral("KBM141HERGB"), QStringLiteral("KBM130HERGB")};
+    return models.contains(model);
+}
+
+} // namespace
+
+// ---- the open ------------------------------------------------------------------------------
+
+void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
+{
+    DDataManager *data = DDataManager::instance();
+    const QString path = pathOf(info);
+    const QString model = modelOf(info);
+    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    deviceOpening = true;
+    m_open = std::make_unique<OpenRun>();
+    m_open->info = info;
+    m_open->path = path;
+
+    data->setGamePadMode(info.gamePadMode);
+    if (m_firstOpen) {
+        m_firstOpen = false;
+        data->setCurrentDeviceName(model);
+        emit sigReturnHidLikeName(hidStructInfoAll::text(info.productName), hidStructInfoAll::text(info.likeName));
+        DDeviceListItem *tile = DeviceListItemMap.value(path);
+        for (DDeviceListItem *each : qAsConst(DeviceListItemMap))
+            each->setSelected(each == tile);
+        currentDeviceListItem = tile;
+    }
+    qDebug().noquote() << "openTheUsingDevice  Step1, hidFirmwareVer:" << hidStructInfoAll::text(info.hidFirmwareVer);
+    m_currentTilePosition = currentDeviceListItem ? m_deviceListLayout->indexOf(currentDeviceListItem) : -1;
+
+    DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    if (!link) {
+        openFailed(QStringLiteral("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]"));
+        return;
+    }
+    currentKeyboardLink = link;
+    currentHidInterFace = link->getHidInterFace();
+    m_open->link = link;
+    if (link->getDeviceSn().isEmpty() || !currentHidInterFace || !currentHidInterFace->isOpened()) {
+        openFailed(QStringLiteral("openTheUsingDevice  Step1 [SN == NULL]"));
+        return;
+    }
+    m_serialNumber = link->getDeviceSn();
+
+    data->setTriggerRange(link->getSensitivityTotalNum(), link->getSensitivityPrecision(), link->getSensitivityValueC(),
+                          link->getSensitivityValueD());
+    data->setDevicePageFlag(false);
+    ui->widget_MoveTip->hide();
+    m_zoomFactor = 1.3f;
+    ui->label_Multiple->setText(QString::number(double(m_zoomFactor), 'f', 1));
+
+    buildKeyboardView(info);
+
+    const bool snapTap = supportsSnapTapByModel(model) || link->getStatusValue() == 1;
+    data->setSnapTapSupported(snapTap);
+    ui->toolButton_SnapTap->setVisible(snapTap);
+    m_lightButtonForModel =
+        model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && model != QLatin1String("KBM002HERGB");
+    ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
+    setDeviceTypeLook(info);
+    data->setHaveSideLight(!link->getSideLightModeInfo().modeCodes.isEmpty());
+
+    qDebug() << "openTheUsingDevice  Step6";
+    data->setCurrentDeviceName(model);
+    if (link->isLightModeListsReady())
+        openAfterLightModes();
+    else
+        waitForOpen(kLightModeWaitMs, [link = QPointer<DDeviceKeyboardLink>(link)] { return link && link->isLightModeListsReady(); },
+                    [this] { openAfterLightModes(); });
+}
+
+DDeviceBoundedWait *DDevicePage::waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next)
+{
+    DDeviceBoundedWait *wait = DDeviceBoundedWait::start(
+        m_services.clock.get(), m_open ? m_open->link.data() : nullptr, limitMs, std::move(condition),
+        [this, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
+            if (!m_open)
+                return;
+            if (outcome == DDeviceBoundedWait::DeviceGone) {
+                openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
+                return;
+            }
+            next();
+        },
+        this);
+    if (wait)
+        m_openWait = wait;
+    return wait;
+}
+
+void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
+{
+    delete m_keyboardView;
+    delete m_dragArea;
+    delete m_viewContainer;
+    m_viewContainer = new QWidget(ui->hidDeviceShowFrame);
+
+    qDebug() << "openTheUsingDevice  Step2";
+    m_keyboardView = new hidDeviceJoinFrame(m_viewContainer);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
+
+    m_dragArea = new dragShowArea(m_viewContainer);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
+    connect(m_dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this, &DDevicePage::onDragShowAreaMouseMovePoint);
+    connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this, &DDevicePage::onDragAreaMousePressOrRelease);
+    int rgb[3] = {0, 0, 0};
+    ThemeColor::components(DDataManager::instance()->getThemeColorInfo().TextCheckedColor, rgb);
+    m_dragArea->setRectColor(rgb[0], rgb[1], rgb[2]);
+
+    m_keyboardView->setWindowFlags(m_keyboardView->windowFlags() | Qt::WindowStaysOnTopHint);
+    m_keyboardView->loadHidDevice(info);
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_keyboardView);
+    stack->addWidget(m_dragArea);
+    m_viewContainer->setLayout(stack);
+    ui->hidDeviceShowFrame->layout()->addWidget(m_viewContainer);
+
+    qDebug() << "openTheUsingDevice  Step3";
+    for (auto &row : m_keyButtons) {
+        for (keyboardButCustom *&cell : row)
+            cell = nullptr;
+    }
+    const QList<keyboardButCustom *> buttons = DDataManager::instance()->getKeyInfoList();
+    for (int i = 0; i < buttons.size() && i < kGridPlaces; ++i)
+        m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
+
+    qDebug() << "openTheUsingDevice  Step4";
+    m_dragArea->lower();
+    m_keyboardView->raise();
+    m_keyboardView->show();
+    on_pushButton_MoreBig_clicked();
+}
+
+void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
+{
+    Q_UNUSED(info)
+    DDataManager *data = DDataManager::instance();
+    const int type = data->getHidDeviceType();
+    ui->frame_7->setMinimumWidth(200);
+    const bool magnetic = type == kMagneticDeviceType;
+    ui->toolButton_TriggerSetting->setVisible(magnetic);
+    ui->toolButton_SeniorKey->setVisible(magnetic);
+    ui->frame_6->setVisible(!magnetic);
+    ui->frame_8->setVisible(!magnetic);
+    ui->frame_Battery->setVisible(!magnetic);
+    data->setMagneticKeyboard(magnetic);
+    data->setDefaultLayerSelected(true);
+
+    qDebug() << "openTheUsingDevice  Step5";
+    if (type == 5) {
+        ui->frame_6->hide();
+        ui->frame_8->hide();
+        ui->frame_Battery->hide();
+    }
+    const int gamePad = data->getGamePadMode();
+    if (gamePad == -1) {
+        ui->frame_10->hide();
+    } else {
+        ui->frame_10->show();
+        ui->label_GamePadMode->setText(tr(qPrintable(deviceRecords::gamePadText(gamePad))));
+        if (gamePad == 0)
+            ui->frame_10->hide();
+    }
+}
+
+void DDevicePage::openAfterLightModes()
+{
+    onInitLoadHid(m_open->info, 0);
+    if (!m_open)
+        return; // the device's stores could not be made
+    qDebug() << "openTheUsingDevice  Step7";
+    DDataManager *data = DDataManager::instance();
+    if (data->getHidDeviceType() != kMagneticDeviceType) {
+        qDebug() << "openTheUsingDevice  Step7B";
+        startLightEngine();
+        readSwitchTypesAndDeadZones();
+        return;
+    }
+    // The keys' trigger values, one key at a time: each key is asked as soon
+    // as the answer for the one before is in, or its time is up.
+    m_oneKeyReplied = true;
+    m_open->link->setOneKeyAxisQuery(true);
+    for (keyboardButCustom *button : data->getKeyInfoList()) {
+        if (button && button->getKeyCode() != 0)
+            m_open->keys.append(button);
+    }
+    m_open->nextKey = 0;
+    queryNextKey();
+}
+
+void DDevicePage::queryNextKey()
+{
+    if (!m_open)
+        return;
+    if (m_open->nextKey >= m_open->keys.size()) {
+        waitForOpen(kOneKeyWaitMs, [this] { return m_oneKeyReplied; }, [this] {
+            m_oneKeyReplied = false;
+            m_open->link->setOneKeyAxisQuery(false);
+            finishKeyQueries();
+        });
+        return;
+    }
+    waitForOpen(kOneKeyWaitMs, [this] { return m_oneKeyReplied; }, [this] {
+        const QPointer<keyboardButCustom> key = m_open->keys.at(m_open->nextKey++);
+        if (key) {
+            m_open->link->setOneKeyAxisQueryKey(key->getKeyCode(), key->getGridRow(), key->getGridColumn());
+            onQueryDynamicDisplaySensitivityNum(key->getGridRow(), key->getGridColumn());
+        }
+        m_oneKeyReplied = false;
+        queryNextKey();
+    });
+}
+
+void DDevicePage::finishKeyQueries()
+{
+    DDataManager *data = DDataManager::instance();
+    const QList<oneKeyAxisDataStu> answers = m_open->link->getOneKeyAxisDataList();
+    // Every key answered once, for the key it was asked for: a late answer
+    // would have been filed under the next key.
+    QSet<int> asked;
+    for (const QPointer<keyboardButCustom> &key : qAsConst(m_open->keys)) {
+        if (key)
+            asked.insert(key->getGridRow() * kColumns + key->getGridColumn());
+    }
+    QSet<int> answered;
+    bool complete = answers.size() == asked.size();
+    for (const oneKeyAxisDataStu &answer : answers) {
+        const int place = answer.row * kColumns + answer.column;
+        complete = complete && asked.contains(place) && !answered.contains(place);
+        answered.insert(place);
+    }
+
+    std::list<axisTriggerDataStu> records;
+    if (complete) {
+        for (const oneKeyAxisDataStu &answer : answers) {
+            if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
+                button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(),
+                                           answer.press, answer.release, answer.rapidPress, answer.rapidPressAgain,
+                                           answer.rapidRelease, false);
+            records.push_back({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
+                               answer.rapidPress, answer.rapidRelease});
+        }
+    }
+    qDebug() << "openTheUsingDevice  Step7A";
+    const themeColorInfo theme = data->getThemeColorInfo();
+    for (keyboardButCustom *button : data->getKeyInfoList()) {
+        button->setTriggerShowColor(ThemeColor::opaque(theme.MagneticAxisTravelValueColor),
+                                    ThemeColor::opaque(theme.QuickTriggerPressColor),
+                                    ThemeColor::opaque(theme.QuickTriggerReleaseColor),
+                                    ThemeColor::opaque(theme.QuickTriggerPressAndReleaseColor),
+                                    ThemeColor::opaque(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
+        button->setLightShowEnabled(true);
+    }
+    const QByteArray store = local(data->getAxisTriggerXmlPath());
+    const QByteArray profile = number(m_currentProfileIndex);
+    if (!complete) {
+        qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size()
+                 << "trigger queries; the stored trigger values are kept";
+    } else if (!store.isEmpty()) {
+        // The current profile's trigger values become what the keyboard holds.
+        CDrovikXML_AxisTriggerData_CleanNode(store.constData(), profile.constData());
+        CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, profile.constData());
+    }
+    qDebug() << "openTheUsingDevice  Step7B";
+    startLightEngine();
+    readSwitchTypesAndDeadZones();
+}
+
+void DDevicePage::readSwitchTypesAndDeadZones()
+{
+    qDebug() << "openTheUsingDevice  Step8";
+    DDataManager *data = DDataManager::instance();
+    if (!data->isMagneticKeyboard()) {
+        openSucceeded();
+        return;
+    }
+    waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isStatusReportReady(); }, [this, data] {
+        if (data->getDeviceCapability2() != 1) {
+            readDeadZones();
+            return;
+        }
+        qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
+        m_open->link->querySupportMixKeys(0);
+        waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isSupportMixKeysReady(); }, [this, data] {
+            const QList<int> types = m_open->link->getSupportMixKeysList();
+            if (types.size() == kGridPlaces) {
+                for (int row = 0; row < kRows; ++row) {
+                    for (int column = 0; column < kColumns; ++column) {
+                        keyboardButCustom *button = m_keyButtons[row][column];
+                        if (!button)
+                            continue;
+                        const int type = types.at(row * kColumns + column);
+                        const switchAxisInfo axis = data->getSwitchAxisInfo(type);
+                        button->setAxialTypeInfo(type, axis.travel, axis.code, axis.color);
+                    }
+                }
+            } else {
+                qDebug() << "The keyboard did not report its switch types in time";
+            }
+            readDeadZones();
+        });
+    });
+}
+
+void DDevicePage::readDeadZones()
+{
+    if (DDataManager::instance()->getDeviceCapability4() != 1) {
+        openSucceeded();
+        return;
+    }
+    qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
+    m_open->link->queryKeysDeadZoneNum(0);
+    waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isKeysDeadZoneReady(); }, [this] {
+        const QList<QPair<int, int>> zones = m_open->link->getKeysDeadZoneList();
+        if (zones.size() == kGridPlaces) {
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    if (keyboardButCustom *button = m_keyButtons[row][column]) {
+                        const QPair<int, int> zone = zones.at(row * kColumns + column);
+                        button->setDeadZoneNum(zone.first, zone.second);
+                    }
+                }
+            }
+        } else {
+            qDebug() << "The keyboard did not report its dead zones in time";
+        }
+        openSucceeded();
+    });
+}
+
+void DDevicePage::openSucceeded()
+{
+    qDebug() << "openTheUsingDevice  Step9";
+    const QString path = m_open->path;
+    DDeviceKeyboardLink *link = m_open->link;
+    m_open.reset();
+    deviceOpening = false;
+    if (link && m_refreshLightsPath == path)
+        link->refreshLightConfig();
+    m_refreshLightsPath.clear();
+    emit deviceOpenFinished(path, true);
+    workFinished();
+}
+
+void DDevicePage::openFailed(const QString &logLine)
+{
+    qDebug().noquote() << logLine;
+    const QString path = m_open ? m_open->path : QString();
+    if (m_open && m_open->link)
+        m_open->link->setOneKeyAxisQuery(false);
+    m_open.reset();
+    if (m_openWait)
+        m_openWait->cancel();
+    deviceOpening = false;
+    m_refreshLightsPath.clear();
+    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
+        stopLightEngine();
+    m_lightEngine->setHidInterface(nullptr);
+    currentDeviceListItem = nullptr;
+    currentKeyboardLink = nullptr;
+    currentHidInterFace = nullptr;
+    m_serialNumber.clear();
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
+        tile->setSelected(false);
+    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    showTip(tr("Failed to open the device, please try again"));
+    emit deviceOpenFinished(path, false);
+    workFinished();
+}
+
+// ---- the device's data folder and stores ------------------------------------------------------
+
+void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
+{
+    Q_UNUSED(unused)
+    DDataManager *data = DDataManager::instance();
+    DDeviceKeyboardLink *link = m_open->link;
+    m_serialNumber = link->getDeviceSn();
+    qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_serialNumber;
+    m_deviceInfo = info;
+    m_currentLayer = 0;
+    m_lightEngine->setHidStructInfo(info);
+    m_lightEngine->setLightLevelInfo(link->getKeyboardLightModeInfo(), link->getSideLightModeInfo());
+    if (qstrcmp(info.deviceKind, "keyboard") != 0)
+        return;
+
+    qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
+    if (!createDeviceStores())
+        return;
+    qDebug() << "openTheUsingDevice  Step6, XML Init End...";
+    m_xmlProfilePath = m_deviceDataDir + QStringLiteral("/appProfile_Default.xml");
+    qDebug() << "openTheUsingDevice  Step6, Update data Start...";
+    updateDataAndSendToNeedPage();
+    qDebug() << "openTheUsingDevice  Step6, Update data End...";
+
+    if (data->isMagneticKeyboard()) {
+        const QString triggerStore = m_modelSerialDir + QStringLiteral("/MagneticAxisTriggerData.xml");
+        if (!QFileInfo::exists(triggerStore))
+            createTriggerStore(triggerStore);
+        data->setAxisTriggerXmlPath(triggerStore);
+    }
+
+    if (!link->isProfileLightsLoaded()) {
+        qDebug() << "openTheUsingDevice  Step6D  001";
+        // The keyboard's own light settings go into the profile once per
+        // connection.
+        if (!link->getSideLightModeInfo().modeCodes.isEmpty()) {
+            link->saveLightInfoToProfile(0);
+            link->saveLightInfoToProfile(1);
+            qDebug() << "openTheUsingDevice  Step6D  002";
+        } else {
+            link->saveLightInfoToProfile(0);
+            qDebug() << "openTheUsingDevice  Step6D  003";
+        }
+        link->setProfileLightsLoaded(true);
+        qDebug() << "openTheUsingDevice  Step6D  004";
+    }
+    if (data->getHidDeviceType() == 3)
+        link->querySleepTime();
+    qDebug() << "openTheUsingDevice  Step6D  005";
+}
+
+bool DDevicePage::createDeviceStores()
+{
+    DDataManager *data = DDataManager::instance();
+    const deviceRecords::DeviceFolders folders =
+        deviceRecords::deviceFolders(data->getUserConfigDir(), modelOf(m_open->info), m_serialNumber,
+                                     data->getGamePadMode());
+    if (!folders.error.isEmpty()) {
+        openFailed(QStringLiteral("openTheUsingDevice: no data folder for the device: ") + folders.error);
+        return false;
+    }
+    if (!QDir().mkpath(folders.dataDir)) {
+        openFailed(QStringLiteral("openTheUsingDevice: cannot create the data folder ") + folders.dataDir);
+        return false;
+    }
+    m_modelSerialDir = folders.modelSerialDir;
+    m_deviceDataDir = folders.dataDir;
+
+    const bool magnetic = data->isMagneticKeyboard();
+    const int files = magnetic ? 3 : 2;
+    qDebug() << "openTheUsingDevice  Step6, profileNum:" << files;
+    const struct
+    {
+        const char *file;
+        const char *node;
+    } stores[] = {
+        {"/appProfile_Default.xml", "Profile%1"},
+        {"/appProfile_FN.xml", "ProfileFN%1"},
+        {"/appProfile_Magnetic.xml", "Magnetic%1"},
+    };
+    for (int i = 0; i < files; ++i) {
+        const QString path = m_deviceDataDir + QLatin1String(stores[i].file);
+        if (i == 2)
+            data->setMagneticProfileXmlPath(path);
+        if (QFileInfo::exists(path))
+            continue;
+        const QByteArray file = local(path);
+        CDrovikXML_CreateXMLFile(file.constData());
+        m_currentProfileIndex = 1;
+        const QByteArray name = QString::fromLatin1(stores[i].node).arg(1).toUtf8();
+        CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.constData(), 0);
+        CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1);
+        m_xmlProfilePath = path;
+        if (i == 0) {
+            // The profile's default light items; the default custom-light
+            // schemes come with the lighting pages.
+            const QByteArray profile = number(1);
+            for (int kind = 0; kind <= 2; ++kind) {
+                const colorInfoData item{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+                CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item);
+            }
+            if (data->isLightSynchronize())
+                CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1);
+        }
+    }
+
+    qDebug() << "openTheUsingDevice  Step6, SnapTap";
+    if (magnetic && data->isSnapTapSupported()) {
+        const QString path = m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml");
+        if (!QFileInfo::exists(path))
+            CDrovikXML_SnapTap_CreateXMLFile(local(path).constData());
+        data->setSnapTapXmlPath(path);
+    }
+    return true;
+}
+
+void DDevicePage::createTriggerStore(const QString &path)
+{
+    DDataManager *data = DDataManager::instance();
+    const int total = data->getTriggerRangeA();
+    std::list<axisTriggerDataStu> defaults;
+    for (keyboardButCustom *button : data->getKeyInfoList()) {
+        if (button && button->getKeyCode() != 0)
+            defaults.push_back({button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, total / 2,
+                                total / 2, 1, 1});
+    }
+    std::vector<std::pair<std::string, std::string>> nodes;
+    CDrovikXML_SelectProFileAllNodes(local(m_xmlProfilePath).constData(), &nodes);
+    QSet<int> profiles;
+    for (const auto &node : nodes)
+        profiles.insert(QByteArray::fromStdString(node.first).toInt());
+
+    const QByteArray file = local(path);
+    CDrovikXML_CreateXMLFile(file.constData());
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray index = number(i);
+        const QByteArray name = QStringLiteral("TriggerData%1").arg(i).toUtf8();
+        CDrovikXML_AxisTriggerData_CreateXmlParentNode(file.constData(), index.constData(), name.constData());
+        if (profiles.contains(i) && i != m_currentProfileIndex)
+            CDrovikXML_AxisTriggerData_AddDataInfoItem(file.constData(), defaults, index.constData());
+    }
+}
+
+void DDevicePage::updateDataAndSendToNeedPage()
+{
+    DDataManager *data = DDataManager::instance();
+    data->clearSelectedKey();
+    resetPageButtons();
+    ui->toolButton_CustomKey->setCheckedStatus(true);
+    onCurIndexChangedMainPage(0);
+    if (m_keyboardView)
+        m_keyboardView->clearMultiSelectMode();
+
+    const QByteArray file = local(m_xmlProfilePath);
+    int index = CDrovikXML_GetCreateXMLFileProfileIndex(file.constData());
+    if (index < 1) {
+        // A file without a current profile: its first one.
+        std::vector<std::pair<std::string, std::string>> nodes;
+        CDrovikXML_SelectProFileAllNodes(file.constData(), &nodes);
+        index = nodes.empty() ? 1 : QByteArray::fromStdString(nodes.front().first).toInt();
+    }
+    m_currentProfileIndex = index;
+    if (currentKeyboardLink) {
+        currentKeyboardLink->setCurrentProfileIndex(m_currentProfileIndex);
+        currentKeyboardLink->setProfileXmlPath(m_xmlProfilePath);
+    }
+    data->setCurrentProfileIndex(m_currentProfileIndex);
+    data->setCurrentProfileXmlPath(m_xmlProfilePath);
+    m_lightEngine->setHidInterface(currentHidInterFace);
+}
+
+// ---- zoom -----------------------------------------------------------------------------------------
+
+void DDevicePage::setZoom(float factor)
+{
+    m_zoomFactor = factor;
+    ui->label_Multiple->setText(QString::number(double(m_zoomFactor), 'f', 1));
+    if (m_keyboardView)
+        m_keyboardView->setKeyboardZoom(m_zoomFactor);
+}
+
+void DDevicePage::on_pushButton_MoreBig_clicked()
+{
+    if (ui->label_Multiple->text() == QLatin1String("2.0"))
+        return;
+    setZoom(m_zoomFactor + 0.1f);
+}
+
+void DDevicePage::on_pushButton_MoreSmall_clicked()
+{
+    if (ui->label_Multiple->text() == QLatin1String("1.0"))
+        return;
+    setZoom(m_zoomFactor - 0.1f);
+}

@@ -1,0 +1,292 @@
+// What the feature pages ask of the keyboard and the lighting engine, the
+// light changes the keyboard reports, the lighting engine's start and stop,
+// and key selection on the keyboard view.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+bool isComputerDrivenEffect(int effect)
+{
+    return effect == 10 || effect == 100 || effect == 101 || effect == 102;
+}
+
+constexpr int kCustomLightEffect = 10;
+constexpr int kShortestKeyboardSleepSeconds = 300;
+
+} // namespace
+
+// ---- the lighting engine ----------------------------------------------------------------
+
+void DDevicePage::startLightEngine()
+{
+    for (int row = 0; row < lightDealMain::kRows; ++row) {
+        for (int column = 0; column < lightDealMain::kColumns; ++column)
+            m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
+    }
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    m_lightEngine->sideLightButtons = keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>();
+    m_lightEngine->setMusicRhythmLayout(m_deviceInfo.keyCount, 11, 30.0, 930.0);
+    m_lightEngine->loadProfileLightConfig();
+    m_lightEngine->setPreviewEnabled(true);
+    m_lightEngine->setLightEngineRunning(true);
+}
+
+void DDevicePage::stopLightEngine()
+{
+    m_lightEngine->setPreviewEnabled(false);
+    m_lightEngine->setLightEngineRunning(false);
+}
+
+void DDevicePage::stopLightEngineIfRunning()
+{
+    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
+        stopLightEngine();
+}
+
+// ---- light settings ------------------------------------------------------------------------
+
+void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu)
+{
+    if (m_currentKeyboardLightType == kCustomLightEffect && lightIndex != kCustomLightEffect && m_keyboardView)
+        m_keyboardView->selectKeysInArea(0, 0, 0, 0);
+    // The key customisation page catches key presses for the interactive
+    // effects once it exists.
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    const bool custom = lightIndex == kCustomLightEffect;
+    if (m_dragArea)
+        m_dragArea->setDragAreaEnabled(custom);
+    if (keys)
+        keys->setAllKeysLightColorShowStatus(custom);
+    m_currentKeyboardLightType = lightIndex;
+    m_lightEngine->setKeyboardColorInfo(colorInfoDataStu);
+    m_lightEngine->setLightSynchronousMode(isComputerDrivenEffect(colorInfoDataStu.modeCode));
+}
+
+void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightIndex)
+    m_lightEngine->setSideColorInfo(colorInfoDataStu);
+}
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightConfigChangedFrom)
+    if (colorInfoDataStu.lightKind == 0)
+        m_lightEngine->setKeyboardColorInfoHaveChanged(colorInfoDataStu);
+    else if (colorInfoDataStu.lightKind == 1)
+        m_lightEngine->setSideColorInfoHaveChanged(colorInfoDataStu);
+}
+
+void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
+{
+    m_lightEngine->setInteractLightsPointXY(indexX, indexY);
+}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    // The lighting page reloads the reported setting once it exists.
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (hidType == 0 && m_currentFeaturePage != 4) {
+        if (m_keyboardView)
+            m_keyboardView->selectKeysInArea(0, 0, 0, 0);
+        if (m_dragArea)
+            m_dragArea->setDragAreaEnabled(false);
+        if (keys)
+            keys->setAllKeysLightColorShowStatus(false);
+    }
+    Q_UNUSED(ledType)
+    if (m_currentFeaturePage == 0 && keys)
+        keys->setAllKeysLightColorShowStatus(true);
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+    Q_UNUSED(usingCustomIndex)
+    if (m_currentFeaturePage == 4)
+        return;
+    if (m_keyboardView)
+        m_keyboardView->selectKeysInArea(0, 0, 0, 0);
+    if (m_dragArea)
+        m_dragArea->setDragAreaEnabled(true);
+    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
+        keys->setAllKeysLightColorShowStatus(true);
+}
+
+// ---- performance settings ------------------------------------------------------------------
+
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+{
+    if (lightSleepTime > keyboardSleepTime) {
+        showTip(tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        return;
+    }
+    if (keyboardSleepTime < kShortestKeyboardSleepSeconds) {
+        showTip(tr("Keyboard enters sleep time is too short"));
+        return;
+    }
+    if (!currentKeyboardLink)
+        return;
+    if (m_sleepWait)
+        m_sleepWait->cancel(); // a newer request replaces one still waiting
+    sleepTimeAcknowledged = false;
+    currentKeyboardLink->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+
+    const QPointer<DDeviceKeyboardLink> link = currentKeyboardLink.data();
+    const QString profileFile = m_xmlProfilePath;
+    const int profile = m_currentProfileIndex;
+    m_sleepWait = DDeviceBoundedWait::start(
+        m_services.clock.get(), link, kSleepTimeWaitMs, [this] { return sleepTimeAcknowledged; },
+        [this, link, profileFile, profile, lightSleepTime, keyboardSleepTime,
+         prohibitSleepStatus](DDeviceBoundedWait::Outcome outcome) {
+            if (outcome == DDeviceBoundedWait::Met) {
+                DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
+                const QByteArray file = QFile::encodeName(profileFile);
+                const QByteArray index = QByteArray::number(profile);
+                CDrovikXML_SetProFileIntoSleepTimeInfo(file.constData(), index.constData(), lightSleepTime,
+                                                       keyboardSleepTime / 60);
+                showTip(tr("Sleep time has been set"));
+                return;
+            }
+            showTip(tr("Sleep time set failed"));
+            // The report may still reach the keyboard: the profile learns
+            // the times the keyboard ends up with from its answer.
+            if (link)
+                link->querySleepTime();
+        },
+        this);
+}
+
+void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
+{
+    if (!m_services.askYesNo(this, tr("Tip"), tr("Note that the device will restart!"))) {
+        // The performance page shows the keyboard's own mode again once it
+        // exists; nothing is sent.
+        return;
+    }
+    if (currentKeyboardLink)
+        currentKeyboardLink->setGamePadMode(gamePadIndex);
+}
+
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
+{
+    if (currentKeyboardLink)
+        currentKeyboardLink->setLockWinKey(feature1, feature2, feature3, feature4);
+}
+
+// ---- hidden test buttons ------------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_Test_clicked()
+{
+    if (m_keyboardView)
+        m_keyboardView->keyLayer();
+}
+
+void DDevicePage::on_pushButton_ChangModeTest_clicked()
+{
+    m_testMode = !m_testMode;
+    if (!m_keyboardView || !m_dragArea)
+        return;
+    if (m_testMode) {
+        m_keyboardView->lower();
+        m_dragArea->raise();
+        m_dragArea->show();
+        m_keyboardView->setMultiSelectMode(true);
+        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
+    } else {
+        m_dragArea->lower();
+        m_keyboardView->raise();
+        m_keyboardView->show();
+        m_keyboardView->setMultiSelectMode(false);
+        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+    }
+}
+
+// ---- key selection on the keyboard view -------------------------------------------------------
+
+static bool selectionActive(int featurePage, int keyboardLightType)
+{
+    return featurePage == 4 || (featurePage == 1 && keyboardLightType == kCustomLightEffect);
+}
+
+void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)
+{
+    if (!selectionActive(m_currentFeaturePage, m_currentKeyboardLightType) || !m_keyboardView)
+        return;
+    if (x1 == x2 && y1 == y2 && x1 != 0 && y1 != 0)
+        return; // a click without a drag
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (x1 < x2 && y1 < y2) {
+        left = x1; top = y1; right = x2; bottom = y2;
+    } else if (x1 > x2 && y1 > y2) {
+        left = x2; top = y2; right = x1; bottom = y1;
+    } else if (x1 < x2 && y1 > y2) {
+        left = x1; top = y2; right = x2; bottom = y1;
+    } else if (x1 > x2 && y1 < y2) {
+        left = x2; top = y1; right = x1; bottom = y2;
+    }
+    m_keyboardView->selectKeysInArea(left, top, right, bottom);
+}
+
+void DDevicePage::onDragShowAreaMouseMovePoint(int x, int y)
+{
+    if (selectionActive(m_currentFeaturePage, m_currentKeyboardLightType) && m_keyboardView)
+        m_keyboardView->onDragMovePoint(x, y, m_currentFeaturePage);
+}
+
+void DDevicePage::onDragAreaMousePressOrRelease(bool pressed)
+{
+    if (selectionActive(m_currentFeaturePage, m_currentKeyboardLightType) && m_keyboardView)
+        m_keyboardView->setClickSelectMode(pressed);
+}
+
+void DDevicePage::onDragAreaMoveOneKey(bool overKeyOrButton)
+{
+    if (m_dragArea)
+        m_dragArea->setMoveOneKeyStatus(overKeyOrButton);
+}
+
+void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int column)
+{
+    Q_UNUSED(change)
+    // What the trigger page shows of the selection comes with that page; a
+    // clicked key's trigger values are asked for already.
+    if (clicked == 1)
+        DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum(1, row, column);
+}
+
+void DDevicePage::onQueryDynamicDisplaySensitivityNum(int row, int column)
+{
+    if (!currentHidInterFace)
+        return;
+    unsigned char report[64] = {};
+    report[0] = 0x01;
+    report[1] = 0x29;
+    report[5] = 0x18;
+    report[6] = 5;
+    report[7] = static_cast<unsigned char>(row);
+    report[8] = static_cast<unsigned char>(column);
+    if (currentHidInterFace->hidApi_Write(report) < 0)
+        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
+}
+
+void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
+{
+    m_oneKeyReplied = true;
+}

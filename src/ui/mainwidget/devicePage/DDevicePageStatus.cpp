@@ -1,0 +1,118 @@
+// Connection and battery state of the open keyboard, and the keyboards
+// behind 2.4 GHz receivers coming and going.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+
+#include <QDebug>
+#include <QTimer>
+
+using deviceRecords::pathOf;
+
+void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                                     int is24GValid, QString strCurrentSN)
+{
+    if (KeyboardMode == 1 && is24GValid == 1)
+        return; // a receiver whose keyboard is away
+    if (strCurrentSN != m_serialNumber || m_serialNumber.isEmpty())
+        return;
+    // Two keyboards may report the same serial number: only the open one's
+    // reports count.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    if (link && link != currentKeyboardLink)
+        return;
+
+    if (ChargingStatus == 2)
+        Electricity = 100;
+    if (ChargingStatus == 1 || ChargingStatus == 2) {
+        ui->label_Charging->show();
+        ui->label_ElectricityNum->setShowPercent(false);
+        if (!m_batteryTimer->isActive() && ChargingStatus == 1) {
+            batteryAnimationStep = 0;
+            m_batteryTimer->start();
+        }
+        if (ChargingStatus == 2) {
+            if (m_batteryTimer->isActive())
+                m_batteryTimer->stop();
+            ui->label_ElectricityNum->setShowPercent(true);
+            ui->label_ElectricityNum->setLevel(Electricity);
+        }
+    } else {
+        ui->label_Charging->hide();
+        ui->label_ElectricityNum->setShowPercent(true);
+        if (m_batteryTimer->isActive())
+            m_batteryTimer->stop();
+        ui->label_ElectricityNum->setLevel(Electricity);
+    }
+    ui->label_Mode->setText(KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB"));
+}
+
+void DDevicePage::onTimerChangingBatteryNum()
+{
+    ui->label_ElectricityNum->setLevel(batteryAnimationStep);
+    batteryAnimationStep = batteryAnimationStep >= 99 ? 0 : batteryAnimationStep + 1;
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName)
+    DongleStatusMap.insert(strCurrentHidPath, is24GValid);
+    DDeviceListItem *tile = DeviceListItemMap.value(strCurrentHidPath);
+    if (tile && HidStructInfoMap.contains(strCurrentHidPath)) {
+        hidStructInfoAll record = HidStructInfoMap.value(strCurrentHidPath);
+        if (is24GValid == 1) {
+            record.isOnline = 0;
+            tile->setHidInfo(record);
+            if (tile == currentDeviceListItem) {
+                qDebug() << "The keyboard behind the receiver" << strCurrentHidPath << "went away";
+                if (m_keyboardView)
+                    m_keyboardView->setMultiSelectMode(false);
+                if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
+                    stopLightEngine();
+                // The receiver stays connected, with its link.
+                currentDeviceListItem = nullptr;
+                currentKeyboardLink = nullptr;
+                currentHidInterFace = nullptr;
+                m_serialNumber.clear();
+                if (!openNextUsableDevice(QString(), true))
+                    showNoDevice();
+            }
+        } else {
+            record.isOnline = 1;
+            tile->setHidInfo(record);
+            if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0) {
+                // A link made while the keyboard was away never heard its
+                // light-mode lists: ask again before the open waits for them.
+                DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
+                if (link && !link->isLightModeListsReady())
+                    link->queryLightModeLists();
+                // The keyboard's light settings are read again once it is open.
+                m_refreshLightsPath = strCurrentHidPath;
+                onHidItemMouseClicked(record);
+                if (deviceOpening)
+                    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                else
+                    m_refreshLightsPath.clear();
+            }
+        }
+    }
+    onUpdateDeviceListShow();
+}
+
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    Q_UNUSED(strCurrentHidPath)
+    Q_UNUSED(strHidName)
+}
+
+void DDevicePage::onSleepTimeSetSuccessful()
+{
+    sleepTimeAcknowledged = true;
+}

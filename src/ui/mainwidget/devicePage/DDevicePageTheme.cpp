@@ -1,0 +1,210 @@
+// The device page's colour theme and language.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/CbNotice.h"
+#include "ui/widgets/themeColor.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kScrollSheetDelayMs = 200;
+
+QColor withAlpha(const QString &entry, int alpha)
+{
+    QColor colour = ThemeColor::opaque(entry);
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+QFont sized(QFont font, int pointSize)
+{
+    font.setPointSize(pointSize);
+    return font;
+}
+
+bool editionHidesLighting(const QString &appId)
+{
+    return appId == QLatin1String("35_EDN015") || appId == QLatin1String("40_EDN016");
+}
+
+bool editionHasBackgroundImage(const QString &appId)
+{
+    static const QStringList editions = {
+        QStringLiteral("107_EDN001"), QStringLiteral("108_EDN002"), QStringLiteral("109_EDN003"),
+        QStringLiteral("110_EDN004"), QStringLiteral("111_EDN005"), QStringLiteral("115_EDN006"),
+        QStringLiteral("116_EDN007"), QStringLiteral("121_EDN008"), QStringLiteral("122_EDN009"),
+        QStringLiteral("125_EDN010"), QStringLiteral("131_EDN011"), QStringLiteral("132_EDN012"),
+    };
+    return editions.contains(appId);
+}
+
+} // namespace
+
+void DDevicePage::retranslateText()
+{
+    ui->retranslateUi(this);
+    applyCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+
+    ui->widget_MoveTip->setMinimumWidth(750);
+    DDataManager *data = DDataManager::instance();
+    if (m_currentFeaturePage == 4 && data->getDeviceCapability2() == 1 && m_triggerFunctionTab == 0)
+        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+    else
+        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
+                                    + tr("All keys calibration in progress ..."));
+
+    const int gamePad = data->getGamePadMode();
+    if (gamePad == -1) {
+        ui->frame_10->hide();
+    } else {
+        ui->frame_10->setVisible(gamePad != 0);
+        ui->label_GamePadMode->setText(gamePad >= 0 && gamePad <= 2
+                                           ? tr(qPrintable(deviceRecords::gamePadText(gamePad)))
+                                           : QString());
+    }
+
+    resetPageButtons();
+    switch (m_currentFeaturePage) {
+    case 0: ui->toolButton_CustomKey->setCheckedStatus(true); break;
+    case 1: ui->toolButton_LightConfig->setCheckedStatus(true); break;
+    case 2: ui->toolButton_Performance->setCheckedStatus(true); break;
+    case 4: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
+    default: break;
+    }
+    if (m_keyboardView)
+        m_keyboardView->updateLanguage();
+}
+
+void DDevicePage::updateThemeStyle()
+{
+    DDataManager *data = DDataManager::instance();
+    const QFont bold = data->getAppFont(0);
+    const QFont normal = data->getAppFont(1);
+    const themeColorInfo t = data->getThemeColorInfo();
+
+    applyCompanyLink(t.TextCheckedColor);
+    m_toast->setBackgroundColor(withAlpha(t.AllBgColor, 200));
+    m_toast->setTextColor(withAlpha(t.TextCheckedColor, 255));
+    QFont toastFont(t.TextFont);
+    toastFont.setPixelSize(24);
+    m_toast->setTextFont(toastFont);
+    if (m_dragArea) {
+        int rgb[3] = {0, 0, 0};
+        ThemeColor::components(t.TextCheckedColor, rgb);
+        m_dragArea->setRectColor(rgb[0], rgb[1], rgb[2]);
+    }
+    ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
+    ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_MoveTip->setForeground(withAlpha(t.TextCheckedColor, 255));
+    ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
+                                + tr("All keys calibration in progress ..."));
+    ui->widget_MoveTip->hide();
+
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor));
+    ui->frame_Url->setStyleSheet(QStringLiteral("QFrame#frame_Url{ background-color: rgb(%2); border:none; "
+                                                "border-top:3px solid rgb(%1); border-right:3px solid rgb(%1);}")
+                                     .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+    ui->frame_11->setStyleSheet(QStringLiteral("QFrame#frame_11{ background-color: rgb(%2); border:none; "
+                                               "border-top:3px solid rgb(%1); border-right:3px solid rgb(%1);}")
+                                    .arg(t.DeviceBorderColor, t.DeviceRightBgColor));
+    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{\tbackground-color: rgb(%1); }").arg(t.DeviceLeftBgColor));
+    m_scrollStyle =
+        QStringLiteral("QScrollBar:vertical{ background:transparent; width:4px; margin:3px 0px 3px 0px; }"
+                       "QScrollBar::handle:vertical{ background:rgba(%2); min-height:20px; border-radius:2px; }"
+                       "QScrollBar::handle:vertical:hover{ background:rgba(%3); }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height:0px; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:rgb(%1); "
+                       "border-radius:3px; }")
+            .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
+        tile->updateThemeStyle();
+    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
+    ui->comboBox_profileList->setStyleSheet(
+        QStringLiteral("QComboBox#comboBox_profileList{ background-color: rgb(%1); padding-left:5px; "
+                       "border:1px solid rgb(%2); font: 75 10pt \"%5\"; color: rgb(%3); border-radius:4px; }"
+                       "QComboBox#comboBox_profileList:hover{ border:1px solid rgb(%4); }"
+                       "QComboBox#comboBox_profileList QAbstractItemView::item{ height:40px; padding-left:10px; }"
+                       "QComboBox#comboBox_profileList QAbstractItemView{ outline:0px; }"
+                       "QComboBox#comboBox_profileList::down-arrow{ image:url(:/images/publicIco/comboxDef.png); "
+                       "width:10px; height:10px; }"
+                       "QComboBox#comboBox_profileList::down-arrow:hover{ image:url(:/images/publicIco/comboxDef.png); }"
+                       "QComboBox#comboBox_profileList::down-arrow:on{ image:url(:/images/publicIco/comboxSel.png); "
+                       "selection-background-color: rgb(255, 35, 76); }"
+                       "QComboBox#comboBox_profileList::drop-down{ width:20px; padding-right:3px; "
+                       "background:transparent; subcontrol-position: top right; }")
+            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    ui->lineEdit_profileName->setStyleSheet(
+        QStringLiteral("QLineEdit#lineEdit_profileName{ color: rgb(%2); font: 75 10pt \"%4\"; background-color: "
+                       "rgb(%1); border:1px solid rgb(%5); border-radius:4px; }"
+                       "QLineEdit#lineEdit_profileName:hover{ border:1px solid rgb(%3); }"
+                       "QLineEdit#lineEdit_profileName:pressed{ border:1px solid rgb(%3); }")
+            .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, t.DeviceBorderColor));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "
+                                                         "border:none; border-top:3px solid rgb(%1);}")
+                                              .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+    ui->pushButton_Reset->setStyleSheet(
+        QStringLiteral("QPushButton#pushButton_Reset{ border-radius:8px; border:2px solid rgb(%1); "
+                       "background-color: rgb(%2); color: rgb(%3); }"
+                       "QPushButton#pushButton_Reset:hover{ background-color: rgb(%4); border:2px solid rgb(%6); }"
+                       "QPushButton#pushButton_Reset:pressed{ color: rgb(%6); background-color: rgb(%5); "
+                       "border:2px solid rgb(%6); }")
+            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
+                 t.DeviceRightBgColor, t.TextCheckedColor));
+    ui->label_Tip->setFont(sized(bold, 20));
+    ui->label_Mode->setFont(sized(normal, 13));
+    ui->label_GamePadMode->setFont(sized(normal, 13));
+    ui->label->setFont(sized(normal, 12));
+    ui->pushButton_Reset->setFont(sized(normal, 11));
+
+    QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
+
+    if (m_keyboardView)
+        m_keyboardView->updateThemeColor();
+    for (keyboardButCustom *button : data->getKeyInfoList()) {
+        button->setTriggerShowColor(withAlpha(t.MagneticAxisTravelValueColor, 255),
+                                    withAlpha(t.QuickTriggerPressColor, 255), withAlpha(t.QuickTriggerReleaseColor, 255),
+                                    withAlpha(t.QuickTriggerPressAndReleaseColor, 255),
+                                    withAlpha(t.QuickTriggerPressAndReleaseBgColor, 255), t.TextFont);
+        button->setThemeColor(QColor(220, 40, 45, 255), withAlpha(t.TextCheckedColor, 255));
+        button->setLightShowEnabled(true);
+    }
+
+    customButtonColorInfo colours;
+    colours.selectBgColor = withAlpha(t.CustomButtonSelectBgColor, 255);
+    colours.hoverBgColor = withAlpha(t.CustomButtonHoverBgColor, 255);
+    colours.leaveBgColor = withAlpha(t.CustomButtonLeaveBgColor, 255);
+    colours.textColor = withAlpha(t.TextDefaultColor, 255);
+    colours.checkedTextColor = withAlpha(t.TextCheckedColor, 255);
+    colours.effectColor = withAlpha(t.CustomButtonEffectColor, 255);
+    colours.effectBorderColor = withAlpha(t.CustomButtonEffectBorderColor, 255);
+    colours.fontFamily = t.TextFont;
+    for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
+                                 ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
+                                 ui->toolButton_SnapTap})
+        button->setColorInfo(colours);
+
+    // The edition and the open model both decide about the lighting button.
+    const QString appId = data->getAppId();
+    m_lightButtonForEdition = !editionHidesLighting(appId);
+    ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
+    if (editionHasBackgroundImage(appId))
+        ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
+}

@@ -1,0 +1,334 @@
+// Opening a keyboard: the reports of the open in their order (read from the
+// simulated keyboard's trace), the data folder and stores it creates (also
+// for hostile serial numbers), the zoom, and the clear states a faulty
+// keyboard leaves: no serial number, a keyboard that vanishes during the
+// open, trigger queries that time out, a restart under another game-pad mode.
+
+#include "DevicePageFixture.h"
+
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <list>
+
+using namespace pagetest;
+
+namespace {
+
+const QByteArray kHe68 = "KBM065HERGB"; // magnetic, no game pad
+const QByteArray kHe75 = "KBM002HERGB"; // magnetic, game pad
+const QByteArray kTkl = "KBM167JLBTRGB"; // not magnetic
+
+QString userConfig()
+{
+    return dataManager()->getUserConfigDir();
+}
+
+QList<QPair<int, int>> layoutKeys()
+{
+    QList<QPair<int, int>> keys;
+    for (keyboardButCustom *button : dataManager()->getKeyInfoList()) {
+        if (button && button->getKeyCode() != 0)
+            keys << qMakePair(button->getGridRow(), button->getGridColumn());
+    }
+    return keys;
+}
+
+std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
+{
+    std::list<axisTriggerDataStu> records;
+    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    return records;
+}
+
+std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSignalSpy **spyOut = nullptr)
+{
+    auto page = makePage();
+    auto *opened = new QSignalSpy(page.get(), &DDevicePage::deviceOpenFinished);
+    opened->setParent(page.get());
+    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
+        qWarning("the keyboard did not open");
+    else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())
+        qWarning("another keyboard opened, or none");
+    waitIdle(*page);
+    if (spyOut)
+        *spyOut = opened;
+    return page;
+}
+
+} // namespace
+
+class TestDevicePageOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dataManager(); }
+    void init()
+    {
+        sim::removeAllKeyboards();
+        QDir(userConfig()).removeRecursively();
+        QDir().mkpath(userConfig());
+    }
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    void magneticOpenAsksKeyByKeyThenSwitchTypesThenDeadZones()
+    {
+        QTemporaryDir traceDir;
+        sim::KeyboardConfig config = keyboard(kHe68);
+        config.tracePath = traceDir.filePath(QStringLiteral("trace.txt"));
+        const QByteArray simPath = sim::addKeyboard(config);
+        auto page = openPage(path(simPath));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
+
+        // The trace: one-key queries (0x29 sub-command 5) in layout order,
+        // each after the answer to the one before; then the switch types
+        // (0x91), then the dead zones (0x92).
+        QFile trace(config.tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QStringList steps;
+        QList<QPair<int, int>> asked;
+        for (const QByteArray &line : trace.readAll().split('\n')) {
+            const QList<QByteArray> b = line.split(' ');
+            if (b.size() < 10)
+                continue;
+            if (b[0] == "out" && b[2] == "29" && b[7] == "05") {
+                steps << QStringLiteral("ask");
+                asked << qMakePair(b[8].toInt(nullptr, 16), b[9].toInt(nullptr, 16));
+            } else if (b[0] == "in" && b[2] == "21" && b[7] == "05") {
+                steps << QStringLiteral("answer");
+            } else if (b[0] == "out" && (b[2] == "91" || b[2] == "92") && b[3] == "00") {
+                steps << QString::fromLatin1(b[2]);
+            }
+        }
+        const QList<QPair<int, int>> keys = layoutKeys();
+        QCOMPARE(keys.size(), 68);
+        QCOMPARE(asked, keys);
+        QStringList expected;
+        for (int i = 0; i < keys.size(); ++i)
+            expected << QStringLiteral("ask") << QStringLiteral("answer");
+        expected << QStringLiteral("91") << QStringLiteral("92");
+        QCOMPARE(steps, expected);
+
+        // What the keyboard reported is on the keys and in the trigger store.
+        keyboardButCustom *key = dataManager()->getKeyInfoList().at(keys.first().first * 22 + keys.first().second);
+        QCOMPARE(key->getAxialTypeId(), 1);
+        QCOMPARE(key->getDeadZoneTop(), 5);
+        const QString folder = userConfig() + QStringLiteral("/KBM065HERGB/") + QString::fromLatin1(config.serial);
+        const std::list<axisTriggerDataStu> stored = storedTriggers(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
+        QCOMPARE(int(stored.size()), 68);
+        QCOMPARE(stored.front().pressTravel, 150);
+        QCOMPARE(stored.front().rapidTriggerRelease, 30);
+
+        QVERIFY(dataManager()->isMagneticKeyboard());
+        QVERIFY(dataManager()->isSnapTapSupported());
+        QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+        QVERIFY(page->findChild<hidDeviceJoinFrame *>());
+        QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.4"));
+    }
+
+    void dataFolderAndStores_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QString>("dataLevel"); // below model/serial
+        QTest::addColumn<QStringList>("dataFiles");
+        QTest::addColumn<QStringList>("serialFiles");
+        QTest::newRow("magnetic")
+            << kHe68 << QString() << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"}
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
+        QTest::newRow("magnetic with a game pad")
+            << kHe75 << QStringLiteral("/GamePadDisable")
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"}
+            << QStringList{"GamePadDisable", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
+        QTest::newRow("not magnetic") << kTkl << QString() << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
+                                      << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"};
+    }
+    void dataFolderAndStores()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QString, dataLevel);
+        QFETCH(QStringList, dataFiles);
+        QFETCH(QStringList, serialFiles);
+        const QByteArray simPath = sim::addKeyboard(keyboard(model));
+        auto page = openPage(path(simPath));
+        const QString serialFolder = userConfig() + QLatin1Char('/') + QString::fromLatin1(model) + QLatin1Char('/')
+                                     + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(model));
+        QCOMPARE(DDevicePageTestAccess::dataDir(*page), serialFolder + dataLevel);
+        QStringList files = QDir(serialFolder + dataLevel).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        files.sort();
+        dataFiles.sort();
+        QCOMPARE(files, dataFiles);
+        QStringList atSerial = QDir(serialFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        atSerial.sort();
+        serialFiles.sort();
+        QCOMPARE(atSerial, serialFiles);
+        // The new profile file holds profile 1 with the default lights.
+        const QByteArray defaultFile = QFile::encodeName(serialFolder + dataLevel + QStringLiteral("/appProfile_Default.xml"));
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(defaultFile.constData()), 1);
+        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(defaultFile.constData(), "1", 2, 2));
+        QCOMPARE(dataManager()->getCurrentProfileXmlPath(), QString::fromLocal8Bit(defaultFile));
+    }
+
+    void hostileSerialNumbersStayInsideTheConfigFolder_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("climbs out") << QByteArray("../../../../escape") << "%2E.%2F..%2F..%2F..%2Fescape";
+        QTest::newRow("separators and a blank") << QByteArray("a/b\\c d") << "a%2Fb%5Cc%20d";
+        QTest::newRow("one dot") << QByteArray(".") << "%2E";
+        QTest::newRow("two dots") << QByteArray("..") << "%2E.";
+        QTest::newRow("hidden name") << QByteArray(".serial") << "%2Eserial";
+        QTest::newRow("looks encoded") << QByteArray("%2E%2E") << "%252E%252E";
+    }
+    void hostileSerialNumbersStayInsideTheConfigFolder()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, folder);
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl, sim::Connection::Usb, serial));
+        auto page = openPage(path(simPath));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
+        const QString expected = userConfig() + QStringLiteral("/KBM167JLBTRGB/") + folder;
+        QCOMPARE(DDevicePageTestAccess::dataDir(*page), expected);
+        QVERIFY(QFileInfo::exists(expected + QStringLiteral("/appProfile_Default.xml")));
+        // Nothing outside the model's folder.
+        QCOMPARE(QDir(userConfig() + QStringLiteral("/KBM167JLBTRGB")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{folder});
+        QVERIFY(!QFileInfo::exists(userConfig() + QStringLiteral("/../../../escape")));
+        QVERIFY(!QFileInfo::exists(userConfig() + QStringLiteral("/../../escape")));
+    }
+
+    void zoomStaysBetweenOneAndTwo()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(simPath));
+        QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.4"));
+        for (int i = 0; i < 4; ++i)
+            page->on_pushButton_MoreSmall_clicked();
+        QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.0"));
+        page->on_pushButton_MoreSmall_clicked();
+        QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.0"));
+        for (int i = 0; i < 10; ++i)
+            page->on_pushButton_MoreBig_clicked();
+        QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("2.0"));
+    }
+
+    void keyboardThatNeverSendsItsSerialIsNotOpened()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
+        sim::keyboard(simPath)->injectFault({sim::Fault::Drop, 1000, 0x15, 0});
+        auto clock = std::make_shared<FakeClock>();
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QVERIFY(DDevicePageTestAccess::busy(*page));
+        // However long the serial number takes, the link's wait ends.
+        QTest::qWait(50);
+        clock->advance(DDevicePage::kLinkReadyWaitMs);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!opened.at(0).at(1).toBool());
+        QCOMPARE(names.last(), (QList<QVariant>{"HID", "RGB"}));
+        QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Failed to open the device, please try again"));
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QVERIFY(!QFileInfo::exists(userConfig() + QStringLiteral("/KBM167JLBTRGB")));
+    }
+
+    void keyboardVanishingDuringTheOpenEndsNotOpened()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        const auto kb = sim::keyboard(simPath);
+        kb->setLatency(15); // the keys are read slowly enough to pull the plug in between
+        auto page = makePage();
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QVERIFY(QTest::qWaitFor([&] {
+            int asked = 0;
+            for (const QByteArray &r : commands(*kb, 0x29))
+                asked += r.at(6) == 5 ? 1 : 0;
+            return asked >= 10;
+        }, 20000));
+        kb->unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+        QVERIFY(!opened.at(0).at(1).toBool());
+        QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Failed to open the device, please try again"));
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+        QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+        // Nothing half-read went into the trigger store.
+        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
+                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
+                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        QVERIFY(storedTriggers(store).empty());
+
+        sim::removeKeyboard(simPath);
+        page->theUSB_HaveChangedEvent(12, QString());
+        QVERIFY(waitIdle(*page));
+        QVERIFY(DDevicePageTestAccess::linkPaths(*page).isEmpty());
+        QVERIFY(DDevicePageTestAccess::tileNames(*page).contains(QStringLiteral("HE68 RGB(OffLine)")));
+    }
+
+    void triggerQueriesThatTimeOutKeepTheStoredValues()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
+                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
+                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        {
+            auto page = openPage(path(simPath));
+            QCOMPARE(int(storedTriggers(store).size()), 68);
+        }
+        // The user's values, then an open where three keys do not answer.
+        axisTriggerDataStu mine = storedTriggers(store).front();
+        mine.pressTravel = 222;
+        QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(QFile::encodeName(store).constData(), "1", mine), 0);
+        sim::Fault lost{sim::Fault::Drop, 3, 0x21, 0};
+        lost.subCode = 5;
+        sim::keyboard(simPath)->injectFault(lost);
+
+        auto page = openPage(path(simPath));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
+        const std::list<axisTriggerDataStu> stored = storedTriggers(store);
+        QCOMPARE(int(stored.size()), 68);
+        QCOMPARE(stored.front().pressTravel, 222);
+    }
+
+    void gamePadModeChangeRestartsTheKeyboardUnderItsNewMode()
+    {
+        sim::KeyboardConfig config = keyboard(kHe75);
+        config.restartMs = 300;
+        const QByteArray simPath = sim::addKeyboard(config);
+        const auto kb = sim::keyboard(simPath);
+        auto page = openPage(path(simPath));
+        QCOMPARE(dataManager()->getGamePadMode(), 0);
+        QVERIFY(DDevicePageTestAccess::dataDir(*page).endsWith(QStringLiteral("/GamePadDisable")));
+        QVERIFY(child(*page, "frame_10")->isHidden());
+
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        page->onSetCurrentGamePadModeIndex(1);
+        // The keyboard drops off the bus and comes back under the id of
+        // its new mode; the system reports both.
+        MainHidInterFace *transport = DDevicePageTestAccess::link(*page, path(simPath))->getHidInterFace();
+        QTRY_VERIFY(!transport->isOpened());
+        page->theUSB_HaveChangedEvent(12, QString());
+        QTRY_VERIFY(kb->isPresent());
+        page->theUSB_HaveChangedEvent(11, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QVERIFY(opened.at(0).at(1).toBool());
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(dataManager()->getGamePadMode(), 1);
+        QVERIFY(DDevicePageTestAccess::dataDir(*page).endsWith(QStringLiteral("/GamePadXbox360")));
+        QVERIFY(!child(*page, "frame_10")->isHidden());
+        QCOMPARE(widgetText(*page, "label_GamePadMode"), QStringLiteral("GamePad Xbox360"));
+    }
+};
+
+TAVRIN_TEST_MAIN(TestDevicePageOpen)
+#include "tst_ddevicepage_open.moc"
