@@ -7,6 +7,7 @@
 #include "drovikSdkSim.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace simtest;
@@ -303,6 +304,74 @@ private slots:
         keyboard->setReceiverKeyboardPresent(true);
         send(handle, command(0x09));
         QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x0a));
+        CDrovikHid_Close(handle);
+    }
+
+    void receiverTellsItsSerialWithoutItsKeyboard()
+    {
+        sim::KeyboardConfig config;
+        config.model = "KBM167JLBTRGB";
+        config.connection = sim::Connection::Receiver;
+        config.serial = "RECEIVER-0001";
+        config.statusIntervalMs = 0;
+        const QByteArray path = sim::addKeyboard(config);
+        sim::keyboard(path)->setReceiverKeyboardPresent(false);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        send(handle, command(0x14, 0, 0, 0x00));
+        const QByteArray reply = nextReply(handle);
+        QCOMPARE(quint8(reply.at(1)), quint8(0x15));
+        QCOMPARE(reply.mid(6, 13), QByteArray("RECEIVER-0001"));
+        CDrovikHid_Close(handle);
+    }
+
+    void restartTakesTheKeyboardOffTheBusForAMoment()
+    {
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.statusIntervalMs = 0;
+        config.restartMs = 200;
+        const QByteArray path = sim::addKeyboard(config);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QByteArray setMode = command(0x13, 3, 1);
+        setMode[6] = 2;
+        send(handle, setMode);
+        unsigned char buffer[64];
+        QCOMPARE(CDrovikHid_HidReadBuff(handle, buffer), -1);
+        CDrovikHid_Close(handle);
+        // Off the bus: not listed, not to be opened.
+        QList<QByteArray> paths;
+        CDrovikHid_GetHidInfoList(paths);
+        QVERIFY(!paths.contains(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("HID open failed: .*"));
+        QCOMPARE(CDrovikHid_OpenPath(path.constData()), 0);
+        // Back under the id of its new mode.
+        QTRY_VERIFY(sim::keyboard(path)->isPresent());
+        hidInfoRecord hid;
+        firmwareInfoRecord firmware;
+        QVERIFY(CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &hid, &firmware));
+        QCOMPARE(hid.gamePadMode, 2);
+        const int again = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(again > 0);
+        CDrovikHid_Close(again);
+    }
+
+    void faultsCanPickASubCommand()
+    {
+        const QByteArray path = addQuiet("KBM002HERGB");
+        sim::Fault lost{sim::Fault::Drop, 1, 0x21, 0};
+        lost.subCode = 5;
+        sim::keyboard(path)->injectFault(lost);
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QByteArray travel = command(0x29, 0, 0x18);
+        travel[6] = 4;
+        QByteArray oneKey = command(0x29, 0, 0x18);
+        oneKey[6] = 5;
+        send(handle, travel);
+        QCOMPARE(int(nextReply(handle).at(6)), 4);
+        send(handle, oneKey);
+        QVERIFY(nextReply(handle, 200).isEmpty());
+        send(handle, oneKey);
+        QCOMPARE(int(nextReply(handle).at(6)), 5);
         CDrovikHid_Close(handle);
     }
 

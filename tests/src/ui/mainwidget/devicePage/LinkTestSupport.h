@@ -190,6 +190,10 @@ public:
             const QMetaMethod method = meta->method(i);
             if (method.methodType() != QMetaMethod::Signal)
                 continue;
+            // The link's "a reply was handled" notice follows every reply;
+            // the logs record what the replies mean.
+            if (method.name() == "sigReplyHandled")
+                continue;
             if (!names.isEmpty() && !names.contains(QString::fromLatin1(method.name())))
                 continue;
             m_names << prefix + QString::fromLatin1(method.name());

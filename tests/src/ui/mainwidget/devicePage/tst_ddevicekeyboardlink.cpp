@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(m_store->calls, storeCalls);
     }
 
+    void replyHandledNoticeFollowsHandledReplies_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("notices");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("status") << "status" << 1 << "";
+        QTest::newRow("side-light modes") << "side-modes" << 1 << "";
+        QTest::newRow("unknown reply code") << "unknown-code" << 0 << "0x77 .* unknown reply code";
+        QTest::newRow("one byte") << "one-byte" << 0 << "too short to carry a reply code";
+    }
+    void replyHandledNoticeFollowsHandledReplies()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, notices);
+        QFETCH(QString, logLine);
+        auto link = newLink();
+        QSignalSpy handled(link.get(), &DDeviceKeyboardLink::sigReplyHandled);
+        // Whoever listens to the notice sees the reply's effect already.
+        bool readyWhenNoticed = false;
+        connect(link.get(), &DDeviceKeyboardLink::sigReplyHandled, [&] { readyWhenNoticed = link->isLightModeListsReady(); });
+        if (!logLine.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        deliver(*link, fixture);
+        QCOMPARE(handled.count(), notices);
+        QCOMPARE(readyWhenNoticed, fixture == QLatin1String("side-modes"));
+    }
+
     void modeLists_data()
     {
         QTest::addColumn<QByteArray>("bytes"); // from byte 6
@@ -264,6 +291,9 @@ private slots:
             << QByteArray("KBM044RGB") << QByteArray(32, '\0') << "new" << chain << "";
         QTest::newRow("damaged: dropped")
             << QByteArray("KBM044RGB") << QByteArray("01234\x01\xff" "789") << "" << QStringList() << "0x15 .* dropped";
+        QTest::newRow("path characters: passed on")
+            << QByteArray("KBM044RGB") << QByteArray("../../x\\y z") << QStringLiteral("../../x\\y z") << chain
+            << "serial number of 11 characters";
         QTest::newRow("zero then bytes: dropped")
             << QByteArray("KBM044RGB") << QByteArray("\0" "abc", 4) << "" << QStringList() << "0x15 .* dropped";
         QTest::newRow("magnetic model: trigger queries")
