@@ -4,17 +4,18 @@
 A new profile takes its first two custom-light schemes from one of these
 lists: scheme 0 lights the letter block in blue, scheme 1 W, A, S, D and the
 arrow keys in red (a keypad lights its digits instead). The device page
-picks the list by the keyboard's key count and model
-(src/ui/mainwidget/devicePage/DefaultCustomLightLists.cpp holds the same
-table as LIST_GROUPS below). This script writes every list that a keyboard
-of the supported-device table picks, and no other, with each key at the row
-and column that the keyboard's layout file gives it:
+picks the list by the keyboard's key count and model, by the table
+customLightDefaultChoice.json beside the layout files. This script writes
+every list that a keyboard of the supported-device table picks, and no
+other, with each key at the row and column that the keyboard's layout file
+gives it:
 
     python3 tools/layouts/make_light_lists.py [outdir]
 
 outdir defaults to resources/images/configDir. --layouts names the folder of
-the KeyInfo_<model>.config files (default resources/images/configDir) and
---devices the device table (default resources/devices/supportedDevices.json).
+the KeyInfo_<model>.config files and of the choice table (default
+resources/images/configDir) and --devices the device table (default
+resources/devices/supportedDevices.json).
 
 Where several keyboards pick one list, it follows the layout most of them
 share (the first in table order on a tie); the device page moves the keys of
@@ -30,79 +31,41 @@ import textwrap
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# (key counts, list suffix or None for the generic list, [(own list suffix,
-# [models])]); the key count picks the group first, then the model inside it.
-# An empty tuple of counts is the group of every other count.
-LIST_GROUPS = [
-    ((84, 69), "84", [
-        ("KBM260JLBTRGB", ["KBM161HERGB", "KBM163HERGB", "KBM164HERGB", "KBM266HERGB"]),
-        ("KBM269HERGB", ["KBM154HERGB", "KBM262HERGB", "KBM263HERGB"]),
-        ("KBM152HERGB", ["KBM152HERGB", "KBM153HERGB"]),
-    ]),
-    ((83,), "83", []),
-    ((97, 98, 99, 100), "98", [
-        ("KBM021HERGB", ["KBM021HERGB"]),
-        ("KBM201HERGB", ["KBM201HERGB"]),
-    ]),
-    ((68,), "68", [
-        ("KBM269HERGB", [
-            "KBM001HERGB", "KBM002HERGB", "KBM064HERGB", "KBM070HERGB", "KBM071HERGB", "KBM072HERGB",
-            "KBM073HERGB", "KBM074HERGB", "KBM075HERGB", "KBM076HERGB", "KBM077HERGB", "KBM078HERGB",
-            "KBM079HERGB", "KBM080HERGB", "KBM081HERGB", "KBM082HERGB", "KBM083HERGB", "KBM084HERGB",
-            "KBM085HERGB", "KBM086HERGB", "KBM087HERGB", "KBM088HERGB", "KBM089HERGB", "KBM090HERGB",
-            "KBM092HERGB", "KBM093HERGB", "KBM094HERGB", "KBM112HERGB", "KBM120HERGB", "KBM208HERGB",
-            "KBM209HERGB", "KBM212HERGB", "KBM269HERGB"]),
-        ("KBM257JLBTRGB", [
-            "KBM016HERGB", "KBM017HERGB", "KBM018HERGB", "KBM019HERGB", "KBM103HERGB", "KBM104HERGB",
-            "KBM123HERGB", "KBM124HERGB", "KBM145HERGB", "KBM147HERGB", "KBM148HERGB", "KBM149HERGB",
-            "KBM150HERGB", "KBM158HERGB", "KBM192HERGB", "KBM193HERGB", "KBM198HERGB", "KBM204HERGB",
-            "KBM206HERGB", "KBM223JLRGB", "KBM244HERGB", "KBM245HERGB", "KBM257JLBTRGB",
-            "KBM258HERGB", "KBM259RGB", "KBM261HERGB", "KBM264HERGB", "KBM265HERGB"]),
-        ("KBM106JLBTRGB", [
-            "KBM097HERGB", "KBM098HERGB", "KBM099HERGB", "KBM101HERGB", "KBM102HERGB", "KBM106JLBTRGB"]),
-        ("KBM247HERGB", ["KBM100HERGB", "KBM215HERGB", "KBM247HERGB"]),
-        ("KBM210HERGB", ["KBM210HERGB"]),
-    ]),
-    ((61,), "61", []),
-    ((34,), "34", [
-        ("KBM062HERGB", ["KBM061HERGB", "KBM062HERGB"]),
-        ("KBM044HERGB", ["KBM044HERGB"]),
-        ("KBM105HERGB", ["KBM105HERGB"]),
-        ("KBM143HERGB", ["KBM143HERGB"]),
-    ]),
-    ((18,), "18", []),
-    ((82,), "82", [
-        ("KBM251HERGB", [
-            "KBM022HERGB", "KBM023HERGB", "KBM024HERGB", "KBM025HERGB", "KBM026HERGB", "KBM027HERGB",
-            "KBM028HERGB", "KBM029HERGB", "KBM030HERGB", "KBM032HERGB", "KBM033HERGB", "KBM034HERGB",
-            "KBM035HERGB", "KBM036HERGB", "KBM037HERGB", "KBM045HERGB", "KBM049HERGB", "KBM050HERGB",
-            "KBM052HERGB", "KBM053HERGB", "KBM054HERGB", "KBM055HERGB", "KBM056HERGB", "KBM065HERGB",
-            "KBM067HERGB", "KBM068HERGB", "KBM095HERGB", "KBM096HERGB", "KBM109HERGB", "KBM113HERGB",
-            "KBM119HERGB", "KBM129HERGB", "KBM130HERGB", "KBM141HERGB", "KBM142HERGB", "KBM157HERGB",
-            "KBM159HERGB", "KBM162HERGB", "KBM165HERGB", "KBM187HERGB", "KBM224HERGB", "KBM227HERGB",
-            "KBM239HE", "KBM240HERGB", "KBM241HERGB", "KBM250HERGB", "KBM251HERGB", "KBM252HERGB",
-            "KBM253HERGB", "KBM254HERGB", "KBM255HERGB", "KBM256HERGB"]),
-        ("KBM126HERGB", [
-            "KBM125HERGB", "KBM126HERGB", "KBM127HERGB", "KBM128HERGB", "KBM151HERGB", "KBM222HERGB"]),
-        ("KBM179HERGB", ["KBM179HERGB", "KBM180HERGB"]),
-        ("KBM270HERGB", ["KBM270HERGB", "KBM271HERGB"]),
-    ]),
-    ((), None, [
-        ("KBM166JLBTRGB", ["KBM166JLBTRGB", "KBM168JLBTRGB", "KBM169JLBTRGB"]),
-        ("KBM260JLBTRGB", ["KBM135HERGB", "KBM260JLBTRGB"]),
-        ("KBM202HERGB", ["KBM202HERGB"]),
-    ]),
-]
+CHOICE_TABLE = "customLightDefaultChoice.json"
 
 
-def list_file_name(key_count, model):
-    group = next(g for g in LIST_GROUPS if key_count in g[0] or not g[0])
-    suffix = group[1]
-    for own, models in group[2]:
-        if model in models:
-            suffix = own
-            break
-    return "customLightDefaultConfig%s.xml" % ("_" + suffix if suffix else "")
+def read_choice_table(path):
+    """The device page's table of which keyboard takes which list."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            groups = json.load(f)["groups"]
+        for group in groups:
+            owns = group["ownLists"]
+            names = [group["list"]] + [own["list"] for own in owns]
+            models = [m for own in owns for m in own["models"]]
+            if not all(isinstance(n, str) and LIST_NAME.match(n) for n in names):
+                raise ValueError("a list file name is not one of a default list")
+            if not all(isinstance(c, int) for c in group["keyCounts"]):
+                raise ValueError("a key count is no number")
+            if not all(isinstance(m, str) for m in models) or len(set(models)) != len(models):
+                raise ValueError("an own list names a model twice or one that is no text")
+        return groups
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        raise SystemExit("%s: %s" % (path, e))
+
+
+def list_file_name(groups, key_count, model):
+    """The key count picks the group first (the group without key counts
+    takes every other count), then the model inside it."""
+    chosen = next((g for g in groups if key_count in g["keyCounts"]), None)
+    if chosen is None:
+        chosen = next((g for g in groups if not g["keyCounts"]), None)
+    if chosen is None:
+        return "customLightDefaultConfig.xml"
+    for own in chosen["ownLists"]:
+        if model in own["models"]:
+            return own["list"]
+    return chosen["list"]
 
 
 # HID usages of the keys the schemes light.
@@ -133,6 +96,7 @@ DESCRIPTIONS = {
 }
 DEFAULT_DESCRIPTION = "scheme 0 lights the letter block in blue, scheme 1 W, A, S, D and the arrow keys in red"
 
+LIST_NAME = re.compile(r"^customLightDefaultConfig(_[A-Za-z0-9]{1,64})?\.xml$")
 TOKEN = re.compile(r'"(?:\\.|[^"\\])*"|-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?')
 
 
@@ -148,21 +112,10 @@ def relaxed_json(text):
 
 
 def view_label(character):
-    """The label the keyboard view shows: the JSON string as cJSON prints it,
-    without its double quotes (a quote and a vertical bar give \\|)."""
-    out = []
-    for ch in character:
-        if ch == "\\":
-            out.append("\\\\")
-        elif ch == '"':
-            out.append('\\"')
-        elif ch in "\b\f\n\r\t":
-            out.append({"\b": "\\b", "\f": "\\f", "\n": "\\n", "\r": "\\r", "\t": "\\t"}[ch])
-        elif ord(ch) < 0x20:
-            out.append("\\u%04x" % ord(ch))
-        else:
-            out.append(ch)
-    return "".join(out).replace('"', "")
+    """The label the keyboard view shows: the JSON string as cJSON prints it
+    (the same escapes as Python's), without its double quotes; a quote and a
+    vertical bar give \\|."""
+    return json.dumps(character, ensure_ascii=False).replace('"', "")
 
 
 def read_layout(path):
@@ -239,6 +192,7 @@ def main(argv):
     parser.add_argument("--layouts", default=os.path.join(TOP, "resources", "images", "configDir"))
     parser.add_argument("--devices", default=os.path.join(TOP, "resources", "devices", "supportedDevices.json"))
     args = parser.parse_args(argv)
+    groups = read_choice_table(os.path.join(args.layouts, CHOICE_TABLE))
 
     with open(args.devices, encoding="utf-8") as f:
         devices = [d for d in json.load(f)["devices"] if d.get("kind") == "keyboard"]
@@ -249,7 +203,7 @@ def main(argv):
         model, key_count = device["model"], device["keyCount"]
         cells = read_layout(os.path.join(args.layouts, "KeyInfo_%s.config" % model))
         content = schemes(cells, key_count)
-        picks.setdefault(list_file_name(key_count, model), []).append((model, key_count, content))
+        picks.setdefault(list_file_name(groups, key_count, model), []).append((model, key_count, content))
 
     os.makedirs(args.outdir, exist_ok=True)
     for name, models in sorted(picks.items()):

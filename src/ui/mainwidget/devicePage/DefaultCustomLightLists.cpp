@@ -2,109 +2,103 @@
 
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPoint>
+#include <QRegularExpression>
 #include <QSet>
-
-#include <vector>
+#include <QVector>
 
 namespace DefaultCustomLightLists {
 
 namespace {
 
-// A list of its own and the models that take it.
-struct ModelList
-{
-    const char *suffix;
-    std::vector<const char *> models;
-};
-
 // The key counts that share a list, and the models among them that take a
-// list of their own. A group without counts is the one for every other count.
+// list of their own.
 struct KeyCountGroup
 {
-    std::vector<int> counts;
-    const char *suffix; // nullptr: the generic list
-    std::vector<ModelList> ownLists;
+    QVector<int> keyCounts; // empty: every count no other group names
+    QString list;
+    QHash<QString, QString> ownListOfModel;
 };
 
-const std::vector<KeyCountGroup> &groups()
+bool isListFileName(const QString &name)
 {
-    static const std::vector<KeyCountGroup> table = {
-        {{84, 69}, "84",
-         {{"KBM260JLBTRGB", {"KBM161HERGB", "KBM163HERGB", "KBM164HERGB", "KBM266HERGB"}},
-          {"KBM269HERGB", {"KBM154HERGB", "KBM262HERGB", "KBM263HERGB"}},
-          {"KBM152HERGB", {"KBM152HERGB", "KBM153HERGB"}}}},
-        {{83}, "83", {}},
-        {{97, 98, 99, 100}, "98",
-         {{"KBM021HERGB", {"KBM021HERGB"}},
-          {"KBM201HERGB", {"KBM201HERGB"}}}},
-        {{68}, "68",
-         {{"KBM269HERGB",
-           {"KBM001HERGB", "KBM002HERGB", "KBM064HERGB", "KBM070HERGB", "KBM071HERGB", "KBM072HERGB",
-            "KBM073HERGB", "KBM074HERGB", "KBM075HERGB", "KBM076HERGB", "KBM077HERGB", "KBM078HERGB",
-            "KBM079HERGB", "KBM080HERGB", "KBM081HERGB", "KBM082HERGB", "KBM083HERGB", "KBM084HERGB",
-            "KBM085HERGB", "KBM086HERGB", "KBM087HERGB", "KBM088HERGB", "KBM089HERGB", "KBM090HERGB",
-            "KBM092HERGB", "KBM093HERGB", "KBM094HERGB", "KBM112HERGB", "KBM120HERGB", "KBM208HERGB",
-            "KBM209HERGB", "KBM212HERGB", "KBM269HERGB"}},
-          {"KBM257JLBTRGB",
-           {"KBM016HERGB", "KBM017HERGB", "KBM018HERGB", "KBM019HERGB", "KBM103HERGB", "KBM104HERGB",
-            "KBM123HERGB", "KBM124HERGB", "KBM145HERGB", "KBM147HERGB", "KBM148HERGB", "KBM149HERGB",
-            "KBM150HERGB", "KBM158HERGB", "KBM192HERGB", "KBM193HERGB", "KBM198HERGB", "KBM204HERGB",
-            "KBM206HERGB", "KBM223JLRGB", "KBM244HERGB", "KBM245HERGB", "KBM257JLBTRGB",
-            "KBM258HERGB", "KBM259RGB", "KBM261HERGB", "KBM264HERGB", "KBM265HERGB"}},
-          {"KBM106JLBTRGB",
-           {"KBM097HERGB", "KBM098HERGB", "KBM099HERGB", "KBM101HERGB", "KBM102HERGB", "KBM106JLBTRGB"}},
-          {"KBM247HERGB", {"KBM100HERGB", "KBM215HERGB", "KBM247HERGB"}},
-          {"KBM210HERGB", {"KBM210HERGB"}}}},
-        {{61}, "61", {}},
-        {{34}, "34",
-         {{"KBM062HERGB", {"KBM061HERGB", "KBM062HERGB"}},
-          {"KBM044HERGB", {"KBM044HERGB"}},
-          {"KBM105HERGB", {"KBM105HERGB"}},
-          {"KBM143HERGB", {"KBM143HERGB"}}}},
-        {{18}, "18", {}},
-        {{82}, "82",
-         {{"KBM251HERGB",
-           {"KBM022HERGB", "KBM023HERGB", "KBM024HERGB", "KBM025HERGB", "KBM026HERGB", "KBM027HERGB",
-            "KBM028HERGB", "KBM029HERGB", "KBM030HERGB", "KBM032HERGB", "KBM033HERGB", "KBM034HERGB",
-            "KBM035HERGB", "KBM036HERGB", "KBM037HERGB", "KBM045HERGB", "KBM049HERGB", "KBM050HERGB",
-            "KBM052HERGB", "KBM053HERGB", "KBM054HERGB", "KBM055HERGB", "KBM056HERGB", "KBM065HERGB",
-            "KBM067HERGB", "KBM068HERGB", "KBM095HERGB", "KBM096HERGB", "KBM109HERGB", "KBM113HERGB",
-            "KBM119HERGB", "KBM129HERGB", "KBM130HERGB", "KBM141HERGB", "KBM142HERGB", "KBM157HERGB",
-            "KBM159HERGB", "KBM162HERGB", "KBM165HERGB", "KBM187HERGB", "KBM224HERGB", "KBM227HERGB",
-            "KBM239HE", "KBM240HERGB", "KBM241HERGB", "KBM250HERGB", "KBM251HERGB", "KBM252HERGB",
-            "KBM253HERGB", "KBM254HERGB", "KBM255HERGB", "KBM256HERGB"}},
-          {"KBM126HERGB",
-           {"KBM125HERGB", "KBM126HERGB", "KBM127HERGB", "KBM128HERGB", "KBM151HERGB", "KBM222HERGB"}},
-          {"KBM179HERGB", {"KBM179HERGB", "KBM180HERGB"}},
-          {"KBM270HERGB", {"KBM270HERGB", "KBM271HERGB"}}}},
-        {{}, nullptr,
-         {{"KBM166JLBTRGB", {"KBM166JLBTRGB", "KBM168JLBTRGB", "KBM169JLBTRGB"}},
-          {"KBM260JLBTRGB", {"KBM135HERGB", "KBM260JLBTRGB"}},
-          {"KBM202HERGB", {"KBM202HERGB"}}}},
-    };
-    return table;
+    static const QRegularExpression pattern(QStringLiteral("^customLightDefaultConfig(_[A-Za-z0-9]{1,64})?\\.xml$"));
+    return pattern.match(name).hasMatch();
 }
 
-const KeyCountGroup &groupOf(int keyCount)
+bool readGroup(const QJsonValue &value, KeyCountGroup *group, QString *error)
 {
-    for (const KeyCountGroup &group : groups()) {
-        if (group.counts.empty())
-            return group;
-        for (int count : group.counts) {
-            if (count == keyCount)
-                return group;
+    const QJsonObject object = value.toObject();
+    const QJsonValue counts = object.value(QLatin1String("keyCounts"));
+    const QJsonValue owns = object.value(QLatin1String("ownLists"));
+    group->list = object.value(QLatin1String("list")).toString();
+    if (!value.isObject() || !counts.isArray() || !owns.isArray() || !isListFileName(group->list)) {
+        *error = QStringLiteral("a group lacks its key counts, list or own lists");
+        return false;
+    }
+    for (const QJsonValue &count : counts.toArray()) {
+        if (!count.isDouble()) {
+            *error = QStringLiteral("a key count is no number");
+            return false;
+        }
+        group->keyCounts.append(count.toInt());
+    }
+    for (const QJsonValue &own : owns.toArray()) {
+        const QString list = own.toObject().value(QLatin1String("list")).toString();
+        const QJsonValue models = own.toObject().value(QLatin1String("models"));
+        if (!isListFileName(list) || !models.isArray()) {
+            *error = QStringLiteral("an own list lacks its file name or models");
+            return false;
+        }
+        for (const QJsonValue &model : models.toArray()) {
+            if (!model.isString() || group->ownListOfModel.contains(model.toString())) {
+                *error = QStringLiteral("an own list names a model twice or one that is no text");
+                return false;
+            }
+            group->ownListOfModel.insert(model.toString(), list);
         }
     }
-    return groups().back();
+    return true;
 }
 
-QString fileNameOf(const char *suffix)
+// The choice table of the resources, read once. A table that cannot be read
+// leaves every keyboard with the generic list.
+const QVector<KeyCountGroup> &groups()
 {
-    if (!suffix)
-        return genericListFileName();
-    return QStringLiteral("customLightDefaultConfig_%1.xml").arg(QLatin1String(suffix));
+    static const QVector<KeyCountGroup> table = [] {
+        QVector<KeyCountGroup> groups;
+        QFile file(listResourcePath(QStringLiteral("customLightDefaultChoice.json")));
+        QString error;
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+        } else {
+            QJsonParseError parseError;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+            if (parseError.error != QJsonParseError::NoError)
+                error = parseError.errorString();
+            const QJsonArray values = document.object().value(QLatin1String("groups")).toArray();
+            if (error.isEmpty() && values.isEmpty())
+                error = QStringLiteral("it holds no groups");
+            for (const QJsonValue &value : values) {
+                KeyCountGroup group;
+                if (!error.isEmpty() || !readGroup(value, &group, &error))
+                    break;
+                groups.append(group);
+            }
+        }
+        if (!error.isEmpty()) {
+            qWarning().noquote() << "Default light lists: cannot read" << file.fileName() << "-" << error;
+            groups.clear();
+        }
+        return groups;
+    }();
+    return table;
 }
 
 } // namespace
@@ -116,14 +110,18 @@ QString genericListFileName()
 
 QString listFileName(int keyCount, const QString &model)
 {
-    const KeyCountGroup &group = groupOf(keyCount);
-    for (const ModelList &list : group.ownLists) {
-        for (const char *name : list.models) {
-            if (model == QLatin1String(name))
-                return fileNameOf(list.suffix);
+    const KeyCountGroup *chosen = nullptr;
+    for (const KeyCountGroup &group : groups()) {
+        if (group.keyCounts.contains(keyCount)) {
+            chosen = &group;
+            break;
         }
+        if (group.keyCounts.isEmpty() && !chosen)
+            chosen = &group;
     }
-    return fileNameOf(group.suffix);
+    if (!chosen)
+        return genericListFileName();
+    return chosen->ownListOfModel.value(model, chosen->list);
 }
 
 QString listResourcePath(const QString &fileName)

@@ -23,10 +23,12 @@ namespace DefaultCustomLightLists {
 QString genericListFileName();
 
 // File name of the default list for a keyboard with keyCount keys whose
-// model name is model. The key count chooses the group first; inside the
-// group, a few models have a list of their own (model names compared
-// exactly, case and all). Any key count the lists do not know gives the
-// generic list.
+// model name is model, by the table ":/images/configDir/
+// customLightDefaultChoice.json" (read once; the generator of the lists reads
+// it too). The key count chooses the group first; inside the group, a few
+// models have a list of their own (model names compared exactly, case and
+// all). Any key count the table does not name gives the generic list, as
+// does every key count when the table cannot be read.
 QString listFileName(int keyCount, const QString &model);
 
 // ":/images/configDir/" + fileName.
