@@ -39,8 +39,8 @@ QList<ShippedModel> shippedKeyboards()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<ShippedModel> models;
-    const QJsonArray devices = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("devices")).toArray();
-    for (const QJsonValue &device : devices) {
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QJsonValue &device : table.value(QLatin1String("devices")).toArray()) {
         const QJsonObject object = device.toObject();
         if (object.value(QLatin1String("kind")).toString() == QLatin1String("keyboard"))
             models.append({object.value(QLatin1String("model")).toString(),
@@ -148,9 +148,9 @@ private slots:
         QTest::addColumn<QString>("file");
 
         const auto row = [](const char *name, int keyCount, const char *model, const char *suffix) {
-            QTest::newRow(name) << keyCount << QString::fromLatin1(model)
-                                << (suffix ? QStringLiteral("customLightDefaultConfig_%1.xml").arg(QLatin1String(suffix))
-                                           : QStringLiteral("customLightDefaultConfig.xml"));
+            const QString file = suffix ? QStringLiteral("customLightDefaultConfig_%1.xml").arg(QLatin1String(suffix))
+                                        : QStringLiteral("customLightDefaultConfig.xml");
+            QTest::newRow(name) << keyCount << QString::fromLatin1(model) << file;
         };
         row("84 keys, no list of its own", 84, "KBM004HERGB", "84");
         row("69 keys share the 84 list", 69, "KBM004HERGB", "84");
@@ -415,7 +415,8 @@ private slots:
             QVERIFY(committed.open(QIODevice::ReadOnly));
             QVERIFY(compiled.open(QIODevice::ReadOnly));
             const QByteArray text = fresh.readAll();
-            QVERIFY2(committed.readAll() == text, qPrintable(name + QStringLiteral(" differs from the generator's output")));
+            QVERIFY2(committed.readAll() == text,
+                     qPrintable(name + QStringLiteral(" differs from the generator's output")));
             QVERIFY2(compiled.readAll() == text, qPrintable(name + QStringLiteral(" in the resources is out of date")));
         }
     }
