@@ -224,6 +224,9 @@ private:
     void onInitLoadHid(hidStructInfoAll info, int unused);
     bool createDeviceStores();
     void createTriggerStore(const QString &path);
+    void addDefaultLightInfo(int profileIndex);
+    void addDefaultCustomLights(int profileIndex);
+    void loadCustomLightDefaultConfig(int profileIndex, int scheme);
     void updateDataAndSendToNeedPage();
     void queryNextKey();
     void finishKeyQueries();

@@ -13,10 +13,12 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
 #include "ui/widgets/themeColor.h"
 
 #include "drovikSdkXml.h"
@@ -524,15 +526,8 @@ bool DDevicePage::createDeviceStores()
         CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1);
         m_xmlProfilePath = path;
         if (i == 0) {
-            // The profile's default light items; the default custom-light
-            // schemes come with the lighting pages.
-            const QByteArray profile = number(1);
-            for (int kind = 0; kind <= 2; ++kind) {
-                const colorInfoData item{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-                CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item);
-            }
-            if (data->isLightSynchronize())
-                CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1);
+            addDefaultLightInfo(1);
+            addDefaultCustomLights(1);
         }
     }
 
@@ -544,6 +539,59 @@ bool DDevicePage::createDeviceStores()
         data->setSnapTapXmlPath(path);
     }
     return true;
+}
+
+void DDevicePage::addDefaultLightInfo(int profileIndex)
+{
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray profile = number(profileIndex);
+    for (int kind = 0; kind <= 2; ++kind) {
+        const colorInfoData item{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+        CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item);
+    }
+    if (DDataManager::instance()->isLightSynchronize())
+        CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1);
+}
+
+void DDevicePage::addDefaultCustomLights(int profileIndex)
+{
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray profile = number(profileIndex);
+    for (int scheme = 0; scheme < 5; ++scheme) {
+        const QByteArray index = number(scheme);
+        QString name = QStringLiteral("Custom %1").arg(scheme + 1);
+        if (scheme == 0)
+            name = QStringLiteral("Alphabets");
+        else if (scheme == 1)
+            name = QStringLiteral("WASD+Arrows");
+        const bool filled = scheme < 2;
+        CDrovikXML_AddProFileCustomLightNode(file.constData(), profile.constData(), index.constData(),
+                                             name.toUtf8().constData(), filled ? "Using" : "UnUsing",
+                                             filled ? scheme : -1);
+        if (filled)
+            loadCustomLightDefaultConfig(profileIndex, scheme);
+    }
+}
+
+void DDevicePage::loadCustomLightDefaultConfig(int profileIndex, int scheme)
+{
+    const hidStructInfoAll &info = m_open ? m_open->info : m_deviceInfo;
+    const QString model = modelOf(info);
+    const QString list =
+        DefaultCustomLightLists::listResourcePath(DefaultCustomLightLists::listFileName(info.keyCount, model));
+    const QByteArray index = number(scheme);
+    std::list<customLightKeyDataInfo> keys;
+    CDrovikXML_XmlCustomLightInfoSelectAll(list.toUtf8().constData(), index.constData(), &keys);
+    // A key-count list follows the common layout of its size: its keys go
+    // where this keyboard has them.
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (KeyboardLayout::loadKeyboardLayout(model, &layout, &error))
+        keys = DefaultCustomLightLists::placeOnLayout(keys, layout);
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray profile = number(profileIndex);
+    for (const customLightKeyDataInfo &key : keys)
+        CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key);
 }
 
 void DDevicePage::createTriggerStore(const QString &path)

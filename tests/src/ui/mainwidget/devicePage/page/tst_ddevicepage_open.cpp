@@ -173,6 +173,18 @@ private slots:
         const QByteArray defaultFile = QFile::encodeName(serialFolder + dataLevel + QStringLiteral("/appProfile_Default.xml"));
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(defaultFile.constData()), 1);
         QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(defaultFile.constData(), "1", 2, 2));
+        // and the five custom-light schemes, the first two filled from the
+        // default list of its key count.
+        std::list<customLightNodeInfo> schemes;
+        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(defaultFile.constData(), "1", &schemes));
+        QCOMPARE(int(schemes.size()), 5);
+        QCOMPARE(QByteArray(schemes.front().name), QByteArray("Alphabets"));
+        QCOMPARE(QByteArray(schemes.back().name), QByteArray("Custom 5"));
+        for (const char *scheme : {"0", "1"}) {
+            std::list<customLightKeyDataInfo> keys;
+            QVERIFY(CDrovikXML_ProFileCustomLightInfoSelectAll(defaultFile.constData(), "1", scheme, &keys));
+            QVERIFY(!keys.empty());
+        }
         QCOMPARE(dataManager()->getCurrentProfileXmlPath(), QString::fromLocal8Bit(defaultFile));
     }
 
