@@ -224,6 +224,7 @@ private:
     void onInitLoadHid(hidStructInfoAll info, int unused);
     bool createDeviceStores();
     void createTriggerStore(const QString &path);
+    void createSnapTapStore();
     void addDefaultLightInfo(int profileIndex);
     void addDefaultCustomLights(int profileIndex);
     void loadCustomLightDefaultConfig(int profileIndex, int scheme);

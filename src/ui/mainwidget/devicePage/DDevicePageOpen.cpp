@@ -337,6 +337,14 @@ void DDevicePage::readSwitchTypesAndDeadZones()
         return;
     }
     waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isStatusReportReady(); }, [this, data] {
+        // The status report may come after the open looked at Snap Tap
+        // support: what it says counts.
+        if (!data->isSnapTapSupported() && m_open->link->getStatusValue() == 1) {
+            data->setSnapTapSupported(true);
+            ui->toolButton_SnapTap->show();
+            if (!m_modelSerialDir.isEmpty())
+                createSnapTapStore();
+        }
         if (data->getDeviceCapability2() != 1) {
             readDeadZones();
             return;
@@ -532,13 +540,17 @@ bool DDevicePage::createDeviceStores()
     }
 
     qDebug() << "openTheUsingDevice  Step6, SnapTap";
-    if (magnetic && data->isSnapTapSupported()) {
-        const QString path = m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml");
-        if (!QFileInfo::exists(path))
-            CDrovikXML_SnapTap_CreateXMLFile(local(path).constData());
-        data->setSnapTapXmlPath(path);
-    }
+    if (magnetic && data->isSnapTapSupported())
+        createSnapTapStore();
     return true;
+}
+
+void DDevicePage::createSnapTapStore()
+{
+    const QString path = m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml");
+    if (!QFileInfo::exists(path))
+        CDrovikXML_SnapTap_CreateXMLFile(local(path).constData());
+    DDataManager::instance()->setSnapTapXmlPath(path);
 }
 
 void DDevicePage::addDefaultLightInfo(int profileIndex)

@@ -216,6 +216,18 @@ private slots:
         QVERIFY(!QFileInfo::exists(userConfig() + QStringLiteral("/../../escape")));
     }
 
+    void snapTapSupportFromALateStatusReport()
+    {
+        sim::KeyboardConfig config = keyboard(kHe68);
+        config.firstStatusDelayMs = 800; // after the open has looked at the status value
+        const QByteArray simPath = sim::addKeyboard(config);
+        auto page = openPage(path(simPath));
+        QVERIFY(dataManager()->isSnapTapSupported());
+        QVERIFY(!child(*page, "toolButton_SnapTap")->isHidden());
+        QVERIFY(QFileInfo::exists(userConfig() + QStringLiteral("/KBM065HERGB/")
+                                  + QString::fromLatin1(config.serial) + QStringLiteral("/SnapTapConfig.xml")));
+    }
+
     void zoomStaysBetweenOneAndTwo()
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
