@@ -214,6 +214,7 @@ private:
     void forgetOpenDevice();
     bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
     bool sdkListDiffers() const;
+    QList<DDeviceListItem *> tilesInDisplayOrder(bool offlineReceiversWithReceivers) const;
     void reorderDeviceList();
     void workFinished();
     bool isBusy() const;

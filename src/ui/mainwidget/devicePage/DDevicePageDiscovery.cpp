@@ -385,9 +385,10 @@ bool DDevicePage::openNextUsableDevice(const QString &preferredArrival, bool any
     return deviceOpening;
 }
 
-void DDevicePage::reorderDeviceList()
+QList<DDeviceListItem *> DDevicePage::tilesInDisplayOrder(bool offlineReceiversWithReceivers) const
 {
-    qDebug() << "-------------------- *** [Update hid list] Start *** -------------------";
+    // The open device, the online USB devices; the online receivers (and,
+    // when asked, the offline ones); everything else. Map order inside.
     const QString openPath = currentDeviceListItem ? pathOf(currentDeviceListItem->getHidInfo()) : QString();
     QList<DDeviceListItem *> groups[3];
     if (currentDeviceListItem)
@@ -399,42 +400,32 @@ void DDevicePage::reorderDeviceList()
                 continue;
             groups[info.connectType == 0 ? 0 : 1].append(tile);
         } else {
-            groups[2].append(tile);
+            groups[offlineReceiversWithReceivers && info.connectType == 1 ? 1 : 2].append(tile);
         }
     }
+    return groups[0] + groups[1] + groups[2];
+}
+
+void DDevicePage::reorderDeviceList()
+{
+    qDebug() << "-------------------- *** [Update hid list] Start *** -------------------";
+    const QList<DDeviceListItem *> order = tilesInDisplayOrder(false);
     const int count = m_deviceListLayout->count();
     for (int i = 0; i < count - 1; ++i)
         delete m_deviceListLayout->takeAt(0);
     m_deviceListLayout->setContentsMargins(12, 0, 0, 0);
     m_deviceListLayout->setSpacing(10);
-    for (const QList<DDeviceListItem *> &group : groups) {
-        for (DDeviceListItem *tile : group)
-            m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, tile);
-    }
+    for (DDeviceListItem *tile : order)
+        m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, tile);
     qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
 }
 
 void DDevicePage::onUpdateDeviceListShow()
 {
-    QList<DDeviceListItem *> groups[3];
     const QString openPath = currentDeviceListItem ? pathOf(currentDeviceListItem->getHidInfo()) : QString();
-    if (currentDeviceListItem)
-        groups[0].append(currentDeviceListItem);
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap)) {
-        const hidStructInfoAll info = tile->getHidInfo();
-        if (tile->getOnlineStatus() == 1) {
-            if (currentDeviceListItem && pathOf(info).compare(openPath, Qt::CaseInsensitive) == 0)
-                continue;
-            groups[info.connectType == 0 ? 0 : 1].append(tile);
-        } else {
-            groups[info.connectType == 1 ? 1 : 2].append(tile);
-        }
-    }
     QList<hidStructInfoAll> records;
-    for (const QList<DDeviceListItem *> &group : groups) {
-        for (DDeviceListItem *tile : group)
-            records.append(tile->getHidInfo());
-    }
+    for (DDeviceListItem *tile : tilesInDisplayOrder(true))
+        records.append(tile->getHidInfo());
 
     clearDeviceList();
     m_deviceListLayout->setContentsMargins(12, 0, 0, 0);
@@ -478,14 +469,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     } else {
         chosen = DeviceListItemMap.value(path);
     }
-    if (m_keyboardView)
-        m_keyboardView->setMultiSelectMode(false);
-    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
-        stopLightEngine();
     // The previous device's link stays open.
-    currentDeviceListItem = nullptr;
-    currentKeyboardLink = nullptr;
-    currentHidInterFace = nullptr;
+    forgetOpenDevice();
     m_pauseTimer = m_services.clock->schedule(kSwitchPauseMs, this, [this, path, hidStuInfo, chosen] {
         m_pauseTimer = 0;
         continueSwitch(path, hidStuInfo, chosen);

@@ -423,13 +423,7 @@ void DDevicePage::openFailed(const QString &logLine)
         m_openWait->cancel();
     deviceOpening = false;
     m_refreshLightsPath.clear();
-    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
-        stopLightEngine();
-    m_lightEngine->setHidInterface(nullptr);
-    currentDeviceListItem = nullptr;
-    currentKeyboardLink = nullptr;
-    currentHidInterFace = nullptr;
-    m_serialNumber.clear();
+    forgetOpenDevice();
     for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
         tile->setSelected(false);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));

@@ -8,8 +8,6 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -72,15 +70,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             tile->setHidInfo(record);
             if (tile == currentDeviceListItem) {
                 qDebug() << "The keyboard behind the receiver" << strCurrentHidPath << "went away";
-                if (m_keyboardView)
-                    m_keyboardView->setMultiSelectMode(false);
-                if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
-                    stopLightEngine();
                 // The receiver stays connected, with its link.
-                currentDeviceListItem = nullptr;
-                currentKeyboardLink = nullptr;
-                currentHidInterFace = nullptr;
-                m_serialNumber.clear();
+                forgetOpenDevice();
                 if (!openNextUsableDevice(QString(), true))
                     showNoDevice();
             }

@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include "../../MainWidgetFixture.h"
+
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
@@ -125,16 +127,8 @@ struct DDevicePageTestAccess
 
 namespace pagetest {
 
-// The data manager of the process, with the test framework's message handler
-// kept in place of the daily log's.
-inline DDataManager *dataManager()
-{
-    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(testHandler);
-    DDataManager *dm = DDataManager::instance();
-    qInstallMessageHandler(testHandler);
-    return dm;
-}
+// The data manager, keeping the test framework's message handler.
+using MainWidgetTest::dataManager;
 
 struct PageOptions
 {

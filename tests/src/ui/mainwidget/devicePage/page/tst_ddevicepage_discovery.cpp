@@ -5,8 +5,6 @@
 
 #include "DevicePageFixture.h"
 
-#include "../../MainWidgetFixture.h"
-
 #include "ui/mainwidget/devicePage/BatteryItem.h"
 
 using namespace pagetest;
