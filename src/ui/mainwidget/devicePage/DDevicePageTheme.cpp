@@ -51,7 +51,13 @@ bool editionHasBackgroundImage(const QString &appId)
 
 void DDevicePage::retranslateText()
 {
+    // The form's texts come back in their defaults; the connection mode and
+    // the zoom factor are the keyboard's state, not texts to translate.
+    const QString mode = ui->label_Mode->text();
+    const QString zoom = ui->label_Multiple->text();
     ui->retranslateUi(this);
+    ui->label_Mode->setText(mode);
+    ui->label_Multiple->setText(zoom);
     applyCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));

@@ -241,6 +241,10 @@ private slots:
         for (int i = 0; i < 10; ++i)
             page->on_pushButton_MoreBig_clicked();
         QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("2.0"));
+        // A language change keeps the zoom.
+        page->retranslateText();
+        page->on_pushButton_MoreBig_clicked();
+        QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("2.0"));
     }
 
     void keyboardThatNeverSendsItsSerialIsNotOpened()
