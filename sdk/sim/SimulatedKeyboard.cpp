@@ -291,6 +291,10 @@ void SimulatedKeyboard::enqueueLocked(QByteArray report, Clock::time_point due, 
         Fault &fault = m_faults[i];
         if (fault.replyCode != 0 && fault.replyCode != code)
             continue;
+        if (fault.skip > 0) {
+            --fault.skip;
+            break;
+        }
         const Fault applied = fault;
         if (--fault.count <= 0)
             m_faults.removeAt(i);

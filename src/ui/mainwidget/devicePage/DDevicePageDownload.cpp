@@ -124,6 +124,7 @@ void DDevicePageDownload::run(DDevicePageDownloadRequest request)
     result.signalFrom = request.signalFrom;
     QString message;
     bool good = false;
+    m_writeFailed = false;
 
     QMap<int, seniorKeyInfoStu> seniorKeys;
     if (!request.magnetic || readSeniorKeyTable(request.seniorKeyXmlPath, &seniorKeys, &message)) {
@@ -146,6 +147,8 @@ void DDevicePageDownload::run(DDevicePageDownloadRequest request)
     }
     if (!good && m_stopRequested)
         message = tr("The keyboard was removed during the download.");
+    else if (!good && message.isEmpty() && m_writeFailed)
+        message = tr("The reports could not be sent to the keyboard.");
     else if (!good && message.isEmpty())
         message = tr("The keyboard did not confirm everything it was sent.");
 
@@ -248,6 +251,7 @@ bool DDevicePageDownload::queue(const hidReport::Report &report, const char *fai
     if (written < 0) {
         qDebug().noquote() << failureText;
         m_downloadSucceeding = false;
+        m_writeFailed = true;
         return false;
     }
     ++stats->reportsQueued;

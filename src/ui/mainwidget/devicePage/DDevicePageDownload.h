@@ -123,5 +123,6 @@ private:
 
     // Worker thread only.
     bool m_downloadSucceeding = true;
+    bool m_writeFailed = false;
     hidReport::Report m_lastMacroReport{};
 };
