@@ -16,6 +16,11 @@
 
 namespace downloadtest {
 
+inline QByteArray bytesOf(const hidReport::Report &report)
+{
+    return QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
+}
+
 // 6 x 22 cells, row by row: columns 0 to 17 hold the keys 4, 5, 6 ...
 // (108 keys), columns 18 to 21 are empty; the Fn key sits at row 5,
 // column 10, and row 0, column 17 is the mute key.
@@ -77,7 +82,8 @@ inline macroEventList keyTaps(int presses, int code, int delay)
     return events;
 }
 
-inline seniorKeyInfoStu seniorKey(int id, int type, const char *k1, const char *k2 = "")
+inline seniorKeyInfoStu seniorKey(int id, int type, const char *k1, const char *k2 = "", const char *k3 = "",
+                                  const char *k4 = "")
 {
     seniorKeyInfoStu key;
     std::memset(&key, 0, sizeof key);
@@ -86,6 +92,8 @@ inline seniorKeyInfoStu seniorKey(int id, int type, const char *k1, const char *
     key.type = type;
     std::snprintf(key.keys[0], sizeof key.keys[0], "%s", k1);
     std::snprintf(key.keys[1], sizeof key.keys[1], "%s", k2);
+    std::snprintf(key.keys[2], sizeof key.keys[2], "%s", k3);
+    std::snprintf(key.keys[3], sizeof key.keys[3], "%s", k4);
     const int defaults[6] = {15, 30, 30, 15, 150, 0};
     for (int i = 0; i < 6; ++i)
         key.values[16 + i] = defaults[i];

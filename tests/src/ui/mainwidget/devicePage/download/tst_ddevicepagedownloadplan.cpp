@@ -11,11 +11,6 @@ using Step = DDevicePageDownloadStep;
 
 namespace {
 
-QByteArray bytesOf(const hidReport::Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
-}
-
 // One token per step: "T0.3" table layer code 0 packet 3, "M2.4" macro slot
 // 2 packet 4, "A7" advanced key slot 7, "C7" clearing of advanced-key slot
 // 7, "S1" Snap Tap packet 1, "P" pause, "WM" and "WS" the acknowledgement

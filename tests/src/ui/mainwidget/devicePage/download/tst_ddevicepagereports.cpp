@@ -3,14 +3,18 @@
 // advanced-key, Snap Tap, trigger, switch-type and dead-zone reports, and
 // the replies a download waits for.
 
+#include "DownloadTestSupport.h"
 #include "TestSupport.h"
 
 #include "ui/mainwidget/devicePage/DDevicePageOnboardReports.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 
-#include <cstring>
 
 using hidReport::Report;
+using downloadtest::bytesOf;
+using downloadtest::macroEvent;
+using downloadtest::seniorKey;
+using downloadtest::snapTapPair;
 using onboard::EntryProblem;
 using onboard::MacroProblem;
 
@@ -18,11 +22,6 @@ Q_DECLARE_METATYPE(EntryProblem)
 Q_DECLARE_METATYPE(MacroProblem)
 
 namespace {
-
-QByteArray bytesOf(const Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
-}
 
 // A zeroed report with the given bytes set.
 QByteArray expected(std::initializer_list<std::pair<int, int>> setBytes)
@@ -36,45 +35,6 @@ QByteArray expected(std::initializer_list<std::pair<int, int>> setBytes)
 QList<int> entryList(const onboardKeyFunctionEntry &e)
 {
     return {e.function, e.p1, e.p2, e.p3};
-}
-
-macroEventInfoStu macroEvent(int delay, const char *type, int code, const char *direction)
-{
-    macroEventInfoStu e;
-    std::memset(&e, 0, sizeof e);
-    std::snprintf(e.mark, sizeof e.mark, "1");
-    std::snprintf(e.delay, sizeof e.delay, "%d", delay);
-    std::snprintf(e.type, sizeof e.type, "%s", type);
-    std::snprintf(e.keyCode, sizeof e.keyCode, "%d", code);
-    std::snprintf(e.operateExplain, sizeof e.operateExplain, "%s", direction);
-    return e;
-}
-
-seniorKeyInfoStu seniorKey(int id, int type, const char *k1, const char *k2 = "", const char *k3 = "",
-                           const char *k4 = "")
-{
-    seniorKeyInfoStu key;
-    std::memset(&key, 0, sizeof key);
-    key.id = id;
-    key.type = type;
-    std::snprintf(key.keys[0], sizeof key.keys[0], "%s", k1);
-    std::snprintf(key.keys[1], sizeof key.keys[1], "%s", k2);
-    std::snprintf(key.keys[2], sizeof key.keys[2], "%s", k3);
-    std::snprintf(key.keys[3], sizeof key.keys[3], "%s", k4);
-    const int points[6] = {15, 30, 30, 15, 150, 0};
-    for (int i = 0; i < 6; ++i)
-        key.values[16 + i] = points[i];
-    return key;
-}
-
-snapTapInfoStu pair(int mode, int key1, int key2)
-{
-    snapTapInfoStu p;
-    std::memset(&p, 0, sizeof p);
-    p.mode = mode;
-    p.key1Code = key1;
-    p.key2Code = key2;
-    return p;
 }
 
 } // namespace
@@ -294,8 +254,8 @@ private slots:
     void macroBodyCarriesTheNextDelay()
     {
         // Each event carries the delay of the event after it; the last one 0.
-        const macroEventList events{macroEvent(0, "key", 4, "down"), macroEvent(50, "key", 4, "up"),
-                                    macroEvent(300, "key", 5, "down")};
+        const macroEventList events{macroEvent(1, 0, "key", 4, "down"), macroEvent(1, 50, "key", 4, "up"),
+                                    macroEvent(1, 300, "key", 5, "down")};
         const onboard::MacroBody body = onboard::macroBody(events);
         QCOMPARE(body.problem, MacroProblem::None);
         QCOMPARE(body.bytes.size(), 248);
@@ -310,9 +270,9 @@ private slots:
 
     void macroMouseEvents()
     {
-        const macroEventList events{macroEvent(0, "mouse", 513, "down"), macroEvent(10, "mouse", 514, "up"),
-                                    macroEvent(20, "mouse", 516, "down"), macroEvent(30, "mouse", 517, "up"),
-                                    macroEvent(40, "mouse", 519, "down"), macroEvent(0, "mouse", 520, "up")};
+        const macroEventList events{macroEvent(1, 0, "mouse", 513, "down"), macroEvent(1, 10, "mouse", 514, "up"),
+                                    macroEvent(1, 20, "mouse", 516, "down"), macroEvent(1, 30, "mouse", 517, "up"),
+                                    macroEvent(1, 40, "mouse", 519, "down"), macroEvent(1, 0, "mouse", 520, "up")};
         const onboard::MacroBody body = onboard::macroBody(events);
         QCOMPARE(body.problem, MacroProblem::None);
         QCOMPARE(body.bytes.left(24), QByteArray::fromHex("0111000a" "01010014" "0211001e" "02010028"
@@ -382,7 +342,7 @@ private slots:
         QFETCH(bool, capped);
         macroEventList list;
         for (int i = 0; i < events; ++i)
-            list.push_back(macroEvent(delay, type.constData(), code, i % 2 ? "up" : "down"));
+            list.push_back(macroEvent(1, delay, type.constData(), code, i % 2 ? "up" : "down"));
         const onboard::MacroBody body = onboard::macroBody(list);
         QCOMPARE(body.problem, problem);
         QCOMPARE(body.delayCapped, capped);
@@ -462,7 +422,7 @@ private slots:
 
     void snapTapPackets()
     {
-        const std::list<snapTapInfoStu> pairs{pair(0, 26, 7), pair(3, 4, 22), pair(1, 0, 0)};
+        const std::list<snapTapInfoStu> pairs{snapTapPair(1, 0, 26, 7), snapTapPair(1, 3, 4, 22), snapTapPair(1, 1, 0, 0)};
         bool fits = false;
         const QByteArray entries = onboard::snapTapEntries(pairs, &fits);
         QVERIFY(fits);
@@ -476,12 +436,12 @@ private slots:
 
         std::list<snapTapInfoStu> many;
         for (int i = 0; i < 21; ++i)
-            many.push_back(pair(i % 4, i + 4, i + 30));
+            many.push_back(snapTapPair(i + 1, i % 4, i + 4, i + 30));
         const QByteArray twenty = onboard::snapTapEntries(many, &fits);
         QCOMPARE(twenty.size(), 80);
         QCOMPARE(twenty.right(4), QByteArray::fromHex("01031731")); // pair 20; pair 21 is not sent
 
-        onboard::snapTapEntries({pair(0, 4, 300)}, &fits);
+        onboard::snapTapEntries({snapTapPair(1, 0, 4, 300)}, &fits);
         QVERIFY(!fits);
     }
 
