@@ -102,6 +102,8 @@ struct KeyboardState
     int keyboardSleepSeconds = 1800;
     quint8 prohibitSleep = 0;
     quint8 lockSwitches[4] = {0, 0, 0, 0}; // Windows key, Shift+Tab, Alt+F4, Alt+Tab
+    // The last key report the computer sent back (command 0x03), 8 bytes.
+    QByteArray lastKeyEcho;
     int gamePadMode = -1;
     // magnetic keys: per grid place (row * 22 + column)
     struct Trigger { quint8 mode = 0; int press = 150; int release = 150; int rapidPress = 30; int rapidRelease = 30; };
@@ -158,6 +160,8 @@ public:
     void setReceiverKeyboardPresent(bool present);
     void setBattery(quint8 chargingStatus, quint8 level);
     void setDownloadStatus(quint8 status);
+    // Byte 14 of the status report (the keyboard mode some models report).
+    void setKeyboardMode(quint8 mode);
     // A boot-keyboard key report (reply 0x04) of 8 bytes.
     void sendKeyReport(const QByteArray &bootReport);
     // A key whose function the computer carries out (reply 0x20).

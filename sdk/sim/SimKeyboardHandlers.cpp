@@ -99,9 +99,10 @@ void SimulatedKeyboard::onSerialWrite(const QByteArray &r)
     m_state.serial = serial;
 }
 
-void SimulatedKeyboard::onKeyEcho(const QByteArray &)
+void SimulatedKeyboard::onKeyEcho(const QByteArray &r)
 {
-    // The computer's answer to a key report: nothing to do on this side.
+    // The computer's answer to a key report: the keys it lets through.
+    m_state.lastKeyEcho = r.mid(6, 8);
 }
 
 void SimulatedKeyboard::onFullKeyEcho(const QByteArray &)

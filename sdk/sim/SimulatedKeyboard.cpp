@@ -404,6 +404,12 @@ void SimulatedKeyboard::setDownloadStatus(quint8 status)
     m_state.downloadStatus = status;
 }
 
+void SimulatedKeyboard::setKeyboardMode(quint8 mode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.keyboardMode = mode;
+}
+
 void SimulatedKeyboard::sendKeyReport(const QByteArray &bootReport)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("KBM004HERGB") << QByteArray("KBM004HERGB") << 84 << false << true << 695 << 250;
         QTest::newRow("KBM129HERGB") << QByteArray("KBM129HERGB") << 87 << false << true << 593 << 240;
         QTest::newRow("KBM210HERGB") << QByteArray("KBM210HERGB") << 100 << true << true << 750 << 250;
-        QTest::newRow("KBM062HERGB") << QByteArray("KBM062HERGB") << 82 << false << true << 0 << 0;
+        QTest::newRow("KBM062HERGB") << QByteArray("KBM062HERGB") << 82 << false << true << 604 << 279;
         QTest::newRow("KBM009HERGB") << QByteArray("KBM009HERGB") << 87 << false << true << 697 << 250;
         QTest::newRow("KBM167JLBTRGB") << QByteArray("KBM167JLBTRGB") << 87 << false << false << 697 << 245;
         QTest::newRow("KBM238JLBTRGB") << QByteArray("KBM238JLBTRGB") << 18 << false << false << 146 << 250;

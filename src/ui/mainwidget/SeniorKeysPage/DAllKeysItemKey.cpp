@@ -1,0 +1,13 @@
+#include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
+
+DAllKeysItemKey::DAllKeysItemKey()
+    : QPushButton(nullptr)
+{
+}
+
+void DAllKeysItemKey::setKeyInfo(int code, QString label)
+{
+    m_keyCode = code;
+    m_keyName = label;
+    setText(label);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The key picker of the advanced-key editors: one small button per key that
+// may be the target of an advanced key, in three titled sections (key
+// combination, normal keys, special keys). A click reports the key's code
+// and label.
+
+#include <QMap>
+#include <QWidget>
+
+class FlowLayout;
+
+namespace Ui {
+class DAllKeysShowPage;
+}
+
+class DAllKeysShowPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // showMode 0: every key of the list; 1: only the keys the open keyboard has.
+    explicit DAllKeysShowPage(int showMode, QWidget *parent = nullptr);
+    ~DAllKeysShowPage() override;
+
+    void loadKeyboardInfo();
+    QMap<int, QString> keyNameMap() const { return m_keyNameMap; }
+    // The flow layout of a section: 0 key combination, 1 normal keys, 2 special keys.
+    FlowLayout *sectionLayout(int section) const;
+
+signals:
+    void sigKeyListClicked(int keyDec, QString keyCharacter);
+    void sigAllKeysInfoAlreadyLoadedA();
+
+public slots:
+    void onKeyButtonClicked();
+
+private:
+    void parseKeyboardInfo(const QByteArray &text);
+
+    Ui::DAllKeysShowPage *ui;
+    int m_showMode;
+    FlowLayout *m_keyCombinationLayout = nullptr;
+    FlowLayout *m_normalKeysLayout = nullptr;
+    FlowLayout *m_specialKeysLayout = nullptr;
+    QMap<int, QString> m_keyNameMap;
+};

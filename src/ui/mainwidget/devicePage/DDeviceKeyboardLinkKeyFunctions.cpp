@@ -1,0 +1,115 @@
+// Key functions the keyboard cannot carry out itself: for a key bound to a
+// text, a profile switch or an application the keyboard reports the press
+// (reply 0x20); the link reads the key's binding from the profile and the
+// computer does the rest. The text typed is never logged.
+
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kDefaultLayer = 0x58;
+constexpr int kFnLayer = 0x63;
+
+enum BindingType {
+    Disable = 5,
+    Text = 6,
+    SwitchProfile = 7,
+    LaunchApplication = 8,
+};
+
+} // namespace
+
+QString DDeviceKeyboardLink::keyFunctionProfileFile(int layer) const
+{
+    if (layer != kDefaultLayer && layer != kFnLayer)
+        return m_profileXmlPath;
+    const QString folder = QFileInfo(m_profileXmlPath).path();
+    return folder + QLatin1Char('/')
+           + QLatin1String(layer == kDefaultLayer ? "appProfile_Default.xml" : "appProfile_FN.xml");
+}
+
+void DDeviceKeyboardLink::intoKeyCustomEvent_0x20(const Report &report)
+{
+    const int type = quint8(report.at(6));
+    const int layer = quint8(report.at(8));
+    const int key = quint8(report.at(9));
+    const int state = quint8(report.at(10));
+    qDebug().noquote() << "***typeSel:" << type << " typeIndex:" << layer << " keyCode:" << key
+                       << " keyStatusFg:" << state;
+    if (state == 0)
+        return; // every function acts on the press
+    if (m_profileXmlPath.isEmpty()) {
+        qDebug() << "Key function not carried out: no profile is open";
+        return;
+    }
+
+    const keyFunctionBinding binding = store()->keyBinding(keyFunctionProfileFile(layer), m_currentProfileIndex, key);
+    switch (binding.type) {
+    case Disable:
+        onDisableKeyFunction(binding, state);
+        break;
+    case Text:
+        onTextKeyFunction(binding, state);
+        break;
+    case SwitchProfile:
+        onSwitchProfileKeyFunction(binding, state);
+        break;
+    case LaunchApplication:
+        onLaunchApplicationKeyFunction(binding, state);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDeviceKeyboardLink::onDisableKeyFunction(const keyFunctionBinding &, int)
+{
+}
+
+void DDeviceKeyboardLink::onTextKeyFunction(const keyFunctionBinding &binding, int)
+{
+    if (!keyFunctionHost()->pasteText(QString::fromUtf8(binding.value)))
+        qDebug() << "Text key: the text could not be typed";
+}
+
+void DDeviceKeyboardLink::onSwitchProfileKeyFunction(const keyFunctionBinding &binding, int)
+{
+    bool ok = false;
+    const int index = binding.value.trimmed().toInt(&ok, 10);
+    emit sigCustomEventChangProfile(ok ? index : 0);
+}
+
+void DDeviceKeyboardLink::onLaunchApplicationKeyFunction(const keyFunctionBinding &binding, int)
+{
+    const QString target = QString::fromUtf8(binding.value);
+    DKeyFunctionHost *host = keyFunctionHost();
+
+    const QUrl url(target, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+        if (!host->openUrl(url))
+            qDebug().noquote() << "Launch key: no program opened the web address" << url.toDisplayString();
+        return;
+    }
+
+    const QString path = scheme == QLatin1String("file") && url.isLocalFile() ? url.toLocalFile() : target;
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
+        qDebug().noquote() << "Launch key: not a full path or web address on this system:" << target;
+        return;
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        qDebug().noquote() << "Launch key: nothing to open at" << path;
+        return;
+    }
+    // A program is started directly; a document, a folder or a program that
+    // cannot be started goes to the desktop's handler for it.
+    if (info.isFile() && info.isExecutable() && host->startProgram(info.absoluteFilePath(), QStringList()))
+        return;
+    if (!host->openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
+        qDebug().noquote() << "Launch key: could not open" << path;
+}

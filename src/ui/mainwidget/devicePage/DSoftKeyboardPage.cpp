@@ -1,0 +1,185 @@
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+
+#include "ui_DSoftKeyboardPage.h"
+
+#include <QDebug>
+
+namespace {
+
+// The layout id of the US layout, the one every model uses.
+constexpr int kUsLayoutId = 31;
+// The Brazilian layout, which renames three keys.
+constexpr int kBrazilianLayoutId = 91;
+
+bool isModifier(int code)
+{
+    return code >= 224 && code <= 231;
+}
+
+QString softKeyLabel(int code, const QString &label, int layoutId)
+{
+    QString result = label;
+    switch (code) {
+    case 52: result = QStringLiteral("' \""); break;
+    case 144: result = QObject::tr("Korean/English"); break;
+    case 145: result = QObject::tr("Chinese"); break;
+    case 137: result = QObject::tr("K14"); break;
+    case 100: result = QObject::tr("K45"); break;
+    case 135: result = QObject::tr("K56"); break;
+    case 139: result = QObject::tr("K131"); break;
+    case 138: result = QObject::tr("K132"); break;
+    case 136: result = QObject::tr("K133"); break;
+    default: break;
+    }
+    if (layoutId == kBrazilianLayoutId) {
+        if (code == 47)
+            result = QStringLiteral("\u00b4 `");
+        else if (code == 51)
+            result = QStringLiteral("\u00c7");
+        else if (code == 52)
+            result = QStringLiteral("~^");
+    }
+    return result;
+}
+
+} // namespace
+
+DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DSoftKeyboardPage)
+{
+    ui->setupUi(this);
+    setFixedSize(1000, 245);
+    updateTheme();
+}
+
+DSoftKeyboardPage::~DSoftKeyboardPage()
+{
+    delete ui;
+}
+
+void DSoftKeyboardPage::setKeyboardMode(int mode)
+{
+    m_mode = mode;
+}
+
+void DSoftKeyboardPage::setMultiSelectEnabled(bool enabled)
+{
+    m_markingOn = enabled;
+}
+
+void DSoftKeyboardPage::loadKeyboardInfo(QString model)
+{
+    for (SoftKeyboardButCustom *cap : qAsConst(m_capMap))
+        cap->deleteLater();
+    m_nameMap.clear();
+    m_capMap.clear();
+
+    m_layoutId = DDataManager::instance()->getSoftKeyboardLayoutId(model);
+    QString fileName = QStringLiteral("softKeyInfoNormalUS.config");
+    if (m_layoutId != kUsLayoutId)
+        fileName = QStringLiteral("softKeyInfoNormal_%1.config").arg(m_layoutId);
+
+    QByteArray text;
+    QString error;
+    if (!KeyboardLayout::readResource(fileName, &text, &error)) {
+        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------"
+                 << error;
+        return;
+    }
+    parseKeyboardInfo(text);
+}
+
+bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
+{
+    KeyboardLayout::KeyList list;
+    QString error;
+    if (!KeyboardLayout::parseKeyList(text, &list, &error)) {
+        qDebug() << "soft keyboard layout refused:" << error;
+        return false;
+    }
+    if (list.skippedCells > 0)
+        qDebug() << "soft keyboard layout:" << list.skippedCells << "cells without a key code skipped";
+
+    for (int n = 1; n <= 6; ++n) {
+        for (const KeyboardLayout::Cell &cell : qAsConst(list.rows[size_t(n)])) {
+            const int code = cell.dec;
+            const QString label = softKeyLabel(code, cell.label, m_layoutId);
+            auto *cap = new SoftKeyboardButCustom(SoftKeyboardButCustom::NormalMode, this);
+            cap->setKeySize(cell.width, cell.height);
+            cap->setGeometry(cell.posX, cell.posY, cell.width, cell.height);
+            cap->setKeyInfo(code, label);
+            cap->show();
+            m_virtualKeyMap.insert(cell.qtDec, code);
+            m_nameMap.insert(code, label);
+            m_capMap.insert(code, cap);
+            connect(cap, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+        }
+    }
+    m_nameMap.insert(-10, QStringLiteral("Fn"));
+    for (SoftKeyboardButCustom *cap : qAsConst(m_capMap))
+        cap->setThemeColors(m_textColor, m_selectedColor, m_backgroundColor);
+
+    DDataManager *dm = DDataManager::instance();
+    dm->setKeyCodeNameMap(m_nameMap);
+    dm->setVirtualKeyIndexMap(m_virtualKeyMap);
+    emit sigSoftKeyboardAlreadyLoad();
+    return true;
+}
+
+void DSoftKeyboardPage::onKeyButtonClicked()
+{
+    auto *cap = qobject_cast<SoftKeyboardButCustom *>(sender());
+    if (!cap)
+        return;
+    const int code = cap->getKeyCode();
+    if (m_mode == 1 && m_markingOn) {
+        if (isModifier(code))
+            ++m_modifierCount;
+        if (m_modifierCount > 2) {
+            // A third modifier is refused, but still reported.
+            --m_modifierCount;
+        } else {
+            cap->setHoverResetEnabled(false);
+            cap->setKeyStatus(1);
+            m_markedCaps.append(cap);
+        }
+    }
+    emit sigSoftKeyboardClicked(code, cap->getKeyName());
+}
+
+void DSoftKeyboardPage::clearMarkedKeys()
+{
+    for (SoftKeyboardButCustom *cap : qAsConst(m_markedCaps)) {
+        cap->setHoverResetEnabled(true);
+        cap->setKeyStatus(0);
+    }
+    m_markedCaps.clear();
+    m_modifierCount = 0;
+}
+
+void DSoftKeyboardPage::resetUnmarkedKey(int code)
+{
+    if (m_mode != 1 || !m_markingOn)
+        return;
+    SoftKeyboardButCustom *cap = m_capMap.value(code, nullptr);
+    if (!cap || m_markedCaps.contains(cap))
+        return;
+    cap->setHoverResetEnabled(true);
+    cap->setKeyStatus(0);
+}
+
+void DSoftKeyboardPage::updateTheme()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    m_selectedColor = theme.TextCheckedColor;
+    m_textColor = theme.DeviceSoftkeyboardButDefaultTextColor;
+    m_backgroundColor = theme.DeviceSoftkeyboardButColor;
+    for (SoftKeyboardButCustom *cap : qAsConst(m_capMap))
+        cap->setThemeColors(m_textColor, m_selectedColor, m_backgroundColor);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The transparent overlay over the keyboard frame on the pages that select
+// keys by dragging: it draws the rubber band and reports drags, clicks and
+// pointer moves to the device page.
+
+#include <QPoint>
+#include <QWidget>
+
+class dragShowArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit dragShowArea(QWidget *parent = nullptr);
+
+    void setRectColor(int red, int green, int blue);
+    void setMoveOneKeyStatus(bool overKeyOrButton);
+    void setDragAreaEnabled(bool enabled);
+
+    bool isDragging() const { return m_dragging; }
+    bool isDragAreaEnabled() const { return m_dragAreaEnabled; }
+    QColor rectColor() const { return QColor(m_rectRed, m_rectGreen, m_rectBlue); }
+    // The rubber band as painted, from the press point to the pointer.
+    QRect rubberBand() const;
+
+signals:
+    void sigDragArea(int x1, int y1, int x2, int y2);
+    void sigDragShowAreaMouseMovePoint(int x, int y);
+    void sigDragAreaMousePressOrRelease(bool pressed);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint clampToArea(const QPoint &p) const;
+
+    bool m_dragging = false;
+    QPoint m_pressPoint;
+    QPoint m_currentPoint;
+    QPoint m_releasePoint;
+    int m_rectRed = 255;
+    int m_rectGreen = 143;
+    int m_rectBlue = 31;
+    bool m_moveOneKey = false;
+    bool m_dragAreaEnabled = false;
+};

@@ -1,0 +1,249 @@
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceDescription.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyColorRgbFrameItem.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardImageFrameItem.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+
+#include "ui_hidDeviceJoinFrame.h"
+
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTimer>
+
+hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::hidDeviceJoinFrame)
+{
+    ui->setupUi(this);
+    // The form's background colour comes from its style sheet.
+    setAttribute(Qt::WA_StyledBackground, true);
+    m_allButton = new QPushButton(tr("All"), this);
+    m_invertButton = new QPushButton(tr("Invert"), this);
+    m_clearButton = new QPushButton(tr("Clear"), this);
+    for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
+        button->hide();
+}
+
+hidDeviceJoinFrame::~hidDeviceJoinFrame()
+{
+    delete ui;
+}
+
+QWidget *hidDeviceJoinFrame::pictureArea() const
+{
+    return ui->frame_hidSpace;
+}
+
+QPushButton *hidDeviceJoinFrame::selectButton(int index) const
+{
+    switch (index) {
+    case 0: return m_allButton;
+    case 1: return m_invertButton;
+    case 2: return m_clearButton;
+    default: return nullptr;
+    }
+}
+
+int hidDeviceJoinFrame::zoomRound(float v)
+{
+    const int digit = int(v * 10.0f) % 10;
+    return digit <= 3 ? int(v) : int(v + 1.0f);
+}
+
+namespace {
+
+// A product of the zoom, computed in double and rounded to single precision
+// before it is rounded to pixels.
+int zoomed(int value, float factor)
+{
+    return hidDeviceJoinFrame::zoomRound(float(double(value) * double(factor)));
+}
+
+} // namespace
+
+void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
+{
+    m_modelName = hidStructInfoAll::text(device.hidName);
+    if (device.viewWidth != 0 || device.viewHeight != 0) {
+        m_pictureWidth = device.viewWidth;
+        m_pictureHeight = device.viewHeight;
+    } else {
+        // A model that is not listed gets an empty picture area.
+        const QSize size = KeyboardModels::pictureSize(m_modelName);
+        m_pictureWidth = qMax(0, size.width());
+        m_pictureHeight = qMax(0, size.height());
+    }
+
+    ui->horizontalLayout_3->setContentsMargins(9, 9, 9, 9);
+    m_frameWidth = m_pictureWidth + 20;
+    m_frameHeight = m_pictureHeight + 20;
+    ui->frame_hidSpace->setFixedSize(m_frameWidth, m_frameHeight);
+
+    m_layerContainer = new QWidget(ui->frame_hidSpace);
+    m_keyLayer = new keySelectFrame(m_layerContainer);
+    m_colourLayer = new keyColorRgbFrameItem(m_layerContainer);
+    m_imageLayer = new keyboardImageFrameItem(m_layerContainer);
+    connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this, &hidDeviceJoinFrame::onKeyboardAlreadyLoad);
+
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_keyLayer);
+    stack->addWidget(m_colourLayer);
+    stack->addWidget(m_imageLayer);
+    m_layerContainer->setLayout(stack);
+    ui->horizontalLayout_2->addWidget(m_layerContainer);
+    m_imageLayer->lower();
+    m_colourLayer->lower();
+    m_keyLayer->raise();
+
+    const hidDeviceDescription description = hidDeviceDescription::fromDevice(device);
+    m_imageLayer->setHidDevice(description);
+    m_keyLayer->setHidDevice(description);
+    m_keyLayer->setAllKeysMode(false, true);
+
+    m_buttonRects.clear();
+    for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
+        setButtonStyle(button, false);
+}
+
+void hidDeviceJoinFrame::onKeyboardAlreadyLoad()
+{
+    const QList<keyRectInfo> cells = m_keyLayer->getKeyRectInfoList();
+    m_rowBands.clear();
+    for (auto &row : m_keyRectTable) {
+        for (auto &cell : row)
+            cell = keyRectInfo();
+    }
+    if (cells.isEmpty())
+        return;
+    for (int i = 0; i < cells.size() && i < KeyboardLayout::kGridRows * KeyboardLayout::kGridColumns; ++i) {
+        const int row = i / KeyboardLayout::kGridColumns;
+        const int column = i % KeyboardLayout::kGridColumns;
+        m_keyRectTable[row][column] = cells.at(i);
+        if (column == 0)
+            m_rowBands.append(cells.at(i));
+    }
+    for (const KeyboardModels::RowBandOverride &band : KeyboardModels::rowBandOverrides(m_modelName)) {
+        if (band.row < m_rowBands.size())
+            m_rowBands[band.row] = band.record;
+    }
+}
+
+keyboardButCustom *hidDeviceJoinFrame::buttonOfCell(const keyRectInfo &cell) const
+{
+    if (!m_keyLayer || cell.keyCode == 0)
+        return nullptr;
+    return m_keyLayer->getKeyButtonMap().value(cell.keyCode, nullptr);
+}
+
+void hidDeviceJoinFrame::setKeyboardZoom(float factor, int unused)
+{
+    Q_UNUSED(unused)
+    const int W = zoomRound(float(m_frameWidth - 20) * factor) + 20;
+    const int H = zoomRound(float(m_frameHeight - 20) * factor) + 20;
+    ui->frame_hidSpace->setFixedSize(W, H);
+    DDataManager *dm = DDataManager::instance();
+    dm->setLightValueB(W);
+    dm->setLightValueA(H);
+    m_zoomFactor = factor;
+    if (!m_keyLayer)
+        return;
+
+    const QMap<int, keyboardButCustom *> keys = m_keyLayer->getKeyButtonMap();
+    for (const keyRectInfo &cell : m_keyLayer->getKeyRectInfoList()) {
+        if (cell.keyCode == 0)
+            continue;
+        keyboardButCustom *key = keys.value(cell.keyCode, nullptr);
+        if (!key)
+            continue;
+        const int x = zoomed(cell.posX, factor) + 10;
+        const int y = zoomed(cell.posY, factor) + 10;
+        const int w = zoomed(cell.width, factor);
+        const int h = zoomed(cell.height, factor);
+        key->setGeometry(x, y, w, h);
+        key->setKeyPos(x, y);
+        key->setKeySize(w, h);
+        key->repaintKey();
+    }
+
+    if (dm->isSpecialEnterKey()) {
+        if (keyboardButCustom *enter = keys.value(40, nullptr)) {
+            const QPoint notch = KeyboardModels::enterNotchAtZoom(m_modelName);
+            enter->setSpecialEnterNotch(zoomed(notch.x(), factor), zoomed(notch.y(), factor));
+        }
+    }
+
+    if (!m_keyLayer->isHaveSideLight())
+        return;
+    const QMap<int, sideLightButtonCustom *> leds = m_keyLayer->getSideLightButtonMap();
+    for (const keyRectInfo &rec : m_keyLayer->getSideLightRectInfoList()) {
+        if (rec.sidePosition == 0)
+            continue;
+        sideLightButtonCustom *led = leds.value(rec.keyCode, nullptr);
+        if (!led)
+            continue;
+        const int cx = rec.posX;
+        const int cy = rec.posY;
+        const int cw = rec.width;
+        const int ch = rec.height;
+        int x = zoomed(cx, factor) + 10;
+        int y = zoomed(cy, factor) + 10;
+        int w = cw;
+        int h = ch;
+        switch (rec.sidePosition) {
+        case 1: // left
+            if (cx == 0)
+                x = 0;
+            h = zoomed(ch, factor);
+            break;
+        case 2: // right
+            x = W - 10;
+            h = zoomed(ch, factor);
+            break;
+        case 3: // top
+            if (cy == 0)
+                y = 0;
+            w = zoomed(cw, factor);
+            h = cy == 0 ? ch : zoomed(ch, factor);
+            break;
+        case 4: // bottom
+            if (cy == m_frameHeight - 20)
+                y = H - 10;
+            w = zoomed(cw, factor);
+            break;
+        default:
+            continue;
+        }
+        if (cx < 0)
+            x = cx + 10;
+        if (cy < 0)
+            y = cy + 10;
+        led->setGeometry(x, y, w, h);
+        led->setButtonPos(x, y);
+        led->setButtonSize(w, h);
+    }
+}
+
+void hidDeviceJoinFrame::setKeyboardImageType(int type)
+{
+    if (m_imageLayer)
+        m_imageLayer->setKeyboardImageType(type);
+}
+
+void hidDeviceJoinFrame::updateThemeColor()
+{
+    if (m_keyLayer)
+        m_keyLayer->updateThemeColor();
+}
+
+void hidDeviceJoinFrame::updateLanguage()
+{
+    m_allButton->setText(tr("All"));
+    m_invertButton->setText(tr("Invert"));
+    m_clearButton->setText(tr("Clear"));
+}

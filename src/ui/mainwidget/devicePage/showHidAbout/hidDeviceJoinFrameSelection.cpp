@@ -1,0 +1,230 @@
+// Drag selection, hover and the select buttons of the keyboard frame.
+
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include "ui_hidDeviceJoinFrame.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+QPoint hidDeviceJoinFrame::pictureAreaOrigin() const
+{
+    return ui->frame_hidSpace->mapTo(this, QPoint(0, 0));
+}
+
+void hidDeviceJoinFrame::selectKeysInArea(int x1, int y1, int x2, int y2)
+{
+    for (keyboardButCustom *key : qAsConst(m_selectedKeys))
+        key->setDragSelectStatus(false);
+    m_selectedKeys.clear();
+
+    const QPoint origin = pictureAreaOrigin();
+    const int left = qMin(x1, x2);
+    const int right = qMax(x1, x2);
+    const int top = qMin(y1, y2);
+    const int bottom = qMax(y1, y2);
+    for (const auto &row : m_keyRectTable) {
+        for (const keyRectInfo &cell : row) {
+            if (cell.keyCode == 0)
+                continue;
+            // Only the key's top-left corner counts.
+            const int kx = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
+            const int ky = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
+            if (kx < left || kx > right || ky < top || ky > bottom)
+                continue;
+            if (keyboardButCustom *key = buttonOfCell(cell)) {
+                key->setDragSelectStatus(true);
+                m_selectedKeys.append(key);
+            }
+        }
+    }
+    emit sigTheDragAreaHaveChanged(0, -1, -1, -1);
+}
+
+void hidDeviceJoinFrame::setButtonStyle(QPushButton *button, bool hovered)
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const QString border = hovered ? theme.TextCheckedColor : theme.SettingsControlBorderColor;
+    button->setStyleSheet(QStringLiteral("QPushButton{font: 75 8pt \"%1\"; color: rgb(%2); "
+                                         "border: 2px solid rgb(%3); border-radius:6px;}")
+                              .arg(theme.TextFont, theme.TextCheckedColor, border));
+}
+
+void hidDeviceJoinFrame::onDragMovePoint(int x, int y, int pageIndex)
+{
+    if (m_clickPressed)
+        return;
+
+    for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
+        setButtonStyle(button, false);
+    m_hoveredButtonIndex = -1;
+    for (const QRect &r : qAsConst(m_buttonRects)) {
+        ++m_hoveredButtonIndex;
+        QPushButton *button = selectButton(m_hoveredButtonIndex);
+        // Hidden buttons (every page but the trigger page) take no clicks.
+        if (!button || button->isHidden())
+            continue;
+        if (r.left() < x && x < r.left() + r.width() && r.top() < y && y < r.top() + r.height()) {
+            setButtonStyle(button, true);
+            // A press now runs the button, not a key hovered before.
+            if (m_hoveredKey) {
+                m_hoveredKey->setPointerOverStatus(false);
+                m_hoveredKey = nullptr;
+            }
+            emit sigDragAreaMoveOneKey(true);
+            return;
+        }
+    }
+    emit sigDragAreaMoveOneKey(false);
+
+    const QPoint origin = pictureAreaOrigin();
+    const int areaRight = origin.x() + ui->frame_hidSpace->width();
+    keyboardButCustom *found = nullptr;
+    for (int b = 0; b < m_rowBands.size() && b < KeyboardLayout::kGridRows; ++b) {
+        const keyRectInfo &band = m_rowBands.at(b);
+        const int bandTop = int(float(band.posY) * m_zoomFactor + float(origin.y() + 10));
+        const int bandBottom = int(float(bandTop) + float(band.height) * m_zoomFactor);
+        if (!(origin.x() < x && x < areaRight && bandTop < y && y < bandBottom))
+            continue;
+        for (const keyRectInfo &cell : m_keyRectTable[b]) {
+            if (cell.keyCode == 0)
+                continue;
+            const int left = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
+            const int top = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
+            const int right = int(float(left) + float(cell.width) * m_zoomFactor);
+            const int bottom = int(float(top) + float(cell.height) * m_zoomFactor);
+            if (left < x && x < right && top < y && y < bottom) {
+                found = buttonOfCell(cell);
+                break;
+            }
+        }
+        break;
+    }
+
+    if (found) {
+        if (found != m_hoveredKey) {
+            if (m_hoveredKey)
+                m_hoveredKey->setPointerOverStatus(false);
+            found->setPointerOverStatus(true);
+            m_hoveredKey = found;
+            if (pageIndex == 4 && m_keyLayer)
+                m_keyLayer->startHoverTriggerQuery(found->getGridRow(), found->getGridColumn(),
+                                                   found->getKeyCode(), found);
+        }
+    } else if (m_hoveredKey) {
+        m_hoveredKey->setPointerOverStatus(false);
+        m_hoveredKey = nullptr;
+        if (pageIndex == 4 && m_keyLayer)
+            m_keyLayer->forgetCurrentKeyAndHideTip();
+    }
+    emit sigDragAreaMoveOneKey(found != nullptr);
+}
+
+void hidDeviceJoinFrame::setClickSelectMode(bool pressed)
+{
+    m_clickPressed = pressed;
+    if (!pressed)
+        return;
+    if (!m_hoveredKey) {
+        onSelectButtonClicked(m_hoveredButtonIndex);
+        return;
+    }
+    keyboardButCustom *key = m_hoveredKey;
+    int delta;
+    if (m_selectedKeys.contains(key)) {
+        key->setDragSelectStatus(false);
+        m_selectedKeys.removeAll(key);
+        delta = -1;
+    } else {
+        key->setDragSelectStatus(true);
+        m_selectedKeys.append(key);
+        delta = 1;
+    }
+    emit sigTheDragAreaHaveChanged(1, delta, key->getGridRow(), key->getGridColumn());
+}
+
+void hidDeviceJoinFrame::onSelectButtonClicked(int index)
+{
+    switch (index) {
+    case 0:
+        selectKeysInArea(0, 0, width(), height());
+        break;
+    case 1:
+        m_selectedKeys.clear();
+        for (const auto &row : m_keyRectTable) {
+            for (const keyRectInfo &cell : row) {
+                keyboardButCustom *key = buttonOfCell(cell);
+                if (!key)
+                    continue;
+                if (key->isDragSelected()) {
+                    key->setDragSelectStatus(false);
+                } else {
+                    key->setDragSelectStatus(true);
+                    m_selectedKeys.append(key);
+                }
+            }
+        }
+        emit sigTheDragAreaHaveChanged(0, -1, -1, -1);
+        break;
+    case 2:
+        selectKeysInArea(0, 0, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void hidDeviceJoinFrame::setMultiSelectMode(bool on)
+{
+    if (on) {
+        for (keyboardButCustom *key : qAsConst(m_selectedKeys))
+            key->setDragSelectStatus(false);
+        m_selectedKeys.clear();
+    }
+    if (m_keyLayer)
+        m_keyLayer->setAllKeysMultiSelectMode(on);
+}
+
+void hidDeviceJoinFrame::clearMultiSelectMode()
+{
+    if (m_keyLayer)
+        m_keyLayer->setAllKeysMultiSelectMode(false);
+}
+
+void hidDeviceJoinFrame::showSelectButtons(bool show)
+{
+    if (show) {
+        QTimer::singleShot(200, this, &hidDeviceJoinFrame::onResizeW_H);
+        return;
+    }
+    for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
+        button->hide();
+}
+
+void hidDeviceJoinFrame::onResizeW_H()
+{
+    const QSize size = this->size();
+    resize(size.width() - 1, size.height() - 1);
+    resize(size);
+    update();
+    for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
+        button->show();
+}
+
+void hidDeviceJoinFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QPoint g = pictureAreaOrigin();
+    m_buttonRects.clear();
+    const QRect rects[3] = {QRect(g.x() - 100, g.y() + 10, 100, 30), QRect(g.x() - 100, g.y() + 50, 100, 30),
+                            QRect(g.x() - 100, g.y() + 90, 100, 30)};
+    for (int i = 0; i < 3; ++i) {
+        selectButton(i)->setGeometry(rects[i]);
+        m_buttonRects.append(rects[i]);
+    }
+}

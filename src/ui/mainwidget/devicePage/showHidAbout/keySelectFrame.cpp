@@ -1,0 +1,434 @@
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DCustomEventTipExplain.h"
+#include "ui/widgets/themeColor.h"
+
+#include "ui_keySelectFrame.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+const QString kApostropheQuote = QStringLiteral("' \"");
+
+// Models whose apostrophe key keeps the label of its layout.
+bool keepsApostropheLabel(const QString &model)
+{
+    return model == QLatin1String("KBM046HERGB") || model == QLatin1String("KBM028HERGB")
+           || model == QLatin1String("KBM053HERGB") || model == QLatin1String("KBM029HERGB");
+}
+
+} // namespace
+
+keySelectFrame::keySelectFrame(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::keySelectFrame)
+    , m_bindingLookup(storeKeyBindingLookup())
+{
+    ui->setupUi(this);
+    connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo,
+            this, &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
+}
+
+keySelectFrame::~keySelectFrame()
+{
+    closeTip();
+    // The data manager must not keep handing out the buttons of a layer that
+    // is gone.
+    DDataManager *dm = DDataManager::instance();
+    if (dm->getKeySelectFrame() == this) {
+        dm->setKeyButtonMap({});
+        dm->setKeyInfoList({});
+        dm->setKeySelectFrame(nullptr);
+    }
+    delete ui;
+}
+
+void keySelectFrame::setKeyBindingLookup(KeyBindingLookup lookup)
+{
+    m_bindingLookup = std::move(lookup);
+}
+
+keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
+{
+    if (row < 0 || row >= KeyboardLayout::kGridRows || column < 0 || column >= KeyboardLayout::kGridColumns)
+        return nullptr;
+    return m_keyGrid[row][column];
+}
+
+void keySelectFrame::setHidDevice(hidDeviceDescription device)
+{
+    m_modelName = device.model();
+    loadKeyboardInfo(m_modelName, 0);
+}
+
+void keySelectFrame::loadKeyboardInfo(QString model, int unused)
+{
+    Q_UNUSED(unused)
+    m_modelName = model;
+    if (!KeyboardLayout::isValidModelName(model)) {
+        showLoadError(QStringLiteral("\"%1\" is no valid model name").arg(model.left(130)));
+        return;
+    }
+    QByteArray text;
+    QString error;
+    if (!KeyboardLayout::readResource(QStringLiteral("KeyInfo_") + model + QStringLiteral(".config"), &text,
+                                      &error)) {
+        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------";
+        showLoadError(error);
+        return;
+    }
+    parseKeyboardInfo(text);
+}
+
+void keySelectFrame::showLoadError(const QString &reason)
+{
+    m_loadError = reason;
+    qDebug() << "keyboard layout of" << m_modelName << "not loaded:" << reason;
+    if (!m_errorLabel) {
+        m_errorLabel = new QLabel(this);
+        m_errorLabel->setAlignment(Qt::AlignCenter);
+        m_errorLabel->setWordWrap(true);
+        m_errorLabel->setStyleSheet(QStringLiteral("color: rgb(255, 143, 31);"));
+    }
+    m_errorLabel->setText(tr("The keys of this keyboard cannot be shown: %1").arg(reason));
+    m_errorLabel->setGeometry(rect());
+    m_errorLabel->show();
+}
+
+void keySelectFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_errorLabel)
+        m_errorLabel->setGeometry(rect());
+}
+
+void keySelectFrame::clearLayout()
+{
+    m_sideLightHave = false;
+    m_specialEnterKey = false;
+    // Buttons of an earlier layout go with it.
+    for (keyboardButCustom *key : qAsConst(m_keyButtons))
+        key->deleteLater();
+    for (sideLightButtonCustom *led : qAsConst(m_sideLightButtons))
+        led->deleteLater();
+    m_sideLightButtons.clear();
+    m_keyButtonMap.clear();
+    m_keyButtons.clear();
+    m_keyRecords.clear();
+    m_sideLedRecords.clear();
+    m_sideLightButtonMap.clear();
+    for (auto &row : m_keyGrid) {
+        for (auto &cell : row)
+            cell = nullptr;
+    }
+    m_currentKey = nullptr;
+}
+
+bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
+{
+    clearLayout();
+    readTipColors();
+
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (!KeyboardLayout::parseKeyboardLayout(text, &layout, &error)) {
+        showLoadError(QStringLiteral("KeyInfo_%1.config is refused: %2").arg(m_modelName, error));
+        return false;
+    }
+    m_loadError.clear();
+    if (m_errorLabel)
+        m_errorLabel->hide();
+
+    DDataManager *dm = DDataManager::instance();
+    if (layout.hasKeyboardObject) {
+        m_sideLightHave = layout.sideLightHave;
+        m_specialEnterKey = layout.specialEnterKey;
+        if (m_specialEnterKey)
+            m_specialEnterKeyShape = layout.specialEnterKeyShape;
+        dm->setSpecialEnterKey(m_specialEnterKey);
+        m_hidDeviceType = layout.hidDeviceType;
+        dm->setHidDeviceType(m_hidDeviceType);
+    }
+
+    if (m_sideLightHave) {
+        for (const KeyboardLayout::Cell &cell : qAsConst(layout.sideLeds)) {
+            auto *led = new sideLightButtonCustom(this);
+            const int x = cell.posX + m_sideLedMarginX;
+            const int y = cell.posY + m_sideLedMarginY;
+            led->setButtonSize(cell.width, cell.height);
+            led->setGeometry(x, y, cell.width, cell.height);
+            led->setButtonPos(x, y);
+            led->setIndexAndValidStatus(cell.index, cell.validStatus);
+            led->setRoundedShape(false);
+            led->hide();
+            led->setLightColor(QColor(255, 0, 0, 255));
+            m_sideLightButtons.append(led);
+            m_sideLightButtonMap.insert(cell.index, led);
+            m_sideLedRecords.append({cell.index, cell.posX, cell.posY, cell.width, cell.height,
+                                     KeyboardLayout::kSideLedTag, cell.sidePosition});
+        }
+    }
+
+    const QPoint notch = KeyboardModels::enterNotchAtLoad(m_modelName);
+    for (int row = 0; row < KeyboardLayout::kGridRows; ++row) {
+        const QVector<KeyboardLayout::Cell> &cells = layout.rows[size_t(row)];
+        for (int column = 0; column < cells.size(); ++column) {
+            const KeyboardLayout::Cell &cell = cells.at(column);
+            const int code = cell.dec;
+            QString label = cell.label;
+            if ((code == 52 || code == 504) && !keepsApostropheLabel(m_modelName))
+                label = kApostropheQuote;
+
+            auto *key = new keyboardButCustom(this);
+            key->setKeySize(cell.width, cell.height);
+            key->setModelName(m_modelName);
+            connect(key, &keyboardButCustom::clicked, this, &keySelectFrame::onKeyButtonClicked);
+            connect(key, &keyboardButCustom::sigCustomButMouseEnter, this, &keySelectFrame::onCustomButMouseEnter);
+            connect(key, &keyboardButCustom::sigCustomButMouseLeave, this, &keySelectFrame::onCustomButMouseLeave);
+            if (code == 40 && m_specialEnterKey) {
+                // The Enter key is drawn as an L whatever shape kind the
+                // layout names.
+                key->setSpecialEnterKey(true);
+                key->setSpecialEnterShape(1);
+                key->setSpecialEnterNotch(notch.x(), notch.y());
+            }
+            const int x = cell.posX + 10;
+            const int y = cell.posY + 10;
+            key->setGeometry(x, y, cell.width, cell.height);
+            key->setKeyPos(x, y);
+            key->setSelectStatus(false, false, 5);
+            key->setKeyInfo(code, label);
+            key->setGridPosition(row, column);
+            key->show();
+
+            m_keyButtonMap.insert(code, key);
+            m_keyGrid[row][column] = key;
+            m_keyButtons.append(key);
+            m_keyRecords.append({code, cell.posX, cell.posY, cell.width, cell.height, KeyboardLayout::kKeyTag, 0});
+        }
+    }
+
+    dm->setKeyButtonMap(m_keyButtonMap);
+    dm->setKeyInfoList(m_keyButtons);
+    dm->setKeySelectFrame(this);
+    emit sigKeyboardAlreadyLoad();
+
+    const QColor first(220, 40, 45, 255);
+    const QColor second(m_highlightTipColor[0], m_highlightTipColor[1], m_highlightTipColor[2], 255);
+    for (auto &row : m_keyGrid) {
+        for (keyboardButCustom *key : row) {
+            if (!key)
+                continue;
+            key->setThemeColor(first, second);
+            key->setLightShowEnabled(true);
+        }
+    }
+    return true;
+}
+
+void keySelectFrame::readTipColors()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    ThemeColor::components(theme.TextDefaultColor, m_normalTipColor);
+    ThemeColor::components(theme.TextCheckedColor, m_highlightTipColor);
+}
+
+void keySelectFrame::updateThemeColor()
+{
+    readTipColors();
+}
+
+void keySelectFrame::setAllKeysMode(bool multiSelect, bool lightColorShow)
+{
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+        key->setLightColorShowStatus(lightColorShow);
+        key->setMultiSelectMode(multiSelect);
+    }
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true, 7);
+    m_currentKey = nullptr;
+}
+
+void keySelectFrame::setAllKeysLightColorShowStatus(bool show)
+{
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+        key->setLightColorShowStatus(show);
+}
+
+void keySelectFrame::setAllKeysMultiSelectMode(bool on)
+{
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+        key->setMultiSelectMode(on);
+        key->setDragSelectStatus(false);
+    }
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true, 7);
+    m_currentKey = nullptr;
+}
+
+void keySelectFrame::setSideLightButtonsShow(bool show)
+{
+    if (!m_sideLightHave)
+        return;
+    for (sideLightButtonCustom *led : qAsConst(m_sideLightButtons)) {
+        if (!show)
+            led->hide();
+        else if (led->getValidStatus() == 1)
+            led->show();
+    }
+}
+
+void keySelectFrame::setAllKeysCalibrationStatus(bool show)
+{
+    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+        key->setCalibrationShowStatus(show);
+}
+
+bool keySelectFrame::isOwnOutlineFixedKey(int code) const
+{
+    // The extra keys and two keys of the models with their own outlines
+    // cannot be given another function.
+    return KeyboardModels::hasOwnKeyOutlines(m_modelName)
+           && ((code >= 601 && code <= 605) || code == 53 || code == 23);
+}
+
+QString keySelectFrame::reportedLabel(const keyboardButCustom *key) const
+{
+    QString label = key->getKeyCharacter();
+    label.remove(QLatin1Char('"'));
+    if (key->getKeyCode() == 52 && !keepsApostropheLabel(m_modelName))
+        label = kApostropheQuote;
+    return label;
+}
+
+void keySelectFrame::onKeyButtonClicked()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (!key)
+        return;
+    const int code = key->getKeyCode();
+    if (isOwnOutlineFixedKey(code))
+        return;
+    const QString label = reportedLabel(key);
+    if (key == m_currentKey)
+        return;
+
+    DDataManager *dm = DDataManager::instance();
+    const bool calibrating = dm->getDevicePageFlag();
+    if (!calibrating) {
+        if (label == QLatin1String("fn") || label == QLatin1String("Fn") || label == QLatin1String("FN")
+            || label == QLatin1String("Win+D") || !key->isKeyUsable())
+            return;
+    }
+    if (m_currentKey)
+        m_currentKey->setSelectStatus(false, true, 10);
+    key->setSelectStatus(true, true, 11);
+    m_currentKey = key;
+
+    if (calibrating)
+        dm->sendTheMagneticKeyboardCalibrationPoint(key->getGridRow(), key->getGridColumn());
+    else
+        dm->setSelectedKey(code, label);
+}
+
+void keySelectFrame::onCustomButMouseEnter()
+{
+    auto *key = qobject_cast<keyboardButCustom *>(sender());
+    if (!key)
+        return;
+    closeTip();
+    const int code = key->getKeyCode();
+    const QString label = reportedLabel(key);
+
+    auto *content = new DCustomEventTipExplain();
+    content->setNormalColor(m_normalTipColor[0], m_normalTipColor[1], m_normalTipColor[2]);
+    content->setHighlightColor(m_highlightTipColor[0], m_highlightTipColor[1], m_highlightTipColor[2]);
+
+    DDataManager *dm = DDataManager::instance();
+    KeyTipBinding binding;
+    if (!dm->getDevicePageFlag() && m_bindingLookup)
+        m_bindingLookup(dm->getCurrentProfileXmlPath(), dm->getCurrentProfileIndex(), code, &binding);
+
+    const QString type = dm->keyFunctionName(binding.typeCode, binding.subCode, binding.value);
+    bool headOk = false;
+    const int head = binding.head.trimmed().toInt(&headOk);
+    if (headOk && head == -1) {
+        if (code == -10 || !key->isKeyUsable() || code == 252)
+            content->setTipInfo(label, type, tr("Cannot remapped"), false);
+        else
+            content->setTipInfo(label, type, label, true);
+    } else {
+        content->setTipInfo(label, type, dm->getKeyFunctionValueName(), true);
+    }
+    if (isOwnOutlineFixedKey(code))
+        content->setTipInfo(label, tr("Cannot remapped"), tr("Default"), false);
+
+    auto *bubble = new ArrowWidget(1);
+    bubble->setWidgetSize(260, 120);
+    bubble->setArrowPos(123);
+    bubble->setCenterWidget(content);
+    m_tipBubble = bubble;
+    m_tipContent = content;
+    // The apex sits at the key's horizontal centre and the bubble's lower
+    // edge on the key's upper edge.
+    const QPoint anchor = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+    bubble->move(anchor - QPoint(130, key->height() + 120));
+    bubble->show();
+}
+
+void keySelectFrame::onCustomButMouseLeave()
+{
+    closeTip();
+}
+
+void keySelectFrame::closeTip()
+{
+    if (!m_tipBubble)
+        return;
+    ArrowWidget *bubble = m_tipBubble;
+    m_tipBubble = nullptr;
+    m_tipContent = nullptr;
+    bubble->hide();
+    // The content is a child of the bubble's layout owner: it goes with it.
+    delete bubble;
+}
+
+void keySelectFrame::forgetCurrentKeyAndHideTip()
+{
+    m_currentKey = nullptr;
+    closeTip();
+}
+
+void keySelectFrame::startHoverTriggerQuery(int row, int column, int keyCode, keyboardButCustom *key)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(column)
+    Q_UNUSED(keyCode)
+    Q_UNUSED(key)
+}
+
+void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(pressNum)
+    Q_UNUSED(releaseNum)
+}
+
+void keySelectFrame::onArrowWidgetMouseEnter()
+{
+    QTimer::singleShot(100, this, &keySelectFrame::ontheArrowWillHide);
+}
+
+void keySelectFrame::ontheArrowWillHide()
+{
+    forgetCurrentKeyAndHideTip();
+}

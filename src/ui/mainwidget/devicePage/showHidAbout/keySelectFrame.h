@@ -1,0 +1,115 @@
+#pragma once
+// The key layer of the keyboard view: reads the model's layout file, creates
+// one key button per key cell and one side-light button per LED of the side
+// light strip, keeps them in a 6 x 22 grid, in lists and in maps, and hands
+// the key list and map to the data manager. A click selects a key; resting
+// the pointer on a key shows its binding in a bubble.
+
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceDescription.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyBindingLookup.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+
+#include <QList>
+#include <QMap>
+#include <QWidget>
+
+class ArrowWidget;
+class DCustomEventTipExplain;
+class QLabel;
+class keyboardButCustom;
+class sideLightButtonCustom;
+
+namespace Ui {
+class keySelectFrame;
+}
+
+class keySelectFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit keySelectFrame(QWidget *parent = nullptr);
+    ~keySelectFrame() override;
+
+    void setHidDevice(hidDeviceDescription device);
+    void loadKeyboardInfo(QString model, int unused);
+    // Builds the buttons from layout text; false when the text was refused.
+    bool parseKeyboardInfo(const QByteArray &text);
+
+    void updateThemeColor();
+    void setAllKeysMode(bool multiSelect, bool lightColorShow);
+    void setAllKeysLightColorShowStatus(bool show);
+    void setAllKeysMultiSelectMode(bool on);
+    void setSideLightButtonsShow(bool show);
+    void setAllKeysCalibrationStatus(bool show);
+
+    QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
+    QList<keyRectInfo> getKeyRectInfoList() const { return m_keyRecords; }
+    QList<keyRectInfo> getSideLightRectInfoList() const { return m_sideLedRecords; }
+    QMap<int, sideLightButtonCustom *> getSideLightButtonMap() const { return m_sideLightButtonMap; }
+    QList<sideLightButtonCustom *> getSideLightButtonList() const { return m_sideLightButtons; }
+    QList<keyboardButCustom *> getKeyButtonList() const { return m_keyButtons; }
+    bool isHaveSideLight() const { return m_sideLightHave; }
+    bool isSpecialEnterKey() const { return m_specialEnterKey; }
+    int hidDeviceType() const { return m_hidDeviceType; }
+    QString modelName() const { return m_modelName; }
+    keyboardButCustom *keyAt(int row, int column) const;
+    keyboardButCustom *currentKey() const { return m_currentKey; }
+    // Why the last layout load failed; empty after a successful one.
+    QString loadError() const { return m_loadError; }
+
+    void forgetCurrentKeyAndHideTip();
+    void startHoverTriggerQuery(int row, int column, int keyCode, keyboardButCustom *key);
+
+    // The key label that clicks report and tips show.
+    QString reportedLabel(const keyboardButCustom *key) const;
+
+    // Replaces how the tip learns a key's binding (tests).
+    void setKeyBindingLookup(KeyBindingLookup lookup);
+    ArrowWidget *tipBubble() const { return m_tipBubble; }
+    DCustomEventTipExplain *tipContent() const { return m_tipContent; }
+
+signals:
+    void sigKeyboardAlreadyLoad();
+
+public slots:
+    void onKeyButtonClicked();
+    void onCustomButMouseEnter();
+    void onCustomButMouseLeave();
+    void onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum);
+    void onArrowWidgetMouseEnter();
+    void ontheArrowWillHide();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void readTipColors();
+    void closeTip();
+    void clearLayout();
+    void showLoadError(const QString &reason);
+    bool isOwnOutlineFixedKey(int code) const;
+
+    Ui::keySelectFrame *ui;
+    ArrowWidget *m_tipBubble = nullptr;
+    DCustomEventTipExplain *m_tipContent = nullptr;
+    bool m_sideLightHave = false;
+    bool m_specialEnterKey = false;
+    int m_specialEnterKeyShape = 0;
+    int m_hidDeviceType = 1;
+    int m_sideLedMarginX = 10;
+    int m_sideLedMarginY = 10;
+    QString m_modelName;
+    QList<sideLightButtonCustom *> m_sideLightButtons;
+    QList<keyRectInfo> m_sideLedRecords;
+    QMap<int, sideLightButtonCustom *> m_sideLightButtonMap;
+    QMap<int, keyboardButCustom *> m_keyButtonMap;
+    QList<keyboardButCustom *> m_keyButtons;
+    keyboardButCustom *m_keyGrid[KeyboardLayout::kGridRows][KeyboardLayout::kGridColumns] = {};
+    QList<keyRectInfo> m_keyRecords;
+    keyboardButCustom *m_currentKey = nullptr;
+    int m_normalTipColor[3] = {0, 0, 0};
+    int m_highlightTipColor[3] = {0, 0, 0};
+    KeyBindingLookup m_bindingLookup;
+    QString m_loadError;
+    QLabel *m_errorLabel = nullptr;
+};

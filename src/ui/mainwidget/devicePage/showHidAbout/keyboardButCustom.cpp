@@ -1,0 +1,516 @@
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QRadialGradient>
+#include <QRegion>
+
+namespace {
+
+const QColor kTransparent(0, 0, 0, 0);
+const QColor kCalibrationGreen(0, 255, 50);
+const QColor kUnusableRed(200, 0, 0);
+const QString kTextFont = QStringLiteral("Microsoft YaHei");
+
+QPen keyPen(const QColor &color, int width)
+{
+    return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+// Wheels and rollers carry no light.
+bool isUnlitControl(int code)
+{
+    switch (code) {
+    case 800: case 801: case 802: case 850: case 851: case 852:
+    case 901: case 902: case 950: case 951:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct OutlineShift
+{
+    int r; // width reduction
+    int s; // x shift
+    int t; // y shift
+};
+
+OutlineShift outlineShift(int code)
+{
+    switch (code) {
+    case 44: return {53, 12, -8};
+    case 601: return {18, 6, -8};
+    case 602: return {11, 8, -4};
+    case 603: case 604: return {9, 8, -4};
+    case 605: return {9, 7, -12};
+    default: return {0, 0, 0};
+    }
+}
+
+bool hasOwnOutline(int code)
+{
+    return code == 44 || (code >= 601 && code <= 605);
+}
+
+} // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFixedSize(m_width, m_height);
+}
+
+void keyboardButCustom::setKeySize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(width, height);
+}
+
+void keyboardButCustom::setKeyPos(int x, int y)
+{
+    m_posX = x;
+    m_posY = y;
+    m_pos = QPoint(x, y);
+}
+
+void keyboardButCustom::setKeyInfo(int keyCode, const QString &character)
+{
+    m_keyCode = keyCode;
+    m_keyCharacter = character;
+}
+
+void keyboardButCustom::setGridPosition(int row, int column)
+{
+    m_gridRow = row;
+    m_gridColumn = column;
+}
+
+void keyboardButCustom::setModelName(const QString &model)
+{
+    m_modelName = model;
+}
+
+void keyboardButCustom::setSpecialEnterKey(bool special)
+{
+    m_specialEnterKey = special;
+}
+
+void keyboardButCustom::setSpecialEnterShape(int shape)
+{
+    m_specialEnterShape = shape;
+}
+
+void keyboardButCustom::setSpecialEnterNotch(int notchX, int notchY)
+{
+    m_notchX = notchX;
+    m_notchY = notchY;
+    m_restWidth = m_width - notchX;
+    m_restHeight = m_height - notchY;
+    update();
+}
+
+void keyboardButCustom::setThemeColor(QColor first, QColor second)
+{
+    setSelectFillColor(first);
+    setSelectBorderColor(first);
+    setHoverFillColor(second);
+    setHoverBorderColor(second);
+    m_customFill = withAlpha(second, 50);
+    m_customBorder = second;
+    m_markColor = second;
+    update();
+}
+
+void keyboardButCustom::setHoverFillColor(QColor color)
+{
+    m_hoverFill = withAlpha(color, 50);
+}
+
+void keyboardButCustom::setHoverBorderColor(QColor color)
+{
+    m_hoverBorder = color;
+}
+
+void keyboardButCustom::setSelectFillColor(QColor color)
+{
+    m_selectFill = withAlpha(color, 50);
+}
+
+void keyboardButCustom::setSelectBorderColor(QColor color)
+{
+    m_selectBorder = color;
+}
+
+void keyboardButCustom::setCustomKeyFillColor(QColor color)
+{
+    m_customFill = withAlpha(color, 50);
+}
+
+void keyboardButCustom::setCustomKeyBorderColor(QColor color)
+{
+    m_customBorder = color;
+}
+
+void keyboardButCustom::setCustomKeyMark(bool marked)
+{
+    m_customKeyMark = marked;
+    update();
+}
+
+void keyboardButCustom::setSelectStatus(bool selected, bool repaint, int callerTag)
+{
+    Q_UNUSED(callerTag)
+    m_selected = selected;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setPointerOverStatus(bool hovered)
+{
+    m_hovered = hovered;
+    update();
+}
+
+void keyboardButCustom::setDragSelectStatus(bool selected)
+{
+    m_dragSelected = selected;
+    update();
+}
+
+void keyboardButCustom::setKeyUsableStatus(bool usable)
+{
+    m_usable = usable;
+}
+
+void keyboardButCustom::setCalibrationShowStatus(bool show)
+{
+    m_calibrationShow = show;
+    update();
+}
+
+void keyboardButCustom::setTriggerPageShowStatus(bool show)
+{
+    m_triggerPageShow = show;
+    update();
+}
+
+void keyboardButCustom::setAxialTypeShowStatus(bool show)
+{
+    m_axialTypeShow = show;
+    update();
+}
+
+void keyboardButCustom::setDeadZoneShowStatus(bool show)
+{
+    m_deadZoneShow = show;
+    update();
+}
+
+void keyboardButCustom::setLightColorShowStatus(bool show)
+{
+    m_lightColorShow = show;
+}
+
+void keyboardButCustom::setMultiSelectMode(bool on)
+{
+    m_multiSelectMode = on;
+}
+
+void keyboardButCustom::setLightShowEnabled(bool enabled)
+{
+    m_lightShowEnabled = enabled;
+}
+
+void keyboardButCustom::setKeyLightColor(QColor color)
+{
+    if (m_lightShowEnabled) {
+        m_lightColor = color;
+        update();
+    } else {
+        m_lightColor = kTransparent;
+    }
+}
+
+void keyboardButCustom::setCustomLightColor(QColor color)
+{
+    m_customLightColor = color;
+}
+
+void keyboardButCustom::setAxialTypeInfo(int id, int travel, const QString &code, QColor color)
+{
+    m_axialTypeId = id;
+    m_axialTypeTravel = travel;
+    m_axialTypeCode = code;
+    m_axialTypeColor = color;
+    m_hasAxialType = true;
+    update();
+}
+
+void keyboardButCustom::setDeadZoneNum(int top, int bottom)
+{
+    m_deadZoneTop = top;
+    m_deadZoneBottom = bottom;
+    update();
+}
+
+void keyboardButCustom::setTriggerShowInfo(int mode, int unit, int decimals, int travel, int releaseTravel,
+                                           int rtSensitivity, int rtPressSensitivity,
+                                           int rtReleaseSensitivity, bool repaint)
+{
+    m_triggerMode = mode;
+    m_triggerUnit = unit;
+    m_triggerDecimals = decimals;
+    m_travel = travel;
+    m_releaseTravel = releaseTravel;
+    m_rtSensitivity = rtSensitivity;
+    m_rtPressSensitivity = rtPressSensitivity;
+    m_rtReleaseSensitivity = rtReleaseSensitivity;
+    m_travelDecimals = (unit == 0 || unit == 10) ? 1 : decimals;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setTriggerShowColor(QColor travelText, QColor press, QColor release,
+                                            QColor pressAndRelease, QColor strip, const QString &fontFamily)
+{
+    m_travelTextColor = travelText;
+    m_pressColor = press;
+    m_releaseColor = release;
+    m_pressAndReleaseColor = pressAndRelease;
+    m_stripColor = strip;
+    m_fontFamily = fontFamily;
+}
+
+void keyboardButCustom::repaintKey()
+{
+    update();
+}
+
+QString keyboardButCustom::triggerValueText(int value) const
+{
+    const float shown = float(value * m_triggerUnit) / 100.0f;
+    return QString::number(double(shown), 'f', qMax(0, m_triggerDecimals));
+}
+
+QString keyboardButCustom::travelText() const
+{
+    const float shown = float(double(m_travel * m_triggerUnit) / 100.0);
+    return QString::number(double(shown), 'f', qMax(0, m_travelDecimals));
+}
+
+void keyboardButCustom::enterEvent(QEvent *event)
+{
+    m_hovered = true;
+    emit sigCustomButMouseEnter();
+    update();
+    QToolButton::enterEvent(event);
+}
+
+void keyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    emit sigCustomButMouseLeave();
+    update();
+    QToolButton::leaveEvent(event);
+}
+
+void keyboardButCustom::drawText(QPainter &painter, const QRect &rect, int pointSize, const QColor &color,
+                                 int penWidth, const QString &text)
+{
+    QFont font(kTextFont);
+    font.setPointSize(pointSize);
+    painter.setFont(font);
+    painter.setPen(keyPen(color, penWidth));
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
+{
+    const int W = m_width;
+    const int H = m_height;
+    int x0 = m_specialEnterKey ? 13 : 0;
+
+    if (m_axialTypeShow) {
+        painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_axialTypeColor);
+        drawText(painter, QRect(x0 + 2, H - 15, W, 15), 8, m_travelTextColor, 2, m_axialTypeCode);
+        return;
+    }
+    if (m_deadZoneShow) {
+        painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_stripColor);
+        drawText(painter, QRect(x0 + 1, H - 15, W / 2, 15), 7, m_pressColor, 1, triggerValueText(m_deadZoneTop));
+        drawText(painter, QRect(W / 2 + x0 + 2, H - 15, W / 2, 15), 7, m_releaseColor, 1,
+                 triggerValueText(m_deadZoneBottom));
+        return;
+    }
+
+    if (KeyboardModels::hasOwnKeyOutlines(m_modelName)) {
+        const OutlineShift sh = outlineShift(m_keyCode);
+        painter.fillRect(QRect(x0 + sh.s + 1, H + sh.t - 22, W - 2 - sh.r, 22), m_stripColor);
+        const QRect first(x0 + sh.s + 2, H + sh.t - 25, W / 2 + 5, 15);
+        const QRect second(x0 + sh.s + 2, H + sh.t - 15, W / 2 + 5, 15);
+        if (m_triggerMode == 12) {
+            drawText(painter, first, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
+            drawText(painter, second, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
+        } else if (m_triggerMode == 13) {
+            drawText(painter, first, 7, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
+            drawText(painter, second, 7, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
+        }
+        drawText(painter, QRect(x0 + sh.s + 2, H + sh.t - 37, W, 15), 8, m_travelTextColor, 1, travelText());
+    } else {
+        if (m_specialEnterKey && m_modelName == QLatin1String("KBM081HERGB"))
+            x0 = 16;
+        painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_stripColor);
+        const QRect left(x0 + 1, H - 15, W / 2, 15);
+        const QRect right(W / 2 + x0 + 2, H - 15, W / 2, 15);
+        if (m_triggerMode == 12) {
+            drawText(painter, left, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
+            drawText(painter, right, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
+        } else if (m_triggerMode == 13) {
+            drawText(painter, left, 7, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
+            drawText(painter, right, 7, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
+        }
+        drawText(painter, QRect(x0 + 1, H - 30, W, 15), 8, m_travelTextColor, 1, travelText());
+    }
+
+    if (m_hasAxialType) {
+        // A small dot of the switch colour in the top right corner, drawn by
+        // whatever body follows with the current brush.
+        QRadialGradient dot(QPointF(W - 8, 8), 6);
+        dot.setColorAt(0, m_axialTypeColor);
+        dot.setColorAt(1, kTransparent);
+        painter.setBrush(dot);
+    }
+}
+
+void keyboardButCustom::paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    if (m_specialEnterShape != 1)
+        return;
+    const int W = m_width;
+    const int H = m_height;
+    const int a = m_notchX;
+    const int b = m_notchY;
+
+    painter.setPen(keyPen(border, 2));
+    painter.drawLine(5, b, a - 5, b);
+    painter.drawLine(a, b + 5, a, H - 5);
+
+    painter.setPen(keyPen(border, 3));
+    painter.drawLine(a + 5, H, W - 5, H);
+    painter.drawLine(W, H - 5, W, 5);
+    painter.drawLine(W - 5, 0, 5, 0);
+    painter.drawLine(0, b - 5, 0, 5);
+
+    painter.setPen(keyPen(border, 2));
+    painter.drawArc(QRect(0, b - 10, 10, 10), -180 * 16, 90 * 16);
+    painter.drawArc(QRect(a, H - 10, 10, 10), -180 * 16, 90 * 16);
+    painter.drawArc(QRect(a - 10, b, 10, 10), 0, 90 * 16);
+    painter.drawArc(QRect(W - 10, 0, 10, 10), 0, 90 * 16);
+    painter.drawArc(QRect(0, 0, 10, 10), 90 * 16, 90 * 16);
+    painter.drawArc(QRect(W - 10, H - 10, 10, 10), -90 * 16, 90 * 16);
+
+    painter.setPen(keyPen(fill, 2));
+    painter.drawArc(QRect(a - 8, b - 1, 10, 10), 0, 90 * 16);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(fill));
+    painter.drawRoundedRect(QRect(2, 2, W - 4, b - 3), 6, 6, Qt::RelativeSize);
+    painter.drawRoundedRect(QRect(a + 1, b - 1, m_restWidth - 3, H - b - 1), 6, 6, Qt::RelativeSize);
+
+    // The cut-away corner neither shows nor takes clicks.
+    const QPolygon outline({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, H), QPoint(W, H),
+                            QPoint(W, 0), QPoint(0, 0), QPoint(0, b)});
+    const QRegion region(outline, Qt::OddEvenFill);
+    if (mask() != region)
+        setMask(region);
+}
+
+void keyboardButCustom::paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    painter.setPen(keyPen(border, 2));
+    painter.setBrush(QBrush(fill));
+    painter.drawPath(KeyboardModels::ownKeyOutline(m_keyCode));
+}
+
+void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    if (m_specialEnterKey) {
+        paintSpecialEnter(painter, fill, border);
+        return;
+    }
+    const int W = m_width;
+    const int H = m_height;
+    if (m_modelName == QLatin1String("KBM009HERGB")) {
+        painter.setPen(keyPen(border, 3));
+        painter.drawRoundedRect(QRect(1, 1, W - 2, H - 2), 22, 22);
+        painter.setBrush(QBrush(fill));
+        painter.drawRoundedRect(QRect(1, 1, W - 2, H - 2), 22, 22);
+        return;
+    }
+    if (KeyboardModels::hasOwnKeyOutlines(m_modelName) && hasOwnOutline(m_keyCode)) {
+        paintOwnOutline(painter, fill, border);
+        return;
+    }
+    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    painter.setPen(keyPen(border, 3));
+    painter.drawRoundedRect(QRect(0, 0, W, H), 6, 6);
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    if (m_triggerPageShow)
+        paintTriggerOverlay(painter);
+
+    if (m_calibrationShow) {
+        if (m_selected || m_hovered)
+            paintBody(painter, withAlpha(kCalibrationGreen, 100), kCalibrationGreen);
+        else
+            paintBody(painter, kTransparent, kTransparent);
+        return;
+    }
+
+    if (m_multiSelectMode) {
+        const bool marked = m_hovered || m_dragSelected;
+        if (!m_lightColorShow) {
+            if (!m_specialEnterKey && isUnlitControl(m_keyCode))
+                paintBody(painter, kTransparent, kTransparent);
+            else
+                paintBody(painter, m_lightColor, m_lightColor);
+        } else if (m_lightColor.red() > 0 || m_lightColor.green() > 0 || m_lightColor.blue() > 0) {
+            paintBody(painter, m_lightColor, marked ? m_markColor : m_lightColor);
+        } else {
+            paintBody(painter, kTransparent, marked ? m_markColor : kTransparent);
+        }
+        return;
+    }
+
+    if (m_customKeyMark) {
+        painter.setBrush(QBrush(kTransparent));
+        paintBody(painter, m_customFill, m_customBorder);
+    }
+    if (m_selected) {
+        if (m_hovered)
+            paintBody(painter, m_hoverFill, m_hoverBorder);
+        else
+            paintBody(painter, m_selectFill, m_selectBorder);
+        return;
+    }
+    if (m_hovered && m_lightColorShow)
+        paintBody(painter, m_hoverFill, m_hoverBorder);
+    if (!m_usable)
+        paintBody(painter, withAlpha(kUnusableRed, 50), kUnusableRed);
+}

@@ -1,0 +1,162 @@
+#pragma once
+// One key cap of the keyboard picture. The photograph underneath shows the
+// legends; the button paints only translucent fills, coloured borders and
+// small texts over it: selected, hovered, bound, unusable, calibrated, lit,
+// and the trigger values, switch type or dead zones of the key.
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QToolButton>
+
+class QPainter;
+
+class keyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit keyboardButCustom(QWidget *parent = nullptr);
+
+    void setKeySize(int width, int height);
+    void setKeyPos(int x, int y);
+    QPoint getKeyPos() const { return m_pos; }
+    void setKeyInfo(int keyCode, const QString &character);
+    void setGridPosition(int row, int column);
+    int getGridRow() const { return m_gridRow; }
+    int getGridColumn() const { return m_gridColumn; }
+    int getKeyCode() const { return m_keyCode; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    void setModelName(const QString &model);
+
+    void setSpecialEnterKey(bool special);
+    void setSpecialEnterShape(int shape);
+    void setSpecialEnterNotch(int notchX, int notchY);
+    bool isSpecialEnterKey() const { return m_specialEnterKey; }
+    QPoint specialEnterNotch() const { return QPoint(m_notchX, m_notchY); }
+
+    void setThemeColor(QColor first, QColor second);
+    void setHoverFillColor(QColor color);
+    void setHoverBorderColor(QColor color);
+    void setSelectFillColor(QColor color);
+    void setSelectBorderColor(QColor color);
+    void setCustomKeyFillColor(QColor color);
+    void setCustomKeyBorderColor(QColor color);
+    void setCustomKeyMark(bool marked);
+    bool isCustomKeyMarked() const { return m_customKeyMark; }
+
+    void setSelectStatus(bool selected, bool repaint, int callerTag);
+    bool isSelected() const { return m_selected; }
+    void setPointerOverStatus(bool hovered);
+    bool isPointerOver() const { return m_hovered; }
+    void setDragSelectStatus(bool selected);
+    bool isDragSelected() const { return m_dragSelected; }
+    void setKeyUsableStatus(bool usable);
+    bool isKeyUsable() const { return m_usable; }
+
+    void setCalibrationShowStatus(bool show);
+    void setTriggerPageShowStatus(bool show);
+    void setAxialTypeShowStatus(bool show);
+    void setDeadZoneShowStatus(bool show);
+    void setLightColorShowStatus(bool show);
+    void setMultiSelectMode(bool on);
+    bool isMultiSelectMode() const { return m_multiSelectMode; }
+    void setLightShowEnabled(bool enabled);
+    void setKeyLightColor(QColor color);
+    QColor getKeyLightColor() const { return m_lightColor; }
+    void setCustomLightColor(QColor color);
+    QColor getCustomLightColor() const { return m_customLightColor; }
+
+    void setAxialTypeInfo(int id, int travel, const QString &code, QColor color);
+    int getAxialTypeId() const { return m_axialTypeId; }
+    int getAxialTypeTravel() const { return m_axialTypeTravel; }
+    void setDeadZoneNum(int top, int bottom);
+    int getDeadZoneTop() const { return m_deadZoneTop; }
+    int getDeadZoneBottom() const { return m_deadZoneBottom; }
+    void setTriggerShowInfo(int mode, int unit, int decimals, int travel, int releaseTravel,
+                            int rtSensitivity, int rtPressSensitivity, int rtReleaseSensitivity,
+                            bool repaint);
+    void setTriggerShowColor(QColor travelText, QColor press, QColor release, QColor pressAndRelease,
+                             QColor strip, const QString &fontFamily);
+    void repaintKey();
+
+    // The texts of the trigger overlay: a value v shows as v x unit / 100.
+    QString triggerValueText(int value) const;
+    QString travelText() const;
+
+signals:
+    void sigCustomButMouseEnter();
+    void sigCustomButMouseLeave();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintTriggerOverlay(QPainter &painter);
+    void paintBody(QPainter &painter, const QColor &fill, const QColor &border);
+    void paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border);
+    void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
+    void drawText(QPainter &painter, const QRect &rect, int pointSize, const QColor &color, int penWidth,
+                  const QString &text);
+
+    bool m_hovered = false;
+    bool m_dragSelected = false;
+    int m_width = 34;
+    int m_height = 38;
+    bool m_customKeyMark = false;
+    bool m_selected = false;
+    int m_posX = 0;
+    int m_posY = 0;
+    QPoint m_pos;
+    int m_gridRow = 0;
+    int m_gridColumn = 0;
+    int m_keyCode = 0;
+    QString m_keyCharacter;
+    bool m_usable = true;
+    int m_specialEnterShape = 0;
+    bool m_specialEnterKey = false;
+    int m_notchX = 0;
+    int m_notchY = 0;
+    int m_restWidth = 0;
+    int m_restHeight = 0;
+    bool m_lightColorShow = true;
+    bool m_multiSelectMode = false;
+    bool m_lightShowEnabled = false;
+    QColor m_hoverFill = QColor(255, 49, 53, 50);
+    QColor m_hoverBorder = QColor(255, 49, 53);
+    QColor m_selectFill = QColor(255, 128, 0, 50);
+    QColor m_selectBorder = QColor(255, 128, 0);
+    QColor m_customFill = QColor(255, 49, 53, 50);
+    QColor m_customBorder = QColor(255, 49, 53);
+    QColor m_lightColor = QColor(0, 0, 0, 0);
+    QColor m_markColor = QColor(255, 49, 53);
+    QColor m_customLightColor;
+    bool m_calibrationShow = false;
+    QString m_modelName;
+    bool m_triggerPageShow = false;
+    bool m_axialTypeShow = false;
+    bool m_hasAxialType = false;
+    QColor m_axialTypeColor = QColor(255, 143, 31);
+    QString m_axialTypeCode = QStringLiteral("SWA01");
+    int m_axialTypeId = -1;
+    int m_axialTypeTravel = -1;
+    QColor m_travelTextColor = QColor(255, 143, 31);
+    QColor m_pressColor = QColor(255, 0, 0);
+    QColor m_releaseColor = QColor(0, 255, 0);
+    QColor m_pressAndReleaseColor = QColor(255, 0, 0);
+    QColor m_stripColor = QColor(65, 65, 65);
+    QString m_fontFamily = QStringLiteral("Microsoft YaHei");
+    int m_triggerMode = 0;
+    int m_triggerUnit = 0;
+    int m_triggerDecimals = 1;
+    int m_travel = 0;
+    int m_releaseTravel = 0;
+    int m_rtSensitivity = 0;
+    int m_rtPressSensitivity = 0;
+    int m_rtReleaseSensitivity = 0;
+    int m_travelDecimals = 1;
+    int m_deadZoneTop = 0;
+    int m_deadZoneBottom = 0;
+    bool m_deadZoneShow = false;
+};

@@ -1,0 +1,112 @@
+#include "ui/widgets/ArrowWidget.h"
+
+#include "DDataManager.h"
+#include "ui/widgets/themeColor.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+ArrowWidget::ArrowWidget(int arrowType, QWidget *parent)
+    : QDialog(parent)
+    , m_arrowType(arrowType)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip);
+    setWindowOpacity(0.9);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(160, 160, 164));
+    shadow->setBlurRadius(15);
+    setGraphicsEffect(shadow);
+    installEventFilter(this);
+    m_bgColor = ThemeColor::opaque(DDataManager::instance()->getThemeColorInfo().AllBgColor, m_bgColor);
+}
+
+void ArrowWidget::setWidgetSize(int w, int h)
+{
+    setFixedSize(w, h);
+}
+
+void ArrowWidget::setArrowPos(int x)
+{
+    m_arrowPos = x;
+}
+
+void ArrowWidget::setCenterWidget(QWidget *content)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(15, m_arrowType == 0 ? 25 : 15, 15, 15);
+    layout->addWidget(content);
+}
+
+void ArrowWidget::setBgColor(int r, int g, int b)
+{
+    m_bgColor = QColor(r, g, b, 255);
+    update();
+}
+
+void ArrowWidget::setPopupOpen(bool open)
+{
+    m_popupOpen = open;
+}
+
+QRect ArrowWidget::panelRect() const
+{
+    const int w = width();
+    const int h = height();
+    if (m_arrowType == 0)
+        return QRect(15, 25, w - 30, h - 40);
+    return QRect(15, 15, w - 30, h - 30);
+}
+
+QPolygon ArrowWidget::arrowPolygon() const
+{
+    const int h = height();
+    if (m_arrowType == 0)
+        return QPolygon({QPoint(m_arrowPos, 25), QPoint(m_arrowPos + 7, 15), QPoint(m_arrowPos + 15, 25)});
+    if (m_arrowType == 1)
+        return QPolygon({QPoint(m_arrowPos, h - 15), QPoint(m_arrowPos + 7, h), QPoint(m_arrowPos + 15, h - 15)});
+    return QPolygon();
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_bgColor);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(panelRect()), 5, 5);
+    const QPolygon arrow = arrowPolygon();
+    if (!arrow.isEmpty())
+        path.addPolygon(arrow);
+    path.setFillRule(Qt::WindingFill);
+    painter.drawPath(path);
+}
+
+bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        emit sigArrowWidgetHide();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::enterEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseEnter();
+    QDialog::enterEvent(event);
+}
+
+void ArrowWidget::leaveEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseLeave();
+    QDialog::leaveEvent(event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A frameless bubble with a triangular arrow that points at the control it
+// explains, carrying one content widget in its middle.
+
+#include <QColor>
+#include <QDialog>
+
+class ArrowWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    // arrowType 0: arrow on the top edge, pointing up; 1: on the bottom edge,
+    // pointing down; any other value: no arrow.
+    explicit ArrowWidget(int arrowType, QWidget *parent = nullptr);
+
+    void setWidgetSize(int w, int h);
+    void setArrowPos(int x);
+    void setCenterWidget(QWidget *content);
+    void setBgColor(int r, int g, int b);
+    void setPopupOpen(bool open);
+    bool isPopupOpen() const { return m_popupOpen; }
+
+    int arrowPos() const { return m_arrowPos; }
+    int arrowType() const { return m_arrowType; }
+    QColor bgColor() const { return m_bgColor; }
+    // The panel and the arrow as painted, in widget coordinates.
+    QRect panelRect() const;
+    QPolygon arrowPolygon() const;
+
+signals:
+    void sigArrowWidgetHide();
+    void sigArrowWidgetMouseEnter();
+    void sigArrowWidgetMouseLeave();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    int m_arrowPos = 50;
+    int m_arrowType;
+    QColor m_bgColor = QColor(42, 42, 70);
+    bool m_popupOpen = false;
+};

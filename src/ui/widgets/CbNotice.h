@@ -1,0 +1,66 @@
+#pragma once
+// A toast: a short message in a translucent pill with rounded ends. It stays
+// at full opacity for holdMs and then fades out over fadeMs.
+
+#include "ui/widgets/CbNoticeInterface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+class CbNotice : public QWidget, public CbNoticeInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(CbNoticeInterface)
+public:
+    explicit CbNotice(QWidget *parent = nullptr);
+    ~CbNotice() override;
+
+    void showNoticeAgain() override;
+    void showNotice(QString text) override;
+    void showNoticeAtPoint(QString text, QPoint centre) override;
+
+    void setBackgroundColor(QColor color);
+    void setTextColor(QColor color);
+    void setTextFont(QFont font);
+    void setTextPixelSize(int pixelSize);
+    void setNoticeHeight(int height);
+    void setFadeDuration(int ms);
+    int fadeDuration() const { return m_fadeMs; }
+    int textWidth() const;
+    QString text() const { return m_text; }
+    QPoint defaultPoint() const { return m_defaultPoint; }
+    // The opacity the toast shows with right now (0 to 1).
+    qreal currentOpacity() const;
+    // Corner radius of the pill for the notice height.
+    int cornerRadius() const;
+
+signals:
+    void sigFinished();
+
+public slots:
+    void onActiveHideAnimation();
+    void onHideAnimotionFinish();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void initNotice(QWidget *parent);
+    void showAt(const QPoint &centre, bool fixedSize);
+    void startShowAnimation();
+
+    int m_noticeHeight = 40;
+    int m_holdMs = 1300;
+    int m_fadeMs = 1000;
+    QColor m_textColor = QColor(255, 143, 31, 255);
+    QColor m_backgroundColor = QColor(52, 52, 85, 200);
+    QPoint m_defaultPoint;
+    QString m_text;
+    QPropertyAnimation *m_animation = nullptr;
+    QGraphicsOpacityEffect *m_effect = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// A one-line label whose text moves sideways continuously, so that a text
+// longer than the space shows in full over time.
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class TextMoveWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum MoveStyle {
+        MoveStyleBounce = 0,
+        MoveStyleLeftToRight = 1,
+        MoveStyleRightToLeft = 2,
+    };
+    Q_ENUM(MoveStyle)
+
+    explicit TextMoveWidget(QWidget *parent = nullptr);
+    ~TextMoveWidget() override;
+
+    QString text() const { return m_text; }
+    int textX() const { return m_x; }
+    int textY() const { return m_y; }
+    QLabel *label() const { return m_label; }
+    int interval() const { return m_interval; }
+
+public slots:
+    void updatePos();
+    void setText(const QString &text);
+    void setTextFont(const QString &textFont, int textFontSize);
+    void setStep(int step);
+    void setInterval(int interval);
+    void setMouseHoverStop(bool mouseHoverStop);
+    void setForeground(const QColor &foreground);
+    void setBackground(const QColor &background);
+    void setMoveStyle(TextMoveWidget::MoveStyle moveStyle);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QString m_text = QStringLiteral("0123456789");
+    int m_step = 2;
+    int m_interval = 20;
+    bool m_mouseHoverStop = false;
+    QColor m_foreground = QColor(200, 80, 0, 255);
+    QColor m_background = QColor(30, 30, 30, 0);
+    MoveStyle m_moveStyle = MoveStyleBounce;
+    bool m_mouseInside = false;
+    bool m_movingRight = true;
+    int m_x = 0;
+    int m_y = 0;
+    QLabel *m_label = nullptr;
+    QTimer *m_timer = nullptr;
+};

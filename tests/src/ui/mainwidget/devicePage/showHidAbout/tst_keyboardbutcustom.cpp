@@ -1,0 +1,301 @@
+// The key button as painted: which fills and borders each state shows.
+
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "TestSupport.h"
+
+#include <QImage>
+
+namespace {
+
+QImage paint(keyboardButCustom &key)
+{
+    QImage image(key.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    key.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool near(const QColor &actual, const QColor &expected, int tolerance = 14)
+{
+    return qAbs(actual.red() - expected.red()) <= tolerance && qAbs(actual.green() - expected.green()) <= tolerance
+           && qAbs(actual.blue() - expected.blue()) <= tolerance
+           && qAbs(actual.alpha() - expected.alpha()) <= tolerance;
+}
+
+QString describe(const QColor &c)
+{
+    return QStringLiteral("(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+#define COMPARE_PIXEL(image, x, y, expected)                                                                       \
+    do {                                                                                                          \
+        const QColor actual_ = (image).pixelColor((x), (y));                                                      \
+        QVERIFY2(near(actual_, (expected)),                                                                       \
+                 qPrintable(QStringLiteral("pixel (%1,%2) is %3, expected %4")                                    \
+                                .arg(x)                                                                           \
+                                .arg(y)                                                                           \
+                                .arg(describe(actual_), describe(expected))));                                    \
+    } while (0)
+
+const QColor kNothing(0, 0, 0, 0);
+
+enum State {
+    Plain = 0,
+    Selected = 1,
+    Hovered = 2,
+    Bound = 4,
+    Unusable = 8,
+    Calibration = 16,
+};
+
+} // namespace
+
+class TestKeyboardButCustom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bodyByState_data();
+    void bodyByState();
+    void multiSelectShowsLightColours_data();
+    void multiSelectShowsLightColours();
+    void lightColourDiscardedWhileLightShowDisabled();
+    void lShapedEnterKey();
+    void lShapedEnterWithOtherShapeKindDrawsNothing();
+    void ownOutlineOfModelSpecificKeys();
+    void switchTypeDotOnTriggerPage();
+    void triggerTexts_data();
+    void triggerTexts();
+    void themeColorForcesFillAlpha();
+    void enterAndLeaveReportHover();
+};
+
+void TestKeyboardButCustom::bodyByState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("centre");
+    QTest::addColumn<QColor>("edge");
+
+    QTest::newRow("plain key paints nothing") << int(Plain) << kNothing << kNothing;
+    QTest::newRow("selected") << int(Selected) << QColor(255, 128, 0, 50) << QColor(255, 128, 0);
+    QTest::newRow("selected and hovered") << int(Selected | Hovered) << QColor(255, 49, 53, 50) << QColor(255, 49, 53);
+    QTest::newRow("hovered") << int(Hovered) << QColor(255, 49, 53, 50) << QColor(255, 49, 53);
+    QTest::newRow("bound") << int(Bound) << QColor(10, 200, 90, 50) << QColor(10, 200, 90);
+    QTest::newRow("unusable") << int(Unusable) << QColor(200, 0, 0, 50) << QColor(200, 0, 0);
+    // A selected key never shows the unusable marker.
+    QTest::newRow("selected and unusable") << int(Selected | Unusable) << QColor(255, 128, 0, 50)
+                                           << QColor(255, 128, 0);
+    QTest::newRow("calibration, not selected") << int(Calibration | Bound) << kNothing << kNothing;
+    QTest::newRow("calibration, selected") << int(Calibration | Selected) << QColor(0, 255, 50, 100)
+                                           << QColor(0, 255, 50);
+}
+
+void TestKeyboardButCustom::bodyByState()
+{
+    QFETCH(int, state);
+    QFETCH(QColor, centre);
+    QFETCH(QColor, edge);
+
+    keyboardButCustom key;
+    key.setKeySize(40, 40);
+    key.setKeyInfo(4, QStringLiteral("A"));
+    key.setCustomKeyFillColor(QColor(10, 200, 90));
+    key.setCustomKeyBorderColor(QColor(10, 200, 90));
+    key.setSelectStatus(state & Selected, true, 0);
+    key.setPointerOverStatus(state & Hovered);
+    key.setCustomKeyMark(state & Bound);
+    key.setKeyUsableStatus(!(state & Unusable));
+    key.setCalibrationShowStatus(state & Calibration);
+
+    const QImage image = paint(key);
+    COMPARE_PIXEL(image, 20, 20, centre);
+    COMPARE_PIXEL(image, 0, 20, edge);
+}
+
+void TestKeyboardButCustom::multiSelectShowsLightColours_data()
+{
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QColor>("centre");
+    QTest::addColumn<QColor>("edge");
+
+    QTest::newRow("lit") << QColor(0, 0, 255) << false << QColor(0, 0, 255) << QColor(0, 0, 255);
+    QTest::newRow("lit and drag-selected") << QColor(0, 0, 255) << true << QColor(0, 0, 255) << QColor(255, 49, 53);
+    // Pure black counts as no light.
+    QTest::newRow("black") << QColor(0, 0, 0) << false << kNothing << kNothing;
+    QTest::newRow("black and drag-selected") << QColor(0, 0, 0) << true << kNothing << QColor(255, 49, 53);
+}
+
+void TestKeyboardButCustom::multiSelectShowsLightColours()
+{
+    QFETCH(QColor, light);
+    QFETCH(bool, marked);
+    QFETCH(QColor, centre);
+    QFETCH(QColor, edge);
+
+    keyboardButCustom key;
+    key.setKeySize(40, 40);
+    key.setMultiSelectMode(true);
+    key.setLightColorShowStatus(true);
+    key.setLightShowEnabled(true);
+    key.setKeyLightColor(light);
+    key.setDragSelectStatus(marked);
+    // The multi-select display wins over the normal states.
+    key.setSelectStatus(true, true, 0);
+
+    const QImage image = paint(key);
+    COMPARE_PIXEL(image, 20, 20, centre);
+    COMPARE_PIXEL(image, 0, 20, edge);
+}
+
+void TestKeyboardButCustom::lightColourDiscardedWhileLightShowDisabled()
+{
+    keyboardButCustom key;
+    key.setKeySize(40, 40);
+    key.setMultiSelectMode(true);
+    key.setLightColorShowStatus(true);
+    key.setKeyLightColor(QColor(0, 255, 0));
+    QCOMPARE(key.getKeyLightColor(), QColor(0, 0, 0, 0));
+    key.setDragSelectStatus(true);
+    const QImage image = paint(key);
+    COMPARE_PIXEL(image, 20, 20, kNothing);
+    COMPARE_PIXEL(image, 0, 20, QColor(255, 49, 53));
+}
+
+void TestKeyboardButCustom::lShapedEnterKey()
+{
+    keyboardButCustom key;
+    key.setKeySize(60, 80);
+    key.setKeyInfo(40, QStringLiteral("Enter"));
+    key.setSpecialEnterKey(true);
+    key.setSpecialEnterShape(1);
+    key.setSpecialEnterNotch(10, 35);
+    key.setSelectStatus(true, true, 0);
+
+    const QImage image = paint(key);
+    const QColor fill(255, 128, 0, 50);
+    COMPARE_PIXEL(image, 30, 15, fill); // upper row, full width
+    COMPARE_PIXEL(image, 40, 60, fill); // lower row, right of the notch
+    COMPARE_PIXEL(image, 4, 65, kNothing); // the cut-away corner
+    // The cut-away corner takes no clicks either.
+    QVERIFY(!key.mask().isEmpty());
+    QVERIFY(!key.mask().contains(QPoint(4, 65)));
+    QVERIFY(key.mask().contains(QPoint(40, 60)));
+    QVERIFY(key.mask().contains(QPoint(4, 15)));
+}
+
+void TestKeyboardButCustom::lShapedEnterWithOtherShapeKindDrawsNothing()
+{
+    keyboardButCustom key;
+    key.setKeySize(60, 80);
+    key.setKeyInfo(40, QStringLiteral("Enter"));
+    key.setSpecialEnterKey(true);
+    key.setSpecialEnterShape(0);
+    key.setSpecialEnterNotch(10, 35);
+    key.setSelectStatus(true, true, 0);
+    const QImage image = paint(key);
+    COMPARE_PIXEL(image, 30, 15, kNothing);
+    COMPARE_PIXEL(image, 40, 60, kNothing);
+}
+
+void TestKeyboardButCustom::ownOutlineOfModelSpecificKeys()
+{
+    keyboardButCustom key;
+    key.setKeySize(54, 90);
+    key.setModelName(QStringLiteral("KBM062HERGB"));
+    key.setKeyInfo(601, QStringLiteral("Knob"));
+    key.setSelectStatus(true, true, 0);
+    QImage image = paint(key);
+    COMPARE_PIXEL(image, 20, 40, QColor(255, 128, 0, 50)); // inside the outline
+    COMPARE_PIXEL(image, 52, 4, kNothing);                 // outside it, inside the button
+
+    // The same key code on another model is a plain rectangle.
+    key.setModelName(QStringLiteral("KBM002HERGB"));
+    image = paint(key);
+    COMPARE_PIXEL(image, 50, 6, QColor(255, 128, 0, 50));
+}
+
+void TestKeyboardButCustom::switchTypeDotOnTriggerPage()
+{
+    keyboardButCustom key;
+    key.setKeySize(40, 40);
+    key.setTriggerPageShowStatus(true);
+    key.setAxialTypeInfo(3, 40, QStringLiteral("SWA03"), QColor(0, 0, 255));
+
+    // Without a body the dot is not drawn.
+    QImage image = paint(key);
+    COMPARE_PIXEL(image, 32, 8, kNothing);
+
+    key.setSelectStatus(true, true, 0);
+    image = paint(key);
+    QVERIFY2(image.pixelColor(32, 8).blue() > 200, qPrintable(describe(image.pixelColor(32, 8))));
+
+    // A bound key drops the dot.
+    key.setSelectStatus(false, true, 0);
+    key.setCustomKeyMark(true);
+    image = paint(key);
+    QVERIFY2(image.pixelColor(32, 8).blue() < 100, qPrintable(describe(image.pixelColor(32, 8))));
+}
+
+void TestKeyboardButCustom::triggerTexts_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("travel");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("travelText");
+    QTest::addColumn<QString>("valueText");
+
+    QTest::newRow("unit 10") << 10 << 1 << 15 << 3 << "1.5" << "0.3";
+    QTest::newRow("unit 0 reads 0.0") << 0 << 1 << 15 << 3 << "0.0" << "0.0";
+    // The travel keeps one decimal for units 0 and 10, the values follow the decimals.
+    QTest::newRow("unit 10, two decimals") << 10 << 2 << 15 << 3 << "1.5" << "0.30";
+    QTest::newRow("unit 1, two decimals") << 1 << 2 << 150 << 5 << "1.50" << "0.05";
+}
+
+void TestKeyboardButCustom::triggerTexts()
+{
+    QFETCH(int, unit);
+    QFETCH(int, decimals);
+    QFETCH(int, travel);
+    QFETCH(int, value);
+    QFETCH(QString, travelText);
+    QFETCH(QString, valueText);
+
+    keyboardButCustom key;
+    key.setTriggerShowInfo(12, unit, decimals, travel, 0, value, 0, 0, true);
+    QCOMPARE(key.travelText(), travelText);
+    QCOMPARE(key.triggerValueText(value), valueText);
+}
+
+void TestKeyboardButCustom::themeColorForcesFillAlpha()
+{
+    keyboardButCustom key;
+    key.setKeySize(40, 40);
+    key.setThemeColor(QColor(220, 40, 45), QColor(0, 128, 255));
+    key.setSelectStatus(true, true, 0);
+    QImage image = paint(key);
+    COMPARE_PIXEL(image, 20, 20, QColor(220, 40, 45, 50));
+    COMPARE_PIXEL(image, 0, 20, QColor(220, 40, 45));
+    key.setPointerOverStatus(true);
+    image = paint(key);
+    COMPARE_PIXEL(image, 20, 20, QColor(0, 128, 255, 50));
+}
+
+void TestKeyboardButCustom::enterAndLeaveReportHover()
+{
+    keyboardButCustom key;
+    QSignalSpy entered(&key, &keyboardButCustom::sigCustomButMouseEnter);
+    QSignalSpy left(&key, &keyboardButCustom::sigCustomButMouseLeave);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&key, &enter);
+    QCOMPARE(entered.count(), 1);
+    QVERIFY(key.isPointerOver());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&key, &leave);
+    QCOMPARE(left.count(), 1);
+    QVERIFY(!key.isPointerOver());
+}
+
+TAVRIN_TEST_MAIN(TestKeyboardButCustom)
+#include "tst_keyboardbutcustom.moc"

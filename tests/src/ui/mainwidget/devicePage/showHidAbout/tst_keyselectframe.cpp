@@ -1,0 +1,421 @@
+// The key layer: building the keys from a layout, what it hands to the data
+// manager, the click rules and the key tip.
+
+#include "DDataManager.h"
+#include "drovikSdkXml.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DCustomEventTipExplain.h"
+#include "TestSupport.h"
+#include "../../../WidgetEvents.h"
+
+using WidgetEvents::enter;
+using WidgetEvents::leave;
+
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+
+namespace {
+
+hidDeviceDescription deviceOf(const QString &model)
+{
+    hidStructInfoAll info;
+    hidStructInfoAll::setText(info.hidName, model.toLatin1());
+    hidStructInfoAll::setText(info.hidPath, QByteArrayLiteral("sim:test"));
+    return hidDeviceDescription::fromDevice(info);
+}
+
+QByteArray fixtureText(const QString &name)
+{
+    QFile file(TavrinTest::fixture(QStringLiteral("layouts/") + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+keyboardButCustom *keyOf(const keySelectFrame &layer, int code)
+{
+    return layer.getKeyButtonMap().value(code, nullptr);
+}
+
+} // namespace
+
+class TestKeySelectFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void buildsTheKeysOfEveryModel_data();
+    void buildsTheKeysOfEveryModel();
+    void specialEnterKeyGetsTheModelsNotch();
+    void sideLightButtonsStartHiddenAndShowOnlyValidOnes();
+    void modelWithoutLayoutShowsAMessage();
+    void refusedLayoutKeepsTheDataManagersKeys();
+    void apostropheKeyLabel();
+    void clickRules();
+    void clicksDuringCalibrationSendTheGridCell();
+    void ownOutlineKeysCannotBeChosen();
+    void keyTipTexts();
+    void keyTipDuringCalibrationDoesNotAskTheStore();
+    void keyTipReadsTheProfileStore();
+    void destroyedLayerIsForgottenByTheDataManager();
+};
+
+void TestKeySelectFrame::init()
+{
+    DDataManager *dm = DDataManager::instance();
+    dm->setDevicePageFlag(false);
+    dm->setKeySelectFrame(nullptr);
+    dm->setKeyButtonMap({});
+    dm->setKeyInfoList({});
+}
+
+void TestKeySelectFrame::buildsTheKeysOfEveryModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<int>("sideLeds");
+    QTest::newRow("KBM002HERGB") << "KBM002HERGB" << 82 << 33;
+    QTest::newRow("KBM065HERGB") << "KBM065HERGB" << 68 << 0;
+    QTest::newRow("KBM004HERGB") << "KBM004HERGB" << 84 << 0;
+    QTest::newRow("KBM129HERGB") << "KBM129HERGB" << 87 << 0;
+    QTest::newRow("KBM210HERGB") << "KBM210HERGB" << 100 << 45;
+    QTest::newRow("KBM062HERGB") << "KBM062HERGB" << 82 << 0;
+    QTest::newRow("KBM009HERGB") << "KBM009HERGB" << 87 << 0;
+    QTest::newRow("KBM167JLBTRGB") << "KBM167JLBTRGB" << 87 << 0;
+    QTest::newRow("KBM238JLBTRGB") << "KBM238JLBTRGB" << 18 << 0;
+    QTest::newRow("KBM259RGB") << "KBM259RGB" << 82 << 50;
+}
+
+void TestKeySelectFrame::buildsTheKeysOfEveryModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, keys);
+    QFETCH(int, sideLeds);
+
+    keySelectFrame layer;
+    QSignalSpy loaded(&layer, &keySelectFrame::sigKeyboardAlreadyLoad);
+    layer.setHidDevice(deviceOf(model));
+    QCOMPARE(loaded.count(), 1);
+    QVERIFY(layer.loadError().isEmpty());
+
+    // One button per cell, empty cells included; the map holds one button
+    // per distinct code, so the empty cells leave one entry under code 0.
+    QCOMPARE(layer.getKeyButtonList().size(), 132);
+    QCOMPARE(layer.getKeyRectInfoList().size(), 132);
+    QCOMPARE(layer.getKeyButtonMap().size(), keys + 1);
+    QVERIFY(layer.getKeyButtonMap().contains(0));
+    QCOMPARE(layer.getSideLightButtonList().size(), sideLeds);
+    QCOMPARE(layer.isHaveSideLight(), sideLeds > 0);
+
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            keyboardButCustom *key = layer.keyAt(row, column);
+            QVERIFY(key);
+            QCOMPARE(key->getGridRow(), row);
+            QCOMPARE(key->getGridColumn(), column);
+            const keyRectInfo rec = layer.getKeyRectInfoList().at(row * 22 + column);
+            QCOMPARE(rec.keyCode, key->getKeyCode());
+            QCOMPARE(rec.kindTag, 999);
+            if (key->getKeyCode() == 0) {
+                QCOMPARE(key->size(), QSize(0, 0));
+                QCOMPARE(key->pos(), QPoint(9, 9));
+            } else {
+                // Keys sit 10 pixels inside the layer, as the picture does.
+                QCOMPARE(key->pos(), QPoint(rec.posX + 10, rec.posY + 10));
+                QCOMPARE(key->size(), QSize(rec.width, rec.height));
+            }
+        }
+    }
+
+    DDataManager *dm = DDataManager::instance();
+    QCOMPARE(dm->getKeySelectFrame(), &layer);
+    QCOMPARE(dm->getKeyButtonMap(), layer.getKeyButtonMap());
+    QCOMPARE(dm->getKeyInfoList(), layer.getKeyButtonList());
+    QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
+}
+
+void TestKeySelectFrame::specialEnterKeyGetsTheModelsNotch()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM167JLBTRGB")));
+    keyboardButCustom *enterKey = keyOf(layer, 40);
+    QVERIFY(enterKey);
+    QVERIFY(enterKey->isSpecialEnterKey());
+    QCOMPARE(enterKey->specialEnterNotch(), QPoint(10, 35));
+    QVERIFY(DDataManager::instance()->isSpecialEnterKey());
+
+    keySelectFrame other;
+    other.setHidDevice(deviceOf(QStringLiteral("KBM129HERGB")));
+    QVERIFY(!keyOf(other, 40)->isSpecialEnterKey());
+    QVERIFY(!DDataManager::instance()->isSpecialEnterKey());
+}
+
+void TestKeySelectFrame::sideLightButtonsStartHiddenAndShowOnlyValidOnes()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    int valid = 0;
+    for (sideLightButtonCustom *led : layer.getSideLightButtonList()) {
+        QVERIFY(led->isHidden());
+        QCOMPARE(led->getLightColor(), QColor(255, 0, 0, 255));
+        valid += led->getValidStatus();
+    }
+    QVERIFY(valid > 0 && valid < layer.getSideLightButtonList().size());
+    layer.setSideLightButtonsShow(true);
+    for (sideLightButtonCustom *led : layer.getSideLightButtonList())
+        QCOMPARE(led->isHidden(), led->getValidStatus() != 1);
+    layer.setSideLightButtonsShow(false);
+    for (sideLightButtonCustom *led : layer.getSideLightButtonList())
+        QVERIFY(led->isHidden());
+
+    // A layout without a side light ignores the call.
+    keySelectFrame plain;
+    plain.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
+    plain.setSideLightButtonsShow(true);
+    QVERIFY(plain.getSideLightButtonList().isEmpty());
+}
+
+void TestKeySelectFrame::modelWithoutLayoutShowsAMessage()
+{
+    keySelectFrame layer;
+    QSignalSpy loaded(&layer, &keySelectFrame::sigKeyboardAlreadyLoad);
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM999NOLAYOUT")));
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(layer.getKeyButtonList().isEmpty());
+    QVERIFY(layer.loadError().contains(QStringLiteral("KeyInfo_KBM999NOLAYOUT.config")));
+    auto *message = layer.findChild<QLabel *>();
+    QVERIFY(message);
+    QVERIFY(message->text().contains(QStringLiteral("KBM999NOLAYOUT")));
+    QVERIFY(DDataManager::instance()->getKeySelectFrame() == nullptr);
+}
+
+void TestKeySelectFrame::refusedLayoutKeepsTheDataManagersKeys()
+{
+    keySelectFrame good;
+    good.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
+    DDataManager *dm = DDataManager::instance();
+    const auto keys = dm->getKeyButtonMap();
+
+    const QStringList broken = {QStringLiteral("short_row.config"), QStringLiteral("long_row.config"),
+                                QStringLiteral("missing_row.config"), QStringLiteral("not_json.config")};
+    for (const QString &file : broken) {
+        keySelectFrame layer;
+        QSignalSpy loaded(&layer, &keySelectFrame::sigKeyboardAlreadyLoad);
+        QVERIFY(!layer.parseKeyboardInfo(fixtureText(file)));
+        QCOMPARE(loaded.count(), 0);
+        QVERIFY(layer.getKeyButtonList().isEmpty());
+        QVERIFY2(!layer.loadError().isEmpty(), qPrintable(file));
+        QCOMPARE(dm->getKeySelectFrame(), &good);
+        QCOMPARE(dm->getKeyButtonMap(), keys);
+    }
+}
+
+void TestKeySelectFrame::apostropheKeyLabel()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    QCOMPARE(keyOf(layer, 52)->getKeyCharacter(), QStringLiteral("' \""));
+    QCOMPARE(layer.reportedLabel(keyOf(layer, 52)), QStringLiteral("' \""));
+    // The escaped quote of the backslash key reads as a backslash.
+    QCOMPARE(keyOf(layer, 49)->getKeyCharacter(), QStringLiteral("\\|"));
+
+    // These models keep their layout's label.
+    const QByteArray text = "{\"EveryKeyInfo_Row01\": [{\"PosX\": 0, \"PosY\": 0, \"Width\": 30, \"Height\": 30, "
+                            "\"Dec\": 52, \"Character\": \"\\\"\"}"
+                            + QByteArray(", {\"PosX\": -1, \"PosY\": -1, \"Width\": 00, \"Height\": 00, \"Dec\": 00, "
+                                         "\"Character\": \"-\"}")
+                                  .repeated(21)
+                            + "]";
+    QByteArray full = "{" + text.mid(1);
+    for (int n = 2; n <= 6; ++n)
+        full += ", \"EveryKeyInfo_Row0" + QByteArray::number(n) + "\": [" +
+                QByteArray("{\"PosX\": -1, \"PosY\": -1, \"Width\": 00, \"Height\": 00, \"Dec\": 00, \"Character\": \"-\"},")
+                    .repeated(21)
+                + "{\"PosX\": -1, \"PosY\": -1, \"Width\": 00, \"Height\": 00, \"Dec\": 00, \"Character\": \"-\"}]";
+    full += "}";
+    keySelectFrame kept;
+    kept.loadKeyboardInfo(QStringLiteral("KBM046HERGB"), 0); // no such layout: only the model is kept
+    QVERIFY(kept.parseKeyboardInfo(full));
+    QCOMPARE(keyOf(kept, 52)->getKeyCharacter(), QStringLiteral("\\"));
+}
+
+void TestKeySelectFrame::clickRules()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    DDataManager *dm = DDataManager::instance();
+    QSignalSpy chosen(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+
+    keyOf(layer, 4)->click();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.last().at(0).toInt(), 4);
+    QCOMPARE(chosen.last().at(1).toString(), QStringLiteral("A"));
+    QCOMPARE(dm->getSelectedKeyCode(), 4);
+    QVERIFY(keyOf(layer, 4)->isSelected());
+
+    // Clicking the selected key again does nothing.
+    keyOf(layer, 4)->click();
+    QCOMPARE(chosen.count(), 1);
+
+    // The apostrophe key reports its shown label.
+    keyOf(layer, 52)->click();
+    QCOMPARE(chosen.last().at(1).toString(), QStringLiteral("' \""));
+    QVERIFY(!keyOf(layer, 4)->isSelected());
+
+    // Fn and unusable keys cannot be chosen.
+    keyOf(layer, -10)->click();
+    keyOf(layer, 5)->setKeyUsableStatus(false);
+    keyOf(layer, 5)->click();
+    QCOMPARE(chosen.count(), 2);
+    QVERIFY(keyOf(layer, 52)->isSelected());
+    QCOMPARE(layer.currentKey(), keyOf(layer, 52));
+
+    layer.setAllKeysMode(false, true);
+    QVERIFY(!keyOf(layer, 52)->isSelected());
+    QVERIFY(!layer.currentKey());
+}
+
+void TestKeySelectFrame::clicksDuringCalibrationSendTheGridCell()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    DDataManager *dm = DDataManager::instance();
+    QSignalSpy chosen(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+    QSignalSpy point(dm, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
+    dm->setDevicePageFlag(true);
+    keyboardButCustom *fn = keyOf(layer, -10);
+    fn->click();
+    QCOMPARE(point.count(), 1);
+    QCOMPARE(point.last().at(0).toInt(), fn->getGridRow());
+    QCOMPARE(point.last().at(1).toInt(), fn->getGridColumn());
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(fn->isSelected());
+    dm->setDevicePageFlag(false);
+}
+
+void TestKeySelectFrame::ownOutlineKeysCannotBeChosen()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM062HERGB")));
+    QSignalSpy chosen(DDataManager::instance(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+    for (int code : {601, 602, 603, 604, 605, 53, 23})
+        keyOf(layer, code)->click();
+    QCOMPARE(chosen.count(), 0);
+    keyOf(layer, 4)->click();
+    QCOMPARE(chosen.count(), 1);
+}
+
+void TestKeySelectFrame::keyTipTexts()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    QHash<int, KeyTipBinding> bindings;
+    KeyTipBinding text;
+    text.head = "7";
+    text.typeCode = "6";
+    text.value = "hello";
+    bindings.insert(5, text);
+    layer.setKeyBindingLookup([&](const QString &, int, int code, KeyTipBinding *binding) {
+        *binding = bindings.value(code, KeyTipBinding());
+    });
+
+    struct Expect
+    {
+        int code;
+        QString title;
+        QString value;
+        bool highlight;
+    };
+    const QList<Expect> cases = {
+        {4, QStringLiteral("A"), QStringLiteral("A"), false},
+        {-10, QStringLiteral("Fn"), QStringLiteral("Cannot remapped"), true},
+        {5, QStringLiteral("B"), QStringLiteral("hello"), false},
+    };
+    for (const Expect &c : cases) {
+        keyboardButCustom *key = keyOf(layer, c.code);
+        enter(key);
+        QVERIFY(layer.tipBubble());
+        QVERIFY(layer.tipBubble()->isVisible());
+        QCOMPARE(layer.tipBubble()->size(), QSize(260, 120));
+        QCOMPARE(layer.tipBubble()->arrowPos(), 123);
+        DCustomEventTipExplain *tip = layer.tipContent();
+        QCOMPARE(tip->titleLabel()->text(), c.title);
+        QCOMPARE(tip->valueLabel()->text(), c.value);
+        // The accent (highlight) colour of the dark theme is 255,143,31,
+        // its normal text colour 205,205,205.
+        const QString colour = c.highlight ? QStringLiteral("255,143,31") : QStringLiteral("205,205,205");
+        QVERIFY2(tip->valueLabel()->styleSheet().contains(colour), qPrintable(tip->valueLabel()->styleSheet()));
+        leave(key);
+        QVERIFY(!layer.tipBubble());
+    }
+    enter(keyOf(layer, 5));
+    QCOMPARE(layer.tipContent()->typeLabel()->text(), QStringLiteral("Text"));
+    leave(keyOf(layer, 5));
+}
+
+void TestKeySelectFrame::keyTipDuringCalibrationDoesNotAskTheStore()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    int asked = 0;
+    layer.setKeyBindingLookup([&](const QString &, int, int, KeyTipBinding *) { ++asked; });
+    DDataManager::instance()->setDevicePageFlag(true);
+    enter(keyOf(layer, 4));
+    QCOMPARE(asked, 0);
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("A"));
+    leave(keyOf(layer, 4));
+    DDataManager::instance()->setDevicePageFlag(false);
+    enter(keyOf(layer, 4));
+    QCOMPARE(asked, 1);
+    leave(keyOf(layer, 4));
+}
+
+void TestKeySelectFrame::keyTipReadsTheProfileStore()
+{
+    const QByteArray path = (TavrinTest::testHome() + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
+    QCOMPARE(CDrovikXML_CreateXMLFile(path.constData()), 0);
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "5", "B", "6", "1", "0", "hello"), 0);
+    DDataManager *dm = DDataManager::instance();
+    dm->setCurrentProfileXmlPath(QString::fromLocal8Bit(path));
+    dm->setCurrentProfileIndex(1);
+
+    keySelectFrame layer; // with the lookup through the store
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    enter(keyOf(layer, 5));
+    QCOMPARE(layer.tipContent()->typeLabel()->text(), QStringLiteral("Text"));
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("hello"));
+    leave(keyOf(layer, 5));
+    enter(keyOf(layer, 4));
+    QCOMPARE(layer.tipContent()->typeLabel()->text(), QStringLiteral("Default"));
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("A"));
+    leave(keyOf(layer, 4));
+
+    // Another profile of the file knows nothing of the binding.
+    dm->setCurrentProfileIndex(2);
+    enter(keyOf(layer, 5));
+    QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("B"));
+    leave(keyOf(layer, 5));
+    dm->setCurrentProfileXmlPath(QString());
+    dm->setCurrentProfileIndex(1);
+}
+
+void TestKeySelectFrame::destroyedLayerIsForgottenByTheDataManager()
+{
+    DDataManager *dm = DDataManager::instance();
+    {
+        keySelectFrame layer;
+        layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
+        QCOMPARE(dm->getKeySelectFrame(), &layer);
+        enter(keyOf(layer, 4));
+    }
+    QVERIFY(!dm->getKeySelectFrame());
+    QVERIFY(dm->getKeyButtonMap().isEmpty());
+    QVERIFY(dm->getKeyInfoList().isEmpty());
+}
+
+TAVRIN_TEST_MAIN(TestKeySelectFrame)
+#include "tst_keyselectframe.moc"

@@ -1,0 +1,220 @@
+// The soft keyboard and the virtual keyboard panel: the caps and tables the
+// US layout gives, and marking in the key-combination mode.
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
+#include "TestSupport.h"
+#include "../../WidgetEvents.h"
+
+using WidgetEvents::enter;
+using WidgetEvents::leave;
+
+#include <QLabel>
+
+class TestSoftKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void usLayoutTables();
+    void capTexts_data();
+    void capTexts();
+    void combinationModeMarksAtMostTwoModifiers();
+    void noMarkingOutsideCombinationMode_data();
+    void noMarkingOutsideCombinationMode();
+    void clearAndResetMarks();
+    void looksFollowHoverAndTheme();
+    void virtualKeyboardPanel();
+};
+
+void TestSoftKeyboard::usLayoutTables()
+{
+    DSoftKeyboardPage page;
+    QSignalSpy loaded(&page, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad);
+    page.loadKeyboardInfo(QStringLiteral("KBM002HERGB")); // any model loads the US layout
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(page.size(), QSize(1000, 245));
+    QCOMPARE(page.capMap().size(), 112);
+    QCOMPARE(page.nameMap().size(), 112);
+    QCOMPARE(page.nameMap().value(-10), QStringLiteral("Fn"));
+    const QMap<int, int> vk = page.virtualKeyMap();
+    QCOMPARE(vk.size(), 112);
+    QCOMPARE(vk.value(27), 41);   // Esc
+    QCOMPARE(vk.value(-1), -10);  // Fn
+    QCOMPARE(vk.value(160), 225); // left Shift
+    QCOMPARE(vk.value(91), 227);  // left Windows key
+    // Rows 00 and 07 are not read.
+    QVERIFY(!page.capMap().contains(401));
+    QVERIFY(!page.capMap().contains(502));
+
+    DDataManager *dm = DDataManager::instance();
+    QCOMPARE(dm->getKeyCodeNameMap(), page.nameMap());
+    QCOMPARE(dm->getVirtualKeyIndexMap(), vk);
+}
+
+void TestSoftKeyboard::capTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("apostrophe") << 52 << "' \"" << "' \"";
+    QTest::newRow("ampersand") << 36 << "7&&" << "7&";
+    QTest::newRow("left Alt") << 226 << "Alt" << "L_Alt";
+    QTest::newRow("Chinese") << 145 << "Chinese" << "Chinese";
+    QTest::newRow("Korean/English") << 144 << "Korean/English" << "Korean/English";
+    QTest::newRow("JIS key") << 135 << "K56" << "K56";
+    QTest::newRow("letter") << 4 << "A" << "A";
+}
+
+void TestSoftKeyboard::capTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    DSoftKeyboardPage page;
+    page.setKeyboardMode(0);
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    SoftKeyboardButCustom *cap = page.capMap().value(code);
+    QVERIFY(cap);
+    QCOMPARE(cap->text(), shown);
+    QCOMPARE(cap->getKeyName(), name);
+    QSignalSpy clicked(&page, &DSoftKeyboardPage::sigSoftKeyboardClicked);
+    cap->click();
+    QCOMPARE(clicked.last(), QVariantList({code, name}));
+}
+
+void TestSoftKeyboard::combinationModeMarksAtMostTwoModifiers()
+{
+    DSoftKeyboardPage page;
+    page.setKeyboardMode(1);
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    page.setMultiSelectEnabled(true);
+    QSignalSpy clicked(&page, &DSoftKeyboardPage::sigSoftKeyboardClicked);
+    const auto caps = page.capMap();
+    caps.value(224)->click(); // left Control
+    caps.value(225)->click(); // left Shift
+    caps.value(226)->click(); // left Alt: a third modifier
+    QCOMPARE(clicked.count(), 3);
+    QCOMPARE(clicked.last().first().toInt(), 226);
+    QVERIFY(caps.value(224)->isSelected());
+    QVERIFY(caps.value(225)->isSelected());
+    QVERIFY(!caps.value(226)->isSelected());
+    QCOMPARE(page.modifierCount(), 2);
+    caps.value(4)->click(); // A is no modifier
+    QVERIFY(caps.value(4)->isSelected());
+    QCOMPARE(page.markedCaps().size(), 3);
+}
+
+void TestSoftKeyboard::noMarkingOutsideCombinationMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("marking");
+    QTest::newRow("combination mode, marking off") << 1 << false;
+    QTest::newRow("normal mode, marking on") << 0 << true;
+}
+
+void TestSoftKeyboard::noMarkingOutsideCombinationMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, marking);
+    DSoftKeyboardPage page;
+    page.setKeyboardMode(mode);
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    page.setMultiSelectEnabled(marking);
+    QSignalSpy clicked(&page, &DSoftKeyboardPage::sigSoftKeyboardClicked);
+    page.capMap().value(224)->click();
+    page.capMap().value(4)->click();
+    QCOMPARE(clicked.count(), 2);
+    QVERIFY(page.markedCaps().isEmpty());
+    QVERIFY(!page.capMap().value(4)->isSelected());
+}
+
+void TestSoftKeyboard::clearAndResetMarks()
+{
+    DSoftKeyboardPage page;
+    page.setKeyboardMode(1);
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    page.setMultiSelectEnabled(true);
+    const auto caps = page.capMap();
+    caps.value(224)->click();
+    caps.value(225)->click();
+    page.clearMarkedKeys();
+    QVERIFY(page.markedCaps().isEmpty());
+    QCOMPARE(page.modifierCount(), 0);
+    QVERIFY(!caps.value(224)->isSelected());
+    QCOMPARE(caps.value(224)->styleSheet(), caps.value(224)->plainLook());
+    // The next two modifiers are taken again.
+    caps.value(228)->click();
+    caps.value(229)->click();
+    QVERIFY(caps.value(228)->isSelected() && caps.value(229)->isSelected());
+
+    // A hovered, unmarked cap is reset; a marked one stays.
+    enter(caps.value(5));
+    QCOMPARE(caps.value(5)->styleSheet(), caps.value(5)->selectedLook());
+    page.resetUnmarkedKey(5);
+    QCOMPARE(caps.value(5)->styleSheet(), caps.value(5)->plainLook());
+    page.resetUnmarkedKey(228);
+    QVERIFY(caps.value(228)->isSelected());
+    page.resetUnmarkedKey(9999); // no such cap
+}
+
+void TestSoftKeyboard::looksFollowHoverAndTheme()
+{
+    DSoftKeyboardPage page;
+    page.setKeyboardMode(1);
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    page.setMultiSelectEnabled(true);
+    SoftKeyboardButCustom *marked = page.capMap().value(224);
+    SoftKeyboardButCustom *other = page.capMap().value(4);
+    marked->click();
+    enter(marked);
+    leave(marked);
+    QCOMPARE(marked->styleSheet(), marked->selectedLook());
+    enter(other);
+    QCOMPARE(other->styleSheet(), other->selectedLook());
+    leave(other);
+    QCOMPARE(other->styleSheet(), other->plainLook());
+
+    // The dark theme's colours are in use, and a new set re-styles the caps.
+    QVERIFY(marked->styleSheet().contains(QStringLiteral("rgb(255,143,31)")));
+    marked->setThemeColors(QStringLiteral("1,2,3"), QStringLiteral("9,8,7"), QStringLiteral("4,5,6"));
+    QCOMPARE(marked->styleSheet(), marked->selectedLook());
+    QVERIFY(marked->styleSheet().contains(QStringLiteral("rgb(9,8,7)")));
+    QVERIFY(marked->styleSheet().contains(QStringLiteral("background-color:rgb(4,5,6)")));
+}
+
+void TestSoftKeyboard::virtualKeyboardPanel()
+{
+    DDataManager::instance()->setKeyCodeNameMap({});
+    DVirtualKeyboardTool remap(0);
+    // Building the panel fills the data manager's tables.
+    QCOMPARE(DDataManager::instance()->getKeyCodeNameMap().size(), 112);
+    QCOMPARE(remap.titleText(), QStringLiteral("Virtual Keyboard"));
+    QSignalSpy picked(&remap, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB);
+    remap.setMultiSelectEnabled(true);
+    remap.softKeyboard()->capMap().value(224)->click();
+    QCOMPARE(picked.last(), QVariantList({224}));
+    QVERIFY(remap.softKeyboard()->markedCaps().isEmpty()); // the remap panel marks nothing
+
+    DVirtualKeyboardTool combination(1);
+    auto caps = combination.softKeyboard()->capMap();
+    caps.value(224)->click();
+    QVERIFY(combination.softKeyboard()->markedCaps().isEmpty());
+    combination.setMultiSelectEnabled(true);
+    caps.value(225)->click();
+    QCOMPARE(combination.softKeyboard()->markedCaps().size(), 1);
+    combination.clearMarkedKeys();
+    QVERIFY(combination.softKeyboard()->markedCaps().isEmpty());
+
+    combination.updateTheme();
+    auto *label = combination.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(label->styleSheet().contains(QStringLiteral("color: rgb(255,143,31)")));
+    QCOMPARE(label->font().pointSize(), 12);
+    combination.updateLanguage();
+    QCOMPARE(combination.titleText(), QStringLiteral("Virtual Keyboard"));
+}
+
+TAVRIN_TEST_MAIN(TestSoftKeyboard)
+#include "tst_softkeyboard.moc"

@@ -1,0 +1,155 @@
+// The arrow bubble's geometry and closing, and the key tip's texts.
+
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DCustomEventTipExplain.h"
+#include "ui/widgets/DToolTipExplain.h"
+#include "TestSupport.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+
+class TestTips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bubbleGeometry_data();
+    void bubbleGeometry();
+    void bubbleTakesTheThemeBackground();
+    void deactivationHidesTheBubbleOnce();
+    void tipHighlight_data();
+    void tipHighlight();
+    void longValuesAreElided();
+    void toolTipColour();
+};
+
+void TestTips::bubbleGeometry_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<QPolygon>("arrow");
+    QTest::addColumn<int>("topMargin");
+    QTest::newRow("arrow on top") << 0 << QRect(15, 25, 230, 80)
+                                  << QPolygon({QPoint(123, 25), QPoint(130, 15), QPoint(138, 25)}) << 25;
+    QTest::newRow("arrow at the bottom") << 1 << QRect(15, 15, 230, 90)
+                                         << QPolygon({QPoint(123, 105), QPoint(130, 120), QPoint(138, 105)}) << 15;
+    QTest::newRow("no arrow") << 2 << QRect(15, 15, 230, 90) << QPolygon() << 15;
+}
+
+void TestTips::bubbleGeometry()
+{
+    QFETCH(int, type);
+    QFETCH(QRect, panel);
+    QFETCH(QPolygon, arrow);
+    QFETCH(int, topMargin);
+    ArrowWidget bubble(type);
+    bubble.setWidgetSize(260, 120);
+    bubble.setArrowPos(123);
+    auto *content = new QLabel(QStringLiteral("tip"));
+    bubble.setCenterWidget(content);
+    QCOMPARE(bubble.panelRect(), panel);
+    QCOMPARE(bubble.arrowPolygon(), arrow);
+    QCOMPARE(bubble.layout()->contentsMargins(), QMargins(15, topMargin, 15, 15));
+    QCOMPARE(content->parentWidget(), &bubble);
+
+    // The panel is painted in the background colour; outside it only the
+    // arrow is.
+    bubble.setBgColor(10, 200, 30);
+    bubble.move(100, 100);
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    // (On screen: the drop shadow draws only for a shown window.)
+    const QImage image = bubble.screen()->grabWindow(bubble.winId()).toImage();
+    const QColor fill(10, 200, 30);
+    QCOMPARE(image.pixelColor(panel.center() + QPoint(0, 20)), fill);
+    QVERIFY(image.pixelColor(3, 3) != fill);
+    if (type == 1)
+        QCOMPARE(image.pixelColor(130, 110), fill);
+    if (type == 2)
+        QVERIFY(image.pixelColor(130, 110) != fill);
+}
+
+void TestTips::bubbleTakesTheThemeBackground()
+{
+    ArrowWidget bubble(1);
+    QCOMPARE(bubble.bgColor(), QColor(42, 42, 70)); // the dark theme's AllBgColor
+    QVERIFY(bubble.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(bubble.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestTips::deactivationHidesTheBubbleOnce()
+{
+    ArrowWidget bubble(1);
+    bubble.setWidgetSize(100, 60);
+    bubble.show();
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&bubble, &deactivate);
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(bubble.isHidden());
+
+    bubble.setPopupOpen(true);
+    QVERIFY(bubble.isPopupOpen());
+}
+
+void TestTips::tipHighlight_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("normal");
+    QTest::addColumn<bool>("highlight");
+    QTest::newRow("ordinary key") << "A" << true << false;
+    QTest::newRow("Fn is always highlighted") << "Fn" << true << true;
+    QTest::newRow("fn") << "fn" << true << true;
+    QTest::newRow("FN") << "FN" << true << true;
+    QTest::newRow("special entry") << "Esc" << false << true;
+}
+
+void TestTips::tipHighlight()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, normal);
+    QFETCH(bool, highlight);
+    DCustomEventTipExplain tip;
+    tip.setNormalColor(1, 2, 3);
+    tip.setHighlightColor(200, 100, 50);
+    tip.setTipInfo(title, QStringLiteral("Default"), QStringLiteral("value"), normal);
+    const QString expected = highlight ? QStringLiteral("rgb(200,100,50)") : QStringLiteral("rgb(1,2,3)");
+    QVERIFY2(tip.titleLabel()->styleSheet().contains(expected), qPrintable(tip.titleLabel()->styleSheet()));
+    QVERIFY(tip.valueLabel()->styleSheet().contains(expected));
+    // The type line always takes the normal colour.
+    QVERIFY(tip.typeLabel()->styleSheet().contains(QStringLiteral("rgb(1,2,3)")));
+    QCOMPARE(tip.titleLabel()->text(), title);
+    QCOMPARE(tip.typeLabel()->text(), QStringLiteral("Default"));
+}
+
+void TestTips::longValuesAreElided()
+{
+    DCustomEventTipExplain tip;
+    // Grow a text until it is 215 pixels wide or wider.
+    QString text;
+    QString shorter;
+    while (tip.textWidth(text) < DCustomEventTipExplain::kValueWidth) {
+        shorter = text;
+        text += QLatin1Char('w');
+    }
+    tip.setTipInfo(QStringLiteral("A"), QStringLiteral("Text"), shorter, true);
+    QCOMPARE(tip.valueLabel()->text(), shorter);
+    QVERIFY(!tip.isElided());
+    tip.setTipInfo(QStringLiteral("A"), QStringLiteral("Text"), text, true);
+    QVERIFY(tip.isElided());
+    QVERIFY(tip.valueLabel()->text().endsWith(QChar(0x2026)));
+    QVERIFY(tip.textWidth(tip.valueLabel()->text()) <= DCustomEventTipExplain::kValueWidth);
+}
+
+void TestTips::toolTipColour()
+{
+    DToolTipExplain tip;
+    tip.setTipText(QStringLiteral("Speed"));
+    tip.setTextColor(255, 143, 31);
+    QCOMPARE(tip.label()->text(), QStringLiteral("Speed"));
+    QVERIFY(tip.label()->styleSheet().contains(QStringLiteral("color: rgb(255, 143, 31)")));
+}
+
+TAVRIN_TEST_MAIN(TestTips)
+#include "tst_tips.moc"
