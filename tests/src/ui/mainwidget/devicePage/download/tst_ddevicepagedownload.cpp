@@ -10,6 +10,7 @@
 #include "drovikSdkSim.h"
 #include "drovikSdkSimOnboard.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 
 #include <QSignalSpy>
@@ -208,6 +209,50 @@ private slots:
         QCOMPARE(pairs.at(2).toHex(), QByteArray("0102504f"));
         for (int i = 3; i < 20; ++i)
             QCOMPARE(pairs.at(i).toHex(), QByteArray("00000000"));
+    }
+
+    // The device page connects the device link's reply signals to the
+    // download; the link's dispatch of 0x19 and 0x24 carries it through.
+    void deviceLinkDrivesTheDownload()
+    {
+        DeviceStores stores;
+        QVERIFY(stores.bindMacro(1, layout132().at(1), 1, keyTaps(1, 4, 20)));
+        QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.latencyMs = 1;
+        const QByteArray path = sim::addKeyboard(config);
+        const auto keyboard = sim::keyboard(path);
+
+        DDeviceKeyboardLink link;
+        link.setProfileXmlPath(QFile::decodeName(stores.profile(0)));
+        hidStructInfoAll info;
+        hidStructInfoAll::setText(info.hidPath, path);
+        hidStructInfoAll::setText(info.hidName, config.model);
+        link.setHidStructInfo(1, info);
+        QVERIFY(link.getHidInterFace() && link.getHidInterFace()->isOpened());
+
+        DDevicePageDownload download;
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &download,
+                &DDevicePageDownload::onRuningOnboard0x19Cmd);
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &download,
+                &DDevicePageDownload::onRuningOnboard0x18Cmd);
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, &download,
+                &DDevicePageDownload::onRuningOnboard0x24Cmd);
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, &download,
+                &DDevicePageDownload::onRuningOnboardDownloadStatus);
+        DDevicePageDownloadRequest request = stores.request();
+        request.transport = link.getHidInterFace();
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(download.start(request));
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.at(0).at(0).value<DDevicePageDownloadResult>().statusNum, 1);
+        const sim::KeyboardState state = keyboard->state();
+        QCOMPARE(sim::onboardKeyTable(state, 2).mid(4, 4), QByteArray(1, 0x10) + char(layout132().at(1)) + hex("0000"));
+        QCOMPARE(sim::onboardMacro(state, 0).body.left(8), hex("04100014" "04000000"));
+        QCOMPARE(sim::onboardSnapTapEntries(state).at(0), hex("01001a07"));
+        download.stopForTransport(link.getHidInterFace());
+        sim::removeKeyboard(path);
     }
 
     // The first macro report goes out at once; the next waits for its
