@@ -1,16 +1,346 @@
-#include "ui/mainwidget/dmainwidget.h"
+// The main window's construction, theme, language and the open keyboard's
+// names.
 
-DMainWidget::DMainWidget(QWidget *parent)
-    : QWidget(parent)
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui_dmainwidget.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
+#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+#include "ui/mainwidget/dsettingsdia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+DMainWidget *mainWidgetInstance = nullptr;
+
+namespace {
+
+const char kDefaultConfigResource[] = ":/images/configDir/DrovikDefaultConfig.ini";
+constexpr int kMinimumWidth = 1500;
+constexpr int kMinimumHeight = 820;
+
+QString listToggleSheet(const char *kind)
 {
-    setWindowTitle(QStringLiteral("Tavrin"));
-    resize(1280, 760);
+    return QStringLiteral("QPushButton{border-image: url(:/images/listCtrl%1Def.png);}"
+                          "QPushButton:hover{border-image: url(:/images/listCtrl%1Sel.png);}"
+                          "QPushButton:pressed{border-image: url(:/images/listCtrl%1Sel.png);}")
+        .arg(QLatin1String(kind));
 }
 
-DMainWidget::~DMainWidget() = default;
-
-void DMainWidget::checkCursorRegion(int globalX, int globalY)
+bool defaultSettingFlag(const char *key)
 {
-    Q_UNUSED(globalX)
-    Q_UNUSED(globalY)
+    QSettings defaults(QString::fromLatin1(kDefaultConfigResource), QSettings::IniFormat);
+    defaults.setIniCodec("UTF-8");
+    return defaults.value(QLatin1String(key), false).toBool();
+}
+
+QString themeName(int index)
+{
+    static const char *names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+    return index >= 0 && index < 5 ? QLatin1String(names[index]) : QString();
+}
+
+} // namespace
+
+DMainWidgetServices DMainWidgetServices::systemDefaults()
+{
+    DMainWidgetServices services;
+    services.sdk = DMainSdkAccess::createSdkAccess();
+    services.hotplugMonitor = DHidHotplugMonitor::createUdevMonitor();
+    services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    services.quitApplication = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    services.switchLanguage = &DSettingsDia::switchApplicationLanguage;
+    return services;
+}
+
+DMainWidget::DMainWidget(QWidget *parent)
+    : DMainWidget(DMainWidgetServices::systemDefaults(), parent)
+{
+}
+
+DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DMainWidget)
+    , m_services(std::move(services))
+    , titleText(QStringLiteral("CompanyName"))
+    , productName(QStringLiteral("HID"))
+    , likeName(QStringLiteral("RGB"))
+    , ftpManager(std::make_unique<FTPManagerV2>())
+{
+    DMainWidgetServices defaults;
+    if (!m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable
+        || !m_services.quitApplication || !m_services.switchLanguage)
+        defaults = DMainWidgetServices::systemDefaults();
+    if (!m_services.sdk)
+        m_services.sdk = std::move(defaults.sdk);
+    if (!m_services.hotplugMonitor)
+        m_services.hotplugMonitor = std::move(defaults.hotplugMonitor);
+    if (!m_services.systemTrayAvailable)
+        m_services.systemTrayAvailable = defaults.systemTrayAvailable;
+    if (!m_services.quitApplication)
+        m_services.quitApplication = defaults.quitApplication;
+    if (!m_services.switchLanguage)
+        m_services.switchLanguage = defaults.switchLanguage;
+
+    DDataManager *dm = DDataManager::instance();
+    ui->setupUi(this);
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
+    mainWidgetInstance = this;
+    // A screen smaller than the usual minimum size must still show the
+    // whole window.
+    QSize minimum(kMinimumWidth, kMinimumHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        minimum = minimum.boundedTo(screen->availableGeometry().size());
+    setMinimumSize(minimum);
+
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
+    for (QWidget *w : {static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
+                       static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main),
+                       static_cast<QWidget *>(this)})
+        w->setMouseTracking(true);
+    isLeftPressed = false;
+    cursorRegion = NONE;
+    setCursor(Qt::ArrowCursor);
+    for (QObject *o : {static_cast<QObject *>(this), static_cast<QObject *>(ui->frame_Bg),
+                       static_cast<QObject *>(ui->frame_Title), static_cast<QObject *>(ui->frame_Main)})
+        o->installEventFilter(this);
+
+    deviceListToggleButton = new QPushButton(this);
+    deviceListToggleButton->setObjectName(QStringLiteral("deviceListToggleButton"));
+    deviceListToggleButton->setStyleSheet(listToggleSheet("Hide"));
+    connect(deviceListToggleButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
+    deviceListToggleButton->hide();
+
+    logoLabel = new QLabel(this);
+    logoLabel->setObjectName(QStringLiteral("logoLabel"));
+    logoLabel->setStyleSheet(QStringLiteral("QLabel{border-image: url(:/images/mainpage/partnerLogo.png);}"));
+    logoLabel->hide();
+
+    {
+        QSettings defaultsIni(QString::fromLatin1(kDefaultConfigResource), QSettings::IniFormat);
+        defaultsIni.setIniCodec("UTF-8");
+        dm->setFontsReady(defaultsIni.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
+        if (defaultsIni.contains(QStringLiteral("CompanyName/ComName")))
+            titleText = defaultsIni.value(QStringLiteral("CompanyName/ComName")).toString();
+        companyLinkFrameShown = defaultsIni.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool();
+    }
+    setWindowTitle(titleText);
+
+    QFont nameFont = dm->getAppFont(0);
+    nameFont.setPointSize(16);
+    ui->label_AppName->setFont(nameFont);
+    ui->label_AppName->setText(titleText);
+
+    ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}")
+                                   .arg(QStringLiteral(":/images/drovikLogo.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/images/drovikLogo.png")));
+
+    userIniPath = dm->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini");
+    userSettings = new QSettings(userIniPath, QSettings::IniFormat);
+    userSettings->setIniCodec("UTF-8");
+    writeFirstRunDefaults();
+
+    qDebug() << "1.CreatTrayIcon  and  registerDevice";
+    createTrayIcon();
+    registerDevice();
+
+    qDebug() << "2.Init Drovik Sdk";
+    initDrovikSdk();
+
+    qDebug() << "3.Init Widgets";
+    initWidgets();
+
+    hardwareSensingView = new DHardwareSensingInfoView(this);
+    hardwareSensingView->hide();
+
+    if (!macroXmlPath.isEmpty())
+        dm->setMacroXmlPath(macroXmlPath.constData());
+    if (!seniorKeyXmlPath.isEmpty())
+        dm->setSeniorKeyXmlPath(seniorKeyXmlPath.constData());
+
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
+            &DMainWidget::onHidDeviceConnectChanging_Remove);
+
+    if (dm->getDeviceListFlag()) {
+        deviceListShown = true;
+        onClickCtrlHidListStatusBut();
+    }
+
+    const int themeIndex = userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
+    onChangAppTheme(themeIndex);
+
+    mousePointTimer = new QTimer(this);
+    connect(mousePointTimer, &QTimer::timeout, this, &DMainWidget::onGetMousePoint_Timer);
+
+    centreOnScreen();
+}
+
+DMainWidget::~DMainWidget()
+{
+    // Hosted dialogs report their end to this window: they go first, while
+    // the window can still hear it.
+    qDeleteAll(findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+    if (mainWidgetInstance == this)
+        mainWidgetInstance = nullptr;
+    delete userSettings;
+    delete ui;
+}
+
+void DMainWidget::writeFirstRunDefaults()
+{
+    // Starting with the desktop session stays off until the user turns it
+    // on in the settings: the program never adds itself to the session by
+    // itself.
+    if (!userSettings->contains(QStringLiteral("AutoStart/isAutoStart")))
+        userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), false);
+    if (!userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
+        userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
+    if (!userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
+        userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
+    userSettings->sync();
+    if (userSettings->status() != QSettings::NoError)
+        qDebug() << "User settings: cannot write the first-start values to" << userIniPath;
+}
+
+void DMainWidget::initWidgets()
+{
+    devicePage = new DDevicePage(ui->page_Device);
+    ui->page_Device->layout()->addWidget(devicePage);
+    connect(devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
+    connect(devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
+    connect(devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this, &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
+    connect(devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
+    connect(devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
+    connect(devicePage, &DDevicePage::sigShowSnapTapPage, this, &DMainWidget::onShowSnapTapPage);
+    connect(devicePage, &DDevicePage::sigRemoveCurrentOpenHid, this, &DMainWidget::onRemoveCurrentOpenHid);
+    connect(devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP, this,
+            &DMainWidget::onTheKeyboardDownloadingStatusBack_QZAP);
+    connect(devicePage, &DDevicePage::sigLightHardwareSensingColorChang_Back, this,
+            &DMainWidget::onLightHardwareSensingColorChang);
+}
+
+void DMainWidget::centreOnScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return;
+    const QScreen *screen = screens.size() < 2 ? QGuiApplication::primaryScreen() : screens.first();
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2 - 20);
+}
+
+void DMainWidget::onChangAppTheme(int themeIndex)
+{
+    DDataManager *dm = DDataManager::instance();
+    const themeColorInfo theme = dm->getThemeColorInfo();
+
+    dm->setFontsReady(defaultSettingFlag("UseLocalFont/useFontStatus"));
+    QFont appNameFont = dm->getAppFont(0);
+    appNameFont.setPointSize(16);
+    ui->label_AppName->setFont(appNameFont);
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+
+    const QString name = themeName(themeIndex);
+    ui->pushButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
+
+    if (dm->isBgImageUsing()) {
+        const QString folder = dm->getAppDirPath() + QStringLiteral("/images/");
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}")
+                                           .arg(folder + QStringLiteral("bgImageTitle_%1.png").arg(name)));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}")
+                                          .arg(folder + QStringLiteral("bgImageMain_%1.png").arg(name)));
+    } else {
+        ui->frame_Title->setStyleSheet(
+            QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1);}").arg(theme.MainWidgetTitleColorStart));
+        ui->frame_Bg->setStyleSheet(
+            QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
+                .arg(theme.MainWidgetBorderColor));
+        ui->frame_Main->setStyleSheet(
+            QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }").arg(theme.MainWidgetBorderColor));
+        ui->label_ProductName->setStyleSheet(
+            QStringLiteral("QLabel#label_ProductName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+        ui->label_DeviceName->setStyleSheet(
+            QStringLiteral("QLabel#label_DeviceName{color: rgb(%1);}").arg(theme.TextDefaultColor));
+        QFont nameFont = dm->getAppFont(0);
+        nameFont.setPointSize(14);
+        ui->label_ProductName->setFont(nameFont);
+        ui->label_DeviceName->setFont(nameFont);
+    }
+
+    if (devicePage)
+        devicePage->updateThemeStyle();
+    update();
+}
+
+void DMainWidget::omUpdataAllUI()
+{
+    ui->retranslateUi(this);
+    setWindowTitle(titleText);
+    ui->label_AppName->setText(titleText);
+    ui->label_ProductName->setText(productName);
+    ui->label_DeviceName->setText(likeName);
+    minimizeAction->setText(QObject::tr("Minimize(&N)"));
+    maximizeAction->setText(QObject::tr("Maximize(&X)"));
+    restoreAction->setText(QObject::tr("Revert(&R)"));
+    quitAction->setText(QObject::tr("Quit(&Q)"));
+    if (devicePage)
+        devicePage->retranslateText();
+    if (hardwareSensingView)
+        hardwareSensingView->updateLanguageTexts();
+}
+
+void DMainWidget::onClickCtrlHidListStatusBut()
+{
+    deviceListShown = !deviceListShown;
+    deviceListToggleButton->setStyleSheet(listToggleSheet(deviceListShown ? "Hide" : "Show"));
+    if (devicePage)
+        devicePage->setDeviceListVisible(deviceListShown);
+    layoutFloatingWidgets();
+}
+
+void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
+{
+    DDataManager *dm = DDataManager::instance();
+    const bool noDevice = productName == QLatin1String("HID") && likeName == QLatin1String("RGB");
+    const QString appId = dm->getAppId();
+    if (noDevice && (appId == QLatin1String("35_EDN015") || appId == QLatin1String("40_EDN016"))) {
+        this->productName.clear();
+        this->likeName.clear();
+    } else {
+        this->productName = productName;
+        this->likeName = likeName;
+    }
+    ui->label_ProductName->setText(this->productName);
+    ui->label_DeviceName->setText(this->likeName);
+
+    if (dm->getDeviceListFlag()) {
+        deviceListShown = noDevice;
+        onClickCtrlHidListStatusBut();
+    }
+
+    if (noDevice) {
+        dm->setCurrentDeviceName(QString());
+        hardwareSensingView->hide();
+    } else {
+        hardwareSensingView->show();
+    }
+
+    const QString deviceName = dm->getCurrentDeviceName();
+    logoLabel->setVisible((deviceName == QLatin1String("KBM125HERGB") || deviceName == QLatin1String("KBM127HERGB"))
+                          && appId == QLatin1String("8_EDN020"));
 }

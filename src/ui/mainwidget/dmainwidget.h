@@ -1,19 +1,235 @@
 #pragma once
-// The main window. For now an empty top-level window: the device page, the
-// title bar, the tray icon and the rest grow into it.
+// The program's one main window: a frameless window with a title bar of its
+// own whose body shows the device page. It starts the keyboard SDK, notices
+// keyboards arriving and leaving, hosts the editors and the settings dialog
+// over a dimmed window, applies the theme and the language, lives on in the
+// tray icon when closed, and shows the open keyboard's names.
+//
+// The implementation is split by concern: dmainwidget.cpp (construction,
+// theme, language, names), dmainwidget_dialogs.cpp (hosted dialogs),
+// dmainwidget_frame.cpp (moving, resizing, painting, title-bar buttons,
+// tray, closing), dmainwidget_device.cpp (SDK start and device events) and
+// dmainwidget_update.cpp (the update flows' slots).
 
+#include "ui/mainwidget/DMainSdkAccess.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DDevicePage;
+class DHardwareSensingInfoView;
+class DHidHotplugMonitor;
+class DSeniorKeysPage;
+class DSnapTapPage;
+class FTPManagerV2;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSettings;
+class QTimer;
+struct DHidHotplugEvent;
+
+namespace Ui {
+class DMainWidget;
+}
+
+// What the main window uses of the system, chosen when it is built. Tests
+// replace single members; systemDefaults() gives the program's.
+struct DMainWidgetServices
+{
+    std::unique_ptr<DMainSdkAccess> sdk;
+    std::unique_ptr<DHidHotplugMonitor> hotplugMonitor;
+    std::function<bool()> systemTrayAvailable;
+    // Ends the event loop with the exit code; the process then shuts down
+    // through main().
+    std::function<void(int exitCode)> quitApplication;
+    // Loads and installs an interface language; false when it cannot.
+    std::function<bool(int languageIndex)> switchLanguage;
+
+    static DMainWidgetServices systemDefaults();
+};
 
 class DMainWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Where the pointer is on the window: one of the four edges or corners
+    // of the 4-pixel resize band, or none.
+    enum windowRegion {
+        UP = 0,
+        DOWN = 1,
+        LEFT = 2,
+        RIGHT = 3,
+        LEFTTOP = 4,
+        LEFTBOTTOM = 5,
+        RIGHTBOTTOM = 6,
+        RIGHTTOP = 7,
+        NONE = 8
+    };
+
     explicit DMainWidget(QWidget *parent = nullptr);
+    explicit DMainWidget(DMainWidgetServices services, QWidget *parent = nullptr);
     ~DMainWidget() override;
 
-    // Called by the application object for every mouse move in the program,
-    // with the global position; the frameless window's edge-resize cursor
-    // will follow it. Nothing to do while the window has a system frame.
+    // Called by the application object for every mouse move in the program:
+    // sets the resize cursor for the pointer's place on the window.
     void checkCursorRegion(int globalX, int globalY);
+
+    // The firmware flow: true when it found a connected keyboard that can
+    // be upgraded and started the update for it.
+    bool dealWithHidUpgradeFirmwareListGet(int origin);
+    // The firmware flow arms this before it restarts a keyboard into its
+    // boot loader: only then does a boot-loader arrival start the flashing.
+    void armBootLoaderUpgrade(bool armed);
+
+    // The region of a pointer position, with the window's corners in the
+    // same (global) coordinates; the rows of the edge table are tried in
+    // order and the first that holds wins.
+    static windowRegion regionAt(const QPoint &topLeft, const QPoint &bottomRight, const QPoint &pos);
+    static Qt::CursorShape cursorShapeFor(windowRegion region);
+    // The window's new geometry while an edge or corner is dragged to pos;
+    // an edge that would make the window smaller than its minimum stays.
+    static QRect resizedGeometry(const QRect &geometry, windowRegion region, const QPoint &pos,
+                                 const QSize &minimum);
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+
+public slots:
+    void onMinApp();
+    void onQuitApp();
+    void onShowMacroPage();
+    void onMacroPageClose();
+    void onShowSeniorKeysPage();
+    void onSeniorKeysPageClose();
+    void onShowSnapTapPage();
+    void onSnapTapPageClose();
+    void onQzapDataSaveToDevice();
+    void onTheKeyboardDownloadingStatusBack_QZAP(int statusNum);
+    void onLightHardwareSensingColorChang(int typeIndex);
+    void onLightHardwareSensingColorChangClose(int closeType);
+    void onReturnHidLikeName(QString productName, QString likeName);
+    void onHaveCheckUpgradeFirmwareNUC();
+    void ontheHidIntoFirmwareUpgradeWait();
+    void onIntoOrRemoveHidOver();
+    void onSettingsWindowClose();
+    void omUpdataAllUI();
+    void onUpdateApp();
+    void onChangAppTheme(int themeIndex);
+    void onFirmwareUpgradeCheck();
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onRemoveCurrentOpenHid();
+    void onClickCtrlHidListStatusBut();
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
+    void ontheHidIntoFirmwareUpgrade();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Min_clicked();
+    void on_pushButton_Setting_clicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void onGetMousePoint_Timer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void initDrovikSdk();
+    void initWidgets();
+    void createTrayMenu();
+    void createTrayIcon();
+    void registerDevice();
+    void layoutFloatingWidgets();
+    void updateCursorRegion(QPoint globalPos);
+
+    void writeFirstRunDefaults();
+    void centreOnScreen();
+    void handleHotplugEvent(const DHidHotplugEvent &event);
+    // The dim overlay under a hosted dialog.
+    void layOverlay();
+    void removeOverlay();
+    // Lifts the overlay when the dialog goes away, whichever way it closes.
+    void tieOverlayTo(QObject *dialog);
+    void placeOverWindow(QWidget *dialog);
+    // Stops the program's worker threads, writes what is pending and ends
+    // the event loop with the exit code.
+    void quitProgram(int exitCode);
+
+    // Entry points of the keyboard chip vendor's flashing library, which the
+    // firmware flow calls; null while the library is not loaded.
+    using VendorEntryPoint = void (*)();
+    VendorEntryPoint JL_loadUfwData = nullptr;
+    VendorEntryPoint JL_getUfwCrc = nullptr;
+    VendorEntryPoint JL_getUfwPidVid = nullptr;
+    VendorEntryPoint JL_upgradeDevice = nullptr;
+    VendorEntryPoint JL_queryDevicePidVid = nullptr;
+
+    Ui::DMainWidget *ui = nullptr;
+    DMainWidgetServices m_services;
+    QPushButton *deviceListToggleButton = nullptr;
+    bool deviceListShown = true;
+    QLabel *logoLabel = nullptr;
+    // Empty when the SDK did not start.
+    std::optional<QList<DSupportedHidId>> supportInfoList;
+
+    QPoint dragOffset;
+    bool isDragging = false;
+    bool isLeftPressed = false;
+    windowRegion cursorRegion = NONE;
+    QTimer *mousePointTimer = nullptr;
+
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+    QAction *minimizeAction = nullptr;
+    QAction *maximizeAction = nullptr;
+    QAction *restoreAction = nullptr;
+    QAction *quitAction = nullptr;
+
+    DDevicePage *devicePage = nullptr;
+    QPointer<QWidget> overlayWidget;
+    const QObject *overlayOwner = nullptr; // compared only, never used
+    QString titleText;
+    bool editorOpen = false;
+    QPointer<DSeniorKeysPage> seniorKeysPage;
+    QPointer<DSnapTapPage> snapTapPage;
+    // Store paths in the local 8-bit encoding, as the SDK takes them.
+    QByteArray macroXmlPath;
+    QByteArray seniorKeyXmlPath;
+    QString userIniPath;
+    QSettings *userSettings = nullptr;
+    QString productName;
+    QString likeName;
+
+    std::unique_ptr<FTPManagerV2> ftpManager;
+    bool bootLoaderUpgradeArmed = false;
+
+    bool companyLinkFrameShown = false;
+    DHardwareSensingInfoView *hardwareSensingView = nullptr;
+    int sensingColorType = 0;
 };
+
+// The one main window; set by its constructor. The firmware flow reaches the
+// window through it.
+extern DMainWidget *mainWidgetInstance;

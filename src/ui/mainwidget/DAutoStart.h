@@ -1,0 +1,33 @@
+#pragma once
+// Starting the program with the desktop session: an XDG autostart entry,
+// $XDG_CONFIG_HOME/autostart/<name>.desktop (~/.config when the variable is
+// not set), whose command starts the program with "--AutoUp" so that it goes
+// straight to the tray.
+
+#include <QByteArray>
+#include <QString>
+
+namespace DAutoStart {
+
+// The argument that tells a starting program it was started with the
+// session.
+inline const char *startArgument() { return "--AutoUp"; }
+
+// The entry file for the program name ("tavrin"); empty when the name cannot
+// be a file name.
+QString entryFilePath(const QString &programName);
+
+// One argument of a desktop entry's Exec key, quoted so that no character of
+// it is taken for a field code, a separator or a shell character, and
+// escaped as the value of a string key.
+QString quoteExecArgument(const QString &argument);
+
+// The whole entry file.
+QByteArray entryContent(const QString &programName, const QString &programPath);
+
+// Writes (atomically) or removes the entry. On failure the reason goes into
+// *error and the previous state of the file is kept.
+bool enable(const QString &programName, const QString &programPath, QString *error);
+bool disable(const QString &programName, QString *error);
+
+} // namespace DAutoStart

@@ -1,0 +1,47 @@
+#include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+
+#include "DDataManager.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DHardwareSensingInfoView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    for (int i = 0; i < kRows; ++i) {
+        m_names[i] = new QLabel(this);
+        m_values[i] = new QLabel(this);
+        m_names[i]->setWordWrap(true);
+        layout->addWidget(m_names[i]);
+        layout->addWidget(m_values[i]);
+    }
+    layout->addStretch();
+    updateLanguageTexts();
+    refreshValues();
+    connect(DDataManager::instance(), &DDataManager::sigGetPcHardwareSensingInfoOk, this,
+            &DHardwareSensingInfoView::refreshValues);
+}
+
+DHardwareSensingInfoView::~DHardwareSensingInfoView() = default;
+
+void DHardwareSensingInfoView::updateLanguageTexts()
+{
+    const char *names[kRows] = {"CPU Temperature", "CPU Load", "CPU Clock",
+                                "GPU Temperature", "GPU Load", "GPU Clock"};
+    for (int i = 0; i < kRows; ++i)
+        m_names[i]->setText(QObject::tr(names[i]));
+}
+
+void DHardwareSensingInfoView::refreshValues()
+{
+    const pcSensorInfo info = DDataManager::instance()->getPcSensorInfo();
+    const int values[kRows] = {info.cpuTemperature, info.cpuUsage, info.cpuClock,
+                               info.gpuTemperature, info.gpuUsage, info.gpuClock};
+    const char *units[kRows] = {" °C", " %", " MHz", " °C", " %", " MHz"};
+    for (int i = 0; i < kRows; ++i)
+        m_values[i]->setText(QString::number(values[i]) + QString::fromUtf8(units[i]));
+}

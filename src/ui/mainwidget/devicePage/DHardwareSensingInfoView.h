@@ -1,0 +1,26 @@
+#pragma once
+// The small panel at the main window's right edge with the computer's CPU and
+// GPU temperature, load and clock, refreshed whenever the data manager has
+// read the sensors.
+
+#include <QWidget>
+
+class QLabel;
+
+class DHardwareSensingInfoView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DHardwareSensingInfoView(QWidget *parent = nullptr);
+    ~DHardwareSensingInfoView() override;
+
+    void updateLanguageTexts();
+
+private:
+    void refreshValues();
+
+    static constexpr int kRows = 6;
+    QLabel *m_names[kRows] = {};
+    QLabel *m_values[kRows] = {};
+};

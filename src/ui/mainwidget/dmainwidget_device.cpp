@@ -1,0 +1,112 @@
+// The keyboard SDK's start, and keyboards arriving and leaving.
+
+#include "ui/mainwidget/dmainwidget.h"
+#include "ui_dmainwidget.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// The device page enumerates again a moment after the event, when the new
+// keyboard's other interfaces have come up too.
+constexpr int kDeviceSettleMs = 100;
+// A keyboard that restarted into its boot loader needs a moment before it
+// takes the image.
+constexpr int kBootLoaderSettleMs = 600;
+
+} // namespace
+
+void DMainWidget::initDrovikSdk()
+{
+    DMainSdkAccess *sdk = m_services.sdk.get();
+    ui->label_SdkVer->setText(sdk->versionText());
+    ui->label_SdkVer->hide();
+
+    const int xml = sdk->initXml();
+    const int hid = sdk->initHid();
+    const int light = sdk->initLight();
+    if (xml != 0 || hid != 0 || light != 0) {
+        qDebug() << "Keyboard SDK did not start (XML" << xml << "HID" << hid << "light" << light
+                 << "); keyboards cannot be used in this session";
+        return;
+    }
+
+    const QString configDir = DDataManager::instance()->getUserConfigDir();
+    const QString macroPath = configDir + QStringLiteral("/appMacro.xml");
+    macroXmlPath = QFile::encodeName(macroPath);
+    if (!QFileInfo::exists(macroPath) && sdk->createMacroStore(macroXmlPath) != 0)
+        qDebug() << "Cannot create the macro store" << macroPath;
+
+    const QString seniorKeyPath = configDir + QStringLiteral("/SeniorKeyConfig.xml");
+    seniorKeyXmlPath = QFile::encodeName(seniorKeyPath);
+    if (!QFileInfo::exists(seniorKeyPath) && sdk->createSeniorKeyStore(seniorKeyXmlPath) != 0)
+        qDebug() << "Cannot create the advanced-key store" << seniorKeyPath;
+
+    supportInfoList = sdk->supportedIds();
+
+    // The chip vendor publishes its flashing library for Windows only; the
+    // keyboards that need it cannot be flashed from this build.
+    qDebug() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+    qDebug() << "The chip vendor's flashing library has no Linux build; firmware updates that need it are unavailable";
+}
+
+void DMainWidget::registerDevice()
+{
+    DHidHotplugMonitor *monitor = m_services.hotplugMonitor.get();
+    connect(monitor, &DHidHotplugMonitor::hidDeviceEvent, this, &DMainWidget::handleHotplugEvent);
+    if (!monitor->start())
+        qDebug() << "Device events are not watched: keyboards are found when the device list is loaded";
+}
+
+void DMainWidget::handleHotplugEvent(const DHidHotplugEvent &event)
+{
+    if (!event.idsKnown)
+        return;
+    const int entry =
+        supportInfoList ? DHidIdMatch::findSupportedEntry(*supportInfoList, event.vendorId, event.productId) : -1;
+    const bool supported = entry >= 0;
+    // The chips' own boot-loader ids, and those the table marks as a
+    // model's boot loader.
+    const bool bootLoader = DHidIdMatch::isBootLoader(event.vendorId, event.productId)
+                            || (supported && supportInfoList->at(entry).connectType == 2);
+    const QString path = event.devNode;
+    if (supported) {
+        if (event.added)
+            QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
+        else
+            QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
+    }
+    if (event.added && bootLoader) {
+        // Flashing starts only when the user asked for a firmware update
+        // and the keyboard restarted into its boot loader for it.
+        if (bootLoaderUpgradeArmed) {
+            QTimer::singleShot(kBootLoaderSettleMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+        } else {
+            qDebug() << "A keyboard boot loader arrived at" << path
+                     << "but no firmware update was asked for; it is left alone";
+        }
+    }
+}
+
+void DMainWidget::armBootLoaderUpgrade(bool armed)
+{
+    bootLoaderUpgradeArmed = armed;
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
+{
+    if (devicePage)
+        devicePage->theUSB_HaveChangedEvent(11, hidPath);
+}
+
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
+{
+    if (devicePage)
+        devicePage->theUSB_HaveChangedEvent(12, hidPath);
+}

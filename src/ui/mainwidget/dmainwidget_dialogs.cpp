@@ -1,0 +1,176 @@
+// Dialogs the main window hosts over a dimmed window: the macro, advanced-key
+// and Snap Tap editors, the hardware-sensing colour dialog and the settings.
+
+#include "ui/mainwidget/dmainwidget.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
+#include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DParameterConfigDia.h"
+#include "ui/mainwidget/dsettingsdia.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+
+void DMainWidget::layOverlay()
+{
+    removeOverlay();
+    auto *overlay = new QWidget(this, Qt::FramelessWindowHint);
+    overlay->resize(size());
+    overlay->setObjectName(QStringLiteral("widget"));
+    overlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
+    overlay->show();
+    overlayWidget = overlay;
+}
+
+void DMainWidget::removeOverlay()
+{
+    if (!overlayWidget)
+        return;
+    overlayWidget->hide();
+    overlayWidget->deleteLater();
+    overlayWidget = nullptr;
+    overlayOwner = nullptr;
+}
+
+void DMainWidget::tieOverlayTo(QObject *dialog)
+{
+    overlayOwner = dialog;
+    // However the dialog ends, the window does not stay dimmed.
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (overlayOwner == dialog)
+            removeOverlay();
+        if (!seniorKeysPage && !snapTapPage)
+            editorOpen = false;
+    });
+}
+
+void DMainWidget::placeOverWindow(QWidget *dialog)
+{
+    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+}
+
+void DMainWidget::onShowMacroPage()
+{
+    layOverlay();
+    auto *page = new DMacroPage(this);
+    connect(page, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
+    connect(page, &DMacroPage::sigMacroListHaveChanged, devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    tieOverlayTo(page);
+    page->setMacroXmlPath(macroXmlPath.constData());
+    placeOverWindow(page);
+}
+
+void DMainWidget::onMacroPageClose()
+{
+    removeOverlay();
+}
+
+void DMainWidget::onShowSeniorKeysPage()
+{
+    editorOpen = true;
+    layOverlay();
+    seniorKeysPage = new DSeniorKeysPage(this);
+    connect(seniorKeysPage, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
+    tieOverlayTo(seniorKeysPage);
+    placeOverWindow(seniorKeysPage);
+}
+
+void DMainWidget::onSeniorKeysPageClose()
+{
+    seniorKeysPage = nullptr;
+    editorOpen = false;
+    removeOverlay();
+}
+
+void DMainWidget::onShowSnapTapPage()
+{
+    editorOpen = true;
+    layOverlay();
+    snapTapPage = new DSnapTapPage(this);
+    connect(snapTapPage, &DSnapTapPage::sigSnapTapPageClose, this, &DMainWidget::onSnapTapPageClose);
+    connect(snapTapPage, &DSnapTapPage::sigQzapDataSaveToDevice, this, &DMainWidget::onQzapDataSaveToDevice);
+    tieOverlayTo(snapTapPage);
+    placeOverWindow(snapTapPage);
+}
+
+void DMainWidget::onSnapTapPageClose()
+{
+    snapTapPage = nullptr;
+    editorOpen = false;
+    removeOverlay();
+}
+
+void DMainWidget::onQzapDataSaveToDevice()
+{
+    if (devicePage)
+        devicePage->theKeyboardIntoDownloading_Start(1);
+}
+
+void DMainWidget::onTheKeyboardDownloadingStatusBack_QZAP(int statusNum)
+{
+    if (snapTapPage)
+        snapTapPage->showQzapSaveResult(statusNum);
+}
+
+void DMainWidget::onRemoveCurrentOpenHid()
+{
+    if (!editorOpen)
+        return;
+    // The editors edit the removed keyboard's data: they close with it. An
+    // open macro editor stays, since macros do not belong to one keyboard.
+    if (seniorKeysPage) {
+        disconnect(seniorKeysPage, nullptr, this, nullptr);
+        seniorKeysPage->close();
+    }
+    if (snapTapPage) {
+        disconnect(snapTapPage, nullptr, this, nullptr);
+        snapTapPage->close();
+    }
+    seniorKeysPage = nullptr;
+    snapTapPage = nullptr;
+    editorOpen = false;
+    removeOverlay();
+}
+
+void DMainWidget::onIntoOrRemoveHidOver() {}
+
+void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
+{
+    sensingColorType = typeIndex;
+    layOverlay();
+    auto *dialog = new DParameterConfigDia(this);
+    dialog->loadColorConfig(typeIndex);
+    connect(dialog, &DParameterConfigDia::sigTheParameterConfigDiaClose, this,
+            &DMainWidget::onLightHardwareSensingColorChangClose);
+    tieOverlayTo(dialog);
+    dialog->exec();
+}
+
+void DMainWidget::onLightHardwareSensingColorChangClose(int closeType)
+{
+    if (closeType == 0)
+        DDataManager::instance()->sendHardwareSensingColorChanged(sensingColorType);
+    removeOverlay();
+}
+
+void DMainWidget::on_pushButton_Setting_clicked()
+{
+    layOverlay();
+    auto *dialog = new DSettingsDia(m_services.switchLanguage, this);
+    connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
+    connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
+    connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
+    connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    // Also a close that does not come through the dialog's own button or
+    // Escape lifts the overlay.
+    tieOverlayTo(dialog);
+    placeOverWindow(dialog);
+}
+
+void DMainWidget::onSettingsWindowClose()
+{
+    removeOverlay();
+}

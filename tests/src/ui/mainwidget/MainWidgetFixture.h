@@ -1,0 +1,185 @@
+#pragma once
+// Stand-ins for what the main window uses of the system: an SDK with a
+// chosen device table, a device-event source the test drives, a tray that
+// exists or not, and a quit that is only recorded.
+
+#include "DDataManager.h"
+#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "ui/mainwidget/DMainSdkAccess.h"
+#include "ui/mainwidget/dmainwidget.h"
+
+#include <QList>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace MainWidgetTest {
+
+class FakeSdk final : public DMainSdkAccess
+{
+public:
+    int xmlResult = 0;
+    int hidResult = 0;
+    int lightResult = 0;
+    QList<DSupportedHidId> table;
+    QList<QByteArray> createdStores;
+
+    QString versionText() override { return QStringLiteral("fake SDK 1.0"); }
+    int initXml() override { return xmlResult; }
+    int initHid() override { return hidResult; }
+    int initLight() override { return lightResult; }
+    int createMacroStore(const QByteArray &path) override { return create(path); }
+    int createSeniorKeyStore(const QByteArray &path) override { return create(path); }
+    QList<DSupportedHidId> supportedIds() override { return table; }
+
+private:
+    int create(const QByteArray &path)
+    {
+        createdStores << path;
+        QFile file(QFile::decodeName(path));
+        return file.open(QIODevice::WriteOnly) ? 0 : -1;
+    }
+};
+
+class FakeMonitor final : public DHidHotplugMonitor
+{
+public:
+    bool start() override { return true; }
+    void send(bool added, const QString &node, quint16 vendorId, quint16 productId, bool idsKnown = true)
+    {
+        DHidHotplugEvent event;
+        event.added = added;
+        event.devNode = node;
+        event.idsKnown = idsKnown;
+        event.vendorId = vendorId;
+        event.productId = productId;
+        emit hidDeviceEvent(event);
+    }
+};
+
+inline DSupportedHidId entry(const char *model, const char *vid, const char *pid, int connectType = 0)
+{
+    DSupportedHidId id;
+    id.modelName = QLatin1String(model);
+    id.vendorIdText = QLatin1String(vid);
+    id.productIdText = QLatin1String(pid);
+    id.connectType = connectType;
+    return id;
+}
+
+// The data manager of the process, with the test framework's message
+// handler kept in place of the daily log's.
+inline DDataManager *dataManager()
+{
+    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(testHandler);
+    DDataManager *dm = DDataManager::instance();
+    qInstallMessageHandler(testHandler);
+    return dm;
+}
+
+inline QString userConfigFile()
+{
+    return dataManager()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini");
+}
+
+inline QVariant userValue(const QString &key)
+{
+    QSettings user(userConfigFile(), QSettings::IniFormat);
+    return user.value(key);
+}
+
+inline void setUserValue(const QString &key, const QVariant &value)
+{
+    QSettings user(userConfigFile(), QSettings::IniFormat);
+    user.setValue(key, value);
+}
+
+inline void clearUserSettings()
+{
+    QFile::remove(userConfigFile());
+}
+
+// A main window over stand-ins; the pointers stay owned by the window.
+struct Window
+{
+    std::unique_ptr<DMainWidget> widget;
+    FakeSdk *sdk = nullptr;
+    FakeMonitor *monitor = nullptr;
+    QList<int> quitCodes;
+    QList<int> languageRequests;
+    bool trayAvailable = false;
+    bool languageLoads = true;
+};
+
+inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = {}, bool trayAvailable = false,
+                                          int hidInitResult = 0)
+{
+    dataManager();
+    auto window = std::make_unique<Window>();
+    window->trayAvailable = trayAvailable;
+    auto sdk = std::make_unique<FakeSdk>();
+    sdk->table = table;
+    sdk->hidResult = hidInitResult;
+    auto monitor = std::make_unique<FakeMonitor>();
+    window->sdk = sdk.get();
+    window->monitor = monitor.get();
+
+    DMainWidgetServices services;
+    services.sdk = std::move(sdk);
+    services.hotplugMonitor = std::move(monitor);
+    Window *w = window.get();
+    services.systemTrayAvailable = [w] { return w->trayAvailable; };
+    services.quitApplication = [w](int code) { w->quitCodes << code; };
+    services.switchLanguage = [w](int index) {
+        w->languageRequests << index;
+        return w->languageLoads;
+    };
+    window->widget = std::make_unique<DMainWidget>(std::move(services));
+    return window;
+}
+
+} // namespace MainWidgetTest
+
+namespace MainWidgetTest {
+
+// Collects the debug messages written while it lives, and passes them on.
+class MessageCapture
+{
+public:
+    MessageCapture()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageCapture::handle);
+    }
+    ~MessageCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    int count(const QString &part) const
+    {
+        int n = 0;
+        for (const QString &message : m_messages)
+            n += message.contains(part) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (s_current) {
+            s_current->m_messages << message;
+            if (s_current->m_previous)
+                s_current->m_previous(type, context, message);
+        }
+    }
+
+    inline static MessageCapture *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_messages;
+};
+
+} // namespace MainWidgetTest

@@ -1,0 +1,174 @@
+// The autostart entry: where it goes, what its command line says (checked by
+// letting a shell read it back), and turning it on and off.
+
+#include "TestSupport.h"
+
+#include "ui/mainwidget/DAutoStart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QString execValue(const QByteArray &content)
+{
+    for (const QByteArray &line : content.split('\n')) {
+        if (line.startsWith("Exec="))
+            return QString::fromUtf8(line.mid(5));
+    }
+    return QString();
+}
+
+// A string key's value as a reader unescapes it.
+QString unescapeStringValue(const QString &value)
+{
+    QString out;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
+            const QChar next = value.at(++i);
+            out += next == QLatin1Char('n') ? QChar('\n')
+                 : next == QLatin1Char('t') ? QChar('\t')
+                 : next == QLatin1Char('r') ? QChar('\r')
+                 : next == QLatin1Char('s') ? QChar(' ')
+                                            : next;
+        } else {
+            out += value.at(i);
+        }
+    }
+    return out;
+}
+
+// The arguments of an Exec line: inside double quotes the format's escapes
+// are those of the POSIX shell, so the shell serves as an independent
+// reader. "%%" is the format's literal percent sign.
+QStringList shellArguments(const QString &exec)
+{
+    QString command = unescapeStringValue(exec);
+    command.replace(QLatin1String("%%"), QLatin1String("%"));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("for a in ") + command + QStringLiteral("; do printf '%s\\0' \"$a\"; done")});
+    if (!shell.waitForFinished(10000))
+        return {};
+    QList<QByteArray> parts = shell.readAllStandardOutput().split('\0');
+    parts.removeLast();
+    QStringList args;
+    for (const QByteArray &part : parts)
+        args << QString::fromUtf8(part);
+    return args;
+}
+
+} // namespace
+
+class TestAutoStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entryPathFollowsXdgConfigHome();
+    void commandLineNamesTheProgram_data();
+    void commandLineNamesTheProgram();
+    void entryIsWrittenAndRemoved();
+    void failureLeavesNoEntry();
+    void unusableNamesAreRefused();
+};
+
+void TestAutoStart::entryPathFollowsXdgConfigHome()
+{
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(!configHome.isEmpty());
+    QCOMPARE(DAutoStart::entryFilePath(QStringLiteral("tavrin")), configHome + QStringLiteral("/autostart/tavrin.desktop"));
+}
+
+void TestAutoStart::commandLineNamesTheProgram_data()
+{
+    QTest::addColumn<QString>("programPath");
+    QTest::newRow("plain") << "/usr/bin/tavrin";
+    QTest::newRow("spaces") << "/home/me/My Programs/Tavrin App/tavrin";
+    QTest::newRow("quotes") << "/opt/\"odd\" 'name'/tavrin";
+    QTest::newRow("shell characters") << "/opt/a$HOME`id`;b|c&d>e<f*g?h(i)~/tavrin";
+    QTest::newRow("backslashes") << "/opt/back\\slash\\\\/tavrin";
+    QTest::newRow("percent") << "/opt/100%f %% done/tavrin";
+    QTest::newRow("tab") << "/opt/tab\there/tavrin";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/home/josé/Программы/tavrin");
+}
+
+void TestAutoStart::commandLineNamesTheProgram()
+{
+    QFETCH(QString, programPath);
+    const QByteArray content = DAutoStart::entryContent(QStringLiteral("tavrin"), programPath);
+    QVERIFY(content.startsWith("[Desktop Entry]\n"));
+    QVERIFY(content.contains("\nType=Application\n"));
+    const QString exec = execValue(content);
+    // One line, the program's path quoted as a whole.
+    QVERIFY(!exec.contains(QLatin1Char('\n')) && !exec.contains(QLatin1Char('\t')));
+    QVERIFY(exec.startsWith(QLatin1Char('"')));
+    QVERIFY(exec.endsWith(QLatin1String("\" --AutoUp")));
+    // No lone percent sign that a launcher would take for a field code.
+    QString withoutLiteral = exec;
+    withoutLiteral.remove(QLatin1String("%%"));
+    QVERIFY(!withoutLiteral.contains(QLatin1Char('%')));
+    QCOMPARE(shellArguments(exec), QStringList({programPath, QStringLiteral("--AutoUp")}));
+}
+
+void TestAutoStart::entryIsWrittenAndRemoved()
+{
+    const QString path = DAutoStart::entryFilePath(QStringLiteral("tavrin"));
+    QFile::remove(path);
+    const QString program = QStringLiteral("/home/me/My \"Apps\"/tavrin");
+    QString error;
+    QVERIFY2(DAutoStart::enable(QStringLiteral("tavrin"), program, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), DAutoStart::entryContent(QStringLiteral("tavrin"), program));
+    file.close();
+    // Turning it on again replaces the entry in place.
+    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), &error));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Exec=\"/usr/bin/tavrin\" --AutoUp\n"));
+    file.close();
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("tavrin.desktop")});
+
+    QVERIFY(DAutoStart::disable(QStringLiteral("tavrin"), &error));
+    QVERIFY(!QFile::exists(path));
+    // Off when already off.
+    QVERIFY(DAutoStart::disable(QStringLiteral("tavrin"), &error));
+}
+
+void TestAutoStart::failureLeavesNoEntry()
+{
+    // The autostart folder's place is taken by a file.
+    const QString path = DAutoStart::entryFilePath(QStringLiteral("tavrin"));
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QString error;
+    QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QFileInfo(folder).isFile());
+    QVERIFY(!QFile::exists(path));
+    QFile::remove(folder);
+
+    // A relative program path would start whatever lies in the session's
+    // working folder.
+    QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("bin/tavrin"), &error));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestAutoStart::unusableNamesAreRefused()
+{
+    QString error;
+    for (const QString &name : {QString(), QStringLiteral("../tavrin"), QStringLiteral("a/b"), QStringLiteral(".hidden")}) {
+        QVERIFY2(DAutoStart::entryFilePath(name).isEmpty(), qPrintable(name));
+        QVERIFY(!DAutoStart::enable(name, QStringLiteral("/usr/bin/tavrin"), &error));
+        QVERIFY(!DAutoStart::disable(name, &error));
+    }
+}
+
+TAVRIN_TEST_GUILESS_MAIN(TestAutoStart)
+#include "tst_dautostart.moc"

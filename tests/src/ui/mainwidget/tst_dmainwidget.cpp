@@ -1,0 +1,294 @@
+// The main window over stand-ins for the system: its first-start settings,
+// the SDK's stores, closing with and without a tray, the dialogs it hosts
+// over a dimmed window, and the open keyboard's names.
+
+#include "MainWidgetFixture.h"
+#include "TestSupport.h"
+
+#include "drovikSdk.h"
+#include "ui/mainwidget/DAutoStart.h"
+#include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+#include "ui/mainwidget/dsettingsdia.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/widgets/CbNotice.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace MainWidgetTest;
+
+namespace {
+
+QWidget *overlayOf(QWidget *window)
+{
+    for (QWidget *child : window->findChildren<QWidget *>(QStringLiteral("widget"), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+DDevicePage *devicePageOf(QWidget *window)
+{
+    return window->findChild<DDevicePage *>();
+}
+
+QPushButton *button(QWidget *parent, const char *name)
+{
+    return parent->findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestMainWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstStartWritesDefaultsOnce();
+    void storesAreCreatedWhenMissing();
+    void sdkStoresAreReadableAfterStart();
+    void closeButton_data();
+    void closeButton();
+    void trayQuitEndsTheProgram();
+    void settingsDialogDimsTheWindowUntilItCloses_data();
+    void settingsDialogDimsTheWindowUntilItCloses();
+    void updateButtonsReportBackInTheDialog();
+    void removingTheKeyboardClosesItsEditors();
+    void openKeyboardNamesInTheTitle();
+};
+
+void TestMainWidget::init()
+{
+    clearUserSettings();
+    QFile::remove(DAutoStart::entryFilePath(QCoreApplication::applicationName()));
+}
+
+void TestMainWidget::firstStartWritesDefaultsOnce()
+{
+    {
+        auto window = makeWindow();
+        // Starting with the session is the user's choice, never made for
+        // them at the first start.
+        QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("false"));
+        QCOMPARE(userValue(QStringLiteral("MinimizeToTray/isMinimizeToTray")).toString(), QStringLiteral("true"));
+        QCOMPARE(userValue(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("true"));
+        QVERIFY(!QFile::exists(DAutoStart::entryFilePath(QCoreApplication::applicationName())));
+    }
+    // The user's later choices survive the next start.
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    setUserValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    auto window = makeWindow();
+    QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("true"));
+    QCOMPARE(userValue(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("false"));
+}
+
+void TestMainWidget::storesAreCreatedWhenMissing()
+{
+    const QString folder = dataManager()->getUserConfigDir();
+    QFile::remove(folder + QStringLiteral("/appMacro.xml"));
+    QFile::remove(folder + QStringLiteral("/SeniorKeyConfig.xml"));
+    {
+        auto window = makeWindow();
+        QCOMPARE(window->sdk->createdStores,
+                 QList<QByteArray>({QFile::encodeName(folder + QStringLiteral("/appMacro.xml")),
+                                    QFile::encodeName(folder + QStringLiteral("/SeniorKeyConfig.xml"))}));
+        QCOMPARE(dataManager()->getMacroXmlPath(), folder + QStringLiteral("/appMacro.xml"));
+        QCOMPARE(dataManager()->getSeniorKeyXmlPath(), folder + QStringLiteral("/SeniorKeyConfig.xml"));
+    }
+    // Present stores are kept as they are.
+    auto window = makeWindow();
+    QVERIFY(window->sdk->createdStores.isEmpty());
+}
+
+void TestMainWidget::sdkStoresAreReadableAfterStart()
+{
+    // The real SDK behind the window: the stores it makes at the first
+    // start are stores its readers take.
+    const QString folder = dataManager()->getUserConfigDir();
+    const QString macroPath = folder + QStringLiteral("/appMacro.xml");
+    const QString seniorKeyPath = folder + QStringLiteral("/SeniorKeyConfig.xml");
+    QFile::remove(macroPath);
+    QFile::remove(seniorKeyPath);
+    DMainWidgetServices services;
+    services.sdk = DMainSdkAccess::createSdkAccess();
+    services.hotplugMonitor = std::make_unique<FakeMonitor>();
+    services.systemTrayAvailable = [] { return false; };
+    services.quitApplication = [](int) {};
+    services.switchLanguage = [](int) { return true; };
+    DMainWidget window(std::move(services));
+
+    macroNodeMap macros;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(QFile::encodeName(macroPath).constData(), &macros));
+    QVERIFY(macros.empty());
+    std::list<seniorKeyInfoStu> seniorKeys;
+    QVERIFY(CDrovikXML_SeniorKey_SelectAllInfoItem(QFile::encodeName(seniorKeyPath).constData(), &seniorKeys));
+    QVERIFY(seniorKeys.empty());
+}
+
+void TestMainWidget::closeButton_data()
+{
+    QTest::addColumn<bool>("closeToTray");
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("quits");
+
+    QTest::newRow("to tray") << true << true << false;
+    QTest::newRow("quit, tray present") << false << true << true;
+    QTest::newRow("quit, no tray") << false << false << true;
+    // Hidden without a tray it could not be brought back.
+    QTest::newRow("to tray, but no tray") << true << false << true;
+}
+
+void TestMainWidget::closeButton()
+{
+    QFETCH(bool, closeToTray);
+    QFETCH(bool, tray);
+    QFETCH(bool, quits);
+    auto window = makeWindow({}, tray);
+    setUserValue(QStringLiteral("CloseToTray/isCloseToTray"), closeToTray);
+    DMainWidget *w = window->widget.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    button(w, "pushButton_Close")->click();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(window->quitCodes, quits ? QList<int>{0} : QList<int>{});
+}
+
+void TestMainWidget::trayQuitEndsTheProgram()
+{
+    auto window = makeWindow({}, true);
+    DMainWidget *w = window->widget.get();
+    w->show();
+    QAction *quit = nullptr;
+    for (QAction *action : w->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Quit(&Q)"))
+            quit = action;
+    }
+    QVERIFY(quit);
+    quit->trigger();
+    QCOMPARE(window->quitCodes, QList<int>{0});
+    QVERIFY(!w->isVisible());
+}
+
+void TestMainWidget::settingsDialogDimsTheWindowUntilItCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << "button";
+    QTest::newRow("Escape") << "escape";
+    // A close that does not come through the dialog's own ways.
+    QTest::newRow("closed from outside") << "outside";
+}
+
+void TestMainWidget::settingsDialogDimsTheWindowUntilItCloses()
+{
+    QFETCH(QString, how);
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->setGeometry(100, 50, 1500, 820);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    button(w, "pushButton_Setting")->click();
+    QWidget *overlay = overlayOf(w);
+    QVERIFY(overlay);
+    QCOMPARE(overlay->geometry(), w->rect());
+    QPointer<DSettingsDia> dialog = w->findChild<DSettingsDia *>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->size(), QSize(700, 500));
+    QCOMPARE(dialog->pos(), QPoint(100 + (1500 - 700) / 2, 50 + (820 - 500) / 2));
+
+    if (how == QLatin1String("button"))
+        button(dialog, "pushButton_Close")->click();
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        dialog->close();
+    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY(!overlayOf(w));
+}
+
+void TestMainWidget::updateButtonsReportBackInTheDialog()
+{
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->show();
+    button(w, "pushButton_Setting")->click();
+    auto *dialog = w->findChild<DSettingsDia *>();
+    QVERIFY(dialog);
+    auto *notice = dialog->findChild<CbNotice *>();
+    QVERIFY(notice);
+
+    button(dialog, "pushButton_UpgradeCheck")->click();
+    QCOMPARE(notice->text(), QStringLiteral("No upgradeable devices found"));
+
+    button(dialog, "pushButton_SoftwareUpgrade")->click();
+    if (dataManager()->isInternetConnected())
+        QCOMPARE(notice->text(), QStringLiteral("No new software version found"));
+    else
+        QVERIFY(notice->text() == QStringLiteral("Failed to connect to server")
+                || notice->text() == QStringLiteral("Network abnormality, please check"));
+}
+
+void TestMainWidget::removingTheKeyboardClosesItsEditors()
+{
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->show();
+    DDevicePage *page = devicePageOf(w);
+    QVERIFY(page);
+
+    emit page->sigShowSnapTapPage();
+    QPointer<DSnapTapPage> snapTap = w->findChild<DSnapTapPage *>();
+    QVERIFY(snapTap && snapTap->isVisible());
+    QVERIFY(overlayOf(w));
+    emit page->sigRemoveCurrentOpenHid();
+    QTRY_VERIFY(!snapTap);
+    QVERIFY(!overlayOf(w));
+
+    // The macro editor does not belong to the keyboard: it stays.
+    emit page->sigShowMacroPage();
+    QPointer<DMacroPage> macro = w->findChild<DMacroPage *>();
+    QVERIFY(macro && macro->isVisible());
+    emit page->sigRemoveCurrentOpenHid();
+    QTest::qWait(50);
+    QVERIFY(macro && macro->isVisible());
+    QVERIFY(overlayOf(w));
+    emit macro->sigMacroPageClose();
+    QVERIFY(!overlayOf(w));
+    macro->close();
+    QTRY_VERIFY(!macro);
+}
+
+void TestMainWidget::openKeyboardNamesInTheTitle()
+{
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->show();
+    DDevicePage *page = devicePageOf(w);
+    auto *product = w->findChild<QLabel *>(QStringLiteral("label_ProductName"));
+    auto *model = w->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+    auto *sensing = w->findChild<DHardwareSensingInfoView *>();
+    QVERIFY(product && model && sensing);
+
+    dataManager()->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
+    emit page->sigReturnHidLikeName(QStringLiteral("HE75 Magnetic"), QStringLiteral("KBM002HERGB"));
+    QCOMPARE(product->text(), QStringLiteral("HE75 Magnetic"));
+    QCOMPARE(model->text(), QStringLiteral("KBM002HERGB"));
+    QVERIFY(sensing->isVisible());
+
+    emit page->sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+    QCOMPARE(product->text(), QStringLiteral("HID"));
+    QCOMPARE(model->text(), QStringLiteral("RGB"));
+    QVERIFY(!sensing->isVisible());
+    QCOMPARE(dataManager()->getCurrentDeviceName(), QString());
+}
+
+TAVRIN_TEST_MAIN(TestMainWidget)
+#include "tst_dmainwidget.moc"

@@ -1,0 +1,252 @@
+// The main window on a real X server with a window manager: it appears and
+// is drawn, its tray icon docks where the desktop has a tray, and its close
+// button quits the program where the desktop has none.
+//
+// Run with "--close-helper", the executable is instead a small program that
+// opens the main window, presses its close button and reports what happened.
+
+#include "TestSupport.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/dmainwidget.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QSettings>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString screenshotPath(const QString &name)
+{
+    const QString folder = QDir(QStringLiteral(TAVRIN_APP_DIR)).absoluteFilePath(QStringLiteral("../test-screenshots"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    }
+    return colours.size();
+}
+
+void setCloseToTray(bool on)
+{
+    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(testHandler);
+    QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
+                   QSettings::IniFormat);
+    qInstallMessageHandler(testHandler);
+    user.setValue(QStringLiteral("CloseToTray/isCloseToTray"), on);
+}
+
+// An X server of the test's own, without a window manager and so without a
+// tray; stopped when the object goes.
+class PrivateXServer
+{
+public:
+    bool start()
+    {
+        m_server.setProgram(QStringLiteral("Xvfb"));
+        m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1600x900x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp")});
+        m_server.start();
+        if (!m_server.waitForStarted(10000))
+            return false;
+        QByteArray out;
+        for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
+            m_server.waitForReadyRead(100);
+            out += m_server.readAllStandardOutput();
+        }
+        bool ok = false;
+        const int number = out.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        m_display = QStringLiteral(":%1").arg(number);
+        return true;
+    }
+    QString display() const { return m_display; }
+    ~PrivateXServer()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+struct HelperResult
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+HelperResult runCloseHelper(const QString &display)
+{
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    helper.setProcessEnvironment(env);
+    helper.setProcessChannelMode(QProcess::MergedChannels);
+    helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--close-helper")});
+    HelperResult result;
+    result.finished = helper.waitForFinished(60000);
+    if (!result.finished) {
+        helper.kill();
+        helper.waitForFinished(5000);
+    }
+    result.exitCode = helper.exitCode();
+    result.output = QString::fromLocal8Bit(helper.readAll());
+    return result;
+}
+
+int closeHelper(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    DMainWidget window;
+    window.show();
+    QTimer::singleShot(800, &window, [&window] {
+        std::printf("TRAY %d\n", QSystemTrayIcon::isSystemTrayAvailable() ? 1 : 0);
+        std::fflush(stdout);
+        window.findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        // Still here: the window went to the tray. Quit through the tray.
+        QTimer::singleShot(1500, &window, [&window] {
+            std::printf("HIDDEN visible=%d\n", window.isVisible() ? 1 : 0);
+            std::fflush(stdout);
+            for (QAction *action : window.findChildren<QAction *>()) {
+                if (action->text() == QStringLiteral("Quit(&Q)"))
+                    action->trigger();
+            }
+        });
+    });
+    return app.exec();
+}
+
+} // namespace
+
+class TestMainWidgetX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mainWindowAppears();
+    void trayIconDocks();
+    void closeWithoutTrayQuits();
+    void closeWithTrayHides();
+};
+
+void TestMainWidgetX11::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+}
+
+void TestMainWidgetX11::mainWindowAppears()
+{
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QTest::qWait(500);
+
+    const QRect area = window.frameGeometry();
+    const QImage shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("main-window.png"))));
+    QCOMPARE(shot.size(), area.size());
+    // The title bar, the body and its buttons: many colours, not one flat
+    // area.
+    QVERIFY2(distinctColours(shot) >= 5, qPrintable(QString::number(distinctColours(shot))));
+    // The title bar has the theme's colour.
+    const QColor title(shot.pixel(shot.width() / 2, 20));
+    QCOMPARE(title, QColor(34, 34, 58));
+
+    // The settings dialog over the dimmed window.
+    window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+    auto *dialog = window.findChild<QDialog *>(QStringLiteral("DSettingsDia"));
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::qWait(500);
+    const QImage dimmed = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QVERIFY(dimmed.save(screenshotPath(QStringLiteral("settings-dialog.png"))));
+    const QRect box = dialog->frameGeometry().translated(-area.topLeft());
+    QVERIFY(distinctColours(dimmed.copy(box)) >= 5);
+    // Outside the dialog the window is darker than before.
+    const QColor under(dimmed.pixel(shot.width() / 2, 20));
+    QVERIFY(under.value() < title.value());
+    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+}
+
+void TestMainWidgetX11::trayIconDocks()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("this desktop has no system tray");
+    DMainWidget window;
+    window.show();
+    auto *tray = window.findChild<QSystemTrayIcon *>();
+    QVERIFY(tray);
+    QVERIFY(tray->isVisible());
+    QVERIFY(!tray->icon().isNull());
+    QCOMPARE(tray->toolTip(), window.windowTitle());
+    // Docked in the tray: the icon has a place on the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(!tray->geometry().isEmpty(), 10000);
+}
+
+void TestMainWidgetX11::closeWithoutTrayQuits()
+{
+    setCloseToTray(true);
+    PrivateXServer server;
+    QVERIFY(server.start());
+    const HelperResult result = runCloseHelper(server.display());
+    QVERIFY2(result.finished, qPrintable(result.output));
+    QVERIFY2(result.output.contains(QLatin1String("TRAY 0")), qPrintable(result.output));
+    QVERIFY2(!result.output.contains(QLatin1String("HIDDEN")), qPrintable(result.output));
+    QCOMPARE(result.exitCode, 0);
+}
+
+void TestMainWidgetX11::closeWithTrayHides()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("this desktop has no system tray");
+    setCloseToTray(true);
+    const HelperResult result = runCloseHelper(qEnvironmentVariable("DISPLAY"));
+    QVERIFY2(result.finished, qPrintable(result.output));
+    QVERIFY2(result.output.contains(QLatin1String("TRAY 1")), qPrintable(result.output));
+    QVERIFY2(result.output.contains(QLatin1String("HIDDEN visible=0")), qPrintable(result.output));
+    QCOMPARE(result.exitCode, 0);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--close-helper") == 0)
+        return closeHelper(argc, argv);
+    TavrinTest::resetTestHome();
+    QApplication app(argc, argv);
+    TestMainWidgetX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dmainwidget_x11.moc"

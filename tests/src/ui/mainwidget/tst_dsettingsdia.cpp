@@ -1,0 +1,268 @@
+// The settings dialog: each option written to the user settings and put
+// into effect, a language that does not load, a settings file that cannot be
+// written, what the dialog shows at opening, and the update-check results.
+
+#include "MainWidgetFixture.h"
+#include "TestSupport.h"
+
+#include "ui/mainwidget/DAutoStart.h"
+#include "ui/mainwidget/dsettingsdia.h"
+#include "ui/widgets/CbNotice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+
+using namespace MainWidgetTest;
+
+namespace {
+
+struct Dialog
+{
+    std::unique_ptr<DSettingsDia> dialog;
+    QList<int> languageRequests;
+    bool languageLoads = true;
+
+    CbNotice *notice() const { return dialog->findChild<CbNotice *>(); }
+    template <typename T>
+    T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+};
+
+std::unique_ptr<Dialog> makeDialog(bool languageLoads = true)
+{
+    dataManager();
+    auto d = std::make_unique<Dialog>();
+    d->languageLoads = languageLoads;
+    Dialog *raw = d.get();
+    d->dialog = std::make_unique<DSettingsDia>([raw](int index) {
+        raw->languageRequests << index;
+        return raw->languageLoads;
+    });
+    // Closing deletes the dialog; the test owns it.
+    d->dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    return d;
+}
+
+QString autoStartEntry()
+{
+    return DAutoStart::entryFilePath(QCoreApplication::applicationName());
+}
+
+} // namespace
+
+class TestSettingsDia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void checkBoxesAreWrittenAndApplied_data();
+    void checkBoxesAreWrittenAndApplied();
+    void languageIsWrittenAndApplied();
+    void languageThatDoesNotLoadKeepsTheOldOne();
+    void unwritableSettingsAreReported();
+    void openingShowsTheStoredChoices_data();
+    void openingShowsTheStoredChoices();
+    void languageEntriesMapToIndexes_data();
+    void languageEntriesMapToIndexes();
+    void updateCheckResults_data();
+    void updateCheckResults();
+};
+
+void TestSettingsDia::init()
+{
+    clearUserSettings();
+    QFile::remove(autoStartEntry());
+    dataManager()->setLanguageIndex(3);
+}
+
+void TestSettingsDia::checkBoxesAreWrittenAndApplied_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("before");
+
+    QTest::newRow("start with the session: on") << "checkBox_AutoStart" << "AutoStart/isAutoStart" << false;
+    QTest::newRow("start with the session: off") << "checkBox_AutoStart" << "AutoStart/isAutoStart" << true;
+    QTest::newRow("close to tray: on") << "checkBox_Close" << "CloseToTray/isCloseToTray" << false;
+    QTest::newRow("close to tray: off") << "checkBox_Close" << "CloseToTray/isCloseToTray" << true;
+}
+
+void TestSettingsDia::checkBoxesAreWrittenAndApplied()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    QFETCH(bool, before);
+    setUserValue(key, before);
+    QString error;
+    if (before && key.startsWith(QLatin1String("AutoStart")))
+        QVERIFY(DAutoStart::enable(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(), &error));
+
+    auto d = makeDialog();
+    auto *check = d->child<QCheckBox>(box.toLatin1().constData());
+    QVERIFY(check);
+    QCOMPARE(check->isChecked(), before);
+    check->click();
+
+    QCOMPARE(check->isChecked(), !before);
+    QCOMPARE(userValue(key).toBool(), !before);
+    QCOMPARE(d->notice()->text(), QStringLiteral("Set config success"));
+    if (key.startsWith(QLatin1String("AutoStart"))) {
+        QCOMPARE(QFile::exists(autoStartEntry()), !before);
+        if (!before) {
+            QFile entry(autoStartEntry());
+            QVERIFY(entry.open(QIODevice::ReadOnly));
+            QCOMPARE(entry.readAll(), DAutoStart::entryContent(QCoreApplication::applicationName(),
+                                                               QCoreApplication::applicationFilePath()));
+        }
+    } else {
+        // The main window's close button follows the new value.
+        auto window = makeWindow({}, true);
+        window->widget->show();
+        window->widget->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QCOMPARE(window->quitCodes.isEmpty(), !before);
+    }
+}
+
+void TestSettingsDia::languageIsWrittenAndApplied()
+{
+    setUserValue(QStringLiteral("Language/selectLanguageIndex"), 3);
+    auto d = makeDialog();
+    QSignalSpy refreshed(d->dialog.get(), &DSettingsDia::sigUpdataAllUI);
+    auto *languages = d->child<QComboBox>("comboBox_Language");
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QCOMPARE(d->languageRequests, QList<int>{10});
+    QCOMPARE(userValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
+    QCOMPARE(dataManager()->getLanguageIndex(), 10);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(languages->currentText(), QStringLiteral("Deutsch"));
+}
+
+void TestSettingsDia::languageThatDoesNotLoadKeepsTheOldOne()
+{
+    setUserValue(QStringLiteral("Language/selectLanguageIndex"), 3);
+    auto d = makeDialog(false);
+    QSignalSpy refreshed(d->dialog.get(), &DSettingsDia::sigUpdataAllUI);
+    auto *languages = d->child<QComboBox>("comboBox_Language");
+
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QCOMPARE(d->languageRequests, QList<int>{10});
+    QCOMPARE(userValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 3);
+    QCOMPARE(dataManager()->getLanguageIndex(), 3);
+    QCOMPARE(refreshed.count(), 0);
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    QCOMPARE(d->notice()->text(), QStringLiteral("Failed to switch language"));
+}
+
+void TestSettingsDia::unwritableSettingsAreReported()
+{
+    // Something else took the settings file's place.
+    const QString file = userConfigFile();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    auto d = makeDialog();
+
+    auto *closeBox = d->child<QCheckBox>("checkBox_Close");
+    const bool closeBefore = closeBox->isChecked();
+    closeBox->click();
+    QCOMPARE(closeBox->isChecked(), closeBefore);
+    QCOMPARE(d->notice()->text(), QStringLiteral("Set config failed"));
+
+    // The autostart entry is not left behind without its setting.
+    auto *autoBox = d->child<QCheckBox>("checkBox_AutoStart");
+    QVERIFY(!autoBox->isChecked());
+    autoBox->click();
+    QVERIFY(!autoBox->isChecked());
+    QVERIFY(!QFile::exists(autoStartEntry()));
+    QCOMPARE(d->notice()->text(), QStringLiteral("Set config failed"));
+
+    d.reset();
+    QVERIFY(QDir(file).removeRecursively());
+}
+
+void TestSettingsDia::openingShowsTheStoredChoices_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: no value stored
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("helpPicture");
+
+    QTest::newRow("nothing stored") << QVariant() << QString::fromUtf8("简体中文") << "English";
+    QTest::newRow("traditional Chinese") << QVariant(2) << QString::fromUtf8("繁體中文") << "Chinese";
+    QTest::newRow("simplified Chinese") << QVariant(1) << QString::fromUtf8("简体中文") << "Chinese";
+    QTest::newRow("Turkish") << QVariant(16) << QString::fromUtf8("Türkçe") << "English";
+    QTest::newRow("out of range") << QVariant(40) << QString::fromUtf8("简体中文") << "English";
+}
+
+void TestSettingsDia::openingShowsTheStoredChoices()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, entry);
+    QFETCH(QString, helpPicture);
+    if (stored.isValid())
+        setUserValue(QStringLiteral("Language/selectLanguageIndex"), stored);
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    auto d = makeDialog();
+    QCOMPARE(d->child<QComboBox>("comboBox_Language")->currentText(), entry);
+    QVERIFY(d->child<QCheckBox>("checkBox_AutoStart")->isChecked());
+    // Opening the dialog changes nothing.
+    QVERIFY(d->languageRequests.isEmpty());
+    QCOMPARE(userValue(QStringLiteral("Language/selectLanguageIndex")), stored.isValid() ? stored : QVariant());
+
+    QVERIFY(QMetaObject::invokeMethod(d->dialog.get(), "onCurIndexChanged", Q_ARG(int, 2)));
+    QCOMPARE(d->child<QFrame>("frame_Help")->styleSheet(),
+             QStringLiteral("border-image: url(:/images/Help/%1.png);").arg(helpPicture));
+}
+
+void TestSettingsDia::languageEntriesMapToIndexes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    const int expected[] = {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7, 14, 15, 16, 17};
+    const QStringList names = DSettingsDia::languageNames();
+    QCOMPARE(names.size(), 17);
+    for (int i = 0; i < names.size(); ++i)
+        QTest::newRow(qPrintable(names.at(i))) << names.at(i) << expected[i];
+    QTest::newRow("unknown") << "Klingon" << 1;
+}
+
+void TestSettingsDia::languageEntriesMapToIndexes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QCOMPARE(DSettingsDia::languageIndexOfEntry(text), index);
+}
+
+void TestSettingsDia::updateCheckResults_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("accountMode");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing newer") << 0 << 0 << "No new software version found";
+    QTest::newRow("server refused") << 1 << 404 << "Failed to connect to server";
+    QTest::newRow("no network") << 1 << 0 << "Network abnormality, please check";
+    QTest::newRow("unknown result") << 7 << 0 << "Unknow";
+}
+
+void TestSettingsDia::updateCheckResults()
+{
+    QFETCH(int, result);
+    QFETCH(int, accountMode);
+    QFETCH(QString, text);
+    const ftpAccountInfo before = dataManager()->getFtpAccount();
+    dataManager()->setFtpAccount(accountMode, before.serverUrl, before.userName, before.password);
+    auto d = makeDialog();
+    d->dialog->showAppUpdateCheckResult(result);
+    QCOMPARE(d->notice()->text(), text);
+    dataManager()->setFtpAccount(before.mode, before.serverUrl, before.userName, before.password);
+}
+
+TAVRIN_TEST_MAIN(TestSettingsDia)
+#include "tst_dsettingsdia.moc"
