@@ -2,6 +2,7 @@
 // version record, the update account and the internet-state poll.
 
 #include "DDataManager.h"
+#include "util/procFile.h"
 
 #include "MonitorInfoGetAbout/getPcInfoThread.h"
 #include "logCollect/log_out.h"
@@ -67,23 +68,23 @@ private:
 int defaultRoutePresent()
 {
     bool readAny = false;
-    QFile v4(QStringLiteral("/proc/net/route"));
-    if (v4.open(QIODevice::ReadOnly)) {
+    bool opened = false;
+    const QList<QByteArray> v4 = readFileLines(QStringLiteral("/proc/net/route"), &opened);
+    if (opened) {
         readAny = true;
-        v4.readLine(); // header
-        while (!v4.atEnd()) {
-            const QList<QByteArray> cols = v4.readLine().simplified().split(' ');
+        for (int i = 1; i < v4.size(); ++i) { // line 0 is the header
+            const QList<QByteArray> cols = v4.at(i).simplified().split(' ');
             // Iface Destination Gateway Flags ... Mask ...; flag 0x1 = up
             if (cols.size() >= 8 && cols.at(1) == "00000000" && cols.at(7) == "00000000"
                 && (cols.at(3).toUInt(nullptr, 16) & 0x1) && cols.at(0) != "lo")
                 return 1;
         }
     }
-    QFile v6(QStringLiteral("/proc/net/ipv6_route"));
-    if (v6.open(QIODevice::ReadOnly)) {
+    const QList<QByteArray> v6 = readFileLines(QStringLiteral("/proc/net/ipv6_route"), &opened);
+    if (opened) {
         readAny = true;
-        while (!v6.atEnd()) {
-            const QList<QByteArray> cols = v6.readLine().simplified().split(' ');
+        for (const QByteArray &line : v6) {
+            const QList<QByteArray> cols = line.simplified().split(' ');
             // dest destlen src srclen nexthop metric refcnt use flags iface
             if (cols.size() >= 10 && cols.at(0) == QByteArray(32, '0') && cols.at(1) == "00"
                 && cols.at(9) != "lo" && (cols.at(8).toUInt(nullptr, 16) & 0x1)

@@ -2,6 +2,7 @@
 // start-up writes to the log.
 
 #include "DDataManager.h"
+#include "util/procFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -31,12 +32,9 @@ const SwitchRow kSwitchTypes[20] = {
 // /proc/cpuinfo; "Hardware" or "Processor" on some ARM systems).
 QString processorName()
 {
-    QFile file(QStringLiteral("/proc/cpuinfo"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
     QString fallback;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine());
+    for (const QByteArray &raw : readFileLines(QStringLiteral("/proc/cpuinfo"))) {
+        const QString line = QString::fromUtf8(raw);
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0)
             continue;
@@ -57,13 +55,9 @@ QString memoryText()
     constexpr double gib = 1073741824.0;
     double total = 0;
     double available = -1;
-    QFile file(QStringLiteral("/proc/meminfo"));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine();
-            if (line.startsWith("MemAvailable:"))
-                available = line.mid(13).trimmed().split(' ').value(0).toDouble() * 1024.0;
-        }
+    for (const QByteArray &line : readFileLines(QStringLiteral("/proc/meminfo"))) {
+        if (line.startsWith("MemAvailable:"))
+            available = line.mid(13).trimmed().split(' ').value(0).toDouble() * 1024.0;
     }
     struct sysinfo info = {};
     if (sysinfo(&info) == 0) {

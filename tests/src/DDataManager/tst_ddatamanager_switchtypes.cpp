@@ -3,6 +3,8 @@
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
 
+#include <QFile>
+
 #include <QRegularExpression>
 
 using namespace DataManagerTest;
@@ -76,11 +78,16 @@ private slots:
     void systemFactsLoggedInOrder()
     {
         const QString log = QString::fromUtf8(m_log);
+        // The kernel's files report a size of 0: a reader that trusts it
+        // logs an empty processor name.
+        QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+        const bool kernelNamesCpu = cpuinfo.open(QIODevice::ReadOnly) && cpuinfo.readAll().contains("model name");
         const QStringList patterns = {
             QStringLiteral("> -+ \\*\\*\\* App Runing \\*\\*\\* -+\\r\\n"),
             QStringLiteral("> UserConfig FullPath: \"%1\"\\r\\n")
                 .arg(QRegularExpression::escape(m_dm->getUserConfigDir())),
-            QStringLiteral("> System Cpu: \"[^\"]*\"\\r\\n"),
+            kernelNamesCpu ? QStringLiteral("> System Cpu: \"[^\"]+\"\\r\\n")
+                           : QStringLiteral("> System Cpu: \"[^\"]*\"\\r\\n"),
             QStringLiteral("> Memory Describe: \"FreeMem \\d+\\.\\d\\d GB / TotalMem \\d+\\.\\d\\d GB\"\\r\\n"),
             QStringLiteral("> System Version: \".+ (32|64)bit\"\\r\\n"),
             QStringLiteral("> Screen Size: \"\\d+ \\* \\d+\"\\r\\n"),
