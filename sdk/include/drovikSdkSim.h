@@ -67,6 +67,9 @@ struct Fault
     int count = 1;
     quint8 replyCode = 0;
     int value = 0;
+    // Matching replies that pass unharmed before the fault takes effect
+    // (skip = 49 with replyCode 0x19: the 50th macro acknowledgement).
+    int skip = 0;
     // Only replies whose byte 6 (the sub-command of the 0x21 family) is
     // this; -1: any.
     int subCode = -1;

@@ -305,6 +305,10 @@ void SimulatedKeyboard::enqueueLocked(QByteArray report, Clock::time_point due, 
             continue;
         if (fault.subCode >= 0 && (report.size() <= 6 || quint8(report.at(6)) != fault.subCode))
             continue;
+        if (fault.skip > 0) {
+            --fault.skip;
+            break;
+        }
         const Fault applied = fault;
         if (--fault.count <= 0)
             m_faults.removeAt(i);

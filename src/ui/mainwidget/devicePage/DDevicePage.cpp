@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -288,12 +289,8 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     ui->frame_2->setContentsMargins(9, 0, 0, 0);
 
     if (m_currentFeaturePage == 4 && index != 4 && currentHidInterFace) {
-        unsigned char report[64] = {};
-        report[0] = 0x01;
-        report[1] = 0x29;
-        report[5] = 24;
-        report[6] = 3; // end of the live travel display
-        if (currentHidInterFace->hidApi_Write(report) < 0)
+        // The live travel display ends with the trigger page.
+        if (currentHidInterFace->hidApi_Write(hidReport::magneticLiveStop().data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
     }
     m_currentKeyboardLightType = -1;

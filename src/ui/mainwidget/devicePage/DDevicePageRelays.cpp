@@ -8,6 +8,7 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -275,14 +276,7 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int row, int column)
 {
     if (!currentHidInterFace)
         return;
-    unsigned char report[64] = {};
-    report[0] = 0x01;
-    report[1] = 0x29;
-    report[5] = 0x18;
-    report[6] = 5;
-    report[7] = static_cast<unsigned char>(row);
-    report[8] = static_cast<unsigned char>(column);
-    if (currentHidInterFace->hidApi_Write(report) < 0)
+    if (currentHidInterFace->hidApi_Write(hidReport::magneticOneKeyQuery(row, column).data()) < 0)
         qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
 }
 

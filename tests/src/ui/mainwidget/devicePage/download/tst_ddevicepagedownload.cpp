@@ -1,0 +1,406 @@
+// The download against the simulated keyboard through a real transport:
+// a profile set up through the store reads back identical from the
+// keyboard's onboard memory; lost acknowledgements are resent and then make
+// the download fail; a keyboard that goes away stops it cleanly; one
+// download runs at a time.
+
+#include "DownloadTestSupport.h"
+#include "TestSupport.h"
+
+#include "drovikSdkSim.h"
+#include "drovikSdkSimOnboard.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace sim = drovik::sim;
+using namespace downloadtest;
+
+namespace {
+
+// Quick waits for the tests whose acknowledgements never come.
+const DDevicePageDownloadTiming kQuick{20, 3, 5};
+// Long waits where a test counts resends, so that a slow machine adds none.
+const DDevicePageDownloadTiming kPatient{400, 3, 5};
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// A simulated keyboard, its open transport, and the device link's part:
+// the keyboard's acknowledgements reach the download's slots.
+class Rig
+{
+public:
+    explicit Rig(const DDevicePageDownloadTiming &timing = {}) : download(nullptr, timing)
+    {
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.latencyMs = 1;
+        config.statusIntervalMs = 0;
+        path = sim::addKeyboard(config);
+        keyboard = sim::keyboard(path);
+        transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM002HERGB"));
+        QObject::connect(transport.get(), &MainHidInterFace::sigHidDataArrived, &download,
+                         [this](const QByteArray &data, int length, int) {
+                             if (onboardReply::isMacroAck(data, length))
+                                 download.onRuningOnboard0x19Cmd();
+                             else if (onboardReply::isSnapTapAck(data, length))
+                                 download.onRuningOnboard0x24Cmd();
+                             else if (const int status = onboardReply::downloadStatus(data, length))
+                                 download.onRuningOnboardDownloadStatus(status);
+                         });
+        if (transport->hidApi_Open(QString::fromLatin1(path)) != 0)
+            qFatal("cannot open the simulated keyboard");
+        transport->start();
+    }
+    ~Rig()
+    {
+        download.stopForTransport(transport.get());
+        transport.reset();
+        sim::removeKeyboard(path);
+    }
+
+    // The reports of the download that reached the keyboard, in order.
+    QList<QByteArray> downloadReports() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &r : keyboard->receivedReports()) {
+            const quint8 code = quint8(r.at(1));
+            if (code == 0x17 || code == 0x18 || code == 0x2a || (code == 0x90 && r.at(2) == 0))
+                out.append(r);
+        }
+        return out;
+    }
+    int count(quint8 code, int slot, int packet) const
+    {
+        int n = 0;
+        for (const QByteArray &r : downloadReports())
+            n += quint8(r.at(1)) == code && quint8(r.at(2)) == slot && quint8(r.at(4)) == packet ? 1 : 0;
+        return n;
+    }
+
+    DDevicePageDownloadResult run(const DDevicePageDownloadRequest &base)
+    {
+        DDevicePageDownloadRequest request = base;
+        request.transport = transport.get();
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        if (!download.start(request))
+            qFatal("the download did not start");
+        if (!finished.wait(20000) || finished.size() != 1)
+            qFatal("the download did not finish");
+        return finished.at(0).at(0).value<DDevicePageDownloadResult>();
+    }
+
+    QByteArray path;
+    std::shared_ptr<sim::SimulatedKeyboard> keyboard;
+    DDevicePageDownload download;
+    std::unique_ptr<MainHidInterFace> transport;
+};
+
+} // namespace
+
+class TestDDevicePageDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { sim::removeAllKeyboards(); }
+
+    // Bindings, macros, advanced keys and Snap Tap pairs set up through the
+    // store are what the keyboard holds afterwards.
+    void profileReadsBackFromTheKeyboard()
+    {
+        DeviceStores stores;
+        const macroEventList macro1{macroEvent(1, 0, "key", 4, "down"), macroEvent(1, 50, "key", 4, "up"),
+                                    macroEvent(2, 300, "key", 5, "down")};
+        const macroEventList macro2{macroEvent(1, 0, "mouse", 513, "down"), macroEvent(1, 120, "mouse", 514, "up")};
+        seniorKeyInfoStu dks = seniorKey(1, 1, "4", "1,5");
+        dks.values[0] = 1;
+        dks.values[4] = 1;
+        dks.values[7] = 2;
+        seniorKeyInfoStu mt = seniorKey(2, 2, "225", "1,4");
+        mt.values[20] = 200;
+        QVERIFY(stores.addSeniorKey(dks));
+        QVERIFY(stores.addSeniorKey(mt));
+        QVERIFY(stores.addSeniorKey(seniorKey(3, 3, "5,7")));
+        QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
+        QVERIFY(stores.addSnapTap(snapTapPair(2, 3, 4, 22)));
+        QVERIFY(stores.addSnapTap(snapTapPair(4, 2, 80, 79)));
+
+        const QVector<int> codes = layout132();
+        QVERIFY(stores.bind(0, codes[1], "0", "1", "6"));
+        QVERIFY(stores.bind(0, codes[2], "2", "1", "3,7"));
+        QVERIFY(stores.bindMacro(0, codes[3], 1, macro1));
+        QVERIFY(stores.bind(0, codes[22], "3", "1", "2"));
+        QVERIFY(stores.bind(0, codes[23], "4", "1", "0"));
+        QVERIFY(stores.bind(0, codes[24], "40", "1", "1"));
+        QVERIFY(stores.bind(0, codes[25], "40", "1", "2"));
+        QVERIFY(stores.bindMacro(0, codes[44], 2, macro2, 3));
+        QVERIFY(stores.bind(0, codes[45], "5", "1", "-1"));
+        QVERIFY(stores.bind(0, codes[46], "19", "2", "0"));
+        QVERIFY(stores.bind(1, codes[3], "6", "1", "hi"));
+        QVERIFY(stores.bindMacro(1, codes[4], 1, macro1));
+        QVERIFY(stores.bind(1, codes[5], "40", "1", "3"));
+        QVERIFY(stores.bind(1, codes[66], "9", "1", "5"));
+
+        Rig rig;
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 1);
+        QVERIFY(result.message.isEmpty());
+        QVERIFY(result.notices.isEmpty());
+        QCOMPARE(result.stats.reportsQueued, rig.downloadReports().size());
+
+        const sim::KeyboardState state = rig.keyboard->state();
+        QByteArray table0;
+        QByteArray table2;
+        for (int p = 0; p < 132; ++p) {
+            table0 += unboundEntry(p);
+            table2 += unboundEntry(p);
+        }
+        auto set = [](QByteArray &table, int position, const QByteArray &entry) { table.replace(4 * position, 4, entry); };
+        set(table0, 1, hex("00060000"));
+        set(table0, 2, hex("13e0e107"));
+        set(table0, 3, QByteArray(1, 0x10) + char(codes[3]) + hex("0000"));
+        set(table0, 22, hex("07120000"));
+        set(table0, 23, hex("12000100"));
+        set(table0, 24, hex("17000000"));
+        set(table0, 25, hex("17010000"));
+        set(table0, 44, QByteArray(1, 0x10) + char(codes[44]) + hex("0100"));
+        set(table0, 45, hex("00000000"));
+        set(table0, 46, hex("11020000"));
+        set(table2, 3, hex("16006307"));
+        set(table2, 4, QByteArray(1, 0x10) + char(codes[4]) + hex("0200"));
+        set(table2, 5, hex("17020000"));
+        set(table2, 66, hex("13e00600"));
+        QCOMPARE(sim::onboardKeyTable(state, 0).toHex(' '), table0.toHex(' '));
+        QCOMPARE(sim::onboardKeyTable(state, 2).toHex(' '), table2.toHex(' '));
+
+        struct Macro { int playMode; int length; int repeat; QByteArray body; };
+        const Macro macros[3] = {{0, 12, 1, hex("04100032" "0400012c" "05100000")},
+                                 {2, 8, 1, hex("01110078" "01010000")},
+                                 {0, 12, 1, hex("04100032" "0400012c" "05100000")}};
+        for (int slot = 0; slot < 10; ++slot) {
+            const sim::OnboardMacro m = sim::onboardMacro(state, slot);
+            QVERIFY(m.complete);
+            const Macro want = slot < 3 ? macros[slot] : Macro{0, 0, 0, QByteArray()};
+            QCOMPARE(int(m.playMode), want.playMode);
+            QCOMPARE(int(m.bodyLength), want.length);
+            QCOMPARE(int(m.repeatCount), want.repeat);
+            QCOMPARE(m.body.toHex(), want.body.leftJustified(248, '\0').toHex());
+        }
+
+        const QByteArray keys[3] = {hex("01" "0f1e1e0f" "00040000" "01000000" "13e00500" "01000002"),
+                                    hex("02" "00e10000" "13e00400" "14"),
+                                    hex("03" "13e0e207")};
+        for (int slot = 0; slot < 40; ++slot) {
+            const QByteArray want = slot < 3 ? keys[slot] : QByteArray();
+            QCOMPARE(sim::onboardAdvancedKey(state, slot).toHex(), want.leftJustified(50, '\0').toHex());
+        }
+
+        const QList<QByteArray> pairs = sim::onboardSnapTapEntries(state);
+        QCOMPARE(pairs.at(0).toHex(), QByteArray("01001a07"));
+        QCOMPARE(pairs.at(1).toHex(), QByteArray("01030416"));
+        QCOMPARE(pairs.at(2).toHex(), QByteArray("0102504f"));
+        for (int i = 3; i < 20; ++i)
+            QCOMPARE(pairs.at(i).toHex(), QByteArray("00000000"));
+    }
+
+    // The device page connects the device link's reply signals to the
+    // download; the link's dispatch of 0x19 and 0x24 carries it through.
+    void deviceLinkDrivesTheDownload()
+    {
+        DeviceStores stores;
+        QVERIFY(stores.bindMacro(1, layout132().at(1), 1, keyTaps(1, 4, 20)));
+        QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.latencyMs = 1;
+        const QByteArray path = sim::addKeyboard(config);
+        const auto keyboard = sim::keyboard(path);
+
+        DDeviceKeyboardLink link;
+        link.setProfileXmlPath(QFile::decodeName(stores.profile(0)));
+        hidStructInfoAll info;
+        hidStructInfoAll::setText(info.hidPath, path);
+        hidStructInfoAll::setText(info.hidName, config.model);
+        link.setHidStructInfo(1, info);
+        QVERIFY(link.getHidInterFace() && link.getHidInterFace()->isOpened());
+
+        DDevicePageDownload download;
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &download,
+                &DDevicePageDownload::onRuningOnboard0x19Cmd);
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &download,
+                &DDevicePageDownload::onRuningOnboard0x18Cmd);
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, &download,
+                &DDevicePageDownload::onRuningOnboard0x24Cmd);
+        connect(&link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, &download,
+                &DDevicePageDownload::onRuningOnboardDownloadStatus);
+        DDevicePageDownloadRequest request = stores.request();
+        request.transport = link.getHidInterFace();
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(download.start(request));
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.at(0).at(0).value<DDevicePageDownloadResult>().statusNum, 1);
+        const sim::KeyboardState state = keyboard->state();
+        QCOMPARE(sim::onboardKeyTable(state, 2).mid(4, 4), QByteArray(1, 0x10) + char(layout132().at(1)) + hex("0000"));
+        QCOMPARE(sim::onboardMacro(state, 0).body.left(8), hex("04100014" "04000000"));
+        QCOMPARE(sim::onboardSnapTapEntries(state).at(0), hex("01001a07"));
+        download.stopForTransport(link.getHidInterFace());
+        sim::removeKeyboard(path);
+    }
+
+    // The first macro report goes out at once; the next waits for its
+    // acknowledgement four times, resending it three times, and then the
+    // attempt fails. The second attempt does the same, and the asker is told.
+    void lostAcknowledgementsFailTheDownload()
+    {
+        DeviceStores stores;
+        Rig rig(kQuick);
+        rig.keyboard->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 0);
+        QVERIFY(!result.message.isEmpty());
+        QCOMPARE(result.stats.attempts, 2);
+        QCOMPARE(result.stats.macroResends, 6);
+        QCOMPARE(rig.count(0x18, 0, 0), 8); // 1 + 3 resends, in each attempt
+        QCOMPARE(rig.count(0x18, 0, 1), 0);
+        QCOMPARE(rig.count(0x17, 2, 9), 2); // the tables went out before the first macro report
+    }
+
+    void oneLostAcknowledgementIsResent()
+    {
+        DeviceStores stores;
+        Rig rig(kPatient);
+        rig.keyboard->injectFault({sim::Fault::Drop, 1, 0x19, 0, 10});
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 1);
+        QCOMPARE(result.stats.attempts, 1);
+        QCOMPARE(result.stats.macroResends, 1);
+        QCOMPARE(rig.count(0x18, 2, 0), 2); // the 11th macro report, resent once
+    }
+
+    // The acknowledgements of the last macro report and of both Snap Tap
+    // packets count too.
+    void finalAcknowledgementsAreAwaited_data()
+    {
+        QTest::addColumn<int>("replyCode");
+        QTest::addColumn<int>("passing");
+        QTest::newRow("last macro report") << 0x19 << 49;
+        QTest::newRow("second Snap Tap packet") << 0x24 << 1;
+        QTest::newRow("first Snap Tap packet") << 0x24 << 0;
+    }
+    void finalAcknowledgementsAreAwaited()
+    {
+        QFETCH(int, replyCode);
+        QFETCH(int, passing);
+        DeviceStores stores;
+        Rig rig(kQuick);
+        rig.keyboard->injectFault({sim::Fault::Drop, 100000, quint8(replyCode), 0, passing});
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 0);
+        QCOMPARE(result.stats.attempts, 2);
+        // Both Snap Tap packets went out in each attempt all the same.
+        if (replyCode == 0x24)
+            QCOMPARE(rig.count(0x90, 0, 1), 2);
+    }
+
+    void keyboardRemovedMidDownload_data()
+    {
+        QTest::addColumn<bool>("pageStopsIt");
+        QTest::newRow("the page stops the download, then frees the transport") << true;
+        QTest::newRow("the transport finds the keyboard gone") << false;
+    }
+    void keyboardRemovedMidDownload()
+    {
+        QFETCH(bool, pageStopsIt);
+        DeviceStores stores;
+        auto rig = std::make_unique<Rig>();
+        DDevicePageDownloadRequest request = stores.request();
+        request.transport = rig->transport.get();
+        QSignalSpy finished(&rig->download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(rig->download.start(request));
+        QTRY_VERIFY(rig->downloadReports().size() >= 25);
+        rig->keyboard->unplug();
+        if (pageStopsIt) {
+            rig->download.stopForTransport(rig->transport.get());
+            rig->transport.reset();
+        }
+        QVERIFY(finished.wait(20000));
+        const DDevicePageDownloadResult result = finished.at(0).at(0).value<DDevicePageDownloadResult>();
+        QCOMPARE(result.statusNum, 0);
+        if (pageStopsIt)
+            QVERIFY2(result.message.contains(QLatin1String("removed")), qPrintable(result.message));
+        QVERIFY(!rig->download.isRunning());
+        rig.reset();
+    }
+
+    void oneDownloadAtATime()
+    {
+        DeviceStores stores;
+        Rig rig;
+        DDevicePageDownloadRequest request = stores.request();
+        request.transport = rig.transport.get();
+        QSignalSpy finished(&rig.download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(rig.download.start(request));
+        request.signalFrom = 1;
+        QVERIFY(!rig.download.start(request));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+        const auto refused = finished.at(0).at(0).value<DDevicePageDownloadResult>();
+        const auto done = finished.at(1).at(0).value<DDevicePageDownloadResult>();
+        QCOMPARE(refused.signalFrom, 1);
+        QCOMPARE(refused.statusNum, 0);
+        QVERIFY(!refused.message.isEmpty());
+        QCOMPARE(done.signalFrom, 0);
+        QCOMPARE(done.statusNum, 1);
+        // Once it is over, the next one runs.
+        QVERIFY(rig.download.start(request));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
+        QCOMPARE(finished.at(2).at(0).value<DDevicePageDownloadResult>().signalFrom, 1);
+    }
+
+    void withoutDeviceNothingStarts()
+    {
+        DeviceStores stores;
+        DDevicePageDownload download;
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(!download.start(stores.request()));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.at(0).at(0).value<DDevicePageDownloadResult>().statusNum, 0);
+    }
+
+    // A macro that does not fit a slot is refused before anything is sent,
+    // and not tried again.
+    void refusedProfileSendsNothing()
+    {
+        DeviceStores stores;
+        QVERIFY(stores.bindMacro(0, layout132().at(30), 1, keyTaps(32, 4, 10)));
+        Rig rig;
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 0);
+        QVERIFY2(result.message.contains(QLatin1String("64 events")), qPrintable(result.message));
+        QCOMPARE(result.stats.attempts, 1);
+        QVERIFY(rig.downloadReports().isEmpty());
+    }
+
+    void fnLayerWithoutProfileFailsTwice()
+    {
+        DeviceStores stores;
+        QFile::remove(QFile::decodeName(stores.profile(1)));
+        QCOMPARE(CDrovikXML_CreateXMLFile(stores.profile(1)), 0);
+        Rig rig;
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 0);
+        QCOMPARE(result.stats.attempts, 2);
+        QVERIFY2(result.message.contains(QLatin1String("FN")), qPrintable(result.message));
+        QVERIFY(rig.downloadReports().isEmpty());
+    }
+};
+
+TAVRIN_TEST_GUILESS_MAIN(TestDDevicePageDownload)
+#include "tst_ddevicepagedownload.moc"
