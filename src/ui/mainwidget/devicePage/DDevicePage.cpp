@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -46,6 +47,11 @@ DDevicePageServices DDevicePageServices::systemDefaults()
         return box.clickedButton() == yes;
     };
     services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    services.showMessage = [](QWidget *parent, const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        box.addButton(QObject::tr("Yes"), QMessageBox::AcceptRole);
+        box.exec();
+    };
     return services;
 }
 
@@ -64,13 +70,18 @@ DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
         m_services.askYesNo = defaults.askYesNo;
     if (!m_services.openUrl)
         m_services.openUrl = defaults.openUrl;
+    if (!m_services.showMessage)
+        m_services.showMessage = defaults.showMessage;
     construct();
 }
 
 DDevicePage::~DDevicePage()
 {
-    // The waits and the open refer to the links: end them first, then close
-    // every device (each link joins its transport thread).
+    // A download writes to a transport: it ends (its thread joined) before
+    // the links go. The waits and the open refer to the links: end them
+    // first, then close every device (each link joins its transport thread).
+    delete m_download;
+    m_download = nullptr;
     m_open.reset();
     if (m_openWait)
         m_openWait->cancel();
@@ -143,6 +154,7 @@ void DDevicePage::construct()
 
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);
+    connectHallEffectAndDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
 }
@@ -383,38 +395,7 @@ void DDevicePage::on_toolButton_SnapTap_clicked()
     emit sigShowSnapTapPage();
 }
 
-// ---- downloads ---------------------------------------------------------------------------------
-
-void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
-{
-    qDebug() << "[Download start] signalFrom:" << signalFrom;
-    // The download to the keyboard is not part of this build yet: the asker
-    // learns at once that nothing was written.
-    qDebug() << "Download to the keyboard is not available in this build; nothing was written";
-    if (signalFrom == 1)
-        QTimer::singleShot(0, this, [this] { emit sigTheKeyboardDownloadingStatusBack_QZAP(0); });
-    else
-        QTimer::singleShot(0, this, [this] { emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(0); });
-}
-
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    m_macroPacketAcknowledged = true;
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-}
-
-void DDevicePage::onRuningOnboard0x24Cmd()
-{
-    m_snapTapPacketAcknowledged = true;
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    m_keyboardDownloadStatus = statusNun;
-}
+// ---- replies of the keyboard ---------------------------------------------------------------------
 
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 {

@@ -18,8 +18,11 @@
 // DDevicePageOpen.cpp (opening a device and its data folder),
 // DDevicePageStatus.cpp (connection, battery, receivers),
 // DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
-// key selection on the keyboard view) and DDevicePageTheme.cpp (theme and
-// language).
+// key selection on the keyboard view), DDevicePageTheme.cpp (theme and
+// language), DDevicePageHallEffect.cpp (trigger values, calibration,
+// switch types, dead zones, report rate, anti-shake, the Snap Tap switch)
+// and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
+// refresh).
 
 #include "ui/mainwidget/devicePage/DDevicePageWait.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
@@ -35,11 +38,14 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class CbNotice;
 class DDeviceKeyboardLink;
+class DDevicePageDownload;
+struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class MainHidInterFace;
 class QButtonGroup;
@@ -64,6 +70,8 @@ struct DDevicePageServices
     std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
     // Opens a web address with the desktop's handler.
     std::function<bool(const QUrl &url)> openUrl;
+    // A modal warning with the single button "Yes"; returns when it closed.
+    std::function<void(QWidget *parent, const QString &title, const QString &text)> showMessage;
 
     static DDevicePageServices systemDefaults();
 };
@@ -154,6 +162,28 @@ public slots:
     void onQN9080Recv0x0bCmd(int recvNum);
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
+    // Hall-effect settings and download (DDevicePageHallEffect.cpp,
+    // DDevicePageDownloadSlots.cpp)
+    void onTriggerSettingPage_CurrFunction(int function);
+    void onMagnetsKeysApplyConfig(int mode, int press, int release, int rapidPress, int rapidRelease);
+    void onMagnetsKeyboardDefaultSensitivity();
+    void onKeyAntiShakeCurrentNum(int value);
+    void onKeyRateOfReturnCurrentNum(int rate);
+    void onIntensityTrackingListenStatus(bool on);
+    void onCalibrationMode(int on);
+    void onKeyCalibrationStartRuning();
+    void onTheMagneticKeyboardCalibrationPoint(int row, int column);
+    void onTheMagneticKeyboardCalibrationStatusBack(int status);
+    void onAllKeysCalibrationMode(int kind, int start);
+    void onMagneticKeyboardAllKeysCalibrationStatusBack(int status);
+    void onQuerySnaptapBindingKeyStatus();
+    void onSetSnaptapBindingKeyStatus(int value);
+    void onMagneticSwitchKeysAxialType(int switchType, int travel);
+    void onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom);
+    void AxisTriggerDataUpdate();
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void onMacroListHaveChangedSendToDevice(QString macroNumber, QString unused);
     // shell
     void onAutoIntoCustomKeysPage();
     void onScrollSheetSet();
@@ -320,8 +350,38 @@ private:
     int batteryAnimationStep = 0;
     bool sleepTimeAcknowledged = false;
     QPointer<DDeviceBoundedWait> m_sleepWait;
-    // acknowledgements the download waits for
-    bool m_macroPacketAcknowledged = false;
-    bool m_snapTapPacketAcknowledged = false;
-    int m_keyboardDownloadStatus = 0;
+
+    // ---- Hall-effect settings and download ----
+    // How long a stopped all-keys or any-keys calibration waits for the
+    // keyboard's last status before it ends without it.
+    static constexpr int kCalibrationStopWaitMs = 2000;
+
+    void connectHallEffectAndDownload();
+    void setUpDownload();
+    // Queues a report for the open keyboard; false (logged) when there is
+    // none or it cannot be queued.
+    bool sendToKeyboard(const std::array<unsigned char, 64> &report, const char *failureLog);
+    QList<keyboardButCustom *> selectedKeys() const;
+    keyboardButCustom *keyAt(int row, int column) const;
+    void sendLiveTravelMask();
+    void showClickState(bool multiSelect, bool lightColours);
+    void showDragState();
+    void endAllKeysCalibration();
+    // What the trigger page is told about the keyboard's state.
+    void triggerPageClearLiveTravel();
+    void triggerPageResetData();
+    void triggerPageShowDeadZones(int top, int bottom);
+    void triggerPageResetCalibrationButtons();
+    void onDownloadFinished(const DDevicePageDownloadResult &result);
+    // Before the keyboard whose transport this is goes away.
+    void stopDownloadTo(MainHidInterFace *transport);
+
+    bool m_liveTracking = false;
+    bool m_allKeysCalibrationRunning = false;
+    QList<QPointer<keyboardButCustom>> m_calibratedKeys;
+    QPointer<DDeviceBoundedWait> m_calibrationStopWait;
+    DDevicePageDownload *m_download = nullptr;
+    // The link of the keyboard a download writes to: only its replies count.
+    QPointer<DDeviceKeyboardLink> m_downloadLink;
+    int m_downloadSignalFrom = 0;
 };

@@ -137,8 +137,10 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
             &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
 
-    if (DDeviceKeyboardLink *old = KeyboardLinkListMap.take(path))
+    if (DDeviceKeyboardLink *old = KeyboardLinkListMap.take(path)) {
+        stopDownloadTo(old->getHidInterFace());
         old->deleteLater();
+    }
     KeyboardLinkListMap.insert(path, link);
     link->setHidStructInfo(++linkCounter, info);
 
@@ -357,6 +359,7 @@ void DDevicePage::removeDevice(const QString &path, bool *wasOpen)
         qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
     }
     if (DDeviceKeyboardLink *link = KeyboardLinkListMap.take(path)) {
+        stopDownloadTo(link->getHidInterFace());
         if (MainHidInterFace *transport = link->getHidInterFace())
             transport->hidApi_Close();
         link->deleteLater();

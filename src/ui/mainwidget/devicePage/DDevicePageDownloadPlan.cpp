@@ -136,9 +136,6 @@ bool LayerPlanner::addMacro(const onboard::KeyBinding &binding, int slot, int la
         m_plan->notices << tr("Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.")
                                .arg(macro)
                                .arg(onboard::kMacroMaxDelayMs);
-    if (slot >= onboard::kMacroSlots)
-        qWarning().noquote() << "[Download] macro slot" << slot << "is beyond the" << onboard::kMacroSlots
-                             << "slots that a download clears";
     const auto packets = hidReport::macroPackets(slot, onboard::leadingNumber(binding.subCode),
                                                  onboard::leadingNumber(binding.count), body);
     for (const hidReport::Report &packet : packets)
@@ -155,9 +152,6 @@ bool LayerPlanner::addSeniorKey(const onboard::KeyBinding &binding, int slot, QS
         m_plan->notices << tr("A key is bound to advanced key %1, which no longer exists; that key does "
                               "nothing until it is bound again.")
                                .arg(id);
-    if (slot >= onboard::kSeniorKeySlots)
-        qWarning().noquote() << "[Download] advanced-key slot" << slot << "is beyond the"
-                             << onboard::kSeniorKeySlots << "slots that a download clears";
     onboard::EntryProblem problem = onboard::EntryProblem::None;
     const hidReport::Report report = hidReport::seniorKeyReport(slot, record, &problem);
     if (problem != onboard::EntryProblem::None) {
@@ -188,14 +182,16 @@ DDevicePagePlanOutcome LayerPlanner::run(int layer, QString *message)
         const onboard::KeyBinding binding = keyCode > 0 ? m_bindings.value(keyCode) : onboard::KeyBinding();
         int slot = 0;
         switch (onboard::slotKindOf(binding)) {
+        // Slots beyond the keyboard's are only counted: such a profile is
+        // refused once both layers are read.
         case onboard::SlotKind::Macro:
             slot = ++*m_macroSlot;
-            if (!addMacro(binding, slot, layer, message))
+            if (slot < onboard::kMacroSlots && !addMacro(binding, slot, layer, message))
                 return DDevicePagePlanOutcome::Refused;
             break;
         case onboard::SlotKind::SeniorKey:
             slot = ++*m_seniorKeySlot;
-            if (!addSeniorKey(binding, slot, message))
+            if (slot < onboard::kSeniorKeySlots && !addSeniorKey(binding, slot, message))
                 return DDevicePagePlanOutcome::Refused;
             break;
         case onboard::SlotKind::None:
@@ -228,6 +224,26 @@ DDevicePagePlanOutcome LayerPlanner::run(int layer, QString *message)
         }
     }
     return DDevicePagePlanOutcome::Ready;
+}
+
+// Why a profile that binds more macros or advanced keys than the keyboard
+// has slots for cannot be sent; empty when it fits.
+QString overTheSlotsText(int macros, int seniorKeys)
+{
+    QStringList over;
+    if (macros > onboard::kMacroSlots)
+        over << tr("%1 keys are bound to macros, but the keyboard holds %2 macros.")
+                    .arg(macros)
+                    .arg(onboard::kMacroSlots);
+    if (seniorKeys > onboard::kSeniorKeySlots)
+        over << tr("%1 keys are bound to advanced keys, but the keyboard holds %2 advanced keys.")
+                    .arg(seniorKeys)
+                    .arg(onboard::kSeniorKeySlots);
+    if (over.isEmpty())
+        return QString();
+    return tr("The default and FN layers together need more slots than the keyboard has: %1 Remove some of "
+              "these bindings and download again.")
+        .arg(over.join(QLatin1Char(' ')));
 }
 
 // The Snap Tap table: false (and a message) when it cannot be sent.
@@ -284,6 +300,15 @@ DDevicePagePlanOutcome planOnboardDownload(const DDevicePageDownloadRequest &req
         const DDevicePagePlanOutcome outcome = layers.run(layer, message);
         if (outcome != DDevicePagePlanOutcome::Ready)
             return outcome;
+    }
+
+    const QString overTheSlots = overTheSlotsText(macroSlot + 1, seniorKeySlot + 1);
+    if (!overTheSlots.isEmpty()) {
+        qDebug().noquote() << "[Download] refused:" << macroSlot + 1 << "macro and" << seniorKeySlot + 1
+                           << "advanced-key slots needed";
+        *message = overTheSlots;
+        *plan = DDevicePageDownloadPlan();
+        return DDevicePagePlanOutcome::Refused;
     }
 
     add(plan, Step::Pause);

@@ -13,7 +13,8 @@
 //
 // A profile that the keyboard cannot hold as it stands (a macro longer than
 // a slot, a key code that does not fit its byte, a broken binding, an
-// unreadable store) is refused with a message for the user, so nothing of it
+// unreadable store, more keys bound to macros or advanced keys in the two
+// layers than the keyboard has slots) is refused with a message for the user, so nothing of it
 // reaches the keyboard.
 
 #include "ui/mainwidget/devicePage/DDevicePageOnboardReports.h"

@@ -263,15 +263,6 @@ void DDevicePage::onDragAreaMoveOneKey(bool overKeyOrButton)
         m_dragArea->setMoveOneKeyStatus(overKeyOrButton);
 }
 
-void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int column)
-{
-    Q_UNUSED(change)
-    // What the trigger page shows of the selection comes with that page; a
-    // clicked key's trigger values are asked for already.
-    if (clicked == 1)
-        DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum(1, row, column);
-}
-
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int row, int column)
 {
     if (!currentHidInterFace)

@@ -1,0 +1,177 @@
+// Downloads to the keyboard as the device page drives them: the key
+// customisation page's Apply/Download button and the Snap Tap editor ask
+// for one, the page hands the download a snapshot of the open keyboard,
+// passes it the keyboard's acknowledgements and shows the outcome. Also the
+// refresh of a profile's copy of a macro that the macro editor changed.
+//
+// Only the acknowledgements of the keyboard being written count: another
+// connected keyboard's replies are not passed on. Before a keyboard's
+// transport is closed or deleted the page stops a download that writes to
+// it (stopDownloadTo), so the download never touches a freed transport.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDebug>
+#include <QFile>
+
+// ---- starting ----------------------------------------------------------------------------------
+
+void DDevicePage::setUpDownload()
+{
+    m_download = new DDevicePageDownload(this);
+    connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
+}
+
+void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
+{
+    theKeyboardIntoDownloading_Start(0);
+}
+
+void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
+{
+    if (deviceOpening) {
+        // The open device's folder and stores are not settled yet.
+        qDebug().noquote() << "[Download start] signalFrom:" << signalFrom << "refused: a keyboard is being opened";
+        DDevicePageDownloadResult refusal;
+        refusal.signalFrom = signalFrom;
+        refusal.message = tr("The keyboard is still being opened. Please try again in a moment.");
+        QMetaObject::invokeMethod(
+            this, [this, refusal] { onDownloadFinished(refusal); }, Qt::QueuedConnection);
+        return;
+    }
+    DDataManager *data = DDataManager::instance();
+    DDevicePageDownloadRequest request;
+    request.signalFrom = signalFrom;
+    if (currentKeyboardLink && currentHidInterFace) {
+        request.deviceDataDir = m_deviceDataDir;
+        request.modelName = data->getCurrentDeviceName();
+        for (const keyboardButCustom *key : data->getKeyInfoList())
+            request.keyCodes.append(key ? key->getKeyCode() : 0);
+        request.magnetic = data->isMagneticKeyboard();
+        request.snapTapSupported = data->isSnapTapSupported();
+        request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
+        request.snapTapXmlPath = data->getSnapTapXmlPath();
+        request.transport = currentHidInterFace;
+    }
+    // Without a device the download refuses and answers the asker.
+    if (m_download->start(request)) {
+        m_downloadSignalFrom = signalFrom;
+        m_downloadLink = currentKeyboardLink;
+    }
+}
+
+void DDevicePage::stopDownloadTo(MainHidInterFace *transport)
+{
+    if (m_download && transport)
+        m_download->stopForTransport(transport);
+}
+
+// ---- the keyboard's acknowledgements -------------------------------------------------------------
+
+void DDevicePage::onRuningOnboard0x19Cmd()
+{
+    if (m_downloadLink && sender() == m_downloadLink)
+        m_download->onRuningOnboard0x19Cmd();
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd()
+{
+    if (m_downloadLink && sender() == m_downloadLink)
+        m_download->onRuningOnboard0x18Cmd();
+}
+
+void DDevicePage::onRuningOnboard0x24Cmd()
+{
+    if (m_downloadLink && sender() == m_downloadLink)
+        m_download->onRuningOnboard0x24Cmd();
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
+{
+    if (m_downloadLink && sender() == m_downloadLink)
+        m_download->onRuningOnboardDownloadStatus(statusNun);
+}
+
+// ---- the outcome ---------------------------------------------------------------------------------
+
+void DDevicePage::onDownloadFinished(const DDevicePageDownloadResult &result)
+{
+    if (!m_download->isRunning())
+        m_downloadLink = nullptr;
+    qDebug().noquote() << "[Download] signalFrom" << result.signalFrom << "status" << result.statusNum << "reports"
+                       << result.stats.reportsQueued << "attempts" << result.stats.attempts << "ms"
+                       << result.stats.wallMs;
+    // The key customisation page ends its busy display with this signal
+    // once it is part of the device page.
+    if (result.signalFrom == 0)
+        emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(result.statusNum);
+    else
+        emit sigTheKeyboardDownloadingStatusBack_QZAP(result.statusNum);
+
+    // Why a download failed, and what the user should know about one that
+    // went ahead, is more than a toast holds.
+    QStringList lines;
+    if (!result.message.isEmpty())
+        lines << result.message;
+    lines << result.notices;
+    if (!lines.isEmpty())
+        m_services.showMessage(this, tr("Tip"), lines.join(QStringLiteral("\n\n")));
+}
+
+void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
+{
+    showTip(statusNum == 1 ? tr("Download config successful") : tr("Download config failed, Please try again"));
+}
+
+// ---- an edited macro -------------------------------------------------------------------------------
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QString unused)
+{
+    Q_UNUSED(unused)
+    bool ok = false;
+    const int macro = macroNumber.toInt(&ok);
+    if (!ok || macro < 0 || m_xmlProfilePath.isEmpty())
+        return;
+    const QByteArray file = QFile::encodeName(m_xmlProfilePath);
+    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
+    const QByteArray number = QByteArray::number(macro);
+    if (CDrovikXML_GetProFileValueNum(file.constData(), profile.constData(), "1", number.constData()) <= 0)
+        return; // no key of the current profile plays it
+
+    // The profile keeps its copy of the macro; the next download sends the
+    // new events. A macro that is gone leaves an empty copy; a macro store
+    // that cannot be read leaves the copy as it is.
+    const QByteArray store = QFile::encodeName(DDataManager::instance()->getMacroXmlPath());
+    macroEventList events;
+    if (!CDrovikXML_SelectAllKeyOrMouseEvent(store.constData(), number.constData(), &events)) {
+        macroNodeList macros;
+        if (!CDrovikXML_SelectMacroAllNodes(store.constData(), &macros)) {
+            qDebug() << "The macro store cannot be read; the profile keeps its copy of macro" << macro;
+            return;
+        }
+        events.clear();
+    }
+    const QByteArray nodeName = "Macro" + number;
+    macroEventList previous;
+    const bool hadCopy = CDrovikXML_ProFileMacroWithKeyInfoSelectAll(file.constData(), profile.constData(),
+                                                                     number.constData(), nodeName.constData(),
+                                                                     &previous);
+    CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.constData(), number.constData(),
+                                          nodeName.constData());
+    if (CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), events, number.constData(),
+                                           nodeName.constData())
+        != 0) {
+        qDebug() << "The profile's copy of macro" << macro << "cannot be replaced; the previous copy is kept";
+        if (hadCopy)
+            CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), previous, number.constData(),
+                                               nodeName.constData());
+    }
+}

@@ -1,0 +1,546 @@
+// The Hall-effect settings of the open keyboard: trigger values per key,
+// live travel, key calibration (one key, all keys, the keys the user
+// presses), report rate, anti-shake, per-key switch types and dead zones,
+// and the Snap Tap switch. The trigger page, the switch-type list and the
+// Snap Tap editor only ask; these slots send the 0x29, 0x90, 0x91 and 0x92
+// reports, keep the trigger store in step and show the result on the
+// keyboard view.
+//
+// A report that cannot be queued (the keyboard is gone) is logged, nothing
+// is stored or drawn for it, and the user is told that the device is not
+// connected instead of seeing a success.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSet>
+
+#include <list>
+
+namespace {
+
+constexpr int kRows = hidReport::kGridRows;
+constexpr int kColumns = hidReport::kGridColumns;
+constexpr int kTriggerPage = 4;
+constexpr int kTravelTab = 0;
+constexpr int kDeadZoneTab = 4;
+constexpr int kMagneticDeviceType = 4;
+
+QList<QPair<int, int>> placesOf(const QList<keyboardButCustom *> &keys)
+{
+    QList<QPair<int, int>> places;
+    for (const keyboardButCustom *key : keys) {
+        if (key)
+            places.append(qMakePair(key->getGridRow(), key->getGridColumn()));
+    }
+    return places;
+}
+
+} // namespace
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+bool DDevicePage::sendToKeyboard(const hidReport::Report &report, const char *failureLog)
+{
+    if (!currentHidInterFace)
+        return false;
+    if (currentHidInterFace->hidApi_Write(report.data()) < 0) {
+        qDebug() << failureLog;
+        return false;
+    }
+    return true;
+}
+
+QList<keyboardButCustom *> DDevicePage::selectedKeys() const
+{
+    QList<keyboardButCustom *> keys;
+    if (m_keyboardView) {
+        for (keyboardButCustom *key : m_keyboardView->getSelectedKeys()) {
+            if (key)
+                keys.append(key);
+        }
+    }
+    return keys;
+}
+
+keyboardButCustom *DDevicePage::keyAt(int row, int column) const
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return nullptr;
+    return m_keyButtons[row][column];
+}
+
+void DDevicePage::triggerPageClearLiveTravel()
+{
+    // The trigger page's live travel display is cleared here once the page
+    // is part of the device page.
+}
+
+void DDevicePage::triggerPageResetData()
+{
+    // The trigger page reloads the keyboard's travel ranges here once the
+    // page is part of the device page.
+}
+
+void DDevicePage::triggerPageShowDeadZones(int top, int bottom)
+{
+    // The trigger page shows a clicked key's dead zones here once the page
+    // is part of the device page.
+    Q_UNUSED(top)
+    Q_UNUSED(bottom)
+}
+
+void DDevicePage::triggerPageResetCalibrationButtons()
+{
+    // The trigger page's calibration buttons return to their start state
+    // here once the page is part of the device page.
+}
+
+void DDevicePage::connectHallEffectAndDownload()
+{
+    DDataManager *data = DDataManager::instance();
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
+    connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
+            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
+    connect(data, &DDataManager::sigQuerySnaptapBindingKeyStatus, this, &DDevicePage::onQuerySnaptapBindingKeyStatus);
+    connect(data, &DDataManager::sigSetSnaptapBindingKeyStatus, this, &DDevicePage::onSetSnaptapBindingKeyStatus);
+    connect(data, &DDataManager::sigMagneticSwitchKeysAxialType, this, &DDevicePage::onMagneticSwitchKeysAxialType);
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, this,
+            &DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage);
+    setUpDownload();
+}
+
+// ---- selection on the trigger page ------------------------------------------------------------
+
+void DDevicePage::onTriggerSettingPage_CurrFunction(int function)
+{
+    if (function != kTravelTab)
+        ui->widget_MoveTip->hide();
+    m_triggerFunctionTab = function;
+}
+
+void DDevicePage::sendLiveTravelMask()
+{
+    const hidReport::KeyMask mask = hidReport::keyMask(placesOf(selectedKeys()));
+    sendToKeyboard(hidReport::magneticLiveStart(mask), "USB serial port [Write Sensitivity-data] Failed ... 1");
+    triggerPageClearLiveTravel();
+}
+
+void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int column)
+{
+    Q_UNUSED(change)
+    const bool triggerPage = m_currentFeaturePage == kTriggerPage;
+    if (triggerPage && m_triggerFunctionTab == kDeadZoneTab) {
+        // The dead-zone tab shows the clicked key's dead zones, nothing more.
+        if (keyboardButCustom *key = keyAt(row, column))
+            triggerPageShowDeadZones(key->getDeadZoneTop(), key->getDeadZoneBottom());
+        return;
+    }
+    if (triggerPage && m_triggerFunctionTab == kTravelTab && DDataManager::instance()->getDeviceCapability2() == 1) {
+        QSet<int> types;
+        for (const keyboardButCustom *key : selectedKeys())
+            types.insert(key->getAxialTypeId());
+        if (types.size() < 2) {
+            ui->widget_MoveTip->hide();
+        } else if (ui->widget_MoveTip->isHidden()) {
+            ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+            ui->widget_MoveTip->show();
+        }
+    }
+    if (triggerPage && m_liveTracking)
+        sendLiveTravelMask();
+    if (clicked == 1)
+        DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum(1, row, column);
+}
+
+void DDevicePage::onIntensityTrackingListenStatus(bool on)
+{
+    m_liveTracking = on;
+    if (on)
+        onTheDragAreaHaveChanged(0, -1, -1, -1);
+    else
+        sendToKeyboard(hidReport::magneticLiveStop(), "USB serial port [Write Sensitivity-data] Failed ... 11");
+}
+
+// ---- trigger values ----------------------------------------------------------------------------
+
+void DDevicePage::onMagnetsKeysApplyConfig(int mode, int press, int release, int rapidPress, int rapidRelease)
+{
+    if (!currentHidInterFace)
+        return;
+    const QList<keyboardButCustom *> keys = selectedKeys();
+    if (keys.isEmpty()) {
+        showTip(tr("Please select one Key first"));
+        return;
+    }
+    const hidReport::KeyMask mask = hidReport::keyMask(placesOf(keys));
+    if (!sendToKeyboard(hidReport::magneticApply(mode, mask, press, release, rapidPress, rapidRelease),
+                        "USB serial port [Write Sensitivity-data] Failed ... 2")) {
+        showTip(tr("Device not connected"));
+        return;
+    }
+    // What the keyboard now holds is drawn on the keys and kept in the
+    // trigger store under the default layer's current profile.
+    DDataManager *data = DDataManager::instance();
+    std::list<axisTriggerDataStu> records;
+    for (keyboardButCustom *key : keys) {
+        key->setTriggerShowInfo(mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), press, release,
+                                rapidPress, rapidPress, rapidRelease, true);
+        records.push_back({key->getKeyCode(), key->getGridRow(), key->getGridColumn(), mode, press, release,
+                           rapidPress, rapidRelease});
+    }
+    const QByteArray store = QFile::encodeName(data->getAxisTriggerXmlPath());
+    const QByteArray defaultLayer = QFile::encodeName(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml"));
+    const QByteArray profile = QByteArray::number(CDrovikXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
+    if (!store.isEmpty()) {
+        for (const axisTriggerDataStu &record : records)
+            CDrovikXML_AxisTriggerData_ModifyNode(store.constData(), profile.constData(), record);
+    }
+    showTip(tr("Operate successful"));
+}
+
+void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
+{
+    if (!currentHidInterFace)
+        return;
+    sendToKeyboard(hidReport::magneticDefaults(), "USB serial port [Write Sensitivity-data] Failed ... 3");
+    triggerPageResetData();
+}
+
+void DDevicePage::AxisTriggerDataUpdate()
+{
+    DDataManager *data = DDataManager::instance();
+    if (data->getHidDeviceType() != kMagneticDeviceType || m_currentLayer != 0)
+        return;
+    std::list<axisTriggerDataStu> records;
+    const QByteArray store = QFile::encodeName(data->getAxisTriggerXmlPath());
+    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
+    if (!CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), profile.constData(), &records)
+        || !currentHidInterFace)
+        return;
+    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    for (const axisTriggerDataStu &r : records) {
+        const hidReport::KeyMask mask = hidReport::keyMask({qMakePair(r.row, r.column)});
+        sendToKeyboard(hidReport::magneticApply(r.mode, mask, r.pressTravel, r.releaseTravel, r.rapidTriggerPress,
+                                                r.rapidTriggerRelease),
+                       "USB serial port [Write Sensitivity-data] Failed ... 2");
+        if (keyboardButCustom *key = buttons.value(r.keyCode))
+            key->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
+                                    r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
+                                    r.rapidTriggerRelease, true);
+    }
+}
+
+// ---- whole-board settings ----------------------------------------------------------------------------
+
+void DDevicePage::onKeyAntiShakeCurrentNum(int value)
+{
+    if (sendToKeyboard(hidReport::magneticSetAntiShake(value), "USB serial port [Write Sensitivity-data] Failed ... 5")) {
+        DDataManager::instance()->setAntiShakeNum(value);
+        showTip(tr("Operate successful"));
+    } else {
+        showTip(tr("Device not connected"));
+    }
+}
+
+void DDevicePage::onKeyRateOfReturnCurrentNum(int rate)
+{
+    m_services.showMessage(this, tr("Tip"), tr("Note that the device will restart!"));
+    if (sendToKeyboard(hidReport::magneticSetReportRate(rate), "USB serial port [Write Sensitivity-data] Failed ... 6")) {
+        DDataManager::instance()->setRateOfReturnNum(rate);
+        showTip(tr("Operate successful"));
+    } else {
+        showTip(tr("Device not connected"));
+    }
+}
+
+void DDevicePage::onQuerySnaptapBindingKeyStatus()
+{
+    sendToKeyboard(hidReport::snapTapSwitchQuery(), "USB serial port [Query Snaptap Binding Key Status] Failed ... 10");
+}
+
+void DDevicePage::onSetSnaptapBindingKeyStatus(int value)
+{
+    sendToKeyboard(hidReport::snapTapSwitchSet(value), "USB serial port [Set Snaptap Binding Key Status] Failed ... 10");
+}
+
+// ---- switch types and dead zones ---------------------------------------------------------------
+
+void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
+{
+    Q_UNUSED(travel) // the switch-type table gives the travel
+    if (!currentHidInterFace)
+        return;
+    const QList<keyboardButCustom *> keys = selectedKeys();
+    if (keys.isEmpty()) {
+        showTip(tr("Please select one Key first"));
+        return;
+    }
+    // The whole board's table goes out; the keys show the new type once the
+    // keyboard has it.
+    QVector<int> types(hidReport::kGridPlaces, 0);
+    for (int place = 0; place < hidReport::kGridPlaces; ++place) {
+        if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
+            types[place] = keys.contains(const_cast<keyboardButCustom *>(key)) ? switchType : key->getAxialTypeId();
+    }
+    bool sent = true;
+    for (const hidReport::Report &report : hidReport::switchTypeReports(types))
+        sent = sendToKeyboard(report, "USB serial port [Write AxialType-data] Failed ... 1") && sent;
+    if (!sent) {
+        showTip(tr("Device not connected"));
+        return;
+    }
+    const switchAxisInfo axis = DDataManager::instance()->getSwitchAxisInfo(switchType);
+    for (keyboardButCustom *key : keys)
+        key->setAxialTypeInfo(switchType, axis.travel, axis.code, axis.color);
+    showTip(tr("Operate successful"));
+}
+
+void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom)
+{
+    if (!currentHidInterFace)
+        return;
+    const QList<keyboardButCustom *> keys = selectedKeys();
+    if (keys.isEmpty()) {
+        showTip(tr("Please select one Key first"));
+        return;
+    }
+    QVector<QPair<int, int>> zones(hidReport::kGridPlaces, qMakePair(0, 0));
+    for (int place = 0; place < hidReport::kGridPlaces; ++place) {
+        if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
+            zones[place] = keys.contains(const_cast<keyboardButCustom *>(key))
+                               ? qMakePair(top, bottom)
+                               : qMakePair(key->getDeadZoneTop(), key->getDeadZoneBottom());
+    }
+    bool sent = true;
+    for (const hidReport::Report &report : hidReport::deadZoneReports(zones))
+        sent = sendToKeyboard(report, "USB serial port [Write DeadZone-data] Failed ...") && sent;
+    if (!sent) {
+        showTip(tr("Device not connected"));
+        return;
+    }
+    for (keyboardButCustom *key : keys)
+        key->setDeadZoneNum(top, bottom);
+    showTip(tr("Operate successful"));
+}
+
+// ---- the keyboard view's two input states ----------------------------------------------------------
+
+void DDevicePage::showClickState(bool multiSelect, bool lightColours)
+{
+    if (m_dragArea)
+        m_dragArea->lower();
+    if (m_keyboardView) {
+        m_keyboardView->raise();
+        m_keyboardView->show();
+        m_keyboardView->setMultiSelectMode(multiSelect);
+    }
+    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame()) {
+        keys->setSideLightButtonsShow(false);
+        keys->setAllKeysLightColorShowStatus(lightColours);
+    }
+}
+
+void DDevicePage::showDragState()
+{
+    if (m_keyboardView) {
+        m_keyboardView->lower();
+        m_keyboardView->setMultiSelectMode(true);
+    }
+    if (m_dragArea) {
+        m_dragArea->raise();
+        m_dragArea->show();
+    }
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (keys)
+        keys->setSideLightButtonsShow(false);
+    if (m_dragArea)
+        m_dragArea->setDragAreaEnabled(true);
+    if (keys)
+        keys->setAllKeysLightColorShowStatus(true);
+    for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+        if (!key)
+            continue;
+        key->setLightShowEnabled(false);
+        key->setKeyLightColor(QColor(0, 0, 0, 0));
+    }
+}
+
+// ---- key calibration -----------------------------------------------------------------------------
+
+void DDevicePage::onCalibrationMode(int on)
+{
+    DDataManager *data = DDataManager::instance();
+    data->setDevicePageFlag(on != 0);
+    if (keySelectFrame *keys = data->getKeySelectFrame())
+        keys->setAllKeysCalibrationStatus(on != 0);
+    m_calibrationRow = -1;
+    m_calibrationColumn = -1;
+    if (on == 1)
+        showClickState(true, true);
+    else
+        showDragState();
+    if (currentHidInterFace) {
+        const hidReport::Report report = on == 1 ? hidReport::magneticLiveStart({}) : hidReport::magneticLiveStop();
+        sendToKeyboard(report, "USB serial port [Write Sensitivity-data] Failed ... 7");
+    }
+    triggerPageClearLiveTravel();
+}
+
+void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int row, int column)
+{
+    m_calibrationRow = row;
+    m_calibrationColumn = column;
+    // The keyboard reports the chosen key's travel while it is calibrated.
+    sendToKeyboard(hidReport::magneticLiveStart(hidReport::keyMask({qMakePair(row, column)})),
+                   "USB serial port [Write Sensitivity-data] Failed ... 8");
+    triggerPageClearLiveTravel();
+}
+
+void DDevicePage::onKeyCalibrationStartRuning()
+{
+    if (!DDataManager::instance()->getDevicePageFlag()) {
+        showTip(tr("Please switch to key calibration mode first"));
+        return;
+    }
+    if (m_calibrationRow == -1 || m_calibrationColumn == -1) {
+        showTip(tr("Please select one Key first"));
+        return;
+    }
+    if (!currentHidInterFace)
+        return;
+    if (sendToKeyboard(hidReport::magneticCalibrateKey(m_calibrationRow, m_calibrationColumn),
+                       "USB serial port [Write Sensitivity-data] Failed ... 9"))
+        showTip(tr("Operate successful"));
+    else
+        showTip(tr("Device not connected"));
+}
+
+void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int status)
+{
+    switch (status) {
+    case 0: onEveryPageBackTip(tr("The key calibration successful")); break;
+    case 1: onEveryPageBackTip(tr("The key calibration runing")); break;
+    case 2: onEveryPageBackTip(tr("The key calibration failed")); break;
+    default: onEveryPageBackTip(tr("Unknow")); break;
+    }
+}
+
+// ---- all-keys and any-keys calibration ----------------------------------------------------------
+
+void DDevicePage::onAllKeysCalibrationMode(int kind, int start)
+{
+    DDataManager *data = DDataManager::instance();
+    if (m_calibrationStopWait)
+        m_calibrationStopWait->cancel();
+    if (start == 1) {
+        const QString press = kind == 0 ? tr("Please press all keys") : tr("Please press keys");
+        const QString progress = kind == 0 ? tr("All keys calibration in progress ...")
+                                           : tr("Keys calibration in progress ...");
+        ui->widget_MoveTip->setText(QStringLiteral("(") + press + QStringLiteral(")") + progress);
+        ui->widget_MoveTip->show();
+        showTip(tr("The key calibration runing"));
+        data->setDevicePageFlag(true);
+        m_allKeysCalibrationRunning = true;
+    } else {
+        ui->widget_MoveTip->hide();
+    }
+    if (keySelectFrame *keys = data->getKeySelectFrame())
+        keys->setAllKeysCalibrationStatus(start == 1);
+    m_calibrationRow = -1;
+    m_calibrationColumn = -1;
+    if (start == 1)
+        showClickState(false, false);
+    else
+        showDragState();
+
+    if (!currentHidInterFace)
+        return;
+    const hidReport::Report report = kind == 0 ? hidReport::magneticAllKeysCalibration(start == 1)
+                                               : hidReport::magneticAnyKeysCalibration(start == 1);
+    sendToKeyboard(report, "USB serial port [Write Sensitivity-data] Failed ... 10");
+    if (start == 1 || !m_allKeysCalibrationRunning)
+        return;
+    // The calibration ends with the keyboard's next status; a keyboard that
+    // never sends it must not keep the page in calibration for good.
+    m_calibrationStopWait = DDeviceBoundedWait::start(
+        m_services.clock.get(), currentKeyboardLink, kCalibrationStopWaitMs,
+        [this] { return !m_allKeysCalibrationRunning; },
+        [this](DDeviceBoundedWait::Outcome outcome) {
+            if (outcome == DDeviceBoundedWait::Met || !m_allKeysCalibrationRunning)
+                return;
+            qDebug() << "The keyboard did not end the stopped calibration; it ends without its answer";
+            triggerPageResetCalibrationButtons();
+            endAllKeysCalibration();
+        },
+        this);
+}
+
+void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int status)
+{
+    if (status == 0 || status == 1) {
+        const QMap<int, int> calibrated =
+            currentKeyboardLink ? currentKeyboardLink->getCalibrationKeyMap() : QMap<int, int>();
+        m_calibratedKeys.clear();
+        for (auto it = calibrated.constBegin(); it != calibrated.constEnd(); ++it) {
+            for (int row = 0; row < kRows; ++row) {
+                keyboardButCustom *key = (it.value() & (1 << row)) ? keyAt(row, it.key()) : nullptr;
+                if (!key)
+                    continue;
+                m_calibratedKeys.append(key);
+                key->setSelectStatus(true, true, 0);
+            }
+        }
+    }
+    if (status == 1)
+        return; // running: the keys calibrated so far stay marked
+    ui->widget_MoveTip->hide();
+    triggerPageResetCalibrationButtons();
+    if (status == 0) {
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+            if (key)
+                key->setSelectStatus(false, true, 0);
+        }
+        DDataManager::instance()->setDevicePageFlag(false);
+        showTip(tr("The key calibration successful"));
+    } else {
+        for (const QPointer<keyboardButCustom> &key : qAsConst(m_calibratedKeys)) {
+            if (key)
+                key->setSelectStatus(false, true, 0);
+        }
+        showTip(tr("The key calibration failed"));
+    }
+    endAllKeysCalibration();
+}
+
+void DDevicePage::endAllKeysCalibration()
+{
+    m_allKeysCalibrationRunning = false;
+    m_calibratedKeys.clear();
+    DDataManager *data = DDataManager::instance();
+    data->setDevicePageFlag(false);
+    if (keySelectFrame *keys = data->getKeySelectFrame())
+        keys->setAllKeysCalibrationStatus(false);
+    m_calibrationRow = -1;
+    m_calibrationColumn = -1;
+    ui->widget_MoveTip->hide();
+    showDragState();
+}
