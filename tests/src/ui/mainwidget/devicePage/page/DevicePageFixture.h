@@ -134,6 +134,7 @@ struct PageOptions
 {
     std::shared_ptr<FakeClock> clock; // null: real timers
     std::function<bool(QWidget *, const QString &, const QString &)> askYesNo;
+    std::function<void(QWidget *, const QString &, const QString &)> showMessage; // null: nothing shown
 };
 
 inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
@@ -144,6 +145,8 @@ inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
     services.askYesNo = options.askYesNo ? options.askYesNo
                                          : [](QWidget *, const QString &, const QString &) { return true; };
     services.openUrl = [](const QUrl &) { return true; };
+    services.showMessage = options.showMessage ? options.showMessage
+                                               : [](QWidget *, const QString &, const QString &) {};
     auto page = std::make_unique<DDevicePage>(services);
     page->resize(1318, 869);
     return page;

@@ -1,0 +1,527 @@
+// The Hall-effect settings through the device page, against a simulated
+// magnetic keyboard: the bytes each slot sends (from what the keyboard
+// received), what the keyboard and the trigger store hold afterwards, the
+// selection routing of the trigger page, the calibration flows with the
+// keyboard's answers, and what a keyboard that has gone away leaves behind.
+
+#include "DevicePageFixture.h"
+
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/TextMoveWidget.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <list>
+
+using namespace pagetest;
+
+namespace {
+
+const QByteArray kModel = "KBM065HERGB"; // magnetic: switch types, dead zones, Snap Tap
+
+// A report as the keyboard must receive it: zeros but for the given bytes.
+QByteArray report(std::initializer_list<std::pair<int, int>> bytes)
+{
+    QByteArray r(64, '\0');
+    for (const auto &b : bytes)
+        r[b.first] = char(b.second);
+    return r;
+}
+
+QByteArray magnetic(std::initializer_list<std::pair<int, int>> more)
+{
+    QByteArray r = report({{0, 1}, {1, 0x29}, {5, 0x18}});
+    for (const auto &b : more)
+        r[b.first] = char(b.second);
+    return r;
+}
+
+keyboardButCustom *keyAt(int row, int column)
+{
+    return dataManager()->getKeyInfoList().value(row * 22 + column);
+}
+
+// The n-th key of a row (counting cells with a key only).
+keyboardButCustom *nthKeyOfRow(int row, int n)
+{
+    for (int column = 0; column < 22; ++column) {
+        keyboardButCustom *key = keyAt(row, column);
+        if (key && key->getKeyCode() != 0 && n-- == 0)
+            return key;
+    }
+    return nullptr;
+}
+
+std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
+{
+    std::list<axisTriggerDataStu> records;
+    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(dataManager()->getAxisTriggerXmlPath()).constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    return records;
+}
+
+axisTriggerDataStu storedTrigger(const keyboardButCustom *key)
+{
+    for (const axisTriggerDataStu &r : storedTriggers()) {
+        if (r.row == key->getGridRow() && r.column == key->getGridColumn())
+            return r;
+    }
+    return {};
+}
+
+struct Message
+{
+    QString title;
+    QString text;
+};
+
+// A page with the simulated keyboard open, shown on the trigger page's
+// travel tab.
+class Rig
+{
+public:
+    Rig()
+    {
+        path = sim::addKeyboard(keyboard(kModel));
+        board = sim::keyboard(path);
+        PageOptions options;
+        options.showMessage = [this](QWidget *, const QString &title, const QString &text) {
+            messages.append({title, text});
+        };
+        page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        if (!opened.wait(30000) || !opened.at(0).at(1).toBool())
+            qFatal("the keyboard did not open");
+        waitIdle(*page);
+        page->show();
+        QCoreApplication::processEvents();
+        page->onCurIndexChangedMainPage(4);
+        page->onTriggerSettingPage_CurrFunction(0);
+        QCoreApplication::processEvents();
+        board->clearReceivedReports();
+    }
+
+    hidDeviceJoinFrame *view() const { return page->findChild<hidDeviceJoinFrame *>(); }
+    TextMoveWidget *moveTip() const { return page->findChild<TextMoveWidget *>(QStringLiteral("widget_MoveTip")); }
+    QString toast() const { return DDevicePageTestAccess::toast(*page); }
+
+    // A click on a key through the drag overlay: it toggles the key in the
+    // selection.
+    void click(const keyboardButCustom *key)
+    {
+        const QPoint centre = key->mapTo(view(), key->rect().center());
+        page->onDragShowAreaMouseMovePoint(centre.x(), centre.y());
+        page->onDragAreaMousePressOrRelease(true);
+        page->onDragAreaMousePressOrRelease(false);
+    }
+    void select(const QList<keyboardButCustom *> &keys)
+    {
+        page->onDragArea_SelectKeys(0, 0, 0, 0);
+        for (const keyboardButCustom *key : keys)
+            click(key);
+    }
+
+    // The reports of a command that reached the keyboard, once `count` did.
+    QList<QByteArray> received(quint8 code, int count)
+    {
+        if (!QTest::qWaitFor([&] { return commands(*board, code).size() >= count; }, 5000))
+            qWarning("the keyboard received %d reports 0x%02x of %d", int(commands(*board, code).size()), code, count);
+        QTest::qWait(20); // none more
+        return commands(*board, code);
+    }
+    // The 0x29 reports with sub-command `sub` that reached the keyboard.
+    QList<QByteArray> magneticReports(int sub)
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &r : commands(*board, 0x29)) {
+            if (r.at(6) == sub)
+                out << r;
+        }
+        return out;
+    }
+
+    QByteArray path;
+    std::shared_ptr<sim::SimulatedKeyboard> board;
+    std::unique_ptr<DDevicePage> page;
+    QList<Message> messages;
+};
+
+} // namespace
+
+class TestDevicePageHallEffect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        dataManager();
+        QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    }
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    // The apply report carries the keys' mask and each value as low and high
+    // byte; the keyboard, the keys and the trigger store hold the values.
+    void applyTriggerValues()
+    {
+        Rig rig;
+        keyboardButCustom *a = nthKeyOfRow(2, 0);
+        keyboardButCustom *b = nthKeyOfRow(3, 4);
+        keyboardButCustom *untouched = nthKeyOfRow(2, 1);
+        QVERIFY(a && b && untouched);
+        const axisTriggerDataStu before = storedTrigger(untouched);
+        rig.select({a, b});
+        QCOMPARE(rig.view()->getSelectedKeys().size(), 2);
+        rig.board->clearReceivedReports();
+
+        rig.page->onMagnetsKeysApplyConfig(13, 300, 150, 30, 600);
+        QList<QByteArray> sent;
+        QTRY_COMPARE((sent = rig.magneticReports(13)).size(), 1);
+        QByteArray expected = magnetic({{6, 13}, {29, 44}, {30, 150}, {31, 30}, {32, 0x58}, {33, 1}, {36, 2}});
+        expected[7 + a->getGridColumn()] = char(expected.at(7 + a->getGridColumn()) | (1 << a->getGridRow()));
+        expected[7 + b->getGridColumn()] = char(expected.at(7 + b->getGridColumn()) | (1 << b->getGridRow()));
+        QCOMPARE(sent.first().toHex(' '), expected.toHex(' '));
+        QCOMPARE(rig.toast(), QStringLiteral("Operate successful"));
+
+        QTRY_COMPARE(rig.board->state().triggers.at(a->getGridRow() * 22 + a->getGridColumn()).press, 300);
+        const sim::KeyboardState state = rig.board->state();
+        const auto &kb = state.triggers.at(b->getGridRow() * 22 + b->getGridColumn());
+        QCOMPARE(int(kb.mode), 13);
+        QCOMPARE(kb.release, 150);
+        QCOMPARE(kb.rapidPress, 30);
+        QCOMPARE(kb.rapidRelease, 600);
+        QCOMPARE(state.triggers.at(untouched->getGridRow() * 22 + untouched->getGridColumn()).press, before.pressTravel);
+
+        for (const keyboardButCustom *key : {a, b}) {
+            const axisTriggerDataStu stored = storedTrigger(key);
+            QCOMPARE(stored.keyCode, key->getKeyCode());
+            QCOMPARE(stored.mode, 13);
+            QCOMPARE(stored.pressTravel, 300);
+            QCOMPARE(stored.releaseTravel, 150);
+            QCOMPARE(stored.rapidTriggerPress, 30);
+            QCOMPARE(stored.rapidTriggerRelease, 600);
+        }
+        QCOMPARE(storedTrigger(untouched).pressTravel, before.pressTravel);
+
+        // The stored values go out again, one report per key.
+        rig.board->clearReceivedReports();
+        rig.page->AxisTriggerDataUpdate();
+        const int keys = int(storedTriggers().size());
+        QCOMPARE(keys, 68);
+        QTRY_COMPARE(commands(*rig.board, 0x29).size(), keys);
+        QByteArray again = magnetic({{6, 13}, {29, 44}, {30, 150}, {31, 30}, {32, 0x58}, {33, 1}, {36, 2}});
+        again[7 + a->getGridColumn()] = char(1 << a->getGridRow());
+        QVERIFY(commands(*rig.board, 0x29).contains(again));
+    }
+
+    // Without a selection nothing is sent; so it is for a keyboard that has
+    // gone away, which also leaves the store and the keys as they were.
+    void applyRefusals()
+    {
+        Rig rig;
+        rig.page->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
+        QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
+        rig.page->onMagneticSwitchKeysAxialType(3, 0);
+        rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
+        QTest::qWait(50);
+        QCOMPARE(commands(*rig.board, 0x29).size() + commands(*rig.board, 0x91).size()
+                     + commands(*rig.board, 0x92).size(),
+                 0);
+
+        keyboardButCustom *key = nthKeyOfRow(2, 0);
+        rig.select({key});
+        const axisTriggerDataStu before = storedTrigger(key);
+        MainHidInterFace *transport = DDevicePageTestAccess::openLink(*rig.page)->getHidInterFace();
+        rig.board->unplug();
+        QTRY_VERIFY(!transport->isOpened());
+        rig.page->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
+        QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
+        QCOMPARE(storedTrigger(key).pressTravel, before.pressTravel);
+        rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
+        QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
+        QCOMPARE(key->getDeadZoneTop(), 5);
+        rig.page->onKeyAntiShakeCurrentNum(3);
+        QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
+    }
+
+    // Whole-board settings and the Snap Tap switch: one report each, and
+    // what the keyboard keeps.
+    void boardSettings_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("anti-shake 3") << 0 << magnetic({{6, 10}, {7, 1}, {8, 3}}) << QStringLiteral("Operate successful");
+        QTest::newRow("report rate 4") << 1 << magnetic({{6, 9}, {7, 1}, {8, 4}}) << QStringLiteral("Operate successful");
+        QTest::newRow("default trigger values") << 2 << magnetic({{6, 6}}) << QString();
+        QTest::newRow("Snap Tap query") << 3 << report({{0, 1}, {1, 0x90}, {2, 2}, {5, 1}}) << QString();
+        QTest::newRow("Snap Tap on") << 4 << report({{0, 1}, {1, 0x90}, {2, 3}, {5, 1}, {6, 1}}) << QString();
+        QTest::newRow("live travel off") << 5 << magnetic({{6, 3}}) << QString();
+    }
+    void boardSettings()
+    {
+        QFETCH(int, setting);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, toast);
+        Rig rig;
+        switch (setting) {
+        case 0: rig.page->onKeyAntiShakeCurrentNum(3); break;
+        case 1: rig.page->onKeyRateOfReturnCurrentNum(4); break;
+        case 2: rig.page->onMagnetsKeyboardDefaultSensitivity(); break;
+        case 3: emit dataManager()->sigQuerySnaptapBindingKeyStatus(); break;
+        case 4: emit dataManager()->sigSetSnaptapBindingKeyStatus(1); break;
+        case 5: rig.page->onIntensityTrackingListenStatus(false); break;
+        }
+        const QList<QByteArray> sent = rig.received(quint8(expected.at(1)), 1);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().toHex(' '), expected.toHex(' '));
+        if (!toast.isEmpty())
+            QCOMPARE(rig.toast(), toast);
+
+        const sim::KeyboardState state = rig.board->state();
+        switch (setting) {
+        case 0:
+            QCOMPARE(int(state.antiShake), 3);
+            QCOMPARE(dataManager()->getAntiShakeNum(), 3);
+            break;
+        case 1:
+            // The user is warned before the keyboard restarts.
+            QCOMPARE(rig.messages.size(), 1);
+            QCOMPARE(rig.messages.first().title, QStringLiteral("Tip"));
+            QCOMPARE(rig.messages.first().text, QStringLiteral("Note that the device will restart!"));
+            QCOMPARE(int(state.reportRate), 4);
+            QCOMPARE(dataManager()->getRateOfReturnNum(), 4);
+            break;
+        case 4: QCOMPARE(int(state.snapTapOn), 1); break;
+        default: break;
+        }
+    }
+
+    // Switch types and dead zones go out for the whole board; the selected
+    // keys get the new values, the others keep what the keyboard reported.
+    void switchTypesAndDeadZones()
+    {
+        Rig rig;
+        keyboardButCustom *a = nthKeyOfRow(1, 2);
+        keyboardButCustom *b = nthKeyOfRow(4, 0);
+        keyboardButCustom *other = nthKeyOfRow(1, 3);
+        rig.select({a, b});
+        rig.board->clearReceivedReports();
+        const sim::KeyboardState before = rig.board->state();
+
+        rig.page->onMagneticSwitchKeysAxialType(3, 999);
+        const QList<QByteArray> types = rig.received(0x91, 3);
+        QCOMPARE(types.size(), 3);
+        const int typeLengths[3] = {58, 58, 16};
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(types.at(n).left(6).toHex(), (QByteArray::fromHex("019101") + char(0) + char(n) + char(typeLengths[n])).toHex());
+        QCOMPARE(rig.toast(), QStringLiteral("Operate successful"));
+        QCOMPARE(a->getAxialTypeId(), 3);
+        QCOMPARE(other->getAxialTypeId(), 1);
+
+        rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
+        const QList<QByteArray> zones = rig.received(0x92, 5);
+        QCOMPARE(zones.size(), 5);
+        const int zoneLengths[5] = {58, 58, 58, 58, 32};
+        for (int n = 0; n < 5; ++n)
+            QCOMPARE(zones.at(n).left(6).toHex(), (QByteArray::fromHex("019201") + char(0) + char(n) + char(zoneLengths[n])).toHex());
+        QCOMPARE(b->getDeadZoneTop(), 2);
+        QCOMPARE(b->getDeadZoneBottom(), 7);
+
+        QTest::qWait(50);
+        const sim::KeyboardState state = rig.board->state();
+        for (int place = 0; place < 132; ++place) {
+            const keyboardButCustom *key = keyAt(place / 22, place % 22);
+            const bool chosen = key == a || key == b;
+            QCOMPARE(int(state.switchTypes.at(place)), chosen ? 3 : int(before.switchTypes.at(place)));
+            QCOMPARE(int(state.deadZones.at(2 * place)), chosen ? 2 : int(before.deadZones.at(2 * place)));
+            QCOMPARE(int(state.deadZones.at(2 * place + 1)), chosen ? 7 : int(before.deadZones.at(2 * place + 1)));
+        }
+    }
+
+    // On the trigger page a selection of two switch types shows the
+    // mixed-switch tip; another tab hides it; live tracking follows the
+    // selection, but not on the dead-zone tab; the lighting page without
+    // the custom light selects nothing.
+    void selectionOnTheTriggerPage()
+    {
+        Rig rig;
+        keyboardButCustom *a = nthKeyOfRow(2, 3);
+        keyboardButCustom *b = nthKeyOfRow(2, 4);
+        rig.select({a});
+        rig.page->onMagneticSwitchKeysAxialType(2, 0);
+        QVERIFY(rig.moveTip()->isHidden());
+        rig.select({a, b});
+        QVERIFY(!rig.moveTip()->isHidden());
+        QCOMPARE(rig.moveTip()->text(), QStringLiteral("(Into mix axial modle)"));
+        rig.page->onTriggerSettingPage_CurrFunction(1);
+        QVERIFY(rig.moveTip()->isHidden());
+
+        rig.page->onTriggerSettingPage_CurrFunction(0);
+        rig.board->clearReceivedReports();
+        rig.page->onIntensityTrackingListenStatus(true);
+        QList<QByteArray> live;
+        QTRY_COMPARE((live = rig.magneticReports(2)).size(), 1);
+        QByteArray mask(22, '\0');
+        mask[a->getGridColumn()] = char(mask.at(a->getGridColumn()) | (1 << a->getGridRow()));
+        mask[b->getGridColumn()] = char(mask.at(b->getGridColumn()) | (1 << b->getGridRow()));
+        QCOMPARE(live.first().mid(7, 22).toHex(), mask.toHex());
+        // A click on a key asks for its trigger values as well.
+        rig.click(b);
+        QTRY_COMPARE(rig.magneticReports(2).size(), 2);
+        QCOMPARE(rig.magneticReports(2).last().at(7 + a->getGridColumn()), char(1 << a->getGridRow()));
+        QTRY_VERIFY(!rig.magneticReports(5).isEmpty());
+        QCOMPARE(int(rig.magneticReports(5).last().at(7)), b->getGridRow());
+        QCOMPARE(int(rig.magneticReports(5).last().at(8)), b->getGridColumn());
+
+        rig.page->onTriggerSettingPage_CurrFunction(4);
+        rig.board->clearReceivedReports();
+        rig.page->onIntensityTrackingListenStatus(true);
+        rig.click(a);
+        QTest::qWait(50);
+        QCOMPARE(commands(*rig.board, 0x29).size(), 0);
+
+        rig.page->onCurIndexChangedMainPage(1);
+        rig.page->onDragArea_SelectKeys(0, 0, 0, 0);
+        const QPoint corner = a->mapTo(rig.view(), QPoint(0, 0));
+        rig.page->onDragArea_SelectKeys(corner.x() - 2, corner.y() - 2, corner.x() + 2, corner.y() + 2);
+        QVERIFY(rig.view()->getSelectedKeys().isEmpty());
+    }
+
+    // One key: the mode first, then a key, then the start; the keyboard's
+    // answers are shown.
+    void keyCalibration()
+    {
+        Rig rig;
+        rig.page->onKeyCalibrationStartRuning();
+        QCOMPARE(rig.toast(), QStringLiteral("Please switch to key calibration mode first"));
+
+        rig.page->onCalibrationMode(1);
+        QVERIFY(dataManager()->getDevicePageFlag());
+        QTRY_COMPARE(rig.magneticReports(2).size(), 1);
+        QCOMPARE(rig.magneticReports(2).first().toHex(' '), magnetic({{6, 2}}).toHex(' '));
+        rig.page->onKeyCalibrationStartRuning();
+        QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
+
+        keyboardButCustom *key = nthKeyOfRow(3, 2);
+        emit dataManager()->sigTheMagneticKeyboardCalibrationPoint(key->getGridRow(), key->getGridColumn());
+        QTRY_COMPARE(rig.magneticReports(2).size(), 2);
+        QByteArray mask = magnetic({{6, 2}});
+        mask[7 + key->getGridColumn()] = char(1 << key->getGridRow());
+        QCOMPARE(rig.magneticReports(2).last().toHex(' '), mask.toHex(' '));
+
+        rig.page->onKeyCalibrationStartRuning();
+        QCOMPARE(rig.toast(), QStringLiteral("Operate successful"));
+        QTRY_COMPARE(rig.magneticReports(7).size(), 1);
+        QCOMPARE(rig.magneticReports(7).first().toHex(' '),
+                 magnetic({{6, 7}, {7, key->getGridRow()}, {8, key->getGridColumn()}}).toHex(' '));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 5000);
+
+        rig.page->onCalibrationMode(0);
+        QVERIFY(!dataManager()->getDevicePageFlag());
+        QTRY_COMPARE(rig.magneticReports(3).size(), 1);
+    }
+
+    void keyCalibrationStatusTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("done") << 0 << QStringLiteral("The key calibration successful");
+        QTest::newRow("running") << 1 << QStringLiteral("The key calibration runing");
+        QTest::newRow("failed") << 2 << QStringLiteral("The key calibration failed");
+        QTest::newRow("unknown") << 9 << QStringLiteral("Unknow");
+    }
+    void keyCalibrationStatusTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        auto page = makePage();
+        page->onTheMagneticKeyboardCalibrationStatusBack(status);
+        QCOMPARE(DDevicePageTestAccess::toast(*page), toast);
+    }
+
+    // All keys (sub-command 8) and the keys the user presses (15 and 16):
+    // the keyboard reports progress and then the end.
+    void allKeysCalibration_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("startReport");
+        QTest::addColumn<QByteArray>("stopReport");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("all keys") << 0 << magnetic({{6, 8}}) << magnetic({{6, 8}, {7, 1}})
+                                  << QStringLiteral("(Please press all keys)All keys calibration in progress ...");
+        QTest::newRow("any keys") << 1 << magnetic({{6, 15}}) << magnetic({{6, 16}})
+                                  << QStringLiteral("(Please press keys)Keys calibration in progress ...");
+    }
+    void allKeysCalibration()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, startReport);
+        QFETCH(QByteArray, stopReport);
+        QFETCH(QString, tip);
+        Rig rig;
+        rig.page->onAllKeysCalibrationMode(kind, 1);
+        QCOMPARE(rig.moveTip()->text(), tip);
+        QVERIFY(!rig.moveTip()->isHidden());
+        QVERIFY(dataManager()->getDevicePageFlag());
+        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 1);
+        QCOMPARE(commands(*rig.board, 0x29).first().toHex(' '), startReport.toHex(' '));
+        // The page switch is refused while it runs.
+        rig.page->onCurIndexChangedMainPage(0);
+        QCOMPARE(rig.toast(), QStringLiteral("Key calibration in progress, please wait a moment"));
+
+        // The keyboard ends it after a second, every key calibrated.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 5000);
+        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(rig.moveTip()->isHidden());
+        for (keyboardButCustom *key : dataManager()->getKeyInfoList())
+            QVERIFY(!key->isSelected());
+
+        // Stopped by the user: the keyboard's answer ends it.
+        rig.page->onAllKeysCalibrationMode(kind, 1);
+        rig.page->onAllKeysCalibrationMode(kind, 0);
+        QVERIFY(rig.moveTip()->isHidden());
+        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 3);
+        QCOMPARE(commands(*rig.board, 0x29).last().toHex(' '), stopReport.toHex(' '));
+        QTRY_VERIFY(!dataManager()->getDevicePageFlag());
+    }
+
+    // A stopped calibration that the keyboard never ends does not keep the
+    // page in calibration for good.
+    void stoppedCalibrationWithoutAnswer()
+    {
+        Rig rig;
+        rig.board->injectFault({sim::Fault::Drop, 1000, 0x21, 0, 0, 8});
+        rig.page->onAllKeysCalibrationMode(0, 1);
+        rig.page->onAllKeysCalibrationMode(0, 0);
+        QTest::qWait(200);
+        QVERIFY(dataManager()->getDevicePageFlag());
+        QTRY_VERIFY_WITH_TIMEOUT(!dataManager()->getDevicePageFlag(), 6000);
+        rig.page->onCurIndexChangedMainPage(0);
+        QVERIFY(rig.toast() != QStringLiteral("Key calibration in progress, please wait a moment"));
+    }
+
+    void failedCalibration_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("failed") << 2;
+        QTest::newRow("unknown status") << 7;
+    }
+    void failedCalibration()
+    {
+        QFETCH(int, status);
+        Rig rig;
+        rig.page->onAllKeysCalibrationMode(0, 1);
+        rig.page->onMagneticKeyboardAllKeysCalibrationStatusBack(status);
+        QCOMPARE(rig.toast(), QStringLiteral("The key calibration failed"));
+        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(rig.moveTip()->isHidden());
+    }
+};
+
+TAVRIN_TEST_MAIN(TestDevicePageHallEffect)
+#include "tst_ddevicepage_halleffect.moc"
