@@ -276,6 +276,60 @@ private slots:
         QVERIFY2(message.contains(messagePart), qPrintable(message));
     }
 
+    // Each layer may bind up to 10 macros and 40 advanced keys, the
+    // keyboard holds 10 and 40 in all: exactly full goes, one more is
+    // refused before anything is planned.
+    void slotLimitsOfBothLayers_data()
+    {
+        QTest::addColumn<int>("macros0");
+        QTest::addColumn<int>("macros1");
+        QTest::addColumn<int>("advanced0");
+        QTest::addColumn<int>("advanced1");
+        QTest::addColumn<QString>("over"); // empty: the profile fits
+        QTest::newRow("exactly full") << 5 << 5 << 20 << 20 << QString();
+        QTest::newRow("one macro over") << 10 << 1 << 0 << 0 << QStringLiteral("11 keys are bound to macros");
+        QTest::newRow("one advanced key over")
+            << 0 << 0 << 40 << 1 << QStringLiteral("41 keys are bound to advanced keys");
+    }
+    void slotLimitsOfBothLayers()
+    {
+        QFETCH(int, macros0);
+        QFETCH(int, macros1);
+        QFETCH(int, advanced0);
+        QFETCH(int, advanced1);
+        QFETCH(QString, over);
+        DeviceStores stores;
+        QVERIFY(stores.addSeniorKey(seniorKey(1, 3, "4")));
+        const int counts[2][2] = {{macros0, advanced0}, {macros1, advanced1}};
+        for (int layer = 0; layer <= 1; ++layer) {
+            int place = 0;
+            auto nextKey = [&] {
+                while (layout132().at(place) <= 0)
+                    ++place;
+                return layout132().at(place++);
+            };
+            for (int m = 0; m < counts[layer][0]; ++m)
+                QVERIFY(stores.bindMacro(layer, nextKey(), m + 1, keyTaps(1, 4, 10)));
+            for (int a = 0; a < counts[layer][1]; ++a)
+                QVERIFY(stores.bind(layer, nextKey(), "40", "1", "1"));
+        }
+        DDevicePageDownloadPlan p;
+        QString message;
+        const DDevicePagePlanOutcome outcome = plan(stores, stores.request(), &p, &message);
+        if (over.isEmpty()) {
+            QCOMPARE(outcome, DDevicePagePlanOutcome::Ready);
+            QCOMPARE(p.macroSlotsUsed, 10);
+            QCOMPARE(p.seniorKeySlotsUsed, 40);
+            const QStringList t = tokens(p);
+            QVERIFY(t.contains(QStringLiteral("M9.4")) && !t.contains(QStringLiteral("M10.0")));
+            QVERIFY(t.contains(QStringLiteral("A39")) && !t.contains(QStringLiteral("C39")));
+        } else {
+            QCOMPARE(outcome, DDevicePagePlanOutcome::Refused);
+            QVERIFY2(message.contains(over), qPrintable(message));
+            QVERIFY(p.steps.isEmpty());
+        }
+    }
+
     // A key bound to an advanced key that no longer exists gets an empty
     // slot, and the user is told; so is a macro binding without events.
     void danglingBindingsAreReported()

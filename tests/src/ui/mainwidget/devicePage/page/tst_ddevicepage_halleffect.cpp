@@ -162,6 +162,12 @@ private slots:
         dataManager();
         QDir(dataManager()->getUserConfigDir()).removeRecursively();
     }
+    void init()
+    {
+        sim::removeAllKeyboards();
+        QDir(dataManager()->getUserConfigDir()).removeRecursively();
+        QDir().mkpath(dataManager()->getUserConfigDir());
+    }
     void cleanup() { sim::removeAllKeyboards(); }
 
     // The apply report carries the keys' mask and each value as low and high

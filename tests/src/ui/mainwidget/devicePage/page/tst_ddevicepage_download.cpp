@@ -1,0 +1,487 @@
+// Downloads through the device page, against simulated keyboards: a profile
+// set up through the store reads back identical from the keyboard; a lost
+// acknowledgement is retried and then reported; another keyboard's
+// acknowledgements do not count; a keyboard removed (or a page closed)
+// during a download stops it cleanly; one download at a time; a profile
+// that needs more slots than the keyboard has is refused before anything
+// is sent; an edited macro refreshes the profile's copy.
+
+#include "DevicePageFixture.h"
+
+#include "../download/DownloadTestSupport.h"
+
+#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include "drovikSdkSimOnboard.h"
+#include "drovikSdkXml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace pagetest;
+using downloadtest::keyTaps;
+using downloadtest::macroEvent;
+using downloadtest::seniorKey;
+using downloadtest::snapTapPair;
+
+namespace {
+
+const QByteArray kModel = "KBM065HERGB"; // magnetic, supports Snap Tap
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QVector<int> layoutCodes()
+{
+    QVector<int> codes;
+    for (const keyboardButCustom *key : dataManager()->getKeyInfoList())
+        codes.append(key ? key->getKeyCode() : 0);
+    return codes;
+}
+
+// What the keyboard gets for a key without a binding on this model.
+QByteArray unboundEntry(int code)
+{
+    switch (code) {
+    case 0: return hex("00000000");
+    case -10: return hex("01000000");
+    case 215: return hex("07320000");
+    case 127: return hex("07120000");
+    case 129: return hex("07110000");
+    case 128: return hex("07100000");
+    default: break;
+    }
+    QByteArray entry(4, '\0');
+    entry[1] = char(code >= 255 ? 255 : code);
+    return entry;
+}
+
+// Ordinary keys of the layout (codes 4 to 99, none of the special ones).
+QList<int> plainKeys()
+{
+    QList<int> keys;
+    for (const int code : layoutCodes()) {
+        if (code >= 4 && code < 100)
+            keys.append(code);
+    }
+    return keys;
+}
+
+struct Message
+{
+    QString title;
+    QString text;
+};
+
+// A page with the simulated keyboard open and the device's stores, with
+// the advanced-key and macro stores where the main window keeps them.
+class Rig
+{
+public:
+    explicit Rig(int keyboards = 1)
+    {
+        for (int i = 0; i < keyboards; ++i) {
+            sim::KeyboardConfig config = keyboard(kModel);
+            config.latencyMs = 1;
+            if (i > 0)
+                config.serial = sim::KeyboardConfig::defaultSerial("KBM065HERGB-second");
+            paths << sim::addKeyboard(config);
+        }
+        board = sim::keyboard(paths.first());
+        const QString seniorKeys = m_appData.filePath(QStringLiteral("SeniorKeyConfig.xml"));
+        const QString macros = m_appData.filePath(QStringLiteral("appMacro.xml"));
+        CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData());
+        CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData());
+        CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData());
+        dataManager()->setSeniorKeyXmlPath(seniorKeys);
+        dataManager()->setMacroXmlPath(macros);
+
+        PageOptions options;
+        options.showMessage = [this](QWidget *, const QString &title, const QString &text) {
+            messages.append({title, text});
+        };
+        page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        if (!opened.wait(30000) || !opened.at(0).at(1).toBool())
+            qFatal("the keyboard did not open");
+        waitIdle(*page);
+        board = sim::keyboard(DDevicePageTestAccess::openPath(*page).toLatin1());
+        board->clearReceivedReports();
+    }
+
+    QByteArray profile(int layer) const
+    {
+        return QFile::encodeName(DDevicePageTestAccess::dataDir(*page)
+                                 + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
+                                               : QStringLiteral("/appProfile_FN.xml")));
+    }
+    QByteArray seniorKeyStore() const { return QFile::encodeName(dataManager()->getSeniorKeyXmlPath()); }
+    QByteArray snapTapStore() const { return QFile::encodeName(dataManager()->getSnapTapXmlPath()); }
+    QByteArray macroStore() const { return QFile::encodeName(dataManager()->getMacroXmlPath()); }
+
+    bool bind(int layer, int keyCode, const char *type, const char *subCode, const char *value) const
+    {
+        return CDrovikXML_AddProFileMacroWithKeyInfoItem(profile(layer), "1", QByteArray::number(keyCode), "key",
+                                                         type, "1", subCode, value)
+               == 0;
+    }
+    bool bindMacro(int layer, int keyCode, int macro, const macroEventList &events, int playMode = 1) const
+    {
+        const QByteArray number = QByteArray::number(macro);
+        return CDrovikXML_AddProFileBindMacroItem(profile(layer), "1", events, number, "Macro" + number) == 0
+               && bind(layer, keyCode, "1", QByteArray::number(playMode), number);
+    }
+
+    // The download reports that reached the keyboard.
+    QList<QByteArray> downloadReports() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &r : board->receivedReports()) {
+            const quint8 code = quint8(r.at(1));
+            if (code == 0x17 || code == 0x18 || code == 0x2a || (code == 0x90 && r.at(2) == 0))
+                out.append(r);
+        }
+        return out;
+    }
+    int count(quint8 code, int slot, int packet) const
+    {
+        int n = 0;
+        for (const QByteArray &r : downloadReports())
+            n += quint8(r.at(1)) == code && quint8(r.at(2)) == slot && quint8(r.at(4)) == packet ? 1 : 0;
+        return n;
+    }
+
+    // Starts a download and waits for the asker's answer.
+    int download(int signalFrom = 0)
+    {
+        QSignalSpy keys(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+        QSignalSpy snapTap(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP);
+        page->theKeyboardIntoDownloading_Start(signalFrom);
+        QSignalSpy &answer = signalFrom == 0 ? keys : snapTap;
+        if (!QTest::qWaitFor([&] { return answer.size() == 1; }, 30000))
+            return -1;
+        QTest::qWait(20);
+        if ((signalFrom == 0 ? snapTap : keys).size() != 0)
+            return -2; // the other asker was answered too
+        return answer.at(0).at(0).toInt();
+    }
+    DDevicePageDownload *downloader() const { return page->findChild<DDevicePageDownload *>(); }
+
+    QList<QByteArray> paths;
+    std::shared_ptr<sim::SimulatedKeyboard> board;
+    std::unique_ptr<DDevicePage> page;
+    QList<Message> messages;
+
+private:
+    QTemporaryDir m_appData;
+};
+
+} // namespace
+
+class TestDevicePageDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        dataManager();
+        QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    }
+    void init()
+    {
+        sim::removeAllKeyboards();
+        QDir(dataManager()->getUserConfigDir()).removeRecursively();
+        QDir().mkpath(dataManager()->getUserConfigDir());
+    }
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    // Both layers' bindings, the macros and advanced keys they use and the
+    // Snap Tap pairs, set up through the store as the pages and editors do,
+    // are what the keyboard holds after the download.
+    void profileReadsBackFromTheKeyboard()
+    {
+        Rig rig;
+        const QList<int> keys = plainKeys();
+        QVERIFY(keys.size() > 20);
+        seniorKeyInfoStu dks = seniorKey(1, 1, "4", "1,5");
+        dks.values[0] = 1;
+        dks.values[7] = 2;
+        seniorKeyInfoStu modTap = seniorKey(2, 2, "225", "1,4");
+        modTap.values[20] = 200;
+        QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(rig.seniorKeyStore(), dks.type, dks));
+        QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(rig.seniorKeyStore(), modTap.type, modTap));
+        QVERIFY(CDrovikXML_SnapTap_CreateNode(rig.snapTapStore(), snapTapPair(1, 0, 26, 7)));
+        QVERIFY(CDrovikXML_SnapTap_CreateNode(rig.snapTapStore(), snapTapPair(2, 3, 4, 22)));
+        const macroEventList macro1{macroEvent(1, 0, "key", 4, "down"), macroEvent(1, 50, "key", 4, "up"),
+                                    macroEvent(2, 300, "key", 5, "down")};
+        const macroEventList macro2{macroEvent(1, 0, "mouse", 513, "down"), macroEvent(1, 120, "mouse", 514, "up")};
+
+        QVERIFY(rig.bind(0, keys[0], "0", "1", "6"));
+        QVERIFY(rig.bind(0, keys[1], "2", "1", "3,7"));
+        QVERIFY(rig.bindMacro(0, keys[2], 1, macro1));
+        QVERIFY(rig.bind(0, keys[3], "40", "1", "1"));
+        QVERIFY(rig.bind(0, keys[4], "3", "1", "2"));
+        QVERIFY(rig.bind(1, keys[5], "6", "1", "hi"));
+        QVERIFY(rig.bindMacro(1, keys[6], 2, macro2, 3));
+        QVERIFY(rig.bind(1, keys[7], "40", "1", "2"));
+        QVERIFY(rig.bind(1, keys[8], "9", "1", "5"));
+
+        QCOMPARE(rig.download(0), 1);
+        QCOMPARE(DDevicePageTestAccess::toast(*rig.page), QStringLiteral("Download config successful"));
+        QVERIFY(rig.messages.isEmpty());
+
+        const QVector<int> codes = layoutCodes();
+        QCOMPARE(codes.size(), 132);
+        QByteArray table0, table2;
+        for (const int code : codes) {
+            table0 += unboundEntry(code);
+            table2 += unboundEntry(code);
+        }
+        auto set = [&](QByteArray &table, int keyCode, const QByteArray &entry) {
+            table.replace(4 * codes.indexOf(keyCode), 4, entry);
+        };
+        set(table0, keys[0], hex("00060000"));
+        set(table0, keys[1], hex("13e0e107"));
+        set(table0, keys[2], QByteArray(1, 0x10) + char(keys[2]) + hex("0000"));
+        set(table0, keys[3], hex("17000000"));
+        set(table0, keys[4], hex("07120000"));
+        set(table2, keys[5], QByteArray(1, 0x16) + hex("0063") + char(keys[5]));
+        set(table2, keys[6], QByteArray(1, 0x10) + char(keys[6]) + hex("0100"));
+        set(table2, keys[7], hex("17010000"));
+        set(table2, keys[8], hex("13e00600"));
+
+        const sim::KeyboardState state = rig.board->state();
+        QCOMPARE(sim::onboardKeyTable(state, 0).toHex(' '), table0.toHex(' '));
+        QCOMPARE(sim::onboardKeyTable(state, 2).toHex(' '), table2.toHex(' '));
+
+        struct Macro { int playMode; int length; QByteArray body; };
+        const Macro macros[2] = {{0, 12, hex("04100032" "0400012c" "05100000")}, {2, 8, hex("01110078" "01010000")}};
+        for (int slot = 0; slot < 10; ++slot) {
+            const sim::OnboardMacro m = sim::onboardMacro(state, slot);
+            QVERIFY(m.complete);
+            const Macro want = slot < 2 ? macros[slot] : Macro{0, 0, QByteArray()};
+            QCOMPARE(int(m.playMode), want.playMode);
+            QCOMPARE(int(m.bodyLength), want.length);
+            QCOMPARE(m.body.toHex(), want.body.leftJustified(248, '\0').toHex());
+        }
+        const QByteArray advanced[2] = {hex("01" "0f1e1e0f" "00040000" "01000000" "13e00500" "00000002"),
+                                        hex("02" "00e10000" "13e00400" "14")};
+        for (int slot = 0; slot < 40; ++slot)
+            QCOMPARE(sim::onboardAdvancedKey(state, slot).toHex(),
+                     (slot < 2 ? advanced[slot] : QByteArray()).leftJustified(50, '\0').toHex());
+        const QList<QByteArray> pairs = sim::onboardSnapTapEntries(state);
+        QCOMPARE(pairs.at(0).toHex(), QByteArray("01001a07"));
+        QCOMPARE(pairs.at(1).toHex(), QByteArray("01030416"));
+        for (int i = 2; i < 20; ++i)
+            QCOMPARE(pairs.at(i).toHex(), QByteArray("00000000"));
+    }
+
+    // The Snap Tap editor's download answers only the editor.
+    void snapTapEditorIsAnsweredAlone()
+    {
+        Rig rig;
+        QVERIFY(CDrovikXML_SnapTap_CreateNode(rig.snapTapStore(), snapTapPair(1, 2, 80, 79)));
+        QCOMPARE(rig.download(1), 1);
+        QVERIFY(DDevicePageTestAccess::toast(*rig.page) != QStringLiteral("Download config successful"));
+        QCOMPARE(sim::onboardSnapTapEntries(rig.board->state()).at(0).toHex(), QByteArray("0102504f"));
+    }
+
+    // A keyboard that never acknowledges: each attempt resends the first
+    // macro report three times, the second attempt fails the same way, and
+    // the user is told.
+    void lostAcknowledgementsFailTheDownload()
+    {
+        Rig rig;
+        rig.board->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
+        QCOMPARE(rig.download(0), 0);
+        QCOMPARE(DDevicePageTestAccess::toast(*rig.page), QStringLiteral("Download config failed, Please try again"));
+        QCOMPARE(rig.count(0x18, 0, 0), 8);
+        QCOMPARE(rig.count(0x18, 0, 1), 0);
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY2(rig.messages.first().text.contains(QLatin1String("did not confirm")),
+                 qPrintable(rig.messages.first().text));
+    }
+
+    // Only the acknowledgements of the keyboard being written count.
+    void anotherKeyboardsAcknowledgementsDoNotCount()
+    {
+        Rig rig(2);
+        QCOMPARE(DDevicePageTestAccess::linkPaths(*rig.page).size(), 2);
+        DDeviceKeyboardLink *other = nullptr;
+        for (const QString &p : DDevicePageTestAccess::linkPaths(*rig.page)) {
+            if (p != DDevicePageTestAccess::openPath(*rig.page))
+                other = DDevicePageTestAccess::link(*rig.page, p);
+        }
+        QVERIFY(other);
+        rig.board->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
+        QTimer echo;
+        connect(&echo, &QTimer::timeout, other, [other] {
+            emit other->sigRuningOnboard0x19Cmd();
+            emit other->sigRuningOnboard0x24Cmd();
+        });
+        echo.start(5);
+        QCOMPARE(rig.download(0), 0);
+        QCOMPARE(rig.count(0x18, 0, 0), 8);
+    }
+
+    void keyboardGoesAwayDuringTheDownload_data()
+    {
+        QTest::addColumn<bool>("closePage");
+        QTest::newRow("the keyboard is removed") << false;
+        QTest::newRow("the page is closed") << true;
+    }
+    void keyboardGoesAwayDuringTheDownload()
+    {
+        QFETCH(bool, closePage);
+        Rig rig;
+        const QString path = DDevicePageTestAccess::openPath(*rig.page);
+        QSignalSpy answered(rig.page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+        rig.page->theKeyboardIntoDownloading_Start(0);
+        QTRY_VERIFY(rig.downloadReports().size() >= 25);
+        QVERIFY(rig.downloader()->isRunning());
+        if (closePage) {
+            rig.page.reset();
+            return; // nothing is left running and nothing freed is touched (ASan)
+        }
+        rig.board->unplug();
+        sim::removeKeyboard(path.toLatin1());
+        rig.page->theUSB_HaveChangedEvent(12, path);
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(answered.at(0).at(0).toInt(), 0);
+        QVERIFY(!rig.downloader()->isRunning());
+        QVERIFY(DDevicePageTestAccess::openPath(*rig.page).isEmpty());
+        QVERIFY(waitIdle(*rig.page));
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY2(rig.messages.first().text.contains(QLatin1String("removed")), qPrintable(rig.messages.first().text));
+    }
+
+    // A second start while one runs is refused and its asker answered; the
+    // first goes on.
+    void oneDownloadAtATime()
+    {
+        Rig rig;
+        QSignalSpy keys(rig.page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+        QSignalSpy snapTap(rig.page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP);
+        rig.page->theKeyboardIntoDownloading_Start(0);
+        rig.page->theKeyboardIntoDownloading_Start(1);
+        QTRY_COMPARE(snapTap.size(), 1);
+        QCOMPARE(snapTap.at(0).at(0).toInt(), 0);
+        QCOMPARE(keys.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 1, 30000);
+        QCOMPARE(keys.at(0).at(0).toInt(), 1);
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY(rig.messages.first().text.contains(QLatin1String("still running")));
+        // Reports of one download only: slot 9's clearing went out once.
+        QCOMPARE(rig.count(0x18, 9, 4), 1);
+    }
+
+    // The two layers together may bind more macros or advanced keys than
+    // the keyboard has slots; such a profile is refused before anything is
+    // sent, naming what is over.
+    void profileOverTheSlotsIsRefused_data()
+    {
+        QTest::addColumn<int>("macrosPerLayer0");
+        QTest::addColumn<int>("macrosPerLayer1");
+        QTest::addColumn<int>("advancedPerLayer0");
+        QTest::addColumn<int>("advancedPerLayer1");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("11 macros") << 6 << 5 << 0 << 0
+                                   << QStringList{QStringLiteral("11 keys are bound to macros")};
+        QTest::newRow("41 advanced keys") << 0 << 0 << 21 << 20
+                                          << QStringList{QStringLiteral("41 keys are bound to advanced keys")};
+        QTest::newRow("both") << 10 << 10 << 40 << 1
+                              << QStringList{QStringLiteral("20 keys are bound to macros"),
+                                             QStringLiteral("41 keys are bound to advanced keys")};
+    }
+    void profileOverTheSlotsIsRefused()
+    {
+        QFETCH(int, macrosPerLayer0);
+        QFETCH(int, macrosPerLayer1);
+        QFETCH(int, advancedPerLayer0);
+        QFETCH(int, advancedPerLayer1);
+        QFETCH(QStringList, named);
+        Rig rig;
+        QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(rig.seniorKeyStore(), 3, seniorKey(1, 3, "4")));
+        const QList<int> keys = plainKeys();
+        const int counts[2][2] = {{macrosPerLayer0, advancedPerLayer0}, {macrosPerLayer1, advancedPerLayer1}};
+        for (int layer = 0; layer <= 1; ++layer) {
+            int next = 0;
+            for (int m = 0; m < counts[layer][0]; ++m)
+                QVERIFY(rig.bindMacro(layer, keys.at(next++), m + 1, keyTaps(1, 4, 10)));
+            for (int a = 0; a < counts[layer][1]; ++a)
+                QVERIFY(rig.bind(layer, keys.at(next++), "40", "1", "1"));
+        }
+        QCOMPARE(rig.download(0), 0);
+        QCOMPARE(DDevicePageTestAccess::toast(*rig.page), QStringLiteral("Download config failed, Please try again"));
+        QCOMPARE(rig.messages.size(), 1);
+        for (const QString &part : named)
+            QVERIFY2(rig.messages.first().text.contains(part), qPrintable(rig.messages.first().text));
+        QTest::qWait(50);
+        QVERIFY(rig.downloadReports().isEmpty());
+    }
+
+    void withoutDeviceTheAskerIsAnswered()
+    {
+        PageOptions options;
+        QList<QString> texts;
+        options.showMessage = [&](QWidget *, const QString &, const QString &text) { texts << text; };
+        auto page = makePage(options);
+        QVERIFY(waitIdle(*page));
+        QSignalSpy keys(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+        page->onTheKeyboardIntoDownloading_DCustomKeysPage();
+        QVERIFY(keys.wait(5000));
+        QCOMPARE(keys.at(0).at(0).toInt(), 0);
+        QCOMPARE(texts, QList<QString>{QStringLiteral("Device not connected")});
+    }
+
+    // An edited macro replaces the current profile's copy when a key of
+    // the profile plays it; the keyboard gets it with the next download.
+    void editedMacroRefreshesTheProfileCopy_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<int>("storeState"); // 0 edited, 1 deleted, 2 unreadable
+        QTest::addColumn<int>("copyEvents");
+        QTest::newRow("bound and edited") << true << 0 << 6;
+        QTest::newRow("not bound in the profile") << false << 0 << -1;
+        QTest::newRow("deleted from the macro store") << true << 1 << 0;
+        QTest::newRow("macro store unreadable") << true << 2 << 2;
+    }
+    void editedMacroRefreshesTheProfileCopy()
+    {
+        QFETCH(bool, bound);
+        QFETCH(int, storeState);
+        QFETCH(int, copyEvents);
+        Rig rig;
+        const int key = plainKeys().first();
+        if (bound)
+            QVERIFY(rig.bindMacro(0, key, 3, keyTaps(1, 4, 10)));
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(rig.macroStore(), "3", "M3"), 0);
+        QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(rig.macroStore(), keyTaps(3, 5, 20), "3"), 0);
+        if (storeState == 1)
+            QCOMPARE(CDrovikXML_DeleteMacroNode(rig.macroStore(), "3"), 0);
+        if (storeState == 2) {
+            QFile store(QFile::decodeName(rig.macroStore()));
+            QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            store.write("<broken");
+        }
+
+        emit rig.page->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QString());
+        macroEventList copy;
+        const bool hasCopy = CDrovikXML_ProFileMacroWithKeyInfoSelectAll(rig.profile(0), "1", "3", "Macro3", &copy);
+        QCOMPARE(hasCopy ? int(copy.size()) : -1, copyEvents);
+        if (copyEvents == 6)
+            QCOMPARE(QByteArray(copy.front().keyCode), QByteArray("5"));
+        // Nothing goes to the keyboard now.
+        QTest::qWait(50);
+        QVERIFY(rig.downloadReports().isEmpty());
+    }
+};
+
+TAVRIN_TEST_MAIN(TestDevicePageDownload)
+#include "tst_ddevicepage_download.moc"
