@@ -36,6 +36,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -361,6 +362,9 @@ private:
     // Queues a report for the open keyboard; false (logged) when there is
     // none or it cannot be queued.
     bool sendToKeyboard(const std::array<unsigned char, 64> &report, const char *failureLog);
+    // A table of the whole board in several reports; false (and the user
+    // told) when one of them could not be queued.
+    bool sendBoardTable(const QVector<std::array<unsigned char, 64>> &reports, const char *failureLog);
     QList<keyboardButCustom *> selectedKeys() const;
     keyboardButCustom *keyAt(int row, int column) const;
     void sendLiveTravelMask();

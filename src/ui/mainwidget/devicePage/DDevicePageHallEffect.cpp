@@ -284,6 +284,16 @@ void DDevicePage::onSetSnaptapBindingKeyStatus(int value)
 
 // ---- switch types and dead zones ---------------------------------------------------------------
 
+bool DDevicePage::sendBoardTable(const QVector<hidReport::Report> &reports, const char *failureLog)
+{
+    bool sent = true;
+    for (const hidReport::Report &report : reports)
+        sent = sendToKeyboard(report, failureLog) && sent;
+    if (!sent)
+        showTip(tr("Device not connected"));
+    return sent;
+}
+
 void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
 {
     Q_UNUSED(travel) // the switch-type table gives the travel
@@ -296,18 +306,15 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
     }
     // The whole board's table goes out; the keys show the new type once the
     // keyboard has it.
+    const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
     QVector<int> types(hidReport::kGridPlaces, 0);
     for (int place = 0; place < hidReport::kGridPlaces; ++place) {
         if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
-            types[place] = keys.contains(const_cast<keyboardButCustom *>(key)) ? switchType : key->getAxialTypeId();
+            types[place] = chosen.contains(key) ? switchType : key->getAxialTypeId();
     }
-    bool sent = true;
-    for (const hidReport::Report &report : hidReport::switchTypeReports(types))
-        sent = sendToKeyboard(report, "USB serial port [Write AxialType-data] Failed ... 1") && sent;
-    if (!sent) {
-        showTip(tr("Device not connected"));
+    const auto reports = hidReport::switchTypeReports(types);
+    if (!sendBoardTable({reports.cbegin(), reports.cend()}, "USB serial port [Write AxialType-data] Failed ... 1"))
         return;
-    }
     const switchAxisInfo axis = DDataManager::instance()->getSwitchAxisInfo(switchType);
     for (keyboardButCustom *key : keys)
         key->setAxialTypeInfo(switchType, axis.travel, axis.code, axis.color);
@@ -323,20 +330,16 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom)
         showTip(tr("Please select one Key first"));
         return;
     }
+    const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
     QVector<QPair<int, int>> zones(hidReport::kGridPlaces, qMakePair(0, 0));
     for (int place = 0; place < hidReport::kGridPlaces; ++place) {
         if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
-            zones[place] = keys.contains(const_cast<keyboardButCustom *>(key))
-                               ? qMakePair(top, bottom)
-                               : qMakePair(key->getDeadZoneTop(), key->getDeadZoneBottom());
+            zones[place] = chosen.contains(key) ? qMakePair(top, bottom)
+                                                : qMakePair(key->getDeadZoneTop(), key->getDeadZoneBottom());
     }
-    bool sent = true;
-    for (const hidReport::Report &report : hidReport::deadZoneReports(zones))
-        sent = sendToKeyboard(report, "USB serial port [Write DeadZone-data] Failed ...") && sent;
-    if (!sent) {
-        showTip(tr("Device not connected"));
+    const auto reports = hidReport::deadZoneReports(zones);
+    if (!sendBoardTable({reports.cbegin(), reports.cend()}, "USB serial port [Write DeadZone-data] Failed ..."))
         return;
-    }
     for (keyboardButCustom *key : keys)
         key->setDeadZoneNum(top, bottom);
     showTip(tr("Operate successful"));

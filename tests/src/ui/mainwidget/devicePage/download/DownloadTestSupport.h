@@ -5,6 +5,7 @@
 
 #include "ui/mainwidget/devicePage/DDevicePageDownloadPlan.h"
 
+#include "drovikSdkSim.h"
 #include "drovikSdkXml.h"
 
 #include <QDir>
@@ -56,6 +57,28 @@ inline QByteArray unboundEntry(int position)
     QByteArray entry(4, '\0');
     entry[1] = char(code);
     return entry;
+}
+
+// The reports of a download (0x17, 0x18, 0x2A, 0x90 sub-command 0) that
+// reached the keyboard, in order.
+inline QList<QByteArray> downloadReports(const drovik::sim::SimulatedKeyboard &keyboard)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &r : keyboard.receivedReports()) {
+        const quint8 code = quint8(r.at(1));
+        if (code == 0x17 || code == 0x18 || code == 0x2a || (code == 0x90 && r.at(2) == 0))
+            out.append(r);
+    }
+    return out;
+}
+
+// How many of them had this command, slot (byte 2) and packet (byte 4).
+inline int countReports(const drovik::sim::SimulatedKeyboard &keyboard, quint8 code, int slot, int packet)
+{
+    int n = 0;
+    for (const QByteArray &r : downloadReports(keyboard))
+        n += quint8(r.at(1)) == code && quint8(r.at(2)) == slot && quint8(r.at(4)) == packet ? 1 : 0;
+    return n;
 }
 
 inline macroEventInfoStu macroEvent(int mark, int delay, const char *type, int code, const char *direction)

@@ -66,24 +66,8 @@ public:
         sim::removeKeyboard(path);
     }
 
-    // The reports of the download that reached the keyboard, in order.
-    QList<QByteArray> downloadReports() const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &r : keyboard->receivedReports()) {
-            const quint8 code = quint8(r.at(1));
-            if (code == 0x17 || code == 0x18 || code == 0x2a || (code == 0x90 && r.at(2) == 0))
-                out.append(r);
-        }
-        return out;
-    }
-    int count(quint8 code, int slot, int packet) const
-    {
-        int n = 0;
-        for (const QByteArray &r : downloadReports())
-            n += quint8(r.at(1)) == code && quint8(r.at(2)) == slot && quint8(r.at(4)) == packet ? 1 : 0;
-        return n;
-    }
+    QList<QByteArray> downloadReports() const { return downloadtest::downloadReports(*keyboard); }
+    int count(quint8 code, int slot, int packet) const { return countReports(*keyboard, code, slot, packet); }
 
     DDevicePageDownloadResult run(const DDevicePageDownloadRequest &base)
     {

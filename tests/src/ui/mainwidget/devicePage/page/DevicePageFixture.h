@@ -177,6 +177,29 @@ inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
 }
 
+// What the page showed in a message box.
+struct ShownMessage
+{
+    QString title;
+    QString text;
+};
+
+// A page that has opened the first keyboard the SDK lists; its message
+// boxes are recorded in *messages, which must outlive the page.
+inline std::unique_ptr<DDevicePage> makeOpenedPage(QList<ShownMessage> *messages)
+{
+    PageOptions options;
+    options.showMessage = [messages](QWidget *, const QString &title, const QString &text) {
+        messages->append({title, text});
+    };
+    auto page = makePage(options);
+    QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+    if (!opened.wait(30000) || !opened.at(0).at(1).toBool())
+        qFatal("the keyboard did not open");
+    waitIdle(*page);
+    return page;
+}
+
 inline QString widgetText(const QWidget &page, const char *name)
 {
     auto *label = page.findChild<QLabel *>(QLatin1String(name));

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 using namespace pagetest;
+using downloadtest::countReports;
 using downloadtest::keyTaps;
 using downloadtest::macroEvent;
 using downloadtest::seniorKey;
@@ -72,12 +73,6 @@ QList<int> plainKeys()
     return keys;
 }
 
-struct Message
-{
-    QString title;
-    QString text;
-};
-
 // A page with the simulated keyboard open and the device's stores, with
 // the advanced-key and macro stores where the main window keeps them.
 class Rig
@@ -101,15 +96,7 @@ public:
         dataManager()->setSeniorKeyXmlPath(seniorKeys);
         dataManager()->setMacroXmlPath(macros);
 
-        PageOptions options;
-        options.showMessage = [this](QWidget *, const QString &title, const QString &text) {
-            messages.append({title, text});
-        };
-        page = makePage(options);
-        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        if (!opened.wait(30000) || !opened.at(0).at(1).toBool())
-            qFatal("the keyboard did not open");
-        waitIdle(*page);
+        page = makeOpenedPage(&messages);
         board = sim::keyboard(DDevicePageTestAccess::openPath(*page).toLatin1());
         board->clearReceivedReports();
     }
@@ -137,24 +124,8 @@ public:
                && bind(layer, keyCode, "1", QByteArray::number(playMode), number);
     }
 
-    // The download reports that reached the keyboard.
-    QList<QByteArray> downloadReports() const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &r : board->receivedReports()) {
-            const quint8 code = quint8(r.at(1));
-            if (code == 0x17 || code == 0x18 || code == 0x2a || (code == 0x90 && r.at(2) == 0))
-                out.append(r);
-        }
-        return out;
-    }
-    int count(quint8 code, int slot, int packet) const
-    {
-        int n = 0;
-        for (const QByteArray &r : downloadReports())
-            n += quint8(r.at(1)) == code && quint8(r.at(2)) == slot && quint8(r.at(4)) == packet ? 1 : 0;
-        return n;
-    }
+    QList<QByteArray> downloadReports() const { return downloadtest::downloadReports(*board); }
+    int count(quint8 code, int slot, int packet) const { return countReports(*board, code, slot, packet); }
 
     // Starts a download and waits for the asker's answer.
     int download(int signalFrom = 0)
@@ -174,8 +145,8 @@ public:
 
     QList<QByteArray> paths;
     std::shared_ptr<sim::SimulatedKeyboard> board;
+    QList<ShownMessage> messages; // outlives the page
     std::unique_ptr<DDevicePage> page;
-    QList<Message> messages;
 
 private:
     QTemporaryDir m_appData;

@@ -73,12 +73,6 @@ axisTriggerDataStu storedTrigger(const keyboardButCustom *key)
     return {};
 }
 
-struct Message
-{
-    QString title;
-    QString text;
-};
-
 // A page with the simulated keyboard open, shown on the trigger page's
 // travel tab.
 class Rig
@@ -88,15 +82,7 @@ public:
     {
         path = sim::addKeyboard(keyboard(kModel));
         board = sim::keyboard(path);
-        PageOptions options;
-        options.showMessage = [this](QWidget *, const QString &title, const QString &text) {
-            messages.append({title, text});
-        };
-        page = makePage(options);
-        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        if (!opened.wait(30000) || !opened.at(0).at(1).toBool())
-            qFatal("the keyboard did not open");
-        waitIdle(*page);
+        page = makeOpenedPage(&messages);
         page->show();
         QCoreApplication::processEvents();
         page->onCurIndexChangedMainPage(4);
@@ -146,8 +132,8 @@ public:
 
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> board;
+    QList<ShownMessage> messages; // outlives the page
     std::unique_ptr<DDevicePage> page;
-    QList<Message> messages;
 };
 
 } // namespace
