@@ -366,6 +366,9 @@ private:
     // told) when one of them could not be queued.
     bool sendBoardTable(const QVector<std::array<unsigned char, 64>> &reports, const char *failureLog);
     QList<keyboardButCustom *> selectedKeys() const;
+    // The selected keys for a per-key setting: false when no keyboard is
+    // open (nothing said) or no key is selected (the user is told).
+    bool keysForSetting(QList<keyboardButCustom *> *keys);
     keyboardButCustom *keyAt(int row, int column) const;
     void sendLiveTravelMask();
     void showClickState(bool multiSelect, bool lightColours);

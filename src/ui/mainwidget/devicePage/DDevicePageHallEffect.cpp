@@ -76,6 +76,16 @@ QList<keyboardButCustom *> DDevicePage::selectedKeys() const
     return keys;
 }
 
+bool DDevicePage::keysForSetting(QList<keyboardButCustom *> *keys)
+{
+    if (!currentHidInterFace)
+        return false;
+    *keys = selectedKeys();
+    if (keys->isEmpty())
+        showTip(tr("Please select one Key first"));
+    return !keys->isEmpty();
+}
+
 keyboardButCustom *DDevicePage::keyAt(int row, int column) const
 {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
@@ -184,13 +194,9 @@ void DDevicePage::onIntensityTrackingListenStatus(bool on)
 
 void DDevicePage::onMagnetsKeysApplyConfig(int mode, int press, int release, int rapidPress, int rapidRelease)
 {
-    if (!currentHidInterFace)
+    QList<keyboardButCustom *> keys;
+    if (!keysForSetting(&keys))
         return;
-    const QList<keyboardButCustom *> keys = selectedKeys();
-    if (keys.isEmpty()) {
-        showTip(tr("Please select one Key first"));
-        return;
-    }
     const hidReport::KeyMask mask = hidReport::keyMask(placesOf(keys));
     if (!sendToKeyboard(hidReport::magneticApply(mode, mask, press, release, rapidPress, rapidRelease),
                         "USB serial port [Write Sensitivity-data] Failed ... 2")) {
@@ -297,13 +303,9 @@ bool DDevicePage::sendBoardTable(const QVector<hidReport::Report> &reports, cons
 void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
 {
     Q_UNUSED(travel) // the switch-type table gives the travel
-    if (!currentHidInterFace)
+    QList<keyboardButCustom *> keys;
+    if (!keysForSetting(&keys))
         return;
-    const QList<keyboardButCustom *> keys = selectedKeys();
-    if (keys.isEmpty()) {
-        showTip(tr("Please select one Key first"));
-        return;
-    }
     // The whole board's table goes out; the keys show the new type once the
     // keyboard has it.
     const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
@@ -323,13 +325,9 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
 
 void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom)
 {
-    if (!currentHidInterFace)
+    QList<keyboardButCustom *> keys;
+    if (!keysForSetting(&keys))
         return;
-    const QList<keyboardButCustom *> keys = selectedKeys();
-    if (keys.isEmpty()) {
-        showTip(tr("Please select one Key first"));
-        return;
-    }
     const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
     QVector<QPair<int, int>> zones(hidReport::kGridPlaces, qMakePair(0, 0));
     for (int place = 0; place < hidReport::kGridPlaces; ++place) {

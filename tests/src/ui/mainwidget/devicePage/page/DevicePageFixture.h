@@ -18,6 +18,7 @@
 
 #include "drovikSdkSim.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -175,6 +176,13 @@ inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
 {
     QTest::qWait(1);
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
+}
+
+// Each test starts without device folders.
+inline void clearUserConfig()
+{
+    QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    QDir().mkpath(dataManager()->getUserConfigDir());
 }
 
 // What the page showed in a message box.

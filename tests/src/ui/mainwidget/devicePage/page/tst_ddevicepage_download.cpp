@@ -159,16 +159,11 @@ class TestDevicePageDownload : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        dataManager();
-        QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    }
+    void initTestCase() { dataManager(); }
     void init()
     {
         sim::removeAllKeyboards();
-        QDir(dataManager()->getUserConfigDir()).removeRecursively();
-        QDir().mkpath(dataManager()->getUserConfigDir());
+        clearUserConfig();
     }
     void cleanup() { sim::removeAllKeyboards(); }
 

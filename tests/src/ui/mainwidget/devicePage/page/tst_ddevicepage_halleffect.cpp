@@ -143,16 +143,11 @@ class TestDevicePageHallEffect : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        dataManager();
-        QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    }
+    void initTestCase() { dataManager(); }
     void init()
     {
         sim::removeAllKeyboards();
-        QDir(dataManager()->getUserConfigDir()).removeRecursively();
-        QDir().mkpath(dataManager()->getUserConfigDir());
+        clearUserConfig();
     }
     void cleanup() { sim::removeAllKeyboards(); }
 
@@ -204,10 +199,19 @@ private slots:
         rig.page->AxisTriggerDataUpdate();
         const int keys = int(storedTriggers().size());
         QCOMPARE(keys, 68);
-        QTRY_COMPARE(commands(*rig.board, 0x29).size(), keys);
+        // (a key query of the pointer's hover may come in between)
+        auto applied = [&] {
+            QList<QByteArray> out;
+            for (const QByteArray &r : commands(*rig.board, 0x29)) {
+                if (r.at(6) != 5)
+                    out << r;
+            }
+            return out;
+        };
+        QTRY_COMPARE(applied().size(), keys);
         QByteArray again = magnetic({{6, 13}, {29, 44}, {30, 150}, {31, 30}, {32, 0x58}, {33, 1}, {36, 2}});
         again[7 + a->getGridColumn()] = char(1 << a->getGridRow());
-        QVERIFY(commands(*rig.board, 0x29).contains(again));
+        QVERIFY(applied().contains(again));
     }
 
     // Without a selection nothing is sent; so it is for a keyboard that has
@@ -375,7 +379,7 @@ private slots:
         rig.page->onIntensityTrackingListenStatus(true);
         rig.click(a);
         QTest::qWait(50);
-        QCOMPARE(commands(*rig.board, 0x29).size(), 0);
+        QCOMPARE(rig.magneticReports(2).size(), 0);
 
         rig.page->onCurIndexChangedMainPage(1);
         rig.page->onDragArea_SelectKeys(0, 0, 0, 0);
