@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,6 +38,9 @@ DDevicePageServices DDevicePageServices::systemDefaults()
     services.clock = DDeviceWaitClock::system();
     services.askYesNo = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        // Texts may carry names from files (program paths of an imported
+        // profile): never read as rich text.
+        box.setTextFormat(Qt::PlainText);
         QPushButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
         box.addButton(QObject::tr("No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
@@ -46,6 +50,14 @@ DDevicePageServices DDevicePageServices::systemDefaults()
         return box.clickedButton() == yes;
     };
     services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    services.chooseFolder = [](QWidget *parent, const QString &title, const QString &startFolder) {
+        return QFileDialog::getExistingDirectory(parent, title, startFolder,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    services.chooseOpenFile = [](QWidget *parent, const QString &title, const QString &startFolder,
+                                 const QString &filter) {
+        return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
+    };
     return services;
 }
 
@@ -64,6 +76,10 @@ DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
         m_services.askYesNo = defaults.askYesNo;
     if (!m_services.openUrl)
         m_services.openUrl = defaults.openUrl;
+    if (!m_services.chooseFolder)
+        m_services.chooseFolder = defaults.chooseFolder;
+    if (!m_services.chooseOpenFile)
+        m_services.chooseOpenFile = defaults.chooseOpenFile;
     construct();
 }
 
@@ -74,6 +90,8 @@ DDevicePage::~DDevicePage()
     m_open.reset();
     if (m_openWait)
         m_openWait->cancel();
+    m_profileReset.reset();
+    cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
@@ -282,8 +300,13 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     }
     if (calibrationRefuses())
         return;
-    // The FN layer goes back to the default layer with the profile pages,
-    // which come with the key customisation page.
+    // Only the key customisation page works on the FN layer: the others go
+    // back to the default layer (which shows the key customisation page
+    // first).
+    if (m_currentLayer == 1 && index != 0) {
+        ui->toolButton_CustomKey->setCheckedStatus(false);
+        onDefaultLayerAndFnLayerSwitch(0);
+    }
     ui->frame_4->show();
     ui->frame_5->show();
     ui->frame_2->setContentsMargins(9, 0, 0, 0);
@@ -425,10 +448,4 @@ void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
     if (m_keyboardView)
         m_keyboardView->setKeyboardImageType(mode);
-}
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    // Profile switching by the keyboard comes with the profile pages.
-    qDebug() << "The keyboard asks for profile" << changeProfileIndex << "; profiles are not switched in this build";
 }

@@ -14,10 +14,13 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/widgets/CbNotice.h"
 
 #include "drovikSdkSim.h"
+#include "drovikSdkXml.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -25,6 +28,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 namespace sim = drovik::sim;
@@ -104,6 +108,20 @@ struct DDevicePageTestAccess
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
     static QTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
+    static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
+    static int layer(const DDevicePage &page) { return page.m_currentLayer; }
+    static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
+    static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
+    // The lights a new profile gets, for a keyboard that is not open: its
+    // record and the profile file they go to.
+    static void addNewProfileLights(DDevicePage &page, const hidStructInfoAll &info, const QString &profileFile,
+                                    int profile)
+    {
+        page.m_deviceInfo = info;
+        page.m_xmlProfilePath = profileFile;
+        page.addDefaultLightInfo(profile);
+        page.addDefaultCustomLights(profile);
+    }
     // The tiles in the order the list shows them.
     static QList<DDeviceListItem *> tiles(const DDevicePage &page)
     {
@@ -134,6 +152,8 @@ struct PageOptions
 {
     std::shared_ptr<FakeClock> clock; // null: real timers
     std::function<bool(QWidget *, const QString &, const QString &)> askYesNo;
+    std::function<QString(QWidget *, const QString &, const QString &)> chooseFolder;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> chooseOpenFile;
 };
 
 inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
@@ -144,6 +164,12 @@ inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
     services.askYesNo = options.askYesNo ? options.askYesNo
                                          : [](QWidget *, const QString &, const QString &) { return true; };
     services.openUrl = [](const QUrl &) { return true; };
+    services.chooseFolder = options.chooseFolder ? options.chooseFolder
+                                                 : [](QWidget *, const QString &, const QString &) { return QString(); };
+    services.chooseOpenFile = options.chooseOpenFile ? options.chooseOpenFile
+                                                     : [](QWidget *, const QString &, const QString &, const QString &) {
+                                                           return QString();
+                                                       };
     auto page = std::make_unique<DDevicePage>(services);
     page->resize(1318, 869);
     return page;
@@ -174,6 +200,25 @@ inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
 }
 
+// A page over real timers that has opened the keyboard at expectedPath by
+// itself (a warning says when it did not); spyOut, when given, receives the
+// spy on its open results.
+inline std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSignalSpy **spyOut = nullptr,
+                                             const PageOptions &options = {})
+{
+    auto page = makePage(options);
+    auto *opened = new QSignalSpy(page.get(), &DDevicePage::deviceOpenFinished);
+    opened->setParent(page.get());
+    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
+        qWarning("the keyboard did not open");
+    else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())
+        qWarning("another keyboard opened, or none");
+    waitIdle(*page);
+    if (spyOut)
+        *spyOut = opened;
+    return page;
+}
+
 inline QString widgetText(const QWidget &page, const char *name)
 {
     auto *label = page.findChild<QLabel *>(QLatin1String(name));
@@ -189,6 +234,15 @@ inline QString shownPage(const QWidget &page, const char *stackName)
 {
     auto *stack = page.findChild<QStackedWidget *>(QLatin1String(stackName));
     return stack && stack->currentWidget() ? stack->currentWidget()->objectName() : QString();
+}
+
+// The trigger records the store holds for a profile.
+inline std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
+{
+    std::list<axisTriggerDataStu> records;
+    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    return records;
 }
 
 // The commands the keyboard received, as "cc" or "cc-sub" for the 0x29

@@ -40,29 +40,6 @@ QList<QPair<int, int>> layoutKeys()
     return keys;
 }
 
-std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
-{
-    std::list<axisTriggerDataStu> records;
-    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
-                                                     QByteArray::number(profile).constData(), &records);
-    return records;
-}
-
-std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSignalSpy **spyOut = nullptr)
-{
-    auto page = makePage();
-    auto *opened = new QSignalSpy(page.get(), &DDevicePage::deviceOpenFinished);
-    opened->setParent(page.get());
-    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
-        qWarning("the keyboard did not open");
-    else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())
-        qWarning("another keyboard opened, or none");
-    waitIdle(*page);
-    if (spyOut)
-        *spyOut = opened;
-    return page;
-}
-
 } // namespace
 
 class TestDevicePageOpen : public QObject
