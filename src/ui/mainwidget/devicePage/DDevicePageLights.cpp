@@ -6,6 +6,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
 #include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -22,15 +23,8 @@ namespace {
 constexpr int kSchemes = 5;
 constexpr int kStoredAlpha = 128;
 
-QByteArray local(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-QByteArray number(int value)
-{
-    return QByteArray::number(value);
-}
+using storeArgs::local;
+using storeArgs::number;
 
 } // namespace
 

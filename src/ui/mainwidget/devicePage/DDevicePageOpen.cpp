@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -41,15 +42,8 @@ constexpr int kColumns = 22;
 constexpr int kGridPlaces = kRows * kColumns;
 constexpr int kMagneticDeviceType = 4;
 
-QByteArray local(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-QByteArray number(int value)
-{
-    return QByteArray::number(value);
-}
+using storeArgs::local;
+using storeArgs::number;
 
 bool supportsSnapTapByModel(const QString &model)
 {

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -40,15 +41,8 @@ constexpr int kResetPauseMs = 250;
 // Launch bindings an import lists by name before it says how many more.
 constexpr int kLaunchBindingsListed = 15;
 
-QByteArray local(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-QByteArray number(int value)
-{
-    return QByteArray::number(value);
-}
+using storeArgs::local;
+using storeArgs::number;
 
 int indexOf(const profileNodeInfoStu &node)
 {

@@ -20,6 +20,7 @@
 #include "drovikSdkSim.h"
 #include "drovikSdkXml.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -156,6 +157,15 @@ struct PageOptions
     std::function<QString(QWidget *, const QString &, const QString &, const QString &)> chooseOpenFile;
 };
 
+// No simulated keyboard and an empty user configuration folder: how every
+// device-page test starts.
+inline void startWithoutKeyboards()
+{
+    sim::removeAllKeyboards();
+    QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    QDir().mkpath(dataManager()->getUserConfigDir());
+}
+
 inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
 {
     dataManager();
@@ -255,6 +265,16 @@ inline QList<QByteArray> commands(const sim::SimulatedKeyboard &keyboard, quint8
             found << r;
     }
     return found;
+}
+
+// How many keys the keyboard was asked for their trigger values (0x29
+// sub-command 5).
+inline int oneKeyQueries(const sim::SimulatedKeyboard &keyboard)
+{
+    int asked = 0;
+    for (const QByteArray &r : commands(keyboard, 0x29))
+        asked += r.at(6) == 5 ? 1 : 0;
+    return asked;
 }
 
 } // namespace pagetest

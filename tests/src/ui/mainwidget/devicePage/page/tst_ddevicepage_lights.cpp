@@ -57,12 +57,7 @@ class TestDevicePageLights : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        QDir(dataManager()->getUserConfigDir()).removeRecursively();
-        QDir().mkpath(dataManager()->getUserConfigDir());
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     void newProfileLightsOnEveryShippedKeyboard_data()

@@ -48,12 +48,7 @@ class TestDevicePageOpen : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        QDir(userConfig()).removeRecursively();
-        QDir().mkpath(userConfig());
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     void magneticOpenAsksKeyByKeyThenSwitchTypesThenDeadZones()
@@ -255,12 +250,7 @@ private slots:
         kb->setLatency(15); // the keys are read slowly enough to pull the plug in between
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QVERIFY(QTest::qWaitFor([&] {
-            int asked = 0;
-            for (const QByteArray &r : commands(*kb, 0x29))
-                asked += r.at(6) == 5 ? 1 : 0;
-            return asked >= 10;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, 20000));
         kb->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
         QVERIFY(!opened.at(0).at(1).toBool());

@@ -9,6 +9,7 @@
 
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/ArrowWidget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,11 +24,6 @@ namespace {
 
 const QByteArray kTkl = "KBM167JLBTRGB"; // not magnetic: opens quickly
 const QByteArray kHe68 = "KBM065HERGB";  // magnetic
-
-QString userConfig()
-{
-    return dataManager()->getUserConfigDir();
-}
 
 QByteArray local(const QString &path)
 {
@@ -139,12 +135,7 @@ class TestDevicePageProfiles : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        QDir(userConfig()).removeRecursively();
-        QDir().mkpath(userConfig());
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     void newProfilesComeAfterTheLastOne()
@@ -183,6 +174,54 @@ private slots:
         page->onProfileCreate();
         QCOMPARE(indexesIn(file), (QList<int>{3, 4, 5}));
         QCOMPARE(listedNames(*page), (QStringList{"Profile3", "Profile4", "Profile5"}));
+    }
+
+    void theMenuClosesThenActs()
+    {
+        auto page = openKeyboard(kTkl);
+        page->show();
+        page->on_pushButton_ProfileOperate_clicked();
+        auto *popup = page->findChild<ArrowWidget *>();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        auto *create = popup->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+        QVERIFY(create);
+        QCOMPARE(create->text(), QStringLiteral("Create"));
+        QTest::mouseRelease(create, Qt::LeftButton);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)), (QList<int>{1, 2}));
+        // Each click makes a new menu; the last one goes.
+        page->on_pushButton_ProfileOperate_clicked();
+        page->on_pushButton_ProfileOperate_clicked();
+        QTRY_COMPARE(page->findChildren<ArrowWidget *>().size(), 1);
+        auto *rename = page->findChild<ArrowWidget *>()->findChild<QLabel *>(QStringLiteral("label_ModifyNanme"));
+        QTest::mouseRelease(rename, Qt::LeftButton);
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
+    }
+
+    void newProfilesOfAMagneticKeyboardGetDefaultTriggerValues()
+    {
+        auto page = openKeyboard(kHe68);
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const int half = dataManager()->getTriggerRangeA() / 2;
+        for (int i = 0; i < 9; ++i)
+            page->onProfileCreate();
+        page->onProfileDelete(); // profile 1; 2 to 10 are left
+        page->onProfileCreate();
+        QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)).last(), 11);
+        for (int profile : {5, 11}) {
+            const std::list<axisTriggerDataStu> records = storedTriggers(store, profile);
+            QCOMPARE(int(records.size()), 68);
+            for (const axisTriggerDataStu &record : records) {
+                QCOMPARE(record.mode, 0);
+                QCOMPARE(record.pressTravel, half);
+                QCOMPARE(record.releaseTravel, half);
+                QCOMPARE(record.rapidTriggerPress, 1);
+                QCOMPARE(record.rapidTriggerRelease, 1);
+            }
+        }
+        // The deleted profile's trigger values went with it.
+        QVERIFY(storedTriggers(store, 1).empty());
     }
 
     void atMostTenAtLeastOne()
@@ -573,10 +612,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 30000);
 
         // Every key was asked again, and the store holds what it answered.
-        int asked = 0;
-        for (const QByteArray &r : commands(*kb, 0x29))
-            asked += r.at(6) == 5 ? 1 : 0;
-        QCOMPARE(asked, 68);
+        QCOMPARE(oneKeyQueries(*kb), 68);
         const std::list<axisTriggerDataStu> stored = storedTriggers(store);
         QCOMPARE(int(stored.size()), 68);
         QCOMPARE(stored.front().pressTravel, 150);
@@ -612,12 +648,7 @@ private slots:
         kb->setLatency(15);
         kb->clearReceivedReports();
         page->on_pushButton_Reset_clicked();
-        QVERIFY(QTest::qWaitFor([&] {
-            int asked = 0;
-            for (const QByteArray &r : commands(*kb, 0x29))
-                asked += r.at(6) == 5 ? 1 : 0;
-            return asked >= 5;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 5; }, 20000));
         kb->unplug();
         QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 10000);
         QCOMPARE(int(storedTriggers(store).size()), int(before.size()));
