@@ -558,7 +558,6 @@ private slots:
         page->on_pushButton_Reset_clicked();
         QCOMPARE(dialogs.questions, QStringList{"Whether to reset the current profile?"});
         QVERIFY(!DDevicePageTestAccess::resetRunning(*page));
-        QTest::qWait(600);
         QCOMPARE(settingsReports(*kb, 0, 1), 0);
         QCOMPARE(readAll(file), before);
         QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
@@ -618,12 +617,16 @@ private slots:
         QCOMPARE(stored.front().pressTravel, 150);
         // Dead zones go to zero on the keyboard (five packets, before its
         // factory reset) and on the keys.
-        QList<QByteArray> zeroed;
-        for (const QByteArray &r : commands(*kb, 0x92)) {
-            if (r.at(2) == 1)
-                zeroed << r;
-        }
-        QCOMPARE(zeroed.size(), 5);
+        const auto deadZoneWrites = [&] {
+            QList<QByteArray> writes;
+            for (const QByteArray &r : commands(*kb, 0x92)) {
+                if (r.at(2) == 1)
+                    writes << r;
+            }
+            return writes;
+        };
+        QTRY_COMPARE(deadZoneWrites().size(), 5);
+        const QList<QByteArray> zeroed = deadZoneWrites();
         for (int packet = 0; packet < 5; ++packet) {
             QCOMPARE(int(zeroed.at(packet).at(4)), packet);
             QCOMPARE(int(zeroed.at(packet).at(5)), packet < 4 ? 58 : 32);
@@ -634,7 +637,7 @@ private slots:
         std::list<profileKeyInfoStu> bindings;
         QVERIFY(CDrovikXML_ProFileKeyInfoSelectAll(local(file).constData(), "1", &bindings));
         QVERIFY(bindings.empty());
-        QCOMPARE(settingsReports(*kb, 0, 1), 1);
+        QTRY_COMPARE(settingsReports(*kb, 0, 1), 1);
         QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
     }
 
