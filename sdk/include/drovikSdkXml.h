@@ -248,6 +248,19 @@ bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const ch
 // program (type 8), so that the caller can show them to the user.
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings);
+// Why an import was refused, so that the caller can tell the user.
+enum DrovikProfileImportRefusal {
+    DROVIK_IMPORT_ACCEPTED = 0,
+    DROVIK_IMPORT_BAD_FILE,          // unreadable, not an exported profile, or holding invalid data
+    DROVIK_IMPORT_OTHER_MODEL,       // exported for another keyboard model
+    DROVIK_IMPORT_PROFILE_FILE_FULL, // the profile file holds DROVIK_XML_MAX_PROFILES profiles
+    DROVIK_IMPORT_NOT_STORED,        // the profile file could not be read or written
+};
+// As above; refusal (may be null) receives the reason, or
+// DROVIK_IMPORT_ACCEPTED.
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              std::list<profileKeyInfoStu> *launchBindings,
+                              DrovikProfileImportRefusal *refusal);
 
 // ---------------------------------------------------------------------------
 // Key bindings of a profile

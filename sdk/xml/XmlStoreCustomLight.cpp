@@ -55,7 +55,7 @@ int schemePosition(const Profile &profile, int index)
 bool readKey(ReadContext &context, CustomLightKey *key)
 {
     const QXmlStreamAttributes attributes = context.xml().attributes();
-    if (!context.integer(attributes, "keyCode", 0, MaxKeyCode, &key->keyCode)
+    if (!context.integer(attributes, "keyCode", MinCustomLightKeyCode, MaxKeyCode, &key->keyCode)
         || !context.text(attributes, "codeName", &key->keyName)
         || !context.integer(attributes, "indexX", 0, 5, &key->row)
         || !context.integer(attributes, "indexY", 0, 21, &key->column)
@@ -116,7 +116,7 @@ customLightKeyDataInfo toRecord(const CustomLightKey &key)
 
 QString checkCustomLightKey(const CustomLightKey &key)
 {
-    if (key.keyCode < 0 || key.keyCode > MaxKeyCode)
+    if (key.keyCode < MinCustomLightKeyCode || key.keyCode > MaxKeyCode)
         return QStringLiteral("key code %1 is out of range").arg(key.keyCode);
     if (key.row < 0 || key.row > 5 || key.column < 0 || key.column > 21)
         return QStringLiteral("row %1, column %2 is outside the key grid").arg(key.row).arg(key.column);
@@ -300,7 +300,7 @@ int CDrovikXML_AddProFileCustomLightDataInfo(const char *path, const char *profi
     if (!schemeArg(schemeIndex, op, path, &index))
         return -1;
     CustomLightKey item;
-    if (!parseInt(fieldText(key.keyIndex), 0, MaxKeyCode, &item.keyCode))
+    if (!parseInt(fieldText(key.keyIndex), MinCustomLightKeyCode, MaxKeyCode, &item.keyCode))
         return failure(op, path, QStringLiteral("key code \"%1\" is not a number").arg(fieldText(key.keyIndex)));
     item.keyName = fieldText(key.keyName);
     item.row = key.row;

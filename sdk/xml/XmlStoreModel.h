@@ -45,6 +45,9 @@ namespace DrovikXml {
 constexpr int FormatVersion = 1;
 constexpr int MaxIndex = 65535;        // profile, macro, trigger node indexes
 constexpr int MaxKeyCode = 65535;
+// A custom-light item names its key by the layout's code, which is -10 for
+// the Fn key.
+constexpr int MinCustomLightKeyCode = -10;
 constexpr int MaxBindingValueBytes = int(sizeof(keyCustomEventInfo::value)) - 1;
 
 struct Binding {

@@ -441,46 +441,62 @@ bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const ch
 namespace {
 
 bool importProfile(const char *path, const char *sourceFile, const char *profileIndex,
-                   std::list<profileKeyInfoStu> *launchBindings)
+                   std::list<profileKeyInfoStu> *launchBindings, DrovikProfileImportRefusal *refusal)
 {
     const char *op = "ProFileImport";
     if (launchBindings)
         launchBindings->clear();
+    DrovikProfileImportRefusal reason = DROVIK_IMPORT_BAD_FILE;
+    const auto refused = [&](DrovikProfileImportRefusal why, const QString &text) {
+        reason = why;
+        return refuse(op, path, text);
+    };
+    const auto done = [&](bool ok) {
+        if (refusal)
+            *refusal = ok ? DROVIK_IMPORT_ACCEPTED : reason;
+        return ok;
+    };
     int index = 0;
     if (!profileIndexArg(profileIndex, op, path, &index))
-        return false;
+        return done(false);
     const QString sourcePath = argPath(sourceFile);
     QFile file(sourcePath);
     if (sourcePath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return refuse(op, path, QStringLiteral("cannot open %1: %2").arg(sourcePath, file.errorString()));
+        return done(refused(DROVIK_IMPORT_BAD_FILE,
+                            QStringLiteral("cannot open %1: %2").arg(sourcePath, file.errorString())));
     if (file.size() > DROVIK_XML_MAX_FILE_BYTES)
-        return refuse(op, path, QStringLiteral("%1 is larger than %2 bytes").arg(sourcePath).arg(DROVIK_XML_MAX_FILE_BYTES));
+        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1 is larger than %2 bytes")
+                                                        .arg(sourcePath)
+                                                        .arg(DROVIK_XML_MAX_FILE_BYTES)));
     const QByteArray data = file.read(DROVIK_XML_MAX_FILE_BYTES);
 
     Profile profile;
     QString model, error;
     if (!readExportedProfile(data, index, &profile, &model, &error))
-        return refuse(op, path, QStringLiteral("%1: %2").arg(sourcePath, error));
+        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1: %2").arg(sourcePath, error)));
     const QString ownModel = keyboardModelOf(argPath(path));
     if (model != ownModel)
-        return refuse(op, path,
-                      QStringLiteral("%1 was exported for the keyboard model \"%2\", not \"%3\"")
-                          .arg(sourcePath, model, ownModel));
+        return done(refused(DROVIK_IMPORT_OTHER_MODEL,
+                            QStringLiteral("%1 was exported for the keyboard model \"%2\", not \"%3\"")
+                                .arg(sourcePath, model, ownModel)));
     for (const Binding &binding : qAsConst(profile.bindings)) {
         if (!isKnownBindingType(binding.type))
-            return refuse(op, path,
-                          QStringLiteral("%1: key %2 has the unknown binding type %3")
-                              .arg(sourcePath)
-                              .arg(binding.keyCode)
-                              .arg(binding.type));
+            return done(refused(DROVIK_IMPORT_BAD_FILE,
+                                QStringLiteral("%1: key %2 has the unknown binding type %3")
+                                    .arg(sourcePath)
+                                    .arg(binding.keyCode)
+                                    .arg(binding.type)));
         const QString problem = checkBinding(binding);
         if (!problem.isEmpty())
-            return refuse(op, path, QStringLiteral("%1: %2").arg(sourcePath, problem));
+            return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1: %2").arg(sourcePath, problem)));
     }
 
+    reason = DROVIK_IMPORT_NOT_STORED;
     const bool stored = writeStore(path, op, [&](StoreDocument &document) {
-        if (document.profiles.size() >= DROVIK_XML_MAX_PROFILES)
+        if (document.profiles.size() >= DROVIK_XML_MAX_PROFILES) {
+            reason = DROVIK_IMPORT_PROFILE_FILE_FULL;
             return QStringLiteral("the file holds %1 profiles").arg(DROVIK_XML_MAX_PROFILES);
+        }
         int newIndex = document.profiles.isEmpty() ? 1 : document.profiles.constLast().index + 1;
         if (document.profile(newIndex) || newIndex > MaxIndex) {
             newIndex = 0;
@@ -501,18 +517,25 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
                                            std::to_string(binding.subCode), toStdString(binding.value)});
         }
     }
-    return stored;
+    return done(stored);
 }
 
 } // namespace
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex)
 {
-    return importProfile(path, sourceFile, profileIndex, nullptr);
+    return importProfile(path, sourceFile, profileIndex, nullptr, nullptr);
 }
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings)
 {
-    return importProfile(path, sourceFile, profileIndex, launchBindings);
+    return importProfile(path, sourceFile, profileIndex, launchBindings, nullptr);
+}
+
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              std::list<profileKeyInfoStu> *launchBindings,
+                              DrovikProfileImportRefusal *refusal)
+{
+    return importProfile(path, sourceFile, profileIndex, launchBindings, refusal);
 }

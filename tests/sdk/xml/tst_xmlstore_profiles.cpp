@@ -121,6 +121,16 @@ void TestXmlStoreProfiles::profileLimit()
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "11", "P11", 0), -1);
     QCOMPARE(readAll(path), before);
     QCOMPARE(int(nodesOf(path).size()), DROVIK_XML_MAX_PROFILES);
+
+    // An import into the full file is refused as such.
+    QTemporaryDir exportDir;
+    const QByteArray exported = QFile::encodeName(exportDir.filePath(QStringLiteral("one.xml")));
+    QVERIFY(CDrovikXML_ProFileExport(path, exported, "1", 0));
+    expectLog("ProFileImport failed.*holds 10 profiles");
+    DrovikProfileImportRefusal why = DROVIK_IMPORT_ACCEPTED;
+    QVERIFY(!CDrovikXML_ProFileImport(path, exported, "1", nullptr, &why));
+    QCOMPARE(int(why), int(DROVIK_IMPORT_PROFILE_FILE_FULL));
+    QCOMPARE(readAll(path), before);
 }
 
 void TestXmlStoreProfiles::profileNames_data()
@@ -426,15 +436,18 @@ void TestXmlStoreProfiles::importRefusals_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("another model") << "export_other_model.xml" << "1" << "exported for the keyboard model";
-    QTest::newRow("unknown binding type") << "export_unknown_type.xml" << "1" << "unknown binding type 10";
-    QTest::newRow("field out of range") << "export_bad_field.xml" << "1" << "brightness is not a whole number";
-    QTest::newRow("duplicate binding") << "export_duplicate_key.xml" << "1" << "second binding of key 4";
-    QTest::newRow("not an export") << "store_good.xml" << "1" << "not an exported profile";
-    QTest::newRow("truncated") << "export_truncated.xml" << "1" << "line";
-    QTest::newRow("no such profile") << "export_launch.xml" << "9" << "holds no profile 9";
-    QTest::newRow("binary") << "binary.xml" << "1" << "";
-    QTest::newRow("entity expansion") << "dtd_entities.xml" << "1" << "document type declarations";
+    QTest::addColumn<int>("refusal");
+    const int bad = DROVIK_IMPORT_BAD_FILE;
+    QTest::newRow("another model") << "export_other_model.xml" << "1" << "exported for the keyboard model"
+                                   << int(DROVIK_IMPORT_OTHER_MODEL);
+    QTest::newRow("unknown binding type") << "export_unknown_type.xml" << "1" << "unknown binding type 10" << bad;
+    QTest::newRow("field out of range") << "export_bad_field.xml" << "1" << "brightness is not a whole number" << bad;
+    QTest::newRow("duplicate binding") << "export_duplicate_key.xml" << "1" << "second binding of key 4" << bad;
+    QTest::newRow("not an export") << "store_good.xml" << "1" << "not an exported profile" << bad;
+    QTest::newRow("truncated") << "export_truncated.xml" << "1" << "line" << bad;
+    QTest::newRow("no such profile") << "export_launch.xml" << "9" << "holds no profile 9" << bad;
+    QTest::newRow("binary") << "binary.xml" << "1" << "" << bad;
+    QTest::newRow("entity expansion") << "dtd_entities.xml" << "1" << "document type declarations" << bad;
 }
 
 void TestXmlStoreProfiles::importRefusals()
@@ -448,11 +461,21 @@ void TestXmlStoreProfiles::importRefusals()
     QTemporaryDir dir;
     const QByteArray source = QFile::encodeName(dir.path() + QStringLiteral("/import.xml"));
     QVERIFY(writeAll(source, fixtureData(fixture)));
+    QFETCH(int, refusal);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("ProFileImport failed.*") + QRegularExpression::escape(reason)));
     QVERIFY(!CDrovikXML_ProFileImport(path, source, index.toUtf8()));
     QCOMPARE(readAll(path), before);
     QCOMPARE(int(nodesOf(path).size()), 1);
+    // The same refusal, with its reason for the user.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("ProFileImport failed.*") + QRegularExpression::escape(reason)));
+    std::list<profileKeyInfoStu> launches;
+    DrovikProfileImportRefusal why = DROVIK_IMPORT_ACCEPTED;
+    QVERIFY(!CDrovikXML_ProFileImport(path, source, index.toUtf8(), &launches, &why));
+    QCOMPARE(int(why), refusal);
+    QVERIFY(launches.empty());
+    QCOMPARE(readAll(path), before);
 }
 
 void TestXmlStoreProfiles::exportRefusesToOverwriteAStore()

@@ -454,8 +454,13 @@ void TestXmlStoreRecords::customLightKeys()
     QCOMPARE(CDrovikXML_AddProFileCustomLightNode(path, "1", "0", "Alphabets", "Using", 0), 0);
     const customLightKeyDataInfo q{"20", "Q", 2, 1, 0, 0, 255, 128};
     const customLightKeyDataInfo quote{"52", "' \"", 3, 11, 255, 10, 0, 128};
+    // The Fn key has the layout's code -10; nothing lower is a key.
+    const customLightKeyDataInfo fn{"-10", "Fn", 5, 11, 9, 9, 9, 128};
     QCOMPARE(CDrovikXML_AddProFileCustomLightDataInfo(path, "1", "0", q), 0);
     QCOMPARE(CDrovikXML_AddProFileCustomLightDataInfo(path, "1", "0", quote), 0);
+    QCOMPARE(CDrovikXML_AddProFileCustomLightDataInfo(path, "1", "0", fn), 0);
+    expectLog("key code \"-11\" is not a number");
+    QCOMPARE(CDrovikXML_AddProFileCustomLightDataInfo(path, "1", "0", customLightKeyDataInfo{"-11", "X", 5, 12, 1, 1, 1, 128}), -1);
     expectLog("already has a key at row 2, column 1");
     QCOMPARE(CDrovikXML_AddProFileCustomLightDataInfo(path, "1", "0", customLightKeyDataInfo{"21", "R", 2, 1, 1, 1, 1, 128}), -1);
     expectLog("row 6, column 1 is outside the key grid");
@@ -465,9 +470,10 @@ void TestXmlStoreRecords::customLightKeys()
     restart();
     std::list<customLightKeyDataInfo> keys;
     QVERIFY(CDrovikXML_ProFileCustomLightInfoSelectAll(path, "1", "0", &keys));
-    QCOMPARE(int(keys.size()), 2);
+    QCOMPARE(int(keys.size()), 3);
     QVERIFY(sameBytes(keys.front(), q));
-    QVERIFY(sameBytes(keys.back(), quote));
+    QVERIFY(sameBytes(*std::next(keys.begin()), quote));
+    QVERIFY(sameBytes(keys.back(), fn));
     QVERIFY(CDrovikXML_ClearProFileCustomLightNode(path, "1", "0"));
     QVERIFY(CDrovikXML_ProFileCustomLightInfoSelectAll(path, "1", "0", &keys));
     QVERIFY(keys.empty());

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,6 +39,9 @@ DDevicePageServices DDevicePageServices::systemDefaults()
     services.clock = DDeviceWaitClock::system();
     services.askYesNo = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        // Texts may carry names from files (program paths of an imported
+        // profile): never read as rich text.
+        box.setTextFormat(Qt::PlainText);
         QPushButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
         box.addButton(QObject::tr("No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
@@ -51,6 +55,14 @@ DDevicePageServices DDevicePageServices::systemDefaults()
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
         box.addButton(QObject::tr("Yes"), QMessageBox::AcceptRole);
         box.exec();
+    };
+    services.chooseFolder = [](QWidget *parent, const QString &title, const QString &startFolder) {
+        return QFileDialog::getExistingDirectory(parent, title, startFolder,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    services.chooseOpenFile = [](QWidget *parent, const QString &title, const QString &startFolder,
+                                 const QString &filter) {
+        return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
     };
     return services;
 }
@@ -72,6 +84,10 @@ DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
         m_services.openUrl = defaults.openUrl;
     if (!m_services.showMessage)
         m_services.showMessage = defaults.showMessage;
+    if (!m_services.chooseFolder)
+        m_services.chooseFolder = defaults.chooseFolder;
+    if (!m_services.chooseOpenFile)
+        m_services.chooseOpenFile = defaults.chooseOpenFile;
     construct();
 }
 
@@ -85,6 +101,8 @@ DDevicePage::~DDevicePage()
     m_open.reset();
     if (m_openWait)
         m_openWait->cancel();
+    m_profileReset.reset();
+    cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
@@ -294,8 +312,13 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     }
     if (calibrationRefuses())
         return;
-    // The FN layer goes back to the default layer with the profile pages,
-    // which come with the key customisation page.
+    // Only the key customisation page works on the FN layer: the others go
+    // back to the default layer (which shows the key customisation page
+    // first).
+    if (m_currentLayer == 1 && index != 0) {
+        ui->toolButton_CustomKey->setCheckedStatus(false);
+        onDefaultLayerAndFnLayerSwitch(0);
+    }
     ui->frame_4->show();
     ui->frame_5->show();
     ui->frame_2->setContentsMargins(9, 0, 0, 0);
@@ -406,10 +429,4 @@ void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
     if (m_keyboardView)
         m_keyboardView->setKeyboardImageType(mode);
-}
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    // Profile switching by the keyboard comes with the profile pages.
-    qDebug() << "The keyboard asks for profile" << changeProfileIndex << "; profiles are not switched in this build";
 }

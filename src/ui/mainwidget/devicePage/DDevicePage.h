@@ -19,7 +19,10 @@
 // DDevicePageStatus.cpp (connection, battery, receivers),
 // DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
 // key selection on the keyboard view), DDevicePageTheme.cpp (theme and
-// language), DDevicePageHallEffect.cpp (trigger values, calibration,
+// language), DDevicePageProfiles.cpp (the profiles of each layer: list,
+// create, delete, rename, switch, export, import, reset and restore),
+// DDevicePageLights.cpp (a profile's default lights and custom-light
+// schemes), DDevicePageHallEffect.cpp (trigger values, calibration,
 // switch types, dead zones, report rate, anti-shake, the Snap Tap switch)
 // and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
@@ -28,6 +31,7 @@
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
+#include "drovikSdkXml.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -41,8 +45,10 @@
 
 #include <array>
 #include <functional>
+#include <list>
 #include <memory>
 
+class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
@@ -73,6 +79,12 @@ struct DDevicePageServices
     std::function<bool(const QUrl &url)> openUrl;
     // A modal warning with the single button "Yes"; returns when it closed.
     std::function<void(QWidget *parent, const QString &title, const QString &text)> showMessage;
+    // A folder chosen by the user; empty when the dialog was cancelled.
+    std::function<QString(QWidget *parent, const QString &title, const QString &startFolder)> chooseFolder;
+    // An existing file chosen by the user; empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &title, const QString &startFolder,
+                          const QString &filter)>
+        chooseOpenFile;
 
     static DDevicePageServices systemDefaults();
 };
@@ -223,8 +235,6 @@ private:
         hidStructInfoAll info;
         QString path;
         QPointer<DDeviceKeyboardLink> link;
-        QList<QPointer<keyboardButCustom>> keys; // keys with a code, in list order
-        int nextKey = 0;
         bool refreshLightsWhenOpen = false;
     };
 
@@ -257,12 +267,17 @@ private:
     bool createDeviceStores();
     void createTriggerStore(const QString &path);
     void createSnapTapStore();
-    void addDefaultLightInfo(int profileIndex);
-    void addDefaultCustomLights(int profileIndex);
-    void loadCustomLightDefaultConfig(int profileIndex, int scheme);
-    void updateDataAndSendToNeedPage();
+    void finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records);
+    // Reads every key's trigger values back from the keyboard, one key at a
+    // time: each key is asked as soon as the answer for the one before is
+    // in, or its time is up. `done` gets whether the link went away, and,
+    // when every key answered once, the answers (drawn on the keys too).
+    using KeyTriggersDone =
+        std::function<void(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records)>;
+    void readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done);
     void queryNextKey();
-    void finishKeyQueries();
+    void endKeyTriggerRead(bool deviceGone);
+    void cancelKeyTriggerRead();
     void readSwitchTypesAndDeadZones();
     void readDeadZones();
     void openSucceeded();
@@ -351,6 +366,78 @@ private:
     int batteryAnimationStep = 0;
     bool sleepTimeAcknowledged = false;
     QPointer<DDeviceBoundedWait> m_sleepWait;
+    // a read of the keys' trigger values in progress (open, profile reset)
+    struct KeyTriggerRead
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        QList<QPointer<keyboardButCustom>> keys; // keys with a code, in list order
+        int next = 0;
+        KeyTriggersDone done;
+    };
+    std::unique_ptr<KeyTriggerRead> m_keyTriggerRead;
+    QPointer<DDeviceBoundedWait> m_keyTriggerWait;
+
+    // ==== Profiles and profile lights (DDevicePageProfiles.cpp, DDevicePageLights.cpp) ====
+public:
+    // Fills the profile list with the open layer's profiles and marks the
+    // keys the current profile binds.
+    void loadProfileList();
+    // Hands the open layer's current profile to the link, the data manager,
+    // the lighting engine and the profile list.
+    void updateDataAndSendToNeedPage();
+
+public slots:
+    void on_pushButton_ProfileOperate_clicked();
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(const QString &text);
+    void on_pushButton_Reset_clicked();
+    void onResetoreCurrentProfile();
+    void onDefaultLayerAndFnLayerSwitch(int layer);
+    void onLightConfigHaveChanged_Custom(int unused, colorInfoData colorInfo);
+    void onCustomLightItemHaveChanged(int usingFlagIndex, QString schemeIndex, QString schemeName);
+
+private:
+    // One profile reset in progress: the keyboard's defaults, its trigger
+    // values read back, then the profile restored.
+    struct ProfileReset
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        bool magnetic = false;
+    };
+
+    // profiles (DDevicePageProfiles.cpp)
+    QString newProfileName(int index) const;
+    bool profileNodes(std::list<profileNodeInfoStu> *nodes) const;
+    void addDefaultTriggerData(int profileIndex);
+    void resendStoredTriggerData();
+    void resetAfterDefaults();
+    void resetAfterReadBack(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records);
+    void finishProfileReset();
+    bool resetStillValid() const;
+    // profile lights (DDevicePageLights.cpp)
+    void addDefaultLightInfo(int profileIndex);
+    void addDefaultCustomLights(int profileIndex);
+    void loadCustomLightDefaultConfig(int profileIndex, int scheme);
+    void saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys);
+
+    QPointer<ArrowWidget> m_profileMenuPopup;
+    int m_keyboardLightMode = -1;
+    int m_sideLightMode = -1;
+    int m_lightRunningStatus = -1;
+    int m_lightSynchronizeStatus = -1;
+    std::unique_ptr<ProfileReset> m_profileReset;
+    // the using-flag index and the index of the custom-light scheme last
+    // picked on the lighting page (-1: none yet)
+    int m_customLightFlagIndex = -1;
+    int m_customLightSchemeIndex = -1;
+
 
     // ---- Hall-effect settings and download ----
     // How long a stopped all-keys or any-keys calibration waits for the

@@ -13,12 +13,11 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
-#include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
+#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
 #include "ui/widgets/themeColor.h"
 
 #include "drovikSdkXml.h"
@@ -43,15 +42,8 @@ constexpr int kColumns = 22;
 constexpr int kGridPlaces = kRows * kColumns;
 constexpr int kMagneticDeviceType = 4;
 
-QByteArray local(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-QByteArray number(int value)
-{
-    return QByteArray::number(value);
-}
+using storeArgs::local;
+using storeArgs::number;
 
 bool supportsSnapTapByModel(const QString &model)
 {
@@ -71,6 +63,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     const QString model = modelOf(info);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
     deviceOpening = true;
+    // A profile reset of the device open before ends here.
+    m_profileReset.reset();
     m_open = std::make_unique<OpenRun>();
     m_open->info = info;
     m_open->path = path;
@@ -238,34 +232,61 @@ void DDevicePage::openAfterLightModes()
         readSwitchTypesAndDeadZones();
         return;
     }
-    // The keys' trigger values, one key at a time: each key is asked as soon
-    // as the answer for the one before is in, or its time is up.
-    m_oneKeyReplied = true;
-    m_open->link->setOneKeyAxisQuery(true);
-    for (keyboardButCustom *button : data->getKeyInfoList()) {
+    readKeyTriggerValues(m_open->link, [this](bool deviceGone, bool complete,
+                                              const std::list<axisTriggerDataStu> &records) {
+        if (!m_open)
+            return;
+        if (deviceGone) {
+            openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
+            return;
+        }
+        finishKeyQueries(complete, records);
+    });
+}
+
+// ---- the keys' trigger values ------------------------------------------------------------------
+
+void DDevicePage::readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done)
+{
+    cancelKeyTriggerRead();
+    m_keyTriggerRead = std::make_unique<KeyTriggerRead>();
+    m_keyTriggerRead->link = link;
+    m_keyTriggerRead->done = std::move(done);
+    for (keyboardButCustom *button : DDataManager::instance()->getKeyInfoList()) {
         if (button && button->getKeyCode() != 0)
-            m_open->keys.append(button);
+            m_keyTriggerRead->keys.append(button);
     }
-    m_open->nextKey = 0;
+    m_oneKeyReplied = true;
+    link->setOneKeyAxisQuery(true);
     queryNextKey();
 }
 
 void DDevicePage::queryNextKey()
 {
-    if (!m_open)
-        return;
-    if (m_open->nextKey >= m_open->keys.size()) {
-        waitForOpen(kOneKeyWaitMs, [this] { return m_oneKeyReplied; }, [this] {
-            m_oneKeyReplied = false;
-            m_open->link->setOneKeyAxisQuery(false);
-            finishKeyQueries();
-        });
+    KeyTriggerRead *read = m_keyTriggerRead.get();
+    const auto step = [this, read](std::function<void()> next) {
+        DDeviceBoundedWait *wait = DDeviceBoundedWait::start(
+            m_services.clock.get(), read->link.data(), kOneKeyWaitMs, [this] { return m_oneKeyReplied; },
+            [this, read, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
+                if (m_keyTriggerRead.get() != read)
+                    return;
+                if (outcome == DDeviceBoundedWait::DeviceGone)
+                    endKeyTriggerRead(true);
+                else
+                    next();
+            },
+            this);
+        if (wait)
+            m_keyTriggerWait = wait;
+    };
+    if (read->next >= read->keys.size()) {
+        step([this] { endKeyTriggerRead(false); });
         return;
     }
-    waitForOpen(kOneKeyWaitMs, [this] { return m_oneKeyReplied; }, [this] {
-        const QPointer<keyboardButCustom> key = m_open->keys.at(m_open->nextKey++);
-        if (key) {
-            m_open->link->setOneKeyAxisQueryKey(key->getKeyCode(), key->getGridRow(), key->getGridColumn());
+    step([this, read] {
+        const QPointer<keyboardButCustom> key = read->keys.at(read->next++);
+        if (key && read->link) {
+            read->link->setOneKeyAxisQueryKey(key->getKeyCode(), key->getGridRow(), key->getGridColumn());
             onQueryDynamicDisplaySensitivityNum(key->getGridRow(), key->getGridColumn());
         }
         m_oneKeyReplied = false;
@@ -273,36 +294,59 @@ void DDevicePage::queryNextKey()
     });
 }
 
-void DDevicePage::finishKeyQueries()
+void DDevicePage::endKeyTriggerRead(bool deviceGone)
 {
-    DDataManager *data = DDataManager::instance();
-    const QList<oneKeyAxisDataStu> answers = m_open->link->getOneKeyAxisDataList();
-    // Every key answered once, for the key it was asked for: a late answer
-    // would have been filed under the next key.
-    QSet<int> asked;
-    for (const QPointer<keyboardButCustom> &key : qAsConst(m_open->keys)) {
-        if (key)
-            asked.insert(key->getGridRow() * kColumns + key->getGridColumn());
-    }
-    QSet<int> answered;
-    bool complete = answers.size() == asked.size();
-    for (const oneKeyAxisDataStu &answer : answers) {
-        const int place = answer.row * kColumns + answer.column;
-        complete = complete && asked.contains(place) && !answered.contains(place);
-        answered.insert(place);
-    }
-
+    std::unique_ptr<KeyTriggerRead> read = std::move(m_keyTriggerRead);
+    m_oneKeyReplied = false;
     std::list<axisTriggerDataStu> records;
-    if (complete) {
+    bool complete = false;
+    if (read->link)
+        read->link->setOneKeyAxisQuery(false);
+    if (!deviceGone && read->link) {
+        DDataManager *data = DDataManager::instance();
+        const QList<oneKeyAxisDataStu> answers = read->link->getOneKeyAxisDataList();
+        // Every key answered once, for the key it was asked for: a late answer
+        // would have been filed under the next key.
+        QSet<int> asked;
+        for (const QPointer<keyboardButCustom> &key : qAsConst(read->keys)) {
+            if (key)
+                asked.insert(key->getGridRow() * kColumns + key->getGridColumn());
+        }
+        QSet<int> answered;
+        complete = answers.size() == asked.size();
         for (const oneKeyAxisDataStu &answer : answers) {
-            if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
-                button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(),
-                                           answer.press, answer.release, answer.rapidPress, answer.rapidPressAgain,
-                                           answer.rapidRelease, false);
-            records.push_back({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
-                               answer.rapidPress, answer.rapidRelease});
+            const int place = answer.row * kColumns + answer.column;
+            complete = complete && asked.contains(place) && !answered.contains(place);
+            answered.insert(place);
+        }
+        if (complete) {
+            for (const oneKeyAxisDataStu &answer : answers) {
+                if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
+                    button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(),
+                                               answer.press, answer.release, answer.rapidPress,
+                                               answer.rapidPressAgain, answer.rapidRelease, false);
+                records.push_back({answer.keyCode, answer.row, answer.column, answer.mode, answer.press,
+                                   answer.release, answer.rapidPress, answer.rapidRelease});
+            }
+        } else {
+            qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size() << "trigger queries";
         }
     }
+    read->done(deviceGone, complete, records);
+}
+
+void DDevicePage::cancelKeyTriggerRead()
+{
+    if (m_keyTriggerWait)
+        m_keyTriggerWait->cancel();
+    if (m_keyTriggerRead && m_keyTriggerRead->link)
+        m_keyTriggerRead->link->setOneKeyAxisQuery(false);
+    m_keyTriggerRead.reset();
+}
+
+void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records)
+{
+    DDataManager *data = DDataManager::instance();
     qDebug() << "openTheUsingDevice  Step7A";
     const themeColorInfo theme = data->getThemeColorInfo();
     for (keyboardButCustom *button : data->getKeyInfoList()) {
@@ -316,8 +360,7 @@ void DDevicePage::finishKeyQueries()
     const QByteArray store = local(data->getAxisTriggerXmlPath());
     const QByteArray profile = number(m_currentProfileIndex);
     if (!complete) {
-        qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size()
-                 << "trigger queries; the stored trigger values are kept";
+        qDebug() << "The stored trigger values are kept";
     } else if (!store.isEmpty()) {
         // The current profile's trigger values become what the keyboard holds.
         CDrovikXML_AxisTriggerData_CleanNode(store.constData(), profile.constData());
@@ -416,8 +459,7 @@ void DDevicePage::openFailed(const QString &logLine)
 {
     qDebug().noquote() << logLine;
     const QString path = m_open ? m_open->path : QString();
-    if (m_open && m_open->link)
-        m_open->link->setOneKeyAxisQuery(false);
+    cancelKeyTriggerRead();
     m_open.reset();
     if (m_openWait)
         m_openWait->cancel();
@@ -547,59 +589,6 @@ void DDevicePage::createSnapTapStore()
     DDataManager::instance()->setSnapTapXmlPath(path);
 }
 
-void DDevicePage::addDefaultLightInfo(int profileIndex)
-{
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(profileIndex);
-    for (int kind = 0; kind <= 2; ++kind) {
-        const colorInfoData item{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-        CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item);
-    }
-    if (DDataManager::instance()->isLightSynchronize())
-        CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1);
-}
-
-void DDevicePage::addDefaultCustomLights(int profileIndex)
-{
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(profileIndex);
-    for (int scheme = 0; scheme < 5; ++scheme) {
-        const QByteArray index = number(scheme);
-        QString name = QStringLiteral("Custom %1").arg(scheme + 1);
-        if (scheme == 0)
-            name = QStringLiteral("Alphabets");
-        else if (scheme == 1)
-            name = QStringLiteral("WASD+Arrows");
-        const bool filled = scheme < 2;
-        CDrovikXML_AddProFileCustomLightNode(file.constData(), profile.constData(), index.constData(),
-                                             name.toUtf8().constData(), filled ? "Using" : "UnUsing",
-                                             filled ? scheme : -1);
-        if (filled)
-            loadCustomLightDefaultConfig(profileIndex, scheme);
-    }
-}
-
-void DDevicePage::loadCustomLightDefaultConfig(int profileIndex, int scheme)
-{
-    const hidStructInfoAll &info = m_open ? m_open->info : m_deviceInfo;
-    const QString model = modelOf(info);
-    const QString list =
-        DefaultCustomLightLists::listResourcePath(DefaultCustomLightLists::listFileName(info.keyCount, model));
-    const QByteArray index = number(scheme);
-    std::list<customLightKeyDataInfo> keys;
-    CDrovikXML_XmlCustomLightInfoSelectAll(list.toUtf8().constData(), index.constData(), &keys);
-    // A key-count list follows the common layout of its size: its keys go
-    // where this keyboard has them.
-    KeyboardLayout::KeyboardLayoutData layout;
-    QString error;
-    if (KeyboardLayout::loadKeyboardLayout(model, &layout, &error))
-        keys = DefaultCustomLightLists::placeOnLayout(keys, layout);
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(profileIndex);
-    for (const customLightKeyDataInfo &key : keys)
-        CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key);
-}
-
 void DDevicePage::createTriggerStore(const QString &path)
 {
     DDataManager *data = DDataManager::instance();
@@ -625,34 +614,6 @@ void DDevicePage::createTriggerStore(const QString &path)
         if (profiles.contains(i) && i != m_currentProfileIndex)
             CDrovikXML_AxisTriggerData_AddDataInfoItem(file.constData(), defaults, index.constData());
     }
-}
-
-void DDevicePage::updateDataAndSendToNeedPage()
-{
-    DDataManager *data = DDataManager::instance();
-    data->clearSelectedKey();
-    resetPageButtons();
-    ui->toolButton_CustomKey->setCheckedStatus(true);
-    onCurIndexChangedMainPage(0);
-    if (m_keyboardView)
-        m_keyboardView->clearMultiSelectMode();
-
-    const QByteArray file = local(m_xmlProfilePath);
-    int index = CDrovikXML_GetCreateXMLFileProfileIndex(file.constData());
-    if (index < 1) {
-        // A file without a current profile: its first one.
-        std::vector<std::pair<std::string, std::string>> nodes;
-        CDrovikXML_SelectProFileAllNodes(file.constData(), &nodes);
-        index = nodes.empty() ? 1 : QByteArray::fromStdString(nodes.front().first).toInt();
-    }
-    m_currentProfileIndex = index;
-    if (currentKeyboardLink) {
-        currentKeyboardLink->setCurrentProfileIndex(m_currentProfileIndex);
-        currentKeyboardLink->setProfileXmlPath(m_xmlProfilePath);
-    }
-    data->setCurrentProfileIndex(m_currentProfileIndex);
-    data->setCurrentProfileXmlPath(m_xmlProfilePath);
-    m_lightEngine->setHidInterface(currentHidInterFace);
 }
 
 // ---- zoom -----------------------------------------------------------------------------------------

@@ -14,11 +14,14 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/widgets/CbNotice.h"
 
 #include "drovikSdkSim.h"
+#include "drovikSdkXml.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
@@ -26,6 +29,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 namespace sim = drovik::sim;
@@ -105,6 +109,20 @@ struct DDevicePageTestAccess
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
     static QTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
+    static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
+    static int layer(const DDevicePage &page) { return page.m_currentLayer; }
+    static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
+    static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
+    // The lights a new profile gets, for a keyboard that is not open: its
+    // record and the profile file they go to.
+    static void addNewProfileLights(DDevicePage &page, const hidStructInfoAll &info, const QString &profileFile,
+                                    int profile)
+    {
+        page.m_deviceInfo = info;
+        page.m_xmlProfilePath = profileFile;
+        page.addDefaultLightInfo(profile);
+        page.addDefaultCustomLights(profile);
+    }
     // The tiles in the order the list shows them.
     static QList<DDeviceListItem *> tiles(const DDevicePage &page)
     {
@@ -136,7 +154,18 @@ struct PageOptions
     std::shared_ptr<FakeClock> clock; // null: real timers
     std::function<bool(QWidget *, const QString &, const QString &)> askYesNo;
     std::function<void(QWidget *, const QString &, const QString &)> showMessage; // null: nothing shown
+    std::function<QString(QWidget *, const QString &, const QString &)> chooseFolder;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> chooseOpenFile;
 };
+
+// No simulated keyboard and an empty user configuration folder: how every
+// device-page test starts.
+inline void startWithoutKeyboards()
+{
+    sim::removeAllKeyboards();
+    QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    QDir().mkpath(dataManager()->getUserConfigDir());
+}
 
 inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
 {
@@ -148,6 +177,12 @@ inline std::unique_ptr<DDevicePage> makePage(const PageOptions &options = {})
     services.openUrl = [](const QUrl &) { return true; };
     services.showMessage = options.showMessage ? options.showMessage
                                                : [](QWidget *, const QString &, const QString &) {};
+    services.chooseFolder = options.chooseFolder ? options.chooseFolder
+                                                 : [](QWidget *, const QString &, const QString &) { return QString(); };
+    services.chooseOpenFile = options.chooseOpenFile ? options.chooseOpenFile
+                                                     : [](QWidget *, const QString &, const QString &, const QString &) {
+                                                           return QString();
+                                                       };
     auto page = std::make_unique<DDevicePage>(services);
     page->resize(1318, 869);
     return page;
@@ -178,13 +213,6 @@ inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
 }
 
-// Each test starts without device folders.
-inline void clearUserConfig()
-{
-    QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    QDir().mkpath(dataManager()->getUserConfigDir());
-}
-
 // What the page showed in a message box.
 struct ShownMessage
 {
@@ -192,19 +220,33 @@ struct ShownMessage
     QString text;
 };
 
-// A page that has opened the first keyboard the SDK lists; its message
-// boxes are recorded in *messages, which must outlive the page.
-inline std::unique_ptr<DDevicePage> makeOpenedPage(QList<ShownMessage> *messages)
+// Page options that record the page's message boxes in *messages, which
+// must outlive the page.
+inline PageOptions recordingMessages(QList<ShownMessage> *messages)
 {
     PageOptions options;
     options.showMessage = [messages](QWidget *, const QString &title, const QString &text) {
         messages->append({title, text});
     };
+    return options;
+}
+
+// A page over real timers that has opened the keyboard at expectedPath by
+// itself (a warning says when it did not); spyOut, when given, receives the
+// spy on its open results.
+inline std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSignalSpy **spyOut = nullptr,
+                                             const PageOptions &options = {})
+{
     auto page = makePage(options);
-    QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-    if (!opened.wait(30000) || !opened.at(0).at(1).toBool())
-        qFatal("the keyboard did not open");
+    auto *opened = new QSignalSpy(page.get(), &DDevicePage::deviceOpenFinished);
+    opened->setParent(page.get());
+    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
+        qWarning("the keyboard did not open");
+    else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())
+        qWarning("another keyboard opened, or none");
     waitIdle(*page);
+    if (spyOut)
+        *spyOut = opened;
     return page;
 }
 
@@ -225,6 +267,15 @@ inline QString shownPage(const QWidget &page, const char *stackName)
     return stack && stack->currentWidget() ? stack->currentWidget()->objectName() : QString();
 }
 
+// The trigger records the store holds for a profile.
+inline std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
+{
+    std::list<axisTriggerDataStu> records;
+    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
+                                                     QByteArray::number(profile).constData(), &records);
+    return records;
+}
+
 // The commands the keyboard received, as "cc" or "cc-sub" for the 0x29
 // family (sub-command in byte 6).
 inline QList<QByteArray> commands(const sim::SimulatedKeyboard &keyboard, quint8 code)
@@ -235,6 +286,16 @@ inline QList<QByteArray> commands(const sim::SimulatedKeyboard &keyboard, quint8
             found << r;
     }
     return found;
+}
+
+// How many keys the keyboard was asked for their trigger values (0x29
+// sub-command 5).
+inline int oneKeyQueries(const sim::SimulatedKeyboard &keyboard)
+{
+    int asked = 0;
+    for (const QByteArray &r : commands(keyboard, 0x29))
+        asked += r.at(6) == 5 ? 1 : 0;
+    return asked;
 }
 
 } // namespace pagetest

@@ -96,7 +96,9 @@ public:
         dataManager()->setSeniorKeyXmlPath(seniorKeys);
         dataManager()->setMacroXmlPath(macros);
 
-        page = makeOpenedPage(&messages);
+        page = openPage(QString::fromLatin1(paths.first()), nullptr, recordingMessages(&messages));
+        if (DDevicePageTestAccess::openPath(*page).isEmpty())
+            qFatal("the keyboard did not open");
         board = sim::keyboard(DDevicePageTestAccess::openPath(*page).toLatin1());
         board->clearReceivedReports();
     }
@@ -160,11 +162,7 @@ class TestDevicePageDownload : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        clearUserConfig();
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     // Both layers' bindings, the macros and advanced keys they use and the

@@ -82,7 +82,9 @@ public:
     {
         path = sim::addKeyboard(keyboard(kModel));
         board = sim::keyboard(path);
-        page = makeOpenedPage(&messages);
+        page = openPage(QString::fromLatin1(path), nullptr, recordingMessages(&messages));
+        if (DDevicePageTestAccess::openPath(*page).isEmpty())
+            qFatal("the keyboard did not open");
         page->show();
         QCoreApplication::processEvents();
         page->onCurIndexChangedMainPage(4);
@@ -144,11 +146,7 @@ class TestDevicePageHallEffect : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        clearUserConfig();
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     // The apply report carries the keys' mask and each value as low and high

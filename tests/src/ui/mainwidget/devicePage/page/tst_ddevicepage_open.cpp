@@ -40,29 +40,6 @@ QList<QPair<int, int>> layoutKeys()
     return keys;
 }
 
-std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
-{
-    std::list<axisTriggerDataStu> records;
-    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
-                                                     QByteArray::number(profile).constData(), &records);
-    return records;
-}
-
-std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSignalSpy **spyOut = nullptr)
-{
-    auto page = makePage();
-    auto *opened = new QSignalSpy(page.get(), &DDevicePage::deviceOpenFinished);
-    opened->setParent(page.get());
-    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
-        qWarning("the keyboard did not open");
-    else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())
-        qWarning("another keyboard opened, or none");
-    waitIdle(*page);
-    if (spyOut)
-        *spyOut = opened;
-    return page;
-}
-
 } // namespace
 
 class TestDevicePageOpen : public QObject
@@ -71,12 +48,7 @@ class TestDevicePageOpen : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        QDir(userConfig()).removeRecursively();
-        QDir().mkpath(userConfig());
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     void magneticOpenAsksKeyByKeyThenSwitchTypesThenDeadZones()
@@ -278,12 +250,7 @@ private slots:
         kb->setLatency(15); // the keys are read slowly enough to pull the plug in between
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QVERIFY(QTest::qWaitFor([&] {
-            int asked = 0;
-            for (const QByteArray &r : commands(*kb, 0x29))
-                asked += r.at(6) == 5 ? 1 : 0;
-            return asked >= 10;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, 20000));
         kb->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
         QVERIFY(!opened.at(0).at(1).toBool());

@@ -58,12 +58,7 @@ class TestDevicePageStatus : public QObject
 
 private slots:
     void initTestCase() { dataManager(); }
-    void init()
-    {
-        sim::removeAllKeyboards();
-        QDir(dataManager()->getUserConfigDir()).removeRecursively();
-        QDir().mkpath(dataManager()->getUserConfigDir());
-    }
+    void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     void batteryAndCharging_data()

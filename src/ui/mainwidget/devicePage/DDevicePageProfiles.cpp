@@ -1,0 +1,635 @@
+// The profiles of the open keyboard, one profile file per layer: the
+// profile list and its menu (create, delete, export, import, rename),
+// switching profiles and layers, a profile switch the keyboard reports, and
+// the reset and restore of the current profile.
+//
+// Every change of the current profile is written into the open layer's file
+// first; updateDataAndSendToNeedPage then reads it back from there and hands
+// it on.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
+#include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/CbNotice.h"
+#include "ui/widgets/themeColor.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kMagneticDeviceType = 4;
+constexpr int kMaxProfiles = DROVIK_XML_MAX_PROFILES;
+constexpr int kFirstTriggerNodes = 10; // the trigger store is made with nodes 1 to 10
+constexpr int kResetPauseMs = 250;
+// Launch bindings an import lists by name before it says how many more.
+constexpr int kLaunchBindingsListed = 15;
+
+using storeArgs::local;
+using storeArgs::number;
+
+int indexOf(const profileNodeInfoStu &node)
+{
+    return QByteArray::fromStdString(node.index).toInt();
+}
+
+QString nameOf(const profileNodeInfoStu &node)
+{
+    return QString::fromStdString(node.name);
+}
+
+bool isMagnetic()
+{
+    return DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
+}
+
+} // namespace
+
+// ---- the open layer's profiles ---------------------------------------------------------------
+
+bool DDevicePage::profileNodes(std::list<profileNodeInfoStu> *nodes) const
+{
+    return CDrovikXML_SelectProFileAllNodes(local(m_xmlProfilePath).constData(), nodes);
+}
+
+QString DDevicePage::newProfileName(int index) const
+{
+    return (m_currentLayer == 1 ? QStringLiteral("ProfileFN%1") : QStringLiteral("Profile%1")).arg(index);
+}
+
+void DDevicePage::loadProfileList()
+{
+    std::list<profileNodeInfoStu> nodes;
+    profileNodes(&nodes);
+    {
+        const QSignalBlocker blocker(ui->comboBox_profileList);
+        ui->comboBox_profileList->clear();
+        for (const profileNodeInfoStu &node : nodes)
+            ui->comboBox_profileList->addItem(nameOf(node), indexOf(node));
+        // The current profile by its index: two profiles may share a name.
+        ui->comboBox_profileList->setCurrentIndex(qMax(0, ui->comboBox_profileList->findData(m_currentProfileIndex)));
+    }
+
+    // The keys the current profile binds carry a mark.
+    DDataManager *data = DDataManager::instance();
+    const QColor checked = ThemeColor::opaque(data->getThemeColorInfo().TextCheckedColor);
+    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    for (keyboardButCustom *button : buttons) {
+        button->setCustomKeyFillColor(checked);
+        button->setCustomKeyBorderColor(checked);
+        button->setCustomKeyMark(false);
+    }
+    std::list<profileKeyInfoStu> bindings;
+    CDrovikXML_ProFileKeyInfoSelectAll(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
+                                       &bindings);
+    for (const profileKeyInfoStu &binding : bindings) {
+        if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt()))
+            button->setCustomKeyMark(true);
+    }
+}
+
+void DDevicePage::updateDataAndSendToNeedPage()
+{
+    DDataManager *data = DDataManager::instance();
+    qDebug() << "updateDataAndSendToNeedPage: the pages go back to key customisation";
+    data->clearSelectedKey();
+    resetPageButtons();
+    ui->toolButton_CustomKey->setCheckedStatus(true);
+    onCurIndexChangedMainPage(0);
+    if (m_keyboardView)
+        m_keyboardView->clearMultiSelectMode();
+
+    const QByteArray file = local(m_xmlProfilePath);
+    int index = CDrovikXML_GetCreateXMLFileProfileIndex(file.constData());
+    if (index < 1) {
+        // A file without a current profile: its first one.
+        std::list<profileNodeInfoStu> nodes;
+        profileNodes(&nodes);
+        index = nodes.empty() ? 1 : indexOf(nodes.front());
+    }
+    m_currentProfileIndex = index;
+    qDebug() << "updateDataAndSendToNeedPage: profile" << m_currentProfileIndex << "of" << m_xmlProfilePath;
+    if (currentKeyboardLink) {
+        currentKeyboardLink->setCurrentProfileIndex(m_currentProfileIndex);
+        currentKeyboardLink->setProfileXmlPath(m_xmlProfilePath);
+    }
+    data->setCurrentProfileIndex(m_currentProfileIndex);
+    data->setCurrentProfileXmlPath(m_xmlProfilePath);
+
+    const QByteArray profile = number(m_currentProfileIndex);
+    m_keyboardLightMode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 0);
+    m_sideLightMode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 1);
+    m_lightRunningStatus = CDrovikXML_SelectProFileLightTypeRuningStatus(file.constData(), profile.constData());
+    m_lightSynchronizeStatus = CDrovikXML_SelectProFileLightSynchronizeStatus(file.constData(), profile.constData());
+    qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
+             << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
+
+    // The key customisation, lighting and performance pages take the
+    // profile here once they exist.
+    m_lightEngine->setHidInterface(currentHidInterFace);
+    loadProfileList();
+    qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
+
+    // On the default layer of a magnetic keyboard, the keys the magnetic
+    // profile binds are drawn as customised.
+    if (data->isMagneticKeyboard() && m_currentLayer == 0) {
+        std::list<profileKeyInfoStu> bindings;
+        CDrovikXML_ProFileKeyInfoSelectAll(local(data->getMagneticProfileXmlPath()).constData(), "1", &bindings);
+        const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+        const QColor colour = data->getDefaultKeyColor();
+        for (const profileKeyInfoStu &binding : bindings) {
+            if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt())) {
+                button->setCustomKeyFillColor(colour);
+                button->setCustomKeyBorderColor(colour);
+                button->setCustomKeyMark(true);
+            }
+        }
+        qDebug() << "updateDataAndSendToNeedPage: magnetic bindings marked";
+    }
+}
+
+// ---- the profile menu --------------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_ProfileOperate_clicked()
+{
+    // One menu at a time: a new click replaces the last one.
+    if (m_profileMenuPopup)
+        m_profileMenuPopup->deleteLater();
+    auto *menu = new DProfileMenuToolWidget(this);
+    menu->setWindowOpacity(1);
+    connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
+    connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
+    connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+
+    m_profileMenuPopup = new ArrowWidget(1, this);
+    m_profileMenuPopup->setWidgetSize(167, 180);
+    m_profileMenuPopup->setArrowPos(120);
+    m_profileMenuPopup->setCenterWidget(menu);
+    const QPushButton *button = ui->pushButton_ProfileOperate;
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
+    m_profileMenuPopup->move(anchor - QPoint(127, 200));
+    m_profileMenuPopup->show();
+    m_profileMenuPopup->activateWindow();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (m_profileMenuPopup)
+        m_profileMenuPopup->hide();
+}
+
+// ---- create and delete ---------------------------------------------------------------------------
+
+void DDevicePage::onProfileCreate()
+{
+    std::list<profileNodeInfoStu> nodes;
+    if (!profileNodes(&nodes)) {
+        showTip(tr("Create profile failed"));
+        return;
+    }
+    if (int(nodes.size()) >= kMaxProfiles) {
+        showTip(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    // Indexes are not reused while a later one exists: the new profile comes
+    // after the last.
+    const int index = (nodes.empty() ? 1 : indexOf(nodes.back())) + 1;
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray indexText = number(index);
+    if (CDrovikXML_IsExistenceSelectProfileNode(file.constData(), indexText.constData())) {
+        showTip(tr("Create failed, the index node is already existence, please checked"));
+        return;
+    }
+    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(),
+                                              newProfileName(index).toUtf8().constData(), 0)
+        != 0) {
+        showTip(tr("Create profile failed"));
+        return;
+    }
+    addDefaultLightInfo(index);
+    if (m_currentLayer == 0)
+        addDefaultCustomLights(index);
+    loadProfileList();
+    if (isMagnetic() && m_currentLayer == 0)
+        addDefaultTriggerData(index);
+    showTip(tr("Create profile successful"));
+}
+
+void DDevicePage::addDefaultTriggerData(int profileIndex)
+{
+    DDataManager *data = DDataManager::instance();
+    // The defaults a new trigger store gets at the open.
+    const int half = data->getTriggerRangeA() / 2;
+    std::list<axisTriggerDataStu> records;
+    for (keyboardButCustom *button : data->getKeyInfoList()) {
+        if (button && button->getKeyCode() != 0)
+            records.push_back(
+                {button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, half, half, 1, 1});
+    }
+    const QByteArray store = local(data->getAxisTriggerXmlPath());
+    const QByteArray index = number(profileIndex);
+    if (profileIndex > kFirstTriggerNodes)
+        CDrovikXML_AxisTriggerData_CreateXmlParentNode(store.constData(), index.constData(),
+                                                       QStringLiteral("TriggerData%1").arg(profileIndex).toUtf8().constData());
+    // Whatever an earlier profile of this index left there goes.
+    CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData());
+    CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData());
+}
+
+void DDevicePage::onProfileDelete()
+{
+    std::list<profileNodeInfoStu> nodes;
+    profileNodes(&nodes);
+    if (nodes.size() < 2) {
+        showTip(tr("Need keep at least one profile"));
+        return;
+    }
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray index = number(m_currentProfileIndex);
+    if (CDrovikXML_DeleteProFileSelectedNode(file.constData(), index.constData()) != 0) {
+        showTip(tr("Delete profile failed"));
+        return;
+    }
+    // The trigger values go with the profile, once the profile is gone.
+    if (isMagnetic() && m_currentLayer == 0)
+        CDrovikXML_AxisTriggerData_CleanNode(local(DDataManager::instance()->getAxisTriggerXmlPath()).constData(),
+                                             index.constData());
+    nodes.clear();
+    profileNodes(&nodes);
+    if (!nodes.empty()) {
+        m_currentProfileIndex = indexOf(nodes.front());
+        CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), m_currentProfileIndex);
+        updateDataAndSendToNeedPage();
+    }
+    resendStoredTriggerData();
+    showTip(tr("Delete profile successful"));
+}
+
+// ---- export and import -----------------------------------------------------------------------------
+
+void DDevicePage::onProfileExport()
+{
+    const QString folder = m_services.chooseFolder(this, tr("Save directory"), m_desktopPath);
+    if (folder.isEmpty()) {
+        showTip(tr("Please select save directory first"));
+        return;
+    }
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray index = number(m_currentProfileIndex);
+    profileNodeInfoStu node;
+    if (!CDrovikXML_SelectProfileNodeInfo(file.constData(), index.constData(), &node)) {
+        showTip(tr("This index node non-existent"));
+        return;
+    }
+    // The profile's name becomes one file name inside the chosen folder.
+    const QString fileName = profileFiles::exportFileName(nameOf(node), m_currentProfileIndex);
+    const QString target = folder + QLatin1Char('/') + fileName;
+    if (QFileInfo::exists(target)
+        && !m_services.askYesNo(this, tr("Tip"),
+                                tr("The file \"%1\" already exists. Do you want to replace it?").arg(fileName)))
+        return;
+    if (CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), 0))
+        showTip(tr("Export profile successful"));
+    else
+        showTip(tr("Export profile failed"));
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString source =
+        m_services.chooseOpenFile(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
+    if (source.isEmpty()) {
+        m_toast->showNoticeAtPoint(tr("Please select import file first"), rect().center());
+        return;
+    }
+    std::list<profileNodeInfoStu> before;
+    profileNodes(&before);
+    if (int(before.size()) >= kMaxProfiles) {
+        showTip(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    // The file's profile is its last one; the store checks all of it and
+    // gives it the next free index here.
+    std::list<profileNodeInfoStu> exported;
+    CDrovikXML_SelectProFileAllNodes(local(source).constData(), &exported);
+    const QByteArray sourceIndex = exported.empty() ? QByteArray("1") : QByteArray::fromStdString(exported.back().index);
+
+    const QByteArray file = local(m_xmlProfilePath);
+    std::list<profileKeyInfoStu> launches;
+    DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
+    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), sourceIndex.constData(), &launches,
+                                  &refusal)) {
+        switch (refusal) {
+        case DROVIK_IMPORT_OTHER_MODEL:
+            showTip(tr("This profile file belongs to another keyboard model"));
+            break;
+        case DROVIK_IMPORT_BAD_FILE:
+            showTip(tr("This file is not a valid profile file"));
+            break;
+        case DROVIK_IMPORT_PROFILE_FILE_FULL:
+            showTip(tr("The number of profile has reached the maximum"));
+            break;
+        default:
+            showTip(tr("Import profile failed"));
+            break;
+        }
+        return;
+    }
+
+    if (!launches.empty()) {
+        // Keys that start programs are the user's call: the profile stays
+        // only when they accept the programs it names.
+        QStringList lines;
+        for (const profileKeyInfoStu &binding : launches) {
+            if (lines.size() == kLaunchBindingsListed) {
+                lines << tr("... and %1 more").arg(int(launches.size()) - kLaunchBindingsListed);
+                break;
+            }
+            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(binding.keyName),
+                                                  QString::fromStdString(binding.value));
+        }
+        const QString question =
+            tr("This profile starts these programs when their keys are pressed:") + QStringLiteral("\n\n")
+            + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Import this profile?");
+        if (!m_services.askYesNo(this, tr("Tip"), question)) {
+            QSet<int> old;
+            for (const profileNodeInfoStu &node : before)
+                old.insert(indexOf(node));
+            std::list<profileNodeInfoStu> after;
+            profileNodes(&after);
+            for (const profileNodeInfoStu &node : after) {
+                if (!old.contains(indexOf(node))
+                    && CDrovikXML_DeleteProFileSelectedNode(file.constData(), number(indexOf(node)).constData()) != 0)
+                    qWarning() << "The declined imported profile" << indexOf(node) << "could not be removed";
+            }
+            qDebug() << "The import was declined";
+            return;
+        }
+    }
+    loadProfileList();
+    showTip(tr("Import profile successful"));
+}
+
+// ---- rename ----------------------------------------------------------------------------------
+
+void DDevicePage::onProfileModifyName()
+{
+    profileNodeInfoStu node;
+    if (!CDrovikXML_SelectProfileNodeInfo(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
+                                          &node))
+        return;
+    ui->lineEdit_profileName->setText(nameOf(node));
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+}
+
+void DDevicePage::on_pushButton_Save_clicked()
+{
+    const QString name = ui->lineEdit_profileName->text();
+    if (name.isEmpty()) {
+        showTip(tr("Profile name can't empty"));
+        return;
+    }
+    if (CDrovikXML_ModifyProfileNodeInfo(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
+                                         name.toUtf8().constData())
+        != 0) {
+        // The edit row stays, so the name can be corrected.
+        showTip(tr("Modify profile info failed"));
+        return;
+    }
+    loadProfileList();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    showTip(tr("Modify profile info successful"));
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    ui->lineEdit_profileName->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}
+
+// ---- switching profiles and layers -------------------------------------------------------------------
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &text)
+{
+    Q_UNUSED(text)
+    const QVariant data = ui->comboBox_profileList->currentData();
+    if (!data.isValid())
+        return;
+    const int featurePage = m_currentFeaturePage;
+    const int index = data.toInt();
+    qDebug() << "Start profileList_currentIndexChanged index:" << index;
+    m_currentProfileIndex = index;
+    CDrovikXML_ModifyXMLFileProfileIndex(local(m_xmlProfilePath).constData(), index);
+    updateDataAndSendToNeedPage();
+
+    if (m_currentLayer == 0) {
+        DDataManager *dataManager = DDataManager::instance();
+        for (int row = 0; row < lightDealMain::kRows; ++row) {
+            for (int column = 0; column < lightDealMain::kColumns; ++column)
+                m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
+        }
+        // The lighting page shows the profile's keyboard light once it exists.
+        for (keyboardButCustom *button : dataManager->getKeyInfoList()) {
+            button->setLightShowEnabled(false);
+            button->setLightColorShowStatus(true);
+        }
+        if (dataManager->isHaveSideLight()) {
+            colorInfoData side{};
+            if (CDrovikXML_SelectProfileColorDataInfo(local(m_xmlProfilePath).constData(),
+                                                      number(m_currentProfileIndex).constData(), 1, m_sideLightMode,
+                                                      &side))
+                m_lightEngine->setSideColorInfo(side);
+        }
+    }
+    resendStoredTriggerData();
+    if (featurePage > 0)
+        onCurIndexChangedMainPage(featurePage);
+    qDebug() << "Over profileList_currentIndexChanged";
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
+{
+    if (layer == m_currentLayer)
+        return;
+    m_currentLayer = layer;
+    qDebug() << "Layer switched to" << (layer == 0 ? "Default" : "FN");
+    m_xmlProfilePath = m_deviceDataDir + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
+                                                      : QStringLiteral("/appProfile_FN.xml"));
+    updateDataAndSendToNeedPage();
+    if (currentKeyboardLink) {
+        // The keys of the keyboard's key list are usable on the default
+        // layer only.
+        for (const QPair<int, int> &place : currentKeyboardLink->getCustomLightInfoList()) {
+            if (place.first < 0 || place.first >= 6 || place.second < 0 || place.second >= 22)
+                continue;
+            if (keyboardButCustom *button = m_keyButtons[place.first][place.second])
+                button->setKeyUsableStatus(layer == 0);
+        }
+    }
+    if (DDataManager::instance()->isMagneticKeyboard())
+        DDataManager::instance()->setDefaultLayerSelected(layer == 0);
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!currentKeyboardLink)
+        return;
+    const QByteArray file = local(m_xmlProfilePath);
+    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), number(changeProfileIndex).constData())) {
+        qDebug() << "The keyboard switched to profile" << changeProfileIndex << "which the profile file does not hold";
+        return;
+    }
+    m_currentProfileIndex = changeProfileIndex;
+    CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), changeProfileIndex);
+    updateDataAndSendToNeedPage();
+}
+
+void DDevicePage::resendStoredTriggerData()
+{
+    AxisTriggerDataUpdate();
+}
+
+// ---- restore and reset -----------------------------------------------------------------------------
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (!currentKeyboardLink || m_xmlProfilePath.isEmpty())
+        return;
+    const QByteArray file = local(m_xmlProfilePath);
+    const int index = m_currentProfileIndex;
+    const QByteArray indexText = number(index);
+    // The profile keeps its name, or gets a new profile's name when the file
+    // does not hold it.
+    profileNodeInfoStu node;
+    const bool exists = CDrovikXML_SelectProfileNodeInfo(file.constData(), indexText.constData(), &node);
+    const QString name = exists ? nameOf(node) : newProfileName(index);
+    if (exists && CDrovikXML_DeleteProFileSelectedNode(file.constData(), indexText.constData()) != 0) {
+        showTip(tr("Restore profile failed"));
+        return;
+    }
+    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(), name.toUtf8().constData(), 0)
+        != 0) {
+        qWarning() << "Profile" << index << "could not be made again after it was emptied";
+        showTip(tr("Restore profile failed"));
+        updateDataAndSendToNeedPage();
+        return;
+    }
+    addDefaultLightInfo(index);
+    addDefaultCustomLights(index);
+    updateDataAndSendToNeedPage();
+    currentKeyboardLink->resetKeyboard();
+    showTip(tr("Operate successful"));
+    currentKeyboardLink->querySleepTime();
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    if (!currentKeyboardLink || m_profileReset || deviceOpening)
+        return;
+    // Only Yes resets: No, Escape or closing the question leave all as it is.
+    if (!m_services.askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
+        return;
+    stopLightEngine();
+    qDebug() << "Reset the current hid [Start]";
+    m_profileReset = std::make_unique<ProfileReset>();
+    m_profileReset->link = currentKeyboardLink.data();
+    m_profileReset->magnetic = isMagnetic();
+    if (m_profileReset->magnetic)
+        onMagnetsKeyboardDefaultSensitivity();
+    const ProfileReset *run = m_profileReset.get();
+    m_services.clock->schedule(kResetPauseMs, this, [this, run] {
+        if (m_profileReset.get() == run)
+            resetAfterDefaults();
+    });
+}
+
+bool DDevicePage::resetStillValid() const
+{
+    return m_profileReset && m_profileReset->link && m_profileReset->link == currentKeyboardLink;
+}
+
+void DDevicePage::resetAfterDefaults()
+{
+    if (!resetStillValid()) {
+        qDebug() << "Reset the current hid [Ended: the keyboard went away]";
+        m_profileReset.reset();
+        return;
+    }
+    if (!m_profileReset->magnetic) {
+        resetAfterReadBack(false, false, {});
+        return;
+    }
+    // The keyboard's trigger values after its defaults, key by key.
+    readKeyTriggerValues(m_profileReset->link, [this](bool deviceGone, bool complete,
+                                                      const std::list<axisTriggerDataStu> &records) {
+        resetAfterReadBack(deviceGone, complete, records);
+    });
+}
+
+void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records)
+{
+    if (deviceGone || !resetStillValid()) {
+        qDebug() << "Reset the current hid [Ended: the keyboard went away]";
+        m_profileReset.reset();
+        return;
+    }
+    DDataManager *data = DDataManager::instance();
+    if (m_profileReset->magnetic) {
+        // They become the trigger values of the default layer's current
+        // profile; an incomplete answer keeps what is stored.
+        if (complete) {
+            const QByteArray index =
+                number(CDrovikXML_GetCreateXMLFileProfileIndex(local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData()));
+            const QByteArray store = local(data->getAxisTriggerXmlPath());
+            CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData());
+            CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData());
+        } else {
+            qDebug() << "The stored trigger values are kept";
+        }
+        if (data->getDeviceCapability4() == 1) {
+            for (keyboardButCustom *button : data->getKeyInfoList())
+                button->setDeadZoneNum(0, 0);
+            for (const hidReport::Report &report : hidReport::deadZoneReports({})) {
+                if (!currentHidInterFace || currentHidInterFace->hidApi_Write(report.data()) < 0)
+                    qDebug() << "USB serial port [Write AxialType-data] Failed ... 1";
+            }
+        }
+    }
+    const ProfileReset *run = m_profileReset.get();
+    m_services.clock->schedule(kResetPauseMs, this, [this, run] {
+        if (m_profileReset.get() == run)
+            finishProfileReset();
+    });
+}
+
+void DDevicePage::finishProfileReset()
+{
+    const bool valid = resetStillValid();
+    m_profileReset.reset();
+    if (!valid) {
+        qDebug() << "Reset the current hid [Ended: the keyboard went away]";
+        return;
+    }
+    onResetoreCurrentProfile();
+    startLightEngine();
+    qDebug() << "Reset the current hid [End]";
+}

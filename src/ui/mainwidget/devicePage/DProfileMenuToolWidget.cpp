@@ -1,0 +1,53 @@
+#include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
+#include "ui_DProfileMenuToolWidget.h"
+
+#include "DDataManager.h"
+
+#include <QEvent>
+
+DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DProfileMenuToolWidget)
+{
+    ui->setupUi(this);
+    ui->label_CreateNew->setText(tr("Create"));
+    ui->label_Delete->setText(tr("Delete"));
+    ui->label_Export->setText(tr("Export"));
+    ui->label_Import->setText(tr("Import"));
+    ui->label_ModifyNanme->setText(tr("Modify Name"));
+    for (QLabel *label : {ui->label_CreateNew, ui->label_Delete, ui->label_Export, ui->label_Import,
+                          ui->label_ModifyNanme})
+        label->installEventFilter(this);
+
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); background-color: rgb(%2); font: 75 10pt \"%5\";}"
+                                 "QLabel:hover{background-color: rgb(%3);}"
+                                 "QLabel:pressed{background-color: rgb(%4);}")
+                      .arg(theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
+                           theme.MacroListItemSelectedColor, theme.TextFont));
+}
+
+DProfileMenuToolWidget::~DProfileMenuToolWidget()
+{
+    delete ui;
+}
+
+bool DProfileMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    void (DProfileMenuToolWidget::*operation)() = nullptr;
+    if (watched == ui->label_CreateNew)
+        operation = &DProfileMenuToolWidget::sigProfileCreate;
+    else if (watched == ui->label_Delete)
+        operation = &DProfileMenuToolWidget::sigProfileDelete;
+    else if (watched == ui->label_Export)
+        operation = &DProfileMenuToolWidget::sigProfileExport;
+    else if (watched == ui->label_Import)
+        operation = &DProfileMenuToolWidget::sigProfileImport;
+    else if (watched == ui->label_ModifyNanme)
+        operation = &DProfileMenuToolWidget::sigProfileModifyName;
+    if (operation) {
+        emit sigCloseMenuWidow();
+        emit(this->*operation)();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The small menu of the profile controls: Create, Delete, Export, Import and
+// Modify Name, shown in a pop-up above the profile button. Releasing the
+// mouse over an entry closes the menu first, then asks for the entry's
+// operation.
+
+#include <QWidget>
+
+namespace Ui {
+class DProfileMenuToolWidget;
+}
+
+class DProfileMenuToolWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DProfileMenuToolWidget(QWidget *parent = nullptr);
+    ~DProfileMenuToolWidget() override;
+
+signals:
+    void sigCloseMenuWidow();
+    void sigProfileCreate();
+    void sigProfileExport();
+    void sigProfileImport();
+    void sigProfileDelete();
+    void sigProfileModifyName();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Ui::DProfileMenuToolWidget *ui;
+};

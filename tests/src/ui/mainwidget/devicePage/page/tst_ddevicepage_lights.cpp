@@ -1,0 +1,214 @@
+// A profile's lights: the light items and the five custom-light schemes a
+// new profile of every shipped keyboard gets (the first two from the
+// default lists, on the keys of that keyboard's own layout), picking a
+// scheme (every key dark first), painting the selected keys and storing the
+// scheme (black keys are not stored).
+
+#include "DevicePageFixture.h"
+
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace pagetest;
+
+namespace {
+
+const QByteArray kTkl = "KBM167JLBTRGB";
+
+QByteArray local(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+std::list<customLightKeyDataInfo> schemeKeys(const QString &file, const char *profile, int scheme)
+{
+    std::list<customLightKeyDataInfo> keys;
+    CDrovikXML_ProFileCustomLightInfoSelectAll(local(file).constData(), profile, QByteArray::number(scheme).constData(),
+                                               &keys);
+    return keys;
+}
+
+int codeOf(const customLightKeyDataInfo &key)
+{
+    return QByteArray(key.keyIndex, int(qstrnlen(key.keyIndex, sizeof key.keyIndex))).toInt();
+}
+
+QList<keyboardButCustom *> keysWithCode()
+{
+    QList<keyboardButCustom *> keys;
+    for (keyboardButCustom *button : dataManager()->getKeyInfoList()) {
+        if (button && button->getKeyCode() != 0)
+            keys << button;
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestDevicePageLights : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dataManager(); }
+    void init() { startWithoutKeyboards(); }
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    void newProfileLightsOnEveryShippedKeyboard_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("keyCount");
+        QFile table(QStringLiteral(":/devices/supportedDevices.json"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QJsonArray devices =
+            QJsonDocument::fromJson(table.readAll()).object().value(QLatin1String("devices")).toArray();
+        int rows = 0;
+        for (const QJsonValue &value : devices) {
+            const QJsonObject device = value.toObject();
+            if (device.value(QLatin1String("kind")).toString() != QLatin1String("keyboard"))
+                continue;
+            const QString model = device.value(QLatin1String("model")).toString();
+            QTest::newRow(qPrintable(model)) << model << device.value(QLatin1String("keyCount")).toInt();
+            ++rows;
+        }
+        QVERIFY(rows > 0);
+    }
+    void newProfileLightsOnEveryShippedKeyboard()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, keyCount);
+        auto page = makePage();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(model + QStringLiteral("/SERIAL/appProfile_Default.xml"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QCOMPARE(CDrovikXML_CreateXMLFile(local(file).constData()), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(file).constData(), "3", "Profile3", 0), 0);
+        hidStructInfoAll info;
+        hidStructInfoAll::setText(info.deviceKind, "keyboard");
+        hidStructInfoAll::setText(info.hidName, model.toLatin1());
+        info.keyCount = keyCount;
+        DDevicePageTestAccess::addNewProfileLights(*page, info, file, 3);
+
+        // Three light items: static red for the keyboard, the side light and
+        // the third kind.
+        for (int kind = 0; kind <= 2; ++kind) {
+            colorInfoData light{};
+            QVERIFY(CDrovikXML_SelectProfileColorDataInfo(local(file).constData(), "3", kind, 2, &light));
+            const colorInfoData expected{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+            QCOMPARE(std::memcmp(&light, &expected, sizeof light), 0);
+        }
+        QCOMPARE(CDrovikXML_SelectProFileLightSynchronizeStatus(local(file).constData(), "3"),
+                 dataManager()->isLightSynchronize() ? 1 : 0);
+
+        // Five schemes; the first two in use and filled.
+        std::list<customLightNodeInfo> schemes;
+        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(local(file).constData(), "3", &schemes));
+        QStringList described;
+        for (const customLightNodeInfo &scheme : schemes)
+            described << QStringLiteral("%1 %2 %3 %4")
+                             .arg(QLatin1String(scheme.index), QString::fromUtf8(scheme.name),
+                                  QLatin1String(scheme.usingStatus))
+                             .arg(scheme.usingFlagIndex);
+        QCOMPARE(described, (QStringList{"0 Alphabets Using 0", "1 WASD+Arrows Using 1", "2 Custom 3 UnUsing -1",
+                                         "3 Custom 4 UnUsing -1", "4 Custom 5 UnUsing -1"}));
+        for (int scheme = 2; scheme < 5; ++scheme)
+            QVERIFY(schemeKeys(file, "3", scheme).empty());
+
+        // Every lit key sits where this keyboard's layout has its code.
+        KeyboardLayout::KeyboardLayoutData layout;
+        QString error;
+        QVERIFY2(KeyboardLayout::loadKeyboardLayout(model, &layout, &error), qPrintable(error));
+        const QColor colours[2] = {QColor(0, 0, 255), QColor(255, 0, 0)};
+        for (int scheme = 0; scheme < 2; ++scheme) {
+            const std::list<customLightKeyDataInfo> keys = schemeKeys(file, "3", scheme);
+            QVERIFY2(!keys.empty(), qPrintable(QStringLiteral("scheme %1 is empty").arg(scheme)));
+            for (const customLightKeyDataInfo &key : keys) {
+                QVERIFY(key.row >= 0 && key.row < 6 && key.column >= 0 && key.column < 22);
+                QCOMPARE(layout.rows.at(key.row).value(key.column).dec, codeOf(key));
+                QCOMPARE(QColor(key.R, key.G, key.B), colours[scheme]);
+                QCOMPARE(key.alpha, 128);
+            }
+        }
+    }
+
+    void pickingASchemeDarkensEveryKeyFirst()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(simPath));
+        const QList<keyboardButCustom *> keys = keysWithCode();
+        QVERIFY(keys.size() > 8);
+        for (keyboardButCustom *key : keys)
+            key->setCustomLightColor(QColor(0, 255, 0));
+
+        page->onCustomLightItemHaveChanged(1, QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
+        QSet<int> lit;
+        for (const customLightKeyDataInfo &key :
+             schemeKeys(DDevicePageTestAccess::profileFile(*page), "1", 1))
+            lit.insert(codeOf(key));
+        QCOMPARE(lit, (QSet<int>{26, 4, 22, 7, 82, 80, 81, 79}));
+        for (keyboardButCustom *key : keys) {
+            const QColor expected = lit.contains(key->getKeyCode()) ? QColor(255, 0, 0) : QColor(0, 0, 0);
+            QCOMPARE(key->getCustomLightColor(), expected);
+        }
+    }
+
+    void storingASchemeKeepsOnlyLitKeys()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(simPath));
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        const QList<keyboardButCustom *> keys = keysWithCode();
+
+        // An empty scheme, every key selected and painted.
+        page->onCustomLightItemHaveChanged(-1, QStringLiteral("3"), QStringLiteral("Custom 4"));
+        hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(*page);
+        view->onSelectButtonClicked(1); // invert the empty selection: all keys
+        QCOMPARE(view->getSelectedKeys().size(), keys.size());
+        colorInfoData paint{};
+        paint.color1R = 10;
+        paint.color1G = 20;
+        paint.color1B = 30;
+        page->onLightConfigHaveChanged_Custom(0, paint);
+        std::list<customLightKeyDataInfo> stored = schemeKeys(file, "1", 3);
+        QCOMPARE(int(stored.size()), keys.size());
+        for (const customLightKeyDataInfo &key : stored) {
+            QCOMPARE(QColor(key.R, key.G, key.B), QColor(10, 20, 30));
+            QCOMPARE(key.alpha, 128);
+        }
+
+        // Half of them painted black: only the others stay.
+        view->selectKeysInArea(0, 0, 0, 0);
+        QList<keyboardButCustom *> dark;
+        for (int i = 0; i < keys.size(); i += 2) {
+            keys.at(i)->setCustomLightColor(QColor(0, 0, 0));
+            dark << keys.at(i);
+        }
+        page->onLightConfigHaveChanged_Custom(0, paint);
+        stored = schemeKeys(file, "1", 3);
+        QCOMPARE(int(stored.size()), keys.size() - dark.size());
+        for (const customLightKeyDataInfo &key : stored) {
+            for (keyboardButCustom *black : qAsConst(dark))
+                QVERIFY(!(key.row == black->getGridRow() && key.column == black->getGridColumn()));
+        }
+
+        // A scheme whose keys are all black is stored empty.
+        page->onCustomLightItemHaveChanged(0, QStringLiteral("0"), QStringLiteral("Alphabets"));
+        QVERIFY(!schemeKeys(file, "1", 0).empty());
+        for (keyboardButCustom *key : keys)
+            key->setCustomLightColor(QColor(0, 0, 0));
+        page->onLightConfigHaveChanged_Custom(0, paint);
+        QVERIFY(schemeKeys(file, "1", 0).empty());
+        // The other schemes are untouched.
+        QCOMPARE(int(schemeKeys(file, "1", 3).size()), keys.size() - dark.size());
+        QVERIFY(!schemeKeys(file, "1", 1).empty());
+    }
+};
+
+TAVRIN_TEST_MAIN(TestDevicePageLights)
+#include "tst_ddevicepage_lights.moc"

@@ -1,0 +1,687 @@
+// The profiles of an open keyboard: indexes of new profiles after deletions,
+// the limits, each layer's own file, renaming, export file names made from
+// hostile profile names and their way back in, imports the store refuses
+// (another model, broken files) or the user declines (keys that start
+// programs), the reset question closed without an answer, restore and
+// reset on the keyboard, and profile switches the keyboard reports.
+
+#include "DevicePageFixture.h"
+
+#include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/ArrowWidget.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace pagetest;
+
+namespace {
+
+const QByteArray kTkl = "KBM167JLBTRGB"; // not magnetic: opens quickly
+const QByteArray kHe68 = "KBM065HERGB";  // magnetic
+
+QByteArray local(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// (index, name) of every profile, in file order.
+QList<QPair<int, QString>> profilesIn(const QString &file)
+{
+    std::list<profileNodeInfoStu> nodes;
+    CDrovikXML_SelectProFileAllNodes(local(file).constData(), &nodes);
+    QList<QPair<int, QString>> profiles;
+    for (const profileNodeInfoStu &node : nodes)
+        profiles << qMakePair(QByteArray::fromStdString(node.index).toInt(), QString::fromStdString(node.name));
+    return profiles;
+}
+
+QList<int> indexesIn(const QString &file)
+{
+    QList<int> indexes;
+    for (const auto &profile : profilesIn(file))
+        indexes << profile.first;
+    return indexes;
+}
+
+QComboBox *profileList(const DDevicePage &page)
+{
+    return page.findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+}
+
+QStringList listedNames(const DDevicePage &page)
+{
+    QStringList names;
+    for (int i = 0; i < profileList(page)->count(); ++i)
+        names << profileList(page)->itemText(i);
+    return names;
+}
+
+// Picks a profile in the list as the user does.
+void pick(DDevicePage &page, int profileIndex)
+{
+    QComboBox *list = profileList(page);
+    list->setCurrentIndex(list->findData(profileIndex));
+}
+
+void rename(DDevicePage &page, const QString &name)
+{
+    page.onProfileModifyName();
+    page.findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText(name);
+    page.on_pushButton_Save_clicked();
+}
+
+QString toast(const DDevicePage &page)
+{
+    return DDevicePageTestAccess::toast(page);
+}
+
+// What the page asks the user, and what the test answers.
+struct Dialogs
+{
+    QString folder;
+    QString file;
+    QList<bool> answers; // taken in order; true when none is left
+    QStringList questions;
+
+    PageOptions options()
+    {
+        PageOptions options;
+        options.askYesNo = [this](QWidget *, const QString &, const QString &text) {
+            questions << text;
+            return answers.isEmpty() ? true : answers.takeFirst();
+        };
+        options.chooseFolder = [this](QWidget *, const QString &, const QString &) { return folder; };
+        options.chooseOpenFile = [this](QWidget *, const QString &, const QString &, const QString &) { return file; };
+        return options;
+    }
+};
+
+// The reports 0x13 the keyboard received with this sub-command.
+int settingsReports(const sim::SimulatedKeyboard &keyboard, int sub, int byte6 = -1)
+{
+    int count = 0;
+    for (const QByteArray &r : commands(keyboard, 0x13)) {
+        if (r.at(2) == sub && (byte6 < 0 || r.at(6) == byte6))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestDevicePageProfiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DDevicePage> openKeyboard(const QByteArray &model, Dialogs *dialogs = nullptr)
+    {
+        m_simPath = sim::addKeyboard(keyboard(model));
+        return openPage(path(m_simPath), nullptr, dialogs ? dialogs->options() : PageOptions{});
+    }
+
+    QByteArray m_simPath;
+
+private slots:
+    void initTestCase() { dataManager(); }
+    void init() { startWithoutKeyboards(); }
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    void newProfilesComeAfterTheLastOne()
+    {
+        auto page = openKeyboard(kTkl);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        QCOMPARE(indexesIn(file), (QList<int>{1}));
+
+        page->onProfileCreate();
+        page->onProfileCreate();
+        QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
+        QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Profile2"}, {3, "Profile3"}}));
+        QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2", "Profile3"}));
+        // A new profile does not become the current one.
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 1);
+
+        // 1 2 3, delete 2, create: 4.
+        pick(*page, 2);
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+        QCOMPARE(dataManager()->getCurrentProfileIndex(), 2);
+        page->onProfileDelete();
+        QCOMPARE(toast(*page), QStringLiteral("Delete profile successful"));
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 1); // the first in file order
+        page->onProfileCreate();
+        QCOMPARE(indexesIn(file), (QList<int>{1, 3, 4}));
+        // Delete 4 and create: 4 again.
+        pick(*page, 4);
+        page->onProfileDelete();
+        page->onProfileCreate();
+        QCOMPARE(indexesIn(file), (QList<int>{1, 3, 4}));
+        // Delete 1: 3 becomes current; the next is 5.
+        pick(*page, 1);
+        page->onProfileDelete();
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 3);
+        QCOMPARE(profileList(*page)->currentData().toInt(), 3);
+        page->onProfileCreate();
+        QCOMPARE(indexesIn(file), (QList<int>{3, 4, 5}));
+        QCOMPARE(listedNames(*page), (QStringList{"Profile3", "Profile4", "Profile5"}));
+    }
+
+    void theMenuClosesThenActs()
+    {
+        auto page = openKeyboard(kTkl);
+        page->show();
+        page->on_pushButton_ProfileOperate_clicked();
+        auto *popup = page->findChild<ArrowWidget *>();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        auto *create = popup->findChild<QLabel *>(QStringLiteral("label_CreateNew"));
+        QVERIFY(create);
+        QCOMPARE(create->text(), QStringLiteral("Create"));
+        QTest::mouseRelease(create, Qt::LeftButton);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)), (QList<int>{1, 2}));
+        // Each click makes a new menu; the last one goes.
+        page->on_pushButton_ProfileOperate_clicked();
+        page->on_pushButton_ProfileOperate_clicked();
+        QTRY_COMPARE(page->findChildren<ArrowWidget *>().size(), 1);
+        auto *rename = page->findChild<ArrowWidget *>()->findChild<QLabel *>(QStringLiteral("label_ModifyNanme"));
+        QTest::mouseRelease(rename, Qt::LeftButton);
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
+    }
+
+    void newProfilesOfAMagneticKeyboardGetDefaultTriggerValues()
+    {
+        auto page = openKeyboard(kHe68);
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const int half = dataManager()->getTriggerRangeA() / 2;
+        for (int i = 0; i < 9; ++i)
+            page->onProfileCreate();
+        page->onProfileDelete(); // profile 1; 2 to 10 are left
+        page->onProfileCreate();
+        QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)).last(), 11);
+        for (int profile : {5, 11}) {
+            const std::list<axisTriggerDataStu> records = storedTriggers(store, profile);
+            QCOMPARE(int(records.size()), 68);
+            for (const axisTriggerDataStu &record : records) {
+                QCOMPARE(record.mode, 0);
+                QCOMPARE(record.pressTravel, half);
+                QCOMPARE(record.releaseTravel, half);
+                QCOMPARE(record.rapidTriggerPress, 1);
+                QCOMPARE(record.rapidTriggerRelease, 1);
+            }
+        }
+        // The deleted profile's trigger values went with it.
+        QVERIFY(storedTriggers(store, 1).empty());
+    }
+
+    void atMostTenAtLeastOne()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        for (int i = 0; i < 9; ++i)
+            page->onProfileCreate();
+        QCOMPARE(indexesIn(file).size(), 10);
+        const QByteArray full = readAll(file);
+        page->onProfileCreate();
+        QCOMPARE(toast(*page), QStringLiteral("The number of profile has reached the maximum"));
+        dialogs.file = TavrinTest::fixture(QStringLiteral("xml/export_launch.xml"));
+        page->onProfileImport();
+        QCOMPARE(toast(*page), QStringLiteral("The number of profile has reached the maximum"));
+        QCOMPARE(readAll(file), full);
+
+        for (int i = 0; i < 9; ++i)
+            page->onProfileDelete();
+        QCOMPARE(indexesIn(file).size(), 1);
+        const QByteArray last = readAll(file);
+        page->onProfileDelete();
+        QCOMPARE(toast(*page), QStringLiteral("Need keep at least one profile"));
+        QCOMPARE(readAll(file), last);
+    }
+
+    void eachLayerHasItsOwnProfiles()
+    {
+        auto page = openKeyboard(kTkl);
+        const QString defaultFile = DDevicePageTestAccess::profileFile(*page);
+        DDeviceKeyboardLink *link = DDevicePageTestAccess::openLink(*page);
+        const QPair<int, int> place = link->getCustomLightInfoList().first();
+        keyboardButCustom *key = dataManager()->getKeyInfoList().at(place.first * 22 + place.second);
+
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        const QString fnFile = DDevicePageTestAccess::profileFile(*page);
+        QVERIFY(fnFile.endsWith(QStringLiteral("/appProfile_FN.xml")));
+        QCOMPARE(dataManager()->getCurrentProfileXmlPath(), fnFile);
+        QCOMPARE(listedNames(*page), QStringList{"ProfileFN1"});
+        QVERIFY(!key->isKeyUsable());
+        page->onProfileCreate();
+        QCOMPARE(profilesIn(fnFile), (QList<QPair<int, QString>>{{1, "ProfileFN1"}, {2, "ProfileFN2"}}));
+        // The FN layer's new profile has the light items, no custom-light
+        // schemes.
+        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(local(fnFile).constData(), "2", 0, 2));
+        std::list<customLightNodeInfo> schemes;
+        CDrovikXML_SelectProFileCustomLightAllNodes(local(fnFile).constData(), "2", &schemes);
+        QVERIFY(schemes.empty());
+        QCOMPARE(indexesIn(defaultFile), (QList<int>{1}));
+
+        // Any page but key customisation takes the page back to the default
+        // layer.
+        page->onCurIndexChangedMainPage(2);
+        QCOMPARE(DDevicePageTestAccess::layer(*page), 0);
+        QCOMPARE(DDevicePageTestAccess::profileFile(*page), defaultFile);
+        QCOMPARE(listedNames(*page), QStringList{"Profile1"});
+        QVERIFY(key->isKeyUsable());
+        // The layer that is open already: nothing changes.
+        page->onProfileCreate();
+        page->onDefaultLayerAndFnLayerSwitch(0);
+        QCOMPARE(DDevicePageTestAccess::profileFile(*page), defaultFile);
+        QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2"}));
+    }
+
+    void renaming()
+    {
+        auto page = openKeyboard(kTkl);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        page->onProfileModifyName();
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->text(), QStringLiteral("Profile1"));
+        // An empty name keeps the edit row open and the name as it was.
+        page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->clear();
+        page->on_pushButton_Save_clicked();
+        QCOMPARE(toast(*page), QStringLiteral("Profile name can't empty"));
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
+        QCOMPARE(profilesIn(file).first().second, QStringLiteral("Profile1"));
+        page->on_pushButton_Cancel_clicked();
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ProfileList"));
+
+        rename(*page, QStringLiteral("Mine"));
+        QCOMPARE(toast(*page), QStringLiteral("Modify profile info successful"));
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ProfileList"));
+        QCOMPARE(profilesIn(file).first().second, QStringLiteral("Mine"));
+
+        // Two profiles of one name: the list shows the current one.
+        page->onProfileCreate();
+        pick(*page, 2);
+        rename(*page, QStringLiteral("Mine"));
+        QCOMPARE(listedNames(*page), (QStringList{"Mine", "Mine"}));
+        QCOMPARE(profileList(*page)->currentData().toInt(), 2);
+        pick(*page, 1);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 1);
+    }
+
+    void exportFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Profile 2" << "Profile 2.xml";
+        QTest::newRow("climbs out") << "../../escape" << "_.._escape.xml";
+        QTest::newRow("two dots") << ".." << "Profile7.xml";
+        QTest::newRow("hidden") << ".hidden" << "hidden.xml";
+        QTest::newRow("separators") << "a/b\\c" << "a_b_c.xml";
+        QTest::newRow("quotes and reserved") << "\"quoted\" <x>|?*:" << "_quoted_ _x_____.xml";
+        QTest::newRow("control characters") << "tab\there\nnew\x7f" << "tab_here_new_.xml";
+        QTest::newRow("trailing dots and blanks") << "  name. . " << "name.xml";
+        QTest::newRow("blanks only") << "   " << "Profile7.xml";
+        QTest::newRow("non-Latin") << QStringLiteral("Профиль 游戏 🎮") << QStringLiteral("Профиль 游戏 🎮.xml");
+    }
+    void exportFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(profileFiles::exportFileName(name, 7), file);
+    }
+
+    void longExportFileNamesFitAFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Latin") << QString(1000, QLatin1Char('x'));
+        QTest::newRow("three bytes a character") << QString(300, QChar(0x957F));
+        QTest::newRow("surrogate pairs") << QString::fromUtf8("🎮").repeated(200);
+    }
+    void longExportFileNamesFitAFileName()
+    {
+        QFETCH(QString, name);
+        const QString file = profileFiles::exportFileName(name, 1);
+        QVERIFY(file.endsWith(QStringLiteral(".xml")));
+        QVERIFY(QFile::encodeName(file).size() <= profileFiles::kMaxFileNameBytes);
+        QVERIFY(QFile::encodeName(file).size() > profileFiles::kMaxFileNameBytes - 8);
+        // Cut on a character: the name is the start of the profile's name.
+        QVERIFY(name.startsWith(file.chopped(4)));
+        const QString stem = file.chopped(4);
+        QVERIFY(!stem.at(stem.size() - 1).isHighSurrogate());
+        // The file system takes it.
+        QTemporaryDir dir;
+        QFile written(dir.filePath(file));
+        QVERIFY2(written.open(QIODevice::WriteOnly), qPrintable(written.errorString()));
+    }
+
+    void hostileNamesExportIntoTheFolderAndImportBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("climbs out") << "../../escape";
+        QTest::newRow("two dots") << "..";
+        QTest::newRow("separators") << "a/b\\c";
+        QTest::newRow("quotes") << "\"quoted\" 'single' <x>";
+        QTest::newRow("very long") << QString(300, QChar(0x957F));
+        QTest::newRow("non-Latin") << QStringLiteral("Профиль 游戏 🎮");
+    }
+    void hostileNamesExportIntoTheFolderAndImportBack()
+    {
+        QFETCH(QString, name);
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
+        rename(*page, name);
+        QCOMPARE(profilesIn(file).first().second, name);
+
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("a/b"));
+        QVERIFY(QDir().mkpath(folder));
+        dialogs.folder = folder;
+        page->onProfileExport();
+        QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
+        const QString fileName = profileFiles::exportFileName(name, 1);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{fileName});
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a"});
+        QCOMPARE(QDir(root.filePath(QStringLiteral("a"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"b"});
+
+        dialogs.file = QDir(folder).filePath(fileName);
+        page->onProfileImport();
+        QCOMPARE(toast(*page), QStringLiteral("Import profile successful"));
+        QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, name}, {2, name}}));
+        keyCustomEventInfo binding{};
+        qstrcpy(binding.head, "-1");
+        QCOMPARE(CDrovikXML_SelectProFileKeyOperateInfo(local(file).constData(), "2", "4", &binding), 0);
+        QCOMPARE(QByteArray(binding.value), QByteArray("5"));
+        // Importing does not change the current profile.
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 1);
+        QCOMPARE(listedNames(*page).size(), 2);
+    }
+
+    void exportAsksBeforeReplacingAFile()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        QTemporaryDir folder;
+        dialogs.folder = folder.path();
+        const QString target = folder.filePath(QStringLiteral("Profile1.xml"));
+        page->onProfileExport();
+        QVERIFY(dialogs.questions.isEmpty());
+        const QByteArray first = readAll(target);
+        QVERIFY(first.contains("Profile1"));
+
+        // The profile changes; the user keeps the file they have.
+        CDrovikXML_AddProFileMacroWithKeyInfoItem(local(DDevicePageTestAccess::profileFile(*page)).constData(), "1",
+                                                  "4", "A", "0", "1", "1", "5");
+        dialogs.answers = {false};
+        page->onProfileExport();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY(dialogs.questions.first().contains(QStringLiteral("Profile1.xml")));
+        QCOMPARE(readAll(target), first);
+
+        dialogs.answers = {true};
+        page->onProfileExport();
+        QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
+        QVERIFY(readAll(target) != first);
+        QVERIFY(readAll(target).contains("keyCode=\"4\""));
+
+        // A file that is not an export of a profile is never written over.
+        QFile notes(folder.filePath(QStringLiteral("Notes.xml")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("<notes>keep me</notes>");
+        notes.close();
+        rename(*page, QStringLiteral("Notes"));
+        dialogs.answers = {true};
+        page->onProfileExport();
+        QCOMPARE(toast(*page), QStringLiteral("Export profile failed"));
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("Notes.xml"))), QByteArray("<notes>keep me</notes>"));
+
+        // No folder chosen.
+        dialogs.folder.clear();
+        page->onProfileExport();
+        QCOMPARE(toast(*page), QStringLiteral("Please select save directory first"));
+    }
+
+    void importsTheStoreRefuses_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("another model") << "export_other_model.xml" << "This profile file belongs to another keyboard model";
+        QTest::newRow("another model with a launch key") << "export_launch.xml"
+                                                         << "This profile file belongs to another keyboard model";
+        QTest::newRow("truncated") << "export_truncated.xml" << "This file is not a valid profile file";
+        QTest::newRow("a profile store, not an export") << "store_good.xml" << "This file is not a valid profile file";
+        QTest::newRow("binary") << "binary.xml" << "This file is not a valid profile file";
+        QTest::newRow("entity expansion") << "dtd_entities.xml" << "This file is not a valid profile file";
+        QTest::newRow("missing") << "no_such_file.xml" << "This file is not a valid profile file";
+        QTest::newRow("nothing chosen") << "" << "Please select import file first";
+    }
+    void importsTheStoreRefuses()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, tip);
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        const QByteArray before = readAll(file);
+        dialogs.file = fixture.isEmpty() ? QString() : TavrinTest::fixture(QStringLiteral("xml/") + fixture);
+        page->onProfileImport();
+        QCOMPARE(toast(*page), tip);
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(listedNames(*page), QStringList{"Profile1"});
+    }
+
+    void keysThatStartProgramsAreShownBeforeTheImportIsKept_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("declined") << false;
+    }
+    void keysThatStartProgramsAreShownBeforeTheImportIsKept()
+    {
+        QFETCH(bool, accept);
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "58", "F1", "8", "1", "1",
+                                                           "/usr/bin/xterm"),
+                 0);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
+        QTemporaryDir folder;
+        dialogs.folder = folder.path();
+        page->onProfileExport();
+        QCOMPARE(CDrovikXML_DeleteProFileMacroWithKeyInfoItem(local(file).constData(), "1", "58", "F1"), 0);
+        const QByteArray before = readAll(file);
+
+        dialogs.file = folder.filePath(QStringLiteral("Profile1.xml"));
+        dialogs.answers = {accept};
+        page->onProfileImport();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(dialogs.questions.first().contains(QStringLiteral("F1: /usr/bin/xterm")),
+                 qPrintable(dialogs.questions.first()));
+        QVERIFY(!dialogs.questions.first().contains(QStringLiteral("A: 5")));
+        if (accept) {
+            QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
+            QCOMPARE(toast(*page), QStringLiteral("Import profile successful"));
+            QCOMPARE(listedNames(*page).size(), 2);
+        } else {
+            QCOMPARE(indexesIn(file), (QList<int>{1}));
+            QCOMPARE(listedNames(*page), QStringList{"Profile1"});
+            // Profile 1 is as it was.
+            std::list<profileKeyInfoStu> bindings;
+            QVERIFY(CDrovikXML_ProFileKeyInfoSelectAll(local(file).constData(), "1", &bindings));
+            QCOMPARE(int(bindings.size()), 1);
+            Q_UNUSED(before)
+        }
+    }
+
+    void theResetQuestionClosedWithoutAnAnswerIsANo()
+    {
+        // The program's own question box, closed from the title bar and
+        // with Escape.
+        const auto askAndClose = [](bool escape) {
+            QTimer::singleShot(0, [escape] {
+                QTRY_VERIFY(QApplication::activeModalWidget());
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
+            });
+            return DDevicePageServices::systemDefaults().askYesNo(nullptr, QStringLiteral("Tip"),
+                                                                  QStringLiteral("Whether to reset the current profile?"));
+        };
+        QVERIFY(!askAndClose(false));
+        QVERIFY(!askAndClose(true));
+
+        // A No leaves the keyboard and the profile alone.
+        Dialogs dialogs;
+        dialogs.answers = {false};
+        auto page = openKeyboard(kTkl, &dialogs);
+        const auto kb = sim::keyboard(m_simPath);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
+        const QByteArray before = readAll(file);
+        page->on_pushButton_Reset_clicked();
+        QCOMPARE(dialogs.questions, QStringList{"Whether to reset the current profile?"});
+        QVERIFY(!DDevicePageTestAccess::resetRunning(*page));
+        QCOMPARE(settingsReports(*kb, 0, 1), 0);
+        QCOMPARE(readAll(file), before);
+        QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+    }
+
+    void restoreEmptiesTheProfileAndResetsTheKeyboard()
+    {
+        auto page = openKeyboard(kTkl);
+        const auto kb = sim::keyboard(m_simPath);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        page->onProfileCreate();
+        pick(*page, 2);
+        rename(*page, QStringLiteral("Mine"));
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "2", "4", "A", "0", "1", "1", "5"), 0);
+        QCOMPARE(CDrovikXML_ClearProFileCustomLightNode(local(file).constData(), "2", "0"), true);
+        kb->clearReceivedReports();
+
+        page->onResetoreCurrentProfile();
+        QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
+        QCOMPARE(profilesIn(file).last(), qMakePair(2, QStringLiteral("Mine")));
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        std::list<profileKeyInfoStu> bindings;
+        QVERIFY(CDrovikXML_ProFileKeyInfoSelectAll(local(file).constData(), "2", &bindings));
+        QVERIFY(bindings.empty());
+        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(local(file).constData(), "2", 1, 2));
+        std::list<customLightKeyDataInfo> alphabets;
+        QVERIFY(CDrovikXML_ProFileCustomLightInfoSelectAll(local(file).constData(), "2", "0", &alphabets));
+        QVERIFY(!alphabets.empty());
+        // The keyboard is reset, then asked for its sleep times.
+        QTRY_COMPARE(settingsReports(*kb, 0, 1), 1);
+        QTRY_COMPARE(settingsReports(*kb, 2), 1);
+        QCOMPARE(profilesIn(file).first(), qMakePair(1, QStringLiteral("Profile1")));
+    }
+
+    void resetOfAMagneticKeyboardReadsItsKeysBack()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kHe68, &dialogs);
+        const auto kb = sim::keyboard(m_simPath);
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        axisTriggerDataStu mine = storedTriggers(store).front();
+        mine.pressTravel = 222;
+        QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(local(store).constData(), "1", mine), 0);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
+        kb->clearReceivedReports();
+
+        page->on_pushButton_Reset_clicked();
+        QVERIFY(DDevicePageTestAccess::resetRunning(*page));
+        QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 30000);
+
+        // Every key was asked again, and the store holds what it answered.
+        QCOMPARE(oneKeyQueries(*kb), 68);
+        const std::list<axisTriggerDataStu> stored = storedTriggers(store);
+        QCOMPARE(int(stored.size()), 68);
+        QCOMPARE(stored.front().pressTravel, 150);
+        // Dead zones go to zero on the keyboard (five packets, before its
+        // factory reset) and on the keys.
+        const auto deadZoneWrites = [&] {
+            QList<QByteArray> writes;
+            for (const QByteArray &r : commands(*kb, 0x92)) {
+                if (r.at(2) == 1)
+                    writes << r;
+            }
+            return writes;
+        };
+        QTRY_COMPARE(deadZoneWrites().size(), 5);
+        const QList<QByteArray> zeroed = deadZoneWrites();
+        for (int packet = 0; packet < 5; ++packet) {
+            QCOMPARE(int(zeroed.at(packet).at(4)), packet);
+            QCOMPARE(int(zeroed.at(packet).at(5)), packet < 4 ? 58 : 32);
+            QCOMPARE(zeroed.at(packet).mid(6).count('\0'), 58);
+        }
+        QCOMPARE(dataManager()->getKeyInfoList().at(stored.front().row * 22 + stored.front().column)->getDeadZoneTop(), 0);
+        // The profile is restored, the keyboard reset, the lights run again.
+        std::list<profileKeyInfoStu> bindings;
+        QVERIFY(CDrovikXML_ProFileKeyInfoSelectAll(local(file).constData(), "1", &bindings));
+        QVERIFY(bindings.empty());
+        QTRY_COMPARE(settingsReports(*kb, 0, 1), 1);
+        QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+    }
+
+    void resetEndsCleanlyWhenTheKeyboardGoesAway()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kHe68, &dialogs);
+        const auto kb = sim::keyboard(m_simPath);
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const std::list<axisTriggerDataStu> before = storedTriggers(store);
+        kb->setLatency(15);
+        kb->clearReceivedReports();
+        page->on_pushButton_Reset_clicked();
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 5; }, 20000));
+        kb->unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 10000);
+        QCOMPARE(int(storedTriggers(store).size()), int(before.size()));
+        QCOMPARE(settingsReports(*kb, 0, 1), 0);
+    }
+
+    void profileSwitchesTheKeyboardReports()
+    {
+        auto page = openKeyboard(kTkl);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        page->onProfileCreate();
+        page->onCustomEventChangProfile(2);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+        QCOMPARE(dataManager()->getCurrentProfileIndex(), 2);
+        QCOMPARE(profileList(*page)->currentData().toInt(), 2);
+        // A profile the file does not hold is not made current.
+        page->onCustomEventChangProfile(9);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+
+        // Without an open keyboard nothing happens.
+        sim::removeAllKeyboards();
+        page->theUSB_HaveChangedEvent(12, QString());
+        QVERIFY(waitIdle(*page));
+        QVERIFY(!DDevicePageTestAccess::openLink(*page));
+        page->onCustomEventChangProfile(1);
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+    }
+};
+
+TAVRIN_TEST_MAIN(TestDevicePageProfiles)
+#include "tst_ddevicepage_profiles.moc"
