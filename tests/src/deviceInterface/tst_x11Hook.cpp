@@ -84,8 +84,11 @@ void TestX11Hook::init()
 {
     m_edit->clear();
     // Every test leaves the keyboard free: a key must reach the line edit.
+    // A key that an earlier test let through may still be on its way (the
+    // hook sees the raw event before the window gets its copy); X delivers
+    // in order, so once the "z" is there nothing older can follow.
     tap(XK_z);
-    QTRY_COMPARE(typedText(), QStringLiteral("z"));
+    QTRY_VERIFY2(typedText().endsWith(QLatin1Char('z')), qPrintable(typedText()));
     m_edit->clear();
 }
 
