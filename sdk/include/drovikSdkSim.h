@@ -30,6 +30,10 @@ namespace drovik {
 namespace sim {
 
 constexpr const char *kDefaultModel = "KBM002HERGB";
+// How many of the reports it received a keyboard keeps for inspection. The
+// program streams light frames to it for as long as it runs, so the oldest
+// give way.
+constexpr int kMaxReceivedReports = 100000;
 
 enum class Connection { Usb, Receiver };
 
@@ -178,6 +182,8 @@ public:
 
     // ---- inspection ----
     KeyboardState state() const;
+    // The reports received since the last clear, oldest first; at most the
+    // last kMaxReceivedReports.
     QList<QByteArray> receivedReports() const;
     int handshakeCount() const;
     void clearReceivedReports();

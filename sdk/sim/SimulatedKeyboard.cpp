@@ -136,6 +136,8 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
     if (length < kReportSize)
         std::fill(report.begin() + int(length), report.end(), '\0');
     m_received.append(report);
+    if (m_received.size() > kMaxReceivedReports)
+        m_received.removeFirst();
     trace("out", report);
     handle(report);
 

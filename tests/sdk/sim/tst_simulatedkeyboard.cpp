@@ -395,6 +395,27 @@ private slots:
         QVERIFY(lines.at(1).startsWith("in 01 15 00 00 00 20 "));
         QCOMPARE(lines.at(0).split(' ').size(), 65);
     }
+
+    void keptReportsStayBounded()
+    {
+        // The program streams light frames to the keyboard for hours; only
+        // the latest reports are kept for inspection.
+        const QByteArray path = addQuiet();
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(handle > 0);
+        QByteArray frame = command(0x0e, 0, 0x3a);
+        for (int i = 0; i < sim::kMaxReceivedReports + 10; ++i) {
+            frame[6] = char(i & 0xff);
+            frame[7] = char((i >> 8) & 0xff);
+            frame[8] = char((i >> 16) & 0xff);
+            QCOMPARE(send(handle, frame), 64);
+        }
+        const QList<QByteArray> kept = sim::keyboard(path)->receivedReports();
+        QCOMPARE(kept.size(), sim::kMaxReceivedReports);
+        QCOMPARE(kept.first().mid(6, 3), QByteArray("\x0a\x00\x00", 3)); // the eleventh frame
+        QCOMPARE(kept.last(), frame);
+        CDrovikHid_Close(handle);
+    }
 };
 
 TAVRIN_TEST_GUILESS_MAIN(TestSimulatedKeyboard)
