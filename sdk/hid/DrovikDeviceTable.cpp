@@ -70,7 +70,8 @@ public:
             return true;
         }
         const double number = value.toDouble(-1e300);
-        if (!value.isDouble() || number != double(qint64(number)) || number < min || number > max)
+        // Range first: casting a double outside the integer range is undefined.
+        if (!value.isDouble() || number < min || number > max || number != double(qint64(number)))
             return fail(where + QLatin1Char('.') + key,
                         QStringLiteral("expected a whole number from %1 to %2").arg(min).arg(max));
         *out = int(number);
