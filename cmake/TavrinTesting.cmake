@@ -40,6 +40,9 @@ function(tavrin_add_test name)
     "QT_LOGGING_RULES=qt.qpa.*=false")
   if(T_X11)
     set_tests_properties(${name} PROPERTIES LABELS "x11")
+    # No GL on the virtual X server: Mesa's software driver is loaded and
+    # unloaded again with an allocation LeakSanitizer can no longer name.
+    list(APPEND env "QT_XCB_GL_INTEGRATION=none")
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
