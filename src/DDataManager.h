@@ -196,7 +196,8 @@ public:
 
     // ---- SDK file paths of the open keyboard -----------------------------
     // Setters refuse (and log) a path whose local 8-bit form is longer than
-    // maxPathLength bytes, keeping the previous path. The char* getters copy
+    // maxPathLength bytes; the field is then empty, never the previous
+    // keyboard's file. The char* getters copy
     // the path, zero-terminated, into a caller's buffer of bufferSize bytes.
     void setCurrentProfileXmlPath(const QString &path);
     void setCurrentProfileXmlPath(const char *path);

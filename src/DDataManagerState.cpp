@@ -46,14 +46,18 @@ bool DDataManager::isBgImageUsing() const { return m_bgImageUsing; }
 bool DDataManager::storePath(PathField &field, const QString &path, const char *what)
 {
     const QByteArray local = QFile::encodeName(path);
+    // A refused path empties the field: a shortened path would name another
+    // file, and the previous path names the file of the keyboard opened
+    // before, which no later read or write may reach.
     if (local.size() > maxPathLength) {
-        // A shortened path would name another file; keep the previous one.
         qDebug() << "Refused" << what << "path of" << local.size() << "bytes (longest"
-                 << maxPathLength << "); the previous path stays";
+                 << maxPathLength << "); no" << what << "file is in use now";
+        field = PathField();
         return false;
     }
     if (local.contains('\0')) {
-        qDebug() << "Refused" << what << "path with an embedded zero; the previous path stays";
+        qDebug() << "Refused" << what << "path with an embedded zero; no" << what << "file is in use now";
+        field = PathField();
         return false;
     }
     field.path = path;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <iterator>
 
 using namespace DataManagerTest;
 
@@ -45,6 +46,22 @@ QString writeTemp(QTemporaryDir &dir, const QByteArray &content)
         file.write(content);
     return path;
 }
+
+struct PathAccessors
+{
+    const char *name;
+    void (DDataManager::*set)(const QString &);
+    QString (DDataManager::*get)() const;
+};
+
+const PathAccessors kPathFields[] = {
+    {"profile", &DDataManager::setCurrentProfileXmlPath, &DDataManager::getCurrentProfileXmlPath},
+    {"macro", &DDataManager::setMacroXmlPath, &DDataManager::getMacroXmlPath},
+    {"magnetic profile", &DDataManager::setMagneticProfileXmlPath, &DDataManager::getMagneticProfileXmlPath},
+    {"advanced keys", &DDataManager::setSeniorKeyXmlPath, &DDataManager::getSeniorKeyXmlPath},
+    {"snap tap", &DDataManager::setSnapTapXmlPath, &DDataManager::getSnapTapXmlPath},
+    {"trigger data", &DDataManager::setAxisTriggerXmlPath, &DDataManager::getAxisTriggerXmlPath},
+};
 
 } // namespace
 
@@ -343,17 +360,45 @@ private slots:
         dm->setMacroXmlPath(previous);
         const QString path = QLatin1Char('/') + QString(length - 1, QLatin1Char('m'));
         dm->setMacroXmlPath(path);
-        QCOMPARE(dm->getMacroXmlPath(), accepted ? path : previous);
+        // A refused path leaves no file in use, not the one set before.
+        QCOMPARE(dm->getMacroXmlPath(), accepted ? path : QString());
 
         char buffer[DDataManager::pathBufferSize];
         std::memset(buffer, 'x', sizeof buffer);
         dm->getMacroXmlPath(buffer);
-        QCOMPARE(QString::fromUtf8(buffer), accepted ? path : previous);
+        QCOMPARE(QString::fromUtf8(buffer), accepted ? path : QString());
 
         // Multi-byte characters count by their bytes: 128 two-byte letters
         // do not fit.
         dm->setSnapTapXmlPath(QString(128, QChar(0x00e9)));
         QVERIFY(dm->getSnapTapXmlPath().isEmpty());
+    }
+
+    // The stores of the keyboard opened before must not be read or written
+    // once the path of the next keyboard's store was refused.
+    void refusedPathForgetsPreviousFile_data()
+    {
+        QTest::addColumn<int>("field");
+        for (int i = 0; i < int(std::size(kPathFields)); ++i)
+            QTest::newRow(kPathFields[i].name) << i;
+    }
+
+    void refusedPathForgetsPreviousFile()
+    {
+        QFETCH(int, field);
+        const PathAccessors &path = kPathFields[field];
+        auto dm = make();
+        dm->setXmlStoreAccess(nullptr);
+        const QString previous = QStringLiteral("/data/KBM001/SN1/store.xml");
+        (dm.get()->*path.set)(previous);
+        QCOMPARE((dm.get()->*path.get)(), previous);
+
+        (dm.get()->*path.set)(QStringLiteral("/data/") + QString(300, QLatin1Char('n')));
+        QVERIFY((dm.get()->*path.get)().isEmpty());
+
+        (dm.get()->*path.set)(previous);
+        (dm.get()->*path.set)(QStringLiteral("/data/a") + QChar(0) + QStringLiteral("b.xml"));
+        QVERIFY((dm.get()->*path.get)().isEmpty());
     }
 
     void pathToSmallBufferHandedOutEmpty()
