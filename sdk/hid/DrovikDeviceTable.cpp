@@ -298,7 +298,7 @@ void DeviceTable::load(const QString &builtinPath, const QString &userPath)
     QList<SupportedModel> builtin;
     if (!readFile(builtinPath, &content, &builtinError)
         || !parse(content, &builtin, &builtinError)) {
-        qWarning().noquote() << "Supported-device table" << builtinPath << builtinError;
+        qDebug().noquote() << "Supported-device table" << builtinPath << builtinError;
     }
     for (const SupportedModel &model : qAsConst(builtin))
         merged.insert(model.model, model);
@@ -318,7 +318,7 @@ void DeviceTable::load(const QString &builtinPath, const QString &userPath)
             }
         }
         if (!userError.isEmpty())
-            qWarning().noquote() << "Supported-device table: ignoring" << userPath << "-"
+            qDebug().noquote() << "Supported-device table: ignoring" << userPath << "-"
                                  << userError;
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -158,7 +158,7 @@ int failOpen(int code, const QString &message)
 {
     t_lastOpenError.code = code;
     t_lastOpenError.message = message.toUtf8();
-    qWarning().noquote() << "HID open failed:" << message;
+    qDebug().noquote() << "HID open failed:" << message;
     return 0;
 }
 
@@ -324,7 +324,7 @@ int CDrovikHid_HidWriteBuff(int handle, const unsigned char *report, const char 
         return -1;
     const int written = open->device->write(report, kReportSize);
     if (written < 0 && !open->writeFailureLogged.exchange(true)) {
-        qWarning().noquote() << "USB serial port [Write] Failed ..."
+        qDebug().noquote() << "USB serial port [Write] Failed ..."
                              << QString::fromLatin1(path ? QByteArray(path) : open->path);
     }
     return written;

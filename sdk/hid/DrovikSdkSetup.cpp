@@ -32,13 +32,13 @@ int CDrovikXML_Init()
 int CDrovikHid_Init()
 {
     if (hid_init() != 0) {
-        qWarning() << "HID set-up failed: hidapi could not be initialised";
+        qDebug() << "HID set-up failed: hidapi could not be initialised";
         return -1;
     }
     drovik::DeviceTable &table = drovik::deviceTable();
     table.load(drovik::DeviceTable::builtinPath(), drovik::DeviceTable::userPath());
     if (table.isEmpty()) {
-        qWarning() << "HID set-up failed: the supported-device table is empty";
+        qDebug() << "HID set-up failed: the supported-device table is empty";
         return -1;
     }
     return 0;

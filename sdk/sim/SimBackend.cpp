@@ -40,7 +40,7 @@ QByteArray addLocked(Registry &reg, const KeyboardConfig &config, bool automatic
 {
     SupportedModel model;
     if (!deviceTable().findModel(config.model, &model)) {
-        qWarning().noquote() << "Simulated keyboard: unknown model" << config.model;
+        qDebug().noquote() << "Simulated keyboard: unknown model" << config.model;
         return QByteArray();
     }
     bool gamePad = false;

@@ -54,7 +54,7 @@ SimulatedKeyboard::SimulatedKeyboard(const KeyboardConfig &config, int keyCount,
     if (!tracePath.isEmpty()) {
         m_trace = std::make_unique<QFile>(tracePath);
         if (!m_trace->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-            qWarning().noquote() << "Simulated keyboard: cannot write the trace" << tracePath
+            qDebug().noquote() << "Simulated keyboard: cannot write the trace" << tracePath
                                  << "-" << m_trace->errorString();
             m_trace.reset();
         }

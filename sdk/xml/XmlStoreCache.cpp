@@ -151,7 +151,7 @@ void load(Entry &entry)
         } else {
             entry.status = Status::Inaccessible;
             entry.problem = QStringLiteral("cannot open: %1").arg(file.errorString());
-            qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
+            qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
                                              << entry.problem;
         }
         return;
@@ -165,7 +165,7 @@ void load(Entry &entry)
     if (entry.state.size > DROVIK_XML_MAX_FILE_BYTES) {
         entry.status = Status::Unreadable;
         entry.problem = QStringLiteral("file is larger than %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES);
-        qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
+        qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
                                          << entry.problem;
         return;
     }
@@ -180,13 +180,13 @@ void load(Entry &entry)
         entry.status = Status::Ok;
         entry.document = std::move(document);
         for (const QString &reason : qAsConst(skipped))
-            qCWarning(lcDrovikXml).noquote() << "XML store:" << entry.path << "- record skipped:"
+            qCDebug(lcDrovikXml).noquote() << "XML store:" << entry.path << "- record skipped:"
                                              << reason;
         return;
     }
     entry.status = tooNew ? Status::TooNew : Status::Unreadable;
     entry.problem = error;
-    qCWarning(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-" << error;
+    qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-" << error;
 }
 
 void refresh(Entry &entry)
@@ -242,7 +242,7 @@ bool commit(Entry &entry, const QByteArray &data, StoreDocument &&document, QStr
 
 void logFailure(const char *operation, const QString &path, const QString &reason)
 {
-    qCWarning(lcDrovikXml).noquote() << "XML store:" << operation << "failed for" << path << "-"
+    qCDebug(lcDrovikXml).noquote() << "XML store:" << operation << "failed for" << path << "-"
                                      << reason;
 }
 
@@ -315,7 +315,7 @@ bool writeStore(const char *path, const char *operation,
                        QStringLiteral("the unreadable file cannot be moved aside to %1").arg(aside));
             return false;
         }
-        qCWarning(lcDrovikXml).noquote() << "XML store: unreadable file" << entry->path
+        qCDebug(lcDrovikXml).noquote() << "XML store: unreadable file" << entry->path
                                          << "moved aside to" << aside << "(" << entry->problem << ")";
         entry->loaded = false;
     }

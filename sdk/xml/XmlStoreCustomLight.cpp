@@ -391,7 +391,7 @@ bool CDrovikXML_XmlCustomLightInfoSelectAll(const char *listFile, const char *sc
     QStringList skipped;
     const bool read = readCustomLightList(file.read(DROVIK_XML_MAX_FILE_BYTES), index, &found, &error, &skipped);
     for (const QString &reason : qAsConst(skipped))
-        qCWarning(lcDrovikXml).noquote() << "XML store:" << path << "- record skipped:" << reason;
+        qCDebug(lcDrovikXml).noquote() << "XML store:" << path << "- record skipped:" << reason;
     if (!read)
         return refuse(op, listFile, error);
     for (const CustomLightKey &key : qAsConst(found))

@@ -274,12 +274,12 @@ void MainHidInterFace::run()
             } else if (n == 0 && nothingToWrite()) {
                 // Idle: sleep until a report comes in or one is queued.
                 if (CDrovikHid_HidWaitForInput(handle, kIdleWaitMs) < 0 && m_isOpened) {
-                    qWarning().noquote() << "USB serial port [Read] Failed ... the device is gone:"
+                    qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
                                          << m_strHidName << m_strHidPath;
                     m_isOpened = false;
                 }
             } else if (n < 0 && m_isOpened) {
-                qWarning().noquote() << "USB serial port [Read] Failed ... the device is gone:"
+                qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
                                      << m_strHidName << m_strHidPath;
                 m_isOpened = false;
             }

@@ -191,7 +191,7 @@ private slots:
         QTemporaryDir dir;
         const QString user = dir.filePath(QStringLiteral("supportedDevices.json"));
         writeFile(user, content);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Supported-device table: ignoring .*"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Supported-device table: ignoring .*"));
         DeviceTable table;
         table.load(DeviceTable::builtinPath(), user);
         QVERIFY(!table.userFileError().isEmpty());

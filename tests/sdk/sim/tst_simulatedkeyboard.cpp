@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(send(handle, command(0x18, 0, 58)), 64);
         QCOMPARE(send(handle, command(0x18, 0, 58)), 64);
         QCOMPARE(send(handle, command(0x18, 0, 58)), 64);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB serial port \\[Write\\] Failed.*"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("USB serial port \\[Write\\] Failed.*"));
         QCOMPARE(send(handle, command(0x18, 0, 58)), -1);
         unsigned char buffer[64];
         QCOMPARE(CDrovikHid_HidReadBuff(handle, buffer), -1);
@@ -254,7 +254,7 @@ private slots:
         QList<QByteArray> paths;
         CDrovikHid_GetHidInfoList(paths);
         QVERIFY(!paths.contains(path));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("HID open failed: .*"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("HID open failed: .*"));
         QCOMPARE(CDrovikHid_OpenPath(path.constData()), 0);
         CDrovikHid_Close(handle);
         sim::keyboard(path)->replug();
@@ -342,7 +342,7 @@ private slots:
         QList<QByteArray> paths;
         CDrovikHid_GetHidInfoList(paths);
         QVERIFY(!paths.contains(path));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("HID open failed: .*"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("HID open failed: .*"));
         QCOMPARE(CDrovikHid_OpenPath(path.constData()), 0);
         // Back under the id of its new mode.
         QTRY_VERIFY(sim::keyboard(path)->isPresent());

@@ -173,7 +173,7 @@ private slots:
         unsigned char macro[64] = {0x01, 0x18, 0, 0, 0, 58};
         for (int i = 0; i < 50; ++i)
             QCOMPARE(transport.hidApi_Write(macro), 0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB serial port \\[.*Failed.*"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("USB serial port \\[.*Failed.*"));
         transport.start();
         QTRY_VERIFY(transport.isFinished());
         QVERIFY(!transport.isOpened());

@@ -100,22 +100,22 @@ void TestXmlStoreFiles::unreadableFiles()
     QVERIFY(writeAll(path, data));
 
     // Reads fail and say why.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read.*") + QRegularExpression::escape(reason)));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*") + QRegularExpression::escape(reason)));
     std::list<profileNodeInfoStu> nodes;
     QVERIFY(!CDrovikXML_SelectProFileAllNodes(path, &nodes));
     QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(path), -1);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CreateXMLFile failed.*not a readable store")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateXMLFile failed.*not a readable store")));
     QCOMPARE(CDrovikXML_CreateXMLFile(path), -1);
     QCOMPARE(readAll(path), data);
 
     // A refused change does not touch the file either.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ModifyProfileNodeInfo failed.*no profile 1")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("ModifyProfileNodeInfo failed.*no profile 1")));
     QCOMPARE(CDrovikXML_ModifyProfileNodeInfo(path, "1", "x"), -1);
     QCOMPARE(readAll(path), data);
     QVERIFY(asideFiles(device).isEmpty());
 
     // The first write moves the file aside, unchanged, and starts afresh.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("moved aside to .*corrupt-")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("moved aside to .*corrupt-")));
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0), 0);
     const QStringList aside = asideFiles(device);
     QCOMPARE(aside.size(), 1);
@@ -131,9 +131,9 @@ void TestXmlStoreFiles::newerVersionIsNeverWritten()
     const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
     const QByteArray data = fixtureData("newer_version.xml");
     QVERIFY(writeAll(path, data));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read.*format version 2 is newer")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*format version 2 is newer")));
     QVERIFY(profileNames(path).isEmpty());
-    QTest::ignoreMessage(QtWarningMsg,
+    QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed.*newer version.*left as it is")));
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "2", "Profile2", 0), -1);
     QCOMPARE(readAll(path), data);
@@ -146,9 +146,9 @@ void TestXmlStoreFiles::inaccessibleFileIsNeverMoved()
     DeviceFolder device;
     const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
     QVERIFY(QDir().mkdir(QFile::decodeName(path)));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read.*cannot open")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*cannot open")));
     QVERIFY(profileNames(path).isEmpty());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed.*cannot be opened")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed.*cannot be opened")));
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0), -1);
     QVERIFY(QFileInfo(QFile::decodeName(path)).isDir());
     QVERIFY(asideFiles(device).isEmpty());
@@ -180,7 +180,7 @@ void TestXmlStoreFiles::invalidRecordsAreSkipped()
     const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
     QVERIFY(writeAll(path, fixtureData(fixture)));
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("record skipped: line \\d+: .*") + logged));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("record skipped: line \\d+: .*") + logged));
     QCOMPARE(profileNames(path), profiles);
     QCOMPARE(bindingValue(path, "1", "4"), key4);
     for (const char *key : {"5", "6", "7"})
@@ -228,7 +228,7 @@ void TestXmlStoreFiles::createLeavesExistingFiles()
     QCOMPARE(CDrovikXML_CreateXMLFile(path), 0);
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(path), 0);
     QCOMPARE(readAll(path), before);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CreateXMLFile failed.*cannot open for writing")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateXMLFile failed.*cannot open for writing")));
     QCOMPARE(CDrovikXML_CreateXMLFile(device.file(QStringLiteral("no/such/folder/a.xml"))), -1);
     std::list<profileNodeInfoStu> nodes;
     QVERIFY(!CDrovikXML_SelectProFileAllNodes(device.file(QStringLiteral("missing.xml")), &nodes));
@@ -244,9 +244,9 @@ void TestXmlStoreFiles::failedSaveKeepsOldFile()
     // The save stops between writing the new file and putting it in place,
     // as after a crash or a full disk.
     DrovikXml::setBeforeCommitHookForTesting([](QSaveFile &file) { file.cancelWriting(); });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ReplaceProFileMacroWithKeyInfoItem failed.*cannot save")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("ReplaceProFileMacroWithKeyInfoItem failed.*cannot save")));
     QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(path, "1", "4", "A", "0", "1", "1", "new"), -1);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("DeleteProFileMacroWithKeyInfoItem failed.*cannot save")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("DeleteProFileMacroWithKeyInfoItem failed.*cannot save")));
     QCOMPARE(CDrovikXML_DeleteProFileMacroWithKeyInfoItem(path, "1", "4", "A"), -1);
     QCOMPARE(readAll(path), before);
     QCOMPARE(bindingValue(path, "1", "4"), QByteArray("old")); // the model is unchanged too

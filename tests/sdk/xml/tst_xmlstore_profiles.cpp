@@ -27,7 +27,7 @@ keyCustomEventInfo unbound()
 
 void expectLog(const char *pattern)
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(pattern)));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString::fromLatin1(pattern)));
 }
 
 } // namespace
@@ -462,13 +462,13 @@ void TestXmlStoreProfiles::importRefusals()
     const QByteArray source = QFile::encodeName(dir.path() + QStringLiteral("/import.xml"));
     QVERIFY(writeAll(source, fixtureData(fixture)));
     QFETCH(int, refusal);
-    QTest::ignoreMessage(QtWarningMsg,
+    QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression(QStringLiteral("ProFileImport failed.*") + QRegularExpression::escape(reason)));
     QVERIFY(!CDrovikXML_ProFileImport(path, source, index.toUtf8()));
     QCOMPARE(readAll(path), before);
     QCOMPARE(int(nodesOf(path).size()), 1);
     // The same refusal, with its reason for the user.
-    QTest::ignoreMessage(QtWarningMsg,
+    QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression(QStringLiteral("ProFileImport failed.*") + QRegularExpression::escape(reason)));
     std::list<profileKeyInfoStu> launches;
     DrovikProfileImportRefusal why = DROVIK_IMPORT_ACCEPTED;

@@ -15,7 +15,7 @@ namespace {
 
 void expectLog(const char *pattern)
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(pattern)));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString::fromLatin1(pattern)));
 }
 
 seniorKeyInfoStu seniorKey(int id, int type, const char *key1 = "", const char *key2 = "")
@@ -233,7 +233,7 @@ void TestXmlStoreRecords::badMacroEventsAreRefused()
     const QByteArray path = device.file(QStringLiteral("appMacro.xml"));
     QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(path, "1", "M"), 0);
     const QByteArray before = readAll(path);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("AddKeyOrMouseEventItem failed.*event 1: .*")
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("AddKeyOrMouseEventItem failed.*event 1: .*")
                                                           + QRegularExpression::escape(reason)));
     QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(path, {makeEvent(4, 0, "key", 4, "A", "down"), bad}, "1"), -1);
     QCOMPARE(readAll(path), before); // all or nothing
@@ -330,7 +330,7 @@ void TestXmlStoreRecords::lightItemRules()
     const QByteArray path = newProfileFile(device);
     QCOMPARE(CDrovikXML_AddProFileLightInfoItem(path, "1", colorInfoData{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}), 0);
     const QByteArray before = readAll(path);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(reason)));
     if (call == 0)
         QCOMPARE(CDrovikXML_AddProFileLightInfoItem(path, "1", item), -1);
     else if (call == 1)
@@ -597,7 +597,7 @@ void TestXmlStoreRecords::seniorKeyRules()
     const QByteArray before = readAll(path);
     seniorKeyInfoStu record = seniorKey(id, 1, key.constData());
     record.values[20] = value20;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(reason)));
     if (call == 0)
         QVERIFY(!CDrovikXML_SeniorKey_AddInfoItem(path, type, record));
     else if (call == 1)

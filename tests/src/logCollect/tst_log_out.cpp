@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "logCollect/log_out.h"
+#include "drovikSdkXml.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,28 @@ private slots:
             "^\\[Debug\\]-\\[flie:tst_log_out\\.cpp    line:%1    datetime:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\]"
             "--------------------> written debug 42\\r$").arg(line));
         QVERIFY2(re.match(QString::fromUtf8(lines.at(0))).hasMatch(), lines.at(0).constData());
+    }
+
+    // The SDK reports bad files and failed saves through the same log: a
+    // broken profile file leaves a line the user can send in.
+    void storeFailuresAreWritten()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("broken.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<drovikStore version=\"1\"><profile index=");
+        file.close();
+
+        useLog();
+        std::list<profileNodeInfoStu> nodes;
+        const bool read = CDrovikXML_SelectProFileAllNodes(path.toUtf8().constData(), &nodes);
+        restoreTestHandler();
+
+        QVERIFY(!read);
+        const QByteArray text = readToday();
+        QVERIFY2(text.contains("XML store: cannot read") && text.contains("broken.xml"), text.constData());
     }
 
     void concurrentWritersDoNotInterleave()

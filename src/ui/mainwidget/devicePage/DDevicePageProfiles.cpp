@@ -379,7 +379,7 @@ void DDevicePage::onProfileImport()
             for (const profileNodeInfoStu &node : after) {
                 if (!old.contains(indexOf(node))
                     && CDrovikXML_DeleteProFileSelectedNode(file.constData(), number(indexOf(node)).constData()) != 0)
-                    qWarning() << "The declined imported profile" << indexOf(node) << "could not be removed";
+                    qDebug() << "The declined imported profile" << indexOf(node) << "could not be removed";
             }
             qDebug() << "The import was declined";
             return;
@@ -528,7 +528,7 @@ void DDevicePage::onResetoreCurrentProfile()
     }
     if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(), name.toUtf8().constData(), 0)
         != 0) {
-        qWarning() << "Profile" << index << "could not be made again after it was emptied";
+        qDebug() << "Profile" << index << "could not be made again after it was emptied";
         showTip(tr("Restore profile failed"));
         updateDataAndSendToNeedPage();
         return;

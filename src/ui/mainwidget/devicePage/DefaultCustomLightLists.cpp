@@ -93,7 +93,7 @@ const QVector<KeyCountGroup> &groups()
             }
         }
         if (!error.isEmpty()) {
-            qWarning().noquote() << "Default light lists: cannot read" << file.fileName() << "-" << error;
+            qDebug().noquote() << "Default light lists: cannot read" << file.fileName() << "-" << error;
             groups.clear();
         }
         return groups;

@@ -613,7 +613,7 @@ private slots:
     {
         auto link = openLink("KBM044RGB");
         m_backend->state->transportRunning = [transport = link->getHidInterFace()] { return transport->isRunning(); };
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB serial port \\[Read\\] Failed"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("USB serial port \\[Read\\] Failed"));
         {
             std::lock_guard<std::mutex> lock(m_backend->state->mutex);
             m_backend->state->gone = true;

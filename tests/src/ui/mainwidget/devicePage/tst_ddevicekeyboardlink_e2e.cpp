@@ -212,7 +212,7 @@ private slots:
 
         // Gone after three more reports, in the middle of reading the tables.
         sim::keyboard(path)->disconnectAfter(3);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB serial port \\[Read\\] Failed"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("USB serial port \\[Read\\] Failed"));
         link->querySupportMixKeys(0);
         link->queryKeysDeadZoneNum(0);
         for (int i = 0; i < 10; ++i)
