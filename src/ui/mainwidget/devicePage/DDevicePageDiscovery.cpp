@@ -474,10 +474,17 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     }
     // The previous device's link stays open.
     forgetOpenDevice();
+    m_pausePath = path;
     m_pauseTimer = m_services.clock->schedule(kSwitchPauseMs, this, [this, path, hidStuInfo, chosen] {
         m_pauseTimer = 0;
+        m_pausePath.clear();
         continueSwitch(path, hidStuInfo, chosen);
     });
+}
+
+bool DDevicePage::isBeingOpened(const QString &path) const
+{
+    return (m_pauseTimer != 0 && m_pausePath == path) || (m_open && m_open->path == path);
 }
 
 void DDevicePage::continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen)

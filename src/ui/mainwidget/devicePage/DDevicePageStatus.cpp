@@ -68,10 +68,16 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (is24GValid == 1) {
             record.isOnline = 0;
             tile->setHidInfo(record);
-            if (tile == currentDeviceListItem) {
+            const bool opening = isBeingOpened(strCurrentHidPath);
+            if (tile == currentDeviceListItem || opening) {
                 qDebug() << "The keyboard behind the receiver" << strCurrentHidPath << "went away";
-                // The receiver stays connected, with its link.
-                forgetOpenDevice();
+                // The receiver stays connected, with its link. A switch to
+                // the keyboard or its open ends: nothing answers behind the
+                // receiver any more.
+                if (opening)
+                    openFailed(QStringLiteral("openTheUsingDevice: the keyboard behind the receiver went away"));
+                else
+                    forgetOpenDevice();
                 if (!openNextUsableDevice(QString(), true))
                     showNoDevice();
             }

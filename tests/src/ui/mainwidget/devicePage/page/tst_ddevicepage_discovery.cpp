@@ -99,6 +99,55 @@ private slots:
         QCOMPARE(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1);
     }
 
+    void receiverKeyboardLeavingBeforeItIsOpenEndsItsSwitch_data()
+    {
+        QTest::addColumn<bool>("duringTheOpen");
+        QTest::newRow("in the pause before the open") << false;
+        QTest::newRow("while its keys are read") << true;
+    }
+
+    void receiverKeyboardLeavingBeforeItIsOpenEndsItsSwitch()
+    {
+        QFETCH(bool, duringTheOpen);
+        const QByteArray receiver = sim::addKeyboard(keyboard(kHe75, sim::Connection::Receiver));
+        const auto kb = sim::keyboard(receiver);
+        kb->setLatency(15); // the keys are read slowly enough to take the keyboard away in between
+        auto clock = std::make_shared<FakeClock>();
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        // The receiver reports its keyboard: the switch to it waits for its
+        // pause, which only the test's clock ends.
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QVERIFY(DDevicePageTestAccess::busy(*page));
+        if (duringTheOpen) {
+            clock->advance(DDevicePage::kSwitchPauseMs);
+            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, 20000));
+        }
+        QCOMPARE(opened.count(), 0);
+
+        kb->setReceiverKeyboardPresent(false);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1, 10000);
+        // Ended at once, not opened, without waiting out the keyboard's time-outs.
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
+        QVERIFY(!opened.at(0).at(1).toBool());
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), QString());
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+
+        // Nothing left to fire later opens the absent keyboard.
+        clock->advance(DDevicePage::kSwitchPauseMs + DDevicePage::kLightModeWaitMs + 200 * DDevicePage::kOneKeyWaitMs
+                       + 3 * DDevicePage::kTableWaitMs);
+        QTest::qWait(50);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), QString());
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("HE75 RGB(OffLine)"));
+    }
+
     void twoKeyboardsOfOneModelKeepTheirOwnStatus()
     {
         // Same model, same serial number, different batteries.
