@@ -100,6 +100,12 @@ void DDevicePage::onLoadDeviceList()
                                << hidStructInfoAll::text(first.likeName);
             openTheUsingDevice(first);
             qDebug() << "Over open first device";
+        } else if (openNextUsableDevice(QString(), true)) {
+            // No USB keyboard, but a receiver reported its keyboard while
+            // the links settled: it opens here, its light settings read
+            // again once it is open.
+            m_refreshLightsPath = m_pausePath;
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
         } else {
             showNoDevice();
             workFinished();

@@ -90,6 +90,10 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
                 if (link && !link->isLightModeListsReady())
                     link->queryLightModeLists();
+            }
+            // While discovery waits for the links, its end decides what
+            // opens: the first USB keyboard comes before a receiver's.
+            if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0 && !m_discoveryRunning) {
                 // The keyboard's light settings are read again once it is open.
                 m_refreshLightsPath = strCurrentHidPath;
                 onHidItemMouseClicked(record);

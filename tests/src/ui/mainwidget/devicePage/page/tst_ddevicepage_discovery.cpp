@@ -99,6 +99,48 @@ private slots:
         QCOMPARE(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1);
     }
 
+    void receiverReportDuringDiscoveryLeavesTheFirstUsbKeyboardOpen()
+    {
+        // The receiver's link settles and its keyboard reports in while the
+        // slower USB keyboard's link still waits for its answers.
+        const QByteArray receiver = sim::addKeyboard(keyboard(kHe75, sim::Connection::Receiver));
+        const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
+        sim::keyboard(tkl)->setLatency(400);
+        auto clock = std::make_shared<FakeClock>();
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QCOMPARE(opened.at(0).at(0).toString(), path(tkl));
+        QVERIFY(opened.at(0).at(1).toBool());
+
+        // No switch to the receiver's keyboard is left to fire.
+        clock->advance(DDevicePage::kSwitchPauseMs + DDevicePage::kLightModeWaitMs);
+        QTest::qWait(50);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(tkl));
+        QCOMPARE(DDevicePageTestAccess::tileNames(*page).mid(0, 2),
+                 (QStringList{"TKL Wireless RGB(USB)", "HE75 RGB(2.4G)"}));
+    }
+
+    void receiverKeyboardPresentAtDiscoveryOpensWithoutAUsbKeyboard()
+    {
+        const QByteArray receiver = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
+        auto page = makePage();
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(receiver));
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(2.4G)"));
+    }
+
     void receiverKeyboardLeavingBeforeItIsOpenEndsItsSwitch_data()
     {
         QTest::addColumn<bool>("duringTheOpen");
