@@ -24,6 +24,16 @@ QStringList offlineModels(const QStringList &shownNames)
     return names;
 }
 
+// A page on the test's clock, its discovery started.
+std::unique_ptr<DDevicePage> discoveringPage(const std::shared_ptr<FakeClock> &clock)
+{
+    PageOptions options;
+    options.clock = clock;
+    auto page = makePage(options);
+    clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+    return page;
+}
+
 } // namespace
 
 class TestDevicePageDiscovery : public QObject
@@ -107,11 +117,8 @@ private slots:
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
         sim::keyboard(tkl)->setLatency(400);
         auto clock = std::make_shared<FakeClock>();
-        PageOptions options;
-        options.clock = clock;
-        auto page = makePage(options);
+        auto page = discoveringPage(clock);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
         QCOMPARE(opened.at(0).at(0).toString(), path(tkl));
@@ -155,11 +162,8 @@ private slots:
         const auto kb = sim::keyboard(receiver);
         kb->setLatency(15); // the keys are read slowly enough to take the keyboard away in between
         auto clock = std::make_shared<FakeClock>();
-        PageOptions options;
-        options.clock = clock;
-        auto page = makePage(options);
+        auto page = discoveringPage(clock);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
         // The receiver reports its keyboard: the switch to it waits for its
         // pause, which only the test's clock ends.
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
