@@ -260,6 +260,8 @@ private:
     void workFinished();
     bool isBusy() const;
     void continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen);
+    // Whether a switch to the device at path waits for its pause or its open runs.
+    bool isBeingOpened(const QString &path) const;
 
     // opening (DDevicePageOpen.cpp)
     void openAfterLightModes();
@@ -355,7 +357,9 @@ private:
     bool m_oneKeyReplied = false;
     std::unique_ptr<OpenRun> m_open;
     QPointer<DDeviceBoundedWait> m_openWait;
+    // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;
+    QString m_pausePath;
     QString m_refreshLightsPath;
     // The lighting button shows when the model has lights and the edition
     // does not hide it.

@@ -100,6 +100,12 @@ void DDevicePage::onLoadDeviceList()
                                << hidStructInfoAll::text(first.likeName);
             openTheUsingDevice(first);
             qDebug() << "Over open first device";
+        } else if (openNextUsableDevice(QString(), true)) {
+            // No USB keyboard, but a receiver reported its keyboard while
+            // the links settled: it opens here, its light settings read
+            // again once it is open.
+            m_refreshLightsPath = m_pausePath;
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
         } else {
             showNoDevice();
             workFinished();
@@ -474,10 +480,17 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     }
     // The previous device's link stays open.
     forgetOpenDevice();
+    m_pausePath = path;
     m_pauseTimer = m_services.clock->schedule(kSwitchPauseMs, this, [this, path, hidStuInfo, chosen] {
         m_pauseTimer = 0;
+        m_pausePath.clear();
         continueSwitch(path, hidStuInfo, chosen);
     });
+}
+
+bool DDevicePage::isBeingOpened(const QString &path) const
+{
+    return (m_pauseTimer != 0 && m_pausePath == path) || (m_open && m_open->path == path);
 }
 
 void DDevicePage::continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen)

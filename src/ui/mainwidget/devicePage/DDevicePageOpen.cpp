@@ -458,7 +458,12 @@ void DDevicePage::openSucceeded()
 void DDevicePage::openFailed(const QString &logLine)
 {
     qDebug().noquote() << logLine;
-    const QString path = m_open ? m_open->path : QString();
+    const QString path = m_open ? m_open->path : m_pausePath;
+    // A switch still in its pause ends here too.
+    if (m_pauseTimer)
+        m_services.clock->cancel(m_pauseTimer);
+    m_pauseTimer = 0;
+    m_pausePath.clear();
     cancelKeyTriggerRead();
     m_open.reset();
     if (m_openWait)

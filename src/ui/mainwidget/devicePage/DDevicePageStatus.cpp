@@ -68,10 +68,16 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (is24GValid == 1) {
             record.isOnline = 0;
             tile->setHidInfo(record);
-            if (tile == currentDeviceListItem) {
+            const bool opening = isBeingOpened(strCurrentHidPath);
+            if (tile == currentDeviceListItem || opening) {
                 qDebug() << "The keyboard behind the receiver" << strCurrentHidPath << "went away";
-                // The receiver stays connected, with its link.
-                forgetOpenDevice();
+                // The receiver stays connected, with its link. A switch to
+                // the keyboard or its open ends: nothing answers behind the
+                // receiver any more.
+                if (opening)
+                    openFailed(QStringLiteral("openTheUsingDevice: the keyboard behind the receiver went away"));
+                else
+                    forgetOpenDevice();
                 if (!openNextUsableDevice(QString(), true))
                     showNoDevice();
             }
@@ -84,6 +90,10 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
                 if (link && !link->isLightModeListsReady())
                     link->queryLightModeLists();
+            }
+            // While discovery waits for the links, its end decides what
+            // opens: the first USB keyboard comes before a receiver's.
+            if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0 && !m_discoveryRunning) {
                 // The keyboard's light settings are read again once it is open.
                 m_refreshLightsPath = strCurrentHidPath;
                 onHidItemMouseClicked(record);

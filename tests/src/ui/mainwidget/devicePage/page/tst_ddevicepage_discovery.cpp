@@ -24,6 +24,16 @@ QStringList offlineModels(const QStringList &shownNames)
     return names;
 }
 
+// A page on the test's clock, its discovery started.
+std::unique_ptr<DDevicePage> discoveringPage(const std::shared_ptr<FakeClock> &clock)
+{
+    PageOptions options;
+    options.clock = clock;
+    auto page = makePage(options);
+    clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+    return page;
+}
+
 } // namespace
 
 class TestDevicePageDiscovery : public QObject
@@ -97,6 +107,91 @@ private slots:
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(OffLine)"));
         QCOMPARE(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1);
+    }
+
+    void receiverReportDuringDiscoveryLeavesTheFirstUsbKeyboardOpen()
+    {
+        // The receiver's link settles and its keyboard reports in while the
+        // slower USB keyboard's link still waits for its answers.
+        const QByteArray receiver = sim::addKeyboard(keyboard(kHe75, sim::Connection::Receiver));
+        const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
+        sim::keyboard(tkl)->setLatency(400);
+        auto clock = std::make_shared<FakeClock>();
+        auto page = discoveringPage(clock);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QCOMPARE(opened.at(0).at(0).toString(), path(tkl));
+        QVERIFY(opened.at(0).at(1).toBool());
+
+        // No switch to the receiver's keyboard is left to fire.
+        clock->advance(DDevicePage::kSwitchPauseMs + DDevicePage::kLightModeWaitMs);
+        QTest::qWait(50);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(tkl));
+        QCOMPARE(DDevicePageTestAccess::tileNames(*page).mid(0, 2),
+                 (QStringList{"TKL Wireless RGB(USB)", "HE75 RGB(2.4G)"}));
+    }
+
+    void receiverKeyboardPresentAtDiscoveryOpensWithoutAUsbKeyboard()
+    {
+        const QByteArray receiver = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
+        auto page = makePage();
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(receiver));
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(2.4G)"));
+    }
+
+    void receiverKeyboardLeavingBeforeItIsOpenEndsItsSwitch_data()
+    {
+        QTest::addColumn<bool>("duringTheOpen");
+        QTest::newRow("in the pause before the open") << false;
+        QTest::newRow("while its keys are read") << true;
+    }
+
+    void receiverKeyboardLeavingBeforeItIsOpenEndsItsSwitch()
+    {
+        QFETCH(bool, duringTheOpen);
+        const QByteArray receiver = sim::addKeyboard(keyboard(kHe75, sim::Connection::Receiver));
+        const auto kb = sim::keyboard(receiver);
+        kb->setLatency(15); // the keys are read slowly enough to take the keyboard away in between
+        auto clock = std::make_shared<FakeClock>();
+        auto page = discoveringPage(clock);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        // The receiver reports its keyboard: the switch to it waits for its
+        // pause, which only the test's clock ends.
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QVERIFY(DDevicePageTestAccess::busy(*page));
+        if (duringTheOpen) {
+            clock->advance(DDevicePage::kSwitchPauseMs);
+            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, 20000));
+        }
+        QCOMPARE(opened.count(), 0);
+
+        kb->setReceiverKeyboardPresent(false);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1, 10000);
+        // Ended at once, not opened, without waiting out the keyboard's time-outs.
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
+        QVERIFY(!opened.at(0).at(1).toBool());
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), QString());
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+
+        // Nothing left to fire later opens the absent keyboard.
+        clock->advance(DDevicePage::kSwitchPauseMs + DDevicePage::kLightModeWaitMs + 200 * DDevicePage::kOneKeyWaitMs
+                       + 3 * DDevicePage::kTableWaitMs);
+        QTest::qWait(50);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), QString());
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+        QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("HE75 RGB(OffLine)"));
     }
 
     void twoKeyboardsOfOneModelKeepTheirOwnStatus()
