@@ -267,8 +267,10 @@ void MainHidInterFace::run()
             const int n = m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
             if (n > 0) {
                 const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
+                // The serial number goes out as read: a cut reply must not
+                // pass for a keyboard without a serial number.
                 if (buffer[1] == 0x15)
-                    emit sigHidSnGetOver(copy, m_strHidName);
+                    emit sigHidSnGetOver(copy.left(n), m_strHidName);
                 else
                     emit sigHidDataArrived(copy, n, m_deviceIndex);
             } else if (n == 0 && nothingToWrite()) {

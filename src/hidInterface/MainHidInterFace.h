@@ -61,6 +61,7 @@ public slots:
 signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    // The serial-number reply, only the bytes the device sent.
     void sigHidSnGetOver(QByteArray data, QString strHidName);
     void sigUpdateAllKeysRgbTimeout();
 

@@ -93,6 +93,12 @@ void DDevicePage::onLoadDeviceList()
     const QString firstPath = pathOf(first);
     whenLinksReady(HidStructInfoMap.keys(), [this, first, firstPath] {
         m_discoveryRunning = false;
+        if (deviceOpening) {
+            // The user chose a keyboard while the links settled; that switch
+            // opens it, and a second open must not run across it.
+            qDebug() << "A keyboard is being opened already; discovery opens none";
+            return;
+        }
         if (first.connectType == 0 && HidStructInfoMap.contains(firstPath)) {
             ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
             qDebug().noquote() << "Start open first device, HidName:" << modelOf(first)

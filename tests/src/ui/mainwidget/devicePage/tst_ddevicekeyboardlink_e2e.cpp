@@ -19,13 +19,17 @@ namespace {
 
 const QString kProfile = QStringLiteral("/profiles/sim/appProfile.xml");
 
+int commandCount(const sim::SimulatedKeyboard &keyboard, quint8 code)
+{
+    int n = 0;
+    for (const QByteArray &r : keyboard.receivedReports())
+        n += quint8(r.at(1)) == code && r.at(0) == 0x01 ? 1 : 0;
+    return n;
+}
+
 bool receivedCommand(const sim::SimulatedKeyboard &keyboard, quint8 code)
 {
-    for (const QByteArray &r : keyboard.receivedReports()) {
-        if (quint8(r.at(1)) == code && r.at(0) == 0x01)
-            return true;
-    }
-    return false;
+    return commandCount(keyboard, code) > 0;
 }
 
 } // namespace
@@ -162,6 +166,39 @@ private slots:
         QCOMPARE(link->getDeviceSn(), QStringLiteral("VENDOR-SN-0042"));
         QCOMPARE(sim::keyboard(path)->state().serial, QByteArray("VENDOR-SN-0042"));
         QVERIFY(!receivedCommand(*sim::keyboard(path), 0x15));
+    }
+
+    // A serial-number reply cut short is no news that the keyboard has none:
+    // nothing is written over the serial number the keyboard holds.
+    void cutSerialReplyWritesNoSerial_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("header only") << 6;
+        QTest::newRow("part of the serial number") << 20;
+    }
+    void cutSerialReplyWritesNoSerial()
+    {
+        QFETCH(int, bytes);
+        sim::KeyboardConfig config;
+        config.model = "KBM065HERGB";
+        config.statusIntervalMs = 0;
+        const QByteArray path = sim::addKeyboard(config);
+        const auto keyboard = sim::keyboard(path);
+        keyboard->injectFault({sim::Fault::Truncate, 1, 0x15, bytes});
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("0x15 .* dropped: too short"));
+        auto link = openLink(path, config.model);
+        // The keyboard answers in order: once the answer to this query is
+        // handled, so is the serial-number reply before it.
+        link->querySleepTime();
+        QTRY_COMPARE(m_store->calls.filter(QStringLiteral("sleep(")).size(), 1);
+        // And whatever the link queued meanwhile has reached the keyboard
+        // once the keyboard has this second query.
+        link->querySleepTime();
+        QTRY_COMPARE(commandCount(*keyboard, 0x13), 2);
+        QVERIFY(!receivedCommand(*keyboard, 0x15));
+        QCOMPARE(keyboard->state().serial, config.serial);
+        QVERIFY(link->getDeviceSn().isEmpty());
     }
 
     void faultyRepliesAreDropped()

@@ -345,6 +345,44 @@ private slots:
         QTRY_COMPARE(page->findChildren<DDeviceListItem *>().size(), 10);
     }
 
+    // The user picks a keyboard while discovery still waits for the links:
+    // that keyboard is opened, and discovery does not open its first one
+    // on top of it.
+    void tileClickDuringDiscoveryOpensOnlyTheChosenKeyboard()
+    {
+        const QByteArray he68 = sim::addKeyboard(keyboard(kHe68));
+        const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
+        auto clock = std::make_shared<FakeClock>();
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QVERIFY(DDevicePageTestAccess::busy(*page));
+
+        DDeviceListItem *chosen = nullptr;
+        for (DDeviceListItem *tile : DDevicePageTestAccess::tiles(*page)) {
+            if (deviceRecords::pathOf(tile->getHidInfo()) == path(tkl))
+                chosen = tile;
+        }
+        QVERIFY(chosen);
+        QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(20, 20));
+
+        // The links settle (discovery is over), then the switch's pause ends.
+        DDeviceKeyboardLink *he68Link = DDevicePageTestAccess::link(*page, path(he68));
+        DDeviceKeyboardLink *tklLink = DDevicePageTestAccess::link(*page, path(tkl));
+        QTRY_VERIFY_WITH_TIMEOUT(he68Link->isLightModeListsReady() && tklLink->isLightModeListsReady(), 10000);
+        clock->advance(DDevicePage::kSwitchPauseMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QVERIFY(waitIdle(*page));
+
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), path(tkl));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(tkl));
+        QCOMPARE(oneKeyQueries(*sim::keyboard(he68)), 0);
+    }
+
     void mainWindowDeviceEventsReachThePage()
     {
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
