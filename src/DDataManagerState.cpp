@@ -102,7 +102,7 @@ void DDataManager::setCurrentProfileXmlPath(const QString &path)
     if (!storePath(m_currentProfilePath, path, "profile"))
         return;
     // Every profile of the open file carries an expand-light node.
-    if (m_xmlStore)
+    if (m_xmlStore && !m_currentProfilePath.local.isEmpty())
         m_xmlStore->createExpandLightNode(m_currentProfilePath.local, QByteArray::number(m_currentProfileIndex));
 }
 

@@ -267,6 +267,9 @@ private:
     void openAfterLightModes();
     void onInitLoadHid(hidStructInfoAll info, int unused);
     bool createDeviceStores();
+    // The store paths of the keyboard opened before are dropped, so that no
+    // page reads or writes another keyboard's files.
+    void forgetDeviceStores();
     void createTriggerStore(const QString &path);
     void createSnapTapStore();
     void finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records);

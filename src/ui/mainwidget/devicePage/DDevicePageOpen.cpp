@@ -471,6 +471,7 @@ void DDevicePage::openFailed(const QString &logLine)
     deviceOpening = false;
     m_refreshLightsPath.clear();
     forgetOpenDevice();
+    forgetDeviceStores();
     for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
         tile->setSelected(false);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
@@ -532,8 +533,21 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     qDebug() << "openTheUsingDevice  Step6D  005";
 }
 
+void DDevicePage::forgetDeviceStores()
+{
+    DDataManager *data = DDataManager::instance();
+    data->setCurrentProfileXmlPath(QString());
+    data->setMagneticProfileXmlPath(QString());
+    data->setSnapTapXmlPath(QString());
+    data->setAxisTriggerXmlPath(QString());
+    m_xmlProfilePath.clear();
+    m_deviceDataDir.clear();
+    m_modelSerialDir.clear();
+}
+
 bool DDevicePage::createDeviceStores()
 {
+    forgetDeviceStores();
     DDataManager *data = DDataManager::instance();
     const deviceRecords::DeviceFolders folders =
         deviceRecords::deviceFolders(data->getUserConfigDir(), modelOf(m_open->info), m_serialNumber,

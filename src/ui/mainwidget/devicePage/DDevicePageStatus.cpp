@@ -29,6 +29,10 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
 
     if (ChargingStatus == 2)
         Electricity = 100;
+    // The level is a percentage; another number keeps the level shown.
+    const bool levelValid = Electricity >= 0 && Electricity <= 100;
+    if (!levelValid)
+        qDebug() << "Status report with a battery level of" << Electricity << "ignored";
     if (ChargingStatus == 1 || ChargingStatus == 2) {
         ui->label_Charging->show();
         ui->label_ElectricityNum->setShowPercent(false);
@@ -42,7 +46,7 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
             ui->label_ElectricityNum->setShowPercent(true);
             ui->label_ElectricityNum->setLevel(Electricity);
         }
-    } else {
+    } else if (levelValid) {
         ui->label_Charging->hide();
         ui->label_ElectricityNum->setShowPercent(true);
         if (m_batteryTimer->isActive())

@@ -160,6 +160,26 @@ private slots:
         QCOMPARE(dataManager()->getCurrentProfileXmlPath(), QString::fromLocal8Bit(defaultFile));
     }
 
+    // A keyboard without magnetic switches opened after one with them: the
+    // trigger, Snap Tap and magnetic-profile files of the first are no longer
+    // named, so nothing reads or writes them for the second.
+    void storesOfThePreviousKeyboardAreDropped()
+    {
+        const QByteArray magnetic = sim::addKeyboard(keyboard(kHe68));
+        {
+            auto page = openPage(path(magnetic));
+            QVERIFY(!dataManager()->getAxisTriggerXmlPath().isEmpty());
+            QVERIFY(!dataManager()->getMagneticProfileXmlPath().isEmpty());
+        }
+        sim::removeAllKeyboards();
+        const QByteArray plain = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(plain));
+        QVERIFY(dataManager()->getCurrentProfileXmlPath().contains(QStringLiteral("/KBM167JLBTRGB/")));
+        QCOMPARE(dataManager()->getAxisTriggerXmlPath(), QString());
+        QCOMPARE(dataManager()->getMagneticProfileXmlPath(), QString());
+        QCOMPARE(dataManager()->getSnapTapXmlPath(), QString());
+    }
+
     void hostileSerialNumbersStayInsideTheConfigFolder_data()
     {
         QTest::addColumn<QByteArray>("serial");

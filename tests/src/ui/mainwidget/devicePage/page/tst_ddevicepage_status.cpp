@@ -128,6 +128,25 @@ private slots:
         QCOMPARE(battery->level() == 7, shown);
     }
 
+    void batteryLevelOutOfRangeKeepsTheShownLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("above 100") << 255;
+        QTest::newRow("101") << 101;
+    }
+    void batteryLevelOutOfRangeKeepsTheShownLevel()
+    {
+        QFETCH(int, level);
+        Opened opened = openKeyboard(kTkl);
+        auto *battery = opened.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
+        opened.keyboard->setBattery(0, 64);
+        QTRY_COMPARE(battery->level(), 64);
+        const QString serial = QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kTkl));
+        opened.page->onSendChargingStatusAndElectricity(0, level, 0, 0, serial);
+        QCOMPARE(battery->level(), 64);
+        QVERIFY(battery->showsPercent());
+    }
+
     void shortAndGarbageStatusReportsLeaveTheKeyboardOpen()
     {
         Opened opened = openKeyboard(kTkl);
