@@ -420,7 +420,7 @@ void DDeviceKeyboardLink::onMixKeysReply(const Report &r, int length)
         m_mixKeysReady = false;
     }
     if (m_mixKeysList.size() != std::min(page, 2) * kMixKeysPageValues) {
-        logDropped(0x25, "switch-type page out of order; the table is read again from page 0");
+        logDropped(0x25, "switch-type page out of order; the table is dropped until its next page 0");
         m_mixKeysList.clear();
         m_mixKeysReady = false;
         return;
@@ -453,7 +453,7 @@ void DDeviceKeyboardLink::onDeadZoneReply(const Report &r, int length)
         m_deadZoneReady = false;
     }
     if (m_deadZoneList.size() != packet * kDeadZonePacketPairs) {
-        logDropped(0x26, "dead-zone packet out of order; the table is read again from packet 0");
+        logDropped(0x26, "dead-zone packet out of order; the table is dropped until its next packet 0");
         m_deadZoneList.clear();
         m_deadZoneReady = false;
         return;
