@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "ui/mainwidget/DAutoStart.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/widgets/CbNotice.h"
 
@@ -13,7 +14,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 
 using namespace MainWidgetTest;
 
@@ -72,6 +77,9 @@ private slots:
     void languageEntriesMapToIndexes();
     void updateCheckResults_data();
     void updateCheckResults();
+    void logoOpensFirmwareInfoOnLeftDoubleClick_data();
+    void logoOpensFirmwareInfoOnLeftDoubleClick();
+    void aboutPageIsRefilledAfterALanguageChange();
 };
 
 void TestSettingsDia::init()
@@ -262,6 +270,68 @@ void TestSettingsDia::updateCheckResults()
     d->dialog->showAppUpdateCheckResult(result);
     QCOMPARE(d->notice()->text(), text);
     dataManager()->setFtpAccount(before.mode, before.serverUrl, before.userName, before.password);
+}
+
+void TestSettingsDia::logoOpensFirmwareInfoOnLeftDoubleClick_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << true;
+    QTest::newRow("right double click") << int(QEvent::MouseButtonDblClick) << int(Qt::RightButton) << false;
+    QTest::newRow("left click") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << false;
+}
+
+void TestSettingsDia::logoOpensFirmwareInfoOnLeftDoubleClick()
+{
+    QFETCH(int, type);
+    QFETCH(int, button);
+    QFETCH(bool, opens);
+    auto d = makeDialog();
+    auto *logo = d->child<QFrame>("frame_LogoSet");
+    QVERIFY(logo);
+
+    // The information dialog runs modally: it is closed from inside its own
+    // event loop, which shows that it was up.
+    bool wasShown = false;
+    QTimer::singleShot(0, d->dialog.get(), [&wasShown] {
+        if (auto *info = qobject_cast<DFirwareInfoShow *>(QApplication::activeModalWidget())) {
+            wasShown = info->isVisible();
+            info->close();
+        }
+    });
+    QMouseEvent event(QEvent::Type(type), QPointF(5, 5), logo->mapToGlobal(QPoint(5, 5)), Qt::MouseButton(button),
+                      Qt::MouseButton(button), Qt::NoModifier);
+    QApplication::sendEvent(logo, &event);
+    QCoreApplication::processEvents();
+
+    const QList<DFirwareInfoShow *> infos = d->dialog->findChildren<DFirwareInfoShow *>();
+    QCOMPARE(wasShown, opens);
+    QCOMPARE(infos.size(), opens ? 1 : 0);
+    // Closed, it stays with the settings dialog until that goes.
+    if (opens)
+        QVERIFY(!infos.first()->isVisible());
+}
+
+void TestSettingsDia::aboutPageIsRefilledAfterALanguageChange()
+{
+    auto d = makeDialog();
+    auto *copyright = d->child<QLabel>("label_Copyright");
+    auto *version = d->child<QLabel>("label_AppVersion");
+    QVERIFY(copyright && version);
+    const QString copyrightText = copyright->text();
+    QVERIFY(copyrightText != QStringLiteral("Copyright"));
+    QCOMPARE(version->text(), dataManager()->getAppVersion());
+
+    auto *languages = d->child<QComboBox>("comboBox_Language");
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QCOMPARE(d->languageRequests, QList<int>{10});
+
+    d->child<QPushButton>("pushButton_About")->click();
+    QCOMPARE(d->child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_TipInfo"));
+    QCOMPARE(copyright->text(), copyrightText);
+    QCOMPARE(version->text(), dataManager()->getAppVersion());
 }
 
 TAVRIN_TEST_MAIN(TestSettingsDia)
