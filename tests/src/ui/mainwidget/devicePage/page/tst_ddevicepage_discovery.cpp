@@ -395,12 +395,10 @@ private slots:
         if (withKeyboard)
             sim::addKeyboard(keyboard(kTkl));
         auto clock = std::make_shared<FakeClock>();
-        PageOptions options;
-        options.clock = clock;
-        auto page = makePage(options);
+        auto page = discoveringPage(clock);
+        // The keyboard opens once its link has heard from it, after this.
         QSignalSpy check(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
         QVERIFY(waitIdle(*page));
         QCOMPARE(opened.count(), withKeyboard ? 1 : 0);
 
