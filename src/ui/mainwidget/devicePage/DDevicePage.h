@@ -259,6 +259,7 @@ private:
     void reorderDeviceList();
     void workFinished();
     bool isBusy() const;
+    void scheduleUpdateCheckWhenDiscoveryDone();
     void continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen);
     // Whether a switch to the device at path waits for its pause or its open runs.
     bool isBeingOpened(const QString &path) const;
@@ -329,6 +330,8 @@ private:
 
     // work in progress; device events that come meanwhile are handled after it
     bool m_discoveryRunning = false;
+    // The update check follows discovery and the open it starts.
+    bool m_updateCheckPending = false;
     bool hotPlugBusy = false;
     bool deviceOpening = false;
     bool m_hotPlugPending = false;

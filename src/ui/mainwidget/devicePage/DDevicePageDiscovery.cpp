@@ -19,7 +19,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
 #include <QDebug>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using deviceRecords::modelOf;
@@ -58,6 +57,7 @@ void DDevicePage::clearDeviceList()
 void DDevicePage::onLoadDeviceList()
 {
     m_discoveryRunning = true;
+    m_updateCheckPending = true;
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     const deviceRecords::Enumeration found = deviceRecords::enumerate();
@@ -77,10 +77,10 @@ void DDevicePage::onLoadDeviceList()
     }
     qDebug() << "This App Support HidNum:" << display.size();
 
-    QTimer::singleShot(kLoadDeviceListOverMs, this, &DDevicePage::onLoadDeviceListOver);
     if (HidStructInfoMap.isEmpty()) {
         showNoDevice();
         m_discoveryRunning = false;
+        scheduleUpdateCheckWhenDiscoveryDone();
         workFinished();
         return;
     }
@@ -114,9 +114,20 @@ void DDevicePage::onLoadDeviceList()
             ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
         } else {
             showNoDevice();
+            scheduleUpdateCheckWhenDiscoveryDone();
             workFinished();
         }
     });
+}
+
+void DDevicePage::scheduleUpdateCheckWhenDiscoveryDone()
+{
+    // A second after discovery and the open it started have ended, whether
+    // the open succeeded or not.
+    if (!m_updateCheckPending || m_discoveryRunning || deviceOpening)
+        return;
+    m_updateCheckPending = false;
+    m_services.clock->schedule(kLoadDeviceListOverMs, this, [this] { onLoadDeviceListOver(); });
 }
 
 void DDevicePage::onLoadDeviceListOver()

@@ -452,6 +452,7 @@ void DDevicePage::openSucceeded()
         link->refreshLightConfig();
     m_refreshLightsPath.clear();
     emit deviceOpenFinished(path, true);
+    scheduleUpdateCheckWhenDiscoveryDone();
     workFinished();
 }
 
@@ -478,6 +479,7 @@ void DDevicePage::openFailed(const QString &logLine)
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     showTip(tr("Failed to open the device, please try again"));
     emit deviceOpenFinished(path, false);
+    scheduleUpdateCheckWhenDiscoveryDone();
     workFinished();
 }
 

@@ -86,6 +86,33 @@ private slots:
         QCOMPARE(QByteArray(clicks.at(0).at(0).value<hidStructInfoAll>().hidName), QByteArray("KBM002HERGB"));
     }
 
+    void selectedTileHasAnOpaqueAccentBorder()
+    {
+        DDeviceListItem tile;
+        tile.setHidInfo(record("KBM002HERGB", "K82", "Tavrin K82 RGB", 1, 0));
+        QWidget *frame = tile.findChild<QWidget *>(QStringLiteral("frame_DeviceImageBg"));
+        QVERIFY(frame);
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        const QPoint topEdge = frame->mapTo(&tile, QPoint(frame->width() / 2, 0));
+        const auto pixel = [&] {
+            QImage image(tile.size(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            tile.render(&image);
+            return image.pixelColor(topEdge);
+        };
+        int rgb[3] = {0, 0, 0};
+        const QStringList accent = dataManager()->getThemeColorInfo().TextCheckedColor.split(QLatin1Char(','));
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = accent.value(i).trimmed().toInt();
+        const QColor accentColour(rgb[0], rgb[1], rgb[2]);
+
+        tile.setSelected(true);
+        QCOMPARE(pixel(), accentColour);
+        tile.setSelected(false);
+        QVERIFY(pixel() != accentColour);
+    }
+
     void pictureBoxes_data()
     {
         QTest::addColumn<QString>("model");

@@ -383,6 +383,36 @@ private slots:
         QCOMPARE(oneKeyQueries(*sim::keyboard(he68)), 0);
     }
 
+    void updateCheckFollowsDiscoveryAndItsOpen_data()
+    {
+        QTest::addColumn<bool>("withKeyboard");
+        QTest::newRow("no keyboard") << false;
+        QTest::newRow("a keyboard opened") << true;
+    }
+    void updateCheckFollowsDiscoveryAndItsOpen()
+    {
+        QFETCH(bool, withKeyboard);
+        if (withKeyboard)
+            sim::addKeyboard(keyboard(kTkl));
+        auto clock = std::make_shared<FakeClock>();
+        auto page = discoveringPage(clock);
+        // The keyboard opens once its link has heard from it, after this.
+        QSignalSpy check(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(opened.count(), withKeyboard ? 1 : 0);
+
+        // The main window checks for updates a second after discovery and
+        // the open it started have ended, once.
+        QCOMPARE(check.count(), 0);
+        clock->advance(DDevicePage::kLoadDeviceListOverMs - 1);
+        QCOMPARE(check.count(), 0);
+        clock->advance(1);
+        QCOMPARE(check.count(), 1);
+        clock->advance(10 * DDevicePage::kLoadDeviceListOverMs);
+        QCOMPARE(check.count(), 1);
+    }
+
     void mainWindowDeviceEventsReachThePage()
     {
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
