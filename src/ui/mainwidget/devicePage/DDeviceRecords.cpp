@@ -113,9 +113,9 @@ Enumeration enumerate()
 QString gamePadText(int mode)
 {
     switch (mode) {
-    case 0: return QStringLiteral("GamePad Disable");
-    case 1: return QStringLiteral("GamePad Xbox360");
-    case 2: return QStringLiteral("GamePad Classical");
+    case 0: return QString::fromLatin1(QT_TRANSLATE_NOOP("DDevicePage", "GamePad Disable"));
+    case 1: return QString::fromLatin1(QT_TRANSLATE_NOOP("DDevicePage", "GamePad Xbox360"));
+    case 2: return QString::fromLatin1(QT_TRANSLATE_NOOP("DDevicePage", "GamePad Classical"));
     default: return QString();
     }
 }
