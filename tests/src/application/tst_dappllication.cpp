@@ -43,6 +43,31 @@ void answerMessageBoxes()
         box->accept();
     }
 }
+
+// The columns of the key-press tables: the focused widget, the key, whether
+// it arrives through the window, and the text of a text editor afterwards.
+void addKeyColumns()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("throughWindow");
+    QTest::addColumn<QString>("typed"); // text editors: the text afterwards
+}
+
+// Shows the window, gives the target the focus and presses the key on the
+// target or, as a real key press arrives, on its window.
+void pressKeyIn(QWidget *window, QWidget *target, int key, bool throughWindow)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    if (throughWindow)
+        QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    else
+        QTest::keyClick(target, Qt::Key(key));
+}
 } // namespace
 
 class TestDAppllication : public QObject
@@ -99,10 +124,7 @@ void TestDAppllication::languageWrittenBack()
 
 void TestDAppllication::keyFilter_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("throughWindow");
-    QTest::addColumn<QString>("typed"); // text editors: the text afterwards
+    addKeyColumns();
 
     QTest::newRow("space in a line edit") << "lineEdit" << int(Qt::Key_Space) << false << " ";
     QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " ";
@@ -142,19 +164,13 @@ void TestDAppllication::keyFilter()
         target = button;
     }
     layout->addWidget(target);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    target->setFocus();
-    QTRY_VERIFY(target->hasFocus());
 
     std::unique_ptr<QSignalSpy> clicked;
     if (button)
         clicked = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
-    if (throughWindow)
-        QTest::keyClick(window.windowHandle(), Qt::Key(key));
-    else
-        QTest::keyClick(target, Qt::Key(key));
+    pressKeyIn(&window, target, key, throughWindow);
+    if (QTest::currentTestFailed())
+        return;
 
     if (button) {
         // Buttons are never pressed by these keys.
@@ -170,10 +186,7 @@ void TestDAppllication::keyFilter()
 
 void TestDAppllication::enterInDialogField_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("throughWindow");
-    QTest::addColumn<QString>("typed"); // text editors: the text afterwards
+    addKeyColumns();
 
     QTest::newRow("return in a line edit") << "lineEdit" << int(Qt::Key_Return) << false << "";
     QTest::newRow("enter in a line edit, from the window") << "lineEdit" << int(Qt::Key_Enter) << true << "";
@@ -214,17 +227,9 @@ void TestDAppllication::enterInDialogField()
     layout->addWidget(ok);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QSignalSpy clicked(ok, &QPushButton::clicked);
-
-    dialog.show();
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    target->setFocus();
-    QTRY_VERIFY(target->hasFocus());
-
-    if (throughWindow)
-        QTest::keyClick(dialog.windowHandle(), Qt::Key(key));
-    else
-        QTest::keyClick(target, Qt::Key(key));
+    pressKeyIn(&dialog, target, key, throughWindow);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(accepted.count(), 0);
