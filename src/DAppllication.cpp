@@ -47,6 +47,23 @@ bool takesTypedText(const QWidget *widget)
     return widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// Return and Enter start a new line in an editable multi-line editor. Any
+// other widget, a one-line field included, leaves them to its dialog, which
+// would take them as a press of its default button.
+bool takesLineBreaks(const QWidget *widget)
+{
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    return false;
+}
+
+bool takesKey(const QWidget *widget, int key)
+{
+    return key == Qt::Key_Space ? takesTypedText(widget) : takesLineBreaks(widget);
+}
+
 } // namespace
 
 DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning)
@@ -290,10 +307,10 @@ bool DAppllication::isSwallowedKeyPress(QObject *receiver, QEvent *event)
     if (!receiver)
         return true;
     if (receiver->isWidgetType())
-        return !takesTypedText(static_cast<QWidget *>(receiver));
+        return !takesKey(static_cast<QWidget *>(receiver), key);
     // A window gets the key first and hands it to its focus widget.
     if (receiver->isWindowType())
-        return !takesTypedText(QApplication::focusWidget());
+        return !takesKey(QApplication::focusWidget(), key);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "crashDump/crashDump.h"
 #include "singleApplication/InstanceLock.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +43,31 @@ void answerMessageBoxes()
         box->accept();
     }
 }
+
+// The columns of the key-press tables: the focused widget, the key, whether
+// it arrives through the window, and the text of a text editor afterwards.
+void addKeyColumns()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("throughWindow");
+    QTest::addColumn<QString>("typed"); // text editors: the text afterwards
+}
+
+// Shows the window, gives the target the focus and presses the key on the
+// target or, as a real key press arrives, on its window.
+void pressKeyIn(QWidget *window, QWidget *target, int key, bool throughWindow)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    if (throughWindow)
+        QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    else
+        QTest::keyClick(target, Qt::Key(key));
+}
 } // namespace
 
 class TestDAppllication : public QObject
@@ -59,6 +86,8 @@ private slots:
     void languageWrittenBack();
     void keyFilter_data();
     void keyFilter();
+    void enterInDialogField_data();
+    void enterInDialogField();
     void laterCopyBringsWindowForward_data();
     void laterCopyBringsWindowForward();
 
@@ -95,10 +124,7 @@ void TestDAppllication::languageWrittenBack()
 
 void TestDAppllication::keyFilter_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("throughWindow");
-    QTest::addColumn<QString>("typed"); // text editors: the text afterwards
+    addKeyColumns();
 
     QTest::newRow("space in a line edit") << "lineEdit" << int(Qt::Key_Space) << false << " ";
     QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " ";
@@ -138,19 +164,13 @@ void TestDAppllication::keyFilter()
         target = button;
     }
     layout->addWidget(target);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    target->setFocus();
-    QTRY_VERIFY(target->hasFocus());
 
     std::unique_ptr<QSignalSpy> clicked;
     if (button)
         clicked = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
-    if (throughWindow)
-        QTest::keyClick(window.windowHandle(), Qt::Key(key));
-    else
-        QTest::keyClick(target, Qt::Key(key));
+    pressKeyIn(&window, target, key, throughWindow);
+    if (QTest::currentTestFailed())
+        return;
 
     if (button) {
         // Buttons are never pressed by these keys.
@@ -162,6 +182,62 @@ void TestDAppllication::keyFilter()
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(target)) {
         QCOMPARE(plain->toPlainText(), typed);
     }
+}
+
+void TestDAppllication::enterInDialogField_data()
+{
+    addKeyColumns();
+
+    QTest::newRow("return in a line edit") << "lineEdit" << int(Qt::Key_Return) << false << "";
+    QTest::newRow("enter in a line edit, from the window") << "lineEdit" << int(Qt::Key_Enter) << true << "";
+    QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " ";
+    QTest::newRow("return in a spin box, from the window") << "spinBox" << int(Qt::Key_Return) << true << "";
+    QTest::newRow("return in a read-only text edit") << "readOnlyTextEdit" << int(Qt::Key_Return) << false << "";
+    QTest::newRow("return in a plain text edit, from the window")
+        << "plainTextEdit" << int(Qt::Key_Return) << true << "\n";
+}
+
+// A dialog with a default button is never accepted by Return or Enter, not
+// even from one of its text fields; only a multi-line editor takes them.
+void TestDAppllication::enterInDialogField()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, key);
+    QFETCH(bool, throughWindow);
+    QFETCH(QString, typed);
+
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    QWidget *target = nullptr;
+    if (widget == QLatin1String("lineEdit")) {
+        target = new QLineEdit;
+    } else if (widget == QLatin1String("spinBox")) {
+        target = new QSpinBox;
+    } else if (widget == QLatin1String("readOnlyTextEdit")) {
+        auto *text = new QTextEdit(QStringLiteral("notes"));
+        text->setReadOnly(true);
+        target = text;
+    } else {
+        target = new QPlainTextEdit;
+    }
+    layout->addWidget(target);
+    auto *ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    pressKeyIn(&dialog, target, key, throughWindow);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(dialog.isVisible());
+    if (auto *line = qobject_cast<QLineEdit *>(target))
+        QCOMPARE(line->text(), typed);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(target))
+        QCOMPARE(plain->toPlainText(), typed);
 }
 
 void TestDAppllication::laterCopyBringsWindowForward_data()
