@@ -62,6 +62,30 @@ struct keyCustomEventInfo {
 };
 static_assert(sizeof(keyCustomEventInfo) == 5224, "keyCustomEventInfo layout");
 
+// The binding types, as the type code of a binding holds them (decimal
+// text). Codes 20 to 27 are keyboard-light events and 30 to 34 atmosphere
+// (side) light events; their first and last codes are named.
+enum class keyBindingTypeCode : int {
+    RemapKey = 0,
+    Macro = 1,
+    KeyCombination = 2,
+    Multimedia = 3,
+    Mouse = 4,
+    Disable = 5,
+    Text = 6,
+    SwitchProfile = 7,
+    LaunchApplication = 8,
+    Shortcuts = 9,
+    KeyConfig = 19,
+    KeyboardLightFirst = 20,
+    KeyboardLightLast = 27,
+    AtmosphereLightFirst = 30,
+    AtmosphereLightLast = 34,
+    SeniorKeys = 40,
+    GamePadClassic = 45,
+    GamePadXbox = 46,
+};
+
 // One binding as listed by CDrovikXML_ProFileKeyInfoSelectAll.
 struct profileKeyInfoStu {
     std::string keyCode;  // decimal

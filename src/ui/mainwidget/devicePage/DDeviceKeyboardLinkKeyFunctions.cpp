@@ -5,6 +5,8 @@
 
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 
+#include "drovikSdkXml.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -13,13 +15,6 @@ namespace {
 
 constexpr int kDefaultLayer = 0x58;
 constexpr int kFnLayer = 0x63;
-
-enum BindingType {
-    Disable = 5,
-    Text = 6,
-    SwitchProfile = 7,
-    LaunchApplication = 8,
-};
 
 } // namespace
 
@@ -48,17 +43,17 @@ void DDeviceKeyboardLink::intoKeyCustomEvent_0x20(const Report &report)
     }
 
     const keyFunctionBinding binding = store()->keyBinding(keyFunctionProfileFile(layer), m_currentProfileIndex, key);
-    switch (binding.type) {
-    case Disable:
+    switch (static_cast<keyBindingTypeCode>(binding.type)) {
+    case keyBindingTypeCode::Disable:
         onDisableKeyFunction(binding, state);
         break;
-    case Text:
+    case keyBindingTypeCode::Text:
         onTextKeyFunction(binding, state);
         break;
-    case SwitchProfile:
+    case keyBindingTypeCode::SwitchProfile:
         onSwitchProfileKeyFunction(binding, state);
         break;
-    case LaunchApplication:
+    case keyBindingTypeCode::LaunchApplication:
         onLaunchApplicationKeyFunction(binding, state);
         break;
     default:

@@ -205,9 +205,9 @@ ModifierCodes seniorKeyCombinationCodes(const QByteArray &maskCommaKey)
 
 SlotKind slotKindOf(const KeyBinding &binding)
 {
-    switch (leadingNumber(binding.typeCode)) {
-    case 1: return SlotKind::Macro;
-    case 40: return SlotKind::SeniorKey;
+    switch (static_cast<keyBindingTypeCode>(leadingNumber(binding.typeCode))) {
+    case keyBindingTypeCode::Macro: return SlotKind::Macro;
+    case keyBindingTypeCode::SeniorKeys: return SlotKind::SeniorKey;
     default: return SlotKind::None;
     }
 }
