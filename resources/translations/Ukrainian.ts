@@ -494,6 +494,38 @@
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Korean/English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K45</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K56</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K131</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K132</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K133</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
@@ -1121,38 +1153,6 @@
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korean/English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K45</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K133</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -25,14 +25,14 @@ QString softKeyLabel(int code, const QString &label, int layoutId)
     QString result = label;
     switch (code) {
     case 52: result = QStringLiteral("' \""); break;
-    case 144: result = QObject::tr("Korean/English"); break;
-    case 145: result = QObject::tr("Chinese"); break;
-    case 137: result = QObject::tr("K14"); break;
-    case 100: result = QObject::tr("K45"); break;
-    case 135: result = QObject::tr("K56"); break;
-    case 139: result = QObject::tr("K131"); break;
-    case 138: result = QObject::tr("K132"); break;
-    case 136: result = QObject::tr("K133"); break;
+    case 144: result = DSoftKeyboardPage::tr("Korean/English"); break;
+    case 145: result = DSoftKeyboardPage::tr("Chinese"); break;
+    case 137: result = DSoftKeyboardPage::tr("K14"); break;
+    case 100: result = DSoftKeyboardPage::tr("K45"); break;
+    case 135: result = DSoftKeyboardPage::tr("K56"); break;
+    case 139: result = DSoftKeyboardPage::tr("K131"); break;
+    case 138: result = DSoftKeyboardPage::tr("K132"); break;
+    case 136: result = DSoftKeyboardPage::tr("K133"); break;
     default: break;
     }
     if (layoutId == kBrazilianLayoutId) {

@@ -12,6 +12,35 @@ using WidgetEvents::enter;
 using WidgetEvents::leave;
 
 #include <QLabel>
+#include <QTranslator>
+
+namespace {
+
+// Translates a text only in one context, so that a test sees which context
+// a text is looked up in.
+class ContextTranslator : public QTranslator
+{
+public:
+    explicit ContextTranslator(const char *context)
+        : m_context(context)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, m_context) != 0)
+            return QString();
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
+    }
+
+private:
+    const char *m_context;
+};
+
+} // namespace
 
 class TestSoftKeyboard : public QObject
 {
@@ -21,6 +50,8 @@ private slots:
     void usLayoutTables();
     void capTexts_data();
     void capTexts();
+    void namesTranslatedInTheirContexts_data();
+    void namesTranslatedInTheirContexts();
     void combinationModeMarksAtMostTwoModifiers();
     void noMarkingOutsideCombinationMode_data();
     void noMarkingOutsideCombinationMode();
@@ -83,6 +114,46 @@ void TestSoftKeyboard::capTexts()
     QSignalSpy clicked(&page, &DSoftKeyboardPage::sigSoftKeyboardClicked);
     cap->click();
     QCOMPARE(clicked.last(), QVariantList({code, name}));
+}
+
+void TestSoftKeyboard::namesTranslatedInTheirContexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("Chinese") << 145 << "Chinese";
+    QTest::newRow("Korean/English") << 144 << "Korean/English";
+    QTest::newRow("K14") << 137 << "K14";
+    QTest::newRow("K133") << 136 << "K133";
+}
+
+// The key names the page reports and hands to the data manager come from the
+// page's own translations; the texts on the caps from the caps'.
+void TestSoftKeyboard::namesTranslatedInTheirContexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, source);
+    const QString translated = QStringLiteral("[%1]").arg(source);
+
+    ContextTranslator pageTexts("DSoftKeyboardPage");
+    QVERIFY(QCoreApplication::installTranslator(&pageTexts));
+    DSoftKeyboardPage page;
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    QCoreApplication::removeTranslator(&pageTexts);
+    QCOMPARE(page.nameMap().value(code), translated);
+    QCOMPARE(DDataManager::instance()->getKeyCodeNameMap().value(code), translated);
+    SoftKeyboardButCustom *cap = page.capMap().value(code);
+    QVERIFY(cap);
+    QCOMPARE(cap->getKeyName(), translated);
+    QCOMPARE(cap->text(), source);
+
+    ContextTranslator capTexts("SoftKeyboardButCustom");
+    QVERIFY(QCoreApplication::installTranslator(&capTexts));
+    DSoftKeyboardPage other;
+    other.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    QCoreApplication::removeTranslator(&capTexts);
+    QCOMPARE(other.nameMap().value(code), source);
+    QVERIFY(other.capMap().value(code));
+    QCOMPARE(other.capMap().value(code)->text(), translated);
 }
 
 void TestSoftKeyboard::combinationModeMarksAtMostTwoModifiers()
