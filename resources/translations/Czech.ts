@@ -300,6 +300,18 @@
         <source>Sleep time set failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
