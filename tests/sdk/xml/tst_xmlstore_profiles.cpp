@@ -42,6 +42,8 @@ private slots:
     void profileLifecycle();
     void profileIndexRules();
     void profileLimit();
+    void currentProfileAfterDelete_data();
+    void currentProfileAfterDelete();
     void profileNames_data();
     void profileNames();
     void controlCharactersAreRefused();
@@ -131,6 +133,50 @@ void TestXmlStoreProfiles::profileLimit()
     QVERIFY(!CDrovikXML_ProFileImport(path, exported, "1", nullptr, &why));
     QCOMPARE(int(why), int(DROVIK_IMPORT_PROFILE_FILE_FULL));
     QCOMPARE(readAll(path), before);
+}
+
+void TestXmlStoreProfiles::currentProfileAfterDelete_data()
+{
+    QTest::addColumn<QByteArray>("deleted");
+    QTest::addColumn<bool>("recreated");
+    QTest::addColumn<QByteArray>("order");
+    // Profiles 1, 2, 3 with 2 current. Restoring a profile deletes its node
+    // and creates it again under the same index and name: it stays current
+    // (the download reads the current index) and goes to the end of the file.
+    QTest::newRow("restore the current profile") << QByteArray("2") << true << QByteArray("1,3,2");
+    QTest::newRow("restore another profile") << QByteArray("1") << true << QByteArray("2,3,1");
+    QTest::newRow("delete another profile") << QByteArray("3") << false << QByteArray("1,2");
+}
+
+void TestXmlStoreProfiles::currentProfileAfterDelete()
+{
+    QFETCH(QByteArray, deleted);
+    QFETCH(bool, recreated);
+    QFETCH(QByteArray, order);
+    DeviceFolder device;
+    const QByteArray path = newProfileFile(device);
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "2", "Profile2", 0), 0);
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "3", "Profile3", 0), 0);
+    QCOMPARE(CDrovikXML_ModifyXMLFileProfileIndex(path, 2), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path, deleted, "4", "A", "0", "1", "1", "5"), 0);
+
+    QCOMPARE(CDrovikXML_DeleteProFileSelectedNode(path, deleted), 0);
+    if (recreated)
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, deleted, "Profile" + deleted, 0), 0);
+
+    restart();
+    QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(path), 2);
+    QByteArrayList indexes;
+    for (const auto &node : nodesOf(path))
+        indexes << QByteArray::fromStdString(node.first);
+    QCOMPARE(indexes.join(','), order);
+    if (recreated) {
+        // The restored profile holds nothing of what it held before.
+        keyCustomEventInfo info = unbound();
+        QCOMPARE(CDrovikXML_SelectProFileKeyOperateInfo(path, deleted, "4", &info), -1);
+        QCOMPARE(QByteArray(info.head), QByteArray("-1"));
+        QCOMPARE(CDrovikXML_GetProFileBindingEventKeysNum(path, deleted, "0"), 0);
+    }
 }
 
 void TestXmlStoreProfiles::profileNames_data()
