@@ -24,6 +24,15 @@ quint8 byteAt(const QByteArray &report, int index)
     return index >= 0 && index < report.size() ? quint8(report.at(index)) : 0;
 }
 
+// The switch-type and dead-zone commands (0x91, 0x92) carry a page number in
+// byte 2 when the computer asks for a page; their length byte is then 1. A
+// table write uses byte 2 = 1 as well, but with its payload length (58, 32
+// or 16), so a request for page 1 must not be taken for a write.
+bool isPageQuery(const QByteArray &report)
+{
+    return byteAt(report, 5) == 1;
+}
+
 } // namespace
 
 void SimulatedKeyboard::buildHandlerTables()
@@ -289,7 +298,7 @@ void SimulatedKeyboard::onSwitchTypes(const QByteArray &r)
         for (int i = 0; i < n; ++i)
             answer[8 + i] = char(m_state.supportedSwitchTypes.at(i));
         reply(answer);
-    } else if (sub == 1) { // the computer writes packet byte 4
+    } else if (sub == 1 && !isPageQuery(r)) { // the computer writes packet byte 4
         const int packet = byteAt(r, 4);
         const int count = std::min<int>(byteAt(r, 5), 58);
         for (int i = 0; i < count && packet * 58 + i < kGridPlaces; ++i)
@@ -318,7 +327,7 @@ void SimulatedKeyboard::onDeadZones(const QByteArray &r)
                 answer[6 + i] = char(m_state.deadZones.at(packet * 58 + i));
             reply(answer);
         }
-    } else if (sub == 1) {
+    } else if (sub == 1 && !isPageQuery(r)) {
         const int packet = byteAt(r, 4);
         const int count = std::min<int>(byteAt(r, 5), 58);
         for (int i = 0; i < count && packet * 58 + i < 2 * kGridPlaces; ++i)
