@@ -204,7 +204,12 @@ void SimulatedKeyboard::onSettings(const QByteArray &r)
     switch (byteAt(r, 2)) {
     case 0:
         if (byteAt(r, 6) == 1) {
-            resetToFactory();
+            // The profile (key functions, macros, advanced keys, lights,
+            // sleep times, key locks) goes back to its factory values. The
+            // magnetic settings and the Snap Tap table stay: the computer
+            // keeps its own copy of them through a restore and sets them
+            // with their own commands.
+            resetToFactory(ResetScope::ProfileOnly);
         } else {
             m_state.lockSwitches[0] = byteAt(r, 13);
             m_state.lockSwitches[1] = byteAt(r, 14);

@@ -200,6 +200,50 @@ private slots:
         CDrovikHid_Close(handle);
     }
 
+    void factoryResetKeepsTheMagneticSettings()
+    {
+        // A restore sets the profile back; the trigger values, switch types,
+        // dead zones and Snap Tap pairs that the computer keeps apart from
+        // the profile stay on the keyboard.
+        const QByteArray path = addQuiet("KBM129HERGB");
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QByteArray apply = command(0x29, 0, 0x18);
+        apply[6] = 1;
+        apply[7] = 1; // row 0, column 0
+        apply[29] = 44; apply[33] = 1; // press 300
+        send(handle, apply);
+        QByteArray deadZones = command(0x92, 1, 58);
+        deadZones[6] = 0;
+        deadZones[7] = 0;
+        send(handle, deadZones);
+        QByteArray antiShake = command(0x29, 0, 0x18);
+        antiShake[6] = 10; antiShake[7] = 1; antiShake[8] = 3;
+        send(handle, antiShake);
+        QByteArray pairs = command(0x90, 0, 40);
+        pairs.replace(6, 4, QByteArray::fromHex("01000416"));
+        send(handle, pairs);
+        QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x24));
+        QByteArray sleep = command(0x13, 1, 1);
+        sleep[9] = 0x02; sleep[10] = 0x58; sleep[11] = 0x0e; sleep[12] = 0x10; // 600 s, 3600 s
+        send(handle, sleep);
+        QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x14));
+        send(handle, command(0x17, 0, 56));
+
+        QByteArray reset = command(0x13, 0, 1);
+        reset[6] = 1;
+        send(handle, reset);
+
+        const sim::KeyboardState state = sim::keyboard(path)->state();
+        QVERIFY(state.keyTables.isEmpty());
+        QCOMPARE(state.lightSleepSeconds, 300);
+        QCOMPARE(state.keyboardSleepSeconds, 1800);
+        QCOMPARE(state.triggers.at(0).press, 300);
+        QCOMPARE(int(state.deadZones.at(0)), 0);
+        QCOMPARE(int(state.antiShake), 3);
+        QCOMPARE(state.snapTapEntries.left(4).toHex(), QByteArray("01000416"));
+        CDrovikHid_Close(handle);
+    }
+
     void snapTapStateTellsTheSwitchAndTheFirstPair()
     {
         const int handle = CDrovikHid_OpenPath(addQuiet("KBM129HERGB").constData());
