@@ -192,7 +192,11 @@ private:
     using Handler = void (SimulatedKeyboard::*)(const QByteArray &report);
 
     void buildHandlerTables();
-    void resetToFactory();
+    // Everything: the keyboard as it leaves the factory. ProfileOnly: the
+    // factory reset of the profile (0x13), which keeps the magnetic settings
+    // and the Snap Tap table.
+    enum class ResetScope { Everything, ProfileOnly };
+    void resetToFactory(ResetScope scope);
     void handle(const QByteArray &report);
     void reply(QByteArray report, int extraDelayMs = 0, int tag = 0);
     void enqueueLocked(QByteArray report, std::chrono::steady_clock::time_point due, int tag);

@@ -24,6 +24,15 @@ quint8 byteAt(const QByteArray &report, int index)
     return index >= 0 && index < report.size() ? quint8(report.at(index)) : 0;
 }
 
+// The switch-type and dead-zone commands (0x91, 0x92) carry a page number in
+// byte 2 when the computer asks for a page; their length byte is then 1. A
+// table write uses byte 2 = 1 as well, but with its payload length (58, 32
+// or 16), so a request for page 1 must not be taken for a write.
+bool isPageQuery(const QByteArray &report)
+{
+    return byteAt(report, 5) == 1;
+}
+
 } // namespace
 
 void SimulatedKeyboard::buildHandlerTables()
@@ -195,7 +204,12 @@ void SimulatedKeyboard::onSettings(const QByteArray &r)
     switch (byteAt(r, 2)) {
     case 0:
         if (byteAt(r, 6) == 1) {
-            resetToFactory();
+            // The profile (key functions, macros, advanced keys, lights,
+            // sleep times, key locks) goes back to its factory values. The
+            // magnetic settings and the Snap Tap table stay: the computer
+            // keeps its own copy of them through a restore and sets them
+            // with their own commands.
+            resetToFactory(ResetScope::ProfileOnly);
         } else {
             m_state.lockSwitches[0] = byteAt(r, 13);
             m_state.lockSwitches[1] = byteAt(r, 14);
@@ -289,7 +303,7 @@ void SimulatedKeyboard::onSwitchTypes(const QByteArray &r)
         for (int i = 0; i < n; ++i)
             answer[8 + i] = char(m_state.supportedSwitchTypes.at(i));
         reply(answer);
-    } else if (sub == 1) { // the computer writes packet byte 4
+    } else if (sub == 1 && !isPageQuery(r)) { // the computer writes packet byte 4
         const int packet = byteAt(r, 4);
         const int count = std::min<int>(byteAt(r, 5), 58);
         for (int i = 0; i < count && packet * 58 + i < kGridPlaces; ++i)
@@ -318,7 +332,7 @@ void SimulatedKeyboard::onDeadZones(const QByteArray &r)
                 answer[6 + i] = char(m_state.deadZones.at(packet * 58 + i));
             reply(answer);
         }
-    } else if (sub == 1) {
+    } else if (sub == 1 && !isPageQuery(r)) {
         const int packet = byteAt(r, 4);
         const int count = std::min<int>(byteAt(r, 5), 58);
         for (int i = 0; i < count && packet * 58 + i < 2 * kGridPlaces; ++i)

@@ -41,7 +41,7 @@ SimulatedKeyboard::SimulatedKeyboard(const KeyboardConfig &config, int keyCount,
     for (int i = 0; i < m_keyCount; ++i)
         m_keyPlaces.append((i / perRow) * kGridColumns + (i % perRow));
 
-    resetToFactory();
+    resetToFactory(ResetScope::Everything);
     m_state.serial = config.serial.left(32);
     m_state.capabilities = magnetic ? 0x14 : 0x00; // per-key switch types and dead zones
     m_state.statusValue = magnetic ? 1 : 0;
@@ -63,7 +63,7 @@ SimulatedKeyboard::SimulatedKeyboard(const KeyboardConfig &config, int keyCount,
 
 SimulatedKeyboard::~SimulatedKeyboard() = default;
 
-void SimulatedKeyboard::resetToFactory()
+void SimulatedKeyboard::resetToFactory(ResetScope scope)
 {
     KeyboardState fresh;
     fresh.serial = m_state.serial;
@@ -92,6 +92,16 @@ void SimulatedKeyboard::resetToFactory()
     fresh.supportedSwitchTypes = {1, 2, 3, 4};
     fresh.liveMask = QByteArray(kGridColumns, '\0');
     fresh.snapTapEntries = QByteArray(80, '\0');
+    if (scope == ResetScope::ProfileOnly) {
+        fresh.triggers = m_state.triggers;
+        fresh.switchTypes = m_state.switchTypes;
+        fresh.deadZones = m_state.deadZones;
+        fresh.reportRate = m_state.reportRate;
+        fresh.antiShake = m_state.antiShake;
+        fresh.liveMask = m_state.liveMask;
+        fresh.snapTapEntries = m_state.snapTapEntries;
+        fresh.snapTapOn = m_state.snapTapOn;
+    }
     m_state = fresh;
 }
 

@@ -106,6 +106,13 @@ private slots:
                                                       << QByteArray::fromHex("2400");
         QTest::newRow("side modes of a model without side light") << QByteArray("KBM065HERGB") << command(0x01)
                                                                    << QByteArray::fromHex("02000000" "03" "a50000");
+        // Calibration: sub-command in byte 6, status 1 (running) in byte 7.
+        QTest::newRow("single-key calibration") << QByteArray("KBM002HERGB") << [] { QByteArray q = command(0x29, 0, 0x18); q[6] = 7; q[7] = 2; q[8] = 5; return q; }()
+                                                << QByteArray::fromHex("2100000018" "0701");
+        QTest::newRow("all-keys calibration") << QByteArray("KBM002HERGB") << [] { QByteArray q = command(0x29, 0, 0x18); q[6] = 8; return q; }()
+                                              << QByteArray::fromHex("2100000018" "0801" "0000000000000000000000000000000000000000000000");
+        QTest::newRow("any-keys calibration") << QByteArray("KBM002HERGB") << [] { QByteArray q = command(0x29, 0, 0x18); q[6] = 15; return q; }()
+                                              << QByteArray::fromHex("2100000018" "0f01");
     }
     void queriesAreAnswered()
     {
@@ -161,6 +168,98 @@ private slots:
             values += quint8(page.at(5));
         }
         QCOMPARE(values, 264);
+        CDrovikHid_Close(handle);
+    }
+
+    void pageQueriesLeaveTheTablesAlone_data()
+    {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<int>("switchTypeOfPlace0");
+        QTest::addColumn<int>("topDeadZoneOfPlace0");
+        // A request for page 1 (length byte 1) is no write, though its byte 2
+        // is that of a write.
+        QTest::newRow("switch-type page 1 query") << command(0x91, 1, 1) << 1 << 5;
+        QTest::newRow("dead-zone page 1 query") << command(0x92, 1, 1) << 1 << 5;
+        QTest::newRow("switch-type write") << [] { QByteArray w = command(0x91, 1, 58); w[6] = 3; return w; }() << 3 << 5;
+        QTest::newRow("dead-zone write") << [] { QByteArray w = command(0x92, 1, 58); w[6] = 9; return w; }() << 1 << 9;
+    }
+    void pageQueriesLeaveTheTablesAlone()
+    {
+        QFETCH(QByteArray, report);
+        QFETCH(int, switchTypeOfPlace0);
+        QFETCH(int, topDeadZoneOfPlace0);
+        const QByteArray path = addQuiet("KBM002HERGB");
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        send(handle, report);
+        const sim::KeyboardState state = sim::keyboard(path)->state();
+        QCOMPARE(int(state.switchTypes.at(0)), switchTypeOfPlace0);
+        QCOMPARE(int(state.deadZones.at(0)), topDeadZoneOfPlace0);
+        // The keyboard answers the table queries with what it holds.
+        send(handle, command(0x92, 0, 1));
+        QCOMPARE(int(quint8(nextReply(handle).at(6))), topDeadZoneOfPlace0);
+        CDrovikHid_Close(handle);
+    }
+
+    void factoryResetKeepsTheMagneticSettings()
+    {
+        // A restore sets the profile back; the trigger values, switch types,
+        // dead zones and Snap Tap pairs that the computer keeps apart from
+        // the profile stay on the keyboard.
+        const QByteArray path = addQuiet("KBM129HERGB");
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QByteArray apply = command(0x29, 0, 0x18);
+        apply[6] = 1;
+        apply[7] = 1; // row 0, column 0
+        apply[29] = 44; apply[33] = 1; // press 300
+        send(handle, apply);
+        QByteArray deadZones = command(0x92, 1, 58);
+        deadZones[6] = 0;
+        deadZones[7] = 0;
+        send(handle, deadZones);
+        QByteArray antiShake = command(0x29, 0, 0x18);
+        antiShake[6] = 10; antiShake[7] = 1; antiShake[8] = 3;
+        send(handle, antiShake);
+        QByteArray pairs = command(0x90, 0, 40);
+        pairs.replace(6, 4, QByteArray::fromHex("01000416"));
+        send(handle, pairs);
+        QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x24));
+        QByteArray sleep = command(0x13, 1, 1);
+        sleep[9] = 0x02; sleep[10] = 0x58; sleep[11] = 0x0e; sleep[12] = 0x10; // 600 s, 3600 s
+        send(handle, sleep);
+        QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x14));
+        send(handle, command(0x17, 0, 56));
+
+        QByteArray reset = command(0x13, 0, 1);
+        reset[6] = 1;
+        send(handle, reset);
+
+        const sim::KeyboardState state = sim::keyboard(path)->state();
+        QVERIFY(state.keyTables.isEmpty());
+        QCOMPARE(state.lightSleepSeconds, 300);
+        QCOMPARE(state.keyboardSleepSeconds, 1800);
+        QCOMPARE(state.triggers.at(0).press, 300);
+        QCOMPARE(int(state.deadZones.at(0)), 0);
+        QCOMPARE(int(state.antiShake), 3);
+        QCOMPARE(state.snapTapEntries.left(4).toHex(), QByteArray("01000416"));
+        CDrovikHid_Close(handle);
+    }
+
+    void snapTapStateTellsTheSwitchAndTheFirstPair()
+    {
+        const int handle = CDrovikHid_OpenPath(addQuiet("KBM129HERGB").constData());
+        QByteArray on = command(0x90, 3, 1);
+        on[6] = 1;
+        send(handle, on);
+        QByteArray pairs = command(0x90, 0, 40);
+        pairs.replace(6, 8, QByteArray::fromHex("0102041601000507"));
+        send(handle, pairs);
+        QCOMPARE(nextReply(handle).mid(1, 2).toHex(), QByteArray("2400"));
+        send(handle, command(0x90, 2, 1));
+        const QByteArray state = nextReply(handle);
+        QCOMPARE(state.mid(1, 2).toHex(), QByteArray("2402"));
+        QCOMPARE(int(state.at(6)), 1);   // on
+        QCOMPARE(int(state.at(10)), 4);  // the first pair's keys
+        QCOMPARE(int(state.at(11)), 22);
         CDrovikHid_Close(handle);
     }
 
