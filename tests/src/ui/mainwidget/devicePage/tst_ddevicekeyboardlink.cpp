@@ -9,6 +9,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceHidReply.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 using namespace linktest;
@@ -607,6 +608,43 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("0x15 .* no open device"));
         link->onHidSNDataArrived(serialReply("0123456789abcdef0123456789abcdef"), QString());
         QVERIFY(link->getDeviceSn().isEmpty());
+    }
+
+    // Replies of every code the link reads, cut at every length and filled
+    // with noise: each is handled or dropped, nothing reads outside the
+    // report (the sanitizers watch), and no list grows past the keyboard's
+    // grid. The seed is fixed, so a failure repeats.
+    void noisyRepliesKeepTheLinkSound()
+    {
+        static const int codes[] = {0x01, 0x02, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0d,
+                                    0x0e, 0x14, 0x15, 0x18, 0x19, 0x20, 0x21, 0x24, 0x25, 0x26};
+        auto link = openLink("KBM044RGB");
+        QRandomGenerator noise(20261214);
+        const QtMessageHandler testHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        for (int i = 0; i < 20000; ++i) {
+            Reply reply;
+            reply.data = QByteArray(64, '\0');
+            reply.length = int(noise.bounded(65));
+            for (int b = 0; b < reply.length; ++b)
+                reply.data[b] = char(noise.bounded(256));
+            if (reply.length > 0)
+                reply.data[0] = 0x01;
+            if (reply.length > 1 && noise.bounded(8) != 0)
+                reply.data[1] = char(codes[noise.bounded(int(sizeof codes / sizeof codes[0]))]);
+            // Table pages mostly in their range, so that tables fill up.
+            if (reply.length > 4 && noise.bounded(2) == 0)
+                reply.data[4] = char(noise.bounded(6));
+            deliver(*link, reply);
+        }
+        qInstallMessageHandler(testHandler);
+
+        QVERIFY(link->getKeyboardLightModeInfo().modeCodes.size() <= 58);
+        QVERIFY(link->getSideLightModeInfo().modeCodes.size() <= 58);
+        QVERIFY(link->getCustomLightInfoList().size() <= 22 * 8);
+        QVERIFY(link->getSupportMixKeysList().size() <= 132);
+        QVERIFY(link->getKeysDeadZoneList().size() <= 132);
+        QVERIFY(link->getOneKeyAxisDataList().size() <= 132);
+        QVERIFY(link->getDeviceSn().size() <= 32);
     }
 
     void vanishingKeyboardClosesCleanly()
