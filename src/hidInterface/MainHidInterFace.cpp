@@ -12,6 +12,9 @@
 
 #include <cstring>
 
+#include <pthread.h>
+#include <signal.h>
+
 namespace {
 
 constexpr int kReportSize = 64;
@@ -236,6 +239,15 @@ bool MainHidInterFace::nothingToWrite()
 
 void MainHidInterFace::run()
 {
+    // Signals meant for the process (a child that ended, a request to quit)
+    // are left to other threads: one taken here cuts the wait for input
+    // short with an error, which reads as a keyboard that went away.
+    sigset_t processSignals;
+    sigemptyset(&processSignals);
+    for (int sig : {SIGCHLD, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGWINCH})
+        sigaddset(&processSignals, sig);
+    pthread_sigmask(SIG_BLOCK, &processSignals, nullptr);
+
     unsigned char buffer[kReportSize];
     m_readTurn = false;
     while (m_isOpened) {

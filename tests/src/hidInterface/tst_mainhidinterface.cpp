@@ -9,6 +9,9 @@
 
 #include <QSignalSpy>
 
+#include <pthread.h>
+#include <signal.h>
+
 namespace {
 
 constexpr unsigned char kLight = 0x0e;
@@ -319,6 +322,29 @@ private slots:
         transport.reset();
         QCOMPARE(m_backend->state->closed.load(), 1);
         QCOMPARE(m_backend->state->closedWhileRunning.load(), 0);
+    }
+
+    // A signal taken by the transport thread would end its wait for input
+    // with an error, as if the keyboard had gone: the thread leaves them to
+    // the others.
+    void processSignalsGoToOtherThreads()
+    {
+        std::atomic<int> blocked{-1};
+        m_backend->state->onWrite = [&blocked](const QByteArray &) {
+            sigset_t mask;
+            pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+            blocked = sigismember(&mask, SIGCHLD) && sigismember(&mask, SIGTERM) && sigismember(&mask, SIGINT)
+                      && sigismember(&mask, SIGHUP);
+        };
+        MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"));
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
+        transport.start();
+        QTRY_VERIFY(blocked.load() != -1);
+        QCOMPARE(blocked.load(), 1);
+        transport.hidApi_Close();
+        sigset_t mine;
+        pthread_sigmask(SIG_BLOCK, nullptr, &mine);
+        QVERIFY(!sigismember(&mine, SIGTERM));
     }
 
     void vanishedDeviceEndsTheLoop()
