@@ -181,6 +181,10 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
 
     m_profileMenuPopup = new ArrowWidget(1, this);
+    // A pop-up menu: it closes on a click elsewhere and leaves the keyboard
+    // focus with the window, so what is typed after a choice (a new profile
+    // name) reaches it.
+    m_profileMenuPopup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_profileMenuPopup->setWidgetSize(167, 180);
     m_profileMenuPopup->setArrowPos(120);
     m_profileMenuPopup->setCenterWidget(menu);
@@ -188,7 +192,6 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     m_profileMenuPopup->move(anchor - QPoint(127, 200));
     m_profileMenuPopup->show();
-    m_profileMenuPopup->activateWindow();
 }
 
 void DDevicePage::onCloseMenuWidow()
