@@ -312,6 +312,10 @@
         <source>GamePad Classical</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The profile file cannot be read; it is kept unchanged and the log says why.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -76,7 +76,11 @@ QString DDevicePage::newProfileName(int index) const
 void DDevicePage::loadProfileList()
 {
     std::list<profileNodeInfoStu> nodes;
-    profileNodes(&nodes);
+    if (!profileNodes(&nodes) && QFileInfo::exists(m_xmlProfilePath)) {
+        // The store left the file as it is (a later save moves it aside
+        // first): the user learns why the list is empty.
+        showTip(tr("The profile file cannot be read; it is kept unchanged and the log says why."));
+    }
     {
         const QSignalBlocker blocker(ui->comboBox_profileList);
         ui->comboBox_profileList->clear();

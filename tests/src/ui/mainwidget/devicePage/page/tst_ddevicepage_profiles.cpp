@@ -287,6 +287,29 @@ private slots:
         QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2"}));
     }
 
+    // A profile file broken on disk: the list is empty, the user is told,
+    // and the file stays as it was.
+    void unreadableProfileFileIsReportedAndKept()
+    {
+        auto page = openKeyboard(kTkl);
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        const QString fnFile = DDevicePageTestAccess::profileFile(*page);
+        page->onDefaultLayerAndFnLayerSwitch(0);
+        const QByteArray broken = "<drovikStore version=\"1\"><profile index=\"1\" name=";
+        {
+            QFile file(fnFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(broken);
+        }
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        QCOMPARE(listedNames(*page), QStringList());
+        QCOMPARE(DDevicePageTestAccess::toast(*page),
+                 QStringLiteral("The profile file cannot be read; it is kept unchanged and the log says why."));
+        QFile file(fnFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), broken);
+    }
+
     void renaming()
     {
         auto page = openKeyboard(kTkl);
