@@ -2,6 +2,7 @@
 // Helpers shared by the XML store tests.
 
 #include "drovikSdkXml.h"
+#include "StoreRecords.h"
 
 #include "xml/XmlStoreCache.h"
 
@@ -64,15 +65,7 @@ inline QByteArray newProfileFile(const DeviceFolder &device, const QString &name
 
 inline macroEventInfoStu makeEvent(int mark, int delay, const char *type, int code, const char *name, const char *direction)
 {
-    macroEventInfoStu e;
-    std::memset(&e, 0, sizeof e);
-    std::snprintf(e.mark, sizeof e.mark, "%d", mark);
-    std::snprintf(e.delay, sizeof e.delay, "%d", delay);
-    std::snprintf(e.type, sizeof e.type, "%s", type);
-    std::snprintf(e.keyCode, sizeof e.keyCode, "%d", code);
-    std::snprintf(e.codeName, sizeof e.codeName, "%s", name);
-    std::snprintf(e.operateExplain, sizeof e.operateExplain, "%s", direction);
-    return e;
+    return storeRecords::macroEvent(mark, delay, type, code, name, direction);
 }
 
 inline bool sameEvent(const macroEventInfoStu &a, const macroEventInfoStu &b)

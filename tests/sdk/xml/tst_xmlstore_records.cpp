@@ -18,20 +18,7 @@ void expectLog(const char *pattern)
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString::fromLatin1(pattern)));
 }
 
-seniorKeyInfoStu seniorKey(int id, int type, const char *key1 = "", const char *key2 = "")
-{
-    seniorKeyInfoStu key;
-    std::memset(&key, 0, sizeof key);
-    key.id = id;
-    std::snprintf(key.name, sizeof key.name, "%s%d", type == 1 ? "DKS" : type == 2 ? "MT" : "TGL", id);
-    key.type = type;
-    std::snprintf(key.keys[0], sizeof key.keys[0], "%s", key1);
-    std::snprintf(key.keys[1], sizeof key.keys[1], "%s", key2);
-    const int defaults[] = {15, 30, 30, 15, 150, 0};
-    for (int i = 0; i < 6; ++i)
-        key.values[16 + i] = defaults[i];
-    return key;
-}
+using storeRecords::seniorKey;
 
 snapTapInfoStu snapTapPair(int id, int mode = 0, int key1 = 0, const char *name1 = "", int key2 = 0,
                            const char *name2 = "")

@@ -7,6 +7,7 @@
 
 #include "drovikSdkSim.h"
 #include "drovikSdkXml.h"
+#include "StoreRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,15 +84,7 @@ inline int countReports(const drovik::sim::SimulatedKeyboard &keyboard, quint8 c
 
 inline macroEventInfoStu macroEvent(int mark, int delay, const char *type, int code, const char *direction)
 {
-    macroEventInfoStu e;
-    std::memset(&e, 0, sizeof e);
-    std::snprintf(e.mark, sizeof e.mark, "%d", mark);
-    std::snprintf(e.delay, sizeof e.delay, "%d", delay);
-    std::snprintf(e.type, sizeof e.type, "%s", type);
-    std::snprintf(e.keyCode, sizeof e.keyCode, "%d", code);
-    std::snprintf(e.codeName, sizeof e.codeName, "k");
-    std::snprintf(e.operateExplain, sizeof e.operateExplain, "%s", direction);
-    return e;
+    return storeRecords::macroEvent(mark, delay, type, code, "k", direction);
 }
 
 // A press and release of key `code` for each of `presses`.
@@ -105,23 +98,7 @@ inline macroEventList keyTaps(int presses, int code, int delay)
     return events;
 }
 
-inline seniorKeyInfoStu seniorKey(int id, int type, const char *k1, const char *k2 = "", const char *k3 = "",
-                                  const char *k4 = "")
-{
-    seniorKeyInfoStu key;
-    std::memset(&key, 0, sizeof key);
-    key.id = id;
-    std::snprintf(key.name, sizeof key.name, "%s%d", type == 1 ? "DKS" : type == 2 ? "MT" : "TGL", id);
-    key.type = type;
-    std::snprintf(key.keys[0], sizeof key.keys[0], "%s", k1);
-    std::snprintf(key.keys[1], sizeof key.keys[1], "%s", k2);
-    std::snprintf(key.keys[2], sizeof key.keys[2], "%s", k3);
-    std::snprintf(key.keys[3], sizeof key.keys[3], "%s", k4);
-    const int defaults[6] = {15, 30, 30, 15, 150, 0};
-    for (int i = 0; i < 6; ++i)
-        key.values[16 + i] = defaults[i];
-    return key;
-}
+using storeRecords::seniorKey;
 
 inline snapTapInfoStu snapTapPair(int id, int mode, int key1, int key2)
 {
