@@ -66,6 +66,40 @@ bool stageHolds(const lightCellInfo &cell)
     return cell.value[8] >= 1 && cell.value[8] <= 9;
 }
 
+// The rules the keys and the side light share. `tested` is the colour
+// whose blackness decides the alpha: colour 1 on the keys, colour 2 on the
+// side light (Static tests colour 1 on both).
+enum class SharedRule { Static, Breath, Wave, Neon };
+
+void sharedRule(SharedRule rule, const Rgb &own, int w, const Rgb &c1, const Rgb &c2, const Rgb &tested, bool full,
+                int fullAlpha, Rgb *colour, int *alpha)
+{
+    const int w200 = std::min(w, 200);
+    *colour = own;
+    *alpha = fullAlpha;
+    switch (rule) {
+    case SharedRule::Static:
+        *alpha = c1.isBlack() ? 0 : fullAlpha;
+        break;
+    case SharedRule::Breath:
+        *colour = blended(own, Rgb{0, 0, 0}, w);
+        *alpha = !tested.isBlack() ? w200 : (colour->isBlack() ? 0 : w200);
+        break;
+    case SharedRule::Wave:
+        if (!full) {
+            *colour = blended(c1, c2, w);
+            *alpha = tested.isBlack() ? w200 : fullAlpha;
+        }
+        break;
+    case SharedRule::Neon:
+        if (!full) {
+            *colour = blended(own, c2, w);
+            *alpha = tested.isBlack() ? w200 : fullAlpha;
+        }
+        break;
+    }
+}
+
 QColor finish(const Rgb &c, int alpha, const lightDimming &dimming, int brightness)
 {
     QColor colour(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255), 255);
@@ -109,23 +143,16 @@ bool applyKeyRule(int modeCode, const lightCellInfo *cells, const lightWorkingIn
             int alpha = fullAlpha;
             switch (modeCode) {
             case 0:
-                alpha = c1.isBlack() ? 0 : fullAlpha;
+                sharedRule(SharedRule::Static, own, w, c1, c2, c1, full, fullAlpha, &colour, &alpha);
                 break;
             case 1:
-                colour = blended(own, black, w);
-                alpha = !c1.isBlack() ? w200 : (colour.isBlack() ? 0 : w200);
+                sharedRule(SharedRule::Breath, own, w, c1, c2, c1, full, fullAlpha, &colour, &alpha);
                 break;
             case 2:
-                if (!full) {
-                    colour = blended(c1, c2, w);
-                    alpha = c1.isBlack() ? w200 : fullAlpha;
-                }
+                sharedRule(SharedRule::Wave, own, w, c1, c2, c1, full, fullAlpha, &colour, &alpha);
                 break;
             case 3:
-                if (!full) {
-                    colour = blended(own, c2, w);
-                    alpha = c1.isBlack() ? w200 : fullAlpha;
-                }
+                sharedRule(SharedRule::Neon, own, w, c1, c2, c1, full, fullAlpha, &colour, &alpha);
                 break;
             case 4:
                 if (!full) {
@@ -175,7 +202,6 @@ bool applySideRule(int modeCode, const lightCellInfo *cells, int count, const li
 {
     if (modeCode < 0 || modeCode > 5)
         return false;
-    const Rgb black{0, 0, 0};
     const Rgb c1{working.color1R, working.color1G, working.color1B};
     const Rgb c2{working.color2R, working.color2G, working.color2B};
     const bool full = working.isFullColor;
@@ -190,17 +216,13 @@ bool applySideRule(int modeCode, const lightCellInfo *cells, int count, const li
         int alpha = fullAlpha;
         switch (modeCode) {
         case 0:
-            alpha = c1.isBlack() ? 0 : fullAlpha;
+            sharedRule(SharedRule::Static, own, w, c1, c2, c2, full, fullAlpha, &colour, &alpha);
             break;
         case 1:
-            colour = blended(own, black, w);
-            alpha = !c2.isBlack() ? w200 : (colour.isBlack() ? 0 : w200);
+            sharedRule(SharedRule::Breath, own, w, c1, c2, c2, full, fullAlpha, &colour, &alpha);
             break;
         case 2:
-            if (!full) {
-                colour = blended(c1, c2, w);
-                alpha = c2.isBlack() ? w200 : fullAlpha;
-            }
+            sharedRule(SharedRule::Wave, own, w, c1, c2, c2, full, fullAlpha, &colour, &alpha);
             break;
         case 3:
             if (full) {
@@ -212,10 +234,7 @@ bool applySideRule(int modeCode, const lightCellInfo *cells, int count, const li
             }
             break;
         case 4:
-            if (!full) {
-                colour = blended(own, c2, w);
-                alpha = c2.isBlack() ? w200 : fullAlpha;
-            }
+            sharedRule(SharedRule::Neon, own, w, c1, c2, c2, full, fullAlpha, &colour, &alpha);
             break;
         default: // 5, Close: transparent black, not darkened
             colors[i] = QColor(0, 0, 0, 0);

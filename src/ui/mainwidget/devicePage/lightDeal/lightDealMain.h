@@ -118,6 +118,7 @@ public:
     int sideTickIntervalMs() const;
     bool isMusicRhythmOn() const { return m_isMusicRhythmOn; }
     bool isCapturing() const;
+    int analysedBatches() const { return m_analysedBatches; }
     QList<int> musicBarColumns() const { return m_musicBarColumns; }
     QList<int> musicColumnLevels() const { return m_musicColumnLevels; }
     QMap<int, int> speedRespondLevels() const { return m_speedRespondLevels; }
@@ -222,6 +223,7 @@ private:
     QString m_lastSinkName;
     QString m_lastCaptureError;
     int m_batchCounter = 0;
+    int m_analysedBatches = 0;
 
     // 2.4 GHz light state
     int m_interactPointX = -1;

@@ -138,6 +138,7 @@ void lightDealMain::onSendCaptureAudioData(const QByteArray &data)
         return;
     if (m_batchCounter == 0) {
         m_spectrumAnalyser.calculate(m_audioBuffer.left(kAudioBatchBytes), m_audioFormat);
+        ++m_analysedBatches;
         m_audioBuffer.clear();
     }
     m_batchCounter = (m_batchCounter + 1) % 10;

@@ -18,6 +18,20 @@ QByteArray newReport(quint8 command)
     return report;
 }
 
+// A report of colour bytes: byte 2 the kind or slot, byte 4 the index,
+// byte 5 the length, the low byte of each entry from byte 6.
+QByteArray colourReport(quint8 command, int kindOrSlot, int index, const QList<int> &bytes)
+{
+    QByteArray report = newReport(command);
+    const int length = std::min(int(bytes.size()), kReportSize - 6);
+    report[2] = char(kindOrSlot);
+    report[4] = char(index);
+    report[5] = char(length);
+    for (int i = 0; i < length; ++i)
+        report[6 + i] = char(bytes.at(i) & 0xff);
+    return report;
+}
+
 void appendColour(QList<int> *bytes, const QColor &colour)
 {
     bytes->append(colour.red());
@@ -46,7 +60,7 @@ const QSet<QString> &fortyFiveLedModels()
 }
 
 // Reports of 18 colours, the last one carrying the rest.
-void appendChunks(QList<QByteArray> *reports, int kind, const QColor *colours, int count,
+void appendChunks(QList<QByteArray> *reports, const QColor *colours, int count,
                   QByteArray (*build)(int, int, const QList<int> &), int slotOrKind)
 {
     QList<int> bytes;
@@ -58,7 +72,6 @@ void appendChunks(QList<QByteArray> *reports, int kind, const QColor *colours, i
             bytes.clear();
         }
     }
-    Q_UNUSED(kind)
 }
 
 } // namespace
@@ -89,40 +102,26 @@ int usbSideLedCount(const QString &model, bool haveSideLight)
 
 QByteArray usbColorReport(int kind, int index, const QList<int> &bytes)
 {
-    QByteArray report = newReport(0x0E);
-    const int length = std::min(int(bytes.size()), kReportSize - 6);
-    report[2] = char(kind);
-    report[4] = char(index);
-    report[5] = char(length);
-    for (int i = 0; i < length; ++i)
-        report[6 + i] = char(bytes.at(i) & 0xff);
-    return report;
+    return colourReport(0x0E, kind, index, bytes);
 }
 
 QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount)
 {
     QList<QByteArray> reports;
-    appendChunks(&reports, 0, keyColors, DROVIK_LIGHT_KEY_CELLS, usbColorReport, 0);
-    appendChunks(&reports, 1, sideColors, std::clamp(sideCount, 0, DROVIK_LIGHT_SIDE_CELLS), usbColorReport, 1);
+    appendChunks(&reports, keyColors, DROVIK_LIGHT_KEY_CELLS, usbColorReport, 0);
+    appendChunks(&reports, sideColors, std::clamp(sideCount, 0, DROVIK_LIGHT_SIDE_CELLS), usbColorReport, 1);
     return reports;
 }
 
 QByteArray customLightReport(int slot, int index, const QList<int> &bytes)
 {
-    QByteArray report = newReport(0x08);
-    const int length = std::min(int(bytes.size()), kReportSize - 6);
-    report[2] = char(slot);
-    report[4] = char(index);
-    report[5] = char(length);
-    for (int i = 0; i < length; ++i)
-        report[6 + i] = char(bytes.at(i) & 0xff);
-    return report;
+    return colourReport(0x08, slot, index, bytes);
 }
 
 QList<QByteArray> customLightReports(const QColor *keyColors)
 {
     QList<QByteArray> reports;
-    appendChunks(&reports, 0, keyColors, DROVIK_LIGHT_KEY_CELLS, customLightReport, 2);
+    appendChunks(&reports, keyColors, DROVIK_LIGHT_KEY_CELLS, customLightReport, 2);
     return reports;
 }
 
