@@ -20,6 +20,9 @@
 #include "drovikSdkSim.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -32,6 +35,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace sim = drovik::sim;
 
@@ -52,15 +56,46 @@ void runEventsFor(int ms)
     loop.exec();
 }
 
-// CPU milliseconds per second of the process over `seconds` of its event loop.
+// CPU milliseconds of each thread of the process, by thread name and id.
+QMap<QString, double> threadCpuMs()
+{
+    QMap<QString, double> threads;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('('), close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (open < 0 || close < 0 || fields.size() < 13)
+            continue;
+        const double ms = (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000.0 / ticks;
+        threads.insert(QString::fromUtf8(line.mid(open + 1, close - open - 1)) + QLatin1Char('/') + tid, ms);
+    }
+    return threads;
+}
+
+// CPU milliseconds per second of the process over `seconds` of its event
+// loop; the threads that took more than 1 ms/s are listed.
 double cpuPerSecond(int seconds)
 {
     runEventsFor(1000); // settle
     QElapsedTimer wall;
     const double before = processCpuMs();
+    const QMap<QString, double> threadsBefore = threadCpuMs();
     wall.start();
     runEventsFor(seconds * 1000);
-    return (processCpuMs() - before) / (wall.elapsed() / 1000.0);
+    const double elapsed = wall.elapsed() / 1000.0;
+    const QMap<QString, double> threadsAfter = threadCpuMs();
+    QStringList busy;
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
+        const double perSecond = (it.value() - threadsBefore.value(it.key())) / elapsed;
+        if (perSecond >= 1.0)
+            busy << QStringLiteral("%1 %2").arg(it.key().section(QLatin1Char('/'), 0, 0)).arg(perSecond, 0, 'f', 1);
+    }
+    std::printf("    threads, ms CPU per second: %s\n", qPrintable(busy.join(QStringLiteral(", "))));
+    return (processCpuMs() - before) / elapsed;
 }
 
 // The child process that plays the tone: its CPU is not the engine's.
@@ -125,6 +160,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--play-tone") == 0)
         return playTone(argv[2]);
 
+    // "--phase a" (b, c): only that part.
+    const QByteArray only = argc == 3 && std::strcmp(argv[1], "--phase") == 0 ? QByteArray(argv[2]) : QByteArray();
     QApplication app(argc, argv);
     sim::removeAllKeyboards();
     sim::KeyboardConfig config;
@@ -144,7 +181,7 @@ int main(int argc, char **argv)
     device.keyCount = 104;
 
     // (a) a computed effect streamed, the keyboard picture painted
-    {
+    if (only.isEmpty() || only == "a") {
         QWidget page;
         page.resize(1104, 477);
         auto *frame = new hidDeviceJoinFrame;
@@ -189,7 +226,7 @@ int main(int argc, char **argv)
     }
 
     // (b) music rhythm while a tone plays
-    {
+    if (only.isEmpty() || only == "b") {
         DSoundCardAudioCapture probe;
         if (probe.startCapture() != 0) {
             std::printf("(b) music rhythm: skipped, no sound server (%s)\n", qPrintable(probe.lastError()));
@@ -225,7 +262,7 @@ int main(int argc, char **argv)
     }
 
     // (c) one frame of each effect: the effect step and the colour rule
-    {
+    if (only.isEmpty() || only == "c") {
         drovik::light::ManualTimeSource time(1000000, 5);
         drovik::light::setTimeSource(&time);
         lightDealMain engine(nullptr, &time);

@@ -86,11 +86,18 @@ void lightDealMain::createTicks()
         connect(timer, &QTimer::timeout, this, slot);
         return timer;
     };
-    m_keyTick = make(kDefaultKeyTickMs, Qt::PreciseTimer, &lightDealMain::onDviceUpdateAllKeyColor);
-    m_sideTick = make(kDefaultSideTickMs, Qt::PreciseTimer, &lightDealMain::onDviceUpdateAllSideLightColor);
-    m_uiTick = make(kPaintIntervalMs, Qt::PreciseTimer, &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(m_uiTick, &QTimer::timeout, this, &lightDealMain::onDviceUpdateAllSideLightColorUI);
-    m_sendTick = make(kSendIntervalMs, Qt::PreciseTimer, &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+    m_ticks = new lightTickScheduler(this);
+    m_ticks->setInterval(lightTickScheduler::KeyTick, kDefaultKeyTickMs);
+    m_ticks->setInterval(lightTickScheduler::SideTick, kDefaultSideTickMs);
+    m_ticks->setInterval(lightTickScheduler::PaintTick, kPaintIntervalMs);
+    m_ticks->setInterval(lightTickScheduler::SendTick, kSendIntervalMs);
+    m_ticks->setHandler(lightTickScheduler::KeyTick, [this] { onDviceUpdateAllKeyColor(); });
+    m_ticks->setHandler(lightTickScheduler::SideTick, [this] { onDviceUpdateAllSideLightColor(); });
+    m_ticks->setHandler(lightTickScheduler::PaintTick, [this] {
+        onDviceUpdateAllKeyColorUI();
+        onDviceUpdateAllSideLightColorUI();
+    });
+    m_ticks->setHandler(lightTickScheduler::SendTick, [this] { onDviceUpdateAllKeyColorSendKeyboardHid(); });
     m_synchronousTimer = make(kSynchronousKeepAliveMs, Qt::CoarseTimer, &lightDealMain::onSendLightSynchronize0x17Cmd);
     m_audioDeviceTimer = make(kAudioWatchMs, Qt::CoarseTimer, &lightDealMain::onAudioOutputDevListChanging);
 }
@@ -142,6 +149,10 @@ void lightDealMain::setLightLevelInfo(const lightModeSupportInfo &keys, const li
     m_sideSpeedCount = sideLight.speedLevelCount;
     m_keyDimming = lightDimming::forBrightnessCount(m_keyBrightnessCount);
     m_sideDimming = lightDimming::forBrightnessCount(m_sideBrightnessCount);
+    if (m_isSideLightRunning && m_hasSideLight)
+        m_ticks->start(lightTickScheduler::SideTick);
+    else if (!m_hasSideLight)
+        m_ticks->stop(lightTickScheduler::SideTick);
 }
 
 int lightDealMain::usbSideLedCount() const
@@ -162,7 +173,7 @@ void lightDealMain::applyColorInfo(int kind)
         m_keyWorking = lightWorkingInfo::fromColorInfo(m_keyColorInfo);
         const int ms = m_keySpeedCount <= 4 ? intervalFor(kFiveSpeeds, m_keyWorking.speedIndex)
                                             : intervalFor(kTenSpeeds, m_keyWorking.speedIndex);
-        m_keyTick->setInterval(std::clamp(ms, kShortestTickMs, kLongestTickMs));
+        m_ticks->setInterval(lightTickScheduler::KeyTick, std::clamp(ms, kShortestTickMs, kLongestTickMs));
         if (m_keyWorking.modeCode == kMusicEffect) {
             initMusicBaseColors();
             setMusicRhythmEnabled(true);
@@ -173,18 +184,18 @@ void lightDealMain::applyColorInfo(int kind)
         m_sideWorking = lightWorkingInfo::fromColorInfo(m_sideColorInfo);
         const int ms = m_sideSpeedCount == 4 ? intervalFor(kFiveSpeeds, m_sideWorking.speedIndex)
                                              : intervalFor(kTenSpeeds, m_sideWorking.speedIndex);
-        m_sideTick->setInterval(std::clamp(ms, kShortestTickMs, kLongestTickMs));
+        m_ticks->setInterval(lightTickScheduler::SideTick, std::clamp(ms, kShortestTickMs, kLongestTickMs));
     }
 }
 
 int lightDealMain::keyTickIntervalMs() const
 {
-    return m_keyTick->interval();
+    return m_ticks->interval(lightTickScheduler::KeyTick);
 }
 
 int lightDealMain::sideTickIntervalMs() const
 {
-    return m_sideTick->interval();
+    return m_ticks->interval(lightTickScheduler::SideTick);
 }
 
 void lightDealMain::pushKeyboardColorInfoToSdk()
@@ -311,27 +322,29 @@ void lightDealMain::setLightEngineRunning(bool running)
 void lightDealMain::startEffectTicks()
 {
     m_isKeyLightRunning = true;
-    m_keyTick->start();
+    m_ticks->start(lightTickScheduler::KeyTick);
+    // Without a side light the side frames would go nowhere: no side tick.
     m_isSideLightRunning = true;
-    m_sideTick->start();
+    if (m_hasSideLight)
+        m_ticks->start(lightTickScheduler::SideTick);
 }
 
 void lightDealMain::stopEffectTicks()
 {
     m_isKeyLightRunning = false;
-    m_keyTick->stop();
+    m_ticks->stop(lightTickScheduler::KeyTick);
     m_isSideLightRunning = false;
-    m_sideTick->stop();
+    m_ticks->stop(lightTickScheduler::SideTick);
 }
 
 void lightDealMain::startUiTick()
 {
-    m_uiTick->start();
+    m_ticks->start(lightTickScheduler::PaintTick);
 }
 
 void lightDealMain::stopUiTick()
 {
-    m_uiTick->stop();
+    m_ticks->stop(lightTickScheduler::PaintTick);
 }
 
 void lightDealMain::keyboardLightFrameCallback(const lightCellInfo *frame)

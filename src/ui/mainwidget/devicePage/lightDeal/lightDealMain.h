@@ -12,14 +12,16 @@
 // analyses it (SpectrumAnalyser); the screen-colour effect samples a screen
 // area (lightScreenSampling).
 //
-// Every tick is a precise timer of the engine on the thread that owns it
-// (the interface thread): a stalled thread gets one tick of each kind when
-// it comes back, not a burst, and stopping leaves nothing running. Time and
+// The ticks run on the thread that owns the engine (the interface thread),
+// from one precise timer armed for the earliest deadline
+// (lightTickScheduler): a stalled thread gets one tick of each kind when it
+// comes back, not a burst, and stopping leaves nothing running. Time and
 // chance come from a drovik::light::TimeSource (the SDK's by default).
 
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightColorRules.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
 #include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
 
 #include "drovikSdkLight.h"
@@ -181,10 +183,7 @@ private:
     int m_keyCountCode = 104;
 
     // the ticks; all made in createTicks()
-    QTimer *m_keyTick = nullptr;
-    QTimer *m_sideTick = nullptr;
-    QTimer *m_uiTick = nullptr;
-    QTimer *m_sendTick = nullptr;
+    lightTickScheduler *m_ticks = nullptr; // key, side, paint and send ticks
     QTimer *m_synchronousTimer = nullptr;
     QTimer *m_audioDeviceTimer = nullptr;
     void createTicks();

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
@@ -60,12 +61,12 @@ void lightDealMain::startStreaming()
     m_hidInterface->setLightWriteEnabled(true);
     onSendLightSynchronize0x17Cmd();
     m_synchronousTimer->start();
-    m_sendTick->start();
+    m_ticks->start(lightTickScheduler::SendTick);
 }
 
 void lightDealMain::stopStreaming()
 {
-    m_sendTick->stop();
+    m_ticks->stop(lightTickScheduler::SendTick);
     m_synchronousTimer->stop();
 }
 
