@@ -253,7 +253,11 @@ int main(int argc, char **argv)
             std::printf("(b) music rhythm (capture, FFT, frames, streamed to the keyboard) with a 440 Hz tone: "
                         "%.1f ms CPU per second (goal <= 7), %d spectra, %d columns lit\n",
                         cpu, engine.analysedBatches() - batches, lit);
+            // The same without streaming: capture, FFT and the music frames.
             engine.setLightSynchronousMode(false);
+            const double engineOnly = cpuPerSecond(10);
+            std::printf("(b) music rhythm without streaming (capture, FFT, music frames): %.1f ms CPU per second\n",
+                        engineOnly);
             engine.setLightEngineRunning(false);
             engine.setKeyboardColorInfo(record(0, 0));
             player.kill();
