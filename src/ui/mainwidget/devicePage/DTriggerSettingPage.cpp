@@ -169,7 +169,15 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     connect(m_testTimer, &QTimer::timeout, this, &DTriggerSettingPage::onTestRuning);
 
     ui->widget_TriggerKeyBg->hide();
-    ui->frame_AAA->setFixedWidth(930);
+    // 930 pixels wide where the window leaves room; narrower windows keep
+    // the value boxes in sight.
+    ui->frame_AAA->setMinimumWidth(0);
+    ui->frame_AAA->setMaximumWidth(930);
+    if (auto *row = qobject_cast<QBoxLayout *>(ui->frame_004A->layout())) {
+        row->setStretchFactor(ui->frame_AAA, 1);
+        if (QSpacerItem *spacer = row->itemAt(row->count() - 1)->spacerItem())
+            spacer->changeSize(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    }
     for (QHBoxLayout *sliderRow : {ui->horizontalLayout_31, ui->horizontalLayout_15, ui->horizontalLayout_18,
                                    ui->horizontalLayout_21})
         sliderRow->setContentsMargins(50, 0, 70, 0);

@@ -102,7 +102,9 @@ void DTriggerSettingPage::updateThemeStyle()
     for (const auto &entry : sliders)
         entry.slider->setStyleSheet(QString::fromLatin1(kSliderSheet).arg(entry.filled, t.DeviceBorderColor));
 
-    const QString nearlyClear = QStringLiteral("0,0,0,1");
+    // Black with an alpha of 1 in 255: this toolkit reads an alpha up to 1
+    // as a fraction, so the fraction is written.
+    const QString nearlyClear = QStringLiteral("0,0,0,0.004");
     ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{ background-color: rgb(%1); }").arg(nearlyClear));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(nearlyClear));

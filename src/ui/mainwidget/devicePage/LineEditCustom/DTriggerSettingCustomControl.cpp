@@ -58,6 +58,7 @@ DTriggerSettingCustomControl::DTriggerSettingCustomControl(QWidget *parent)
     outer->addWidget(m_minus);
     outer->addWidget(m_bgFrameCent);
     outer->addWidget(m_plus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_bgFrame);

@@ -12,6 +12,8 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -113,6 +115,8 @@ struct DDevicePageTestAccess
     static int layer(const DDevicePage &page) { return page.m_currentLayer; }
     static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
+    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_triggerPage; }
+    static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
     // The lights a new profile gets, for a keyboard that is not open: its
     // record and the profile file they go to.
     static void addNewProfileLights(DDevicePage &page, const hidStructInfoAll &info, const QString &profileFile,
