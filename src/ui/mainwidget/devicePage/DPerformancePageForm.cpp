@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 
+#include "ui/mainwidget/devicePage/FormBuilding.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,35 +15,11 @@
 
 namespace {
 
-template <typename W>
-W *make(QWidget *parent, const char *name)
-{
-    W *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using formBuilding::box;
+using formBuilding::make;
+using formBuilding::styled;
 
-QFrame *styled(QWidget *parent, const char *name)
-{
-    QFrame *f = make<QFrame>(parent, name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    return f;
-}
-
-constexpr int d = -1; // the style's default margin
-
-template <typename L>
-L *box(QWidget *widget, const char *name, int spacing, int l, int t, int r, int b)
-{
-    L *layout = new L(widget);
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(spacing);
-    int dl, dt, dr, db;
-    layout->getContentsMargins(&dl, &dt, &dr, &db);
-    layout->setContentsMargins(l == d ? dl : l, t == d ? dt : t, r == d ? dr : r, b == d ? db : b);
-    return layout;
-}
+constexpr int d = formBuilding::kDefaultMargin;
 
 // The three columns keep the form's sizes: a minimum width of 340 and a
 // maximum of 300, where the minimum wins.

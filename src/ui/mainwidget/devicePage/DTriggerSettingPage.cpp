@@ -811,20 +811,12 @@ void DTriggerSettingPage::onSliderTriggerReleased_BottomDeadZone()
 
 void DTriggerSettingPage::onPosNumBack_TopDeadZone(int Value)
 {
-    Action action(this);
-    if (!m_isOperateEnabled)
-        return;
-    ui->horizontalSlider_DeadZone_Top->setValue(Value);
-    onSliderTriggerReleased_TopDeadZone();
+    takeBoxValue(ui->horizontalSlider_DeadZone_Top, Value, &DTriggerSettingPage::onSliderTriggerReleased_TopDeadZone);
 }
 
 void DTriggerSettingPage::onPosNumBack_BottomDeadZone(int Value)
 {
-    Action action(this);
-    if (!m_isOperateEnabled)
-        return;
-    ui->horizontalSlider_DeadZone_Bottom->setValue(Value);
-    onSliderTriggerReleased_BottomDeadZone();
+    takeBoxValue(ui->horizontalSlider_DeadZone_Bottom, Value, &DTriggerSettingPage::onSliderTriggerReleased_BottomDeadZone);
 }
 
 void DTriggerSettingPage::setDeadZoneValues(int top, int bottom)

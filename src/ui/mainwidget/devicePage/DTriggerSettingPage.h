@@ -23,6 +23,7 @@ class DAxialTypeListShowPage;
 class DSensitivityShowWidget;
 class DTriggerSettingCustomControl;
 class QButtonGroup;
+class QSlider;
 class QTimer;
 class QVBoxLayout;
 class sliderCustomWidget;
@@ -160,6 +161,10 @@ private:
     void updateCalibrationButtonTexts();
     void applyPaintedColours();
     void showRapidTriggerWidgets(bool shown);
+    // The three rapid-trigger sliders and labels show the page's values.
+    void showRapidTriggerValues();
+    // A value box's report: the slider takes it and its release runs.
+    void takeBoxValue(QSlider *slider, int value, void (DTriggerSettingPage::*released)());
     void showRateIndex(int index);
     QString millimetres(int position) const;
     void showExplainTip(QWidget *button, QWidget *content, int width, int height, int arrowX, int dx, int dy);

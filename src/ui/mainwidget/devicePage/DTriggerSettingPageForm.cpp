@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 
+#include "ui/mainwidget/devicePage/FormBuilding.h"
+
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
 
@@ -18,21 +20,8 @@
 
 namespace {
 
-template <typename W>
-W *make(QWidget *parent, const char *name)
-{
-    W *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QFrame *styled(QWidget *parent, const char *name)
-{
-    QFrame *f = make<QFrame>(parent, name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    return f;
-}
+using formBuilding::make;
+using formBuilding::styled;
 
 QFrame *plainFrame(QWidget *parent, const char *name)
 {
@@ -43,30 +32,16 @@ QFrame *plainFrame(QWidget *parent, const char *name)
 }
 
 // d: the style's default margin on that side.
-constexpr int d = -1;
-
-template <typename L>
-L *boxOn(QWidget *widget, int spacing, int left = 0, int top = 0, int right = 0, int bottom = 0, const char *name = nullptr)
-{
-    L *layout = new L(widget);
-    if (name)
-        layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(spacing);
-    int l, t, r, b;
-    layout->getContentsMargins(&l, &t, &r, &b);
-    layout->setContentsMargins(left == d ? l : left, top == d ? t : top, right == d ? r : right,
-                               bottom == d ? b : bottom);
-    return layout;
-}
+constexpr int d = formBuilding::kDefaultMargin;
 
 QHBoxLayout *row(QWidget *w, int spacing, int l = 0, int t = 0, int r = 0, int b = 0, const char *name = nullptr)
 {
-    return boxOn<QHBoxLayout>(w, spacing, l, t, r, b, name);
+    return formBuilding::box<QHBoxLayout>(w, name, spacing, l, t, r, b);
 }
 
 QVBoxLayout *column(QWidget *w, int spacing, int l = 0, int t = 0, int r = 0, int b = 0, const char *name = nullptr)
 {
-    return boxOn<QVBoxLayout>(w, spacing, l, t, r, b, name);
+    return formBuilding::box<QVBoxLayout>(w, name, spacing, l, t, r, b);
 }
 
 void hSpacer(QBoxLayout *layout, int w, int h)

@@ -110,38 +110,41 @@ void DTriggerSettingPage::onSliderReleaseJourneyReleased()
 
 void DTriggerSettingPage::onPosNumBack_TriggerTravel(int Value)
 {
-    Action action(this);
-    if (!m_isOperateEnabled)
-        return;
-    ui->horizontalSlider_TriggerTravel->setValue(Value);
-    onSliderTriggerTravelReleased();
+    takeBoxValue(ui->horizontalSlider_TriggerTravel, Value, &DTriggerSettingPage::onSliderTriggerTravelReleased);
 }
 
 void DTriggerSettingPage::onPosNumBack_PressRelease(int Value)
 {
-    Action action(this);
-    if (!m_isOperateEnabled)
-        return;
-    ui->horizontalSlider_PressReleaseJourney->setValue(Value);
-    onSliderPressReleaseJourneyReleased();
+    takeBoxValue(ui->horizontalSlider_PressReleaseJourney, Value, &DTriggerSettingPage::onSliderPressReleaseJourneyReleased);
 }
 
 void DTriggerSettingPage::onPosNumBack_Press(int Value)
 {
-    Action action(this);
-    if (!m_isOperateEnabled)
-        return;
-    ui->horizontalSlider_PressJourney->setValue(Value);
-    onSliderPressJourneyReleased();
+    takeBoxValue(ui->horizontalSlider_PressJourney, Value, &DTriggerSettingPage::onSliderPressJourneyReleased);
 }
 
 void DTriggerSettingPage::onPosNumBack_Release(int Value)
 {
+    takeBoxValue(ui->horizontalSlider_ReleaseJourney, Value, &DTriggerSettingPage::onSliderReleaseJourneyReleased);
+}
+
+void DTriggerSettingPage::takeBoxValue(QSlider *slider, int value, void (DTriggerSettingPage::*released)())
+{
     Action action(this);
     if (!m_isOperateEnabled)
         return;
-    ui->horizontalSlider_ReleaseJourney->setValue(Value);
-    onSliderReleaseJourneyReleased();
+    slider->setValue(value);
+    (this->*released)();
+}
+
+void DTriggerSettingPage::showRapidTriggerValues()
+{
+    ui->label_Journey3->setText(millimetres(m_strengthNum_QuickTrigger));
+    ui->label_PressJourneySecond4->setText(millimetres(m_strengthNum_QuickTrigger_L));
+    ui->label_ReleaseJourneySecond5->setText(millimetres(m_strengthNum_QuickTrigger_R));
+    ui->horizontalSlider_PressReleaseJourney->setValue(m_strengthNum_QuickTrigger);
+    ui->horizontalSlider_PressJourney->setValue(m_strengthNum_QuickTrigger_L);
+    ui->horizontalSlider_ReleaseJourney->setValue(m_strengthNum_QuickTrigger_R);
 }
 
 // ---- apply and the two check boxes ----------------------------------------------------------
@@ -156,12 +159,7 @@ void DTriggerSettingPage::on_checkBox_QuickTrigger_clicked()
 {
     Action action(this);
     const int travel = m_travelBox->getPosNum();
-    ui->label_Journey3->setText(millimetres(m_strengthNum_QuickTrigger));
-    ui->label_PressJourneySecond4->setText(millimetres(m_strengthNum_QuickTrigger_L));
-    ui->label_ReleaseJourneySecond5->setText(millimetres(m_strengthNum_QuickTrigger_R));
-    ui->horizontalSlider_PressReleaseJourney->setValue(m_strengthNum_QuickTrigger);
-    ui->horizontalSlider_PressJourney->setValue(m_strengthNum_QuickTrigger_L);
-    ui->horizontalSlider_ReleaseJourney->setValue(m_strengthNum_QuickTrigger_R);
+    showRapidTriggerValues();
 
     if (ui->checkBox_QuickTrigger->isChecked()) {
         showRapidTriggerWidgets(true);
@@ -199,12 +197,7 @@ void DTriggerSettingPage::on_checkBox_SecondarySensitivity_clicked()
         m_strengthNum_QuickTrigger = m_strengthNum_QuickTrigger_L;
         ui->stackedWidget->setCurrentWidget(ui->page_SecondClose);
     }
-    ui->label_Journey3->setText(millimetres(m_strengthNum_QuickTrigger));
-    ui->label_PressJourneySecond4->setText(millimetres(m_strengthNum_QuickTrigger_L));
-    ui->label_ReleaseJourneySecond5->setText(millimetres(m_strengthNum_QuickTrigger_R));
-    ui->horizontalSlider_PressReleaseJourney->setValue(m_strengthNum_QuickTrigger);
-    ui->horizontalSlider_PressJourney->setValue(m_strengthNum_QuickTrigger_L);
-    ui->horizontalSlider_ReleaseJourney->setValue(m_strengthNum_QuickTrigger_R);
+    showRapidTriggerValues();
     requestApply();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/CbNotice.h"
 
 #include "drovikSdkSim.h"
@@ -290,6 +291,30 @@ inline QList<QByteArray> commands(const sim::SimulatedKeyboard &keyboard, quint8
             found << r;
     }
     return found;
+}
+
+// The 0x29 reports with sub-command `sub` that the keyboard received.
+inline QList<QByteArray> magneticReports(const sim::SimulatedKeyboard &keyboard, int sub)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &r : commands(keyboard, 0x29)) {
+        if (r.at(6) == sub)
+            found << r;
+    }
+    return found;
+}
+
+// Clicks keys as the user does, through the drag overlay: each click
+// toggles a key in the selection.
+inline void clickKeys(DDevicePage &page, const QList<keyboardButCustom *> &keys)
+{
+    hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(page);
+    for (const keyboardButCustom *key : keys) {
+        const QPoint centre = key->mapTo(view, key->rect().center());
+        page.onDragShowAreaMouseMovePoint(centre.x(), centre.y());
+        page.onDragAreaMousePressOrRelease(true);
+        page.onDragAreaMousePressOrRelease(false);
+    }
 }
 
 // How many keys the keyboard was asked for their trigger values (0x29

@@ -62,23 +62,9 @@ struct Rig
     void select(const QList<keyboardButCustom *> &keys)
     {
         page->onDragArea_SelectKeys(0, 0, 0, 0);
-        hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(*page);
-        for (const keyboardButCustom *key : keys) {
-            const QPoint centre = key->mapTo(view, key->rect().center());
-            page->onDragShowAreaMouseMovePoint(centre.x(), centre.y());
-            page->onDragAreaMousePressOrRelease(true);
-            page->onDragAreaMousePressOrRelease(false);
-        }
+        clickKeys(*page, keys);
     }
-    QList<QByteArray> magneticReports(int sub) const
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &r : commands(*board, 0x29)) {
-            if (r.at(6) == sub)
-                out << r;
-        }
-        return out;
-    }
+    QList<QByteArray> magneticReports(int sub) const { return pagetest::magneticReports(*board, sub); }
 
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> board;
