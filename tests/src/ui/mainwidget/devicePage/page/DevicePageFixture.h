@@ -304,6 +304,19 @@ inline QList<QByteArray> magneticReports(const sim::SimulatedKeyboard &keyboard,
     return found;
 }
 
+// The n-th key of a row of the open keyboard (counting cells with a key
+// only).
+inline keyboardButCustom *nthKeyOfRow(int row, int n)
+{
+    const QList<keyboardButCustom *> keys = dataManager()->getKeyInfoList();
+    for (int column = 0; column < 22; ++column) {
+        keyboardButCustom *key = keys.value(row * 22 + column);
+        if (key && key->getKeyCode() != 0 && n-- == 0)
+            return key;
+    }
+    return nullptr;
+}
+
 // Clicks keys as the user does, through the drag overlay: each click
 // toggles a key in the selection.
 inline void clickKeys(DDevicePage &page, const QList<keyboardButCustom *> &keys)

@@ -45,17 +45,6 @@ keyboardButCustom *keyAt(int row, int column)
     return dataManager()->getKeyInfoList().value(row * 22 + column);
 }
 
-// The n-th key of a row (counting cells with a key only).
-keyboardButCustom *nthKeyOfRow(int row, int n)
-{
-    for (int column = 0; column < 22; ++column) {
-        keyboardButCustom *key = keyAt(row, column);
-        if (key && key->getKeyCode() != 0 && n-- == 0)
-            return key;
-    }
-    return nullptr;
-}
-
 std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
 {
     std::list<axisTriggerDataStu> records;

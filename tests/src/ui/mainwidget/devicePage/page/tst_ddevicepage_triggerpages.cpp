@@ -27,16 +27,6 @@ namespace {
 const QByteArray kMagnetic = "KBM065HERGB";
 const QByteArray kPlain = "KBM167JLBTRGB";
 
-keyboardButCustom *nthKeyOfRow(int row, int n)
-{
-    for (int column = 0; column < 22; ++column) {
-        keyboardButCustom *key = dataManager()->getKeyInfoList().value(row * 22 + column);
-        if (key && key->getKeyCode() != 0 && n-- == 0)
-            return key;
-    }
-    return nullptr;
-}
-
 void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->clear();
