@@ -7,11 +7,13 @@
 #include "DDataManager.h"
 #include "QtLinguist.h"
 #include "ui/mainwidget/devicePage/DAxialTypeListShowPage.h"
+#include "ui/mainwidget/devicePage/DKeyCalibrationExplainDia.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
+#include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
 #include "TestSupport.h"
@@ -20,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -87,6 +91,9 @@ private slots:
     void reportRateAndDeadZones();
     void functionSwitchSignals();
     void switchTypeList();
+    void helpContent_data();
+    void helpContent();
+    void onePopUpAtATime();
 };
 
 void TestTriggerSettingPage::resetTakesOverTheRanges_data()
@@ -452,6 +459,68 @@ void TestTriggerSettingPage::switchTypeList()
     QCOMPARE(page.axialTypeList()->items().first()->nameLabel()->text(), QStringLiteral("Magnetic Switch"));
     data->setLanguageIndex(QtLinguist::English);
     data->setSupportMixKeysList({});
+}
+
+void TestTriggerSettingPage::helpContent_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("settingsLanguage");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("single key, no settings") << 0 << QVariant() << "page_5" << 5 << "1.Into key calibration mode first;";
+    QTest::newRow("single key, Japanese in the file") << 0 << QVariant(4) << "page_5" << 1
+                                                      << "1.Into key calibration mode first;";
+    QTest::newRow("single key, English in the file") << 0 << QVariant(3) << "page_5" << 5
+                                                     << "1.Into key calibration mode first;";
+    QTest::newRow("rapid trigger") << 1 << QVariant() << "page_2" << 2
+                                   << "When enabled, the quick trigger will only terminate when you completely release the button.";
+    QTest::newRow("press duration") << 2 << QVariant() << "page_3" << 1
+                                    << "Set the required press key duration for triggering.";
+    QTest::newRow("all keys") << 3 << QVariant() << "page_4" << 1
+                              << "When all keys calibration is enabled, please press all keys to complete the calibration.";
+    QTest::newRow("any keys") << 4 << QVariant() << "page_4" << 4 << "1.Click the \"Start calibration\" button;";
+    QTest::newRow("unknown type") << 9 << QVariant() << "page_5" << 1 << "Explain";
+}
+
+void TestTriggerSettingPage::helpContent()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, settingsLanguage);
+    const QString file = DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini");
+    {
+        QSettings user(file, QSettings::IniFormat);
+        if (settingsLanguage.isValid())
+            user.setValue(QStringLiteral("Language/selectLanguageIndex"), settingsLanguage);
+        else
+            user.remove(QStringLiteral("Language/selectLanguageIndex"));
+    }
+    // The data manager's language does not decide the single-key steps.
+    DDataManager::instance()->setLanguageIndex(QtLinguist::English);
+    DKeyCalibrationExplainDia content(type);
+    QTEST(content.stack()->currentWidget()->objectName(), "page");
+    const QStringList lines = content.shownLabel()->text().split(QLatin1Char('\n'));
+    QTEST(int(lines.size()), "lines");
+    QTEST(lines.first(), "firstLine");
+}
+
+void TestTriggerSettingPage::onePopUpAtATime()
+{
+    DTriggerSettingPage page;
+    Ui::DTriggerSettingPage *ui = page.form();
+    // The marks are hidden in this system; a shown one opens its pop-up.
+    ui->toolButton_QuickTriggerExplain->show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(ui->toolButton_QuickTriggerExplain, &enter);
+    QPointer<ArrowWidget> first = page.explainTip();
+    QVERIFY(first && first->isVisible());
+    QCoreApplication::sendEvent(ui->toolButton_Explain_2, &enter);
+    QVERIFY(page.explainTip() != first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first); // the earlier one is gone, not only hidden
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(ui->toolButton_Explain_2, &leave);
+    QVERIFY(!page.explainTip()->isVisible());
 }
 
 TAVRIN_TEST_MAIN(TestTriggerSettingPage)
