@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -150,9 +151,9 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The key customisation, lighting, performance and trigger pages come
-    // into page_CustomKeys, page_LightsConfig, page_Performance and
-    // page_TriggerSetting; until they exist the containers stay empty.
+    // The key customisation and lighting pages come into page_CustomKeys
+    // and page_LightsConfig; until they exist the containers stay empty.
+    createTriggerAndPerformancePages();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -340,7 +341,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
     m_triggerFunctionTab = -1;
-    DDataManager::instance()->setDevicePageFlag(false);
+    m_triggerPage->exitCalibrationMode();
 
     resetPageButtons();
     struct
@@ -359,6 +360,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         if (page.id != index)
             continue;
         ui->stackedWidget->setCurrentWidget(page.page);
+        showFeaturePage(index);
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }

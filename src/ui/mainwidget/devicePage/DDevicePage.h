@@ -52,6 +52,8 @@ class ArrowWidget;
 class CbNotice;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
+class DPerformancePage;
+class DTriggerSettingPage;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class MainHidInterFace;
@@ -471,7 +473,10 @@ private:
     void showClickState(bool multiSelect, bool lightColours);
     void showDragState();
     void endAllKeysCalibration();
-    // What the trigger page is told about the keyboard's state.
+    // The trigger and performance pages (DDevicePageFeaturePages.cpp): built
+    // once, told when they are shown and what the keyboard's state is.
+    void createTriggerAndPerformancePages();
+    void showFeaturePage(int index);
     void triggerPageClearLiveTravel();
     void triggerPageResetData();
     void triggerPageShowDeadZones(int top, int bottom);
@@ -480,6 +485,8 @@ private:
     // Before the keyboard whose transport this is goes away.
     void stopDownloadTo(MainHidInterFace *transport);
 
+    DTriggerSettingPage *m_triggerPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
     bool m_liveTracking = false;
     bool m_allKeysCalibrationRunning = false;
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;
