@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QButtonGroup>
@@ -166,9 +167,8 @@ void DDevicePage::construct()
 
     ui->label_Charging->hide();
     batteryAnimationStep = 0;
-    m_batteryTimer = new QTimer(this);
-    m_batteryTimer->setInterval(kBatteryStepMs);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
+    connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);

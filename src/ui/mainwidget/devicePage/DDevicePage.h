@@ -56,6 +56,7 @@ struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class MainHidInterFace;
 class QButtonGroup;
+class AnimationTimer;
 class QTimer;
 class QVBoxLayout;
 class dragShowArea;
@@ -312,7 +313,7 @@ private:
     int m_calibrationRow = -1;
     int m_calibrationColumn = -1;
     int m_triggerFunctionTab = 0;
-    QTimer *m_batteryTimer = nullptr;
+    AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
 
