@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -334,6 +335,12 @@ public:
     // Has the sensor reader read below another root folder instead of "/"
     // (tests); takes effect when the reader starts, 500 ms after construction.
     void setSensorRoot(const QString &root);
+    // The sensors are read (once a second) only while at least one user
+    // wants the values: a view while it is shown, the lighting while an
+    // effect shows them on the keyboard. A user that is destroyed counts as
+    // done. Interface thread only.
+    void setSensorReadingWanted(const QObject *user, bool wanted);
+    bool isSensorReadingWanted() const;
 
     // ---- signal hub: members that emit ---------------------------------
     void sendDeviceListHaveChanged();
@@ -505,5 +512,6 @@ private:
     bool m_sensingReady = false;
     getPcInfoThread *m_pcInfoThread = nullptr;
     QString m_sensorRoot;
+    QHash<const QObject *, QMetaObject::Connection> m_sensorUsers;
     pcSensorInfo m_pcSensorInfo;
 };
