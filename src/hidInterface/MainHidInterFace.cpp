@@ -226,6 +226,14 @@ void MainHidInterFace::onShakeHandsRuning()
                            << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
 }
 
+int MainHidInterFace::readReport(int handle, unsigned char *buffer)
+{
+    // A short report leaves the rest of the buffer zero: nothing beyond what
+    // the device sent is passed on.
+    std::memset(buffer, 0, kReportSize);
+    return m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
+}
+
 bool MainHidInterFace::nothingToWrite()
 {
     {
@@ -273,10 +281,17 @@ void MainHidInterFace::run()
                                         m_hidPathLatin1.constData());
             m_readTurn = true;
         } else {
-            // A short report leaves the rest of the buffer zero: nothing
-            // beyond what the device sent is passed on.
-            std::memset(buffer, 0, sizeof buffer);
-            const int n = m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
+            int n = readReport(handle, buffer);
+            if (n == 0 && nothingToWrite()) {
+                // Idle: sleep until a report comes in or one is queued (a
+                // queued report, a completed light frame and close all wake
+                // the wait). A report that came in is read in this same turn.
+                const int waited = CDrovikHid_HidWaitForInput(handle, kIdleWaitMs);
+                if (waited > 0)
+                    n = readReport(handle, buffer);
+                else if (waited < 0)
+                    n = -1;
+            }
             if (n > 0) {
                 const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
                 // The serial number goes out as read: a cut reply must not
@@ -285,13 +300,6 @@ void MainHidInterFace::run()
                     emit sigHidSnGetOver(copy.left(n), m_strHidName);
                 else
                     emit sigHidDataArrived(copy, n, m_deviceIndex);
-            } else if (n == 0 && nothingToWrite()) {
-                // Idle: sleep until a report comes in or one is queued.
-                if (CDrovikHid_HidWaitForInput(handle, kIdleWaitMs) < 0 && m_isOpened) {
-                    qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
-                                         << m_strHidName << m_strHidPath;
-                    m_isOpened = false;
-                }
             } else if (n < 0 && m_isOpened) {
                 qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
                                      << m_strHidName << m_strHidPath;

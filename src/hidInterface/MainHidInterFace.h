@@ -53,7 +53,10 @@ public:
     QString lastOpenErrorText() const { return m_lastOpenErrorText; }
 
     // How long the loop may idle on an open device before it looks again.
-    static constexpr int kIdleWaitMs = 500;
+    // Everything it waits for wakes it (a report in, a report queued, a
+    // close), so this only bounds a wake-up that got lost; the handshake
+    // comes every second anyway.
+    static constexpr int kIdleWaitMs = 10000;
 
 public slots:
     void onShakeHandsRuning();
@@ -70,6 +73,8 @@ protected:
 
 private:
     int frameLimit() const;
+    // One non-blocking read into the 64-byte buffer: its length, 0, or -1.
+    int readReport(int handle, unsigned char *buffer);
     bool nothingToWrite();
 
     highPrecisionTimerStu m_pacingTimer{};
