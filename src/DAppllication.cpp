@@ -98,6 +98,15 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
     if (!m_secondInstance)
         showPendingCrashNotice();
+
+    // However the loop ends (SIGTERM, the tray's Quit, the last window
+    // closed), every thread is told to end at once.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_mainWidget)
+            m_mainWidget->stopWorkForQuit();
+        else if (m_dataManagerUsed)
+            DDataManager::instance()->requestStop();
+    });
 }
 
 DAppllication::~DAppllication()

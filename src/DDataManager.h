@@ -155,6 +155,9 @@ public:
     // Stops and joins the internet poll and the sensor reader. Called on the
     // way out of the program; safe to call more than once.
     void shutdown();
+    // Tells both threads to end, without waiting for them (quit: they end
+    // while the rest of the program is taken down; shutdown() joins them).
+    void requestStop();
 
     // Longest path, in bytes of its local 8-bit form, that a path field takes
     // (the callers' buffers are 256 bytes).
@@ -507,6 +510,7 @@ private:
     QThread *m_pollThread = nullptr;
     QMutex m_pollMutex;            // with m_pollWake: ends a poll sleep early
     QWaitCondition m_pollWake;
+    int m_pollWakeFd = -1;         // ends the wait for a route change
 
     // PC sensors
     bool m_sensingReady = false;

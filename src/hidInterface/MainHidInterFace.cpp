@@ -201,6 +201,16 @@ int MainHidInterFace::hidApi_Close()
     return 0;
 }
 
+void MainHidInterFace::requestStop()
+{
+    m_shakeHandsTimer->stop();
+    const int handle = m_hidHandle;
+    m_isOpened = false;
+    if (handle)
+        CDrovikHid_HidWakeUp(handle);
+    CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
+}
+
 bool MainHidInterFace::isOpened() const
 {
     return m_isOpened;

@@ -43,6 +43,9 @@ public:
     int hidApi_WriteLight(const unsigned char *report);
     // Stops and joins the thread, then closes the device. Always 0.
     int hidApi_Close();
+    // Quit: ends the loop and the handshake at once, without waiting for the
+    // thread; hidApi_Close or the destructor joins it and closes the device.
+    void requestStop();
     bool isOpened() const;
     void setLightWriteEnabled(bool enabled);
 

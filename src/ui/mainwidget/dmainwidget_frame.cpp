@@ -366,8 +366,16 @@ void DMainWidget::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void DMainWidget::stopWorkForQuit()
+{
+    if (devicePage)
+        devicePage->stopForQuit();
+    DDataManager::instance()->requestStop();
+}
+
 void DMainWidget::quitProgram(int exitCode)
 {
+    stopWorkForQuit();
     close();
     // Stops the device page's work first (closeEvent), then the data
     // manager's threads, and writes the settings before the loop ends; the

@@ -106,11 +106,29 @@ DDevicePage::~DDevicePage()
     cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
+    // Every other wait ends too: a link going away below would end its wait
+    // as "device gone" and run what comes next (opening the keyboard, telling
+    // the half-destroyed main window) from inside this destructor.
+    m_linkReadyWaiters.clear();
+    for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
+        wait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         delete link;
     KeyboardLinkListMap.clear();
     delete m_lightEngine;
     delete ui;
+}
+
+void DDevicePage::stopForQuit()
+{
+    stopLightEngineIfRunning();
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
+        MainHidInterFace *transport = link->getHidInterFace();
+        if (!transport)
+            continue;
+        stopDownloadTo(transport);
+        transport->requestStop();
+    }
 }
 
 void DDevicePage::construct()

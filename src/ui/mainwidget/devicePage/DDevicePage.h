@@ -124,6 +124,9 @@ public:
     void retranslateText();
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
+    // Quit: every keyboard's transport and a download to a keyboard end at
+    // once, without waiting; the destructor joins their threads.
+    void stopForQuit();
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
