@@ -108,7 +108,9 @@ void TestProgramX11::graphicsStackAndQuit()
                               qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()), 90000);
     const QByteArray maps = mapsOf(program);
     QVERIFY(maps.contains("libQt5XcbQpa"));
-    const bool gl = maps.contains("libGLX") || maps.contains("swrast_dri") || maps.contains("libLLVM");
+    // libGL itself comes with Qt GUI; the driver (Mesa, its compiler) is
+    // what the GL integration loads.
+    const bool gl = maps.contains("libGLX_mesa") || maps.contains("swrast_dri") || maps.contains("libLLVM");
     QCOMPARE(gl, glLoaded);
 
     program.terminate();

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QHideEvent>
+#include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -81,19 +82,19 @@ void TestTextMoveWidget::timerFollowsVisibility()
 
 void TestTextMoveWidget::minimisedWindowStopsTheTicks()
 {
-    // A minimised window stays "visible" to Qt; its widgets get a spontaneous
-    // hide event, and the label must stop all the same.
+    // A minimised window stays "visible" to Qt; its widgets only get a hide
+    // event (a spontaneous one), and the label must stop all the same.
     QWidget window;
     auto *label = new TextMoveWidget(&window);
     label->setText(QStringLiteral("tip"));
     window.show();
     QVERIFY(ticking(*label));
     QHideEvent hide;
-    QApplication::sendSpontaneousEvent(label, &hide);
+    QCoreApplication::sendEvent(label, &hide);
     QVERIFY(label->isVisible());
     QVERIFY(!ticking(*label));
     QShowEvent show;
-    QApplication::sendSpontaneousEvent(label, &show);
+    QCoreApplication::sendEvent(label, &show);
     QVERIFY(ticking(*label));
 }
 
