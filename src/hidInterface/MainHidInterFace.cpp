@@ -274,6 +274,10 @@ void MainHidInterFace::run()
             m_clock->pace(m_pacingTimer);
             continue;
         }
+        // A turn ends with a pacing period; a write turn that wrote nothing
+        // needs none: the reports written stay two periods apart, and an
+        // idle keyboard costs two wake-ups fewer per report.
+        bool pace = true;
         if (!m_readTurn) {
             QByteArray report;
             {
@@ -286,6 +290,7 @@ void MainHidInterFace::run()
                 if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
                     report = m_lightQueue.takeFirst();
             }
+            pace = !report.isNull();
             if (!report.isNull() && m_isOpened)
                 CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
                                         m_hidPathLatin1.constData());
@@ -317,6 +322,7 @@ void MainHidInterFace::run()
             }
             m_readTurn = false;
         }
-        m_clock->pace(m_pacingTimer);
+        if (pace)
+            m_clock->pace(m_pacingTimer);
     }
 }
