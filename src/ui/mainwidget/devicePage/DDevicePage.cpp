@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QButtonGroup>
@@ -106,11 +107,29 @@ DDevicePage::~DDevicePage()
     cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
+    // Every other wait ends too: a link going away below would end its wait
+    // as "device gone" and run what comes next (opening the keyboard, telling
+    // the half-destroyed main window) from inside this destructor.
+    m_linkReadyWaiters.clear();
+    for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
+        wait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         delete link;
     KeyboardLinkListMap.clear();
     delete m_lightEngine;
     delete ui;
+}
+
+void DDevicePage::stopForQuit()
+{
+    stopLightEngineIfRunning();
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
+        MainHidInterFace *transport = link->getHidInterFace();
+        if (!transport)
+            continue;
+        stopDownloadTo(transport);
+        transport->requestStop();
+    }
 }
 
 void DDevicePage::construct()
@@ -167,9 +186,8 @@ void DDevicePage::construct()
 
     ui->label_Charging->hide();
     batteryAnimationStep = 0;
-    m_batteryTimer = new QTimer(this);
-    m_batteryTimer->setInterval(kBatteryStepMs);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
+    connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);

@@ -58,6 +58,7 @@ struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class MainHidInterFace;
 class QButtonGroup;
+class AnimationTimer;
 class QTimer;
 class QVBoxLayout;
 class dragShowArea;
@@ -125,6 +126,9 @@ public:
     void retranslateText();
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
+    // Quit: every keyboard's transport and a download to a keyboard end at
+    // once, without waiting; the destructor joins their threads.
+    void stopForQuit();
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -314,7 +318,7 @@ private:
     int m_calibrationRow = -1;
     int m_calibrationColumn = -1;
     int m_triggerFunctionTab = 0;
-    QTimer *m_batteryTimer = nullptr;
+    AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
 

@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 
 #include "drovikSdkSim.h"
@@ -110,7 +111,7 @@ struct DDevicePageTestAccess
     static QString dataDir(const DDevicePage &page) { return page.m_deviceDataDir; }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
-    static QTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
+    static AnimationTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
     static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
     static int layer(const DDevicePage &page) { return page.m_currentLayer; }
