@@ -12,6 +12,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
@@ -144,8 +145,10 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation, lighting and performance pages take the
-    // profile here once they exist.
+    // The key customisation page takes the profile here; the lighting and
+    // performance pages will too once they exist.
+    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
@@ -492,8 +495,10 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
                 button->setKeyUsableStatus(layer == 0);
         }
     }
-    if (DDataManager::instance()->isMagneticKeyboard())
+    if (DDataManager::instance()->isMagneticKeyboard()) {
+        m_customKeysPage->setPressModeSelectVisible(layer);
         DDataManager::instance()->setDefaultLayerSelected(layer == 0);
+    }
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)

@@ -4,6 +4,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -91,6 +92,7 @@ void DDevicePage::retranslateText()
     }
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
+    m_customKeysPage->retranslateText();
 }
 
 void DDevicePage::updateThemeStyle()
@@ -213,4 +215,5 @@ void DDevicePage::updateThemeStyle()
     ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
+    m_customKeysPage->updateThemeStyle();
 }

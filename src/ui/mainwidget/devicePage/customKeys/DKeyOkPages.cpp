@@ -1,0 +1,222 @@
+#include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame *newFrame(QWidget *parent, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+const QString kNoKey = QStringLiteral("NULL");
+
+} // namespace
+
+// ---- what both pages show -------------------------------------------------------------------
+
+DKeyOkPage::DKeyOkPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyFunctionPage(std::move(store), parent)
+{
+}
+
+void DKeyOkPage::buildRows(QVBoxLayout *layout)
+{
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QFrame *titleRow = newFrame(this, "frame_5");
+    auto *titleLayout = new QVBoxLayout(titleRow);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    m_title = new QLabel(titleRow);
+    m_title->setObjectName(QStringLiteral("label_3"));
+    m_title->setMinimumHeight(30);
+    m_title->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(m_title);
+    layout->addWidget(titleRow);
+
+    QFrame *keyRow = newFrame(this, "frame_12");
+    auto *keyLayout = new QHBoxLayout(keyRow);
+    keyLayout->setContentsMargins(0, 0, 0, 0);
+    m_keyLabel = new QLabel(kNoKey, keyRow);
+    m_keyLabel->setObjectName(QStringLiteral("label_KeyChar"));
+    m_keyLabel->setMinimumHeight(30);
+    m_keyLabel->setMaximumSize(255, 30);
+    m_keyLabel->setAlignment(Qt::AlignCenter);
+    keyLayout->addWidget(m_keyLabel);
+    layout->addWidget(keyRow);
+
+    QFrame *buttonRow = newFrame(this, "frame");
+    auto *buttonLayout = new QHBoxLayout(buttonRow);
+    buttonLayout->setSpacing(15);
+    buttonLayout->setContentsMargins(0, 9, 0, 0);
+    buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_ok = new QPushButton(buttonRow);
+    m_ok->setObjectName(QStringLiteral("pushButton_OK"));
+    m_ok->setFixedSize(120, 30);
+    m_cancel = new QPushButton(buttonRow);
+    m_cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
+    m_cancel->setFixedSize(120, 30);
+    buttonLayout->addWidget(m_ok);
+    buttonLayout->addWidget(m_cancel);
+    buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addWidget(buttonRow);
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(m_cancel, &QPushButton::clicked, this, &DKeyOkPage::sigClickedCancel);
+}
+
+void DKeyOkPage::showKey()
+{
+    m_keyLabel->setText(m_key.keyCode < 0 ? kNoKey : m_key.keyName);
+}
+
+void DKeyOkPage::clearCurrentKey()
+{
+    DKeyFunctionPage::clearCurrentKey();
+    showKey();
+}
+
+void DKeyOkPage::updateThemeStyle()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const QFont font = keyPageStyles::appFont(12);
+    m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));
+    m_title->setFont(font);
+    m_keyLabel->setStyleSheet(keyPageStyles::keyLabel(theme, m_keyLabel->objectName()));
+    m_keyLabel->setFont(font);
+    for (QPushButton *button : {m_ok, m_cancel}) {
+        button->setStyleSheet(keyPageStyles::pushButton(theme));
+        button->setFont(font);
+    }
+}
+
+// ---- the reset page -------------------------------------------------------------------------
+
+DResetDefaultPage::DResetDefaultPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyOkPage(std::move(store), parent)
+{
+    setObjectName(QStringLiteral("DResetDefaultPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(6);
+    layout->setContentsMargins(3, 3, 3, 3);
+
+    m_pressModeFrame = newFrame(this, "frame_Top2");
+    auto *modes = new QHBoxLayout(m_pressModeFrame);
+    modes->setContentsMargins(-1, 0, -1, 0);
+    modes->addItem(new QSpacerItem(245, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_lightPress = new QRadioButton(m_pressModeFrame);
+    m_lightPress->setObjectName(QStringLiteral("radioButton_LightPress"));
+    m_heavyPress = new QRadioButton(m_pressModeFrame);
+    m_heavyPress->setObjectName(QStringLiteral("radioButton_HeavyPress"));
+    modes->addWidget(m_lightPress);
+    modes->addWidget(m_heavyPress);
+    layout->addWidget(m_pressModeFrame);
+    buildRows(layout);
+    cancelButton()->setFixedSize(75, 30);
+    okButton()->setFixedSize(180, 30);
+    cancelButton()->hide();
+
+    m_pressModes = new QButtonGroup(this);
+    m_pressModes->addButton(m_lightPress, 0);
+    m_pressModes->addButton(m_heavyPress, 1);
+    m_lightPress->setChecked(true);
+    connect(m_pressModes, &QButtonGroup::idClicked, this, &DResetDefaultPage::onCurIndexChanged_ModeSel);
+    retranslateText();
+}
+
+void DResetDefaultPage::retranslateText()
+{
+    m_title->setText(tr("Default"));
+    okButton()->setText(tr("OK"));
+    cancelButton()->setText(tr("Cancel"));
+    m_lightPress->setText(tr("Light Press"));
+    m_heavyPress->setText(tr("Heavy Press"));
+    showKey();
+}
+
+void DResetDefaultPage::updateThemeStyle()
+{
+    DKeyOkPage::updateThemeStyle();
+    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(DDataManager::instance()->getThemeColorInfo()));
+}
+
+void DResetDefaultPage::setPressModeSelectVisible(bool show)
+{
+    Q_UNUSED(show)
+    m_pressModeFrame->hide();
+    m_isShowPressModeSel = false;
+}
+
+void DResetDefaultPage::loadCurrentKeyBinding()
+{
+    takeCurrentKey();
+    showKey();
+    m_pressModeFrame->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_isShowPressModeSel);
+    m_lightPress->setChecked(true);
+    onCurIndexChanged_ModeSel(0);
+}
+
+void DResetDefaultPage::onCurIndexChanged_ModeSel(int selIndex)
+{
+    DDataManager *data = DDataManager::instance();
+    if (selIndex == 0) {
+        m_key.profile = data->getCurrentProfileIndex();
+        m_key.profileFile = data->getCurrentProfileXmlPath();
+    } else {
+        // Heavy press: the magnetic keyboard's second store, profile 1.
+        m_key.profile = 1;
+        m_key.profileFile = data->getMagneticProfileXmlPath();
+    }
+}
+
+void DResetDefaultPage::okClicked()
+{
+    report(keyBindingSave::reset(store(), m_key), kNoKeyType);
+}
+
+// ---- the disable page -----------------------------------------------------------------------
+
+DKeyDisablePage::DKeyDisablePage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyOkPage(std::move(store), parent)
+{
+    setObjectName(QStringLiteral("DKeyDisablePage"));
+    auto *layout = new QVBoxLayout(this);
+    buildRows(layout);
+    retranslateText();
+}
+
+void DKeyDisablePage::retranslateText()
+{
+    m_title->setText(tr("Disable"));
+    okButton()->setText(tr("OK"));
+    cancelButton()->setText(tr("Cancel"));
+}
+
+void DKeyDisablePage::loadCurrentKeyBinding()
+{
+    takeCurrentKey();
+    showKey();
+}
+
+void DKeyDisablePage::okClicked()
+{
+    keyBindingSave::Binding binding;
+    binding.type = 5;
+    binding.value = "-1";
+    saveBinding(binding);
+}
