@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 #include "StoreRecords.h"
 
+#include "../../MainWidgetFixture.h"
+
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
 
@@ -16,6 +18,9 @@
 #include <QTemporaryDir>
 
 namespace keypagetest {
+
+// The data manager, keeping the test framework's message handler.
+using MainWidgetTest::dataManager;
 
 inline QByteArray local(const QString &path)
 {
@@ -55,7 +60,7 @@ public:
     // Makes these files the open keyboard's, as the device page does.
     void open(int profile = 1, const QString &file = QString()) const
     {
-        DDataManager *data = DDataManager::instance();
+        DDataManager *data = dataManager();
         data->setCurrentProfileXmlPath(file.isEmpty() ? profileFile : file);
         data->setCurrentProfileIndex(profile);
         data->setMacroXmlPath(macroFile);

@@ -44,7 +44,7 @@ private:
 
 void TestCustomKeysX11::initTestCase()
 {
-    DDataManager::instance();
+    dataManager();
     m_x = XOpenDisplay(nullptr);
     QVERIFY2(m_x, "no X display");
     int event = 0, error = 0, major = 0, minor = 0;
