@@ -45,14 +45,7 @@ DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *pare
     m_hookInterface = services.hookBackend ? std::make_unique<WindowsHookInterface>(services.hookBackend())
                                            : std::make_unique<WindowsHookInterface>();
     ui->setupUi(this);
-    ui->pushButton_DefaultLayer->setText(tr("Default layer"));
-    ui->pushButton_FnLayer->setText(tr("FN layer"));
-    ui->pushButton_Download->setText(DDataManager::instance()->getAppId() == QLatin1String("72_EDN019")
-                                         ? tr("Apply")
-                                         : tr("Download"));
-    ui->label->setText(tr("Type:"));
-    ui->label_2->setText(tr("Function:"));
-    ui->label_3->setText(tr("Key"));
+    setOwnTexts();
 
     DDataManager *data = DDataManager::instance();
     connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,

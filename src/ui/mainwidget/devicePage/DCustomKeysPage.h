@@ -136,6 +136,8 @@ private:
     void addNotAvailablePlace(int buttonId);
     void connectPage(DKeyFunctionPage *page, bool successToast);
     void updateFunctionButtonTexts();
+    // The texts the page sets over its form's (DCustomKeysPageTheme.cpp).
+    void setOwnTexts();
     void showTip(const QString &text);
     // The key's binding in the current layer's file, or on a magnetic
     // keyboard in the heavy-press file (profile 1).

@@ -8,16 +8,14 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/CustomButton.h"
-#include "ui/widgets/themeColor.h"
 
 #include <QLabel>
 #include <QMovie>
 
 using namespace keyFunctions;
 
-void DCustomKeysPage::retranslateText()
+void DCustomKeysPage::setOwnTexts()
 {
-    ui->retranslateUi(this);
     ui->pushButton_DefaultLayer->setText(tr("Default layer"));
     ui->pushButton_FnLayer->setText(tr("FN layer"));
     ui->pushButton_Download->setText(DDataManager::instance()->getAppId() == QLatin1String("72_EDN019")
@@ -26,6 +24,12 @@ void DCustomKeysPage::retranslateText()
     ui->label->setText(tr("Type:"));
     ui->label_2->setText(tr("Function:"));
     ui->label_3->setText(tr("Key"));
+}
+
+void DCustomKeysPage::retranslateText()
+{
+    ui->retranslateUi(this);
+    setOwnTexts();
     // The form's texts replace the movie of the loading label.
     ui->label_Loading->setMovie(m_loadingMovie);
     for (DKeyFunctionPage *page : qAsConst(m_pages))
@@ -82,15 +86,7 @@ void DCustomKeysPage::updateThemeStyle()
     for (DKeyFunctionPage *page : qAsConst(m_pages))
         page->updateThemeStyle();
 
-    customButtonColorInfo colours;
-    colours.selectBgColor = ThemeColor::opaque(t.CustomButtonSelectBgColor);
-    colours.hoverBgColor = ThemeColor::opaque(t.CustomButtonHoverBgColor);
-    colours.leaveBgColor = ThemeColor::opaque(t.CustomButtonLeaveBgColor);
-    colours.textColor = ThemeColor::opaque(t.TextDefaultColor);
-    colours.checkedTextColor = ThemeColor::opaque(t.TextCheckedColor);
-    colours.effectColor = ThemeColor::opaque(t.CustomButtonEffectColor);
-    colours.effectBorderColor = ThemeColor::opaque(t.CustomButtonEffectBorderColor);
-    colours.fontFamily = t.TextFont;
+    const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (const Function &function : functionTable())
         functionButton(function.buttonId)->setColorInfo(colours);
 }

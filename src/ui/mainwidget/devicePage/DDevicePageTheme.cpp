@@ -195,15 +195,7 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
-    customButtonColorInfo colours;
-    colours.selectBgColor = withAlpha(t.CustomButtonSelectBgColor, 255);
-    colours.hoverBgColor = withAlpha(t.CustomButtonHoverBgColor, 255);
-    colours.leaveBgColor = withAlpha(t.CustomButtonLeaveBgColor, 255);
-    colours.textColor = withAlpha(t.TextDefaultColor, 255);
-    colours.checkedTextColor = withAlpha(t.TextCheckedColor, 255);
-    colours.effectColor = withAlpha(t.CustomButtonEffectColor, 255);
-    colours.effectBorderColor = withAlpha(t.CustomButtonEffectBorderColor, 255);
-    colours.fontFamily = t.TextFont;
+    const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                                  ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                                  ui->toolButton_SnapTap})

@@ -7,13 +7,11 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/themeColor.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -26,15 +24,6 @@ constexpr int kPopupWidth = 1050;
 constexpr int kPopupHeight = 345;
 constexpr int kPopupArrow = 460;
 const QPoint kPopupOffset(467, 375);
-
-QFrame *styledFrame(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
 
 } // namespace
 
@@ -49,20 +38,10 @@ DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const 
     layout->setSpacing(9);
     layout->setContentsMargins(3, 3, 3, 3);
 
-    m_pressModeFrame = styledFrame(this, "frame_Top2");
-    auto *modes = new QHBoxLayout(m_pressModeFrame);
-    modes->setObjectName(QStringLiteral("horizontalLayout_3"));
-    modes->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_lightPress = new QRadioButton(m_pressModeFrame);
-    m_lightPress->setObjectName(QStringLiteral("radioButton_LightPress"));
-    m_heavyPress = new QRadioButton(m_pressModeFrame);
-    m_heavyPress->setObjectName(QStringLiteral("radioButton_HeavyPress"));
-    modes->addWidget(m_lightPress);
-    modes->addWidget(m_heavyPress);
-    layout->addWidget(m_pressModeFrame);
+    addPressModeSelector(layout, "horizontalLayout_3");
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    QFrame *titleFrame = styledFrame(this, "frame");
+    QFrame *titleFrame = keyPageStyles::frame(this, "frame");
     auto *titleLayout = new QVBoxLayout(titleFrame);
     m_title = new QLabel(titleFrame);
     m_title->setObjectName(QLatin1String(titleName));
@@ -71,7 +50,7 @@ DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const 
     titleLayout->addWidget(m_title);
     layout->addWidget(titleFrame);
 
-    QFrame *entryFrame = styledFrame(this, frameName);
+    QFrame *entryFrame = keyPageStyles::frame(this, frameName);
     auto *entryLayout = new QHBoxLayout(entryFrame);
     entryLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_entry = new QLineEdit(entryFrame);
@@ -96,18 +75,12 @@ DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const 
     m_popup->setCenterWidget(m_keyboard);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePage::onArrowWidgetHide);
 
-    m_pressModes = new QButtonGroup(this);
-    m_pressModes->addButton(m_lightPress, 0);
-    m_pressModes->addButton(m_heavyPress, 1);
-    m_lightPress->setChecked(true);
-    connect(m_pressModes, &QButtonGroup::idClicked, this, &DKeyCapturePage::onCurIndexChanged_ModeSel);
 }
 
 void DKeyCapturePage::retranslateText()
 {
     m_keyboard->updateLanguage();
-    m_lightPress->setText(tr("Light Press"));
-    m_heavyPress->setText(tr("Heavy Press"));
+    translatePressModes();
     translateTexts();
 }
 
@@ -122,23 +95,14 @@ void DKeyCapturePage::updateThemeStyle()
     ThemeColor::components(theme.AllBgColor, rgb);
     m_popup->setBgColor(rgb[0], rgb[1], rgb[2]);
     m_keyboard->updateTheme();
-    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(theme));
-}
-
-void DKeyCapturePage::setPressModeSelectVisible(bool show)
-{
-    Q_UNUSED(show)
-    m_pressModeFrame->hide();
-    m_selectorAllowed = false;
+    stylePressModes();
 }
 
 void DKeyCapturePage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
     m_keyNames = DDataManager::instance()->getKeyCodeNameMap();
-    m_lightPress->setChecked(true);
-    onCurIndexChanged_ModeSel(0);
-    m_pressModeFrame->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_selectorAllowed);
+    usePressModeOfLoad();
 }
 
 void DKeyCapturePage::clearCurrentKey()
@@ -148,16 +112,8 @@ void DKeyCapturePage::clearCurrentKey()
     clearEntry();
 }
 
-void DKeyCapturePage::onCurIndexChanged_ModeSel(int selIndex)
+void DKeyCapturePage::pressModeChanged()
 {
-    DDataManager *data = DDataManager::instance();
-    if (selIndex == 0) {
-        m_key.profile = data->getCurrentProfileIndex();
-        m_key.profileFile = data->getCurrentProfileXmlPath();
-    } else {
-        m_key.profile = 1;
-        m_key.profileFile = data->getMagneticProfileXmlPath();
-    }
     clearEntry();
     // A binding shown is not stored again until the user enters a new one.
     showBinding(storedBinding());

@@ -13,11 +13,8 @@
 
 class ArrowWidget;
 class DVirtualKeyboardTool;
-class QButtonGroup;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 class DKeyCapturePage : public DKeyFunctionPage
 {
@@ -28,8 +25,6 @@ public:
     void retranslateText() override;
     void updateThemeStyle() override;
     void clearCurrentKey() override;
-    // Keeps the Light/Heavy Press selector hidden, whatever it is given.
-    void setPressModeSelectVisible(bool show);
 
     QLineEdit *entryLine() const { return m_entry; }
     ArrowWidget *popup() const { return m_popup; }
@@ -47,6 +42,7 @@ protected:
                     std::shared_ptr<keyBindingStore> store, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void pressModeChanged() override;
 
     // What the page shows for its kind of binding, and what a new load or
     // press mode clears.
@@ -63,17 +59,11 @@ protected:
 
 private slots:
     void onArrowWidgetHide();
-    void onCurIndexChanged_ModeSel(int selIndex);
 
 private:
     void openPopup();
 
-    QFrame *m_pressModeFrame = nullptr;
-    QRadioButton *m_lightPress = nullptr;
-    QRadioButton *m_heavyPress = nullptr;
-    QButtonGroup *m_pressModes = nullptr;
     ArrowWidget *m_popup = nullptr;
-    bool m_selectorAllowed = true;
 };
 
 class DChangeKeyPage : public DKeyCapturePage

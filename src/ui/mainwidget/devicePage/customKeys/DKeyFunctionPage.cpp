@@ -1,6 +1,13 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QRadioButton>
+#include <QSpacerItem>
 
 DKeyFunctionPage::DKeyFunctionPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
     : QWidget(parent), m_store(store ? std::move(store) : keyBindingStore::sdkStore())
@@ -52,4 +59,68 @@ bool DKeyFunctionPage::report(keyBindingSave::Outcome outcome, int type)
         return false;
     }
     return false;
+}
+
+// ---- the press-mode selector ---------------------------------------------------------------
+
+void DKeyFunctionPage::addPressModeSelector(QBoxLayout *layout, const char *rowLayoutName)
+{
+    m_pressModeFrame = keyPageStyles::frame(this, "frame_Top2");
+    auto *row = new QHBoxLayout(m_pressModeFrame);
+    row->setObjectName(QLatin1String(rowLayoutName));
+    row->setContentsMargins(-1, 0, -1, 0);
+    row->addItem(new QSpacerItem(245, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_lightPress = new QRadioButton(m_pressModeFrame);
+    m_lightPress->setObjectName(QStringLiteral("radioButton_LightPress"));
+    m_heavyPress = new QRadioButton(m_pressModeFrame);
+    m_heavyPress->setObjectName(QStringLiteral("radioButton_HeavyPress"));
+    row->addWidget(m_lightPress);
+    row->addWidget(m_heavyPress);
+    layout->addWidget(m_pressModeFrame);
+
+    m_pressModes = new QButtonGroup(this);
+    m_pressModes->addButton(m_lightPress, 0);
+    m_pressModes->addButton(m_heavyPress, 1);
+    m_lightPress->setChecked(true);
+    connect(m_pressModes, &QButtonGroup::idClicked, this, &DKeyFunctionPage::onCurIndexChanged_ModeSel);
+}
+
+void DKeyFunctionPage::translatePressModes()
+{
+    m_lightPress->setText(tr("Light Press"));
+    m_heavyPress->setText(tr("Heavy Press"));
+}
+
+void DKeyFunctionPage::stylePressModes()
+{
+    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(DDataManager::instance()->getThemeColorInfo()));
+}
+
+void DKeyFunctionPage::setPressModeSelectVisible(bool show)
+{
+    Q_UNUSED(show)
+    if (!m_pressModeFrame)
+        return;
+    m_pressModeFrame->hide();
+    m_selectorAllowed = false;
+}
+
+void DKeyFunctionPage::usePressModeOfLoad()
+{
+    m_pressModeFrame->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_selectorAllowed);
+    m_lightPress->setChecked(true);
+    onCurIndexChanged_ModeSel(0);
+}
+
+void DKeyFunctionPage::onCurIndexChanged_ModeSel(int selIndex)
+{
+    DDataManager *data = DDataManager::instance();
+    if (selIndex == 0) {
+        m_key.profile = data->getCurrentProfileIndex();
+        m_key.profileFile = data->getCurrentProfileXmlPath();
+    } else {
+        m_key.profile = 1;
+        m_key.profileFile = data->getMagneticProfileXmlPath();
+    }
+    pressModeChanged();
 }

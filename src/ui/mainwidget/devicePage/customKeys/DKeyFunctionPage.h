@@ -15,6 +15,11 @@
 
 #include <memory>
 
+class QBoxLayout;
+class QButtonGroup;
+class QFrame;
+class QRadioButton;
+
 class DKeyFunctionPage : public QWidget
 {
     Q_OBJECT
@@ -42,6 +47,11 @@ public:
 
     const keyBindingSave::KeyContext &keyContext() const { return m_key; }
 
+    // Pages with a Light/Heavy Press selector keep it hidden, whatever they
+    // are given, once the device page has set up the keyboard.
+    void setPressModeSelectVisible(bool show);
+    QFrame *pressModeFrame() const { return m_pressModeFrame; }
+
 signals:
     void sigShoudUpdateKeyboard(int keyCode);
     void sigCustomKeyInfoSaveSuccessful();
@@ -59,8 +69,27 @@ protected:
     bool report(keyBindingSave::Outcome outcome, int type);
     keyBindingStore &store() { return *m_store; }
 
+    // The Light/Heavy Press selector (frame_Top2) at the top of a page:
+    // light press works on the open profile, heavy press on a magnetic
+    // keyboard's second store, profile 1.
+    void addPressModeSelector(QBoxLayout *layout, const char *rowLayoutName);
+    // Shows the selector when it may show, and uses light press.
+    void usePressModeOfLoad();
+    void translatePressModes();
+    void stylePressModes();
+    // After the press mode chose the store: what the page shows of it.
+    virtual void pressModeChanged() {}
+
     keyBindingSave::KeyContext m_key;
+
+private slots:
+    void onCurIndexChanged_ModeSel(int selIndex);
 
 private:
     std::shared_ptr<keyBindingStore> m_store;
+    QFrame *m_pressModeFrame = nullptr;
+    QRadioButton *m_lightPress = nullptr;
+    QRadioButton *m_heavyPress = nullptr;
+    QButtonGroup *m_pressModes = nullptr;
+    bool m_selectorAllowed = true;
 };

@@ -3,25 +3,14 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame *newFrame(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
 
 const QString kNoKey = QStringLiteral("NULL");
 
@@ -37,7 +26,7 @@ DKeyOkPage::DKeyOkPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
 void DKeyOkPage::buildRows(QVBoxLayout *layout)
 {
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    QFrame *titleRow = newFrame(this, "frame_5");
+    QFrame *titleRow = keyPageStyles::frame(this, "frame_5");
     auto *titleLayout = new QVBoxLayout(titleRow);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     m_title = new QLabel(titleRow);
@@ -47,7 +36,7 @@ void DKeyOkPage::buildRows(QVBoxLayout *layout)
     titleLayout->addWidget(m_title);
     layout->addWidget(titleRow);
 
-    QFrame *keyRow = newFrame(this, "frame_12");
+    QFrame *keyRow = keyPageStyles::frame(this, "frame_12");
     auto *keyLayout = new QHBoxLayout(keyRow);
     keyLayout->setContentsMargins(0, 0, 0, 0);
     m_keyLabel = new QLabel(kNoKey, keyRow);
@@ -58,7 +47,7 @@ void DKeyOkPage::buildRows(QVBoxLayout *layout)
     keyLayout->addWidget(m_keyLabel);
     layout->addWidget(keyRow);
 
-    QFrame *buttonRow = newFrame(this, "frame");
+    QFrame *buttonRow = keyPageStyles::frame(this, "frame");
     auto *buttonLayout = new QHBoxLayout(buttonRow);
     buttonLayout->setSpacing(15);
     buttonLayout->setContentsMargins(0, 9, 0, 0);
@@ -115,27 +104,12 @@ DResetDefaultPage::DResetDefaultPage(std::shared_ptr<keyBindingStore> store, QWi
     layout->setSpacing(6);
     layout->setContentsMargins(3, 3, 3, 3);
 
-    m_pressModeFrame = newFrame(this, "frame_Top2");
-    auto *modes = new QHBoxLayout(m_pressModeFrame);
-    modes->setContentsMargins(-1, 0, -1, 0);
-    modes->addItem(new QSpacerItem(245, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_lightPress = new QRadioButton(m_pressModeFrame);
-    m_lightPress->setObjectName(QStringLiteral("radioButton_LightPress"));
-    m_heavyPress = new QRadioButton(m_pressModeFrame);
-    m_heavyPress->setObjectName(QStringLiteral("radioButton_HeavyPress"));
-    modes->addWidget(m_lightPress);
-    modes->addWidget(m_heavyPress);
-    layout->addWidget(m_pressModeFrame);
+    addPressModeSelector(layout, "horizontalLayout");
     buildRows(layout);
     cancelButton()->setFixedSize(75, 30);
     okButton()->setFixedSize(180, 30);
     cancelButton()->hide();
 
-    m_pressModes = new QButtonGroup(this);
-    m_pressModes->addButton(m_lightPress, 0);
-    m_pressModes->addButton(m_heavyPress, 1);
-    m_lightPress->setChecked(true);
-    connect(m_pressModes, &QButtonGroup::idClicked, this, &DResetDefaultPage::onCurIndexChanged_ModeSel);
     retranslateText();
 }
 
@@ -144,44 +118,21 @@ void DResetDefaultPage::retranslateText()
     m_title->setText(tr("Default"));
     okButton()->setText(tr("OK"));
     cancelButton()->setText(tr("Cancel"));
-    m_lightPress->setText(tr("Light Press"));
-    m_heavyPress->setText(tr("Heavy Press"));
+    translatePressModes();
     showKey();
 }
 
 void DResetDefaultPage::updateThemeStyle()
 {
     DKeyOkPage::updateThemeStyle();
-    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(DDataManager::instance()->getThemeColorInfo()));
-}
-
-void DResetDefaultPage::setPressModeSelectVisible(bool show)
-{
-    Q_UNUSED(show)
-    m_pressModeFrame->hide();
-    m_isShowPressModeSel = false;
+    stylePressModes();
 }
 
 void DResetDefaultPage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
     showKey();
-    m_pressModeFrame->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_isShowPressModeSel);
-    m_lightPress->setChecked(true);
-    onCurIndexChanged_ModeSel(0);
-}
-
-void DResetDefaultPage::onCurIndexChanged_ModeSel(int selIndex)
-{
-    DDataManager *data = DDataManager::instance();
-    if (selIndex == 0) {
-        m_key.profile = data->getCurrentProfileIndex();
-        m_key.profileFile = data->getCurrentProfileXmlPath();
-    } else {
-        // Heavy press: the magnetic keyboard's second store, profile 1.
-        m_key.profile = 1;
-        m_key.profileFile = data->getMagneticProfileXmlPath();
-    }
+    usePressModeOfLoad();
 }
 
 void DResetDefaultPage::okClicked()

@@ -6,11 +6,8 @@
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
-class QButtonGroup;
-class QFrame;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QVBoxLayout;
 
 // What both pages show: the title, the key, OK and Cancel.
@@ -53,21 +50,9 @@ public:
     void loadCurrentKeyBinding() override;
     void retranslateText() override;
     void updateThemeStyle() override;
-    // Keeps the Light/Heavy Press selector hidden, whatever it is given.
-    void setPressModeSelectVisible(bool show);
-    QFrame *pressModeFrame() const { return m_pressModeFrame; }
-
-private slots:
-    void onCurIndexChanged_ModeSel(int selIndex);
 
 private:
     void okClicked() override;
-
-    QFrame *m_pressModeFrame = nullptr;
-    QRadioButton *m_lightPress = nullptr;
-    QRadioButton *m_heavyPress = nullptr;
-    QButtonGroup *m_pressModes = nullptr;
-    bool m_isShowPressModeSel = true;
 };
 
 class DKeyDisablePage : public DKeyOkPage

@@ -23,15 +23,6 @@ namespace {
 constexpr int kTextType = 6;
 constexpr int kLaunchType = 8;
 
-QFrame *plainFrame(QWidget *parent, const char *name)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
 } // namespace
 
 // ---- the text page -------------------------------------------------------------------------
@@ -42,7 +33,7 @@ DKeyWithTextPage::DKeyWithTextPage(std::shared_ptr<keyBindingStore> store, QWidg
     setObjectName(QStringLiteral("DKeyWithTextPage"));
     auto *layout = new QVBoxLayout(this);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    QFrame *textFrame = plainFrame(this, "frame_10");
+    QFrame *textFrame = keyPageStyles::frame(this, "frame_10");
     auto *textLayout = new QVBoxLayout(textFrame);
     m_title = new QLabel(textFrame);
     m_title->setObjectName(QStringLiteral("label_8"));
@@ -53,7 +44,7 @@ DKeyWithTextPage::DKeyWithTextPage(std::shared_ptr<keyBindingStore> store, QWidg
     textLayout->addWidget(m_edit);
     layout->addWidget(textFrame);
 
-    QFrame *buttons = plainFrame(this, "frame");
+    QFrame *buttons = keyPageStyles::frame(this, "frame");
     auto *buttonLayout = new QHBoxLayout(buttons);
     buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_ok = new QPushButton(buttons);
@@ -157,7 +148,7 @@ DKeyWithAppPage::DKeyWithAppPage(std::shared_ptr<keyBindingStore> store, QWidget
     }
     setObjectName(QStringLiteral("DKeyWithAppPage"));
     auto *layout = new QVBoxLayout(this);
-    QFrame *frame = plainFrame(this, "frame_12");
+    QFrame *frame = keyPageStyles::frame(this, "frame_12");
     auto *frameLayout = new QVBoxLayout(frame);
     m_title = new QLabel(frame);
     m_title->setObjectName(QStringLiteral("label_10"));

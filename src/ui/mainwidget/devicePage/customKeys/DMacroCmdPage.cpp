@@ -19,16 +19,6 @@ namespace {
 const char *const kPlayTypeNames[4] = {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
                                        "radioButton_playWhellKeyPress"};
 
-QFrame *styledFrame(QWidget *parent, const char *name, int minimumHeight = 0)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setMinimumHeight(minimumHeight);
-    return frame;
-}
-
 } // namespace
 
 DMacroCmdPage::DMacroCmdPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
@@ -54,7 +44,7 @@ DMacroCmdPage::DMacroCmdPage(std::shared_ptr<keyBindingStore> store, QWidget *pa
     contentsLayout->setObjectName(QStringLiteral("verticalLayout_11"));
     contentsLayout->setSpacing(2);
 
-    QFrame *playTypes = styledFrame(contents, "frame_3", 66);
+    QFrame *playTypes = keyPageStyles::frame(contents, "frame_3", 66);
     auto *playTypesLayout = new QVBoxLayout(playTypes);
     m_playTypeLabel = new QLabel(playTypes);
     m_playTypeLabel->setObjectName(QStringLiteral("label"));
@@ -69,7 +59,7 @@ DMacroCmdPage::DMacroCmdPage(std::shared_ptr<keyBindingStore> store, QWidget *pa
     playTypesLayout->addLayout(grid);
     contentsLayout->addWidget(playTypes);
 
-    QFrame *countRow = styledFrame(contents, "frame_5");
+    QFrame *countRow = keyPageStyles::frame(contents, "frame_5");
     auto *countLayout = new QVBoxLayout(countRow);
     m_playCountLabel = new QLabel(countRow);
     m_playCountLabel->setObjectName(QStringLiteral("label_3"));
@@ -81,7 +71,7 @@ DMacroCmdPage::DMacroCmdPage(std::shared_ptr<keyBindingStore> store, QWidget *pa
     countLayout->addWidget(m_playCount);
     contentsLayout->addWidget(countRow);
 
-    QFrame *macroRow = styledFrame(contents, "frame_44");
+    QFrame *macroRow = keyPageStyles::frame(contents, "frame_44");
     auto *macroLayout = new QVBoxLayout(macroRow);
     m_macroLabel = new QLabel(macroRow);
     m_macroLabel->setObjectName(QStringLiteral("label_2"));

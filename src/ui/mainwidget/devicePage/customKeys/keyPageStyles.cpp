@@ -2,7 +2,19 @@
 
 #include "DDataManager.h"
 
+#include <QFrame>
+
 namespace keyPageStyles {
+
+QFrame *frame(QWidget *parent, const char *objectName, int minimumHeight)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(objectName));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setMinimumHeight(minimumHeight);
+    return frame;
+}
 
 QFont appFont(int pointSize)
 {

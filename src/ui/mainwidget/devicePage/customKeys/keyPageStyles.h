@@ -1,13 +1,19 @@
 #pragma once
-// Style sheets and fonts that the key function pages share, made from the
-// current theme (colours as "r,g,b" texts pasted into rgb()).
+// The frames, style sheets and fonts that the key function pages share;
+// the styles are made from the current theme (colours as "r,g,b" texts
+// pasted into rgb()).
 
 #include <QFont>
 #include <QString>
 
+class QFrame;
+class QWidget;
 struct themeColorInfo;
 
 namespace keyPageStyles {
+
+// A frame of a page's form (styled panel, raised), named.
+QFrame *frame(QWidget *parent, const char *objectName, int minimumHeight = 0);
 
 // The application font of index 1 at a point size.
 QFont appFont(int pointSize);

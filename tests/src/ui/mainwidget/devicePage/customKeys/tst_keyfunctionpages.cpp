@@ -54,6 +54,16 @@ struct Reports
     QStringList log;
 };
 
+// The choice page of a binding type: 3 multimedia, 4 mouse, 9 shortcuts.
+std::unique_ptr<DKeyChoicePage> choicePage(int type)
+{
+    if (type == 3)
+        return std::make_unique<DMultimediaPage>();
+    if (type == 4)
+        return std::make_unique<DMouseKeyPage>();
+    return std::make_unique<DHotKeyPage>();
+}
+
 void chooseKey(int code, const QString &name)
 {
     dataManager()->setSelectedKey(code, name);
@@ -127,13 +137,7 @@ void TestKeyFunctionPages::choicePages()
     QFETCH(int, type);
     QFETCH(QString, button);
     QFETCH(QString, stored);
-    std::unique_ptr<DKeyChoicePage> page;
-    if (type == 3)
-        page = std::make_unique<DMultimediaPage>();
-    else if (type == 4)
-        page = std::make_unique<DMouseKeyPage>();
-    else
-        page = std::make_unique<DHotKeyPage>();
+    const std::unique_ptr<DKeyChoicePage> page = choicePage(type);
     QVERIFY(m_stores->bind(kKeyA, 1, "2")); // another function before
     Reports reports(page.get());
     page->show();
@@ -178,13 +182,7 @@ void TestKeyFunctionPages::choicePageShowsStoredEntry()
     QFETCH(QByteArray, value);
     QFETCH(int, checked);
     QFETCH(bool, visible);
-    std::unique_ptr<DKeyChoicePage> page;
-    if (type == 3)
-        page = std::make_unique<DMultimediaPage>();
-    else if (type == 4)
-        page = std::make_unique<DMouseKeyPage>();
-    else
-        page = std::make_unique<DHotKeyPage>();
+    const std::unique_ptr<DKeyChoicePage> page = choicePage(type);
     page->show();
     QVERIFY(m_stores->bind(kKeyA, type, value));
     page->loadCurrentKeyBinding();

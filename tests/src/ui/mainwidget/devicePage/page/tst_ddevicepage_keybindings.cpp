@@ -4,6 +4,7 @@
 // key-operation tables read back byte for byte.
 
 #include "DevicePageFixture.h"
+#include "OnboardKeyTable.h"
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
@@ -13,7 +14,6 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyTextAppPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "StoreRecords.h"
 #include "drovikSdkSimOnboard.h"
@@ -30,36 +30,6 @@ using namespace keyFunctions;
 namespace {
 
 const QByteArray kModel = "KBM065HERGB";
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QVector<int> layoutCodes()
-{
-    QVector<int> codes;
-    for (const keyboardButCustom *key : dataManager()->getKeyInfoList())
-        codes.append(key ? key->getKeyCode() : 0);
-    return codes;
-}
-
-// What the keyboard holds for a key without a binding on this model.
-QByteArray unboundEntry(int code)
-{
-    switch (code) {
-    case 0: return hex("00000000");
-    case -10: return hex("01000000");
-    case 215: return hex("07320000");
-    case 127: return hex("07120000");
-    case 129: return hex("07110000");
-    case 128: return hex("07100000");
-    default: break;
-    }
-    QByteArray entry(4, '\0');
-    entry[1] = char(code >= 255 ? 255 : code);
-    return entry;
-}
 
 QByteArray withKey(const char *pattern, int code)
 {
@@ -118,11 +88,7 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     QVERIFY(keys);
     QCOMPARE(keys->parentWidget()->objectName(), QStringLiteral("page_CustomKeys"));
 
-    QList<int> plain;
-    for (const int code : layoutCodes()) {
-        if (code >= 4 && code < 100)
-            plain.append(code);
-    }
+    const QList<int> plain = plainKeys();
     QVERIFY(plain.size() > 20);
     const QMap<int, QString> names = dataManager()->getKeyCodeNameMap();
     // A key chosen on the picture, then a function.
