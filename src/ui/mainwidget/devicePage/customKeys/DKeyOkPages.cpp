@@ -47,20 +47,7 @@ void DKeyOkPage::buildRows(QVBoxLayout *layout)
     keyLayout->addWidget(m_keyLabel);
     layout->addWidget(keyRow);
 
-    QFrame *buttonRow = keyPageStyles::frame(this, "frame");
-    auto *buttonLayout = new QHBoxLayout(buttonRow);
-    buttonLayout->setSpacing(15);
-    buttonLayout->setContentsMargins(0, 9, 0, 0);
-    buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_ok = new QPushButton(buttonRow);
-    m_ok->setObjectName(QStringLiteral("pushButton_OK"));
-    m_ok->setFixedSize(120, 30);
-    m_cancel = new QPushButton(buttonRow);
-    m_cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
-    m_cancel->setFixedSize(120, 30);
-    buttonLayout->addWidget(m_ok);
-    buttonLayout->addWidget(m_cancel);
-    buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    QFrame *buttonRow = keyPageStyles::okCancelRow(this, &m_ok, &m_cancel);
     layout->addWidget(buttonRow);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 

@@ -44,18 +44,7 @@ DKeyWithTextPage::DKeyWithTextPage(std::shared_ptr<keyBindingStore> store, QWidg
     textLayout->addWidget(m_edit);
     layout->addWidget(textFrame);
 
-    QFrame *buttons = keyPageStyles::frame(this, "frame");
-    auto *buttonLayout = new QHBoxLayout(buttons);
-    buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_ok = new QPushButton(buttons);
-    m_ok->setObjectName(QStringLiteral("pushButton_OK"));
-    m_ok->setFixedSize(120, 30);
-    m_cancel = new QPushButton(buttons);
-    m_cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
-    m_cancel->setFixedSize(120, 30);
-    buttonLayout->addWidget(m_ok);
-    buttonLayout->addWidget(m_cancel);
-    buttonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    QFrame *buttons = keyPageStyles::okCancelRow(this, &m_ok, &m_cancel);
     layout->addWidget(buttons);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 

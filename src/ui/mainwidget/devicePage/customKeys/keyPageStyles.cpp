@@ -3,6 +3,8 @@
 #include "DDataManager.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace keyPageStyles {
 
@@ -14,6 +16,25 @@ QFrame *frame(QWidget *parent, const char *objectName, int minimumHeight)
     frame->setFrameShadow(QFrame::Raised);
     frame->setMinimumHeight(minimumHeight);
     return frame;
+}
+
+QFrame *okCancelRow(QWidget *parent, QPushButton **ok, QPushButton **cancel)
+{
+    QFrame *row = frame(parent, "frame");
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(15);
+    layout->setContentsMargins(0, 9, 0, 0);
+    layout->addStretch();
+    *ok = new QPushButton(row);
+    (*ok)->setObjectName(QStringLiteral("pushButton_OK"));
+    (*ok)->setFixedSize(120, 30);
+    *cancel = new QPushButton(row);
+    (*cancel)->setObjectName(QStringLiteral("pushButton_Cancel"));
+    (*cancel)->setFixedSize(120, 30);
+    layout->addWidget(*ok);
+    layout->addWidget(*cancel);
+    layout->addStretch();
+    return row;
 }
 
 QFont appFont(int pointSize)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QFrame;
+class QPushButton;
 class QWidget;
 struct themeColorInfo;
 
@@ -14,6 +15,9 @@ namespace keyPageStyles {
 
 // A frame of a page's form (styled panel, raised), named.
 QFrame *frame(QWidget *parent, const char *objectName, int minimumHeight = 0);
+// The row of a page's OK and Cancel buttons (pushButton_OK and
+// pushButton_Cancel, 120 x 30, centred) in a frame named "frame".
+QFrame *okCancelRow(QWidget *parent, QPushButton **ok, QPushButton **cancel);
 
 // The application font of index 1 at a point size.
 QFont appFont(int pointSize);
