@@ -289,9 +289,11 @@ private slots:
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 0);
         QCOMPARE(result.stats.attempts, 2);
-        // Both Snap Tap packets went out in each attempt all the same.
+        // Both Snap Tap packets went out in each attempt all the same (the
+        // last may still be on its way through the transport when the
+        // download reports its end).
         if (replyCode == 0x24)
-            QCOMPARE(rig.count(0x90, 0, 1), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.count(0x90, 0, 1), 2, 10000);
     }
 
     void keyboardRemovedMidDownload_data()
