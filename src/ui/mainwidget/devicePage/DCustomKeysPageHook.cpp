@@ -17,6 +17,8 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
+#include "drovikSdkLight.h"
+
 #include <QDebug>
 
 using keyCapture::Route;
@@ -92,8 +94,12 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
         m_keyCombinationPage->setCombinationKey(route.keyCode);
         break;
     case Target::InteractLight:
-        if (keyboardButCustom *button = data->getKeyButtonMap().value(route.keyCode, nullptr))
+        // The effect starts at the key's place on the picture; a key the
+        // picture does not have lights nothing.
+        if (keyboardButCustom *button = data->getKeyButtonMap().value(route.keyCode, nullptr)) {
+            CDrovikHid_keyClickedSendXY(button->getGridRow(), button->getGridColumn());
             emit sigInteractLightsPointXY(button->getGridRow(), button->getGridColumn());
+        }
         break;
     case Target::Drop:
         break;
