@@ -84,6 +84,10 @@ DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *pare
 
 DCustomKeysPage::~DCustomKeysPage()
 {
+    // The pages (and their pop-ups) go after the page's own members: what
+    // they signal on the way no longer reaches it.
+    for (DKeyFunctionPage *page : qAsConst(m_pages))
+        page->disconnect(this);
     if (m_downloadTimer)
         m_clock->cancel(m_downloadTimer);
     // No key stays captured once the page is gone.

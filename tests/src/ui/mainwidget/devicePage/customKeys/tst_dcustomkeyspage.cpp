@@ -14,10 +14,12 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/themeColor.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +105,7 @@ private slots:
     void captureHoldsTheHook();
     void capturedKeysReachTheirPage();
     void macroRecordingTakesTheHook();
+    void closedWithACaptureOpen();
 };
 
 void TestDCustomKeysPage::keyBringsUpThePageOfItsBinding_data()
@@ -468,6 +471,23 @@ void TestDCustomKeysPage::macroRecordingTakesTheHook()
     rig.hook->keyboardError = 5;
     QVERIFY(!dataManager()->sendHookRuningStrtusCtrl_MacroRecord(true));
     QVERIFY(dataManager()->sendHookRuningStrtusCtrl_MacroRecord(false));
+}
+
+void TestDCustomKeysPage::closedWithACaptureOpen()
+{
+    Rig rig;
+    rig.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.page.get()));
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(RemapKeyButton);
+    auto *remap = qobject_cast<DKeyCapturePage *>(rig.page->functionPage(RemapKeyButton));
+    remap->entryLine()->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(remap->isPopupOpen());
+    QVERIFY(rig.hook->swallowing);
+    // The page goes with its pop-up open: the keyboard is given back.
+    rig.page.reset();
+    QVERIFY(!rig.hook->keyboardProc);
+    QVERIFY(!rig.hook->open);
 }
 
 TAVRIN_TEST_MAIN(TestDCustomKeysPage)
