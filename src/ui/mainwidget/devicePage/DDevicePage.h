@@ -50,6 +50,7 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
 class DPerformancePage;
@@ -301,6 +302,8 @@ private:
 
     // the view layers of a feature page (DDevicePage.cpp)
     void applyViewLayers(int index);
+    // the key customisation page in its tab (DDevicePage.cpp)
+    void setUpCustomKeysPage();
 
     Ui::DDevicePage *ui;
     DDevicePageServices m_services;
@@ -311,6 +314,7 @@ private:
     QString m_companyLink;
     QString m_scrollStyle;
     lightDealMain *m_lightEngine = nullptr;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QPointer<QWidget> m_viewContainer;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
     QPointer<dragShowArea> m_dragArea;

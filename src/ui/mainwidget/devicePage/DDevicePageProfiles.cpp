@@ -13,6 +13,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
@@ -145,8 +146,10 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation and lighting pages take the profile here once
-    // they exist.
+    // The key customisation and performance pages take the profile here; the
+    // lighting page will too once it exists.
+    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
     m_performancePage->setXmlProfilePath(m_xmlProfilePath);
     m_lightEngine->setHidInterface(currentHidInterFace);
@@ -495,8 +498,10 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
                 button->setKeyUsableStatus(layer == 0);
         }
     }
-    if (DDataManager::instance()->isMagneticKeyboard())
+    if (DDataManager::instance()->isMagneticKeyboard()) {
+        m_customKeysPage->setPressModeSelectVisible(layer);
         DDataManager::instance()->setDefaultLayerSelected(layer == 0);
+    }
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
