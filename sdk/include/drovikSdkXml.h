@@ -263,8 +263,10 @@ int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex);
 // export; anything else is refused. The last argument is not used.
 bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
                               int reserved);
-// Add the profile profileIndex of an exported file to the profile file as a
-// new profile (index: the last profile's index + 1), keeping its name.
+// Add the profile profileIndex of an exported file (null: the file's last
+// profile) to the profile file as a new profile (index: the last profile's
+// index + 1), keeping its name. The file is read once; only a regular file
+// is read.
 // Refused when the file was exported for another keyboard model, holds an
 // unknown binding type or any invalid field, or the profile file is full.
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex);
