@@ -4,6 +4,7 @@
 #include "QtLinguist.h"
 #include "crashDump/crashDump.h"
 #include "ui/mainwidget/dloginwidget.h"
+#include "util/settingsFile.h"
 
 #include <QAbstractSpinBox>
 #include <QDateTime>
@@ -177,8 +178,7 @@ void DAppllication::initSettings()
     getLinguist()->loadLanguage(index);
 
     user.setValue(QStringLiteral("Language/selectLanguageIndex"), index);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "Cannot write the language to" << user.fileName();
     dm->setLanguageIndex(index);
 
@@ -283,8 +283,7 @@ void DAppllication::handleArguments(const QString &first, const QString &second)
     QSettings user(dm->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
     user.setValue(QStringLiteral("SkipAppVersion/Version"), second);
     user.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "Cannot write the updated version to" << user.fileName();
     dm->setNewAppVersion(second);
 }

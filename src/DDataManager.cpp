@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 
 #include "util/saveFile.h"
+#include "util/settingsFile.h"
 #include "util/procFile.h"
 
 #include "MonitorInfoGetAbout/getPcInfoThread.h"
@@ -249,8 +250,7 @@ void DDataManager::construct(const QString &defaultConfigFile)
     m_appVersion = recordedVersion;
     m_deviceListFlag = false;
 
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "User settings could not be written:" << userFile;
 
     if (m_supportOnlineUpgrade)
