@@ -240,7 +240,7 @@ int main(int argc, char **argv)
     // Imports: a real export, and a hostile file of one element with
     // 200,000 attributes (2.3 MB), which the XML reader would check for
     // duplicates pair by pair.
-    Figures import, hostileImport;
+    Figures import, hostileImport, widestImport;
     {
         const QByteArray exported = QFile::encodeName(dir.path() + QStringLiteral("/export.xml"));
         check(CDrovikXML_ProFileExport(path, exported, "1", 0), "export");
@@ -254,6 +254,26 @@ int main(int argc, char **argv)
         QFile out(QFile::decodeName(hostilePath));
         check(out.open(QIODevice::WriteOnly) && out.write(hostile) == hostile.size(), "hostile file");
         out.close();
+        // The most an import gives the reader: a file near the import limit
+        // whose elements carry as many attributes as are let through.
+        QByteArray widest = "<?xml version=\"1.0\"?>\n<drovikStore version=\"1\" kind=\"profileExport\" "
+                            "model=\"KBM002HERGB\">\n";
+        QByteArray element = "<x";
+        for (int i = 0; i < DrovikXml::MaxAttributesPerElement; ++i)
+            element += " a" + QByteArray::number(i) + "=\"0\"";
+        element += "/>\n";
+        while (widest.size() + element.size() < DROVIK_XML_MAX_IMPORT_BYTES - 64)
+            widest += element;
+        widest += "</drovikStore>\n";
+        const QByteArray widestPath = QFile::encodeName(dir.path() + QStringLiteral("/widest.xml"));
+        QFile widestFile(QFile::decodeName(widestPath));
+        check(widestFile.open(QIODevice::WriteOnly) && widestFile.write(widest) == widest.size(), "widest file");
+        widestFile.close();
+        for (int i = 0; i < 3; ++i) {
+            timer.start();
+            check(!CDrovikXML_ProFileImport(target, widestPath, nullptr, nullptr, nullptr), "widest import");
+            widestImport.add(timer.nsecsElapsed());
+        }
         for (int i = 0; i < 20; ++i) {
             QFile::remove(QFile::decodeName(target));
             check(CDrovikXML_CreateXMLFile(target) == 0, "import target");
@@ -264,7 +284,8 @@ int main(int argc, char **argv)
             check(!CDrovikXML_ProFileImport(target, hostilePath, nullptr, nullptr, nullptr), "hostile import");
             hostileImport.add(timer.nsecsElapsed());
         }
-        std::printf("hostile import file: %d bytes\n", int(hostile.size()));
+        std::printf("hostile import file: %d bytes; widest accepted file: %d bytes\n", int(hostile.size()),
+                    int(widest.size()));
     }
 
     std::printf("\n");
@@ -278,5 +299,6 @@ int main(int argc, char **argv)
     downloadAll.print("download read: one select-all of a profile", "");
     import.print("import of an exported profile (132 bindings)", "");
     hostileImport.print("import of 200,000 attributes, refused", "(aim: < 50000 us)");
+    widestImport.print("import of 4 MB of 32-attribute elements", "(the longest an import can take)");
     return 0;
 }

@@ -185,7 +185,7 @@ FolderLock::FolderLock(const QString &folder, int waitMs)
             return;
         }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        pause = std::min(pause * 2, std::chrono::milliseconds(5));
     }
 }
 

@@ -188,11 +188,11 @@ private:
 };
 
 // Most attributes one element may have, and most elements a file may hold.
-// Store files stay far below both (an element has at most a dozen
+// Store files stay far below both (an element has at most sixteen
 // attributes; ten full profiles hold some tens of thousands of elements).
 // The XML reader checks attributes for duplicates pair by pair, so an
 // element with hundreds of thousands of them would take minutes.
-constexpr int MaxAttributesPerElement = 64;
+constexpr int MaxAttributesPerElement = 32;
 constexpr int MaxElements = 500000;
 // A quick look through the raw text before the XML reader gets it: false
 // with error set when an element has more than MaxAttributesPerElement

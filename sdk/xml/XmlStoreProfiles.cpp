@@ -469,7 +469,7 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
         return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("no source file given")));
     QByteArray data;
     QString readError;
-    if (drovik::io::readRegularFile(sourcePath, DROVIK_XML_MAX_FILE_BYTES, &data, &readError)
+    if (drovik::io::readRegularFile(sourcePath, DROVIK_XML_MAX_IMPORT_BYTES, &data, &readError)
         != drovik::io::ReadStatus::Ok)
         return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1 %2").arg(sourcePath, readError)));
 

@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<int>("attributes");
         QTest::addColumn<int>("elements");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("200,000 attributes") << 200000 << 0 << "more than 64 attributes";
+        QTest::newRow("200,000 attributes") << 200000 << 0 << "more than 32 attributes";
         QTest::newRow("600,000 elements") << 0 << 600000 << "more than 500000 elements";
     }
     void hostileFilesAreRefusedEarly()
@@ -234,6 +234,23 @@ private slots:
         QVERIFY(writeAll(target, hostileExport(attributes, elements)));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read .*") + reason));
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(target), -1);
+    }
+
+    // An import reads no more than an exported profile can hold, whatever
+    // the file says of its size.
+    void oversizedImportIsRefused()
+    {
+        DeviceFolder device;
+        const QByteArray target = newProfileFile(device);
+        QByteArray data = hostileExport(4, 0);
+        data.insert(data.indexOf("<profile"), "<!--" + QByteArray(int(DROVIK_XML_MAX_IMPORT_BYTES), '-') + "-->");
+        const QString source = device.root.filePath(QStringLiteral("big.xml"));
+        QVERIFY(writeAll(QFile::encodeName(source), data));
+        DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("ProFileImport.*larger than %1 bytes")
+                                                                .arg(DROVIK_XML_MAX_IMPORT_BYTES)));
+        QVERIFY(!CDrovikXML_ProFileImport(target, QFile::encodeName(source), nullptr, nullptr, &refusal));
+        QCOMPARE(refusal, DROVIK_IMPORT_BAD_FILE);
     }
 
     // Without an index the import takes the file's last profile.
