@@ -120,11 +120,13 @@ DataFolderLock::Result DataFolderLock::tryLock(const QString &folder)
         m_error = QStringLiteral("cannot create the data folder %1").arg(folder);
         return Failed;
     }
-    const QByteArray native = QFile::encodeName(folder);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // An empty file of its own (making it needs no free space, only an
+    // entry): the store takes locks on its own folders, never on this file.
+    const QString path = QDir(folder).filePath(QStringLiteral(".instance.lock"));
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        m_error = QStringLiteral("cannot open the data folder %1 (%2)")
-                      .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error = QStringLiteral("cannot open %1 (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -46,8 +46,8 @@ private:
 // The lock every first copy also takes on the user's data folder. Copies
 // that meet in different runtime folders cannot hand over to each other,
 // but must still never work side by side on the same settings and
-// profiles. The lock is on the folder itself: taking it needs no free
-// space, and it goes with the process however that ends.
+// profiles. The lock is on an empty file in the folder: taking it needs no
+// free space, and it goes with the process however that ends.
 class DataFolderLock
 {
 public:
