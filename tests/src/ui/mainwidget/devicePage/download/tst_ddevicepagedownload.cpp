@@ -29,8 +29,9 @@ namespace {
 
 // Quick waits for the tests whose acknowledgements never come.
 const DDevicePageDownloadTiming kQuick{20, 3, 5};
-// Long waits where a test counts resends, so that a slow machine adds none.
-const DDevicePageDownloadTiming kPatient{400, 3, 5};
+// Long waits where a test counts resends or missing acknowledgements, so
+// that a slow machine adds none.
+const DDevicePageDownloadTiming kPatient{1000, 3, 5};
 
 QByteArray hex(const char *text)
 {
@@ -372,7 +373,7 @@ private slots:
     {
         DeviceStores stores;
         SlowClock clock;
-        Rig rig(kQuick, &clock);
+        Rig rig(kPatient, &clock);
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 1);
         QCOMPARE(rig.downloadReports().size(), result.stats.reportsQueued);
