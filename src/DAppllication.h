@@ -59,6 +59,7 @@ private:
     void connectToRunningInstance();
     void startLocalServer();
     void initLoginWidget();
+    void watchForFirstFrame(QWidget *window);
     void handleArguments(const QString &first, const QString &second);
     void showPendingCrashNotice();
     void showLockProblem(const QString &problem);
