@@ -178,6 +178,10 @@ public:
     void injectFault(const Fault &fault);
     // The keyboard disappears after it has received `reports` more reports.
     void disconnectAfter(int reports);
+    // The next `count` writes of reports with this command byte (byte 1)
+    // fail as a broken transfer does, after `skip` such reports went
+    // through: the write returns -1 and the keyboard never sees the report.
+    void failWrites(quint8 command, int count, int skip = 0);
     void unplug();
     void replug();
     void setReceiverKeyboardPresent(bool present);
@@ -220,6 +224,7 @@ private:
     void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
     bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
     bool sessionAliveLocked(int session) const;
+    bool writeFailsLocked(quint8 command);
     bool presentLocked() const;
     // A reply of the receiver itself, sent whether or not its keyboard is
     // there (the receiver holds the serial number).
@@ -279,6 +284,8 @@ private:
     KeyboardState m_state;
     QList<PendingReport> m_pending;
     QList<Fault> m_faults;
+    struct WriteFault { quint8 command; int count; int skip; };
+    QList<WriteFault> m_writeFaults;
     QList<QByteArray> m_received;
     int m_handshakes = 0;
     int m_nextKeyReport = 0; // the key colour report a light frame goes on with

@@ -146,6 +146,8 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!sessionAliveLocked(session) || !data)
         return -1;
+    if (length > 1 && writeFailsLocked(data[1]))
+        return -1;
     QByteArray report(reinterpret_cast<const char *>(data), int(std::min<size_t>(length, kReportSize)));
     report.resize(kReportSize); // a short report is padded with zeros, as the device sees it
     if (length < kReportSize)
@@ -393,6 +395,29 @@ void SimulatedKeyboard::injectFault(const Fault &fault)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (fault.count > 0)
         m_faults.append(fault);
+}
+
+void SimulatedKeyboard::failWrites(quint8 command, int count, int skip)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (count > 0)
+        m_writeFaults.append({command, count, std::max(skip, 0)});
+}
+
+bool SimulatedKeyboard::writeFailsLocked(quint8 command)
+{
+    for (auto it = m_writeFaults.begin(); it != m_writeFaults.end(); ++it) {
+        if (it->command != command)
+            continue;
+        if (it->skip > 0) {
+            --it->skip;
+            return false;
+        }
+        if (--it->count == 0)
+            m_writeFaults.erase(it);
+        return true;
+    }
+    return false;
 }
 
 void SimulatedKeyboard::disconnectAfter(int reports)

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/dsettingsdia.h"
+#include "util/settingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -226,8 +227,7 @@ void DMainWidget::writeFirstRunDefaults()
         userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
         userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    userSettings->sync();
-    if (userSettings->status() != QSettings::NoError)
+    if (!syncSettingsFile(*userSettings))
         qDebug() << "User settings: cannot write the first-start values to" << userIniPath;
 }
 
