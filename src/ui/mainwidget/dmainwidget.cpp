@@ -161,6 +161,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
 
     qDebug() << "3.Init Widgets";
     initWidgets();
+    initOnlineUpdate();
 
     hardwareSensingView = new DHardwareSensingInfoView(this);
     hardwareSensingView->hide();

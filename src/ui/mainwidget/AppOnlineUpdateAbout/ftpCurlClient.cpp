@@ -205,7 +205,7 @@ bool ftpCurlClient::perform(Request &request)
 
     if (result == CURLE_OK)
         return true;
-    m_lastMissing = result == CURLE_REMOTE_FILE_NOT_FOUND;
+    m_lastMissing = result == CURLE_REMOTE_FILE_NOT_FOUND || result == CURLE_REMOTE_ACCESS_DENIED;
     if (request.tooLarge)
         m_lastError = QStringLiteral("the file is larger than %1 bytes").arg(request.maxBytes);
     else if (request.writeFailed)

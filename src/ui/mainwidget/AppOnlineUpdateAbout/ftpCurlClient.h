@@ -77,8 +77,9 @@ public:
 
     // Why the last request failed; empty after a success.
     QString lastError() const { return m_lastError; }
-    // The server answered the last request that the file does not exist.
-    bool lastWasMissingFile() const { return m_lastMissing; }
+    // The server answered the last request that the file or folder does
+    // not exist (or may not be read).
+    bool lastWasMissing() const { return m_lastMissing; }
 
     // The name lines of a listing reply: each line ends in LF, a CR before
     // it is dropped; text after the last LF is not a line.

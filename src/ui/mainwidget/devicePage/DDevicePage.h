@@ -123,6 +123,10 @@ public:
     void retranslateText();
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
+    // Every known keyboard (connected or not) by its key, and the link of
+    // every connected one by its HID path: copies, for the firmware update.
+    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const { return KeyboardLinkListMap; }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(timer.elapsed() >= 3 * 200 - 50); // three attempts with their pauses
 
         QVERIFY(!client->downloadFile("/FirmwareKB/missing.bin", localFolder(), false));
-        QVERIFY(client->lastWasMissingFile());
+        QVERIFY(client->lastWasMissing());
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("missing.bin"))));
     }
 
