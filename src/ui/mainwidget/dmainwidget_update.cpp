@@ -39,6 +39,8 @@ void DMainWidget::initOnlineUpdate()
         update.transferOptions = &updateServer::configuredTransferOptions;
     if (!update.appDialog.quitApplication)
         update.appDialog.quitApplication = [this] { quitProgram(0); };
+    if (!update.appDialog.internetConnected)
+        update.appDialog.internetConnected = update.internetConnected;
 
     appCheck = new DAppUpdateCheck(this);
     connect(appCheck, &DAppUpdateCheck::finished, this, &DMainWidget::onAppUpdateCheckFinished);

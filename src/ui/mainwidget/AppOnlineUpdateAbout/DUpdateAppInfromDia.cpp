@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -99,6 +100,7 @@ DUpdateAppServices DUpdateAppServices::systemDefaults()
         return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
     services.quitApplication = [] { QCoreApplication::exit(0); };
+    services.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
     return services;
 }
 
@@ -119,6 +121,8 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, DUpdateAppServices ser
         m_services.revealFolder = defaults.revealFolder;
     if (!m_services.quitApplication)
         m_services.quitApplication = defaults.quitApplication;
+    if (!m_services.internetConnected)
+        m_services.internetConnected = defaults.internetConnected;
 
     buildForm();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
@@ -334,6 +338,13 @@ void DUpdateAppInfromDia::on_pushButton_Close_clicked()
     close();
 }
 
+void DUpdateAppInfromDia::closeEvent(QCloseEvent *event)
+{
+    // Closed by its button, Escape or from outside: it goes (QDialog would
+    // reject again here).
+    event->accept();
+}
+
 void DUpdateAppInfromDia::reject()
 {
     // Escape closes the dialog the same way as its close button.
@@ -389,7 +400,7 @@ void DUpdateAppInfromDia::startAppDownload()
     QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] {
         DDataManager *dm = DDataManager::instance();
         qDebug() << "Online Download Thread Runing...";
-        if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
+        if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
             downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
             return;
         }
@@ -434,7 +445,7 @@ void DUpdateAppInfromDia::startResourceDownload()
     QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] {
         DDataManager *dm = DDataManager::instance();
         qDebug() << "Online Download Thread Runing...";
-        if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
+        if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
             downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
             return;
         }

@@ -38,6 +38,8 @@ struct DUpdateAppServices
     std::function<bool(const QString &folder)> revealFolder;
     // Ends the program (its threads stopped, what is pending written).
     std::function<void()> quitApplication;
+    // Whether the computer is online.
+    std::function<bool()> internetConnected;
 
     static DUpdateAppServices systemDefaults();
 };
@@ -76,6 +78,7 @@ private slots:
 
 protected:
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildForm();

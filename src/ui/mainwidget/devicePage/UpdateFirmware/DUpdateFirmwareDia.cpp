@@ -7,6 +7,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/TextMoveWidget.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -253,6 +254,13 @@ void DUpdateFirmwareDia::on_pushButton_Close_clicked()
     m_closing = true;
     emit sigUpdateFirmwareWindowClose();
     close();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
+{
+    // Closed by its button, Escape or from outside: it goes (QDialog would
+    // reject again here).
+    event->accept();
 }
 
 void DUpdateFirmwareDia::reject()

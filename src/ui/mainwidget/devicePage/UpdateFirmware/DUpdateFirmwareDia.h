@@ -57,6 +57,7 @@ private slots:
 
 protected:
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildForm();
