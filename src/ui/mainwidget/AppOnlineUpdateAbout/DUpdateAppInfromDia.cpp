@@ -289,6 +289,8 @@ void DUpdateAppInfromDia::applyTheme()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
+    // Frames only lay out, except those given a border below.
+    setStyleSheet(QStringLiteral("QFrame{border:none;}"));
     frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border:1px solid rgb(%1); background-color:rgb(%2);"
                                           " border-radius:12px;}")
                                .arg(t.TextCheckedColor, t.SettingsBgColor));

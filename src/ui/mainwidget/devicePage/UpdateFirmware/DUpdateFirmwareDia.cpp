@@ -162,9 +162,12 @@ void DUpdateFirmwareDia::applyTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgb(%1);"
                        " border-radius:3px;}")
             .arg(t.AllScrollBarColorDef));
-    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color:rgba(0,0,0,1);}"));
+    // The rows lie on the dialog's body: the list itself paints nothing.
+    setStyleSheet(QStringLiteral("QFrame{border:none;}"));
+    scrollArea_2->viewport()->setAutoFillBackground(false);
+    scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background:transparent;}"));
     scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgba(0,0,0,1);}"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
 }
 
 void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices,

@@ -77,6 +77,7 @@ void UpdateFirmwareInfoItem::buildForm()
     label_2 = newLabel("label_2", frame, caption);
     captions->addWidget(label);
     captions->addWidget(label_2);
+    frame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     left->addWidget(frame);
     QFrame *frame_2 = newFrame("frame_2", frame_Left);
     auto *values = new QVBoxLayout(frame_2);
@@ -84,11 +85,14 @@ void UpdateFirmwareInfoItem::buildForm()
     values->setContentsMargins(0, 9, 0, 9);
     label_HidLikeName = newLabel("label_HidLikeName", frame_2, Qt::AlignLeft | Qt::AlignVCenter);
     label_HidLikeName->setMinimumWidth(165);
+    // A long name is cut at the label's end (the whole name is its tip)
+    // rather than pushing the progress over it.
+    label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label_OldVer = newLabel("label_OldVer", frame_2, Qt::AlignLeft | Qt::AlignVCenter);
     values->addWidget(label_HidLikeName);
     values->addWidget(label_OldVer);
-    left->addWidget(frame_2);
-    row->addWidget(frame_Left);
+    left->addWidget(frame_2, 1);
+    row->addWidget(frame_Left, 1);
 
     QFrame *frame_Center = newFrame("frame_Center", frame_Bg110);
     frame_Center->setMinimumWidth(300);
@@ -126,8 +130,10 @@ void UpdateFirmwareInfoItem::buildForm()
     label_NewVer = newLabel("label_NewVer", frame_4, Qt::AlignLeft | Qt::AlignVCenter);
     progressValues->addWidget(label_NewVer);
     centre->addWidget(frame_4);
+    row->addSpacing(12);
     row->addWidget(frame_Center);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The name takes what room there is; the button keeps the right end.
+    row->addItem(new QSpacerItem(12, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     QFrame *frame_Right = newFrame("frame_Right", frame_Bg110);
     auto *right = new QVBoxLayout(frame_Right);
@@ -187,6 +193,7 @@ void UpdateFirmwareInfoItem::setHidStructInfo(hidStructInfoAll info, MainHidInte
     hidUsbOrDongle = info.connectType;
     label_HidLikeName->setText(hidStructInfoAll::text(info.productName) + QLatin1Char(' ')
                                + hidStructInfoAll::text(info.likeName));
+    label_HidLikeName->setToolTip(label_HidLikeName->text());
     label_OldVer->setText(hidStructInfoAll::text(info.hidFirmwareVer));
     label_NewVer->setText(hidStructInfoAll::text(info.newFirmwareVersion));
 }
