@@ -1,6 +1,9 @@
 #pragma once
 // Firmware images for tests: filled with a pattern, with an identity text
-// at the offset the image's size gives it.
+// at the offset the image's size gives it; and the version a keyboard
+// reports.
+
+#include "drovikSdkHid.h"
 
 #include <QByteArray>
 
@@ -24,6 +27,17 @@ inline QByteArray firmwareImage(const QByteArray &identity, int size = 0x40000)
 inline QByteArray simIdentity(const QByteArray &model, const QByteArray &version)
 {
     return model + ",T,0,SIMBOARD1," + model + "," + version;
+}
+
+// The firmware version the SDK reports for a connected keyboard; empty when
+// it is not connected.
+inline QByteArray firmwareVersionOf(const QByteArray &path)
+{
+    hidInfoRecord hid;
+    firmwareInfoRecord firmware;
+    if (!CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &hid, &firmware))
+        return QByteArray();
+    return QByteArray(firmware.version);
 }
 
 } // namespace TavrinTest

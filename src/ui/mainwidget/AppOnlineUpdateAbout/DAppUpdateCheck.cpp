@@ -25,8 +25,7 @@ bool DAppUpdateCheck::start(const ftpAccountInfo &account, const QString &appId,
 {
     if (m_worker->isRunning())
         return false;
-    auto client = std::make_shared<ftpCurlClient>(account.userName.toUtf8(), account.password.toUtf8(),
-                                                  account.serverUrl.toUtf8(), m_options);
+    const std::shared_ptr<ftpCurlClient> client = updateServer::clientFor(account, m_options);
     auto result = std::make_shared<appUpdateCheckResult>();
     return m_worker->start([client, result, appId, downloadFolder] { *result = run(*client, appId, downloadFolder); },
                            [this, result] { emit finished(*result); }, [client] { client->cancel(); });

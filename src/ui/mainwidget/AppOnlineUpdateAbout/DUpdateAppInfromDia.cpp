@@ -3,8 +3,8 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateWorker.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/appUpdateDownload.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
-#include "ui/mainwidget/DThemeColor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 
@@ -32,29 +32,17 @@ namespace {
 // Between showing the download page and starting the download.
 constexpr int kPauseBeforeDownloadMs = 300;
 
+using updateDialogParts::layoutOn;
+using updateDialogParts::TitleBar;
+
 QFrame *newFrame(const char *name, QWidget *parent)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
+    return updateDialogParts::frame(name, parent);
 }
 
 QLabel *newLabel(const char *name, QWidget *parent, Qt::Alignment alignment = Qt::AlignCenter)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(alignment);
-    return label;
-}
-
-template <typename Layout> Layout *newLayout(QWidget *on, int spacing, const QMargins &margins)
-{
-    auto *layout = new Layout(on);
-    layout->setSpacing(spacing);
-    layout->setContentsMargins(margins);
-    return layout;
+    return updateDialogParts::label(name, parent, alignment);
 }
 
 QSpacerItem *hSpacer(int w = 40)
@@ -72,7 +60,7 @@ QFrame *versionRow(const char *frameName, const char *oldName, const char *arrow
                    QWidget *parent, QLabel **oldLabel, QLabel **newLabel_)
 {
     QFrame *row = newFrame(frameName, parent);
-    auto *layout = newLayout<QHBoxLayout>(row, 20, QMargins());
+    auto *layout = layoutOn<QHBoxLayout>(row, 20, QMargins());
     layout->addItem(hSpacer());
     *oldLabel = newLabel(oldName, row);
     (*oldLabel)->setMinimumWidth(80);
@@ -164,34 +152,21 @@ void DUpdateAppInfromDia::buildForm()
     setObjectName(QStringLiteral("DUpdateAppInfromDia"));
     setWindowTitle(QStringLiteral("DUpdateAppInfromDia"));
     resize(600, 250);
-    auto *outer = newLayout<QVBoxLayout>(this, 0, QMargins());
+    auto *outer = layoutOn<QVBoxLayout>(this, 0, QMargins());
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
     frame_5 = newFrame("frame_5", this);
     outer->addWidget(frame_5);
-    auto *body = newLayout<QVBoxLayout>(frame_5, 0, QMargins());
+    auto *body = layoutOn<QVBoxLayout>(frame_5, 0, QMargins());
 
-    frame_Title = newFrame("frame_Title", frame_5);
-    frame_Title->setFixedHeight(45);
-    auto *title = newLayout<QHBoxLayout>(frame_Title, 6, QMargins(35, 6, 12, 6));
-    title->addItem(hSpacer());
-    frame_LogoSet = newFrame("frame_LogoSet", frame_Title);
-    frame_LogoSet->setFixedSize(20, 20);
-    title->addWidget(frame_LogoSet);
-    label_Title = newLabel("label_Title", frame_Title, Qt::AlignLeft | Qt::AlignVCenter);
-    title->addWidget(label_Title);
-    title->addItem(hSpacer());
-    pushButton_Close = new QPushButton(frame_Title);
-    pushButton_Close->setObjectName(QStringLiteral("pushButton_Close"));
-    pushButton_Close->setFixedSize(20, 20);
-    pushButton_Close->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-                       "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"
-                       "QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
-    title->addWidget(pushButton_Close);
+    const TitleBar title = updateDialogParts::titleBar(frame_5, 35);
+    frame_Title = title.frame;
+    frame_LogoSet = title.logo;
+    label_Title = title.title;
+    pushButton_Close = title.close;
     body->addWidget(frame_Title);
 
     frame_Bottom = newFrame("frame_Bottom", frame_5);
-    auto *bottom = newLayout<QHBoxLayout>(frame_Bottom, 6, QMargins(0, 9, 0, 9));
+    auto *bottom = layoutOn<QHBoxLayout>(frame_Bottom, 6, QMargins(0, 9, 0, 9));
     stackedWidget = new QStackedWidget(frame_Bottom);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     bottom->addWidget(stackedWidget);
@@ -200,17 +175,17 @@ void DUpdateAppInfromDia::buildForm()
     // 0: the offer
     page_IntoUpdate = new QWidget(stackedWidget);
     page_IntoUpdate->setObjectName(QStringLiteral("page_IntoUpdate"));
-    auto *offer = newLayout<QVBoxLayout>(page_IntoUpdate, 0, QMargins());
+    auto *offer = layoutOn<QVBoxLayout>(page_IntoUpdate, 0, QMargins());
     QFrame *frame_3 = newFrame("frame_3", page_IntoUpdate);
     frame_3->setMinimumHeight(80);
-    auto *question = newLayout<QHBoxLayout>(frame_3, 0, QMargins(10, 0, 10, 0));
+    auto *question = layoutOn<QHBoxLayout>(frame_3, 0, QMargins(10, 0, 10, 0));
     label = newLabel("label", frame_3);
     label->setWordWrap(true);
     question->addWidget(label);
     offer->addWidget(frame_3);
     frame_4 = newFrame("frame_4", page_IntoUpdate);
     frame_4->setFixedHeight(50);
-    auto *choices = newLayout<QHBoxLayout>(frame_4, 10, QMargins(9, 9, 15, 2));
+    auto *choices = layoutOn<QHBoxLayout>(frame_4, 10, QMargins(9, 9, 15, 2));
     choices->addItem(hSpacer(275));
     checkBox_SkipCurrentVersion = new QCheckBox(frame_4);
     checkBox_SkipCurrentVersion->setObjectName(QStringLiteral("checkBox_SkipCurrentVersion"));
@@ -226,16 +201,16 @@ void DUpdateAppInfromDia::buildForm()
     // 1: the package download with its progress
     page_DownloadRuning = new QWidget(stackedWidget);
     page_DownloadRuning->setObjectName(QStringLiteral("page_DownloadRuning"));
-    auto *running = newLayout<QVBoxLayout>(page_DownloadRuning, 8, QMargins(9, 6, 9, 9));
+    auto *running = layoutOn<QVBoxLayout>(page_DownloadRuning, 8, QMargins(9, 6, 9, 9));
     running->addItem(vSpacer());
     QFrame *frame_7 = newFrame("frame_7", page_DownloadRuning);
-    auto *caption = newLayout<QHBoxLayout>(frame_7, 6, QMargins(7, 0, 0, 0));
+    auto *caption = layoutOn<QHBoxLayout>(frame_7, 6, QMargins(7, 0, 0, 0));
     label_3 = newLabel("label_3", frame_7, Qt::AlignRight | Qt::AlignVCenter);
     caption->addWidget(label_3);
     caption->addItem(hSpacer(417));
     running->addWidget(frame_7);
     QFrame *frame_6 = newFrame("frame_6", page_DownloadRuning);
-    auto *bar = newLayout<QHBoxLayout>(frame_6, 6, QMargins(9, 3, 3, 9));
+    auto *bar = layoutOn<QHBoxLayout>(frame_6, 6, QMargins(9, 3, 3, 9));
     progressBar = new QProgressBar(frame_6);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setFixedHeight(20);
@@ -254,7 +229,7 @@ void DUpdateAppInfromDia::buildForm()
     // 2: the files download, busy
     page_DownloadFileProgress = new QWidget(stackedWidget);
     page_DownloadFileProgress->setObjectName(QStringLiteral("page_DownloadFileProgress"));
-    auto *busy = newLayout<QVBoxLayout>(page_DownloadFileProgress, 9, QMargins(9, 0, 9, 9));
+    auto *busy = layoutOn<QVBoxLayout>(page_DownloadFileProgress, 9, QMargins(9, 0, 9, 9));
     busy->addItem(vSpacer());
     auto *spinner = new QSvgWidget(QStringLiteral(":/images/ftpDownLoadRuning.svg"), page_DownloadFileProgress);
     spinner->setObjectName(QStringLiteral("label_Loading"));
@@ -269,7 +244,7 @@ void DUpdateAppInfromDia::buildForm()
     // 3: finished
     page_DownloadOver = new QWidget(stackedWidget);
     page_DownloadOver->setObjectName(QStringLiteral("page_DownloadOver"));
-    auto *over = newLayout<QHBoxLayout>(page_DownloadOver, 6, QMargins(11, 11, 11, 11));
+    auto *over = layoutOn<QHBoxLayout>(page_DownloadOver, 6, QMargins(11, 11, 11, 11));
     QLabel *label_2 = newLabel("label_2", page_DownloadOver);
     label_2->setFixedSize(128, 128);
     label_2->setStyleSheet(QStringLiteral("border-image: url(:/images/ftpDownloadOK.png);"));
@@ -283,11 +258,7 @@ void DUpdateAppInfromDia::applyTheme()
 {
     DDataManager *dm = DDataManager::instance();
     const themeColorInfo t = dm->getThemeColorInfo();
-    m_notice->setBackgroundColor(themeRgb(t.AllBgColor, 200));
-    m_notice->setTextColor(themeRgb(t.TextCheckedColor, 255));
-    QFont noticeFont(t.TextFont);
-    noticeFont.setPixelSize(14);
-    m_notice->setTextFont(noticeFont);
+    updateDialogParts::styleNotice(m_notice, t);
 
     // Frames only lay out, except those given a border below.
     setStyleSheet(QStringLiteral("QFrame{border:none;}"));
@@ -299,7 +270,6 @@ void DUpdateAppInfromDia::applyTheme()
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
                        "QLabel#label_Title{color:rgb(%3);}")
             .arg(t.SettingsTitleColorStart, t.SettingsBorderColor, t.TextCheckedColor));
-    frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/drovikLogo.png")));
     frame_Bottom->setStyleSheet(QStringLiteral("QLabel{color:rgb(%1);}").arg(t.TextCheckedColor));
     label->setStyleSheet(QStringLiteral("QLabel#label{color:rgb(%1);}").arg(t.TextDefaultColor));
     pushButton_UpdateNow->setStyleSheet(
@@ -311,9 +281,7 @@ void DUpdateAppInfromDia::applyTheme()
                  t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     frame_4->setStyleSheet(
         QStringLiteral("QFrame#frame_4{border:none; border-top:1px solid rgb(%1);}").arg(t.SettingsBorderColor));
-    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:rgb(%1); border-radius:6px;}"
-                                              "QProgressBar::chunk{background-color:rgb(%2); border-radius:6px;}")
-                                   .arg(t.UpgradeProgressBarTopColor, t.UpgradeProgressBarBottomColor));
+    progressBar->setStyleSheet(updateDialogParts::progressBarSheet(t));
     checkBox_SkipCurrentVersion->setStyleSheet(
         QStringLiteral("QCheckBox{color:rgb(%1); font:75 10pt \"%3\";}"
                        "QCheckBox:unchecked{color:rgb(%1);}"
@@ -396,84 +364,63 @@ void DUpdateAppInfromDia::startAppDownload()
     progressBar->setValue(0);
     label_ProgressNum->setText(QStringLiteral("0%"));
     stackedWidget->setCurrentWidget(page_DownloadRuning);
-    const QString running = DDataManager::instance()->getAppVersion();
-    label_OldVer->setText(running);
+    label_OldVer->setText(DDataManager::instance()->getAppVersion());
     label_NewVer->setText(m_version);
-    QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] {
-        DDataManager *dm = DDataManager::instance();
-        qDebug() << "Online Download Thread Runing...";
-        if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
-            downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
-            return;
-        }
-        const ftpAccountInfo account = dm->getFtpAccount();
-        auto client = std::make_shared<ftpCurlClient>(account.userName.toUtf8(), account.password.toUtf8(),
-                                                      account.serverUrl.toUtf8(), m_options);
-        client->setProgressHandler([](qint64 bytes) {
-            DDataManager::instance()->sendTheDownloadOrUploadFileSize_Progressing(int(qMin<qint64>(bytes, INT_MAX)));
-        });
-        auto result = std::make_shared<appUpdateDownload::Result>();
-        const QString appId = dm->getAppId();
-        const QString folder = dm->getOnlineDownloadDir();
-        const QString version = m_version;
-        const QByteArray digest = m_packageSha256;
-        qDebug() << "Online Download files runing ... ... ";
-        m_worker->start(
-            [this, client, result, appId, version, digest, folder] {
-                *result = appUpdateDownload::downloadPackage(*client, appId, version, digest, folder,
-                                                             [this](qint64 size) { m_totalSize = size; });
-            },
-            [this, result] {
-                if (!result->ok) {
-                    downloadFailed(result->error);
-                    return;
-                }
-                m_location = result->location;
-                qDebug() << "Online Download -> Over Successful ..." << (result->verified ? "(digest matched)"
-                                                                                         : "(no digest published)");
-                emit sigFtpFileDownloadOver_AppDownload();
-            },
-            [client] { client->cancel(); });
-    });
+    QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] { runDownload(true); });
 }
 
 void DUpdateAppInfromDia::startResourceDownload()
 {
     stackedWidget->setCurrentWidget(page_DownloadFileProgress);
     m_lastPercent = 0;
-    const QString running = DDataManager::instance()->getAppVersion();
-    label_OldVer_2->setText(running);
+    label_OldVer_2->setText(DDataManager::instance()->getAppVersion());
     label_NewVer_2->setText(m_version);
-    QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] {
-        DDataManager *dm = DDataManager::instance();
-        qDebug() << "Online Download Thread Runing...";
-        if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
-            downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
-            return;
-        }
-        const ftpAccountInfo account = dm->getFtpAccount();
-        auto client = std::make_shared<ftpCurlClient>(account.userName.toUtf8(), account.password.toUtf8(),
-                                                      account.serverUrl.toUtf8(), m_options);
-        auto result = std::make_shared<appUpdateDownload::Result>();
-        const QString appId = dm->getAppId();
-        const QString folder = dm->getOnlineDownloadDir();
-        const QString version = m_version;
-        qDebug() << "Online Download files runing ... ... ";
-        m_worker->start(
-            [client, result, appId, version, folder] {
+    QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] { runDownload(false); });
+}
+
+void DUpdateAppInfromDia::runDownload(bool package)
+{
+    DDataManager *dm = DDataManager::instance();
+    qDebug() << "Online Download Thread Runing...";
+    if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
+        downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
+        return;
+    }
+    const std::shared_ptr<ftpCurlClient> client = updateServer::clientFor(dm->getFtpAccount(), m_options);
+    if (package) {
+        client->setProgressHandler([](qint64 bytes) {
+            DDataManager::instance()->sendTheDownloadOrUploadFileSize_Progressing(int(qMin<qint64>(bytes, INT_MAX)));
+        });
+    }
+    auto result = std::make_shared<appUpdateDownload::Result>();
+    const QString appId = dm->getAppId();
+    const QString folder = dm->getOnlineDownloadDir();
+    const QString version = m_version;
+    const QByteArray digest = m_packageSha256;
+    qDebug() << "Online Download files runing ... ... ";
+    m_worker->start(
+        [this, package, client, result, appId, version, digest, folder] {
+            if (package) {
+                *result = appUpdateDownload::downloadPackage(*client, appId, version, digest, folder,
+                                                             [this](qint64 size) { m_totalSize = size; });
+            } else {
                 *result = appUpdateDownload::downloadFiles(*client, appId, version, folder);
-            },
-            [this, result] {
-                if (!result->ok) {
-                    downloadFailed(result->error);
-                    return;
-                }
-                m_location = result->location;
-                qDebug() << "Online Download -> Over Successful ...";
+            }
+        },
+        [this, package, result] {
+            if (!result->ok) {
+                downloadFailed(result->error);
+                return;
+            }
+            m_location = result->location;
+            qDebug() << "Online Download -> Over Successful ..."
+                     << (result->verified ? "(digest matched)" : "(no digest checked)");
+            if (package)
+                emit sigFtpFileDownloadOver_AppDownload();
+            else
                 emit sigFtpFileDownloadOver();
-            },
-            [client] { client->cancel(); });
-    });
+        },
+        [client] { client->cancel(); });
 }
 
 void DUpdateAppInfromDia::downloadFailed(const QString &error)

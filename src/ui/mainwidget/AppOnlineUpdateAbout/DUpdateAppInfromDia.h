@@ -85,6 +85,8 @@ private:
     void applyTheme();
     void startAppDownload();
     void startResourceDownload();
+    // The download of either kind on the worker.
+    void runDownload(bool package);
     void downloadFailed(const QString &error);
     void theOnlineFileDownloadOver();
     void updateProgressPercent(int progressSize);

@@ -143,6 +143,12 @@ ftpTransferOptions configuredTransferOptions()
     return options;
 }
 
+std::shared_ptr<ftpCurlClient> clientFor(const ftpAccountInfo &account, const ftpTransferOptions &options)
+{
+    return std::make_shared<ftpCurlClient>(account.userName.toUtf8(), account.password.toUtf8(),
+                                           account.serverUrl.toUtf8(), options);
+}
+
 QByteArray fileSha256(const QString &path)
 {
     QFile file(path);

@@ -17,6 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+struct ftpAccountInfo;
+
 namespace updateServer {
 
 // Longest version text taken from the server.
@@ -70,6 +74,9 @@ QString filesUpdateFolderName(const QString &version);
 // The program's transfer limits, with the certificate file the settings
 // name ("UpdateServer/CaFile" in the user or the default settings).
 ftpTransferOptions configuredTransferOptions();
+
+// A client of the update server with the account's texts.
+std::shared_ptr<ftpCurlClient> clientFor(const ftpAccountInfo &account, const ftpTransferOptions &options);
 
 // The SHA-256 digest of a file; empty when it cannot be read.
 QByteArray fileSha256(const QString &path);

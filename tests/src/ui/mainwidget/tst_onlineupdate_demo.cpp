@@ -42,15 +42,6 @@ QList<DSupportedHidId> realTable()
     return table;
 }
 
-QByteArray firmwareVersionOf(const QByteArray &path)
-{
-    hidInfoRecord hid;
-    firmwareInfoRecord firmware;
-    if (!CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &hid, &firmware))
-        return QByteArray();
-    return QByteArray(firmware.version);
-}
-
 bool saveShot(QWidget *widget, const QString &name)
 {
     QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../online-update"));
@@ -155,7 +146,7 @@ private slots:
         QVERIFY(progress.count() > 10);
         QCOMPARE(firmwareDialog->findChild<CbNotice *>()->text(), QStringLiteral("Update successful"));
         QVERIFY(saveShot(firmwareDialog, QStringLiteral("firmware-update-complete")));
-        QTRY_COMPARE_WITH_TIMEOUT(firmwareVersionOf(keyboardPath), QByteArray("V1.07"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(keyboardPath), QByteArray("V1.07"), 30000);
         QCOMPARE(sim::keyboard(keyboardPath)->state().flashesDone, 1);
 
         // The firmware information shows the new version.

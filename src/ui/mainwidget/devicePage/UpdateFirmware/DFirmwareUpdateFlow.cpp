@@ -67,9 +67,7 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
     DDataManager *dm = DDataManager::instance();
     std::shared_ptr<ftpCurlClient> client;
     if (dm->isSupportAppOnLineUpgrade() && m_services.internetConnected()) {
-        const ftpAccountInfo account = dm->getFtpAccount();
-        client = std::make_shared<ftpCurlClient>(account.userName.toUtf8(), account.password.toUtf8(),
-                                                 account.serverUrl.toUtf8(), m_services.transferOptions());
+        client = updateServer::clientFor(dm->getFtpAccount(), m_services.transferOptions());
     }
     const QString folder = dm->getOnlineDownloadDir();
     auto result = std::make_shared<CheckResult>();

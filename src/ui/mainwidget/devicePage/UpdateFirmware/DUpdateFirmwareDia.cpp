@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DThemeColor.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
 #include "ui/widgets/CbNotice.h"
@@ -18,11 +18,7 @@ namespace {
 
 QFrame *newFrame(const char *name, QWidget *parent)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
+    return updateDialogParts::frame(name, parent);
 }
 
 } // namespace
@@ -59,50 +55,24 @@ void DUpdateFirmwareDia::buildForm()
     setObjectName(QStringLiteral("DUpdateFirmwareDia"));
     setWindowTitle(QStringLiteral("DUpdateFirmwareDia"));
     resize(798, 460);
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = updateDialogParts::layoutOn<QVBoxLayout>(this, 0, QMargins(0, 0, 0, 0));
     frame_Bg = newFrame("frame_Bg", this);
     frame_Bg->setFrameShadow(QFrame::Plain);
     outer->addWidget(frame_Bg);
-    auto *body = new QVBoxLayout(frame_Bg);
-    body->setSpacing(0);
-    body->setContentsMargins(0, 0, 0, 0);
+    auto *body = updateDialogParts::layoutOn<QVBoxLayout>(frame_Bg, 0, QMargins(0, 0, 0, 0));
 
-    frame_Title = newFrame("frame_Title", frame_Bg);
-    frame_Title->setFixedHeight(45);
-    auto *title = new QHBoxLayout(frame_Title);
-    title->setSpacing(6);
-    title->setContentsMargins(32, 6, 12, 6);
-    title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    QFrame *frame_LogoSet = newFrame("frame_LogoSet", frame_Title);
-    frame_LogoSet->setFixedSize(20, 20);
-    frame_LogoSet->setStyleSheet(QStringLiteral("border-image: url(:/images/drovikLogo.png);"));
-    title->addWidget(frame_LogoSet);
-    label_Title = new QLabel(frame_Title);
-    label_Title->setObjectName(QStringLiteral("label_Title"));
-    title->addWidget(label_Title);
-    title->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pushButton_Close = new QPushButton(frame_Title);
-    pushButton_Close->setObjectName(QStringLiteral("pushButton_Close"));
-    pushButton_Close->setFixedSize(20, 20);
-    pushButton_Close->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-                       "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"
-                       "QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
-    title->addWidget(pushButton_Close);
+    const updateDialogParts::TitleBar bar = updateDialogParts::titleBar(frame_Bg, 32);
+    frame_Title = bar.frame;
+    label_Title = bar.title;
+    pushButton_Close = bar.close;
     body->addWidget(frame_Title);
 
     QFrame *frame_UpdateFirmware = newFrame("frame_UpdateFirmware", frame_Bg);
-    auto *content = new QVBoxLayout(frame_UpdateFirmware);
-    content->setSpacing(6);
-    content->setContentsMargins(0, 0, 0, 5);
+    auto *content = updateDialogParts::layoutOn<QVBoxLayout>(frame_UpdateFirmware, 6, QMargins(0, 0, 0, 5));
     widget_4 = new QWidget(frame_UpdateFirmware);
     widget_4->setObjectName(QStringLiteral("widget_4"));
     widget_4->setMinimumWidth(300);
-    auto *scrollHolder = new QVBoxLayout(widget_4);
-    scrollHolder->setSpacing(0);
-    scrollHolder->setContentsMargins(0, 0, 0, 0);
+    auto *scrollHolder = updateDialogParts::layoutOn<QVBoxLayout>(widget_4, 0, QMargins(0, 0, 0, 0));
     scrollArea_2 = new QScrollArea(widget_4);
     scrollArea_2->setObjectName(QStringLiteral("scrollArea_2"));
     scrollArea_2->setFrameShape(QFrame::NoFrame);
@@ -124,9 +94,7 @@ void DUpdateFirmwareDia::buildForm()
     content->addWidget(widget_4);
     QFrame *frame = newFrame("frame", frame_UpdateFirmware);
     frame->setMinimumHeight(40);
-    auto *tip = new QHBoxLayout(frame);
-    tip->setSpacing(6);
-    tip->setContentsMargins(9, 0, 9, 0);
+    auto *tip = updateDialogParts::layoutOn<QHBoxLayout>(frame, 6, QMargins(9, 0, 9, 0));
     widget_Tip = new TextMoveWidget(frame);
     widget_Tip->setObjectName(QStringLiteral("widget_Tip"));
     tip->addWidget(widget_Tip);
@@ -140,11 +108,7 @@ void DUpdateFirmwareDia::applyTheme()
 {
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     m_notice->setTextPixelSize(16);
-    m_notice->setBackgroundColor(themeRgb(t.AllBgColor, 200));
-    m_notice->setTextColor(themeRgb(t.TextCheckedColor, 255));
-    QFont noticeFont(t.TextFont);
-    noticeFont.setPixelSize(14);
-    m_notice->setTextFont(noticeFont);
+    updateDialogParts::styleNotice(m_notice, t);
 
     frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1); border:1px solid rgb(%2);"
                                            " border-radius:12px;}")

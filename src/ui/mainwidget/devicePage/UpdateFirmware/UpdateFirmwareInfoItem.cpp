@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
 
 #include <QDebug>
@@ -14,21 +15,16 @@
 
 namespace {
 
+using updateDialogParts::layoutOn;
+
 QFrame *newFrame(const char *name, QWidget *parent)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
+    return updateDialogParts::frame(name, parent);
 }
 
 QLabel *newLabel(const char *name, QWidget *parent, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(alignment);
-    return label;
+    return updateDialogParts::label(name, parent, alignment);
 }
 
 } // namespace
@@ -54,25 +50,17 @@ void UpdateFirmwareInfoItem::buildForm()
 {
     setObjectName(QStringLiteral("UpdateFirmwareInfoItem"));
     resize(799, 70);
-    auto *outer = new QHBoxLayout(this);
-    outer->setSpacing(6);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = layoutOn<QHBoxLayout>(this, 6, QMargins(0, 0, 0, 0));
     frame_Bg110 = newFrame("frame_Bg110", this);
     frame_Bg110->setFixedHeight(70);
     outer->addWidget(frame_Bg110);
-    auto *row = new QHBoxLayout(frame_Bg110);
-    row->setSpacing(0);
-    row->setContentsMargins(9, 0, 9, 0);
+    auto *row = layoutOn<QHBoxLayout>(frame_Bg110, 0, QMargins(9, 0, 9, 0));
 
     const Qt::Alignment caption = Qt::AlignRight | Qt::AlignVCenter;
     QFrame *frame_Left = newFrame("frame_Left", frame_Bg110);
-    auto *left = new QHBoxLayout(frame_Left);
-    left->setSpacing(2);
-    left->setContentsMargins(0, 0, 0, 0);
+    auto *left = layoutOn<QHBoxLayout>(frame_Left, 2, QMargins(0, 0, 0, 0));
     QFrame *frame = newFrame("frame", frame_Left);
-    auto *captions = new QVBoxLayout(frame);
-    captions->setSpacing(3);
-    captions->setContentsMargins(0, 9, 0, 9);
+    auto *captions = layoutOn<QVBoxLayout>(frame, 3, QMargins(0, 9, 0, 9));
     label = newLabel("label", frame, caption);
     label_2 = newLabel("label_2", frame, caption);
     captions->addWidget(label);
@@ -80,9 +68,7 @@ void UpdateFirmwareInfoItem::buildForm()
     frame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     left->addWidget(frame);
     QFrame *frame_2 = newFrame("frame_2", frame_Left);
-    auto *values = new QVBoxLayout(frame_2);
-    values->setSpacing(3);
-    values->setContentsMargins(0, 9, 0, 9);
+    auto *values = layoutOn<QVBoxLayout>(frame_2, 3, QMargins(0, 9, 0, 9));
     label_HidLikeName = newLabel("label_HidLikeName", frame_2, Qt::AlignLeft | Qt::AlignVCenter);
     label_HidLikeName->setMinimumWidth(165);
     // A long name is cut at the label's end (the whole name is its tip)
@@ -96,26 +82,18 @@ void UpdateFirmwareInfoItem::buildForm()
 
     QFrame *frame_Center = newFrame("frame_Center", frame_Bg110);
     frame_Center->setMinimumWidth(300);
-    auto *centre = new QHBoxLayout(frame_Center);
-    centre->setSpacing(2);
-    centre->setContentsMargins(0, 0, 0, 0);
+    auto *centre = layoutOn<QHBoxLayout>(frame_Center, 2, QMargins(0, 0, 0, 0));
     QFrame *frame_3 = newFrame("frame_3", frame_Center);
-    auto *progressCaptions = new QVBoxLayout(frame_3);
-    progressCaptions->setSpacing(3);
-    progressCaptions->setContentsMargins(0, 9, 0, 9);
+    auto *progressCaptions = layoutOn<QVBoxLayout>(frame_3, 3, QMargins(0, 9, 0, 9));
     label_3 = newLabel("label_3", frame_3, caption);
     label_5 = newLabel("label_5", frame_3, caption);
     progressCaptions->addWidget(label_3);
     progressCaptions->addWidget(label_5);
     centre->addWidget(frame_3);
     QFrame *frame_4 = newFrame("frame_4", frame_Center);
-    auto *progressValues = new QVBoxLayout(frame_4);
-    progressValues->setSpacing(3);
-    progressValues->setContentsMargins(0, 9, 0, 6);
+    auto *progressValues = layoutOn<QVBoxLayout>(frame_4, 3, QMargins(0, 9, 0, 6));
     QFrame *frame_5 = newFrame("frame_5", frame_4);
-    auto *bar = new QHBoxLayout(frame_5);
-    bar->setSpacing(3);
-    bar->setContentsMargins(0, 0, 0, 0);
+    auto *bar = layoutOn<QHBoxLayout>(frame_5, 3, QMargins(0, 0, 0, 0));
     progressBar = new QProgressBar(frame_5);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setFixedHeight(18);
@@ -136,9 +114,7 @@ void UpdateFirmwareInfoItem::buildForm()
     row->addItem(new QSpacerItem(12, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     QFrame *frame_Right = newFrame("frame_Right", frame_Bg110);
-    auto *right = new QVBoxLayout(frame_Right);
-    right->setSpacing(6);
-    right->setContentsMargins(3, 0, 3, 0);
+    auto *right = layoutOn<QVBoxLayout>(frame_Right, 6, QMargins(3, 0, 3, 0));
     stackedWidget = new QStackedWidget(frame_Right);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     auto *page_1 = new QWidget(stackedWidget);
@@ -172,9 +148,7 @@ void UpdateFirmwareInfoItem::applyTheme()
     frame_Bg110->setStyleSheet(QStringLiteral("QFrame#frame_Bg110{border:none; border-bottom:2px solid rgb(%1);}"
                                               "QLabel{color:rgb(%2); font:75 12pt \"%3\";}")
                                    .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, t.TextFont));
-    progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color:rgb(%1); border-radius:6px;}"
-                                              "QProgressBar::chunk{background-color:rgb(%2); border-radius:6px;}")
-                                   .arg(t.UpgradeProgressBarTopColor, t.UpgradeProgressBarBottomColor));
+    progressBar->setStyleSheet(updateDialogParts::progressBarSheet(t));
     pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color:rgb(%2);"
                        " color:rgb(%4); font:75 10pt \"%6\";}"

@@ -29,15 +29,6 @@ QList<hidStructInfoAll> knownDevices()
     return deviceRecords::enumerate().connected.values();
 }
 
-QByteArray firmwareVersionOf(const QByteArray &path)
-{
-    hidInfoRecord hid;
-    firmwareInfoRecord firmware;
-    if (!CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &hid, &firmware))
-        return QByteArray();
-    return QByteArray(firmware.version);
-}
-
 // What the keyboard's row does on Update: the request to restart into the
 // boot loader.
 bool sendEnterBootMode(const QByteArray &path)
@@ -243,7 +234,7 @@ private slots:
         QCOMPARE(progress.last().at(0).toInt(), 0x40000);
         QVERIFY(!m_flow->isArmed());
         // The keyboard restarts with the new firmware; the image is gone.
-        QTRY_COMPARE_WITH_TIMEOUT(firmwareVersionOf(path), QByteArray("V1.07"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"), 20000);
         QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
         QVERIFY(runUntil([&] { return !back.isEmpty(); }));
         // Nothing is offered any more.
