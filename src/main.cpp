@@ -3,6 +3,7 @@
 #include "crashDump/systemHelpers.h"
 #include "singleApplication/InstanceLock.h"
 #include "systemSignals/TerminationSignalWatcher.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
 
 #include <QDebug>
 
@@ -13,6 +14,8 @@ const QString kAppId = QStringLiteral("TavrinV2.0_1.2.0.1");
 int main(int argc, char *argv[])
 {
     installCrashDumpFilter();
+    // libcurl is set up once, before any thread that may transfer starts.
+    ftpCurlClient::globalInit();
 
     // Only one copy runs at a time; the lock dies with its owner, so a crashed
     // copy never keeps the next one from starting.
