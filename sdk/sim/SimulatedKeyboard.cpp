@@ -75,6 +75,11 @@ void SimulatedKeyboard::resetToFactory(ResetScope scope)
     fresh.firmwareVersion = m_state.firmwareVersion;
     fresh.firmwareIdent = m_state.firmwareIdent;
     fresh.flashesDone = m_state.flashesDone;
+    // What the computer streamed is a record of the traffic, not a setting.
+    fresh.keyFramesReceived = m_state.keyFramesReceived;
+    fresh.sideReportsReceived = m_state.sideReportsReceived;
+    fresh.lightSyncReports = m_state.lightSyncReports;
+    fresh.wirelessLightReports = m_state.wirelessLightReports;
     // effect, brightness - 1, speed - 1, colour 1, colour 2, direction,
     // full colour, spare
     fresh.keyboardLight = QByteArray::fromHex("010402ff00000000ff000100");
@@ -461,6 +466,12 @@ void SimulatedKeyboard::setKeyboardMode(quint8 mode)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_state.keyboardMode = mode;
+}
+
+void SimulatedKeyboard::setCapabilities(quint8 capabilities)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.capabilities = capabilities;
 }
 
 void SimulatedKeyboard::sendKeyReport(const QByteArray &bootReport)

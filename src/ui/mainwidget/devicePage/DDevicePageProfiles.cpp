@@ -11,6 +11,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
@@ -144,8 +145,10 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation, lighting and performance pages take the
-    // profile here once they exist.
+    // The key customisation and lighting pages take the profile here once
+    // they exist.
+    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_performancePage->setXmlProfilePath(m_xmlProfilePath);
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
