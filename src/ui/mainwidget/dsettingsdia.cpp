@@ -395,6 +395,16 @@ void DSettingsDia::showAppUpdateCheckResult(int result)
     }
 }
 
+void DSettingsDia::showUpdateServerUnreachable()
+{
+    showToast(QObject::tr("Failed to connect to server"));
+}
+
+void DSettingsDia::showFirmwareUpdateUnavailable(const QString &models)
+{
+    showToast(QObject::tr("Firmware updates of %1 are not available in this build").arg(models));
+}
+
 // ---- firmware information and closing ---------------------------------------
 
 bool DSettingsDia::eventFilter(QObject *watched, QEvent *event)
