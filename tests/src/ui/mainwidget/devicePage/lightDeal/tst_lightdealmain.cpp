@@ -163,28 +163,15 @@ struct PreviewWindow
 // Ways the picture goes out of sight, and comes back.
 enum class Unseen { WindowHidden, WindowMinimised, OtherPage, KeyPageStates };
 
-void putOutOfSight(PreviewWindow &w, Unseen how)
+void setSeen(PreviewWindow &w, Unseen how, bool seen)
 {
     switch (how) {
-    case Unseen::WindowHidden: w.window.hide(); break;
-    case Unseen::WindowMinimised: w.window.showMinimized(); break;
-    case Unseen::OtherPage: w.pages->setCurrentIndex(1); break;
+    case Unseen::WindowHidden: w.window.setVisible(seen); break;
+    case Unseen::WindowMinimised: seen ? w.window.showNormal() : w.window.showMinimized(); break;
+    case Unseen::OtherPage: w.pages->setCurrentIndex(seen ? 0 : 1); break;
     case Unseen::KeyPageStates:
         for (keyboardButCustom *key : qAsConst(w.keys))
-            key->setMultiSelectMode(false);
-        break;
-    }
-}
-
-void bringBack(PreviewWindow &w, Unseen how)
-{
-    switch (how) {
-    case Unseen::WindowHidden: w.window.show(); break;
-    case Unseen::WindowMinimised: w.window.showNormal(); break;
-    case Unseen::OtherPage: w.pages->setCurrentIndex(0); break;
-    case Unseen::KeyPageStates:
-        for (keyboardButCustom *key : qAsConst(w.keys))
-            key->setMultiSelectMode(true);
+            key->setMultiSelectMode(seen);
         break;
     }
 }
@@ -484,7 +471,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::KeyTick) >= 1, 10000);
         QVERIFY(w.showsEngineColours(engine));
 
-        putOutOfSight(w, how);
+        setSeen(w, how, false);
         QVERIFY(engine.isKeyboardTickRunning());
         for (int t = 0; t < lightTickScheduler::TickCount; ++t)
             QVERIFY2(!ticks->isActive(lightTickScheduler::Tick(t)), qPrintable(QString::number(t)));
@@ -492,7 +479,7 @@ private slots:
         const qint64 keySteps = ticks->runCount(lightTickScheduler::KeyTick);
         const QColor hiddenColour = engine.keyColor(1, 0);
 
-        bringBack(w, how);
+        setSeen(w, how, true);
         // at once, before any tick: one step further, and on the keys
         QCOMPARE(ticks->runCount(lightTickScheduler::KeyTick), keySteps);
         QVERIFY(engine.keyColor(1, 0) != hiddenColour);

@@ -10,6 +10,19 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+namespace {
+
+// Key and paint ticks of the given intervals that count their runs.
+void countKeyAndPaint(lightTickScheduler &ticks, int keyMs, int paintMs, int &key, int &paint)
+{
+    ticks.setInterval(lightTickScheduler::KeyTick, keyMs);
+    ticks.setInterval(lightTickScheduler::PaintTick, paintMs);
+    ticks.setHandler(lightTickScheduler::KeyTick, [&key] { ++key; });
+    ticks.setHandler(lightTickScheduler::PaintTick, [&paint] { ++paint; });
+}
+
+} // namespace
+
 class TestLightTickScheduler : public QObject
 {
     Q_OBJECT
@@ -40,10 +53,7 @@ private slots:
     {
         lightTickScheduler ticks;
         int key = 0, paint = 0;
-        ticks.setInterval(lightTickScheduler::KeyTick, 5);
-        ticks.setInterval(lightTickScheduler::PaintTick, 5);
-        ticks.setHandler(lightTickScheduler::KeyTick, [&key] { ++key; });
-        ticks.setHandler(lightTickScheduler::PaintTick, [&paint] { ++paint; });
+        countKeyAndPaint(ticks, 5, 5, key, paint);
         ticks.start(lightTickScheduler::KeyTick);
         ticks.start(lightTickScheduler::PaintTick);
         ticks.stop(lightTickScheduler::KeyTick);
@@ -108,10 +118,7 @@ private slots:
     {
         lightTickScheduler ticks;
         int key = 0, paint = 0;
-        ticks.setInterval(lightTickScheduler::KeyTick, 8);
-        ticks.setInterval(lightTickScheduler::PaintTick, 30);
-        ticks.setHandler(lightTickScheduler::KeyTick, [&key] { ++key; });
-        ticks.setHandler(lightTickScheduler::PaintTick, [&paint] { ++paint; });
+        countKeyAndPaint(ticks, 8, 30, key, paint);
         ticks.setRiding(lightTickScheduler::KeyTick, true);
         ticks.start(lightTickScheduler::KeyTick);
         ticks.start(lightTickScheduler::PaintTick);
