@@ -149,6 +149,16 @@ struct PreviewWindow
         for (keyboardButCustom *key : qAsConst(keys))
             engine.keyButtonTable[key->getGridRow()][key->getGridColumn()] = key;
     }
+    // Neon (the colour changes every step) previewed on this picture.
+    void startNeonPreview(lightDealMain &engine)
+    {
+        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
+        attach(engine);
+        engine.setKeyboardColorInfo(record(0, 3));
+        engine.setSideColorInfo(record(1, 2));
+        engine.setPreviewEnabled(true);
+        engine.setLightEngineRunning(true);
+    }
     // Whether every key shows the colour the engine computed for it.
     bool showsEngineColours(const lightDealMain &engine) const
     {
@@ -455,13 +465,7 @@ private slots:
         lightDealMain engine(nullptr, &m_time);
         auto *ticks = engine.findChild<lightTickScheduler *>();
         QVERIFY(ticks);
-        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
-        engine.setKeyboardColorInfo(record(0, 3)); // neon: the colour changes every step
-        engine.setSideColorInfo(record(1, 2));
-        w.attach(engine);
-        engine.loadProfileLightConfig();
-        engine.setPreviewEnabled(true);
-        engine.setLightEngineRunning(true);
+        w.startNeonPreview(engine);
 
         // Seen: the effect frames ride on the paint tick's wake-ups.
         QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
@@ -552,11 +556,7 @@ private slots:
         PreviewWindow w;
         lightDealMain engine(nullptr, &m_time);
         auto *ticks = engine.findChild<lightTickScheduler *>();
-        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
-        engine.setKeyboardColorInfo(record(0, 3));
-        w.attach(engine);
-        engine.setPreviewEnabled(true);
-        engine.setLightEngineRunning(true);
+        w.startNeonPreview(engine);
         QVERIFY(!ticks->isWaking()); // the window was never shown
         engine.setLightEngineRunning(false);
         w.window.show();
@@ -576,11 +576,7 @@ private slots:
         w.window.show();
         lightDealMain engine(nullptr, &m_time);
         auto *ticks = engine.findChild<lightTickScheduler *>();
-        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
-        engine.setKeyboardColorInfo(record(0, 3));
-        w.attach(engine);
-        engine.setPreviewEnabled(true);
-        engine.setLightEngineRunning(true);
+        w.startNeonPreview(engine);
         QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
         qDeleteAll(w.keys);
         w.keys.clear();

@@ -21,6 +21,15 @@ void countKeyAndPaint(lightTickScheduler &ticks, int keyMs, int paintMs, int &ke
     ticks.setHandler(lightTickScheduler::PaintTick, [&paint] { ++paint; });
 }
 
+// The thread is busy for 300 ms (a stall, not a wait for a result).
+void stallTheThread()
+{
+    QElapsedTimer stall;
+    stall.start();
+    while (stall.elapsed() < 300) {
+    }
+}
+
 } // namespace
 
 class TestLightTickScheduler : public QObject
@@ -39,11 +48,7 @@ private slots:
         ticks.start(lightTickScheduler::SendTick);
         ticks.start(lightTickScheduler::KeyTick);
         ticks.start(lightTickScheduler::PaintTick);
-        // The thread is busy for 300 ms (a stall, not a wait for a result).
-        QElapsedTimer stall;
-        stall.start();
-        while (stall.elapsed() < 300) {
-        }
+        stallTheThread();
         QCoreApplication::processEvents();
         QCOMPARE(ran, (QList<int>{lightTickScheduler::KeyTick, lightTickScheduler::PaintTick,
                                   lightTickScheduler::SendTick}));
@@ -122,10 +127,7 @@ private slots:
         ticks.setRiding(lightTickScheduler::KeyTick, true);
         ticks.start(lightTickScheduler::KeyTick);
         ticks.start(lightTickScheduler::PaintTick);
-        QElapsedTimer stall;
-        stall.start();
-        while (stall.elapsed() < 300) {
-        }
+        stallTheThread();
         QCoreApplication::processEvents();
         QCOMPARE(paint, 1);
         QCOMPARE(key, lightTickScheduler::kMostRides);
