@@ -7,8 +7,8 @@
 // size the keyboard view shows the model's picture; for a model whose
 // picture follows the keyboard's mode also "Keyboard_<model>_<mode>.png".
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "device/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/dsettingsdia.h"

@@ -11,7 +11,7 @@
 // tray, closing), dmainwidget_device.cpp (SDK start and device events) and
 // dmainwidget_update.cpp (the update flows' slots).
 
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "device/DMainSdkAccess.h"
 
 #include <QByteArray>
 #include <QList>

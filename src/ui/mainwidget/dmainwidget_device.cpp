@@ -4,7 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "device/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QDebug>

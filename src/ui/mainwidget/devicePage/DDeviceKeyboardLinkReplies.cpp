@@ -8,7 +8,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
-#include "ui/mainwidget/devicePage/DDeviceHidReply.h"
+#include "hidReport/replyReaders.h"
 
 #include <QDebug>
 #include <QMutexLocker>

@@ -5,13 +5,13 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
-#include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
+#include "device/deviceRecords.h"
+#include "device/storeArgs.h"
+#include "keyboardLayout/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include "drovikSdkXml.h"
 

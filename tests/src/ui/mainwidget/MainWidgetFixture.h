@@ -4,8 +4,8 @@
 // exists or not, and a quit that is only recorded.
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "device/DHidHotplugMonitor.h"
+#include "device/DMainSdkAccess.h"
 #include "ui/mainwidget/dmainwidget.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -11,7 +11,7 @@
 #include "drovikSdkSimOnboard.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 
 #include <QSignalSpy>
 

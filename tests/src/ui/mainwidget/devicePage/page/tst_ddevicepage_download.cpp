@@ -10,7 +10,7 @@
 
 #include "../download/DownloadTestSupport.h"
 
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkSimOnboard.h"

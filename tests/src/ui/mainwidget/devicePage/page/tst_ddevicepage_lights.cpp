@@ -7,7 +7,7 @@
 #include "DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QDir>
 #include <QJsonArray>

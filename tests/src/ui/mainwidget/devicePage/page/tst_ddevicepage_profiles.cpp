@@ -7,7 +7,7 @@
 
 #include "DevicePageFixture.h"
 
-#include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "device/profileFileNames.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/showHidAbout/keyBindingLookup.h"
+#include "device/keyBindingLookup.h"
 
 #include "drovikSdkXml.h"
 

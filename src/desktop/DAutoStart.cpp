@@ -1,4 +1,4 @@
-#include "ui/mainwidget/DAutoStart.h"
+#include "desktop/DAutoStart.h"
 
 #include <QDir>
 #include <QFile>

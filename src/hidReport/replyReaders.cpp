@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDeviceHidReply.h"
+#include "hidReport/replyReaders.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "hidReport/hallEffectReports.h"
 
 #include <algorithm>
 

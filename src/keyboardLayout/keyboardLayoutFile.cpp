@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDeviceLinkProfileStore.h"
+#include "device/DDeviceLinkProfileStore.h"
 
 #include "drovikSdkXml.h"
 

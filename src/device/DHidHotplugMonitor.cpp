@@ -1,6 +1,6 @@
-#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "device/DHidHotplugMonitor.h"
 
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "device/DMainSdkAccess.h"
 
 #include <QDebug>
 #include <QRegularExpression>

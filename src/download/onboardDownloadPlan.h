@@ -17,7 +17,7 @@
 // layers than the keyboard has slots) is refused with a message for the user, so nothing of it
 // reaches the keyboard.
 
-#include "ui/mainwidget/devicePage/DDevicePageOnboardReports.h"
+#include "hidReport/onboardReports.h"
 
 #include "drovikSdkXml.h"
 

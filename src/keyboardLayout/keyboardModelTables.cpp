@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QHash>
 

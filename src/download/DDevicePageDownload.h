@@ -10,7 +10,7 @@
 // a time; a start while one runs is refused and answered at once.
 //
 // Each attempt plans every report from the store first (see
-// DDevicePageDownloadPlan.h), then sends them: macro reports stop-and-wait
+// onboardDownloadPlan.h), then sends them: macro reports stop-and-wait
 // (each waits for the keyboard's 0x19 acknowledgement of the one before, up
 // to four times with three resends), the Snap Tap packets each after the
 // acknowledgement of the one before; two fixed pauses let the keyboard
@@ -22,7 +22,7 @@
 // stopForTransport(): the download stops, never touches that transport
 // again, and reports a failure.
 
-#include "ui/mainwidget/devicePage/DDevicePageDownloadPlan.h"
+#include "download/onboardDownloadPlan.h"
 
 #include <QMetaType>
 #include <QMutex>

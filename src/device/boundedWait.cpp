@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "device/boundedWait.h"
 
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 
 #include "hidInterface/MainHidInterFace.h"
 

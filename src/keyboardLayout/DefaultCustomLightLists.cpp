@@ -1,6 +1,6 @@
-#include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
+#include "keyboardLayout/DefaultCustomLightLists.h"
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QDebug>
 #include <QFile>

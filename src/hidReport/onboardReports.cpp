@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDevicePageOnboardReports.h"
+#include "hidReport/onboardReports.h"
 
 #include <QSet>
 

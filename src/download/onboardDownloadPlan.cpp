@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDevicePageDownloadPlan.h"
+#include "download/onboardDownloadPlan.h"
 
 #include <QCoreApplication>
 #include <QDebug>

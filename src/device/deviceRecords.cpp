@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "device/deviceRecords.h"
 
 #include "DDataManager.h"
 

@@ -9,7 +9,7 @@
 // clipboard that someone else has filled meanwhile is left alone. Texts of
 // keys pressed in quick succession are pasted one after another.
 
-#include "ui/mainwidget/devicePage/DKeyFunctionHost.h"
+#include "desktop/DKeyFunctionHost.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>

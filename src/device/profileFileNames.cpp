@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "device/profileFileNames.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // notch of the L-shaped Enter key and the row bands that the first key of a
 // row does not describe. Model names are compared exactly.
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QPainterPath>
 #include <QPoint>

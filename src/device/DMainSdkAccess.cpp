@@ -1,4 +1,4 @@
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "device/DMainSdkAccess.h"
 
 #include "drovikSdk.h"
 
