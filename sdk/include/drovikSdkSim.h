@@ -18,7 +18,8 @@
 #include <QMap>
 #include <QString>
 
-#include <chrono>
+#include "tavrinClock.h"
+
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ struct KeyboardConfig
     // game-pad mode or report rate); 0: it is back at once.
     int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
+    // The time of the keyboard's latency, status reports, restarts and the
+    // waits of reads; null: the system clock.
+    std::shared_ptr<tavrin::Clock> clock;
 
     static QByteArray defaultSerial(const QByteArray &model);
 };
@@ -83,7 +87,7 @@ struct Fault
 struct PendingReport
 {
     QByteArray data;
-    std::chrono::steady_clock::time_point due;
+    qint64 dueMs = 0; // on the keyboard's clock
     int tag = 0; // scheduled events that a later command may cancel
 };
 
@@ -199,12 +203,12 @@ private:
     void resetToFactory(ResetScope scope);
     void handle(const QByteArray &report);
     void reply(QByteArray report, int extraDelayMs = 0, int tag = 0);
-    void enqueueLocked(QByteArray report, std::chrono::steady_clock::time_point due, int tag);
+    void enqueueLocked(QByteArray report, qint64 dueMs, int tag);
     void insertPendingLocked(const PendingReport &pending);
     QByteArray newReply(quint8 code, quint8 sub = 0, quint8 length = 0) const;
     void cancelTagged(int tag);
-    void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
-    bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
+    void scheduleStatusLocked(qint64 nowMs);
+    bool takeDueLocked(qint64 nowMs, QByteArray *report);
     bool sessionAliveLocked(int session) const;
     bool presentLocked() const;
     // A reply of the receiver itself, sent whether or not its keyboard is
@@ -273,8 +277,9 @@ private:
     bool m_wakeRequested = false;
     int m_disconnectAfter = -1;
     bool m_restartAfterCommand = false;
-    std::chrono::steady_clock::time_point m_offBusUntil{};
-    std::chrono::steady_clock::time_point m_nextStatus;
+    std::shared_ptr<tavrin::Clock> m_clock;
+    qint64 m_offBusUntil = 0;
+    qint64 m_nextStatus = 0;
     quint32 m_garbageSeed = 0x2545F491u;
     std::unique_ptr<QFile> m_trace;
 

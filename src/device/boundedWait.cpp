@@ -3,56 +3,9 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 
-#include <QHash>
-#include <QPointer>
-#include <QTimer>
+#include <QThread>
 
-namespace {
-
-class SystemWaitClock final : public DDeviceWaitClock
-{
-public:
-    quint64 schedule(int ms, QObject *context, std::function<void()> expired) override
-    {
-        auto *timer = new QTimer(context);
-        timer->setSingleShot(true);
-        const quint64 id = ++m_next;
-        // The timers may outlive the clock (they belong to their context):
-        // they reach the table only through a shared pointer.
-        const std::shared_ptr<Timers> timers = m_timers;
-        QObject::connect(timer, &QTimer::timeout, timer, [timers, id, timer, expired = std::move(expired)] {
-            timers->remove(id);
-            timer->deleteLater();
-            expired();
-        });
-        m_timers->insert(id, timer);
-        timer->start(std::max(ms, 0));
-        return id;
-    }
-
-    void cancel(quint64 id) override
-    {
-        const QPointer<QTimer> timer = m_timers->take(id);
-        if (timer) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    }
-
-private:
-    using Timers = QHash<quint64, QPointer<QTimer>>;
-    quint64 m_next = 0;
-    std::shared_ptr<Timers> m_timers = std::make_shared<Timers>();
-};
-
-} // namespace
-
-std::shared_ptr<DDeviceWaitClock> DDeviceWaitClock::system()
-{
-    return std::make_shared<SystemWaitClock>();
-}
-
-DDeviceBoundedWait::DDeviceBoundedWait(DDeviceWaitClock *clock, DDeviceKeyboardLink *link,
+DDeviceBoundedWait::DDeviceBoundedWait(tavrin::Clock *clock, DDeviceKeyboardLink *link,
                                        std::function<bool()> condition, std::function<void(Outcome)> done,
                                        QObject *owner)
     : QObject(owner),
@@ -65,7 +18,7 @@ DDeviceBoundedWait::DDeviceBoundedWait(DDeviceWaitClock *clock, DDeviceKeyboardL
 {
 }
 
-DDeviceBoundedWait *DDeviceBoundedWait::start(DDeviceWaitClock *clock, DDeviceKeyboardLink *link, int limitMs,
+DDeviceBoundedWait *DDeviceBoundedWait::start(tavrin::Clock *clock, DDeviceKeyboardLink *link, int limitMs,
                                               std::function<bool()> condition, std::function<void(Outcome)> done,
                                               QObject *owner)
 {

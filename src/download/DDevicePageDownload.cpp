@@ -3,12 +3,9 @@
 #include "hidInterface/MainHidInterFace.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
-
-#include <chrono>
 
 namespace {
 
@@ -17,8 +14,9 @@ constexpr int kAttempts = 2;
 
 } // namespace
 
-DDevicePageDownload::DDevicePageDownload(QObject *parent, const DDevicePageDownloadTiming &timing)
-    : QObject(parent), m_timing(timing)
+DDevicePageDownload::DDevicePageDownload(QObject *parent, const DDevicePageDownloadTiming &timing,
+                                         std::shared_ptr<tavrin::Clock> clock)
+    : QObject(parent), m_timing(timing), m_clock(clock ? std::move(clock) : tavrin::Clock::system())
 {
     qRegisterMetaType<DDevicePageDownloadResult>();
 }
@@ -111,15 +109,13 @@ void DDevicePageDownload::onRuningOnboardDownloadStatus(int statusNun)
 template <typename Condition> bool DDevicePageDownload::waitFor(Condition condition, int ms)
 {
     std::unique_lock<std::mutex> lock(m_waitMutex);
-    m_waitChanged.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
-                           [&] { return m_stopRequested || condition(); });
+    m_clock->waitFor(lock, m_waitChanged, ms, [&] { return m_stopRequested || condition(); });
     return !m_stopRequested && condition();
 }
 
 void DDevicePageDownload::run(DDevicePageDownloadRequest request)
 {
-    QElapsedTimer wall;
-    wall.start();
+    const qint64 started = m_clock->nowMs();
     DDevicePageDownloadResult result;
     result.signalFrom = request.signalFrom;
     QString message;
@@ -154,7 +150,7 @@ void DDevicePageDownload::run(DDevicePageDownloadRequest request)
 
     result.statusNum = good ? 1 : 0;
     result.message = good ? QString() : message;
-    result.stats.wallMs = wall.elapsed();
+    result.stats.wallMs = m_clock->nowMs() - started;
     if (good)
         qDebug() << "[Download over] status -> Successful";
     else
@@ -205,10 +201,9 @@ bool DDevicePageDownload::runAttempt(const DDevicePageDownloadPlan &plan, DDevic
             queue(step.report, "USB serial port [Write ADD SeniorKes-data] Failed ...", stats);
             break;
         case Step::Pause: {
-            QElapsedTimer pause;
-            pause.start();
+            const qint64 pauseStart = m_clock->nowMs();
             waitFor([] { return false; }, m_timing.pauseMs);
-            stats->pauseMs += pause.elapsed();
+            stats->pauseMs += m_clock->nowMs() - pauseStart;
             break;
         }
         case Step::AwaitMacroAck:
@@ -262,10 +257,9 @@ bool DDevicePageDownload::awaitMacroAck(DDevicePageDownloadStats *stats)
 {
     int tries = 0;
     while (m_downloadSucceeding && !m_stopRequested) {
-        QElapsedTimer waited;
-        waited.start();
+        const qint64 waitStart = m_clock->nowMs();
         const bool acknowledged = waitFor([this] { return bool(m_macroAckReceived); }, m_timing.ackTimeoutMs);
-        stats->ackWaitMs += waited.elapsed();
+        stats->ackWaitMs += m_clock->nowMs() - waitStart;
         if (acknowledged)
             return true;
         if (m_stopRequested)
@@ -295,9 +289,8 @@ void DDevicePageDownload::macroDataWriteSendCMD(const hidReport::Report &report,
 
 bool DDevicePageDownload::awaitSnapTapAcks(int count, DDevicePageDownloadStats *stats)
 {
-    QElapsedTimer waited;
-    waited.start();
+    const qint64 waitStart = m_clock->nowMs();
     const bool acknowledged = waitFor([this, count] { return m_snapTapAcks >= count; }, m_timing.ackTimeoutMs);
-    stats->ackWaitMs += waited.elapsed();
+    stats->ackWaitMs += m_clock->nowMs() - waitStart;
     return acknowledged;
 }

@@ -24,6 +24,8 @@
 
 #include "download/onboardDownloadPlan.h"
 
+#include "tavrinClock.h"
+
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
@@ -31,6 +33,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -68,7 +71,9 @@ class DDevicePageDownload : public QObject
     Q_OBJECT
 
 public:
-    explicit DDevicePageDownload(QObject *parent = nullptr, const DDevicePageDownloadTiming &timing = {});
+    // The waits run on the clock; null: the system clock.
+    explicit DDevicePageDownload(QObject *parent = nullptr, const DDevicePageDownloadTiming &timing = {},
+                                 std::shared_ptr<tavrin::Clock> clock = nullptr);
     // Stops a running download and joins its thread.
     ~DDevicePageDownload() override;
 
@@ -106,6 +111,7 @@ private:
     template <typename Condition> bool waitFor(Condition condition, int ms);
 
     const DDevicePageDownloadTiming m_timing;
+    const std::shared_ptr<tavrin::Clock> m_clock;
     bool m_running = false; // interface thread only
     std::thread m_worker;
 

@@ -4,7 +4,6 @@
 
 #include "drovikSdkHid.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSet>
@@ -52,24 +51,13 @@ QByteArray reportCopy(const unsigned char *report)
 
 } // namespace
 
-qint64 SystemHidTransportClock::currentMSecsSinceEpoch() const
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
-
-void SystemHidTransportClock::pace(const highPrecisionTimerStu &timer)
-{
-    CDrovikHid_highPrecisionTimerRuning(100, timer);
-}
-
 MainHidInterFace::MainHidInterFace(int deviceIndex, const QString &name, QObject *parent,
-                                   HidTransportClock *clock)
-    : QThread(parent), m_deviceIndex(deviceIndex), m_strHidName(name), m_clock(clock)
+                                   tavrin::Clock *clock)
+    : QThread(parent),
+      m_deviceIndex(deviceIndex),
+      m_strHidName(name),
+      m_clock(clock ? clock : tavrin::Clock::system().get())
 {
-    if (!m_clock) {
-        m_ownClock = std::make_unique<SystemHidTransportClock>();
-        m_clock = m_ownClock.get();
-    }
     m_shakeHandsTimer = new QTimer(this);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     CDrovikHid_highPrecisionTimerInit(&m_pacingTimer);
@@ -151,7 +139,7 @@ int MainHidInterFace::hidApi_WriteLight(const unsigned char *report)
         if (m_lightQueue.isEmpty()) {
             // A frame starts: watch for frames that come too slowly.
             m_lightFrameCollecting = true;
-            const int stamp = int(m_clock->currentMSecsSinceEpoch() % kStampModulus);
+            const int stamp = int(m_clock->nowMs() % kStampModulus);
             if (stamp < m_lastLightStamp)
                 m_lastLightStamp = stamp; // the stamp wrapped
             if (m_lastLightStamp != 0) {
@@ -253,7 +241,7 @@ void MainHidInterFace::run()
     while (m_isOpened) {
         const int handle = m_hidHandle;
         if (handle == 0) {
-            m_clock->pace(m_pacingTimer);
+            CDrovikHid_highPrecisionTimerRuning(100, m_pacingTimer);
             continue;
         }
         if (!m_readTurn) {
@@ -299,6 +287,6 @@ void MainHidInterFace::run()
             }
             m_readTurn = false;
         }
-        m_clock->pace(m_pacingTimer);
+        CDrovikHid_highPrecisionTimerRuning(100, m_pacingTimer);
     }
 }

@@ -56,6 +56,7 @@ QString themeName(int index)
 DMainWidgetServices DMainWidgetServices::systemDefaults()
 {
     DMainWidgetServices services;
+    services.clock = tavrin::Clock::system();
     services.sdk = DMainSdkAccess::createSdkAccess();
     services.hotplugMonitor = DHidHotplugMonitor::createUdevMonitor();
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
@@ -79,9 +80,11 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     , ftpManager(std::make_unique<FTPManagerV2>())
 {
     DMainWidgetServices defaults;
-    if (!m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable
+    if (!m_services.clock || !m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable
         || !m_services.quitApplication || !m_services.switchLanguage)
         defaults = DMainWidgetServices::systemDefaults();
+    if (!m_services.clock)
+        m_services.clock = defaults.clock;
     if (!m_services.sdk)
         m_services.sdk = std::move(defaults.sdk);
     if (!m_services.hotplugMonitor)

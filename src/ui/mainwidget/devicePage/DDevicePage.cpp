@@ -36,7 +36,7 @@ const char *const kBuiltInCompanyLink = "https://tavrin.invalid/";
 DDevicePageServices DDevicePageServices::systemDefaults()
 {
     DDevicePageServices services;
-    services.clock = DDeviceWaitClock::system();
+    services.clock = tavrin::Clock::system();
     services.askYesNo = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
         // Texts may carry names from files (program paths of an imported

@@ -72,7 +72,7 @@ class DDevicePage;
 struct DDevicePageServices
 {
     // Timers of the page's waits and pauses.
-    std::shared_ptr<DDeviceWaitClock> clock;
+    std::shared_ptr<tavrin::Clock> clock;
     // A modal yes/no question; true for yes.
     std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
     // Opens a web address with the desktop's handler.

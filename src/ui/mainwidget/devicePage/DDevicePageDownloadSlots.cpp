@@ -26,7 +26,7 @@
 
 void DDevicePage::setUpDownload()
 {
-    m_download = new DDevicePageDownload(this);
+    m_download = new DDevicePageDownload(this, DDevicePageDownloadTiming(), m_services.clock);
     connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
 }
 
