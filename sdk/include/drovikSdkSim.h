@@ -81,6 +81,31 @@ struct Fault
     // Only replies whose byte 6 (the sub-command of the 0x21 family) is
     // this; -1: any.
     int subCode = -1;
+
+    // Named ways to say what is injected, e.g.
+    // Fault::drop(0x19).times(4).after(10): the 11th to 14th macro
+    // acknowledgements are lost. replyCode 0 matches any reply.
+    static Fault drop(quint8 replyCode = 0) { return make(Drop, replyCode, 0); }
+    static Fault delay(quint8 replyCode, int ms) { return make(Delay, replyCode, ms); }
+    static Fault truncate(quint8 replyCode, int bytes) { return make(Truncate, replyCode, bytes); }
+    static Fault garbageBefore(quint8 replyCode = 0) { return make(Garbage, replyCode, 0); }
+    // How many matching replies it affects; every one from now on with
+    // always().
+    Fault &times(int replies) { count = replies; return *this; }
+    Fault &always() { count = 1 << 30; return *this; }
+    // Matching replies that pass unharmed first.
+    Fault &after(int passing) { skip = passing; return *this; }
+    Fault &withSubCode(int sub) { subCode = sub; return *this; }
+
+private:
+    static Fault make(Kind kind, quint8 replyCode, int value)
+    {
+        Fault fault;
+        fault.kind = kind;
+        fault.replyCode = replyCode;
+        fault.value = value;
+        return fault;
+    }
 };
 
 // One report waiting to be read by the computer.

@@ -342,9 +342,7 @@ private slots:
     void garbageArrivesBeforeTheReply()
     {
         const QByteArray path = addQuiet();
-        sim::Fault fault;
-        fault.kind = sim::Fault::Garbage;
-        sim::keyboard(path)->injectFault(fault);
+        sim::keyboard(path)->injectFault(sim::Fault::garbageBefore());
         const int handle = CDrovikHid_OpenPath(path.constData());
         send(handle, command(0x09));
         const QByteArray garbage = nextReply(handle);
@@ -474,9 +472,7 @@ private slots:
     void faultsCanPickASubCommand()
     {
         const QByteArray path = addQuiet("KBM002HERGB");
-        sim::Fault lost{sim::Fault::Drop, 1, 0x21, 0};
-        lost.subCode = 5;
-        sim::keyboard(path)->injectFault(lost);
+        sim::keyboard(path)->injectFault(sim::Fault::drop(0x21).withSubCode(5));
         const int handle = CDrovikHid_OpenPath(path.constData());
         QByteArray travel = command(0x29, 0, 0x18);
         travel[6] = 4;

@@ -489,7 +489,7 @@ private slots:
     void stoppedCalibrationWithoutAnswer()
     {
         Rig rig;
-        rig.board->injectFault({sim::Fault::Drop, 1000, 0x21, 0, 0, 8});
+        rig.board->injectFault(sim::Fault::drop(0x21).times(1000).withSubCode(8));
         rig.page->onAllKeysCalibrationMode(0, 1);
         rig.page->onAllKeysCalibrationMode(0, 0);
         QTest::qWait(200);

@@ -152,8 +152,8 @@ private slots:
         Opened opened = openKeyboard(kTkl);
         auto *battery = opened.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         opened.keyboard->setBattery(0, 42);
-        opened.keyboard->injectFault({sim::Fault::Truncate, 3, 0x01, 12});
-        opened.keyboard->injectFault({sim::Fault::Garbage, 5, 0, 0});
+        opened.keyboard->injectFault(sim::Fault::truncate(0x01, 12).times(3));
+        opened.keyboard->injectFault(sim::Fault::garbageBefore().times(5));
         QTRY_COMPARE(battery->level(), 42);
         QCOMPARE(DDevicePageTestAccess::openPath(*opened.page), opened.path);
         QCOMPARE(shownPage(*opened.page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
@@ -199,7 +199,7 @@ private slots:
     void sleepTimeWithoutAnAnswerFails()
     {
         Opened opened = openKeyboard(kTkl);
-        opened.keyboard->injectFault({sim::Fault::Drop, 1, 0x14, 0});
+        opened.keyboard->injectFault(sim::Fault::drop(0x14));
         QSignalSpy acknowledged(DDevicePageTestAccess::openLink(*opened.page), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
         opened.page->onLightAndKeyboardSleepTime(300, 900, 0);
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"), 5000);
