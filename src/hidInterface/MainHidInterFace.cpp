@@ -1,12 +1,12 @@
 #include "hidInterface/MainHidInterFace.h"
 
 #include "DDataManager.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include "drovikSdkHid.h"
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QSet>
 #include <QTimer>
 
 #include <cstring>
@@ -21,28 +21,6 @@ constexpr int kStampModulus = 100000000;
 constexpr int kSlowFrameGapMs = 60;
 constexpr int kSlowFramesBeforeSignal = 10;
 constexpr int kHandshakeIntervalMs = 1000;
-
-// Models whose light frame is one report longer.
-const QSet<QString> &longFrameModels()
-{
-    static const QSet<QString> models = {
-        "KBM272BTRGB", "KBM214BTRGB", "KBM273JLBTRGB", "KBM178JLBTRGB", "KBM275JLBTRGB",
-        "KBM181JLBTRGB", "KBM183BTRGB", "KBM166JLBTRGB", "KBM168JLBTRGB", "KBM260JLBTRGB",
-        "KBM108JLBTRGB", "KBM238JLBTRGB", "KBM106JLBTRGB", "KBM257JLBTRGB", "KBM197JLBTRGB",
-        "KBM167JLBTRGB", "KBM170JLRGB", "KBM177HERGB", "KBM250HERGB", "KBM270HERGB",
-        "KBM171JLBTRGB", "KBM209HERGB", "KBM253HERGB", "KBM221HERGB", "KBM002HERGB",
-        "KBM125HERGB", "KBM219HERGB", "KBM185HERGB", "KBM247HERGB", "KBM165HERGB",
-        "KBM129HERGB", "KBM271HERGB", "KBM152HERGB", "KBM065HERGB", "KBM153HERGB",
-        "KBM227HERGB", "KBM068HERGB", "KBM126HERGB", "KBM222HERGB", "KBM115HERGB",
-        "KBM224HERGB", "KBM109HERGB", "KBM187HERGB", "KBM240HERGB", "KBM169JLBTRGB",
-        "KBM189HERGB", "KBM190HERGB", "KBM100HERGB", "KBM254HERGB", "KBM268HERGB",
-        "KBM223JLRGB", "KBM151HERGB", "KBM120HERGB", "KBM182BT", "KBM139HERGB",
-        "KBM140HERGB", "KBM138HERGB", "KBM256HERGB", "KBM188HERGB", "KBM255HERGB",
-        "KBM232HERGB", "KBM098HERGB", "KBM162HERGB", "KBM130HERGB", "KBM099HERGB",
-        "KBM026HERGB", "KBM113HERGB",
-    };
-    return models;
-}
 
 QByteArray reportCopy(const unsigned char *report)
 {
@@ -124,7 +102,7 @@ int MainHidInterFace::hidApi_Write(const unsigned char *report)
 
 int MainHidInterFace::frameLimit() const
 {
-    if (longFrameModels().contains(m_strHidName) || DDataManager::instance()->isHaveSideLight())
+    if (KeyboardModels::has(m_strHidName, KeyboardModels::LongLightFrame) || DDataManager::instance()->isHaveSideLight())
         return 10;
     return 9;
 }

@@ -1,4 +1,5 @@
 #include "hidReport/onboardReports.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QSet>
 
@@ -94,11 +95,9 @@ ModifierCodes maskAndKey(const QByteArray &text)
 // holds the media keys and the light controls there.
 bool emptyCellEntry(const QString &model, int position, onboardKeyFunctionEntry *entry)
 {
-    static const QSet<QString> models = {QStringLiteral("KBM033HERGB"), QStringLiteral("KBM034HERGB"),
-                                         QStringLiteral("KBM037HERGB"), QStringLiteral("KBM055HERGB")};
     static const onboardKeyFunctionEntry cells[6] = {{7, 18, 0, 0}, {7, 17, 0, 0}, {7, 16, 0, 0},
                                                      {2, 2, 0, 0},  {3, 1, 0, 0},  {3, 0, 0, 0}};
-    if (!models.contains(model) || position < 16 || position > 21)
+    if (!KeyboardModels::has(model, KeyboardModels::MediaTopRow) || position < 16 || position > 21)
         return false;
     *entry = cells[position - 16];
     return true;
@@ -223,7 +222,7 @@ onboardKeyFunctionEntry keyFunctionEntry(int keyCode, int position, int layer, c
         return entry;
     }
     // Only one model has key codes above 255; elsewhere they all send 255.
-    const int c = keyCode >= 255 && model != QLatin1String(kModelWithExtraKeys) ? 255 : keyCode;
+    const int c = keyCode >= 255 && !KeyboardModels::has(model, KeyboardModels::WideKeyCodes) ? 255 : keyCode;
     const int type = leadingNumber(binding.typeCode);
     const int v = leadingNumber(binding.value);
     const int s = leadingNumber(binding.subCode);

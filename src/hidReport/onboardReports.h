@@ -48,7 +48,6 @@ constexpr int kMacroMaxEvents = 62;     // 4 bytes each in a 248-byte body
 constexpr int kMacroBodyBytes = 248;
 constexpr int kMacroMaxDelayMs = 0xffff;
 constexpr int kFnKeyCode = -10;
-constexpr const char *kModelWithExtraKeys = "KBM143HERGB"; // keys 601 to 604
 
 // Layer 0 (default) is written with layer code 0, layer 1 (FN) with 2.
 int layerCode(int layer);

@@ -2,6 +2,7 @@
 // names.
 
 #include "ui/mainwidget/dmainwidget.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
@@ -344,6 +345,6 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     }
 
     const QString deviceName = dm->getCurrentDeviceName();
-    logoLabel->setVisible((deviceName == QLatin1String("KBM125HERGB") || deviceName == QLatin1String("KBM127HERGB"))
+    logoLabel->setVisible(KeyboardModels::has(deviceName, KeyboardModels::EditionLogo)
                           && appId == QLatin1String("8_EDN020"));
 }

@@ -5,6 +5,7 @@
 // sense, is dropped with a log line.
 
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
@@ -31,7 +32,6 @@ constexpr int kDeadZonePacketPairs = 29;
 constexpr int kDeadZoneLastPacket = 4;
 constexpr int kDeadZoneLastPacketPairs = 16;
 // The one model that reports its keyboard mode in the status report.
-const char *const kKeyboardModeModel = "KBM238JLBTRGB";
 
 inline int at(const QByteArray &r, int index)
 {
@@ -134,7 +134,7 @@ void DDeviceKeyboardLink::onStatusReport(const Report &r, int length)
     }
     if (at(r, 13) != 0)
         emit sigRuningOnboardDownloadStatus(at(r, 13));
-    if (m_strHidName == QLatin1String(kKeyboardModeModel)) {
+    if (KeyboardModels::has(m_strHidName, KeyboardModels::FollowsKeyboardMode)) {
         const int mode = at(r, 14);
         if ((m_lastKeyboardMode == -1 || m_lastKeyboardMode != mode) && m_statusByte15 != -1) {
             emit sigTheKeyboardModeChanged(mode);

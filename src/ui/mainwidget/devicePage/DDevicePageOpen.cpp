@@ -6,6 +6,7 @@
 // as not opened.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -44,13 +45,6 @@ constexpr int kMagneticDeviceType = 4;
 
 using storeArgs::local;
 using storeArgs::number;
-
-bool supportsSnapTapByModel(const QString &model)
-{
-    static const QStringList models = {QStringLiteral("KBM129HERGB"), QStringLiteral("KBM128HERGB"),
-                                       QStringLiteral("KBM141HERGB"), QStringLiteral("KBM130HERGB")};
-    return models.contains(model);
-}
 
 } // namespace
 
@@ -105,11 +99,11 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 
     buildKeyboardView(info);
 
-    const bool snapTap = supportsSnapTapByModel(model) || link->getStatusValue() == 1;
+    const bool snapTap = KeyboardModels::has(model, KeyboardModels::SnapTapByModel) || link->getStatusValue() == 1;
     data->setSnapTapSupported(snapTap);
     ui->toolButton_SnapTap->setVisible(snapTap);
     m_lightButtonForModel =
-        model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && model != QLatin1String("KBM002HERGB");
+        model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && !KeyboardModels::has(model, KeyboardModels::NoLightPage);
     ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
     setDeviceTypeLook(info);
     data->setHaveSideLight(!link->getSideLightModeInfo().modeCodes.isEmpty());
