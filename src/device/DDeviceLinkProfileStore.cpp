@@ -1,4 +1,5 @@
 #include "device/DDeviceLinkProfileStore.h"
+#include "device/storeArgs.h"
 
 #include "drovikSdkXml.h"
 
@@ -22,9 +23,9 @@ public:
         std::strcpy(info.count, "-1");
         std::strcpy(info.subCode, "-1");
         std::strcpy(info.value, "-1");
-        CDrovikXML_SelectProFileKeyOperateInfo(QFile::encodeName(profileFile).constData(),
+        storeArgs::logged(CDrovikXML_SelectProFileKeyOperateInfo(QFile::encodeName(profileFile).constData(),
                                                QByteArray::number(profileIndex).constData(),
-                                               QByteArray::number(keyIndex).constData(), &info);
+                                               QByteArray::number(keyIndex).constData(), &info), "read a key binding");
         keyFunctionBinding binding;
         bool ok = false;
         const int type = QByteArray(info.typeCode, int(qstrnlen(info.typeCode, sizeof info.typeCode))).toInt(&ok);
@@ -41,29 +42,29 @@ public:
 
     void addLightItem(const QString &profileFile, int profileIndex, const colorInfoData &info) override
     {
-        CDrovikXML_AddProFileLightInfoItem(QFile::encodeName(profileFile).constData(),
-                                           QByteArray::number(profileIndex).constData(), info);
+        storeArgs::logged(CDrovikXML_AddProFileLightInfoItem(QFile::encodeName(profileFile).constData(),
+                                           QByteArray::number(profileIndex).constData(), info), "add a profile's light settings");
     }
 
     void modifyLightItem(const QString &profileFile, int profileIndex, int kind, int mode,
                          const colorInfoData &info) override
     {
-        CDrovikXML_ModifyProFileLightInfoItem(QFile::encodeName(profileFile).constData(),
-                                              QByteArray::number(profileIndex).constData(), kind, mode, info);
+        storeArgs::logged(CDrovikXML_ModifyProFileLightInfoItem(QFile::encodeName(profileFile).constData(),
+                                              QByteArray::number(profileIndex).constData(), kind, mode, info), "save a light setting");
     }
 
     void setLightInUse(const QString &profileFile, int profileIndex, int kind, int mode) override
     {
-        CDrovikXML_ModifyProFileMouseLightUsingIndex(QFile::encodeName(profileFile).constData(),
-                                                     QByteArray::number(profileIndex).constData(), kind, mode);
+        storeArgs::logged(CDrovikXML_ModifyProFileMouseLightUsingIndex(QFile::encodeName(profileFile).constData(),
+                                                     QByteArray::number(profileIndex).constData(), kind, mode), "save the light effect in use");
     }
 
     profileFunctionLocks functionLocks(const QString &profileFile, int profileIndex) override
     {
         profileFunctionInfo info;
         std::memset(&info, 0, sizeof info);
-        CDrovikXML_GetProFileFunctionInfo(QFile::encodeName(profileFile).constData(),
-                                          QByteArray::number(profileIndex).constData(), &info);
+        storeArgs::logged(CDrovikXML_GetProFileFunctionInfo(QFile::encodeName(profileFile).constData(),
+                                          QByteArray::number(profileIndex).constData(), &info), "read the function-key locks");
         const auto text = [](const char *field, size_t size) { return QByteArray(field, int(qstrnlen(field, size))); };
         return {text(info.altTab, sizeof info.altTab), text(info.altF4, sizeof info.altF4),
                 text(info.shiftTab, sizeof info.shiftTab), text(info.windowsKey, sizeof info.windowsKey)};
@@ -71,9 +72,9 @@ public:
 
     void setSleepTimes(const QString &profileFile, int profileIndex, int lightSeconds, int keyboardMinutes) override
     {
-        CDrovikXML_SetProFileIntoSleepTimeInfo(QFile::encodeName(profileFile).constData(),
+        storeArgs::logged(CDrovikXML_SetProFileIntoSleepTimeInfo(QFile::encodeName(profileFile).constData(),
                                                QByteArray::number(profileIndex).constData(), lightSeconds,
-                                               keyboardMinutes);
+                                               keyboardMinutes), "save the sleep times");
     }
 };
 

@@ -1,4 +1,5 @@
 #include "hidInterface/MainHidInterFace.h"
+#include "device/deviceConstants.h"
 
 #include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kReportSize = 64;
+using device::kReportSize;
 constexpr int kStampModulus = 100000000;
 constexpr int kSlowFrameGapMs = 60;
 constexpr int kSlowFramesBeforeSignal = 10;

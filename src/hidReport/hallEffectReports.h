@@ -9,6 +9,7 @@
 // byte 5 the payload length. The reset to factory settings (0x13) is
 // hidReport::restoreKeyboard.
 
+#include "device/deviceConstants.h"
 #include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
 
 #include <QList>
@@ -19,9 +20,9 @@
 
 namespace hidReport {
 
-constexpr int kGridRows = 6;
-constexpr int kGridColumns = 22;
-constexpr int kGridPlaces = kGridRows * kGridColumns; // 132
+using device::kGridColumns;
+using device::kGridPlaces;
+using device::kGridRows;
 
 // A set of keys as 22 column bytes: bit r of byte c is the key at row r,
 // column c. Places outside the 6 x 22 grid are left out.

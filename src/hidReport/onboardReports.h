@@ -11,6 +11,7 @@
 // entry whose key code does not fit is reported as a problem instead of
 // being cut, and the download refuses it.
 
+#include "device/deviceConstants.h"
 #include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
 
 #include "drovikSdkXml.h"
@@ -41,9 +42,9 @@ struct onboardKeyFunctionEntry
 namespace onboard {
 
 constexpr int kEntriesPerReport = 14;
-constexpr int kMacroSlots = 10;         // slots 0 to 9
-constexpr int kSeniorKeySlots = 40;     // slots 0 to 39
-constexpr int kSnapTapEntries = 20;
+using device::kMacroSlots;
+using device::kSeniorKeySlots;
+using device::kSnapTapEntries;
 constexpr int kMacroMaxEvents = 62;     // 4 bytes each in a 248-byte body
 constexpr int kMacroBodyBytes = 248;
 constexpr int kMacroMaxDelayMs = 0xffff;

@@ -1,4 +1,5 @@
 #include "hidReport/replyReaders.h"
+#include "device/deviceConstants.h"
 
 #include <algorithm>
 
@@ -6,9 +7,9 @@ namespace hidReply {
 
 namespace {
 
-constexpr int kReportSize = 64;
-constexpr int kGridRows = 6;
-constexpr int kGridColumns = 22;
+using device::kGridColumns;
+using device::kGridRows;
+using device::kReportSize;
 
 int byteAt(const QByteArray &report, int index)
 {

@@ -10,6 +10,8 @@
 // Nothing here touches widgets or the data manager, so the picture generator
 // and the tests use the same reader as the program.
 
+#include "device/deviceConstants.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -35,8 +37,8 @@ namespace KeyboardLayout {
 
 constexpr int kKeyTag = 999;
 constexpr int kSideLedTag = 777;
-constexpr int kGridRows = 6;
-constexpr int kGridColumns = 22;
+using device::kGridColumns;
+using device::kGridRows;
 
 // One cell of a layout row.
 struct Cell

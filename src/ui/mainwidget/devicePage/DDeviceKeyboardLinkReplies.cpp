@@ -5,6 +5,7 @@
 // sense, is dropped with a log line.
 
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "device/deviceConstants.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-constexpr int kReportSize = 64;
-constexpr int kGridColumns = 22;
-constexpr int kGridPlaces = 132;
+using device::kGridColumns;
+using device::kGridPlaces;
+using device::kReportSize;
 // How often the same kind of dropped reply is logged before the log stops
 // repeating it.
 constexpr int kDropLogLimit = 3;

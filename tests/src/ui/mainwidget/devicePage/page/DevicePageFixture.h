@@ -220,7 +220,8 @@ inline QString shownPage(const QWidget &page, const char *stackName)
 inline std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
 {
     std::list<axisTriggerDataStu> records;
-    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
                                                      QByteArray::number(profile).constData(), &records);
     return records;
 }

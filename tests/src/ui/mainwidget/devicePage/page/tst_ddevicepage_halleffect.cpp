@@ -59,7 +59,8 @@ keyboardButCustom *nthKeyOfRow(int row, int n)
 std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
 {
     std::list<axisTriggerDataStu> records;
-    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(dataManager()->getAxisTriggerXmlPath()).constData(),
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(dataManager()->getAxisTriggerXmlPath()).constData(),
                                                      QByteArray::number(profile).constData(), &records);
     return records;
 }

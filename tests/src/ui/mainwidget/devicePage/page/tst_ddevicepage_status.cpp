@@ -184,7 +184,8 @@ private slots:
         QTRY_COMPARE(DDevicePageTestAccess::toast(*opened.page), tip);
         const QByteArray file = QFile::encodeName(DDevicePageTestAccess::profileFile(*opened.page));
         profileSleepTimeInfo times{-1, -1};
-        CDrovikXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &times);
+        // A store that cannot be read leaves the list empty, which the caller's checks catch.
+        (void)CDrovikXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &times);
         if (storedMinutes < 0) {
             QCOMPARE(sleepCommands(*opened.keyboard, 1), 0);
             QCOMPARE(times.keyboardSleepMinutes, -1);
