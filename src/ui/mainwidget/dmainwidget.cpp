@@ -6,7 +6,6 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
 #include "device/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
@@ -78,7 +77,6 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     , titleText(QStringLiteral("CompanyName"))
     , productName(QStringLiteral("HID"))
     , likeName(QStringLiteral("RGB"))
-    , ftpManager(std::make_unique<FTPManagerV2>())
 {
     DMainWidgetServices defaults;
     if (!m_services.clock || !m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable

@@ -33,7 +33,6 @@ class DHardwareSensingInfoView;
 class DHidHotplugMonitor;
 class DSeniorKeysPage;
 class DSnapTapPage;
-class FTPManagerV2;
 class QAction;
 class QLabel;
 class QMenu;
@@ -232,7 +231,6 @@ private:
     QString productName;
     QString likeName;
 
-    std::unique_ptr<FTPManagerV2> ftpManager;
     bool bootLoaderUpgradeArmed = false;
 
     bool companyLinkFrameShown = false;
