@@ -1,8 +1,10 @@
 # tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
 #                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL])
 #
-# Builds one Qt Test executable linked against the program's core library,
-# the SDK and the compiled resources, and registers it with CTest.
+# Builds one Qt Test executable and registers it with CTest. A test of the
+# SDK (a folder below tests/sdk/) links the SDK and the test support only;
+# every other test links the program's libraries. All get the compiled
+# resources.
 #
 # Every test gets its own HOME and XDG folders under the build tree, so no
 # test reads or writes the developer's real settings, and tests can run in
@@ -18,7 +20,11 @@ function(tavrin_add_test name)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:tavrin_resources>)
-  target_link_libraries(${name} PRIVATE tavrin_core tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/sdk(/|$)")
+    target_link_libraries(${name} PRIVATE drovikSdk tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE tavrin_ui tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  endif()
   target_compile_definitions(${name} PRIVATE
     TAVRIN_TEST_FIXTURES="${TAVRIN_TEST_FIXTURES}"
     TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -11,7 +11,8 @@
 // tray, closing), dmainwidget_device.cpp (SDK start and device events) and
 // dmainwidget_update.cpp (the update flows' slots).
 
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "device/DMainSdkAccess.h"
+#include "tavrinClock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,7 +33,6 @@ class DHardwareSensingInfoView;
 class DHidHotplugMonitor;
 class DSeniorKeysPage;
 class DSnapTapPage;
-class FTPManagerV2;
 class QAction;
 class QLabel;
 class QMenu;
@@ -49,6 +49,8 @@ class DMainWidget;
 // replace single members; systemDefaults() gives the program's.
 struct DMainWidgetServices
 {
+    // Timers of the settle delays after a device arrived or left.
+    std::shared_ptr<tavrin::Clock> clock;
     std::unique_ptr<DMainSdkAccess> sdk;
     std::unique_ptr<DHidHotplugMonitor> hotplugMonitor;
     std::function<bool()> systemTrayAvailable;
@@ -79,6 +81,13 @@ public:
         RIGHTTOP = 7,
         NONE = 8
     };
+
+    // The device page enumerates again this long after a device event,
+    // when the new keyboard's other interfaces have come up too.
+    static constexpr int kDeviceSettleMs = 100;
+    // A keyboard that restarted into its boot loader needs this long before
+    // it takes the image.
+    static constexpr int kBootLoaderSettleMs = 600;
 
     explicit DMainWidget(QWidget *parent = nullptr);
     explicit DMainWidget(DMainWidgetServices services, QWidget *parent = nullptr);
@@ -232,7 +241,6 @@ private:
     QString productName;
     QString likeName;
 
-    std::unique_ptr<FTPManagerV2> ftpManager;
     bool bootLoaderUpgradeArmed = false;
 
     bool companyLinkFrameShown = false;

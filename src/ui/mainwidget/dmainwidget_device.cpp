@@ -4,23 +4,11 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "device/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QTimer>
-
-namespace {
-
-// The device page enumerates again a moment after the event, when the new
-// keyboard's other interfaces have come up too.
-constexpr int kDeviceSettleMs = 100;
-// A keyboard that restarted into its boot loader needs a moment before it
-// takes the image.
-constexpr int kBootLoaderSettleMs = 600;
-
-} // namespace
 
 void DMainWidget::initDrovikSdk()
 {
@@ -78,15 +66,15 @@ void DMainWidget::handleHotplugEvent(const DHidHotplugEvent &event)
     const QString path = event.devNode;
     if (supported) {
         if (event.added)
-            QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
+            m_services.clock->schedule(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
         else
-            QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
+            m_services.clock->schedule(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
     }
     if (event.added && bootLoader) {
         // Flashing starts only when the user asked for a firmware update
         // and the keyboard restarted into its boot loader for it.
         if (bootLoaderUpgradeArmed) {
-            QTimer::singleShot(kBootLoaderSettleMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+            m_services.clock->schedule(kBootLoaderSettleMs, this, [this] { ontheHidIntoFirmwareUpgrade(); });
         } else {
             qDebug() << "A keyboard boot loader arrived at" << path
                      << "but no firmware update was asked for; it is left alone";

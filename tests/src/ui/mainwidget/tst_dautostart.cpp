@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 
-#include "ui/mainwidget/DAutoStart.h"
+#include "desktop/DAutoStart.h"
 
 #include <QDir>
 #include <QFile>

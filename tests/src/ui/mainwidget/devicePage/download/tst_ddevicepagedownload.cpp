@@ -11,7 +11,7 @@
 #include "drovikSdkSimOnboard.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 
 #include <QSignalSpy>
 
@@ -289,19 +289,11 @@ private slots:
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 0);
         QCOMPARE(result.stats.attempts, 2);
-<<<<<<< HEAD
         // Both Snap Tap packets went out in each attempt all the same (the
         // last may still be on its way through the transport when the
         // download reports its end).
         if (replyCode == 0x24)
             QTRY_COMPARE_WITH_TIMEOUT(rig.count(0x90, 0, 1), 2, 10000);
-=======
-        // Both Snap Tap packets went out in each attempt all the same. The
-        // last one may still wait in the transport's queue when the result
-        // comes (the acknowledgement wait is short here): it goes out.
-        if (replyCode == 0x24)
-            QTRY_COMPARE(rig.count(0x90, 0, 1), 2);
->>>>>>> idle
     }
 
     void keyboardRemovedMidDownload_data()

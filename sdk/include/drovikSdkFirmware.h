@@ -1,4 +1,0 @@
-#pragma once
-// Filled in as this part of the SDK lands.
-
-#include "drovikSdkTypes.h"
