@@ -70,21 +70,8 @@ void DMainWidget::handleHotplugEvent(const DHidHotplugEvent &event)
         else
             m_services.clock->schedule(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
     }
-    if (event.added && bootLoader) {
-        // Flashing starts only when the user asked for a firmware update
-        // and the keyboard restarted into its boot loader for it.
-        if (bootLoaderUpgradeArmed) {
-            m_services.clock->schedule(kBootLoaderSettleMs, this, [this] { ontheHidIntoFirmwareUpgrade(); });
-        } else {
-            qDebug() << "A keyboard boot loader arrived at" << path
-                     << "but no firmware update was asked for; it is left alone";
-        }
-    }
-}
-
-void DMainWidget::armBootLoaderUpgrade(bool armed)
-{
-    bootLoaderUpgradeArmed = armed;
+    if (event.added && bootLoader)
+        bootLoaderDeviceArrived(path);
 }
 
 void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)

@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "download/DDevicePageDownload.h"
 #include "hidReport/hallEffectReports.h"
@@ -171,8 +172,9 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The key customisation and lighting pages come into page_CustomKeys
-    // and page_LightsConfig; until they exist the containers stay empty.
+    // The lighting page comes into page_LightsConfig; until it exists the
+    // container stays empty.
+    setUpCustomKeysPage();
     createTriggerAndPerformancePages();
 
     m_pageButtons = new QButtonGroup(this);
@@ -195,6 +197,25 @@ void DDevicePage::construct()
     connectHallEffectAndDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
+}
+
+void DDevicePage::setUpCustomKeysPage()
+{
+    DCustomKeysPageServices services;
+    services.clock = m_services.clock;
+    services.chooseFile = m_services.chooseOpenFile;
+    m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+            &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    // The answer of a download started on the page ends its busy display.
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+            &DCustomKeysPage::stopDownloadLoading);
 }
 
 // ---- tips ----------------------------------------------------------------------
@@ -383,6 +404,8 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }
+    if (index == device::kCustomKeysPage)
+        m_customKeysPage->updateFunctionButtonsByModel(m_currentLayer);
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
@@ -411,6 +434,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     if (calibrationRefuses())
         return;
+    m_customKeysPage->setInteractHookStatus(false, 0);
     qDebug() << "Operate changed:" << "MacroDialog";
     emit sigShowMacroPage();
 }

@@ -50,6 +50,7 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
 class DPerformancePage;
@@ -129,6 +130,10 @@ public:
     // Quit: every keyboard's transport and a download to a keyboard end at
     // once, without waiting; the destructor joins their threads.
     void stopForQuit();
+    // Every known keyboard (connected or not) by its key, and the link of
+    // every connected one by its HID path: copies, for the firmware update.
+    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const { return KeyboardLinkListMap; }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -301,6 +306,8 @@ private:
 
     // the view layers of a feature page (DDevicePage.cpp)
     void applyViewLayers(int index);
+    // the key customisation page in its tab (DDevicePage.cpp)
+    void setUpCustomKeysPage();
 
     Ui::DDevicePage *ui;
     DDevicePageServices m_services;
@@ -311,6 +318,7 @@ private:
     QString m_companyLink;
     QString m_scrollStyle;
     lightDealMain *m_lightEngine = nullptr;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QPointer<QWidget> m_viewContainer;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
     QPointer<dragShowArea> m_dragArea;

@@ -5,6 +5,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "device/deviceRecords.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
@@ -94,6 +95,7 @@ void DDevicePage::retranslateText()
     }
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
+    m_customKeysPage->retranslateText();
     // The feature pages' texts follow while a keyboard is open.
     if (currentDeviceListItem) {
         m_performancePage->retranslateText();
@@ -203,15 +205,7 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
-    customButtonColorInfo colours;
-    colours.selectBgColor = withAlpha(t.CustomButtonSelectBgColor, 255);
-    colours.hoverBgColor = withAlpha(t.CustomButtonHoverBgColor, 255);
-    colours.leaveBgColor = withAlpha(t.CustomButtonLeaveBgColor, 255);
-    colours.textColor = withAlpha(t.TextDefaultColor, 255);
-    colours.checkedTextColor = withAlpha(t.TextCheckedColor, 255);
-    colours.effectColor = withAlpha(t.CustomButtonEffectColor, 255);
-    colours.effectBorderColor = withAlpha(t.CustomButtonEffectBorderColor, 255);
-    colours.fontFamily = t.TextFont;
+    const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                                  ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                                  ui->toolButton_SnapTap})
@@ -223,4 +217,5 @@ void DDevicePage::updateThemeStyle()
     ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
+    m_customKeysPage->updateThemeStyle();
 }

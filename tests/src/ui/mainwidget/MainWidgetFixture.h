@@ -118,7 +118,8 @@ struct Window
 };
 
 inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = {}, bool trayAvailable = false,
-                                          int hidInitResult = 0)
+                                          int hidInitResult = 0,
+                                          const std::function<void(DMainWidgetServices &)> &adjust = {})
 {
     dataManager();
     auto window = std::make_unique<Window>();
@@ -132,6 +133,9 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
 
     DMainWidgetServices services;
     services.clock = window->clock;
+    // The update's checks run in real time unless a test hands them the
+    // window's clock too.
+    services.onlineUpdate.clock = tavrin::Clock::system();
     services.sdk = std::move(sdk);
     services.hotplugMonitor = std::move(monitor);
     Window *w = window.get();
@@ -141,6 +145,8 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
         w->languageRequests << index;
         return w->languageLoads;
     };
+    if (adjust)
+        adjust(services);
     window->widget = std::make_unique<DMainWidget>(std::move(services));
     return window;
 }

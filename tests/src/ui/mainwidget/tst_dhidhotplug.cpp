@@ -3,6 +3,7 @@
 // page a moment later.
 
 #include "MainWidgetFixture.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
 #include "TestSupport.h"
 
 #include "drovikSdk.h"
@@ -168,7 +169,8 @@ void TestHidHotplug::withoutSdkNothingMatches()
 
 void TestHidHotplug::bootLoaderArrivalNeedsARequestedUpdate()
 {
-    auto window = makeWindow({entry("KBM002HERGB", "F055", "0001"), entry("KBM002HERGB", "F055", "0F01", 2)});
+    auto window = makeWindow({entry("KBM002HERGB", "F055", "0001"), entry("KBM002HERGB", "F055", "0F01", 2)}, false, 0,
+                             [](DMainWidgetServices &services) { services.onlineUpdate.clock = services.clock; });
     MessageCapture log;
     const QString flashing = QStringLiteral("Firmware update: a keyboard boot loader is ready");
 
@@ -178,9 +180,14 @@ void TestHidHotplug::bootLoaderArrivalNeedsARequestedUpdate()
     QCOMPARE(log.count(QStringLiteral("no firmware update was asked for")), 1);
     QCOMPARE(log.count(flashing), 0);
 
-    // Armed by the firmware flow: the chip's boot loader and the one the
-    // table names both start the flashing after a moment, once each.
-    window->widget->armBootLoaderUpgrade(true);
+    // Armed by a firmware update the user started: the chip's boot loader
+    // and the one the table names both start the flashing after a moment,
+    // once each.
+    firmwareImage::Offer offer;
+    hidStructInfoAll::setText(offer.device.hidName, "KBM002HERGB");
+    hidStructInfoAll::setText(offer.device.hidPath, "/dev/hidraw1");
+    offer.device.isOnline = 1;
+    QVERIFY(window->widget->firmwareUpdateFlow()->startUpgrade(offer));
     window->monitor->send(true, QStringLiteral("/dev/hidraw4"), 0x2E3C, 0x2F00);
     window->clock->advance(DMainWidget::kBootLoaderSettleMs - 1);
     QCOMPARE(log.count(flashing), 0);
