@@ -7,6 +7,7 @@
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace KeyboardModels {
 
@@ -63,8 +64,8 @@ const ModelRow kModels[] = {
     {"KBM053HERGB", {0, 0}, {0, 0}, {9, 29}, {0, 0}, KeepsApostropheLabel},
     {"KBM055HERGB", {0, 0}, {0, 0}, {0, 0}, {0, 0}, MediaTopRow},
     {"KBM059HERGB", {0, 0}, {0, 0}, {9, 27}, {0, 0}, 0},
-    {"KBM061HERGB", {0, 0}, {0, 0}, {0, 0}, {186, 89}, OwnKeyOutlines},
-    {"KBM062HERGB", {0, 0}, {0, 0}, {0, 0}, {186, 89}, OwnKeyOutlines},
+    {"KBM061HERGB", {0, 0}, {0, 0}, {0, 0}, {186, 89}, OwnKeyOutlines | NoKeyConfigFunction},
+    {"KBM062HERGB", {0, 0}, {0, 0}, {0, 0}, {186, 89}, OwnKeyOutlines | NoKeyConfigFunction},
     {"KBM063HE", {607, 260}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM065HERGB", {564, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM068HERGB", {582, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
@@ -76,7 +77,7 @@ const ModelRow kModels[] = {
     {"KBM099HERGB", {662, 260}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM100HERGB", {699, 245}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM103HERGB", {700, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
-    {"KBM105HERGB", {253, 260}, {0, 0}, {0, 0}, {100, 89}, 0},
+    {"KBM105HERGB", {253, 260}, {0, 0}, {0, 0}, {100, 89}, OneColumnMusicBars},
     {"KBM106JLBTRGB", {587, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM107HERGB", {671, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM108JLBTRGB", {666, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
@@ -142,7 +143,7 @@ const ModelRow kModels[] = {
     {"KBM179HERGB", {555, 240}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM181JLBTRGB", {673, 240}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM182BT", {606, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
-    {"KBM183BTRGB", {606, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
+    {"KBM183BTRGB", {606, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame | ProhibitSleepOption},
     {"KBM184HERGB", {606, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM185HERGB", {705, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM186RGB", {694, 215}, {0, 0}, {0, 0}, {0, 0}, 0},
@@ -152,7 +153,7 @@ const ModelRow kModels[] = {
     {"KBM190HERGB", {684, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM192HERGB", {713, 255}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM194HERGB", {631, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
-    {"KBM195RGB", {645, 220}, {0, 0}, {0, 0}, {0, 0}, 0},
+    {"KBM195RGB", {645, 220}, {0, 0}, {0, 0}, {0, 0}, CompiledInFirmware},
     {"KBM197JLBTRGB", {690, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM199HERGB", {684, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM200HERGB", {673, 260}, {0, 0}, {0, 0}, {0, 0}, 0},
@@ -165,7 +166,7 @@ const ModelRow kModels[] = {
     {"KBM209HERGB", {691, 240}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM210HERGB", {750, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM213HERGB", {738, 240}, {0, 0}, {0, 0}, {0, 0}, 0},
-    {"KBM214BTRGB", {700, 210}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
+    {"KBM214BTRGB", {700, 210}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame | ChipVendorFirmware},
     {"KBM215HERGB", {700, 260}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM216HERGB", {532, 210}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM217HERGB", {631, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
@@ -181,7 +182,7 @@ const ModelRow kModels[] = {
     {"KBM232HERGB", {665, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM235HERGB", {698, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM237HERGB", {631, 250}, {0, 0}, {0, 0}, {0, 0}, 0},
-    {"KBM238JLBTRGB", {146, 250}, {0, 0}, {0, 0}, {51, 91}, LongLightFrame | FollowsKeyboardMode},
+    {"KBM238JLBTRGB", {146, 250}, {0, 0}, {0, 0}, {51, 91}, LongLightFrame | FollowsKeyboardMode | ChipVendorFirmware | OwnMusicPalette},
     {"KBM240HERGB", {598, 250}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM245HERGB", {705, 235}, {0, 0}, {0, 0}, {0, 0}, 0},
     {"KBM246HERGB", {575, 240}, {0, 0}, {0, 0}, {0, 0}, 0},
@@ -206,12 +207,58 @@ const ModelRow kModels[] = {
     {"KBM270HERGB", {573, 248}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM271HERGB", {573, 248}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
     {"KBM272BTRGB", {0, 0}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
-    {"KBM273JLBTRGB", {575, 240}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
+    {"KBM273JLBTRGB", {575, 240}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame | ChipVendorFirmware},
     {"KBM275JLBTRGB", {590, 240}, {0, 0}, {0, 0}, {0, 0}, LongLightFrame},
 };
 // clang-format on
 
 const QPoint kDefaultEnterNotch(10, 30);
+
+// Models whose side light strip is sent as 45 LEDs.
+const QSet<QString> &fortyFiveLedModels()
+{
+    static const QSet<QString> models = {
+        "KBM249RGB", "KBM248RGB", "KBM272BTRGB", "KBM274BTRGB", "KBM273JLBTRGB", "KBM178JLBTRGB",
+        "KBM275JLBTRGB", "KBM181JLBTRGB", "KBM183BTRGB", "KBM166JLBTRGB", "KBM168JLBTRGB", "KBM260JLBTRGB",
+        "KBM108JLBTRGB", "KBM238JLBTRGB", "KBM106JLBTRGB", "KBM257JLBTRGB", "KBM197JLBTRGB", "KBM167JLBTRGB",
+        "KBM170JLRGB", "KBM177HERGB", "KBM250HERGB", "KBM270HERGB", "KBM171JLBTRGB", "KBM209HERGB",
+        "KBM253HERGB", "KBM221HERGB", "KBM002HERGB", "KBM125HERGB", "KBM219HERGB", "KBM185HERGB",
+        "KBM247HERGB", "KBM165HERGB", "KBM129HERGB", "KBM271HERGB", "KBM152HERGB", "KBM065HERGB",
+        "KBM153HERGB", "KBM227HERGB", "KBM068HERGB", "KBM126HERGB", "KBM222HERGB", "KBM115HERGB",
+        "KBM224HERGB", "KBM109HERGB", "KBM187HERGB", "KBM240HERGB", "KBM169JLBTRGB", "KBM189HERGB",
+        "KBM190HERGB", "KBM100HERGB", "KBM254HERGB", "KBM268HERGB", "KBM223JLRGB", "KBM151HERGB",
+        "KBM120HERGB", "KBM182BT", "KBM139HERGB", "KBM140HERGB", "KBM138HERGB", "KBM256HERGB",
+        "KBM188HERGB", "KBM255HERGB", "KBM232HERGB", "KBM098HERGB", "KBM162HERGB", "KBM130HERGB",
+        "KBM099HERGB", "KBM026HERGB", "KBM113HERGB",
+    };
+    return models;
+}
+
+bool in(const QString &model, std::initializer_list<const char *> models)
+{
+    for (const char *m : models) {
+        if (model == QLatin1String(m))
+            return true;
+    }
+    return false;
+}
+
+// Models of 68 keys whose music bars spread over 17 columns.
+const QSet<QString> &seventeenColumnModels68()
+{
+    static const QSet<QString> models = {
+        "KBM257JLBTRGB", "KBM258HERGB", "KBM148HERGB", "KBM269HERGB", "KBM001HERGB", "KBM209HERGB",
+        "KBM123HERGB", "KBM208HERGB", "KBM018HERGB", "KBM145HERGB", "KBM259RGB", "KBM149HERGB",
+        "KBM204HERGB", "KBM206HERGB", "KBM120HERGB", "KBM245HERGB", "KBM019HERGB", "KBM265HERGB",
+        "KBM192HERGB", "KBM124HERGB", "KBM150HERGB", "KBM103HERGB", "KBM223JLRGB", "KBM158HERGB",
+        "KBM104HERGB", "KBM016HERGB", "KBM193HERGB", "KBM198HERGB", "KBM244HERGB", "KBM078HERGB",
+        "KBM092HERGB", "KBM264HERGB", "KBM212HERGB", "KBM077HERGB", "KBM072HERGB", "KBM071HERGB",
+        "KBM079HERGB", "KBM085HERGB", "KBM086HERGB", "KBM087HERGB", "KBM017HERGB", "KBM093HERGB",
+        "KBM089HERGB", "KBM090HERGB", "KBM073HERGB", "KBM074HERGB", "KBM075HERGB", "KBM082HERGB",
+        "KBM094HERGB", "KBM076HERGB", "KBM080HERGB", "KBM261HERGB", "KBM084HERGB", "KBM088HERGB",
+    };
+    return models;
+}
 
 const QHash<QString, const ModelRow *> &rows()
 {
@@ -334,6 +381,92 @@ QPainterPath ownKeyOutline(int keyCode)
     }
     path.closeSubpath();
     return path;
+}
+
+int usbSideLedCount(const QString &model, bool haveSideLight)
+{
+    if (model == QLatin1String("KBM205RGB"))
+        return 49;
+    if (model == QLatin1String("KBM111RGB"))
+        return 41;
+    if (model == QLatin1String("KBM196RGB") || model == QLatin1String("KBM211RGB")
+        || model == QLatin1String("KBM226RGB"))
+        return 50;
+    if (model == QLatin1String("KBM214BTRGB"))
+        return 51;
+    if (fortyFiveLedModels().contains(model) || haveSideLight)
+        return 45;
+    return 33;
+}
+
+QSize screenGrid(const QString &model)
+{
+    auto in = [&model](std::initializer_list<const char *> models) {
+        for (const char *m : models) {
+            if (model == QLatin1String(m))
+                return true;
+        }
+        return false;
+    };
+    // QSize(columns, rows)
+    if (in({"KBM062HERGB", "KBM061HERGB"}))
+        return QSize(10, 6);
+    if (in({"KBM029HERGB", "KBM028HERGB", "KBM096HERGB", "KBM095HERGB"}))
+        return QSize(16, 6);
+    if (in({"KBM201HERGB"}))
+        return QSize(19, 6);
+    if (in({"KBM058HERGB"}))
+        return QSize(22, 6);
+    if (in({"KBM264HERGB", "KBM082HERGB", "KBM094HERGB", "KBM076HERGB", "KBM080HERGB", "KBM261HERGB",
+            "KBM081HERGB", "KBM084HERGB", "KBM088HERGB"}))
+        return QSize(17, 5);
+    return QSize(22, 6);
+}
+
+int musicColumns(int keyCountCode, const QString &model)
+{
+    switch (keyCountCode) {
+    case 18: case 21:
+        return 11;
+    case 34:
+        if (model == QLatin1String("KBM044HERGB"))
+            return 9;
+        return in(model, {"KBM062HERGB", "KBM061HERGB"}) ? 10 : 7;
+    case 61: case 62: case 63: case 65:
+        return 15;
+    case 68:
+        if (seventeenColumnModels68().contains(model))
+            return 17;
+        if (in(model, {"KBM247HERGB", "KBM100HERGB", "KBM215HERGB"}))
+            return 18;
+        if (in(model, {"KBM098HERGB", "KBM099HERGB", "KBM097HERGB", "KBM101HERGB", "KBM102HERGB"}))
+            return 15;
+        return 16;
+    case 69:
+        return in(model, {"KBM262HERGB", "KBM263HERGB"}) ? 17 : 16;
+    case 81: case 83:
+        return 17;
+    case 82:
+        if (in(model, {"KBM151HERGB", "KBM125HERGB", "KBM126HERGB", "KBM128HERGB", "KBM127HERGB"}))
+            return 18;
+        if (in(model, {"KBM129HERGB", "KBM033HERGB", "KBM034HERGB", "KBM037HERGB", "KBM162HERGB", "KBM130HERGB",
+                       "KBM026HERGB", "KBM157HERGB", "KBM049HERGB", "KBM055HERGB", "KBM054HERGB", "KBM032HERGB",
+                       "KBM028HERGB", "KBM053HERGB", "KBM027HERGB", "KBM030HERGB", "KBM029HERGB"}))
+            return 16;
+        return 17;
+    case 84:
+        if (in(model, {"KBM152HERGB", "KBM153HERGB", "KBM266HERGB", "KBM163HERGB", "KBM161HERGB", "KBM164HERGB"}))
+            return 18;
+        return model == QLatin1String("KBM154HERGB") ? 17 : 16;
+    case 87:
+        return model == QLatin1String("KBM202HERGB") ? 19 : 18;
+    case 88: case 91:
+        return 18;
+    case 97: case 98: case 99:
+        return 19;
+    default:
+        return 22;
+    }
 }
 
 bool hasOwnKeyOutlines(const QString &model)

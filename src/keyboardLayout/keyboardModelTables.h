@@ -47,6 +47,19 @@ enum Trait : unsigned {
     IsoKeysElsewhere = 1u << 11,
     // The window shows the edition's logo for this model.
     EditionLogo = 1u << 12,
+    // Every music bar of the light engine is one column wide.
+    OneColumnMusicBars = 1u << 13,
+    // The performance page offers to keep the keyboard from sleeping.
+    ProhibitSleepOption = 1u << 14,
+    // The custom-key page offers no key-configuration function.
+    NoKeyConfigFunction = 1u << 15,
+    // Firmware comes as update files of the chip vendor's library (Windows
+    // only): never offered by this build.
+    ChipVendorFirmware = 1u << 16,
+    // Firmware images are compiled into the program.
+    CompiledInFirmware = 1u << 17,
+    // The music bars take the colours in their own order.
+    OwnMusicPalette = 1u << 18,
 };
 
 bool has(const QString &model, Trait trait);
@@ -76,6 +89,15 @@ struct RowBandOverride
     keyRectInfo record;
 };
 QVector<RowBandOverride> rowBandOverrides(const QString &model);
+
+// The light engine: LEDs of the side light strip in a USB light frame (33
+// unless the model has more, 45 for any model with a side light)...
+int usbSideLedCount(const QString &model, bool haveSideLight);
+// ...the grid (columns, rows) the screen-colour effect samples...
+QSize screenGrid(const QString &model);
+// ...and the key columns the music bars spread over, by the layout's key
+// count code.
+int musicColumns(int keyCountCode, const QString &model);
 
 // Models whose keys 44 and 601 to 605 have outlines of their own.
 bool hasOwnKeyOutlines(const QString &model);

@@ -25,6 +25,11 @@ private slots:
         QTest::newRow("listed only for its frame") << "KBM272BTRGB" << int(LongLightFrame) << true;
         QTest::newRow("mode pictures") << "KBM238JLBTRGB" << int(FollowsKeyboardMode) << true;
         QTest::newRow("own key outlines") << "KBM061HERGB" << int(OwnKeyOutlines) << true;
+        QTest::newRow("firmware from the chip vendor") << "KBM273JLBTRGB" << int(ChipVendorFirmware) << true;
+        QTest::newRow("firmware compiled in") << "KBM195RGB" << int(CompiledInFirmware) << true;
+        QTest::newRow("firmware from the server") << "KBM002HERGB" << int(ChipVendorFirmware | CompiledInFirmware)
+                                                   << false;
+        QTest::newRow("keeps awake on request") << "KBM183BTRGB" << int(ProhibitSleepOption) << true;
         QTest::newRow("unknown model") << "KBM999XYZ" << int(LongLightFrame) << false;
         QTest::newRow("case matters") << "kbm002hergb" << int(LongLightFrame) << false;
     }

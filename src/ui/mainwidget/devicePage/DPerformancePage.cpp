@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "device/storeArgs.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
 
 #include "drovikSdkXml.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char *const kModelWithProhibitSleep = "KBM183BTRGB";
 constexpr int kDefaultLightSleepSeconds = 600;
 constexpr int kDefaultKeyboardSleepMinutes = 30;
 constexpr int kDeviceTypeWithoutSleepTimes = 5;
@@ -132,7 +132,7 @@ void DPerformancePage::loadProfileFunctionInfo()
     const bool prohibit = data->getProhibitSleepStatus() != 0;
     ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
     ui->checkBox_ProhibitSleep->setChecked(prohibit);
-    if (data->getCurrentDeviceName() == QLatin1String(kModelWithProhibitSleep)) {
+    if (KeyboardModels::has(data->getCurrentDeviceName(), KeyboardModels::ProhibitSleepOption)) {
         ui->frame_ProhibitSleep->show();
     } else {
         ui->frame_ProhibitSleep->hide();
