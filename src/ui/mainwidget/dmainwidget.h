@@ -40,7 +40,6 @@ class DSettingsDia;
 class DSnapTapPage;
 class DUpdateAppInfromDia;
 class DUpdateFirmwareDia;
-class FTPManagerV2;
 class QAction;
 class QLabel;
 class QMenu;
@@ -265,8 +264,6 @@ private:
     QSettings *userSettings = nullptr;
     QString productName;
     QString likeName;
-
-    std::unique_ptr<FTPManagerV2> ftpManager;
 
     // application update
     DAppUpdateCheck *appCheck = nullptr;
