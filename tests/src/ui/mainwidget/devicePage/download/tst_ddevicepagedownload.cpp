@@ -8,6 +8,7 @@
 #include "DownloadTestSupport.h"
 #include "TestSupport.h"
 
+#include "drovikSdkHid.h"
 #include "drovikSdkHidBackend.h"
 #include "drovikSdkSim.h"
 #include "drovikSdkSimOnboard.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace sim = drovik::sim;
@@ -46,8 +48,44 @@ class SlowWrites : public drovik::HidBackend
 public:
     static constexpr const char *kPrefix = "slow:";
 
+    static const std::shared_ptr<SlowWrites> &instance()
+    {
+        static const std::shared_ptr<SlowWrites> backend = std::make_shared<SlowWrites>();
+        return backend;
+    }
+
+    // Lists a simulated keyboard under its slow path, with the ids the SDK
+    // reports for it, so that the SDK takes it for a supported keyboard.
+    QByteArray offer(const QByteArray &simPath)
+    {
+        hidInfoRecord info{};
+        firmwareInfoRecord firmware{};
+        if (!CDrovikHid_GetHidAndFirmwareInfoStu(simPath.constData(), &info, &firmware))
+            qFatal("the simulated keyboard is not listed");
+        drovik::HidDeviceEntry entry;
+        entry.path = kPrefix + simPath;
+        entry.vendorId = quint16(info.vendorId);
+        entry.productId = quint16(info.productId);
+        entry.usagePage = 0xFF60;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.append(entry);
+        return entry.path;
+    }
+    void withdraw(const QByteArray &slowPath)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = m_entries.size() - 1; i >= 0; --i) {
+            if (m_entries.at(i).path == slowPath)
+                m_entries.removeAt(i);
+        }
+    }
+
     bool ownsPath(const QByteArray &path) const override { return path.startsWith(kPrefix); }
-    QList<drovik::HidDeviceEntry> enumerate() override { return {}; }
+    QList<drovik::HidDeviceEntry> enumerate() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entries;
+    }
     std::unique_ptr<drovik::HidDevice> open(const QByteArray &path, drovik::HidOpenError *error, QString *) override
     {
         const std::shared_ptr<sim::SimulatedKeyboard> keyboard = sim::keyboard(path.mid(int(qstrlen(kPrefix))));
@@ -59,6 +97,9 @@ public:
     }
 
 private:
+    std::mutex m_mutex;
+    QList<drovik::HidDeviceEntry> m_entries;
+
     class Device : public drovik::HidDevice
     {
     public:
@@ -108,7 +149,7 @@ public:
                              else if (const int status = onboardReply::downloadStatus(data, length))
                                  download.onRuningOnboardDownloadStatus(status);
                          });
-        const QByteArray openPath = slowWrites ? SlowWrites::kPrefix + path : path;
+        const QByteArray openPath = slowWrites ? SlowWrites::instance()->offer(path) : path;
         if (transport->hidApi_Open(QString::fromLatin1(openPath)) != 0)
             qFatal("cannot open the simulated keyboard");
         transport->start();
@@ -117,6 +158,7 @@ public:
     {
         download.stopForTransport(transport.get());
         transport.reset();
+        SlowWrites::instance()->withdraw(SlowWrites::kPrefix + path);
         sim::removeKeyboard(path);
     }
 
@@ -154,9 +196,9 @@ private slots:
         // The device link's test makes the data manager, whose daily log
         // would take the messages that the tests here look for.
         linktest::keepTestLog();
-        drovik::registerHidBackend(m_slowWrites);
+        drovik::registerHidBackend(SlowWrites::instance());
     }
-    void cleanupTestCase() { drovik::unregisterHidBackend(m_slowWrites.get()); }
+    void cleanupTestCase() { drovik::unregisterHidBackend(SlowWrites::instance().get()); }
 
     // Bindings, macros, advanced keys and Snap Tap pairs set up through the
     // store are what the keyboard holds afterwards.
@@ -509,9 +551,6 @@ private slots:
         QVERIFY2(result.message.contains(QLatin1String("FN")), qPrintable(result.message));
         QVERIFY(rig.downloadReports().isEmpty());
     }
-
-private:
-    std::shared_ptr<SlowWrites> m_slowWrites = std::make_shared<SlowWrites>();
 };
 
 TAVRIN_TEST_GUILESS_MAIN(TestDDevicePageDownload)
