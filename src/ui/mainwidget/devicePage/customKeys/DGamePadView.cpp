@@ -112,7 +112,7 @@ QWidget *DGamePadView::buildModePage(GamePad pad)
         grid->setVerticalSpacing(9);
     }
     QFrame *line = keyPageStyles::frame(page, xbox ? "frame_LineBg01" : "frame_LineBg02");
-    line->setMaximumHeight(1);
+    line->setFixedHeight(1);
     m_lines[xbox ? 0 : 1] = line;
     column->addLayout(grids[0]);
     column->addWidget(line);
