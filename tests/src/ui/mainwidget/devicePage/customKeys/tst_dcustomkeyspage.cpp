@@ -200,8 +200,8 @@ void TestDCustomKeysPage::deviceFunctionPages()
     Rig rig;
     QTemporaryDir seniorDir;
     const QByteArray senior = local(seniorDir.filePath(QStringLiteral("SeniorKeyConfig.xml")));
-    CDrovikXML_SeniorKey_CreateXMLFile(senior.constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(senior.constData());
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(senior.constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(senior.constData()), 0);
     dataManager()->setSeniorKeyXmlPath(QFile::decodeName(senior));
     rig.click(kKeyA, QStringLiteral("A"));
     const struct

@@ -83,10 +83,10 @@ void TestCustomKeysDemo::initTestCase()
     dataManager()->setMacroXmlPath(QFile::decodeName(macros));
     // Advanced keys for the binding page's list.
     const QByteArray seniorKeys = QFile::encodeName(m_appData.filePath(QStringLiteral("SeniorKeyConfig.xml")));
-    CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData());
-    CDrovikXML_SeniorKey_AddInfoItem(seniorKeys.constData(), 1, storeRecords::seniorKey(1, 1, "4"));
-    CDrovikXML_SeniorKey_AddInfoItem(seniorKeys.constData(), 2, storeRecords::seniorKey(2, 2, "225", "5"));
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
+    QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(seniorKeys.constData(), 1, storeRecords::seniorKey(1, 1, "4")));
+    QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(seniorKeys.constData(), 2, storeRecords::seniorKey(2, 2, "225", "5")));
     dataManager()->setSeniorKeyXmlPath(QFile::decodeName(seniorKeys));
 
     sim::KeyboardConfig config = keyboard("KBM065HERGB");

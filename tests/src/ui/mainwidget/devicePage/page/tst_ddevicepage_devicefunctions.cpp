@@ -88,8 +88,8 @@ struct Rig
     explicit Rig(const QByteArray &model)
     {
         seniorKeys = QFile::encodeName(appData.filePath(QStringLiteral("SeniorKeyConfig.xml")));
-        CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData());
-        CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData());
+        storeReady = CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()) == 0
+                     && CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()) == 0;
         dataManager()->setSeniorKeyXmlPath(QFile::decodeName(seniorKeys));
         sim::KeyboardConfig config = keyboard(model);
         config.latencyMs = 1;
@@ -145,6 +145,7 @@ struct Rig
 
     QTemporaryDir appData;
     QByteArray seniorKeys;
+    bool storeReady = false;
     std::unique_ptr<DDevicePage> page;
     std::shared_ptr<sim::SimulatedKeyboard> board;
     DCustomKeysPage *keys = nullptr;
@@ -176,6 +177,7 @@ private slots:
 void TestDevicePageDeviceFunctions::magneticKeyboard()
 {
     Rig rig("KBM210HERGB");
+    QVERIFY(rig.storeReady);
     QVERIFY(rig.keys);
     QVERIFY(rig.board);
     // The functions are offered for this keyboard.
