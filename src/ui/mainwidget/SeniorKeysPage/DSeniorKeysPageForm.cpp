@@ -1,0 +1,364 @@
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPageForm.h"
+
+#include "ui/mainwidget/devicePage/FormBuilding.h"
+#include "ui/widgets/MySlider.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace formBuilding;
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("DSeniorKeysPage", source);
+}
+
+QToolButton *keyButton(QWidget *parent, const char *name, const char *label)
+{
+    auto *button = make<QToolButton>(parent, name);
+    button->setCheckable(true);
+    button->setText(QLatin1String(label));
+    return button;
+}
+
+QScrollArea *scrollArea(QWidget *parent, const char *name, const char *contentsName, QWidget **contents,
+                        const char *layoutName, QVBoxLayout **layout)
+{
+    auto *area = make<QScrollArea>(parent, name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    *contents = make<QWidget>(nullptr, contentsName);
+    *layout = box<QVBoxLayout>(*contents, layoutName, 6, 6, 0, 6, 0);
+    area->setWidget(*contents);
+    return area;
+}
+
+} // namespace
+
+void SeniorKeysPageForm::setupUi(QDialog *dialog)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("DSeniorKeysPage"));
+    dialog->resize(930, 650);
+    dialog->setWindowTitle(QStringLiteral("DSeniorKeysPage"));
+    auto *outer = box<QVBoxLayout>(dialog, "verticalLayout", 0, 0, 0, 0, 0);
+    frame_Bg = styled(dialog, "frame_Bg");
+    outer->addWidget(frame_Bg);
+    auto *bgLayout = box<QVBoxLayout>(frame_Bg, "verticalLayout_2", 0, 0, 0, 0, 0);
+
+    // Title strip.
+    frame_Title = styled(frame_Bg, "frame_Title");
+    frame_Title->setFixedHeight(45);
+    auto *titleLayout = box<QHBoxLayout>(frame_Title, "horizontalLayout", 6, 35, 6, 12, 6);
+    titleLayout->addStretch();
+    QFrame *logo = styled(frame_Title, "frame_LogoSet");
+    logo->setFixedSize(20, 20);
+    logo->setStyleSheet(QStringLiteral("border-image: url(:/images/drovikLogo.png);"));
+    titleLayout->addWidget(logo);
+    label_Title = make<QLabel>(frame_Title, "label_Title");
+    titleLayout->addWidget(label_Title);
+    titleLayout->addStretch();
+    pushButton_Close = make<QPushButton>(frame_Title, "pushButton_Close");
+    pushButton_Close->setFixedSize(20, 20);
+    pushButton_Close->setStyleSheet(QStringLiteral(
+        "QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
+        "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
+    titleLayout->addWidget(pushButton_Close);
+    bgLayout->addWidget(frame_Title);
+
+    QFrame *mainConfig = styled(frame_Bg, "frame_MainConfig");
+    auto *mainLayout = box<QHBoxLayout>(mainConfig, "horizontalLayout_2", 0, 8, 0, 8, 0);
+    widget_SeniorKeySetting = styled(mainConfig, "widget_SeniorKeySetting");
+    widget_SeniorKeySetting->setMinimumSize(910, 540);
+    mainLayout->addWidget(widget_SeniorKeySetting);
+    auto *settingLayout = box<QHBoxLayout>(widget_SeniorKeySetting, "horizontalLayout_11", 0, 3, 0, 3, 3);
+
+    // Left column: type, editor of the selected entry, list.
+    frame_Left = styled(widget_SeniorKeySetting, "frame_Left");
+    frame_Left->setFixedWidth(450);
+    auto *leftLayout = box<QVBoxLayout>(frame_Left, "verticalLayout_9", 0, 0, 0, 0, 0);
+    frame_TypeSel = styled(frame_Left, "frame_TypeSel");
+    frame_TypeSel->setMinimumHeight(40);
+    auto *typeLayout = box<QHBoxLayout>(frame_TypeSel, "horizontalLayout_16", 6, 9, 0, 9, 0);
+    radioButton_DKS = make<QRadioButton>(frame_TypeSel, "radioButton_DKS");
+    radioButton_MT = make<QRadioButton>(frame_TypeSel, "radioButton_MT");
+    radioButton_TGL = make<QRadioButton>(frame_TypeSel, "radioButton_TGL");
+    for (QRadioButton *radio : {radioButton_DKS, radioButton_MT, radioButton_TGL}) {
+        radio->setMinimumSize(55, 18);
+        typeLayout->addWidget(radio);
+    }
+    radioButton_DKS->setChecked(true);
+    toolButton_ExplainInfo02 = make<QToolButton>(frame_TypeSel, "toolButton_ExplainInfo02");
+    toolButton_ExplainInfo02->setFixedSize(16, 16);
+    toolButton_ExplainInfo02->setStyleSheet(QStringLiteral("QToolButton{border-image: url(:/images/publicIco/question.png);}"));
+    typeLayout->addWidget(toolButton_ExplainInfo02);
+    typeLayout->addStretch();
+    pushButton_NewCreate = make<QPushButton>(frame_TypeSel, "pushButton_NewCreate");
+    pushButton_NewCreate->setMinimumSize(100, 28);
+    typeLayout->addWidget(pushButton_NewCreate);
+    leftLayout->addWidget(frame_TypeSel);
+
+    stackedWidget_Left = make<QStackedWidget>(frame_Left, "stackedWidget_Left");
+    page_SeniorKesOperate = make<QWidget>(nullptr, "page_SeniorKesOperate");
+    auto *operateLayout = box<QVBoxLayout>(page_SeniorKesOperate, "verticalLayout_3", 0, 0, 0, 0, 0);
+    stackedWidget_2 = make<QStackedWidget>(page_SeniorKesOperate, "stackedWidget_2");
+    stackedWidget_2->setFixedHeight(230);
+
+    // DKS page: four key buttons, the stroke points and the grid.
+    page_DKS = make<QWidget>(nullptr, "page_DKS");
+    auto *dksLayout = box<QHBoxLayout>(page_DKS, "horizontalLayout_13", 6, 0, 0, 0, 0);
+    widget_DksSetting = make<QWidget>(page_DKS, "widget_DksSetting");
+    widget_DksSetting->setFixedSize(450, 230);
+    dksLayout->addWidget(widget_DksSetting);
+    auto *dksSettingLayout = box<QHBoxLayout>(widget_DksSetting, "horizontalLayout_6", 0, 0, 0, 0, 0);
+    QFrame *keyColumn = styled(widget_DksSetting, "frame_9");
+    keyColumn->setFixedWidth(90);
+    auto *keyColumnLayout = box<QVBoxLayout>(keyColumn, "verticalLayout_6", 0, 0, 52, 0, 0);
+    frame_8 = styled(keyColumn, "frame_8");
+    auto *keysLayout = box<QVBoxLayout>(frame_8, "verticalLayout_7", 6, 15, kDefaultMargin, 4, 6);
+    const char *const keyNames[4] = {"toolButton_SeniorKey01", "toolButton_SeniorKey02", "toolButton_SeniorKey03",
+                                     "toolButton_SeniorKey04"};
+    const char *const keyLabels[4] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            keysLayout->addStretch();
+        toolButton_SeniorKey[i] = keyButton(frame_8, keyNames[i], keyLabels[i]);
+        toolButton_SeniorKey[i]->setFixedWidth(60);
+        toolButton_SeniorKey[i]->setMinimumHeight(30);
+        keysLayout->addWidget(toolButton_SeniorKey[i]);
+    }
+    toolButton_SeniorKey[0]->setChecked(true);
+    keyColumnLayout->addWidget(frame_8);
+    dksSettingLayout->addWidget(keyColumn);
+
+    QFrame *gridColumn = styled(widget_DksSetting, "frame_7");
+    auto *gridColumnLayout = box<QVBoxLayout>(gridColumn, "verticalLayout_5", 0, 0, 0, 0, 0);
+    QFrame *strokeHead = styled(gridColumn, "frame_6");
+    strokeHead->setFixedHeight(60);
+    auto *strokeHeadLayout = box<QVBoxLayout>(strokeHead, "verticalLayout_8", 0, 0, 0, 3, 0);
+    QFrame *strokeLabels = styled(strokeHead, "frame_10");
+    auto *strokeLabelsLayout = box<QHBoxLayout>(strokeLabels, "horizontalLayout_10", 6, 0, 0, 0, 0);
+    const char *const strokeNames[4] = {"label_Stroke01", "label_Stroke02", "label_Stroke03", "label_Stroke04"};
+    const char *const strokeTexts[4] = {"1.0mm", "2.0mm", "3.0mm", "4.0mm"};
+    for (int i = 0; i < 4; ++i) {
+        label_Stroke[i] = make<QLabel>(strokeLabels, strokeNames[i]);
+        label_Stroke[i]->setText(QLatin1String(strokeTexts[i]));
+        strokeLabelsLayout->addWidget(label_Stroke[i]);
+        strokeLabelsLayout->addStretch();
+    }
+    strokeHeadLayout->addWidget(strokeLabels);
+    QFrame *upDown = styled(strokeHead, "frame_UpDown");
+    upDown->setStyleSheet(QStringLiteral("QToolButton{border:1px solid rgb(185, 185, 185); border-radius:6px;}"
+                                         "QToolButton:hover{}"));
+    auto *upDownLayout = box<QHBoxLayout>(upDown, "horizontalLayout_12", 6, 1, 0, 0, 0);
+    const char *const tipNames[4] = {"toolButton_StrokeTip01", "toolButton_StrokeTip02", "toolButton_StrokeTip03",
+                                     "toolButton_StrokeTip04"};
+    const char *const tipIcons[4] = {":/images/DKS/Down02Def.png", ":/images/DKS/Down01Def.png",
+                                     ":/images/DKS/Up02Def.png", ":/images/DKS/Up01Def.png"};
+    for (int i = 0; i < 4; ++i) {
+        auto *tip = make<QToolButton>(upDown, tipNames[i]);
+        tip->setMinimumSize(35, 25);
+        tip->setStyleSheet(QStringLiteral("QToolButton{}"));
+        tip->setIcon(QIcon(QLatin1String(tipIcons[i])));
+        tip->setIconSize(QSize(18, 18));
+        upDownLayout->addWidget(tip);
+        upDownLayout->addStretch();
+    }
+    strokeHeadLayout->addWidget(upDown);
+    gridColumnLayout->addWidget(strokeHead);
+    widget_DksDrawPage = make<QWidget>(gridColumn, "widget_DksDrawPage");
+    widget_DksDrawPage->setStyleSheet(QStringLiteral("QWidget#widget_DksDrawPage{border:0px solid rgb(128, 128, 128);}"));
+    box<QHBoxLayout>(widget_DksDrawPage, "horizontalLayout_8", 6, 0, 6, 9, 6);
+    gridColumnLayout->addWidget(widget_DksDrawPage);
+    dksSettingLayout->addWidget(gridColumn);
+    stackedWidget_2->addWidget(page_DKS);
+
+    // MT page: hold key, click key, hold duration.
+    page_MT = make<QWidget>(nullptr, "page_MT");
+    auto *mtLayout = box<QVBoxLayout>(page_MT, "verticalLayout_21", 6, 11, 11, 11, 11);
+    frame_13 = styled(page_MT, "frame_13");
+    auto *mtFrameLayout = box<QVBoxLayout>(frame_13, "verticalLayout_20", 0, kDefaultMargin, 0, kDefaultMargin, 0);
+    mtFrameLayout->addStretch();
+    QFrame *mtExplain = styled(frame_13, "frame_2");
+    auto *mtExplainLayout = box<QVBoxLayout>(mtExplain, "verticalLayout_24", 6, 0, 0, 0, 3);
+    label_MT_Explain = make<QLabel>(mtExplain, "label_MT_Explain");
+    label_MT_Explain->setAlignment(Qt::AlignCenter);
+    label_MT_Explain->setWordWrap(true);
+    mtExplainLayout->addWidget(label_MT_Explain);
+    mtFrameLayout->addWidget(mtExplain);
+    QFrame *mtKeys = styled(frame_13, "frame_14");
+    auto *mtKeysLayout = box<QHBoxLayout>(mtKeys, "horizontalLayout_15", 0, kDefaultMargin, 0, kDefaultMargin, 0);
+    mtKeysLayout->addStretch();
+    const auto keyBox = [&](const char *frameName, const char *layoutName, const char *labelName, QLabel **label,
+                            const char *buttonName, const char *buttonText, QToolButton **button) {
+        QFrame *frame = styled(mtKeys, frameName);
+        auto *layout = box<QVBoxLayout>(frame, layoutName, 6, kDefaultMargin, 6, kDefaultMargin, 6);
+        *label = make<QLabel>(frame, labelName);
+        (*label)->setAlignment(Qt::AlignCenter);
+        layout->addWidget(*label);
+        *button = keyButton(frame, buttonName, buttonText);
+        (*button)->setFixedSize(90, 40);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(6, 0, 6, 0);
+        row->addWidget(*button);
+        layout->addLayout(row);
+        mtKeysLayout->addWidget(frame);
+    };
+    keyBox("frame_15", "verticalLayout_18", "label_9", &label_9, "toolButton_HoldKey", "A", &toolButton_HoldKey);
+    keyBox("frame_17", "verticalLayout_19", "label_10", &label_10, "toolButton_ClickKey", "B", &toolButton_ClickKey);
+    toolButton_HoldKey->setChecked(true);
+    mtKeysLayout->addStretch();
+    mtFrameLayout->addWidget(mtKeys);
+    QFrame *holdHead = styled(frame_13, "frame_19");
+    auto *holdHeadLayout = box<QHBoxLayout>(holdHead, "horizontalLayout_21", 6, kDefaultMargin, 6, 9, 0);
+    label_13 = make<QLabel>(holdHead, "label_13");
+    holdHeadLayout->addWidget(label_13);
+    holdHeadLayout->addStretch();
+    mtFrameLayout->addWidget(holdHead);
+    QFrame *holdRow = styled(frame_13, "frame_18");
+    auto *holdRowLayout = box<QHBoxLayout>(holdRow, "horizontalLayout_18", 6, 0, 0, 0, 0);
+    horizontalSlider_HoldDuration = make<MySlider>(holdRow, "horizontalSlider_HoldDuration");
+    horizontalSlider_HoldDuration->setOrientation(Qt::Horizontal);
+    horizontalSlider_HoldDuration->setFixedWidth(340);
+    horizontalSlider_HoldDuration->setRange(15, 100);
+    horizontalSlider_HoldDuration->setValue(15);
+    holdRowLayout->addWidget(horizontalSlider_HoldDuration);
+    label_HoldDuration = make<QLabel>(holdRow, "label_HoldDuration");
+    label_HoldDuration->setMinimumWidth(60);
+    holdRowLayout->addWidget(label_HoldDuration);
+    mtFrameLayout->addWidget(holdRow);
+    mtFrameLayout->addStretch();
+    mtLayout->addWidget(frame_13);
+    stackedWidget_2->addWidget(page_MT);
+
+    // TGL page: one key.
+    page_TGL = make<QWidget>(nullptr, "page_TGL");
+    auto *tglLayout = box<QVBoxLayout>(page_TGL, "verticalLayout_22", 6, 11, 11, 11, 11);
+    frame_20 = styled(page_TGL, "frame_20");
+    auto *tglFrameLayout = box<QVBoxLayout>(frame_20, "verticalLayout_23", 6, kDefaultMargin, 0, kDefaultMargin, 0);
+    tglFrameLayout->addStretch();
+    label_TGL_Explain = make<QLabel>(frame_20, "label_TGL_Explain");
+    label_TGL_Explain->setAlignment(Qt::AlignCenter);
+    label_TGL_Explain->setWordWrap(true);
+    tglFrameLayout->addWidget(label_TGL_Explain);
+    QFrame *tglKeyRow = styled(frame_20, "frame");
+    auto *tglKeyLayout = box<QHBoxLayout>(tglKeyRow, "horizontalLayout_3", 6, kDefaultMargin, kDefaultMargin,
+                                          kDefaultMargin, 0);
+    tglKeyLayout->addStretch();
+    toolButton_TglKey = keyButton(tglKeyRow, "toolButton_TglKey", "A");
+    toolButton_TglKey->setFixedSize(90, 40);
+    toolButton_TglKey->setChecked(true);
+    tglKeyLayout->addWidget(toolButton_TglKey);
+    tglKeyLayout->addStretch();
+    tglFrameLayout->addWidget(tglKeyRow);
+    tglFrameLayout->addStretch();
+    tglLayout->addWidget(frame_20);
+    stackedWidget_2->addWidget(page_TGL);
+    operateLayout->addWidget(stackedWidget_2);
+
+    // The list of entries.
+    frame_SeniorKeyEventList = styled(page_SeniorKesOperate, "frame_SeniorKeyEventList");
+    auto *listLayout = box<QVBoxLayout>(frame_SeniorKeyEventList, "verticalLayout_10", 3, 9, 0, 9, 6);
+    QFrame *countRow = styled(frame_SeniorKeyEventList, "frame_16");
+    auto *countLayout = box<QHBoxLayout>(countRow, "horizontalLayout_17", 6, 0, 3, 0, 3);
+    label_EventTotalNum = make<QLabel>(countRow, "label_EventTotalNum");
+    label_EventTotalNum->setMinimumHeight(25);
+    label_EventTotalNum->setText(QStringLiteral("10/40"));
+    countLayout->addWidget(label_EventTotalNum);
+    listLayout->addWidget(countRow);
+    auto *listStack = make<QStackedWidget>(frame_SeniorKeyEventList, "stackedWidget_3");
+    auto *listPage = make<QWidget>(nullptr, "page_EventList");
+    auto *listPageLayout = box<QVBoxLayout>(listPage, "verticalLayout_13", 6, 0, 0, 0, 0);
+    widget_5 = make<QWidget>(listPage, "widget_5");
+    auto *w5Layout = box<QHBoxLayout>(widget_5, "horizontalLayout_14", 0, 0, 0, 0, 0);
+    scrollArea_2 = scrollArea(widget_5, "scrollArea_2", "scrollAreaWidgetContents_2", &scrollAreaWidgetContents_2,
+                              "verticalLayout_11", &verticalLayout_11);
+    verticalLayout_11->addStretch();
+    w5Layout->addWidget(scrollArea_2);
+    listPageLayout->addWidget(widget_5);
+    listStack->addWidget(listPage);
+    auto *emptyListPage = make<QWidget>(nullptr, "page_00002");
+    auto *emptyListLayout = box<QVBoxLayout>(emptyListPage, "verticalLayout_14", 0, 0, 0, 0, 0);
+    emptyListLayout->addStretch();
+    label_8 = make<QLabel>(emptyListPage, "label_8");
+    label_8->setAlignment(Qt::AlignCenter);
+    label_8->setText(text("Senior keys is empty"));
+    emptyListLayout->addWidget(label_8);
+    emptyListLayout->addStretch();
+    listStack->addWidget(emptyListPage);
+    listLayout->addWidget(listStack);
+    operateLayout->addWidget(frame_SeniorKeyEventList);
+    stackedWidget_Left->addWidget(page_SeniorKesOperate);
+
+    page_EmptyTipAll = make<QWidget>(nullptr, "page_EmptyTipAll");
+    auto *emptyLayout = box<QVBoxLayout>(page_EmptyTipAll, "verticalLayout_4", 6, 11, 11, 11, 11);
+    emptyLayout->addStretch();
+    label_TipInfo = make<QLabel>(page_EmptyTipAll, "label_TipInfo");
+    label_TipInfo->setMinimumHeight(40);
+    label_TipInfo->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(label_TipInfo);
+    emptyLayout->addStretch();
+    stackedWidget_Left->addWidget(page_EmptyTipAll);
+    leftLayout->addWidget(stackedWidget_Left);
+    settingLayout->addWidget(frame_Left);
+
+    // Right column: how a picked key is used, and the key picker.
+    auto *right = make<QFrame>(widget_SeniorKeySetting, "frame_Right");
+    auto *rightLayout = box<QVBoxLayout>(right, "verticalLayout_12", 0, 0, 0, 0, 0);
+    frame_11 = styled(right, "frame_11");
+    frame_11->setMinimumHeight(40);
+    auto *modeLayout = box<QHBoxLayout>(frame_11, "horizontalLayout_23", 6, kDefaultMargin, 0, kDefaultMargin, 0);
+    radioButton_SingleKey = make<QRadioButton>(frame_11, "radioButton_SingleKey");
+    radioButton_SingleKey->setMinimumSize(100, 18);
+    radioButton_SingleKey->setChecked(true);
+    modeLayout->addWidget(radioButton_SingleKey);
+    radioButton_CombinationKeys = make<QRadioButton>(frame_11, "radioButton_CombinationKeys");
+    modeLayout->addWidget(radioButton_CombinationKeys);
+    modeLayout->addStretch();
+    toolButton_ExplainInfo = make<QToolButton>(frame_11, "toolButton_ExplainInfo");
+    toolButton_ExplainInfo->setFixedSize(16, 16);
+    toolButton_ExplainInfo->setStyleSheet(QStringLiteral("QToolButton{border-image: url(:/images/publicIco/question.png);}"));
+    modeLayout->addWidget(toolButton_ExplainInfo);
+    rightLayout->addWidget(frame_11);
+    auto *allKeys = make<QWidget>(right, "widget_AllKeys");
+    allKeys->setMinimumHeight(420);
+    auto *allKeysLayout = box<QVBoxLayout>(allKeys, "verticalLayout_15", 6, 6, 0, 6, 3);
+    widget_6 = make<QWidget>(allKeys, "widget_6");
+    auto *w6Layout = box<QVBoxLayout>(widget_6, "verticalLayout_17", 0, 0, 0, 0, 0);
+    scrollArea_3 = scrollArea(widget_6, "scrollArea_3", "scrollAreaWidgetContents_3", &scrollAreaWidgetContents_3,
+                              "verticalLayout_16", &verticalLayout_16);
+    w6Layout->addWidget(scrollArea_3);
+    allKeysLayout->addWidget(widget_6);
+    rightLayout->addWidget(allKeys);
+    settingLayout->addWidget(right);
+    bgLayout->addWidget(mainConfig);
+
+    frame_TipArea = styled(frame_Bg, "frame_TipArea");
+    frame_TipArea->setMinimumHeight(60);
+    auto *tipLayout = box<QHBoxLayout>(frame_TipArea, "horizontalLayout_4", 6, 3, 0, 3, 0);
+    label_SmallTip = make<QLabel>(frame_TipArea, "label_SmallTip");
+    label_SmallTip->setAlignment(Qt::AlignCenter);
+    label_SmallTip->setWordWrap(true);
+    tipLayout->addWidget(label_SmallTip);
+    bgLayout->addWidget(frame_TipArea);
+
+    radioButton_DKS->setText(text("DKS"));
+    radioButton_MT->setText(text("MT"));
+    radioButton_TGL->setText(text("TGL"));
+    label_HoldDuration->setText(QStringLiteral("1000MS"));
+    stackedWidget_Left->setCurrentIndex(0);
+    stackedWidget_2->setCurrentIndex(0);
+    listStack->setCurrentIndex(0);
+}
