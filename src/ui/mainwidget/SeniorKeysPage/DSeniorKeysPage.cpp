@@ -160,20 +160,9 @@ void DSeniorKeysPage::updateThemeStyle()
     ui.frame_TipArea->setStyleSheet(s::tipStrip(t));
     ui.widget_SeniorKeySetting->setStyleSheet(s::settingArea(t));
     ui.widget_DksSetting->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
-    ui.scrollArea_2->setStyleSheet(s::clearBackground("scrollArea_2"));
     ui.scrollAreaWidgetContents_2->setStyleSheet(s::clearBackground("scrollAreaWidgetContents_2"));
-    ui.scrollArea_3->setStyleSheet(s::clearBackground("scrollArea_3"));
     ui.scrollAreaWidgetContents_3->setStyleSheet(s::clearBackground("scrollAreaWidgetContents_3"));
-    m_scrollSheet = QStringLiteral(
-                        "QScrollBar:vertical{ background:transparent; width:4px; margin:3px 0px 3px 0px; }"
-                        "QScrollBar::handle:vertical{ background:rgba(%2); min-height:20px; border-radius:2px; }"
-                        "QScrollBar::handle:vertical:hover{ background:rgba(%3); }"
-                        "QScrollBar::add-line:vertical{ height:0px; subcontrol-position:bottom; "
-                        "subcontrol-origin:margin; }"
-                        "QScrollBar::sub-line:vertical{ height:0px; subcontrol-position:top; subcontrol-origin:margin; }"
-                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:rgb(%1); "
-                        "border-radius:3px; }")
-                        .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+    m_scrollSheet = s::scrollBars(t);
     ui.frame_Left->setStyleSheet(s::dividerLine(t, "frame_Left", "right"));
     ui.frame_TypeSel->setStyleSheet(s::dividerLine(t, "frame_TypeSel", "bottom"));
     ui.frame_11->setStyleSheet(s::dividerLine(t, "frame_11", "bottom"));

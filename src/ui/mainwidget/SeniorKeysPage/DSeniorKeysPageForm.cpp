@@ -1,5 +1,6 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPageForm.h"
 
+#include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 #include "ui/widgets/MySlider.h"
 
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 using namespace formBuilding;
+using advancedKeyForms::scrollArea;
 
 namespace {
 
@@ -31,20 +33,6 @@ QToolButton *keyButton(QWidget *parent, const char *name, const char *label)
     return button;
 }
 
-QScrollArea *scrollArea(QWidget *parent, const char *name, const char *contentsName, QWidget **contents,
-                        const char *layoutName, QVBoxLayout **layout)
-{
-    auto *area = make<QScrollArea>(parent, name);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
-    *contents = make<QWidget>(nullptr, contentsName);
-    *layout = box<QVBoxLayout>(*contents, layoutName, 6, 6, 0, 6, 0);
-    area->setWidget(*contents);
-    return area;
-}
-
 } // namespace
 
 void SeniorKeysPageForm::setupUi(QDialog *dialog)
@@ -58,24 +46,7 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     outer->addWidget(frame_Bg);
     auto *bgLayout = box<QVBoxLayout>(frame_Bg, "verticalLayout_2", 0, 0, 0, 0, 0);
 
-    // Title strip.
-    frame_Title = styled(frame_Bg, "frame_Title");
-    frame_Title->setFixedHeight(45);
-    auto *titleLayout = box<QHBoxLayout>(frame_Title, "horizontalLayout", 6, 35, 6, 12, 6);
-    titleLayout->addStretch();
-    QFrame *logo = styled(frame_Title, "frame_LogoSet");
-    logo->setFixedSize(20, 20);
-    logo->setStyleSheet(QStringLiteral("border-image: url(:/images/drovikLogo.png);"));
-    titleLayout->addWidget(logo);
-    label_Title = make<QLabel>(frame_Title, "label_Title");
-    titleLayout->addWidget(label_Title);
-    titleLayout->addStretch();
-    pushButton_Close = make<QPushButton>(frame_Title, "pushButton_Close");
-    pushButton_Close->setFixedSize(20, 20);
-    pushButton_Close->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-        "QPushButton:hover, QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
-    titleLayout->addWidget(pushButton_Close);
+    frame_Title = advancedKeyForms::titleStrip(frame_Bg, &label_Title, &pushButton_Close);
     bgLayout->addWidget(frame_Title);
 
     QFrame *mainConfig = styled(frame_Bg, "frame_MainConfig");
@@ -302,14 +273,7 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     operateLayout->addWidget(frame_SeniorKeyEventList);
     stackedWidget_Left->addWidget(page_SeniorKesOperate);
 
-    page_EmptyTipAll = make<QWidget>(nullptr, "page_EmptyTipAll");
-    auto *emptyLayout = box<QVBoxLayout>(page_EmptyTipAll, "verticalLayout_4", 6, 11, 11, 11, 11);
-    emptyLayout->addStretch();
-    label_TipInfo = make<QLabel>(page_EmptyTipAll, "label_TipInfo");
-    label_TipInfo->setMinimumHeight(40);
-    label_TipInfo->setAlignment(Qt::AlignCenter);
-    emptyLayout->addWidget(label_TipInfo);
-    emptyLayout->addStretch();
+    page_EmptyTipAll = advancedKeyForms::emptyPage(&label_TipInfo);
     stackedWidget_Left->addWidget(page_EmptyTipAll);
     leftLayout->addWidget(stackedWidget_Left);
     settingLayout->addWidget(frame_Left);

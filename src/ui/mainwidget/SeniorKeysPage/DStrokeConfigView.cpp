@@ -1,6 +1,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 #include "ui/widgets/MySlider.h"
@@ -87,22 +88,9 @@ void DStrokeConfigView::applyTheme()
     DDataManager *data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();
     setStyleSheet(QStringLiteral("\tQLabel{ color: rgb(%1); }\t").arg(t.TextDefaultColor));
-    m_title->setStyleSheet(QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1); border:none; "
-                                          "border-bottom:3px solid rgb(%2); border-top-left-radius:12px; "
-                                          "border-top-right-radius:12px; }"
-                                          "QLabel#label_Title{ color: rgb(%3); }")
-                               .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
-    m_bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg666{ border:1px solid rgb(%1); background-color: rgb(%2); "
-                                       "border-radius:12px; }")
-                            .arg(t.TextCheckedColor, t.SettingsTitleColorStart));
-    m_slider->setStyleSheet(QStringLiteral(
-                                "QSlider::groove:horizontal{ height:6px; left:0px; right:0px; border:0px; "
-                                "border-radius:3px; background:rgba(%2); }"
-                                "QSlider::handle:horizontal{ width:16px; height:16px; margin-top:-5px; "
-                                "margin-left:0px; margin-bottom:-5px; margin-right:0px; "
-                                "border-image:url(:/images/DKS/slider.png); }"
-                                "QSlider::sub-page:horizontal{ border-radius:3px; background:rgba(%1); }")
-                                .arg(t.TextCheckedColor, t.DeviceBorderColor));
+    m_title->setStyleSheet(advancedKeyStyles::titleStrip(t));
+    m_bg->setStyleSheet(advancedKeyStyles::background(t, "frame_Bg666"));
+    m_slider->setStyleSheet(advancedKeyStyles::slider(t));
     QFont font = data->getAppFont(1);
     font.setPointSize(12);
     m_label->setFont(font);

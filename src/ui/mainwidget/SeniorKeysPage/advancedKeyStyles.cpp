@@ -60,19 +60,40 @@ QString dividerLine(const themeColorInfo &t, const char *objectName, const char 
         .arg(QLatin1String(objectName), QLatin1String(side), t.MacroBorderColor);
 }
 
+QString colour(const QString &themeColour)
+{
+    // A theme colour of three numbers is rgb(), of four rgba().
+    return (themeColour.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(%1)") : QStringLiteral("rgb(%1)"))
+        .arg(themeColour);
+}
+
+QString scrollBars(const themeColorInfo &t)
+{
+    return QStringLiteral("QScrollBar:vertical{ background:transparent; width:4px; margin:3px 0px 3px 0px; }"
+                          "QScrollBar::handle:vertical{ background:%2; min-height:20px; border-radius:2px; }"
+                          "QScrollBar::handle:vertical:hover{ background:%3; }"
+                          "QScrollBar::add-line:vertical{ height:0px; subcontrol-position:bottom; "
+                          "subcontrol-origin:margin; }"
+                          "QScrollBar::sub-line:vertical{ height:0px; subcontrol-position:top; "
+                          "subcontrol-origin:margin; }"
+                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:%1; "
+                          "border-radius:3px; }")
+        .arg(colour(t.AllScrollBgColor), colour(t.AllScrollBarColorDef), colour(t.AllScrollBarColorHover));
+}
+
 QString slider(const themeColorInfo &t)
 {
     return QStringLiteral("QSlider::groove:horizontal{ height:6px; left:0px; right:0px; border:0px; border-radius:3px; "
-                          "background:rgba(%2); }"
+                          "background:%2; }"
                           "QSlider::handle:horizontal{ width:16px; height:16px; margin-top:-5px; margin-left:0px; "
                           "margin-bottom:-5px; margin-right:0px; border-image:url(:/images/DKS/slider.png); }"
-                          "QSlider::sub-page:horizontal{ border-radius:3px; background:rgba(%1); }")
-        .arg(t.TextCheckedColor, t.DeviceBorderColor);
+                          "QSlider::sub-page:horizontal{ border-radius:3px; background:%1; }")
+        .arg(colour(t.TextCheckedColor), colour(t.DeviceBorderColor));
 }
 
 QString clearBackground(const char *objectName)
 {
-    return QStringLiteral("#%1{ background-color: rgb(0,0,0,1); }").arg(QLatin1String(objectName));
+    return QStringLiteral("#%1{ background-color: transparent; }").arg(QLatin1String(objectName));
 }
 
 QString rowKeyLabels(const themeColorInfo &t)
@@ -92,7 +113,7 @@ QString rowFrame(const themeColorInfo &t, bool selected)
                               "QFrame#frame_BgABC01{ background-color: rgb(%2); border-radius:6px; }")
                    .arg(t.MacroBorderColor, t.MacroListItemSelectedColor)
                + dividers;
-    return QStringLiteral("QFrame#frame_BgABC01{ background-color: rgb(%3, 128); border: none; "
+    return QStringLiteral("QFrame#frame_BgABC01{ background-color: rgba(%3, 128); border: none; "
                           "border-bottom: 0px solid rgb(%1); border-radius:6px; }"
                           "QFrame#frame_BgABC01:hover{background-color: rgb(%2); border-radius:6px; }")
                .arg(t.MacroBorderColor, t.MacroListItemHoverColor, t.DeviceListAreaDefaultBgColor)
@@ -101,9 +122,9 @@ QString rowFrame(const themeColorInfo &t, bool selected)
 
 QString deleteButton()
 {
-    return QStringLiteral("QPushButton{ background-color: rgb(0, 0, 0, 0); "
+    return QStringLiteral("QPushButton{ background-color: rgba(0, 0, 0, 0); "
                           "border-image:url(:/images/macro/deleteDef.png); }"
-                          "QPushButton:hover, QPushButton:pressed{ background-color: rgb(0, 0, 0, 0); "
+                          "QPushButton:hover, QPushButton:pressed{ background-color: rgba(0, 0, 0, 0); "
                           "border-image:url(:/images/macro/deleteSel.png); }");
 }
 
