@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/themeColor.h"
@@ -109,6 +110,7 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
     m_hotKeyPage = new DHotKeyPage(store, ui->page_Shortcuts);
     m_changProfilePage = new DChangProfilePage(store, ui->page_SwitchProfile);
     m_keyWithAppPage = new DKeyWithAppPage(store, ui->page_OpenApp, services.chooseFile);
+    m_seniorKeysBindingPage = new DSeniorKeysBindingPage(store, ui->page_SeniorKeysBind);
     const struct
     {
         int buttonId;
@@ -126,6 +128,7 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
         {ShortcutsButton, m_hotKeyPage, true},
         {SwitchProfileButton, m_changProfilePage, true},
         {LaunchApplicationButton, m_keyWithAppPage, true},
+        {SeniorKeysButton, m_seniorKeysBindingPage, true},
     };
     for (const auto &entry : pages) {
         m_pages.insert(entry.buttonId, entry.page);
@@ -429,10 +432,10 @@ void DCustomKeysPage::setPressModeSelectVisible(int layer)
 
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
-    // The advanced-key binding page reloads its list once it is part of
-    // this build.
+    // The advanced-key editor created or deleted entries: the binding page
+    // shown lists them as they are now.
     if (m_currentFunctionCode == SeniorKeysFunction)
-        qDebug() << "The advanced keys changed while their binding page is shown";
+        m_seniorKeysBindingPage->loadSeniorKeysAndBinding();
 }
 
 // ---- download -----------------------------------------------------------------------------------------

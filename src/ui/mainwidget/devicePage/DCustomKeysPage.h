@@ -42,6 +42,7 @@ class DKeyWithAppPage;
 class DKeyWithTextPage;
 class DMacroCmdPage;
 class DMouseKeyPage;
+class DSeniorKeysBindingPage;
 class DMultimediaPage;
 class DResetDefaultPage;
 class QButtonGroup;
@@ -176,6 +177,7 @@ private:
     DHotKeyPage *m_hotKeyPage = nullptr;
     DChangProfilePage *m_changProfilePage = nullptr;
     DKeyWithAppPage *m_keyWithAppPage = nullptr;
+    DSeniorKeysBindingPage *m_seniorKeysBindingPage = nullptr;
     // The function pages by button id, and the labels that hold the places
     // of the functions this build does not offer yet.
     QMap<int, DKeyFunctionPage *> m_pages;

@@ -41,7 +41,7 @@ const std::array<Function, kFunctionCount> &functionTable()
          ":/images/device/onboardLight/SideLightModeChangedDef.png", "toolButton_SideLightAbout",
          "page_SideLightAbout", false},
         {SeniorKeysButton, SeniorKeysFunction, QT_TRANSLATE_NOOP("DCustomKeysPage", "Senior Keys"),
-         ":/images/device/bindSeniorKeysDef.png", "toolButton_SeniorKeys", "page_SeniorKeysBind", false},
+         ":/images/device/bindSeniorKeysDef.png", "toolButton_SeniorKeys", "page_SeniorKeysBind", true},
         {GamePadButton, GamePadFunction, QT_TRANSLATE_NOOP("DCustomKeysPage", "GamePad"),
          ":/images/device/gamePadDef.png", "toolButton_GamePad", "page_GamePad", false},
     }};

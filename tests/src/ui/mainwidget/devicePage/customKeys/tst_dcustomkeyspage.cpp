@@ -196,7 +196,7 @@ void TestDCustomKeysPage::notAvailableFunctions()
 {
     Rig rig;
     rig.click(kKeyA, QStringLiteral("A"));
-    for (int id : {KeyConfigButton, KeyboardLightButton, AtmosphereLightButton, SeniorKeysButton, GamePadButton}) {
+    for (int id : {KeyConfigButton, KeyboardLightButton, AtmosphereLightButton, GamePadButton}) {
         rig.page->onCurIndexChanged_Key(id);
         QCOMPARE(rig.page->functionPage(id), nullptr);
         auto *note = rig.page->functionSlot(id)->findChild<QLabel *>(QStringLiteral("label_NotAvailable"));
@@ -206,6 +206,10 @@ void TestDCustomKeysPage::notAvailableFunctions()
     }
     // Nothing was stored.
     QCOMPARE(rig.stores.binding(kKeyA), QString());
+    // The advanced-key binding is a page of its own.
+    rig.page->onCurIndexChanged_Key(SeniorKeysButton);
+    QVERIFY(rig.page->functionPage(SeniorKeysButton));
+    QVERIFY(!rig.page->functionSlot(SeniorKeysButton)->findChild<QLabel *>(QStringLiteral("label_NotAvailable")));
 }
 
 void TestDCustomKeysPage::saveMarksTheKeyAndToasts()

@@ -8,6 +8,9 @@
 
 #include "DevicePageFixture.h"
 
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
@@ -99,6 +102,19 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     page->updateThemeStyle();
     page->show();
 
+    // The key page's Senior Keys function for key A, before any advanced
+    // key exists: nothing to bind.
+    auto *keys = page->findChild<DCustomKeysPage *>();
+    QVERIFY(keys);
+    const auto chooseKey = [&](int code) {
+        dataManager()->setSelectedKey(code, dataManager()->getKeyCodeNameMap().value(code, QStringLiteral("K")));
+        keys->onCurIndexChanged_Key(keyFunctions::SeniorKeysButton);
+    };
+    chooseKey(4);
+    auto *binding = qobject_cast<DSeniorKeysBindingPage *>(keys->functionPage(keyFunctions::SeniorKeysButton));
+    QVERIFY(binding && binding->isVisible());
+    QCOMPARE(binding->seniorKeyList()->count(), 0);
+
     // ---- the advanced-key editor, from the Senior Keys button ----
     QSignalSpy askSeniorKeys(page.get(), &DDevicePage::sigShowSeniorKeysPage);
     auto *seniorButton = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_SeniorKey"));
@@ -152,14 +168,20 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     ui.pushButton_Close->click();
     QTRY_VERIFY(editor.isNull());
 
-    // Bound to keys A, B and C of the default layer's current profile.
-    const QByteArray profile = QFile::encodeName(DDevicePageTestAccess::dataDir(*page)
-                                                 + QStringLiteral("/appProfile_Default.xml"));
-    const QByteArray index = QByteArray::number(CDrovikXML_GetCreateXMLFileProfileIndex(profile.constData()));
-    for (const auto &bind : {std::make_pair("4", "1"), std::make_pair("5", "2"), std::make_pair("6", "3")})
-        QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(profile.constData(), index.constData(), bind.first,
-                                                               "key", "40", "1", "1", bind.second),
-                 0);
+    // The binding page shown follows the editor's new entries; A, B and C
+    // are bound to them there.
+    QCOMPARE(binding->seniorKeyList()->count(), 3);
+    QCOMPARE(binding->seniorKeyList()->itemText(1), QStringLiteral("MT2"));
+    for (const auto &bind : {std::make_pair(4, 0), std::make_pair(5, 1), std::make_pair(6, 2)}) {
+        chooseKey(bind.first);
+        binding->seniorKeyList()->setCurrentIndex(bind.second);
+        emit binding->seniorKeyList()->activated(bind.second);
+        binding->okButton()->click();
+        QCOMPARE(binding->chosenId(), bind.second + 1);
+    }
+    chooseKey(5);
+    QCOMPARE(binding->seniorKeyList()->currentText(), QStringLiteral("MT2"));
+    saveShot(page.get(), QStringLiteral("binding-page"));
 
     // ---- the Snap Tap editor, from the QZAP button ----
     QSignalSpy askSnapTap(page.get(), &DDevicePage::sigShowSnapTapPage);
