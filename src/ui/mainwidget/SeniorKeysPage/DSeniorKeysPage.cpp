@@ -5,6 +5,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h"
+#include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyBindings.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -155,35 +156,19 @@ void DSeniorKeysPage::updateThemeStyle()
     ui.horizontalSlider_HoldDuration->setStyleSheet(s::slider(t));
     for (QFrame *frame : {ui.frame_8, ui.frame_13, ui.frame_20})
         frame->setStyleSheet(s::keyButtons(t, t.TextDefaultColor));
-    ui.frame_Bg->setStyleSheet(s::background(t));
-    ui.frame_Title->setStyleSheet(s::titleStrip(t));
-    ui.frame_TipArea->setStyleSheet(s::tipStrip(t));
-    ui.widget_SeniorKeySetting->setStyleSheet(s::settingArea(t));
+    s::styleEditor({ui.frame_Bg, ui.frame_Title, ui.frame_TipArea, ui.widget_SeniorKeySetting,
+                    ui.scrollAreaWidgetContents_2, ui.scrollAreaWidgetContents_3, ui.frame_Left, ui.frame_TypeSel,
+                    ui.frame_11, ui.frame_SeniorKeyEventList, ui.label_TipInfo, ui.label_Title,
+                    ui.label_EventTotalNum, ui.label_SmallTip, m_notice},
+                   t);
     ui.widget_DksSetting->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
-    ui.scrollAreaWidgetContents_2->setStyleSheet(s::clearBackground("scrollAreaWidgetContents_2"));
-    ui.scrollAreaWidgetContents_3->setStyleSheet(s::clearBackground("scrollAreaWidgetContents_3"));
     m_scrollSheet = s::scrollBars(t);
-    ui.frame_Left->setStyleSheet(s::dividerLine(t, "frame_Left", "right"));
-    ui.frame_TypeSel->setStyleSheet(s::dividerLine(t, "frame_TypeSel", "bottom"));
-    ui.frame_11->setStyleSheet(s::dividerLine(t, "frame_11", "bottom"));
-    ui.frame_SeniorKeyEventList->setStyleSheet(s::dividerLine(t, "frame_SeniorKeyEventList", "top"));
-    ui.label_TipInfo->setStyleSheet(
-        QStringLiteral("QLabel{ color: rgb(%1); font: 75 14pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
-
-    s::styleToast(m_notice, t);
     m_accentColour = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
-    QFont bold = data->getAppFont(0);
-    bold.setPointSize(12);
-    ui.label_Title->setFont(bold);
-    ui.label_EventTotalNum->setFont(bold);
     QFont small = data->getAppFont(1);
     small.setPointSize(8);
     ui.label_Stroke[1]->setFont(small);
     ui.label_Stroke[2]->setFont(small);
-    QFont tip = data->getAppFont(1);
-    tip.setPointSize(10);
-    ui.label_SmallTip->setFont(tip);
     QTimer::singleShot(kDeferMs, this, &DSeniorKeysPage::onScrollSheetSet);
 }
 
@@ -223,14 +208,7 @@ void DSeniorKeysPage::onDksPageMouseMovePointXY(int, int) {}
 
 void DSeniorKeysPage::clearListRows()
 {
-    while (ui.verticalLayout_11->count() > 1) {
-        QLayoutItem *item = ui.verticalLayout_11->takeAt(0);
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
-    }
+    advancedKeyForms::removeRows(ui.verticalLayout_11);
     m_selectedRow = nullptr;
     m_rows.clear();
 }
@@ -251,12 +229,7 @@ void DSeniorKeysPage::reloadSeniorKeyList(int selectMode)
         ui.stackedWidget_Left->setCurrentWidget(ui.page_SeniorKesOperate);
         for (const seniorKeyInfoStu &item : items)
             m_records.insert(item.id, item);
-        if (selectMode == 1)
-            selectId = m_records.lastKey();
-        else if (selectMode == 3 && m_records.contains(m_current.id))
-            selectId = m_current.id;
-        else
-            selectId = m_records.firstKey();
+        selectId = advancedKeyForms::idToSelect(m_records.keys(), selectMode, m_current.id);
     }
     for (const seniorKeyInfoStu &record : qAsConst(m_records)) {
         auto *row = new DSeniorKeyEventListItem(ui.scrollAreaWidgetContents_2);

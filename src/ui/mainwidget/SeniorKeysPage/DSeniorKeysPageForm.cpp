@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 using namespace formBuilding;
-using advancedKeyForms::scrollArea;
 
 namespace {
 
@@ -41,27 +40,17 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
         dialog->setObjectName(QStringLiteral("DSeniorKeysPage"));
     dialog->resize(930, 650);
     dialog->setWindowTitle(QStringLiteral("DSeniorKeysPage"));
-    auto *outer = box<QVBoxLayout>(dialog, "verticalLayout", 0, 0, 0, 0, 0);
-    frame_Bg = styled(dialog, "frame_Bg");
-    outer->addWidget(frame_Bg);
-    auto *bgLayout = box<QVBoxLayout>(frame_Bg, "verticalLayout_2", 0, 0, 0, 0, 0);
-
-    frame_Title = advancedKeyForms::titleStrip(frame_Bg, &label_Title, &pushButton_Close);
-    bgLayout->addWidget(frame_Title);
-
-    QFrame *mainConfig = styled(frame_Bg, "frame_MainConfig");
-    auto *mainLayout = box<QHBoxLayout>(mainConfig, "horizontalLayout_2", 0, 8, 0, 8, 0);
-    widget_SeniorKeySetting = styled(mainConfig, "widget_SeniorKeySetting");
-    widget_SeniorKeySetting->setMinimumSize(910, 540);
-    mainLayout->addWidget(widget_SeniorKeySetting);
-    auto *settingLayout = box<QHBoxLayout>(widget_SeniorKeySetting, "horizontalLayout_11", 0, 3, 0, 3, 3);
-
-    // Left column: type, editor of the selected entry, list.
-    frame_Left = styled(widget_SeniorKeySetting, "frame_Left");
-    frame_Left->setFixedWidth(450);
-    auto *leftLayout = box<QVBoxLayout>(frame_Left, "verticalLayout_9", 0, 0, 0, 0, 0);
-    frame_TypeSel = styled(frame_Left, "frame_TypeSel");
-    frame_TypeSel->setMinimumHeight(40);
+    const advancedKeyForms::EditorFrame frame = advancedKeyForms::editorFrame(dialog);
+    frame_Bg = frame.background;
+    frame_Title = frame.title;
+    label_Title = frame.titleLabel;
+    pushButton_Close = frame.close;
+    widget_SeniorKeySetting = frame.settingArea;
+    frame_Left = frame.left;
+    frame_TypeSel = frame.typeRow;
+    QVBoxLayout *bgLayout = frame.outer;
+    QBoxLayout *settingLayout = frame.columns;
+    QVBoxLayout *leftLayout = frame.leftColumn;
     auto *typeLayout = box<QHBoxLayout>(frame_TypeSel, "horizontalLayout_16", 6, 9, 0, 9, 0);
     radioButton_DKS = make<QRadioButton>(frame_TypeSel, "radioButton_DKS");
     radioButton_MT = make<QRadioButton>(frame_TypeSel, "radioButton_MT");
@@ -79,7 +68,6 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     pushButton_NewCreate = make<QPushButton>(frame_TypeSel, "pushButton_NewCreate");
     pushButton_NewCreate->setMinimumSize(100, 28);
     typeLayout->addWidget(pushButton_NewCreate);
-    leftLayout->addWidget(frame_TypeSel);
 
     stackedWidget_Left = make<QStackedWidget>(frame_Left, "stackedWidget_Left");
     page_SeniorKesOperate = make<QWidget>(nullptr, "page_SeniorKesOperate");
@@ -172,23 +160,14 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     QFrame *mtKeys = styled(frame_13, "frame_14");
     auto *mtKeysLayout = box<QHBoxLayout>(mtKeys, "horizontalLayout_15", 0, kDefaultMargin, 0, kDefaultMargin, 0);
     mtKeysLayout->addStretch();
-    const auto keyBox = [&](const char *frameName, const char *layoutName, const char *labelName, QLabel **label,
-                            const char *buttonName, const char *buttonText, QToolButton **button) {
-        QFrame *frame = styled(mtKeys, frameName);
-        auto *layout = box<QVBoxLayout>(frame, layoutName, 6, kDefaultMargin, 6, kDefaultMargin, 6);
-        *label = make<QLabel>(frame, labelName);
-        (*label)->setAlignment(Qt::AlignCenter);
-        layout->addWidget(*label);
-        *button = keyButton(frame, buttonName, buttonText);
-        (*button)->setFixedSize(90, 40);
-        auto *row = new QHBoxLayout;
-        row->setContentsMargins(6, 0, 6, 0);
-        row->addWidget(*button);
-        layout->addLayout(row);
-        mtKeysLayout->addWidget(frame);
-    };
-    keyBox("frame_15", "verticalLayout_18", "label_9", &label_9, "toolButton_HoldKey", "A", &toolButton_HoldKey);
-    keyBox("frame_17", "verticalLayout_19", "label_10", &label_10, "toolButton_ClickKey", "B", &toolButton_ClickKey);
+    toolButton_HoldKey = advancedKeyForms::titledKeyButton(mtKeys, mtKeysLayout, "frame_15", "verticalLayout_18",
+                                                           "label_9", &label_9, "toolButton_HoldKey");
+    toolButton_ClickKey = advancedKeyForms::titledKeyButton(mtKeys, mtKeysLayout, "frame_17", "verticalLayout_19",
+                                                            "label_10", &label_10, "toolButton_ClickKey");
+    for (QToolButton *button : {toolButton_HoldKey, toolButton_ClickKey})
+        button->setFixedSize(90, 40);
+    toolButton_HoldKey->setText(QStringLiteral("A"));
+    toolButton_ClickKey->setText(QStringLiteral("B"));
     toolButton_HoldKey->setChecked(true);
     mtKeysLayout->addStretch();
     mtFrameLayout->addWidget(mtKeys);
@@ -240,43 +219,22 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     operateLayout->addWidget(stackedWidget_2);
 
     // The list of entries.
-    frame_SeniorKeyEventList = styled(page_SeniorKesOperate, "frame_SeniorKeyEventList");
-    auto *listLayout = box<QVBoxLayout>(frame_SeniorKeyEventList, "verticalLayout_10", 3, 9, 0, 9, 6);
-    QFrame *countRow = styled(frame_SeniorKeyEventList, "frame_16");
-    auto *countLayout = box<QHBoxLayout>(countRow, "horizontalLayout_17", 6, 0, 3, 0, 3);
-    label_EventTotalNum = make<QLabel>(countRow, "label_EventTotalNum");
-    label_EventTotalNum->setMinimumHeight(25);
+    const advancedKeyForms::ListSection list = advancedKeyForms::listSection(page_SeniorKesOperate, false);
+    frame_SeniorKeyEventList = list.frame;
+    label_EventTotalNum = list.count;
     label_EventTotalNum->setText(QStringLiteral("10/40"));
-    countLayout->addWidget(label_EventTotalNum);
-    listLayout->addWidget(countRow);
-    auto *listStack = make<QStackedWidget>(frame_SeniorKeyEventList, "stackedWidget_3");
-    auto *listPage = make<QWidget>(nullptr, "page_EventList");
-    auto *listPageLayout = box<QVBoxLayout>(listPage, "verticalLayout_13", 6, 0, 0, 0, 0);
-    widget_5 = make<QWidget>(listPage, "widget_5");
-    auto *w5Layout = box<QHBoxLayout>(widget_5, "horizontalLayout_14", 0, 0, 0, 0, 0);
-    scrollArea_2 = scrollArea(widget_5, "scrollArea_2", "scrollAreaWidgetContents_2", &scrollAreaWidgetContents_2,
-                              "verticalLayout_11", &verticalLayout_11);
-    verticalLayout_11->addStretch();
-    w5Layout->addWidget(scrollArea_2);
-    listPageLayout->addWidget(widget_5);
-    listStack->addWidget(listPage);
-    auto *emptyListPage = make<QWidget>(nullptr, "page_00002");
-    auto *emptyListLayout = box<QVBoxLayout>(emptyListPage, "verticalLayout_14", 0, 0, 0, 0, 0);
-    emptyListLayout->addStretch();
-    label_8 = make<QLabel>(emptyListPage, "label_8");
-    label_8->setAlignment(Qt::AlignCenter);
+    widget_5 = list.scrollSheetHost;
+    scrollArea_2 = list.area;
+    scrollAreaWidgetContents_2 = list.contents;
+    verticalLayout_11 = list.rows;
+    label_8 = list.emptyLabel;
     label_8->setText(text("Senior keys is empty"));
-    emptyListLayout->addWidget(label_8);
-    emptyListLayout->addStretch();
-    listStack->addWidget(emptyListPage);
-    listLayout->addWidget(listStack);
     operateLayout->addWidget(frame_SeniorKeyEventList);
     stackedWidget_Left->addWidget(page_SeniorKesOperate);
 
     page_EmptyTipAll = advancedKeyForms::emptyPage(&label_TipInfo);
     stackedWidget_Left->addWidget(page_EmptyTipAll);
     leftLayout->addWidget(stackedWidget_Left);
-    settingLayout->addWidget(frame_Left);
 
     // Right column: how a picked key is used, and the key picker.
     auto *right = make<QFrame>(widget_SeniorKeySetting, "frame_Right");
@@ -296,18 +254,13 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     toolButton_ExplainInfo->setStyleSheet(QStringLiteral("QToolButton{border-image: url(:/images/publicIco/question.png);}"));
     modeLayout->addWidget(toolButton_ExplainInfo);
     rightLayout->addWidget(frame_11);
-    auto *allKeys = make<QWidget>(right, "widget_AllKeys");
-    allKeys->setMinimumHeight(420);
-    auto *allKeysLayout = box<QVBoxLayout>(allKeys, "verticalLayout_15", 6, 6, 0, 6, 3);
-    widget_6 = make<QWidget>(allKeys, "widget_6");
-    auto *w6Layout = box<QVBoxLayout>(widget_6, "verticalLayout_17", 0, 0, 0, 0, 0);
-    scrollArea_3 = scrollArea(widget_6, "scrollArea_3", "scrollAreaWidgetContents_3", &scrollAreaWidgetContents_3,
-                              "verticalLayout_16", &verticalLayout_16);
-    w6Layout->addWidget(scrollArea_3);
-    allKeysLayout->addWidget(widget_6);
-    rightLayout->addWidget(allKeys);
+    const advancedKeyForms::PickerSection picker = advancedKeyForms::pickerSection(right);
+    widget_6 = picker.scrollSheetHost;
+    scrollArea_3 = picker.area;
+    scrollAreaWidgetContents_3 = picker.contents;
+    verticalLayout_16 = picker.layout;
+    rightLayout->addWidget(picker.widget);
     settingLayout->addWidget(right);
-    bgLayout->addWidget(mainConfig);
 
     frame_TipArea = styled(frame_Bg, "frame_TipArea");
     frame_TipArea->setMinimumHeight(60);
@@ -324,5 +277,4 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     label_HoldDuration->setText(QStringLiteral("1000MS"));
     stackedWidget_Left->setCurrentIndex(0);
     stackedWidget_2->setCurrentIndex(0);
-    listStack->setCurrentIndex(0);
 }

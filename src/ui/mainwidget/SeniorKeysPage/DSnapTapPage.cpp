@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
+#include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
 #include "ui/mainwidget/SeniorKeysPage/snapTapRecord.h"
@@ -127,21 +128,13 @@ void DSnapTapPage::updateThemeStyle()
     namespace s = advancedKeyStyles;
     DDataManager *data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();
-    s::styleToast(m_notice, t);
     ui.frame_13->setStyleSheet(s::keyButtons(t, t.TextDefaultColor));
-    ui.frame_Bg->setStyleSheet(s::background(t));
-    ui.frame_Title->setStyleSheet(s::titleStrip(t));
-    ui.frame_TipArea->setStyleSheet(s::tipStrip(t));
-    ui.widget_SeniorKeySetting->setStyleSheet(s::settingArea(t));
-    ui.scrollAreaWidgetContents_2->setStyleSheet(s::clearBackground("scrollAreaWidgetContents_2"));
-    ui.scrollAreaWidgetContents_3->setStyleSheet(s::clearBackground("scrollAreaWidgetContents_3"));
+    s::styleEditor({ui.frame_Bg, ui.frame_Title, ui.frame_TipArea, ui.widget_SeniorKeySetting,
+                    ui.scrollAreaWidgetContents_2, ui.scrollAreaWidgetContents_3, ui.frame_Left, ui.frame_TypeSel,
+                    ui.frame_11, ui.frame_SeniorKeyEventList, ui.label_TipInfo, ui.label_Title,
+                    ui.label_EventTotalNum, ui.label_SmallTip, m_notice},
+                   t);
     m_scrollSheet = s::scrollBars(t);
-    ui.frame_Left->setStyleSheet(s::dividerLine(t, "frame_Left", "right"));
-    ui.frame_TypeSel->setStyleSheet(s::dividerLine(t, "frame_TypeSel", "bottom"));
-    ui.frame_SeniorKeyEventList->setStyleSheet(s::dividerLine(t, "frame_SeniorKeyEventList", "top"));
-    ui.frame_11->setStyleSheet(s::dividerLine(t, "frame_11", "bottom"));
-    ui.label_TipInfo->setStyleSheet(
-        QStringLiteral("QLabel{ color: rgb(%1); font: 75 14pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
     ui.pushButton_SaveToDevice->setStyleSheet(
         QStringLiteral("QPushButton{ border-radius:8px; border:2px solid rgb(%1); background-color: rgb(%2); "
                        "color: rgb(%3); font: 75 10pt \"%4\"; }"
@@ -150,13 +143,6 @@ void DSnapTapPage::updateThemeStyle()
                        "border:2px solid rgb(%6); }")
             .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.TextDefaultColor, t.TextFont,
                  t.SettingsControlHoverBgColor, t.TextCheckedColor));
-    QFont bold = data->getAppFont(0);
-    bold.setPointSize(12);
-    ui.label_Title->setFont(bold);
-    ui.label_EventTotalNum->setFont(bold);
-    QFont tip = data->getAppFont(1);
-    tip.setPointSize(10);
-    ui.label_SmallTip->setFont(tip);
     QTimer::singleShot(kDeferMs, this, &DSnapTapPage::onScrollSheetSet);
 }
 
@@ -188,14 +174,7 @@ void DSnapTapPage::onAllKeysInfoAlreadyLoaded() {}
 
 void DSnapTapPage::clearList()
 {
-    while (ui.verticalLayout_11->count() > 1) {
-        QLayoutItem *item = ui.verticalLayout_11->takeAt(0);
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
-    }
+    advancedKeyForms::removeRows(ui.verticalLayout_11);
     m_selectedRow = nullptr;
     m_rows.clear();
 }
@@ -218,11 +197,7 @@ void DSnapTapPage::refreshList(int rule)
     ui.stackedWidget_Left->setCurrentWidget(ui.page_SnapTapOperate);
     for (const snapTapInfoStu &pair : pairs)
         m_pairs.insert(pair.id, pair);
-    int selectId = m_pairs.firstKey();
-    if (rule == 1)
-        selectId = m_pairs.lastKey();
-    else if (rule == 3 && m_pairs.contains(m_working.id))
-        selectId = m_working.id;
+    const int selectId = advancedKeyForms::idToSelect(m_pairs.keys(), rule, m_working.id);
     int number = 1;
     for (const snapTapInfoStu &pair : qAsConst(m_pairs)) {
         auto *row = new DSnapTapEventListItem(number++, ui.scrollAreaWidgetContents_2);

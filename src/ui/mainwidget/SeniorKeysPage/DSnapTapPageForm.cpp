@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace formBuilding;
-using advancedKeyForms::scrollArea;
 
 namespace {
 
@@ -32,27 +31,17 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
         dialog->setObjectName(QStringLiteral("DSnapTapPage"));
     dialog->resize(928, 661);
     dialog->setWindowTitle(QStringLiteral("DSnapTapPage"));
-    auto *outer = box<QVBoxLayout>(dialog, "verticalLayout", 0, 0, 0, 0, 0);
-    frame_Bg = styled(dialog, "frame_Bg");
-    outer->addWidget(frame_Bg);
-    auto *bgLayout = box<QVBoxLayout>(frame_Bg, "verticalLayout_2", 0, 0, 0, 0, 0);
-    frame_Title = advancedKeyForms::titleStrip(frame_Bg, &label_Title, &pushButton_Close);
-    bgLayout->addWidget(frame_Title);
-
-    QFrame *mainConfig = styled(frame_Bg, "frame_MainConfig");
-    auto *mainLayout = box<QHBoxLayout>(mainConfig, "horizontalLayout_2", 0, 8, 0, 8, 0);
-    widget_SeniorKeySetting = styled(mainConfig, "widget_SeniorKeySetting");
-    widget_SeniorKeySetting->setMinimumSize(910, 540);
-    mainLayout->addWidget(widget_SeniorKeySetting);
-    auto *settingLayout = box<QHBoxLayout>(widget_SeniorKeySetting, "horizontalLayout_11", 0, 3, 0, 3, 3);
-
-    // Left column: the switch and the keyboard's binding keys, the pair
-    // editor and the list.
-    frame_Left = styled(widget_SeniorKeySetting, "frame_Left");
-    frame_Left->setFixedWidth(450);
-    auto *leftLayout = box<QVBoxLayout>(frame_Left, "verticalLayout_9", 0, 0, 0, 0, 0);
-    frame_TypeSel = styled(frame_Left, "frame_TypeSel");
-    frame_TypeSel->setMinimumHeight(40);
+    const advancedKeyForms::EditorFrame frame = advancedKeyForms::editorFrame(dialog);
+    frame_Bg = frame.background;
+    frame_Title = frame.title;
+    label_Title = frame.titleLabel;
+    pushButton_Close = frame.close;
+    widget_SeniorKeySetting = frame.settingArea;
+    frame_Left = frame.left;
+    frame_TypeSel = frame.typeRow;
+    QVBoxLayout *bgLayout = frame.outer;
+    QBoxLayout *settingLayout = frame.columns;
+    QVBoxLayout *leftLayout = frame.leftColumn;
     auto *headLayout = box<QHBoxLayout>(frame_TypeSel, "horizontalLayout_16", 6, 3, 0, 6, 0);
     label = make<QLabel>(frame_TypeSel, "label");
     headLayout->addWidget(label);
@@ -76,7 +65,6 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
     pushButton_NewCreate = make<QPushButton>(frame_TypeSel, "pushButton_NewCreate");
     pushButton_NewCreate->setMinimumSize(100, 28);
     headLayout->addWidget(pushButton_NewCreate);
-    leftLayout->addWidget(frame_TypeSel);
 
     stackedWidget_Left = make<QStackedWidget>(frame_Left, "stackedWidget_Left");
     page_SnapTapOperate = make<QWidget>(nullptr, "page_SnapTapOperate");
@@ -98,25 +86,15 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
     QFrame *keys = styled(frame_13, "frame_14");
     auto *keysLayout = box<QHBoxLayout>(keys, "horizontalLayout_15", 0, kDefaultMargin, 0, kDefaultMargin, 0);
     keysLayout->addStretch();
-    const auto keyBox = [&](const char *frameName, const char *layoutName, const char *labelName, QLabel **keyLabel,
-                            const char *buttonName, QToolButton **button) {
-        QFrame *frame = styled(keys, frameName);
-        auto *layout = box<QVBoxLayout>(frame, layoutName, 6, kDefaultMargin, 6, kDefaultMargin, 6);
-        *keyLabel = make<QLabel>(frame, labelName);
-        (*keyLabel)->setAlignment(Qt::AlignCenter);
-        layout->addWidget(*keyLabel);
-        *button = make<QToolButton>(frame, buttonName);
-        (*button)->setCheckable(true);
-        (*button)->setMinimumSize(120, 40);
-        (*button)->setMaximumSize(120, 40);
-        auto *row = new QHBoxLayout;
-        row->setContentsMargins(6, 0, 6, 0);
-        row->addWidget(*button);
-        layout->addLayout(row);
-        keysLayout->addWidget(frame);
-    };
-    keyBox("frame_15", "verticalLayout_18", "label_9", &label_9, "toolButton_Key01", &toolButton_Key01);
-    keyBox("frame_17", "verticalLayout_19", "label_10", &label_10, "toolButton_Key02", &toolButton_Key02);
+    toolButton_Key01 = advancedKeyForms::titledKeyButton(keys, keysLayout, "frame_15", "verticalLayout_18", "label_9",
+                                                         &label_9, "toolButton_Key01");
+    toolButton_Key02 = advancedKeyForms::titledKeyButton(keys, keysLayout, "frame_17", "verticalLayout_19", "label_10",
+                                                         &label_10, "toolButton_Key02");
+    // Laid out at their minimum: 120 x 40.
+    for (QToolButton *button : {toolButton_Key01, toolButton_Key02}) {
+        button->setMinimumSize(120, 40);
+        button->setMaximumSize(120, 40);
+    }
     toolButton_Key01->setChecked(true);
     keysLayout->addStretch();
     frame13Layout->addWidget(keys);
@@ -125,46 +103,22 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
     editorStack->addWidget(pairPage);
     operateLayout->addWidget(editorStack);
 
-    frame_SeniorKeyEventList = styled(page_SnapTapOperate, "frame_SeniorKeyEventList");
-    auto *listLayout = box<QVBoxLayout>(frame_SeniorKeyEventList, "verticalLayout_10", 3, 9, 0, 9, 6);
-    QFrame *countRow = styled(frame_SeniorKeyEventList, "frame_16");
-    auto *countLayout = box<QHBoxLayout>(countRow, "horizontalLayout_17", 6, 0, 3, 0, 3);
-    label_EventTotalNum = make<QLabel>(countRow, "label_EventTotalNum");
-    label_EventTotalNum->setMinimumHeight(25);
+    const advancedKeyForms::ListSection list = advancedKeyForms::listSection(page_SnapTapOperate, true);
+    frame_SeniorKeyEventList = list.frame;
+    label_EventTotalNum = list.count;
     label_EventTotalNum->setText(QStringLiteral("0/20"));
-    countLayout->addWidget(label_EventTotalNum);
-    toolButton_ExplainInfo = make<QToolButton>(countRow, "toolButton_ExplainInfo");
-    toolButton_ExplainInfo->setFixedSize(16, 16);
-    toolButton_ExplainInfo->setStyleSheet(QStringLiteral("QToolButton{border-image: url(:/images/publicIco/question.png);}"));
-    countLayout->addWidget(toolButton_ExplainInfo);
-    listLayout->addWidget(countRow);
-    auto *listStack = make<QStackedWidget>(frame_SeniorKeyEventList, "stackedWidget_3");
-    auto *listPage = make<QWidget>(nullptr, "page_EventList");
-    auto *listPageLayout = box<QVBoxLayout>(listPage, "verticalLayout_13", 6, 0, 0, 0, 0);
-    widget_5 = make<QWidget>(listPage, "widget_5");
-    auto *w5Layout = box<QHBoxLayout>(widget_5, "horizontalLayout_14", 0, 0, 0, 0, 0);
-    scrollArea_2 = scrollArea(widget_5, "scrollArea_2", "scrollAreaWidgetContents_2", &scrollAreaWidgetContents_2,
-                              "verticalLayout_11", &verticalLayout_11);
-    verticalLayout_11->addStretch();
-    w5Layout->addWidget(scrollArea_2);
-    listPageLayout->addWidget(widget_5);
-    listStack->addWidget(listPage);
-    auto *emptyListPage = make<QWidget>(nullptr, "page_00002");
-    auto *emptyListLayout = box<QVBoxLayout>(emptyListPage, "verticalLayout_14", 0, 0, 0, 0, 0);
-    emptyListLayout->addStretch();
-    label_8 = make<QLabel>(emptyListPage, "label_8");
-    label_8->setAlignment(Qt::AlignCenter);
+    toolButton_ExplainInfo = list.help;
+    widget_5 = list.scrollSheetHost;
+    scrollArea_2 = list.area;
+    scrollAreaWidgetContents_2 = list.contents;
+    verticalLayout_11 = list.rows;
+    label_8 = list.emptyLabel;
     label_8->setText(text("Senior keys is empty"));
-    emptyListLayout->addWidget(label_8);
-    emptyListLayout->addStretch();
-    listStack->addWidget(emptyListPage);
-    listLayout->addWidget(listStack);
     operateLayout->addWidget(frame_SeniorKeyEventList);
     stackedWidget_Left->addWidget(page_SnapTapOperate);
     page_EmptyTipAll = advancedKeyForms::emptyPage(&label_TipInfo);
     stackedWidget_Left->addWidget(page_EmptyTipAll);
     leftLayout->addWidget(stackedWidget_Left);
-    settingLayout->addWidget(frame_Left);
 
     // Right column: every key of the keyboard, to pick from.
     auto *right = make<QFrame>(widget_SeniorKeySetting, "frame_Right");
@@ -176,18 +130,13 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
     label_ExplainTip = make<QLabel>(frame_11, "label_ExplainTip");
     headRight->addWidget(label_ExplainTip);
     rightLayout->addWidget(frame_11);
-    auto *allKeys = make<QWidget>(right, "widget_AllKeys");
-    allKeys->setMinimumHeight(420);
-    auto *allKeysLayout = box<QVBoxLayout>(allKeys, "verticalLayout_15", 6, 6, 0, 6, 3);
-    widget_6 = make<QWidget>(allKeys, "widget_6");
-    auto *w6Layout = box<QVBoxLayout>(widget_6, "verticalLayout_17", 0, 0, 0, 0, 0);
-    scrollArea_3 = scrollArea(widget_6, "scrollArea_3", "scrollAreaWidgetContents_3", &scrollAreaWidgetContents_3,
-                              "verticalLayout_16", &verticalLayout_16);
-    w6Layout->addWidget(scrollArea_3);
-    allKeysLayout->addWidget(widget_6);
-    rightLayout->addWidget(allKeys);
+    const advancedKeyForms::PickerSection picker = advancedKeyForms::pickerSection(right);
+    widget_6 = picker.scrollSheetHost;
+    scrollArea_3 = picker.area;
+    scrollAreaWidgetContents_3 = picker.contents;
+    verticalLayout_16 = picker.layout;
+    rightLayout->addWidget(picker.widget);
     settingLayout->addWidget(right);
-    bgLayout->addWidget(mainConfig);
 
     // Bottom strip: the save button.
     frame_TipArea = styled(frame_Bg, "frame_TipArea");
@@ -216,6 +165,5 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
     lineEdit_Key02->setText(QStringLiteral("R_Shift"));
     stackedWidget_Left->setCurrentIndex(0);
     editorStack->setCurrentIndex(0);
-    listStack->setCurrentIndex(0);
     stackedWidget->setCurrentIndex(1);
 }

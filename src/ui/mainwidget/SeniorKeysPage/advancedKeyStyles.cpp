@@ -5,6 +5,8 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
 
+#include <QLabel>
+
 namespace advancedKeyStyles {
 
 QString background(const themeColorInfo &t, const char *objectName)
@@ -126,6 +128,31 @@ QString deleteButton()
                           "border-image:url(:/images/macro/deleteDef.png); }"
                           "QPushButton:hover, QPushButton:pressed{ background-color: rgba(0, 0, 0, 0); "
                           "border-image:url(:/images/macro/deleteSel.png); }");
+}
+
+void styleEditor(const EditorParts &p, const themeColorInfo &t)
+{
+    DDataManager *data = DDataManager::instance();
+    p.background->setStyleSheet(background(t));
+    p.title->setStyleSheet(titleStrip(t));
+    p.tipStrip->setStyleSheet(tipStrip(t));
+    p.settingArea->setStyleSheet(settingArea(t));
+    p.listContents->setStyleSheet(clearBackground("scrollAreaWidgetContents_2"));
+    p.pickerContents->setStyleSheet(clearBackground("scrollAreaWidgetContents_3"));
+    p.left->setStyleSheet(dividerLine(t, "frame_Left", "right"));
+    p.typeRow->setStyleSheet(dividerLine(t, "frame_TypeSel", "bottom"));
+    p.keyModeRow->setStyleSheet(dividerLine(t, "frame_11", "bottom"));
+    p.list->setStyleSheet(dividerLine(t, "frame_SeniorKeyEventList", "top"));
+    p.emptyTip->setStyleSheet(
+        QStringLiteral("QLabel{ color: rgb(%1); font: 75 14pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
+    styleToast(p.toast, t);
+    QFont bold = data->getAppFont(0);
+    bold.setPointSize(12);
+    p.titleLabel->setFont(bold);
+    p.countLabel->setFont(bold);
+    QFont tip = data->getAppFont(1);
+    tip.setPointSize(10);
+    p.smallTip->setFont(tip);
 }
 
 void styleToast(CbNotice *toast, const themeColorInfo &t)

@@ -9,6 +9,7 @@
 
 class ArrowWidget;
 class CbNotice;
+class QLabel;
 class QWidget;
 
 namespace advancedKeyStyles {
@@ -36,6 +37,17 @@ QString clearBackground(const char *objectName);
 QString rowKeyLabels(const themeColorInfo &t);
 QString rowFrame(const themeColorInfo &t, bool selected);
 QString deleteButton();
+
+// What the two editors style alike.
+struct EditorParts
+{
+    QWidget *background, *title, *tipStrip, *settingArea;
+    QWidget *listContents, *pickerContents;
+    QWidget *left, *typeRow, *keyModeRow, *list;
+    QLabel *emptyTip, *titleLabel, *countLabel, *smallTip;
+    CbNotice *toast;
+};
+void styleEditor(const EditorParts &parts, const themeColorInfo &t);
 
 // The toast of a dialog in the theme's colours.
 void styleToast(CbNotice *toast, const themeColorInfo &t);
