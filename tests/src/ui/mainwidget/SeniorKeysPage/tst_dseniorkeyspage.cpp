@@ -12,6 +12,8 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h"
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysRecordExplainDia.h"
+#include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"
 
@@ -68,6 +70,7 @@ private slots:
     void triggerPointPopup();
     void changeTheStoreRefusesIsToldAndReloaded();
     void deletingABoundEntryWarns();
+    void helpPopups();
     void everyCloseSendsTheCloseSignal_data();
     void everyCloseSendsTheCloseSignal();
 
@@ -346,6 +349,41 @@ void TestDSeniorKeysPage::deletingABoundEntryWarns()
     QVERIFY(question && question->isVisible());
     question->button(QMessageBox::Yes)->click();
     QVERIFY(stored(m_store).isEmpty());
+}
+
+void TestDSeniorKeysPage::helpPopups()
+{
+    DSeniorKeysPage *page = open();
+    const auto shownPopup = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *popup = qobject_cast<ArrowWidget *>(w); popup && popup->isVisible())
+                return popup;
+        }
+        return static_cast<ArrowWidget *>(nullptr);
+    };
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(page->form().toolButton_ExplainInfo02, &enter);
+    QPointer<ArrowWidget> popup = shownPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->arrowPos(), 193);
+    auto *text = popup->findChild<DSeniorKeysRecordExplainDia *>()->typeExplain();
+    QVERIFY(text->text().startsWith(QStringLiteral("DKS:\nThe key can achieve four functions")));
+    QVERIFY(text->text().contains(QStringLiteral("\nMT:\nThe key have two functions")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(page->form().toolButton_ExplainInfo02, &leave);
+    QTRY_VERIFY(popup.isNull());
+    // One pop-up at a time.
+    QApplication::sendEvent(page->form().toolButton_ExplainInfo, &enter);
+    QApplication::sendEvent(page->form().toolButton_ExplainInfo, &enter);
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown += qobject_cast<ArrowWidget *>(w) && w->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 1);
+    QCOMPARE(shownPopup()->arrowPos(), 353);
+
+    DSeniorKeysRecordExplainDia modes(6);
+    QVERIFY(modes.snapTapExplain()->text().startsWith(QStringLiteral("\nModel0:\nWhen both KEY1 and KEY2")));
+    QVERIFY(modes.snapTapExplain()->text().contains(QStringLiteral("\nModel3:\n")));
 }
 
 void TestDSeniorKeysPage::everyCloseSendsTheCloseSignal_data()
