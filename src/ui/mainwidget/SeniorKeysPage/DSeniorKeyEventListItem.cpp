@@ -1,6 +1,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
@@ -20,37 +21,17 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     setObjectName(QStringLiteral("DSeniorKeyEventListItem"));
     resize(413, 42);
     auto *outer = box<QHBoxLayout>(this, "horizontalLayout", 0, 0, 0, 0, 0);
-    m_bg = styled(this, "frame_BgABC01");
-    outer->addWidget(m_bg);
-    auto *bgLayout = box<QHBoxLayout>(m_bg, "horizontalLayout_2", 3, 3, 1, 3, 1);
-    QFrame *left = styled(m_bg, "frame_Left");
-    left->setFixedWidth(60);
-    auto *leftLayout = box<QHBoxLayout>(left, "horizontalLayout_4", 6, 3, 3, 3, 3);
-    m_type = make<QLabel>(left, "label_Type");
-    m_type->setAlignment(Qt::AlignCenter);
-    leftLayout->addWidget(m_type);
-    bgLayout->addWidget(left);
-
-    m_center = styled(m_bg, "frame_Center");
-    auto *centerLayout = box<QHBoxLayout>(m_center, "horizontalLayout_5", 5, 10, 3, 3, 3);
+    const advancedKeyForms::RowFrame frame = advancedKeyForms::rowFrame(this, outer, "label_Type", 5, 10, 60);
+    m_bg = frame.background;
+    m_type = frame.name;
+    m_center = frame.center;
+    m_delete = frame.deleteButton;
     const char *const names[4] = {"label_SeniorKey01", "label_SeniorKey02", "label_SeniorKey03", "label_SeniorKey04"};
     for (int i = 0; i < 4; ++i) {
-        m_keys[i] = make<QLabel>(m_center, names[i]);
-        m_keys[i]->setFixedWidth(60);
-        m_keys[i]->setMinimumHeight(30);
-        m_keys[i]->setAlignment(Qt::AlignCenter);
-        centerLayout->addWidget(m_keys[i]);
+        m_keys[i] = advancedKeyForms::rowKeyLabel(m_center, names[i]);
+        frame.centerLayout->addWidget(m_keys[i]);
     }
-    centerLayout->addStretch();
-    bgLayout->addWidget(m_center);
-
-    QFrame *right = styled(m_bg, "frame_Right");
-    right->setFixedWidth(60);
-    auto *rightLayout = box<QHBoxLayout>(right, "horizontalLayout_3", 6, 3, 3, 3, 3);
-    m_delete = make<QPushButton>(right, "pushButton_DeleteEvent");
-    m_delete->setFixedSize(22, 22);
-    rightLayout->addWidget(m_delete);
-    bgLayout->addWidget(right);
+    frame.centerLayout->addStretch();
     connect(m_delete, &QPushButton::clicked, this, &DSeniorKeyEventListItem::on_pushButton_DeleteEvent_clicked);
 
     setFixedHeight(45);

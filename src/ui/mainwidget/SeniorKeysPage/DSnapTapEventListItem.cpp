@@ -1,6 +1,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "ui/mainwidget/SeniorKeysPage/snapTapRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
@@ -24,46 +25,24 @@ DSnapTapEventListItem::DSnapTapEventListItem(int rowNumber, QWidget *parent)
     setObjectName(QStringLiteral("DSnapTapEventListItem"));
     resize(425, 48);
     auto *outer = box<QVBoxLayout>(this, "verticalLayout", 0, 0, 0, 0, 0);
-    m_bg = styled(this, "frame_BgABC01");
-    outer->addWidget(m_bg);
-    auto *bgLayout = box<QHBoxLayout>(m_bg, "horizontalLayout_2", 3, 3, 1, 3, 1);
-    QFrame *left = styled(m_bg, "frame_Left");
-    left->setFixedWidth(60);
-    auto *leftLayout = box<QHBoxLayout>(left, "horizontalLayout_4", 6, 3, 3, 3, 3);
-    m_name = make<QLabel>(left, "label_Name");
-    m_name->setAlignment(Qt::AlignCenter);
-    leftLayout->addWidget(m_name);
-    bgLayout->addWidget(left);
-
-    QFrame *center = styled(m_bg, "frame_Center");
-    auto *centerLayout = box<QHBoxLayout>(center, "horizontalLayout_5", 3, 3, 3, 3, 3);
-    m_key1 = make<QLabel>(center, "label_Key01");
+    const advancedKeyForms::RowFrame frame = advancedKeyForms::rowFrame(this, outer, "label_Name", 3, 3, 40);
+    m_bg = frame.background;
+    m_name = frame.name;
+    m_delete = frame.deleteButton;
+    QFrame *center = frame.center;
+    m_key1 = advancedKeyForms::rowKeyLabel(center, "label_Key01");
     m_plus = make<QPushButton>(center, "pushButton");
     m_plus->setFixedSize(22, 22);
-    m_key2 = make<QLabel>(center, "label_Key02");
-    for (QLabel *key : {m_key1, m_key2}) {
-        key->setFixedWidth(60);
-        key->setMinimumHeight(30);
-        key->setAlignment(Qt::AlignCenter);
-    }
-    centerLayout->addWidget(m_key1);
-    centerLayout->addWidget(m_plus);
-    centerLayout->addWidget(m_key2);
-    centerLayout->addStretch();
+    m_key2 = advancedKeyForms::rowKeyLabel(center, "label_Key02");
+    frame.centerLayout->addWidget(m_key1);
+    frame.centerLayout->addWidget(m_plus);
+    frame.centerLayout->addWidget(m_key2);
+    frame.centerLayout->addStretch();
     m_mode = make<QComboBox>(center, "comboBox_ModeSel");
     m_mode->setMinimumSize(100, 30);
     m_mode->setFocusPolicy(Qt::WheelFocus);
-    centerLayout->addWidget(m_mode);
-    centerLayout->addStretch();
-    bgLayout->addWidget(center);
-
-    QFrame *right = styled(m_bg, "frame_Right");
-    right->setFixedWidth(40);
-    auto *rightLayout = box<QHBoxLayout>(right, "horizontalLayout_3", 6, 3, 3, 3, 3);
-    m_delete = make<QPushButton>(right, "pushButton_DeleteEvent");
-    m_delete->setFixedSize(22, 22);
-    rightLayout->addWidget(m_delete);
-    bgLayout->addWidget(right);
+    frame.centerLayout->addWidget(m_mode);
+    frame.centerLayout->addStretch();
     connect(m_delete, &QPushButton::clicked, this, &DSnapTapEventListItem::on_pushButton_DeleteEvent_clicked);
     connect(m_plus, &QPushButton::clicked, this, &DSnapTapEventListItem::on_pushButton_clicked);
 

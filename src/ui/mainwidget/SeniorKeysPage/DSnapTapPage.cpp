@@ -372,6 +372,9 @@ void DSnapTapPage::on_pushButton_SnapTapStatus_clicked()
 
 void DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo(int status, int key1, int key2)
 {
+    // The answer comes from the keyboard open now.
+    if (m_keyPicker && followOpenKeyboard())
+        return;
     showSwitch(status != 0);
     if ((key1 == 0 && key2 == 0) || !m_keyPicker)
         return;

@@ -167,6 +167,42 @@ QToolButton *titledKeyButton(QWidget *parent, QLayout *into, const char *frameNa
     return button;
 }
 
+RowFrame rowFrame(QWidget *row, QBoxLayout *rowLayout, const char *nameLabel, int centerSpacing, int centerLeft,
+                  int rightWidth)
+{
+    RowFrame f;
+    f.background = styled(row, "frame_BgABC01");
+    rowLayout->addWidget(f.background);
+    auto *layout = box<QHBoxLayout>(f.background, "horizontalLayout_2", 3, 3, 1, 3, 1);
+    QFrame *left = styled(f.background, "frame_Left");
+    left->setFixedWidth(60);
+    auto *leftLayout = box<QHBoxLayout>(left, "horizontalLayout_4", 6, 3, 3, 3, 3);
+    f.name = make<QLabel>(left, nameLabel);
+    f.name->setAlignment(Qt::AlignCenter);
+    leftLayout->addWidget(f.name);
+    layout->addWidget(left);
+    f.center = styled(f.background, "frame_Center");
+    f.centerLayout = box<QHBoxLayout>(f.center, "horizontalLayout_5", centerSpacing, centerLeft, 3, 3, 3);
+    layout->addWidget(f.center);
+    QFrame *right = styled(f.background, "frame_Right");
+    right->setFixedWidth(rightWidth);
+    auto *rightLayout = box<QHBoxLayout>(right, "horizontalLayout_3", 6, 3, 3, 3, 3);
+    f.deleteButton = make<QPushButton>(right, "pushButton_DeleteEvent");
+    f.deleteButton->setFixedSize(22, 22);
+    rightLayout->addWidget(f.deleteButton);
+    layout->addWidget(right);
+    return f;
+}
+
+QLabel *rowKeyLabel(QWidget *parent, const char *name)
+{
+    auto *label = make<QLabel>(parent, name);
+    label->setFixedWidth(60);
+    label->setMinimumHeight(30);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 void removeRows(QVBoxLayout *rows)
 {
     while (rows->count() > 1) {

@@ -82,6 +82,23 @@ PickerSection pickerSection(QWidget *parent);
 QToolButton *titledKeyButton(QWidget *parent, QLayout *into, const char *frameName, const char *layoutName,
                              const char *labelName, QLabel **label, const char *buttonName);
 
+// The frame of a list row: "frame_BgABC01" holding the 60-pixel
+// "frame_Left" with the row's name label, "frame_Center" (empty: its
+// horizontal layout is for the caller) and "frame_Right" with the delete
+// button.
+struct RowFrame
+{
+    QFrame *background = nullptr;
+    QLabel *name = nullptr;
+    QFrame *center = nullptr;
+    QBoxLayout *centerLayout = nullptr;
+    QPushButton *deleteButton = nullptr;
+};
+RowFrame rowFrame(QWidget *row, QBoxLayout *rowLayout, const char *nameLabel, int centerSpacing, int centerLeft,
+                  int rightWidth);
+// A key label of a row: 60 wide, at least 30 high, centred.
+QLabel *rowKeyLabel(QWidget *parent, const char *name);
+
 // Takes every row out of a list (all but its closing stretch); the rows go
 // once control is back in the event loop, since a row's own signal may be
 // what rebuilds the list.
