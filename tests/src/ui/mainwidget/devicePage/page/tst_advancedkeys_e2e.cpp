@@ -51,6 +51,22 @@ void clickNode(DDksShowWidget *grid, int row, int column)
     QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, node);
 }
 
+// Clicks node (row, 0) active, then drags its right edge to the last column.
+void dragBar(DDksShowWidget *grid, int row)
+{
+    clickNode(grid, row, 0);
+    const DksGridModel &m = grid->model();
+    const QPoint handle(m.nodeX(0) + 6, m.nodeY(row));
+    QMouseEvent hover(QEvent::MouseMove, handle, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &hover);
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, handle);
+    for (int x = handle.x() + 10; x <= m.nodeX(3); x += 10) {
+        QMouseEvent drag(QEvent::MouseMove, QPoint(x, handle.y()), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &drag);
+    }
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, QPoint(m.nodeX(3), handle.y()));
+}
+
 void saveShot(QWidget *widget, const QString &name)
 {
     QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../advanced-keys"));
@@ -137,6 +153,8 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     ui.radioButton_SingleKey->click();
     clickNode(editor->grid(), 0, 0);
     clickNode(editor->grid(), 1, 2);
+    dragBar(editor->grid(), 2); // held from the first point to the last
+    QCOMPARE(editor->currentRecord().values[8], 2);
     emit ui.label_Stroke[0]->linkActivated(QString());
     QPointer<DStrokeConfigView> stroke = editor->strokeView();
     QVERIFY(stroke);
@@ -242,7 +260,7 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     }
     QVERIFY(sim::onboardAdvancedKey(state, 3).isEmpty() || quint8(sim::onboardAdvancedKey(state, 3).at(0)) == 0);
     QCOMPARE(byKind.value(1).left(37).toHex(' '),
-             bytes({1, 20, 30, 30, 20, 0, 4, 0, 0, 1, 0, 0, 0, 0x13, 224, 5, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             bytes({1, 20, 30, 30, 20, 0, 4, 0, 0, 1, 0, 0, 0, 0x13, 224, 5, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 2, 2, 0,
                     0, 0, 0, 0, 0, 0, 0, 0})
                  .toHex(' '));
     QCOMPARE(byKind.value(2).left(10).toHex(' '), bytes({2, 0, 225, 0, 0, 0, 4, 0, 0, 50}).toHex(' '));
