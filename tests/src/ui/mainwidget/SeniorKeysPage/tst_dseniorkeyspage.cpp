@@ -38,7 +38,8 @@ QByteArray local(const QString &path)
 QMap<int, seniorKeyInfoStu> stored(const QString &path)
 {
     std::list<seniorKeyInfoStu> items;
-    CDrovikXML_SeniorKey_SelectAllInfoItem(local(path).constData(), &items);
+    if (!CDrovikXML_SeniorKey_SelectAllInfoItem(local(path).constData(), &items))
+        qWarning("the advanced-key store cannot be read");
     QMap<int, seniorKeyInfoStu> map;
     for (const seniorKeyInfoStu &item : items)
         map.insert(item.id, item);
@@ -88,8 +89,8 @@ void TestDSeniorKeysPage::init()
 {
     m_dir = new QTemporaryDir;
     m_store = m_dir->filePath(QStringLiteral("SeniorKeyConfig.xml"));
-    CDrovikXML_SeniorKey_CreateXMLFile(local(m_store).constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(m_store).constData());
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(m_store).constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(m_store).constData()), 0);
     DDataManager::instance()->setSeniorKeyXmlPath(m_store);
     DDataManager::instance()->setCurrentProfileXmlPath(QString());
 }

@@ -33,7 +33,8 @@ QByteArray local(const QString &path)
 QMap<int, snapTapInfoStu> stored(const QString &path)
 {
     std::list<snapTapInfoStu> pairs;
-    CDrovikXML_SnapTap_SelectAllNodes(local(path).constData(), &pairs);
+    if (!CDrovikXML_SnapTap_SelectAllNodes(local(path).constData(), &pairs))
+        qWarning("the Snap Tap store cannot be read");
     QMap<int, snapTapInfoStu> map;
     for (const snapTapInfoStu &pair : pairs)
         map.insert(pair.id, pair);
@@ -76,7 +77,7 @@ void TestDSnapTapPage::init()
 {
     m_dir = new QTemporaryDir;
     m_store = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
-    CDrovikXML_SnapTap_CreateXMLFile(local(m_store).constData());
+    QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(m_store).constData()), 0);
     DDataManager::instance()->setSnapTapXmlPath(m_store);
 }
 
@@ -217,7 +218,7 @@ void TestDSnapTapPage::anotherKeyboardIsFollowed()
     DSnapTapPage *page = open();
     const QString other = m_dir->filePath(QStringLiteral("other/SnapTapConfig.xml"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("other"))));
-    CDrovikXML_SnapTap_CreateXMLFile(local(other).constData());
+    QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(other).constData()), 0);
     addPair(other, 4);
     addPair(other, 5);
     DDataManager::instance()->setSnapTapXmlPath(other);

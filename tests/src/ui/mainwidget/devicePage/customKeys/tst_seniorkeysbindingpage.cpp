@@ -38,8 +38,8 @@ void TestSeniorKeysBindingPage::init()
     m_stores->open();
     m_dir = new QTemporaryDir;
     m_seniorKeys = m_dir->filePath(QStringLiteral("SeniorKeyConfig.xml"));
-    CDrovikXML_SeniorKey_CreateXMLFile(local(m_seniorKeys).constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(m_seniorKeys).constData());
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(m_seniorKeys).constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(m_seniorKeys).constData()), 0);
     dataManager()->setSeniorKeyXmlPath(m_seniorKeys);
 }
 

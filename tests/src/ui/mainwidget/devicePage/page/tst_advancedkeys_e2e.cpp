@@ -102,11 +102,11 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
 {
     QTemporaryDir appData;
     const QString seniorKeys = appData.filePath(QStringLiteral("SeniorKeyConfig.xml"));
-    CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData());
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData()), 0);
     dataManager()->setSeniorKeyXmlPath(seniorKeys);
     const QString macros = appData.filePath(QStringLiteral("appMacro.xml"));
-    CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData());
+    QCOMPARE(CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData()), 0);
     dataManager()->setMacroXmlPath(macros);
 
     sim::KeyboardConfig config = keyboard(kModel);
