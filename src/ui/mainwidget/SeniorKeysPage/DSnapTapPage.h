@@ -1,8 +1,25 @@
 #pragma once
-// The Snap Tap editor, hosted by the main window as a dialog. For now only
-// what the main window uses of it; the editor comes with its own change.
+// The Snap Tap editor, a dialog the main window shows over the dimmed
+// window: the keyboard's Snap Tap switch, up to 20 key pairs of the open
+// keyboard with their modes, and saving them to the keyboard. Pair edits go
+// to the keyboard's Snap Tap store at once; a change the store does not
+// take is told and the list shows what it holds.
+
+#include "drovikSdkXml.h"
+#include "ui/mainwidget/SeniorKeysPage/DSnapTapPageForm.h"
 
 #include <QDialog>
+#include <QMap>
+#include <QPointer>
+
+class ArrowWidget;
+class CbNotice;
+class DAllKeysShowPage;
+class DSnapTapEventListItem;
+class QButtonGroup;
+class QLabel;
+class QMovie;
+class QToolButton;
 
 class DSnapTapPage : public QDialog
 {
@@ -12,10 +29,75 @@ public:
     explicit DSnapTapPage(QWidget *parent = nullptr);
     ~DSnapTapPage() override;
 
-    // Ends the saving state: 1 saved to the keyboard, 0 failed.
+    // Ends the saving state: 1 saved to the keyboard, anything else failed.
     void showQzapSaveResult(int ok);
+
+    // For tests and the demo.
+    const SnapTapPageForm &form() const { return ui; }
+    DAllKeysShowPage *keyPicker() const { return m_keyPicker; }
+    CbNotice *notice() const { return m_notice; }
+    QLabel *loadingIndicator() const { return m_loading; }
+    QMap<int, DSnapTapEventListItem *> rows() const { return m_rows; }
+    snapTapInfoStu workingCopy() const { return m_working; }
+    bool isSwitchOn() const { return m_on; }
+    bool isSaving() const { return m_saving; }
 
 signals:
     void sigSnapTapPageClose();
     void sigQzapDataSaveToDevice();
+
+public slots:
+    void onScrollSheetSet();
+    void onLoadDataPage();
+    void onSelKeyChanged(int id);
+    void onAllKeysInfoAlreadyLoaded();
+    void onKeyListClicked(int code, QString name);
+    void onDeleteSnapTapEventItem(int id);
+    void onSnapTapEventItemClick(int id);
+    void onSnapTapEventItemChangModle(int id, int mode);
+    void onQuerySnaptapBindingKeyStatus_BackInfo(int status, int key1, int key2);
+    void on_pushButton_Close_clicked();
+    void on_pushButton_NewCreate_clicked();
+    void on_pushButton_SnapTapStatus_clicked();
+    void on_pushButton_SaveToDevice_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void retranslateText();
+    void updateThemeStyle();
+    void clearList();
+    void refreshList(int rule);
+    void selectPair(int id);
+    void showSwitch(bool on);
+    void storePair(const snapTapInfoStu &pair);
+    void storeFailed();
+    bool followOpenKeyboard();
+    void showNotice(const QString &text);
+    QByteArray storePath() const;
+
+    SnapTapPageForm ui;
+    CbNotice *m_notice = nullptr;
+    QLabel *m_loading = nullptr;
+    QMovie *m_movie = nullptr;
+    bool m_saving = false;
+    bool m_closing = false;
+    QString m_scrollSheet;
+    QString m_storePath;
+    int m_hoveredKeySlot = -1;
+    QToolButton *m_currentKeyButton = nullptr;
+    DAllKeysShowPage *m_keyPicker = nullptr;
+    int m_keySlot = 1;
+    QMap<int, snapTapInfoStu> m_pairs;
+    QMap<int, DSnapTapEventListItem *> m_rows;
+    snapTapInfoStu m_working;
+    QPointer<DSnapTapEventListItem> m_selectedRow;
+    bool m_on = false;
+    QPointer<ArrowWidget> m_explainPopup;
+    QButtonGroup *m_keyGroup = nullptr;
 };

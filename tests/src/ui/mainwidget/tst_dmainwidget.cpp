@@ -7,6 +7,7 @@
 
 #include "drovikSdk.h"
 #include "desktop/DAutoStart.h"
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
@@ -59,6 +60,9 @@ private slots:
     void settingsDialogDimsTheWindowUntilItCloses();
     void updateButtonsReportBackInTheDialog();
     void removingTheKeyboardClosesItsEditors();
+    void editorsClosedAnyWayLiftTheDimming_data();
+    void editorsClosedAnyWayLiftTheDimming();
+    void saveAnswerAfterTheEditorClosed();
     void openKeyboardNamesInTheTitle();
 };
 
@@ -266,6 +270,76 @@ void TestMainWidget::removingTheKeyboardClosesItsEditors()
     QVERIFY(!overlayOf(w));
     macro->close();
     QTRY_VERIFY(!macro);
+}
+
+void TestMainWidget::editorsClosedAnyWayLiftTheDimming_data()
+{
+    QTest::addColumn<bool>("snapTap");
+    QTest::addColumn<int>("how");
+    for (bool snapTap : {false, true}) {
+        const char *editor = snapTap ? "Snap Tap" : "advanced keys";
+        QTest::addRow("%s, close button", editor) << snapTap << 0;
+        QTest::addRow("%s, Escape", editor) << snapTap << 1;
+        QTest::addRow("%s, window manager", editor) << snapTap << 2;
+    }
+}
+
+void TestMainWidget::editorsClosedAnyWayLiftTheDimming()
+{
+    QFETCH(bool, snapTap);
+    QFETCH(int, how);
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->show();
+    DDevicePage *page = devicePageOf(w);
+    QPointer<QDialog> editor;
+    if (snapTap) {
+        emit page->sigShowSnapTapPage();
+        editor = w->findChild<DSnapTapPage *>();
+    } else {
+        emit page->sigShowSeniorKeysPage();
+        editor = w->findChild<DSeniorKeysPage *>();
+    }
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->windowModality(), Qt::WindowModal);
+    QVERIFY(overlayOf(w));
+    if (how == 0)
+        editor->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    else if (how == 1)
+        QTest::keyClick(editor.data(), Qt::Key_Escape);
+    else
+        editor->close();
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(!overlayOf(w));
+    // The window takes the next editor.
+    emit page->sigShowSeniorKeysPage();
+    QPointer<DSeniorKeysPage> next = w->findChild<DSeniorKeysPage *>();
+    QVERIFY(next && next->isVisible());
+    next->close();
+    QTRY_VERIFY(next.isNull());
+}
+
+// The save's answer comes from the download thread after the editor was
+// closed with Escape during the save: it reaches no editor (the sanitizer
+// build would see a freed one).
+void TestMainWidget::saveAnswerAfterTheEditorClosed()
+{
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->show();
+    DDevicePage *page = devicePageOf(w);
+    emit page->sigShowSnapTapPage();
+    QPointer<DSnapTapPage> snapTap = w->findChild<DSnapTapPage *>();
+    QVERIFY(snapTap);
+    snapTap->findChild<QPushButton *>(QStringLiteral("pushButton_SaveToDevice"))->click();
+    QVERIFY(snapTap->isSaving());
+    QTest::keyClick(snapTap.data(), Qt::Key_Escape);
+    QTRY_VERIFY(snapTap.isNull());
+    // As the download thread answers: queued.
+    QMetaObject::invokeMethod(
+        page, [page] { emit page->sigTheKeyboardDownloadingStatusBack_QZAP(1); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    QVERIFY(!overlayOf(w));
 }
 
 void TestMainWidget::openKeyboardNamesInTheTitle()

@@ -28,6 +28,8 @@ public:
     // The id that OK binds; 0 when the list is empty.
     int chosenId() const { return m_chosenId; }
     QComboBox *list() const { return m_list; }
+    QComboBox *seniorKeyList() const { return m_list; }
+    QPushButton *okButton() const { return m_ok; }
 
 private slots:
     void onComboxActivated(int index);

@@ -1,0 +1,54 @@
+#pragma once
+// The pop-up in which the first (and with it the fourth) trigger point of
+// a dynamic-keystroke key is chosen, 0.1 to 3.0 mm. It stores the record
+// itself when the slider is let go and then tells the editor.
+
+#include "drovikSdkXml.h"
+
+#include <QWidget>
+
+class MySlider;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class DStrokeConfigView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DStrokeConfigView(QWidget *parent = nullptr);
+    ~DStrokeConfigView() override;
+
+    void setSeniorKeyInfo(seniorKeyInfoStu info);
+    seniorKeyInfoStu seniorKeyInfo() const { return m_info; }
+    MySlider *slider() const { return m_slider; }
+    QLabel *valueLabel() const { return m_value; }
+
+signals:
+    void sigTheStrokeConfigViewClose();
+    void sigTheDKSStrokeStuChanged();
+    // The store did not take the new trigger point.
+    void sigTheDKSStrokeStuChangeFailed();
+
+public slots:
+    void onSliderStrokeViewValue(int value);
+    void onSliderStrokeViewReleased();
+    void onSliderStrokeViewPressed();
+    void on_pushButton_Close_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildForm();
+    void applyTheme();
+
+    seniorKeyInfoStu m_info;
+    QFrame *m_bg = nullptr;
+    QFrame *m_title = nullptr;
+    QLabel *m_label = nullptr;
+    MySlider *m_slider = nullptr;
+    QLabel *m_value = nullptr;
+    QPushButton *m_close = nullptr;
+    bool m_closeSent = false;
+};
