@@ -101,7 +101,9 @@ public:
     {
         if (!QTest::qWaitFor([&] { return commands(*board, code).size() >= count; }, 5000))
             qWarning("the keyboard received %d reports 0x%02x of %d", int(commands(*board, code).size()), code, count);
-        QTest::qWait(20); // none more
+        // None more: whatever the page queued with them has arrived too.
+        if (!drainTransport(*page))
+            qWarning("the transport's queue did not drain");
         return commands(*board, code);
     }
     // The 0x29 reports with sub-command `sub` that reached the keyboard.
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
         rig.page->onMagneticSwitchKeysAxialType(3, 0);
         rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
-        QTest::qWait(50);
+        QVERIFY(drainTransport(*rig.page));
         QCOMPARE(commands(*rig.board, 0x29).size() + commands(*rig.board, 0x91).size()
                      + commands(*rig.board, 0x92).size(),
                  0);
@@ -301,7 +303,7 @@ private slots:
         QCOMPARE(b->getDeadZoneTop(), 2);
         QCOMPARE(b->getDeadZoneBottom(), 7);
 
-        QTest::qWait(50);
+        QVERIFY(drainTransport(*rig.page));
         const sim::KeyboardState state = rig.board->state();
         for (int place = 0; place < 132; ++place) {
             const keyboardButCustom *key = keyAt(place / 22, place % 22);
@@ -351,7 +353,7 @@ private slots:
         rig.board->clearReceivedReports();
         rig.page->onIntensityTrackingListenStatus(true);
         rig.click(a);
-        QTest::qWait(50);
+        QVERIFY(drainTransport(*rig.page));
         QCOMPARE(rig.magneticReports(2).size(), 0);
 
         rig.page->onCurIndexChangedMainPage(1);
