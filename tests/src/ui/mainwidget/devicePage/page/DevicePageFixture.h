@@ -59,6 +59,7 @@ struct DDevicePageTestAccess
                    : QString();
     }
     static bool busy(const DDevicePage &page) { return page.isBusy(); }
+    static constexpr int kCalibrationStopWaitMs = DDevicePage::kCalibrationStopWaitMs;
     static QString dataDir(const DDevicePage &page) { return page.m_deviceDataDir; }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }

@@ -64,15 +64,25 @@ axisTriggerDataStu storedTrigger(const keyboardButCustom *key)
 }
 
 // A page with the simulated keyboard open, shown on the trigger page's
-// travel tab.
+// travel tab; its timers run on `clock` when one is given.
 class Rig
 {
 public:
-    Rig()
+    explicit Rig(const std::shared_ptr<FakeClock> &clock = nullptr)
     {
         path = sim::addKeyboard(keyboard(kModel));
         board = sim::keyboard(path);
-        page = openPage(QString::fromLatin1(path), nullptr, recordingMessages(&messages));
+        PageOptions options = recordingMessages(&messages);
+        if (clock) {
+            options.clock = clock;
+            page = makePage(options);
+            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+            clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+            if (!QTest::qWaitFor([&] { return opened.count() >= 1; }, 30000) || !waitIdle(*page))
+                qWarning("the keyboard did not open on the test's clock");
+        } else {
+            page = openPage(QString::fromLatin1(path), nullptr, options);
+        }
         if (DDevicePageTestAccess::openPath(*page).isEmpty())
             qFatal("the keyboard did not open");
         page->show();
@@ -465,13 +475,19 @@ private slots:
     // page in calibration for good.
     void stoppedCalibrationWithoutAnswer()
     {
-        Rig rig;
+        auto clock = std::make_shared<FakeClock>();
+        Rig rig(clock);
         rig.board->injectFault(sim::Fault::drop(0x21).times(1000).withSubCode(8));
         rig.page->onAllKeysCalibrationMode(0, 1);
         rig.page->onAllKeysCalibrationMode(0, 0);
-        QTest::qWait(200);
+        // The stop reached the keyboard, and whatever it answered arrived.
+        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 2);
+        QVERIFY(drainTransport(*rig.page));
+        QCoreApplication::processEvents();
+        clock->advance(DDevicePageTestAccess::kCalibrationStopWaitMs - 1);
         QVERIFY(dataManager()->getDevicePageFlag());
-        QTRY_VERIFY_WITH_TIMEOUT(!dataManager()->getDevicePageFlag(), 6000);
+        clock->advance(1);
+        QVERIFY(!dataManager()->getDevicePageFlag());
         rig.page->onCurIndexChangedMainPage(0);
         QVERIFY(rig.toast() != QStringLiteral("Key calibration in progress, please wait a moment"));
     }
