@@ -1,6 +1,8 @@
 // The lighting engine with the simulated keyboard:
 //  (a) CPU time of the whole process per second while a computed effect is
 //      streamed in 30 ms frames and the keyboard picture is painted;
+//  (p) the same with the effect on the picture only (not streamed), as the
+//      lighting page previews an effect the keyboard runs itself;
 //  (b) CPU time per second of music rhythm (capture, FFT, frames) while a
 //      tone plays into the default sink (skipped without a sound server);
 //  (c) the time to compute one frame of each effect.
@@ -160,7 +162,7 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--play-tone") == 0)
         return playTone(argv[2]);
 
-    // "--phase a" (b, c): only that part.
+    // "--phase a" (p, b, c): only that part.
     const QByteArray only = argc == 3 && std::strcmp(argv[1], "--phase") == 0 ? QByteArray(argv[2]) : QByteArray();
     QApplication app(argc, argv);
     sim::removeAllKeyboards();
@@ -180,8 +182,10 @@ int main(int argc, char **argv)
     hidStructInfoAll::setText(device.hidPath, path);
     device.keyCount = 104;
 
-    // (a) a computed effect streamed, the keyboard picture painted
-    if (only.isEmpty() || only == "a") {
+    // (a) a computed effect streamed, the keyboard picture painted; (p) the
+    // same effect on the picture only, as the lighting page previews an
+    // effect the keyboard runs itself
+    auto pictureRun = [&](bool streamed) {
         QWidget page;
         page.resize(1104, 477);
         auto *frame = new hidDeviceJoinFrame;
@@ -213,17 +217,25 @@ int main(int argc, char **argv)
         engine.setSideColorInfo(record(1, 2));
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);
-        engine.setLightSynchronousMode(true);
+        engine.setLightSynchronousMode(streamed);
         const int framesBefore = keyboard->state().keyFramesReceived;
         const double cpu = cpuPerSecond(10);
         const int frames = keyboard->state().keyFramesReceived - framesBefore;
-        std::printf("(a) streaming a computed effect with the keyboard picture shown: %.1f ms CPU per second "
-                    "(goal <= 20), %d frames received in about 11 s\n",
-                    cpu, frames);
+        if (streamed)
+            std::printf("(a) streaming a computed effect with the keyboard picture shown: %.1f ms CPU per second "
+                        "(goal <= 20), %d frames received in about 11 s\n",
+                        cpu, frames);
+        else
+            std::printf("(p) the same effect on the keyboard picture only, not streamed: %.1f ms CPU per second\n",
+                        cpu);
         engine.setLightSynchronousMode(false);
         engine.setLightEngineRunning(false);
         runEventsFor(200);
-    }
+    };
+    if (only.isEmpty() || only == "a")
+        pictureRun(true);
+    if (only.isEmpty() || only == "p")
+        pictureRun(false);
 
     // (b) music rhythm while a tone plays
     if (only.isEmpty() || only == "b") {

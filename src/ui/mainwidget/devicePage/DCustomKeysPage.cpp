@@ -9,10 +9,13 @@
 #include "deviceInterface/WindowsHookInterface.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DDeviceEventPages.h"
+#include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/themeColor.h"
@@ -110,6 +113,11 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
     m_hotKeyPage = new DHotKeyPage(store, ui->page_Shortcuts);
     m_changProfilePage = new DChangProfilePage(store, ui->page_SwitchProfile);
     m_keyWithAppPage = new DKeyWithAppPage(store, ui->page_OpenApp, services.chooseFile);
+    m_keyboardLightPage = new DKeyboardLightCustomEventPage(store, ui->page_KeyboardLightAbout);
+    m_sideLightPage = new DSideLightCustomEventPage(store, ui->page_SideLightAbout);
+    m_keyConfigPage = new DKeyConfigFunctionPage(store, ui->page_KeyConfigFunctionAbout);
+    m_seniorKeysBindingPage = new DSeniorKeysBindingPage(store, ui->page_SeniorKeysBind);
+    m_gamePadView = new DGamePadView(store, ui->page_GamePad);
     const struct
     {
         int buttonId;
@@ -127,6 +135,11 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
         {ShortcutsButton, m_hotKeyPage, true},
         {SwitchProfileButton, m_changProfilePage, true},
         {LaunchApplicationButton, m_keyWithAppPage, true},
+        {KeyboardLightButton, m_keyboardLightPage, true},
+        {AtmosphereLightButton, m_sideLightPage, true},
+        {KeyConfigButton, m_keyConfigPage, true},
+        {SeniorKeysButton, m_seniorKeysBindingPage, true},
+        {GamePadButton, m_gamePadView, true},
     };
     for (const auto &entry : pages) {
         m_pages.insert(entry.buttonId, entry.page);
@@ -144,10 +157,6 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
     connect(m_keyWithTextPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
     connect(m_keyDisablePage, &DKeyOkPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
 
-    for (const Function &function : functionTable()) {
-        if (!function.available)
-            addNotAvailablePlace(function.buttonId);
-    }
 }
 
 void DCustomKeysPage::connectPage(DKeyFunctionPage *page, bool successToast)
@@ -158,20 +167,6 @@ void DCustomKeysPage::connectPage(DKeyFunctionPage *page, bool successToast)
                 &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
     // A failure is always told, also by the pages whose success is silent.
     connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
-}
-
-void DCustomKeysPage::addNotAvailablePlace(int buttonId)
-{
-    // The place of a page this build does not have yet: its button opens a
-    // note instead of an empty page.
-    QWidget *place = functionSlot(buttonId);
-    auto *note = new QLabel(place);
-    note->setObjectName(QStringLiteral("label_NotAvailable"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
-    note->setText(tr("This function is not available yet"));
-    place->layout()->addWidget(note);
-    m_notAvailable.insert(buttonId, note);
 }
 
 QWidget *DCustomKeysPage::functionSlot(int buttonId) const
@@ -413,10 +408,12 @@ void DCustomKeysPage::initPageForDevice()
     m_resetDefaultPage->loadCurrentKeyBinding();
     DDataManager *data = DDataManager::instance();
     ui->toolButton_SeniorKeys->setVisible(data->isMagneticKeyboard());
-    const int onboard = data->getOnboardProfileIndex();
-    if (onboard == -1 || onboard == 0)
+    // The game-pad controls only while the keyboard is a game pad (1 Xbox
+    // 360, 2 Classical).
+    const int gamePad = data->getGamePadMode();
+    if (gamePad == -1 || gamePad == 0)
         ui->toolButton_GamePad->hide();
-    else if (onboard == 1 || onboard == 2)
+    else if (gamePad == 1 || gamePad == 2)
         ui->toolButton_GamePad->show();
 }
 
@@ -430,10 +427,9 @@ void DCustomKeysPage::setPressModeSelectVisible(int layer)
 
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
-    // The advanced-key binding page reloads its list once it is part of
-    // this build.
+    // The advanced-key editor changed the list that the binding page shows.
     if (m_currentFunctionCode == SeniorKeysFunction)
-        qDebug() << "The advanced keys changed while their binding page is shown";
+        m_seniorKeysBindingPage->loadSeniorKeysAndBinding();
 }
 
 // ---- download -----------------------------------------------------------------------------------------

@@ -6,8 +6,7 @@
 // buttons: default (reset), remap, key combination, macro, mouse,
 // multimedia, shortcuts, text, launch application, switch profile, disable,
 // and the pages of the keyboard's own functions (keyboard light, side
-// light, key config, advanced keys, game pad), whose places stay empty in
-// this build. A function page stores the binding itself and tells this
+// light, key config, advanced keys, game pad). A function page stores the binding itself and tells this
 // page, which recolours the key and shows a toast. The page also switches
 // between the Default and the FN layer, starts the download of the
 // bindings to the keyboard, and holds the program's input hook: for the
@@ -36,7 +35,10 @@ class DChangProfilePage;
 class DChangeKeyPage;
 class DHotKeyPage;
 class DKeyCombinationPage;
+class DKeyConfigFunctionPage;
 class DKeyDisablePage;
+class DGamePadView;
+class DKeyboardLightCustomEventPage;
 class DKeyFunctionPage;
 class DKeyWithAppPage;
 class DKeyWithTextPage;
@@ -44,6 +46,8 @@ class DMacroCmdPage;
 class DMouseKeyPage;
 class DMultimediaPage;
 class DResetDefaultPage;
+class DSeniorKeysBindingPage;
+class DSideLightCustomEventPage;
 class QButtonGroup;
 class QLabel;
 class QMovie;
@@ -102,8 +106,8 @@ public:
     int currentFunctionCode() const { return m_currentFunctionCode; }
     bool isDownloading() const { return m_isDownloading; }
     int hookMode() const { return m_hookMode; }
-    // The page of a function button (its function page, or the empty place
-    // of a function that is not available), and its function page.
+    // The place of a function button's page in the stack, and its function
+    // page.
     QWidget *functionSlot(int buttonId) const;
     DKeyFunctionPage *functionPage(int buttonId) const;
     CustomButton *functionButton(int buttonId) const;
@@ -133,7 +137,6 @@ public slots:
 
 private:
     void buildFunctionPages(const DCustomKeysPageServices &services);
-    void addNotAvailablePlace(int buttonId);
     void connectPage(DKeyFunctionPage *page, bool successToast);
     void updateFunctionButtonTexts();
     // The texts the page sets over its form's (DCustomKeysPageTheme.cpp).
@@ -176,10 +179,13 @@ private:
     DHotKeyPage *m_hotKeyPage = nullptr;
     DChangProfilePage *m_changProfilePage = nullptr;
     DKeyWithAppPage *m_keyWithAppPage = nullptr;
-    // The function pages by button id, and the labels that hold the places
-    // of the functions this build does not offer yet.
+    DKeyboardLightCustomEventPage *m_keyboardLightPage = nullptr;
+    DSideLightCustomEventPage *m_sideLightPage = nullptr;
+    DKeyConfigFunctionPage *m_keyConfigPage = nullptr;
+    DSeniorKeysBindingPage *m_seniorKeysBindingPage = nullptr;
+    DGamePadView *m_gamePadView = nullptr;
+    // The function pages by button id.
     QMap<int, DKeyFunctionPage *> m_pages;
-    QMap<int, QLabel *> m_notAvailable;
 
     bool m_isInnerSwitch = false;
     int m_currentButtonId = -1;

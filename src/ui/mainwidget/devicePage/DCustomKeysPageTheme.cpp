@@ -34,8 +34,6 @@ void DCustomKeysPage::retranslateText()
     ui->label_Loading->setMovie(m_loadingMovie);
     for (DKeyFunctionPage *page : qAsConst(m_pages))
         page->retranslateText();
-    for (QLabel *note : qAsConst(m_notAvailable))
-        note->setText(tr("This function is not available yet"));
     updateFunctionButtonTexts();
     if (const Function *function = functionOfButton(m_currentButtonId))
         functionButton(function->buttonId)->setCheckedStatus(true);
@@ -78,10 +76,6 @@ void DCustomKeysPage::updateThemeStyle()
             .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
                  t.DeviceRightBgColor, t.TextCheckedColor));
     ui->pushButton_Download->setFont(font12);
-    for (QLabel *note : qAsConst(m_notAvailable)) {
-        note->setStyleSheet(keyPageStyles::label(t, QStringLiteral("QLabel")));
-        note->setFont(font12);
-    }
 
     for (DKeyFunctionPage *page : qAsConst(m_pages))
         page->updateThemeStyle();

@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -60,9 +61,12 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll info)
     const QString model = hidStructInfoAll::text(info.hidName);
     const QString picture =
         DDataManager::instance()->getAppDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model + QStringLiteral(".png");
-    QPixmap pixmap;
-    if (QFileInfo::exists(picture) && pixmap.load(picture))
-        ui->label_DeviceImage->setPixmap(pixmap.scaled(pictureBox(model), Qt::KeepAspectRatio, Qt::FastTransformation));
+    // Read as an image, not as a pixmap: QPixmap::load() would keep the
+    // full-size picture in the pixmap cache beside the small one shown.
+    QImage image;
+    if (QFileInfo::exists(picture) && image.load(picture))
+        ui->label_DeviceImage->setPixmap(
+            QPixmap::fromImage(image.scaled(pictureBox(model), Qt::KeepAspectRatio, Qt::FastTransformation)));
     else
         ui->label_DeviceImage->clear();
     setOnlineStatus(info.isOnline);

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QtEndian>
 
 #include <fftw3.h>
@@ -14,21 +16,31 @@ constexpr double kPi = 3.14159265358979323846;
 
 // A real-to-half-complex transform of 4096 points: hc[k] is the real part
 // of bin k (0..2048) and hc[4096 - k] its imaginary part (1..2047),
-// unnormalised.
+// unnormalised. Planned when the first spectrum is wanted: the planner
+// brings in the whole library, which a user who never picks music rhythm
+// does not need. FFTW's planner is not thread-safe: plans are made and
+// destroyed under one lock.
 struct SpectrumAnalyserThread::Fft
 {
     double *input = nullptr;
     double *halfComplex = nullptr;
     fftw_plan plan = nullptr;
 
+    static QMutex &plannerLock()
+    {
+        static QMutex lock;
+        return lock;
+    }
     Fft()
     {
+        QMutexLocker locker(&plannerLock());
         input = fftw_alloc_real(kNumSamples);
         halfComplex = fftw_alloc_real(kNumSamples);
         plan = fftw_plan_r2r_1d(kNumSamples, input, halfComplex, FFTW_R2HC, FFTW_ESTIMATE);
     }
     ~Fft()
     {
+        QMutexLocker locker(&plannerLock());
         fftw_destroy_plan(plan);
         fftw_free(input);
         fftw_free(halfComplex);
@@ -36,7 +48,7 @@ struct SpectrumAnalyserThread::Fft
 };
 
 SpectrumAnalyserThread::SpectrumAnalyserThread(QObject *parent)
-    : QObject(parent), m_fft(new Fft), m_window(kNumSamples), m_spectrum(kNumSamples)
+    : QObject(parent), m_fft(nullptr), m_window(kNumSamples), m_spectrum(kNumSamples)
 {
     calculateWindow();
 }
@@ -71,6 +83,8 @@ void SpectrumAnalyserThread::calculateWindow()
 void SpectrumAnalyserThread::calculateSpectrum(const QByteArray &buffer, int inputFrequency, int bytesPerSample)
 {
     // The first channel of each frame; a short batch leaves the rest silent.
+    if (!m_fft)
+        m_fft = new Fft;
     const uchar *data = reinterpret_cast<const uchar *>(buffer.constData());
     for (int i = 0; i < kNumSamples; ++i) {
         const qint64 offset = qint64(i) * bytesPerSample;

@@ -84,23 +84,11 @@ int DKeyChoicePage::checkedValue() const
     return -1;
 }
 
-void DKeyChoicePage::uncheckAll()
-{
-    for (QRadioButton *button : qAsConst(m_buttons)) {
-        if (!button->isChecked())
-            continue;
-        // An exclusive button cannot be unchecked by itself.
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
-}
-
 void DKeyChoicePage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
     // Checking from the program emits no click: a load stores nothing.
-    uncheckAll();
+    uncheckAll(m_buttons);
     const storedKeyBinding binding = storedBinding();
     if (!binding.found || binding.type != m_type)
         return;

@@ -45,7 +45,6 @@ protected:
 
 private:
     void saveCheckedEntry();
-    void uncheckAll();
 
     const int m_type;
     const char *const m_titleText;

@@ -61,6 +61,18 @@ bool DKeyFunctionPage::report(keyBindingSave::Outcome outcome, int type)
     return false;
 }
 
+void DKeyFunctionPage::uncheckAll(const QList<QRadioButton *> &buttons)
+{
+    for (QRadioButton *button : buttons) {
+        if (!button->isChecked())
+            continue;
+        // An exclusive button cannot be unchecked by itself.
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
 // ---- the press-mode selector ---------------------------------------------------------------
 
 void DKeyFunctionPage::addPressModeSelector(QBoxLayout *layout, const char *rowLayoutName)

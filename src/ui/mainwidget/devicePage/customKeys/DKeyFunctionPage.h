@@ -11,6 +11,7 @@
 
 #include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -68,6 +69,8 @@ protected:
     // Sends what an outcome means to the hub; true for Saved.
     bool report(keyBindingSave::Outcome outcome, int type);
     keyBindingStore &store() { return *m_store; }
+    // Leaves none of the buttons checked, also exclusive ones.
+    static void uncheckAll(const QList<QRadioButton *> &buttons);
 
     // The Light/Heavy Press selector (frame_Top2) at the top of a page:
     // light press works on the open profile, heavy press on a magnetic

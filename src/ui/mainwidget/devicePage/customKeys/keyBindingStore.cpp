@@ -3,6 +3,7 @@
 #include "device/storeArgs.h"
 
 #include <QDebug>
+#include <QMap>
 
 #include <cstring>
 
@@ -116,6 +117,21 @@ public:
         return CDrovikXML_DeleteProFileBindMacroNode(local(profileFile).constData(), number(profile).constData(),
                                                      number(macro).constData(), macroNodeName(macro).constData())
                == 0;
+    }
+
+    bool seniorKeys(const QString &seniorKeyFile, QList<QPair<int, QString>> *keys) override
+    {
+        keys->clear();
+        std::list<seniorKeyInfoStu> items;
+        if (!CDrovikXML_SeniorKey_SelectAllInfoItem(local(seniorKeyFile).constData(), &items))
+            return false;
+        // By id; a later record of an id replaces an earlier one.
+        QMap<int, QString> byId;
+        for (const seniorKeyInfoStu &item : items)
+            byId.insert(item.id, QString::fromUtf8(item.name, int(qstrnlen(item.name, sizeof item.name))));
+        for (auto it = byId.constBegin(); it != byId.constEnd(); ++it)
+            keys->append({it.key(), it.value()});
+        return true;
     }
 };
 

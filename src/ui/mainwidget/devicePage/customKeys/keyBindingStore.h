@@ -52,6 +52,9 @@ public:
     // The profile's copy of a macro ("Macro<index>"), which the download sends.
     virtual bool addMacroCopy(const QString &profileFile, int profile, int macro, const macroEventList &events) = 0;
     virtual bool removeMacroCopy(const QString &profileFile, int profile, int macro) = 0;
+    // The advanced keys of the advanced-key store as (id, name), ascending
+    // by id; false when the store cannot be read.
+    virtual bool seniorKeys(const QString &seniorKeyFile, QList<QPair<int, QString>> *keys) = 0;
 
     // The store of the keyboard SDK.
     static std::shared_ptr<keyBindingStore> sdkStore();

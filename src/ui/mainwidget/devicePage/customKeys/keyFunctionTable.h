@@ -63,9 +63,6 @@ struct Function
     const char *icon;       // the picture when not selected ("Def"; "Sel" when selected)
     const char *buttonName; // object name of its button
     const char *pageName;   // object name of its page in the stack
-    // Pages of the device functions (keyboard light, side light, key config,
-    // advanced keys, game pad) that this build does not offer yet.
-    bool available;
 };
 
 constexpr int kFunctionCount = 16;

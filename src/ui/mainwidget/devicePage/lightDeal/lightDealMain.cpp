@@ -12,6 +12,7 @@
 #include "drovikSdkXml.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -150,10 +151,7 @@ void lightDealMain::setLightLevelInfo(const lightModeSupportInfo &keys, const li
     m_sideSpeedCount = sideLight.speedLevelCount;
     m_keyDimming = lightDimming::forBrightnessCount(m_keyBrightnessCount);
     m_sideDimming = lightDimming::forBrightnessCount(m_sideBrightnessCount);
-    if (m_isSideLightRunning && m_hasSideLight)
-        m_ticks->start(lightTickScheduler::SideTick);
-    else if (!m_hasSideLight)
-        m_ticks->stop(lightTickScheduler::SideTick);
+    updateTicks();
 }
 
 int lightDealMain::usbSideLedCount() const
@@ -233,6 +231,7 @@ void lightDealMain::loadProfileLightConfig()
         }
     }
     pushKeyboardColorInfoToSdk();
+    watchPicture();
     if (m_hasSideLight) {
         m_sideLedValidStatus.clear();
         for (sideLightButtonCustom *button : qAsConst(sideLightButtons)) {
@@ -314,41 +313,136 @@ void lightDealMain::clearKeyLightColorsHalfAlpha()
 
 void lightDealMain::setLightEngineRunning(bool running)
 {
-    if (running) {
-        startEffectTicks();
-        startUiTick();
-    } else {
-        stopUiTick();
-        stopEffectTicks();
+    m_isKeyLightRunning = running;
+    m_isSideLightRunning = running;
+    if (running)
+        watchPicture();
+    updateTicks();
+}
+
+void lightDealMain::setPreviewEnabled(bool enabled)
+{
+    if (enabled == m_isLightShowing)
+        return;
+    m_isLightShowing = enabled;
+    if (enabled)
+        watchPicture();
+    onPictureChanged();
+}
+
+void lightDealMain::onPictureChanged()
+{
+    if (!m_previewSeen && isPictureSeen())
+        catchUpPreview();
+    else
+        updateTicks();
+}
+
+bool lightDealMain::isStreaming() const
+{
+    return m_ticks->isActive(lightTickScheduler::SendTick);
+}
+
+bool lightDealMain::hasPicture() const
+{
+    return !m_picture.isNull();
+}
+
+bool lightDealMain::isPictureSeen() const
+{
+    if (!m_isLightShowing || !hasPicture() || !m_pictureShown)
+        return false;
+    return std::any_of(m_watchedKeys.cbegin(), m_watchedKeys.cend(),
+                       [](const QPointer<keyboardButCustom> &key) { return key && key->isLightColorShown(); });
+}
+
+void lightDealMain::watchPicture()
+{
+    QWidget *picture = nullptr;
+    m_watchedKeys.clear();
+    for (int cell = 0; cell < kRows * kColumns; ++cell) {
+        keyboardButCustom *button = keyButtonTable[cell / kColumns][cell % kColumns];
+        if (!button)
+            continue;
+        if (!picture)
+            picture = button->parentWidget() ? button->parentWidget() : button;
+        m_watchedKeys.append(button);
+        connect(button, &keyboardButCustom::lightColorShownChanged, this, &lightDealMain::onPictureChanged,
+                Qt::UniqueConnection);
     }
+    for (int i = 0; i < sideLightButtons.size() && !picture; ++i) {
+        if (sideLightButtonCustom *button = sideLightButtons.at(i))
+            picture = button->parentWidget() ? button->parentWidget() : button;
+    }
+    if (picture == m_picture)
+        return;
+    if (m_picture)
+        m_picture->removeEventFilter(this);
+    m_picture = picture;
+    // A minimised window's widgets stay "visible"; they only got a hide event.
+    m_pictureShown = picture && picture->isVisible() && !picture->window()->isMinimized();
+    if (picture)
+        picture->installEventFilter(this);
 }
 
-void lightDealMain::startEffectTicks()
+bool lightDealMain::eventFilter(QObject *watched, QEvent *event)
 {
-    m_isKeyLightRunning = true;
-    m_ticks->start(lightTickScheduler::KeyTick);
+    // Show and hide events come also when a page or the window around the
+    // picture is shown or hidden, and spontaneous ones when the window is
+    // minimised or restored.
+    if (watched == m_picture) {
+        if (event->type() == QEvent::Show && !m_pictureShown) {
+            m_pictureShown = true;
+            onPictureChanged();
+        } else if (event->type() == QEvent::Hide && m_pictureShown) {
+            m_pictureShown = false;
+            onPictureChanged();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void lightDealMain::updateTicks()
+{
+    const bool running = m_isKeyLightRunning;
+    const bool streaming = isStreaming();
+    m_previewSeen = isPictureSeen();
+    const bool paint = running && m_previewSeen;
+    // Without a picture to follow the frames are computed as they always
+    // were; with one, only while it is seen or the keyboard takes them.
+    const bool effects = running && (streaming || paint || !hasPicture());
+    // Only the preview wants the frames: they ride on the paint tick's
+    // wake-ups. The keyboard's frames keep their own rate.
+    const bool riding = paint && !streaming;
+    m_ticks->setRiding(lightTickScheduler::KeyTick, riding);
+    m_ticks->setRiding(lightTickScheduler::SideTick, riding);
+    auto set = [this](lightTickScheduler::Tick tick, bool on) {
+        if (on)
+            m_ticks->start(tick);
+        else
+            m_ticks->stop(tick);
+    };
     // Without a side light the side frames would go nowhere: no side tick.
-    m_isSideLightRunning = true;
-    if (m_hasSideLight)
-        m_ticks->start(lightTickScheduler::SideTick);
+    set(lightTickScheduler::KeyTick, effects);
+    set(lightTickScheduler::SideTick, effects && m_hasSideLight);
+    set(lightTickScheduler::PaintTick, paint);
 }
 
-void lightDealMain::stopEffectTicks()
+// The picture shows again: the current frame is computed (unless the
+// keyboard's stream kept it current) and painted now, not a tick later.
+void lightDealMain::catchUpPreview()
 {
-    m_isKeyLightRunning = false;
-    m_ticks->stop(lightTickScheduler::KeyTick);
-    m_isSideLightRunning = false;
-    m_ticks->stop(lightTickScheduler::SideTick);
-}
-
-void lightDealMain::startUiTick()
-{
-    m_ticks->start(lightTickScheduler::PaintTick);
-}
-
-void lightDealMain::stopUiTick()
-{
-    m_ticks->stop(lightTickScheduler::PaintTick);
+    const bool current = m_ticks->isActive(lightTickScheduler::KeyTick);
+    updateTicks();
+    if (!m_isKeyLightRunning)
+        return;
+    if (!current) {
+        onDviceUpdateAllKeyColor();
+        if (m_hasSideLight)
+            onDviceUpdateAllSideLightColor();
+    }
+    onDviceUpdateAllKeyColorUI();
+    onDviceUpdateAllSideLightColorUI();
 }
 
 void lightDealMain::keyboardLightFrameCallback(const lightCellInfo *frame)
@@ -430,15 +524,23 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     if (!m_isKeyLightRunning || !m_isLightShowing)
         return;
+    // The keys whose picture changed are repainted together, as one
+    // rectangle of the picture: one repaint a tick instead of one region
+    // piece for each key.
+    QRect changed;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             keyboardButCustom *button = keyButtonTable[row][column];
-            const QColor &colour = m_keyColors[row * kColumns + column];
-            // A key already showing the colour is not repainted.
-            if (button && button->getKeyLightColor() != colour)
-                button->setKeyLightColor(colour);
+            if (!button || !button->changeKeyLightColor(m_keyColors[row * kColumns + column]))
+                continue;
+            if (m_picture && button->parentWidget() == m_picture)
+                changed |= button->geometry();
+            else
+                button->update();
         }
     }
+    if (!changed.isEmpty())
+        m_picture->update(changed);
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()

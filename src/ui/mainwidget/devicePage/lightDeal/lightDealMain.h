@@ -17,6 +17,14 @@
 // (lightTickScheduler): a stalled thread gets one tick of each kind when it
 // comes back, not a burst, and stopping leaves nothing running. Time and
 // chance come from a drovik::light::TimeSource (the SDK's by default).
+//
+// The preview costs nothing while the keyboard picture cannot be seen (its
+// window closed to the tray or minimised, another page shown, its keys
+// showing the key page's states instead of their light colours): then only
+// what goes to the keyboard is computed, and nothing at all when nothing
+// streams. When the picture shows again it gets the current colours at once.
+// While only the preview needs the effect frames, they are computed in the
+// paint tick's wake-ups (as many steps as their own interval gives).
 
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
@@ -40,6 +48,7 @@
 class DSoundCardAudioCapture;
 class MainHidInterFace;
 class QTimer;
+class QWidget;
 class keyboardButCustom;
 class sideLightButtonCustom;
 
@@ -84,8 +93,8 @@ public:
     // and hands them to the effect engine.
     void loadProfileLightConfig();
     // Whether the paint tick may paint.
-    void setPreviewEnabled(bool enabled) { m_isLightShowing = enabled; }
-    void setLightShowStatus(bool enabled) { m_isLightShowing = enabled; }
+    void setPreviewEnabled(bool enabled);
+    void setLightShowStatus(bool enabled) { setPreviewEnabled(enabled); }
     bool isPreviewEnabled() const { return m_isLightShowing; }
     void setLightEngineRunning(bool running);
     bool isKeyboardTickRunning() const { return m_isKeyLightRunning; }
@@ -142,17 +151,27 @@ public slots:
     void onSpectrumChanged(const FrequencySpectrum &spectrum);
     void onAudioOutputDevListChanging();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void applyColorInfo(int kind);
+    // Follows the keyboard picture the key buttons sit on.
+    void watchPicture();
+    bool hasPicture() const;
+    bool isPictureSeen() const;
+    // The picture was shown or hidden, or its keys began or stopped showing
+    // their light colours.
+    void onPictureChanged();
+    bool isStreaming() const;
+    // Runs the ticks the current state needs, and only those.
+    void updateTicks();
+    void catchUpPreview();
     void pushKeyboardColorInfoToSdk();
     void pushSideColorInfoToSdk();
     void clearAllLightColors();
     void clearKeyLightColors();
     void clearSideLightColors();
-    void startEffectTicks();
-    void stopEffectTicks();
-    void startUiTick();
-    void stopUiTick();
     void startStreaming();
     void stopStreaming();
     void onKeyboardLightFrame(const lightCellInfo *frame);
@@ -187,6 +206,12 @@ private:
     QTimer *m_synchronousTimer = nullptr;
     QTimer *m_audioDeviceTimer = nullptr;
     void createTicks();
+
+    QPointer<QWidget> m_picture;
+    // The keys as they were handed over: a new layout deletes them.
+    QList<QPointer<keyboardButCustom>> m_watchedKeys;
+    bool m_pictureShown = false;
+    bool m_previewSeen = false; // as the ticks were last set
 
     QList<int> m_keyLightModes;
     QList<int> m_sideLightModes;

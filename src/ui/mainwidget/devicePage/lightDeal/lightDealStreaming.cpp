@@ -62,12 +62,14 @@ void lightDealMain::startStreaming()
     onSendLightSynchronize0x17Cmd();
     m_synchronousTimer->start();
     m_ticks->start(lightTickScheduler::SendTick);
+    updateTicks();
 }
 
 void lightDealMain::stopStreaming()
 {
     m_ticks->stop(lightTickScheduler::SendTick);
     m_synchronousTimer->stop();
+    updateTicks();
 }
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()

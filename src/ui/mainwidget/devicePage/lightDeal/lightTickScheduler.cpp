@@ -38,18 +38,54 @@ void lightTickScheduler::stop(Tick tick)
     arm();
 }
 
+void lightTickScheduler::setRiding(Tick tick, bool riding)
+{
+    Entry &entry = m_ticks[tick];
+    if (entry.riding == riding)
+        return;
+    entry.riding = riding;
+    // Waking by itself again, it starts from now.
+    if (!riding && entry.active && entry.dueMs < m_clock.elapsed())
+        entry.dueMs = m_clock.elapsed();
+    arm();
+}
+
+bool lightTickScheduler::isWaking() const
+{
+    return std::any_of(std::begin(m_ticks), std::end(m_ticks),
+                       [](const Entry &entry) { return entry.active && !entry.riding; });
+}
+
+void lightTickScheduler::run(Entry &entry)
+{
+    ++entry.runs;
+    if (entry.handler)
+        entry.handler();
+}
+
 void lightTickScheduler::onTimer()
 {
     const qint64 now = m_clock.elapsed();
     for (Entry &entry : m_ticks) {
         if (!entry.active || entry.dueMs > now + kSlackMs)
             continue;
+        if (entry.riding) {
+            // Once for each interval gone by, a few at most.
+            int rides = 0;
+            while (entry.active && entry.dueMs <= now + kSlackMs && rides < kMostRides) {
+                entry.dueMs += entry.intervalMs;
+                ++rides;
+                run(entry);
+            }
+            if (entry.dueMs <= now)
+                entry.dueMs = now + entry.intervalMs;
+            continue;
+        }
         // Missed ticks are not made up: the next one is an interval away.
         entry.dueMs += entry.intervalMs;
         if (entry.dueMs <= now)
             entry.dueMs = now + entry.intervalMs;
-        if (entry.handler)
-            entry.handler();
+        run(entry);
     }
     arm();
 }
@@ -58,7 +94,7 @@ void lightTickScheduler::arm()
 {
     qint64 next = -1;
     for (const Entry &entry : m_ticks) {
-        if (entry.active && (next < 0 || entry.dueMs < next))
+        if (entry.active && !entry.riding && (next < 0 || entry.dueMs < next))
             next = entry.dueMs;
     }
     if (next < 0) {

@@ -3,6 +3,11 @@
 // precise single-shot timer that is armed for the earliest deadline: the
 // thread wakes once for all the ticks that fall due together, and a thread
 // that stalled gets one tick of each kind when it comes back, not a burst.
+//
+// A tick may ride along with the others: it then never wakes the thread by
+// itself, and when the thread wakes for another tick it runs once for each
+// of its intervals that went by since it last ran (at most kMostRides), so
+// it keeps its rate on average with the wake-ups of the other ticks.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,6 +25,8 @@ public:
     // Ticks due within this many milliseconds of the one that wakes the
     // thread run in the same wake.
     static constexpr int kSlackMs = 1;
+    // At most this many runs of a riding tick in one wake.
+    static constexpr int kMostRides = 4;
 
     explicit lightTickScheduler(QObject *parent = nullptr);
 
@@ -32,6 +39,13 @@ public:
     void start(Tick tick);
     void stop(Tick tick);
     bool isActive(Tick tick) const { return m_ticks[tick].active; }
+    // Whether the tick waits for the thread to wake for another one.
+    void setRiding(Tick tick, bool riding);
+    bool isRiding(Tick tick) const { return m_ticks[tick].riding; }
+    // How often the tick ran since the scheduler was made.
+    qint64 runCount(Tick tick) const { return m_ticks[tick].runs; }
+    // Whether the thread is woken at all: some tick is active and not riding.
+    bool isWaking() const;
 
 private:
     void onTimer();
@@ -40,10 +54,14 @@ private:
     struct Entry
     {
         bool active = false;
+        bool riding = false;
+        qint64 runs = 0;
         int intervalMs = 30;
         qint64 dueMs = 0;
         std::function<void()> handler;
     };
+    void run(Entry &entry);
+
     Entry m_ticks[TickCount];
     QTimer *m_timer;
     QElapsedTimer m_clock;

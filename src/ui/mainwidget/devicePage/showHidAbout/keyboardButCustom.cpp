@@ -192,9 +192,17 @@ void keyboardButCustom::setKeyUsableStatus(bool usable)
     m_usable = usable;
 }
 
+template <typename Change> void keyboardButCustom::changeLightShown(Change change)
+{
+    const bool shown = isLightColorShown();
+    change();
+    if (shown != isLightColorShown())
+        emit lightColorShownChanged();
+}
+
 void keyboardButCustom::setCalibrationShowStatus(bool show)
 {
-    m_calibrationShow = show;
+    changeLightShown([&] { m_calibrationShow = show; });
     update();
 }
 
@@ -218,27 +226,42 @@ void keyboardButCustom::setDeadZoneShowStatus(bool show)
 
 void keyboardButCustom::setLightColorShowStatus(bool show)
 {
+    if (show == m_lightColorShow)
+        return;
     m_lightColorShow = show;
+    if (m_multiSelectMode)
+        update();
 }
 
 void keyboardButCustom::setMultiSelectMode(bool on)
 {
-    m_multiSelectMode = on;
+    if (on == m_multiSelectMode)
+        return;
+    changeLightShown([&] { m_multiSelectMode = on; });
+    // The light colour appears or goes.
+    update();
 }
 
 void keyboardButCustom::setLightShowEnabled(bool enabled)
 {
-    m_lightShowEnabled = enabled;
+    changeLightShown([&] { m_lightShowEnabled = enabled; });
 }
 
 void keyboardButCustom::setKeyLightColor(QColor color)
 {
-    if (m_lightShowEnabled) {
-        m_lightColor = color;
+    if (changeKeyLightColor(color))
         update();
-    } else {
-        m_lightColor = kTransparent;
-    }
+}
+
+bool keyboardButCustom::changeKeyLightColor(const QColor &color)
+{
+    const QColor shown = m_lightShowEnabled ? color : kTransparent;
+    if (shown == m_lightColor)
+        return false;
+    m_lightColor = shown;
+    // Outside the multi-select mode the keys do not paint their light
+    // colour: nothing to repaint.
+    return m_lightShowEnabled && isLightColorPainted();
 }
 
 void keyboardButCustom::setCustomLightColor(QColor color)

@@ -62,6 +62,12 @@ public:
     bool isMultiSelectMode() const { return m_multiSelectMode; }
     void setLightShowEnabled(bool enabled);
     void setKeyLightColor(QColor color);
+    // Takes the light colour without repainting; true when the key's
+    // picture changed with it and the caller has to repaint the key.
+    bool changeKeyLightColor(const QColor &color);
+    // Whether the key paints the light colours it is given (the light show
+    // is on and the keys show their light, not the key page's states).
+    bool isLightColorShown() const { return m_lightShowEnabled && isLightColorPainted(); }
     QColor getKeyLightColor() const { return m_lightColor; }
     void setCustomLightColor(QColor color);
     QColor getCustomLightColor() const { return m_customLightColor; }
@@ -86,6 +92,8 @@ public:
 signals:
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
+    // isLightColorShown() changed.
+    void lightColorShownChanged();
 
 protected:
     void enterEvent(QEvent *event) override;
@@ -93,10 +101,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Runs a change of state and tells when it made the light colour show or go.
+    template <typename Change> void changeLightShown(Change change);
     void paintTriggerOverlay(QPainter &painter);
     void paintBody(QPainter &painter, const QColor &fill, const QColor &border);
     void paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border);
     void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
+    // Whether the light colour is part of what the key paints.
+    bool isLightColorPainted() const { return m_multiSelectMode && !m_calibrationShow; }
     void drawText(QPainter &painter, const QRect &rect, int pointSize, const QColor &color, int penWidth,
                   const QString &text);
 

@@ -9,12 +9,14 @@
 #include "../../MainWidgetFixture.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
 
 #include "drovikSdkXml.h"
 
 #include <QFile>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace keypagetest {
@@ -164,9 +166,46 @@ public:
         calls << QStringLiteral("removeMacroCopy");
         return m_sdk->removeMacroCopy(file, profile, macro);
     }
+    bool seniorKeys(const QString &file, QList<QPair<int, QString>> *keys) override
+    {
+        return m_sdk->seniorKeys(file, keys);
+    }
 
 private:
     std::shared_ptr<keyBindingStore> m_sdk = keyBindingStore::sdkStore();
 };
+
+// What a page told the hub, in order: "saved", "limit" or
+// "failed(type,index)".
+struct Reports
+{
+    explicit Reports(DKeyFunctionPage *page)
+        : updates(page, &DKeyFunctionPage::sigShoudUpdateKeyboard),
+          successes(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful),
+          failures(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed)
+    {
+        QObject::connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, page, [this](int key) {
+            if (key == keyBindingSave::kLimitReachedCode)
+                log << QStringLiteral("limit");
+        });
+        QObject::connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, page,
+                         [this] { log << QStringLiteral("saved"); });
+        QObject::connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, page, [this](int type, int index) {
+            log << QStringLiteral("failed(%1,%2)").arg(type).arg(index);
+        });
+    }
+    QString last() const { return log.isEmpty() ? QStringLiteral("none") : log.last(); }
+    int count() const { return updates.size() + successes.size() + failures.size(); }
+
+    QSignalSpy updates;
+    QSignalSpy successes;
+    QSignalSpy failures;
+    QStringList log;
+};
+
+inline void chooseKey(int code, const QString &name)
+{
+    dataManager()->setSelectedKey(code, name);
+}
 
 } // namespace keypagetest

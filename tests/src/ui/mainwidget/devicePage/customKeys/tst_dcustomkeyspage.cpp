@@ -18,6 +18,7 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/themeColor.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 using namespace keypagetest;
 using namespace keyFunctions;
@@ -96,7 +98,7 @@ private slots:
     void keyBringsUpThePageOfItsBinding();
     void magneticKeyboardLooksAtTheHeavyPressFile();
     void functionButtonNeedsAKey();
-    void notAvailableFunctions();
+    void deviceFunctionPages();
     void saveMarksTheKeyAndToasts();
     void failuresAreToldAndNeverSuccessful();
     void layerAndProfileSwitches();
@@ -193,20 +195,61 @@ void TestDCustomKeysPage::functionButtonNeedsAKey()
     QCOMPARE(rig.page->currentButtonId(), int(MouseButton));
 }
 
-void TestDCustomKeysPage::notAvailableFunctions()
+void TestDCustomKeysPage::deviceFunctionPages()
 {
     Rig rig;
+    QTemporaryDir seniorDir;
+    const QByteArray senior = local(seniorDir.filePath(QStringLiteral("SeniorKeyConfig.xml")));
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(senior.constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(senior.constData()), 0);
+    dataManager()->setSeniorKeyXmlPath(QFile::decodeName(senior));
     rig.click(kKeyA, QStringLiteral("A"));
-    for (int id : {KeyConfigButton, KeyboardLightButton, AtmosphereLightButton, SeniorKeysButton, GamePadButton}) {
-        rig.page->onCurIndexChanged_Key(id);
-        QCOMPARE(rig.page->functionPage(id), nullptr);
-        auto *note = rig.page->functionSlot(id)->findChild<QLabel *>(QStringLiteral("label_NotAvailable"));
-        QVERIFY(note);
-        QCOMPARE(note->text(), QStringLiteral("This function is not available yet"));
-        QCOMPARE(rig.page->findChild<QStackedWidget *>()->currentWidget(), rig.page->functionSlot(id));
+    const struct
+    {
+        int button;
+        const char *pageClass;
+    } pages[] = {{KeyConfigButton, "DKeyConfigFunctionPage"},
+                 {KeyboardLightButton, "DKeyboardLightCustomEventPage"},
+                 {AtmosphereLightButton, "DSideLightCustomEventPage"},
+                 {SeniorKeysButton, "DSeniorKeysBindingPage"},
+                 {GamePadButton, "DGamePadView"}};
+    for (const auto &entry : pages) {
+        rig.page->onCurIndexChanged_Key(entry.button);
+        DKeyFunctionPage *page = rig.page->functionPage(entry.button);
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), entry.pageClass);
+        QCOMPARE(page->parentWidget(), rig.page->functionSlot(entry.button));
+        QCOMPARE(rig.page->findChild<QStackedWidget *>()->currentWidget(), rig.page->functionSlot(entry.button));
+        // Brought up for the chosen key.
+        QCOMPARE(page->keyContext().keyCode, kKeyA);
     }
-    // Nothing was stored.
+    QCOMPARE(rig.page->functionPage(GamePadButtonAlt), rig.page->functionPage(GamePadButton));
     QCOMPARE(rig.stores.binding(kKeyA), QString());
+
+    // A click there is told as every other function's save.
+    rig.page->onCurIndexChanged_Key(KeyboardLightButton);
+    rig.page->functionPage(KeyboardLightButton)
+        ->findChild<QRadioButton *>(QStringLiteral("radioButton_BrightnessUp"))
+        ->click();
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("21:0:1:1"));
+    QCOMPARE(rig.lastTip(), QStringLiteral("Operate successful"));
+    QVERIFY(rig.keyA.isCustomKeyMarked());
+
+    // The advanced-key list follows the editor while its page is shown.
+    rig.page->onCurIndexChanged_Key(SeniorKeysButton);
+    auto *list = rig.page->functionPage(SeniorKeysButton)->findChild<QComboBox *>();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(senior.constData(), 2, storeRecords::seniorKey(1, 2, "4")));
+    dataManager()->sendSeniorKeysListItemHaveChanged();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->currentText(), QStringLiteral("MT1"));
+    // The limit of keys bound to advanced keys, told by the hub.
+    for (int key = 10; key < 50; ++key)
+        QVERIFY(rig.stores.bind(key, 40, "1"));
+    rig.page->functionPage(SeniorKeysButton)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    QCOMPARE(rig.lastTip(), QStringLiteral("The number of keys bound to this event type has reached the maximum limit"));
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("21:0:1:1"));
+    dataManager()->setSeniorKeyXmlPath(QString());
 }
 
 void TestDCustomKeysPage::saveMarksTheKeyAndToasts()
@@ -341,17 +384,17 @@ void TestDCustomKeysPage::tabEntryAndDevice()
     QVERIFY(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->isChecked());
 
     dataManager()->setMagneticKeyboard(true);
-    dataManager()->setOnboardProfileIndex(2);
+    dataManager()->setGamePadMode(2);
     rig.page->initPageForDevice();
     QCOMPARE(rig.page->currentFunctionCode(), int(DefaultFunction));
     QVERIFY(!rig.page->functionButton(SeniorKeysButton)->isHidden());
     QVERIFY(!rig.page->functionButton(GamePadButton)->isHidden());
     dataManager()->setMagneticKeyboard(false);
-    dataManager()->setOnboardProfileIndex(3); // leaves the game-pad button as it is
+    dataManager()->setGamePadMode(3); // leaves the game-pad button as it is
     rig.page->initPageForDevice();
     QVERIFY(rig.page->functionButton(SeniorKeysButton)->isHidden());
     QVERIFY(!rig.page->functionButton(GamePadButton)->isHidden());
-    dataManager()->setOnboardProfileIndex(-1);
+    dataManager()->setGamePadMode(-1);
     rig.page->initPageForDevice();
     QVERIFY(rig.page->functionButton(GamePadButton)->isHidden());
     dataManager()->setCurrentDeviceName(QString());

@@ -26,34 +26,6 @@ namespace {
 
 constexpr int kKeyA = 4;
 
-// What a page told the hub, in order: "saved", "limit" or
-// "failed(type,index)".
-struct Reports
-{
-    explicit Reports(DKeyFunctionPage *page)
-        : updates(page, &DKeyFunctionPage::sigShoudUpdateKeyboard),
-          successes(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful),
-          failures(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed)
-    {
-        QObject::connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, page, [this](int key) {
-            if (key == keyBindingSave::kLimitReachedCode)
-                log << QStringLiteral("limit");
-        });
-        QObject::connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, page,
-                         [this] { log << QStringLiteral("saved"); });
-        QObject::connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, page, [this](int type, int index) {
-            log << QStringLiteral("failed(%1,%2)").arg(type).arg(index);
-        });
-    }
-    QString last() const { return log.isEmpty() ? QStringLiteral("none") : log.last(); }
-    int count() const { return updates.size() + successes.size() + failures.size(); }
-
-    QSignalSpy updates;
-    QSignalSpy successes;
-    QSignalSpy failures;
-    QStringList log;
-};
-
 // The choice page of a binding type: 3 multimedia, 4 mouse, 9 shortcuts.
 std::unique_ptr<DKeyChoicePage> choicePage(int type)
 {
@@ -62,11 +34,6 @@ std::unique_ptr<DKeyChoicePage> choicePage(int type)
     if (type == 4)
         return std::make_unique<DMouseKeyPage>();
     return std::make_unique<DHotKeyPage>();
-}
-
-void chooseKey(int code, const QString &name)
-{
-    dataManager()->setSelectedKey(code, name);
 }
 
 } // namespace

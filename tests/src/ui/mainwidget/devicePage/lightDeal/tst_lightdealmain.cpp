@@ -1,7 +1,8 @@
 // The lighting engine against simulated keyboards: tick intervals by speed,
 // every effect streamed in PC-synchronous mode and received byte for byte,
 // synchronous mode across a change of transport, the 2.4 GHz light state
-// and custom colours over the receiver, and a restart right after a stop.
+// and custom colours over the receiver, a restart right after a stop, and
+// the preview that stops while the keyboard picture cannot be seen.
 
 #include "TestSupport.h"
 
@@ -10,11 +11,14 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightScreenSampling.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkLight.h"
 #include "drovikSdkSim.h"
 
 #include <QFile>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -114,7 +118,77 @@ FrequencySpectrum loudSpectrum()
     return spectrum;
 }
 
+// A window with a keyboard picture of a few keys that show their light
+// colours, on the first page of a stack; the second page is another one.
+struct PreviewWindow
+{
+    QWidget window;
+    QStackedWidget *pages = new QStackedWidget(&window);
+    QWidget *picture = new QWidget;
+    QWidget *otherPage = new QWidget;
+    QList<keyboardButCustom *> keys;
+
+    PreviewWindow()
+    {
+        window.resize(400, 200);
+        pages->resize(400, 200);
+        pages->addWidget(picture);
+        pages->addWidget(otherPage);
+        for (int column = 0; column < 8; ++column) {
+            auto *key = new keyboardButCustom(picture);
+            key->setGridPosition(1, column);
+            key->move(10 + 40 * column, 50);
+            key->setLightShowEnabled(true);
+            key->setMultiSelectMode(true);
+            key->setLightColorShowStatus(true);
+            keys.append(key);
+        }
+    }
+    void attach(lightDealMain &engine)
+    {
+        for (keyboardButCustom *key : qAsConst(keys))
+            engine.keyButtonTable[key->getGridRow()][key->getGridColumn()] = key;
+    }
+    // Neon (the colour changes every step) previewed on this picture.
+    void startNeonPreview(lightDealMain &engine)
+    {
+        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
+        attach(engine);
+        engine.setKeyboardColorInfo(record(0, 3));
+        engine.setSideColorInfo(record(1, 2));
+        engine.setPreviewEnabled(true);
+        engine.setLightEngineRunning(true);
+    }
+    // Whether every key shows the colour the engine computed for it.
+    bool showsEngineColours(const lightDealMain &engine) const
+    {
+        for (keyboardButCustom *key : keys) {
+            if (key->getKeyLightColor() != engine.keyColor(key->getGridRow(), key->getGridColumn()))
+                return false;
+        }
+        return true;
+    }
+};
+
+// Ways the picture goes out of sight, and comes back.
+enum class Unseen { WindowHidden, WindowMinimised, OtherPage, KeyPageStates };
+
+void setSeen(PreviewWindow &w, Unseen how, bool seen)
+{
+    switch (how) {
+    case Unseen::WindowHidden: w.window.setVisible(seen); break;
+    case Unseen::WindowMinimised: seen ? w.window.showNormal() : w.window.showMinimized(); break;
+    case Unseen::OtherPage: w.pages->setCurrentIndex(seen ? 0 : 1); break;
+    case Unseen::KeyPageStates:
+        for (keyboardButCustom *key : qAsConst(w.keys))
+            key->setMultiSelectMode(seen);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Unseen)
 
 class TestLightDealMain : public QObject
 {
@@ -369,6 +443,151 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine.keyColor(0, 0) != first, 10000);
         engine.setLightEngineRunning(false);
         QVERIFY(!engine.isKeyboardTickRunning());
+    }
+
+    // While the picture cannot be seen and nothing streams, the engine
+    // neither computes nor paints, and wakes the thread not at all; shown
+    // again, the picture gets the current frame at once.
+    void unseenPictureStopsThePreview_data()
+    {
+        QTest::addColumn<Unseen>("how");
+        QTest::newRow("window closed to the tray") << Unseen::WindowHidden;
+        QTest::newRow("window minimised") << Unseen::WindowMinimised;
+        QTest::newRow("another page shown") << Unseen::OtherPage;
+        QTest::newRow("keys show the key page's states") << Unseen::KeyPageStates;
+    }
+
+    void unseenPictureStopsThePreview()
+    {
+        QFETCH(Unseen, how);
+        PreviewWindow w;
+        w.window.show();
+        lightDealMain engine(nullptr, &m_time);
+        auto *ticks = engine.findChild<lightTickScheduler *>();
+        QVERIFY(ticks);
+        w.startNeonPreview(engine);
+
+        // Seen: the effect frames ride on the paint tick's wake-ups.
+        QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
+        QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));
+        QVERIFY(ticks->isRiding(lightTickScheduler::SideTick));
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::KeyTick) >= 1, 10000);
+        QVERIFY(w.showsEngineColours(engine));
+
+        setSeen(w, how, false);
+        QVERIFY(engine.isKeyboardTickRunning());
+        for (int t = 0; t < lightTickScheduler::TickCount; ++t)
+            QVERIFY2(!ticks->isActive(lightTickScheduler::Tick(t)), qPrintable(QString::number(t)));
+        QVERIFY(!ticks->isWaking());
+        const qint64 keySteps = ticks->runCount(lightTickScheduler::KeyTick);
+        const QColor hiddenColour = engine.keyColor(1, 0);
+
+        setSeen(w, how, true);
+        // at once, before any tick: one step further, and on the keys
+        QCOMPARE(ticks->runCount(lightTickScheduler::KeyTick), keySteps);
+        QVERIFY(engine.keyColor(1, 0) != hiddenColour);
+        QVERIFY(w.showsEngineColours(engine));
+        QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
+        const qint64 paints = ticks->runCount(lightTickScheduler::PaintTick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= paints + 2, 10000);
+
+        engine.setLightEngineRunning(false);
+        QVERIFY(!ticks->isWaking());
+    }
+
+    // What goes to the keyboard does not depend on the picture: with the
+    // window in the tray the frames keep their rate and their colours.
+    void streamingGoesOnWhileThePictureIsUnseen()
+    {
+        Keyboard kb = openKeyboard("KBM002HERGB", sim::Connection::Usb);
+        QVERIFY(kb.hid->isOpened());
+        PreviewWindow w;
+        w.window.show();
+        lightDealMain engine(nullptr, &m_time);
+        auto *ticks = engine.findChild<lightTickScheduler *>();
+        engine.setHidStructInfo(deviceInfo("KBM002HERGB", 0));
+        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
+        engine.setHidInterface(kb.hid.get());
+        w.attach(engine);
+        engine.loadProfileLightConfig();
+        engine.setKeyboardColorInfo(record(0, 3));
+        engine.setSideColorInfo(record(1, 2));
+        engine.setPreviewEnabled(true);
+        engine.setLightEngineRunning(true);
+        engine.setLightSynchronousMode(true);
+        // streaming: the effect ticks keep their own rate
+        QVERIFY(!ticks->isRiding(lightTickScheduler::KeyTick));
+        QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= 2, 10000);
+
+        w.window.hide();
+        QVERIFY(!ticks->isActive(lightTickScheduler::PaintTick));
+        QVERIFY(ticks->isActive(lightTickScheduler::KeyTick));
+        QVERIFY(ticks->isActive(lightTickScheduler::SideTick));
+        QVERIFY(ticks->isActive(lightTickScheduler::SendTick));
+        QVERIFY(!ticks->isRiding(lightTickScheduler::KeyTick));
+        const qint64 paints = ticks->runCount(lightTickScheduler::PaintTick);
+        const qint64 steps = ticks->runCount(lightTickScheduler::KeyTick);
+        const int frames = kb.state().keyFramesReceived;
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= frames + 4, 10000);
+        QVERIFY(ticks->runCount(lightTickScheduler::KeyTick) > steps);
+        QCOMPARE(ticks->runCount(lightTickScheduler::PaintTick), paints);
+        // the keyboard still gets what the engine computes
+        engine.setLightEngineRunning(false);
+        const QByteArray computed = keyColourBytes(engine);
+        const int settled = kb.state().keyFramesReceived;
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= settled + 2, 10000);
+        QCOMPARE(kb.state().keyFrameColors.toHex(), computed.toHex());
+
+        // streaming ends while hidden: nothing is left running
+        engine.setLightEngineRunning(true);
+        engine.setLightSynchronousMode(false);
+        QVERIFY(!ticks->isWaking());
+        QTRY_VERIFY_WITH_TIMEOUT(!kb.state().lightSync, 10000);
+        w.window.show();
+        QVERIFY(w.showsEngineColours(engine));
+        QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));
+    }
+
+    // An engine the page has stopped shows nothing when its picture comes back.
+    void stoppedEngineStaysStoppedWhenShown()
+    {
+        PreviewWindow w;
+        lightDealMain engine(nullptr, &m_time);
+        auto *ticks = engine.findChild<lightTickScheduler *>();
+        w.startNeonPreview(engine);
+        QVERIFY(!ticks->isWaking()); // the window was never shown
+        engine.setLightEngineRunning(false);
+        w.window.show();
+        QVERIFY(!ticks->isWaking());
+        QCOMPARE(ticks->runCount(lightTickScheduler::KeyTick), 0);
+        engine.setLightEngineRunning(true);
+        QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
+        engine.setPreviewEnabled(false);
+        QVERIFY(!ticks->isWaking());
+    }
+
+    // A new layout deletes the keys while the picture stays: the engine
+    // asks the keys it was given no more, and stops painting.
+    void keysOfAnEarlierLayoutAreNotTouched()
+    {
+        PreviewWindow w;
+        w.window.show();
+        lightDealMain engine(nullptr, &m_time);
+        auto *ticks = engine.findChild<lightTickScheduler *>();
+        w.startNeonPreview(engine);
+        QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
+        qDeleteAll(w.keys);
+        w.keys.clear();
+        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
+        QVERIFY(!ticks->isActive(lightTickScheduler::PaintTick));
+        w.window.hide();
+        w.window.show();
+        QVERIFY(!ticks->isWaking());
+        for (auto &row : engine.keyButtonTable)
+            std::fill(std::begin(row), std::end(row), nullptr);
+        engine.setLightEngineRunning(false);
     }
 
     void captureWithoutSoundServerFailsCleanly()

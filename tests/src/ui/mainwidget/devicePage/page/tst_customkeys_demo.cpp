@@ -6,6 +6,7 @@
 #include "DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -18,9 +19,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace pagetest;
 using namespace keyFunctions;
+using deviceFunctions::GamePad;
 
 namespace {
 
@@ -52,6 +55,8 @@ private slots:
     void screenshotOfEveryFunction_data();
     void screenshotOfEveryFunction();
     void softKeyboardPopup();
+    void gamePadModes_data();
+    void gamePadModes();
 
 private:
     QTemporaryDir m_appData;
@@ -76,6 +81,13 @@ void TestCustomKeysDemo::initTestCase()
                  0);
     }
     dataManager()->setMacroXmlPath(QFile::decodeName(macros));
+    // Advanced keys for the binding page's list.
+    const QByteArray seniorKeys = QFile::encodeName(m_appData.filePath(QStringLiteral("SeniorKeyConfig.xml")));
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
+    QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(seniorKeys.constData(), 1, storeRecords::seniorKey(1, 1, "4")));
+    QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(seniorKeys.constData(), 2, storeRecords::seniorKey(2, 2, "225", "5")));
+    dataManager()->setSeniorKeyXmlPath(QFile::decodeName(seniorKeys));
 
     sim::KeyboardConfig config = keyboard("KBM065HERGB");
     const QString path = QString::fromLatin1(sim::addKeyboard(config));
@@ -95,6 +107,8 @@ void TestCustomKeysDemo::cleanupTestCase()
 {
     m_page.reset();
     sim::removeAllKeyboards();
+    dataManager()->setGamePadMode(-1);
+    dataManager()->setSeniorKeyXmlPath(QString());
 }
 
 void TestCustomKeysDemo::screenshotOfEveryFunction_data()
@@ -135,6 +149,39 @@ void TestCustomKeysDemo::softKeyboardPopup()
     QVERIFY(save(shot, QStringLiteral("remap_soft_keyboard")));
     remap->closePopup();
     QVERIFY(!remap->popup()->isVisible());
+}
+
+void TestCustomKeysDemo::gamePadModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("page_GamePad_Xbox360") << 1;
+    QTest::newRow("page_GamePad_Classical") << 2;
+}
+
+void TestCustomKeysDemo::gamePadModes()
+{
+    QFETCH(int, mode);
+    // The keyboard in a game-pad mode offers the function.
+    dataManager()->setGamePadMode(mode);
+    m_keys->initPageForDevice();
+    QVERIFY(!m_keys->functionButton(GamePadButton)->isHidden());
+    dataManager()->setSelectedKey(20, QStringLiteral("Q"));
+    m_keys->functionButton(GamePadButton)->click();
+    auto *pad = qobject_cast<DGamePadView *>(m_keys->functionPage(GamePadButton));
+    const GamePad shown = mode == 1 ? GamePad::Xbox360 : GamePad::Classical;
+    pad->controlButton(shown, 10)->click();
+    QCoreApplication::processEvents();
+    QVERIFY(pad->controlButton(shown, 10)->isVisible());
+    const QImage shot = m_page->grab().toImage();
+    QVERIFY(notBlank(shot));
+    QVERIFY(save(shot, QString::fromLatin1(QTest::currentDataTag())));
+    // The tip above a control.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(pad->controlButton(shown, 10), &enter);
+    QVERIFY(pad->tipWindow()->isVisible());
+    QVERIFY(save(pad->tipWindow()->grab().toImage(), QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("_tip")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(pad->controlButton(shown, 10), &leave);
 }
 
 TAVRIN_TEST_MAIN(TestCustomKeysDemo)

@@ -39,6 +39,18 @@ QString describe(const QColor &c)
 
 const QColor kNothing(0, 0, 0, 0);
 
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject
+{
+    int count = 0;
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 enum State {
     Plain = 0,
     Selected = 1,
@@ -60,6 +72,9 @@ private slots:
     void multiSelectShowsLightColours_data();
     void multiSelectShowsLightColours();
     void lightColourDiscardedWhileLightShowDisabled();
+    void lightColourRepaintsOnlyWhereItShows_data();
+    void lightColourRepaintsOnlyWhereItShows();
+    void lightColourTakenOutsideMultiSelectShowsLater();
     void lShapedEnterKey();
     void lShapedEnterWithOtherShapeKindDrawsNothing();
     void ownOutlineOfModelSpecificKeys();
@@ -160,6 +175,66 @@ void TestKeyboardButCustom::lightColourDiscardedWhileLightShowDisabled()
     const QImage image = paint(key);
     COMPARE_PIXEL(image, 20, 20, kNothing);
     COMPARE_PIXEL(image, 0, 20, QColor(255, 49, 53));
+}
+
+// The lighting engine hands every key its colour at each paint tick; only a
+// key that paints its light colour, and only when that colour changed, has
+// to be repainted.
+void TestKeyboardButCustom::lightColourRepaintsOnlyWhereItShows_data()
+{
+    QTest::addColumn<bool>("multiSelect");
+    QTest::addColumn<bool>("calibration");
+    QTest::addColumn<bool>("lightShow");
+    QTest::addColumn<QColor>("previous");
+    QTest::addColumn<bool>("repaint");
+    QTest::addColumn<QColor>("kept");
+    const QColor green(0, 255, 0);
+    const QColor red(255, 0, 0);
+    QTest::newRow("multi-select, new colour") << true << false << true << red << true << green;
+    QTest::newRow("multi-select, same colour") << true << false << true << green << false << green;
+    QTest::newRow("key page: not painted") << false << false << true << red << false << green;
+    QTest::newRow("calibration: not painted") << true << true << true << red << false << green;
+    QTest::newRow("light show off") << true << false << false << red << false << kNothing;
+}
+
+void TestKeyboardButCustom::lightColourRepaintsOnlyWhereItShows()
+{
+    QFETCH(bool, multiSelect);
+    QFETCH(bool, calibration);
+    QFETCH(bool, lightShow);
+    QFETCH(QColor, previous);
+    QFETCH(bool, repaint);
+    QFETCH(QColor, kept);
+
+    keyboardButCustom key;
+    key.setLightShowEnabled(true);
+    key.setKeyLightColor(previous);
+    key.setMultiSelectMode(multiSelect);
+    key.setCalibrationShowStatus(calibration);
+    key.setLightShowEnabled(lightShow);
+    QCOMPARE(key.changeKeyLightColor(QColor(0, 255, 0)), repaint);
+    QCOMPARE(key.getKeyLightColor(), kept);
+}
+
+// A colour taken on the key page (no repaint then) shows as soon as the
+// keys switch to showing their light colours.
+void TestKeyboardButCustom::lightColourTakenOutsideMultiSelectShowsLater()
+{
+    QWidget window;
+    auto *key = new keyboardButCustom(&window);
+    key->setKeySize(40, 40);
+    key->setLightShowEnabled(true);
+    key->setLightColorShowStatus(true);
+    PaintCounter painted(key);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(painted.count > 0, 10000);
+    key->setKeyLightColor(QColor(0, 0, 255));
+    QCOMPARE(key->getKeyLightColor(), QColor(0, 0, 255));
+    const int before = painted.count;
+    key->setMultiSelectMode(true);
+    QTRY_VERIFY_WITH_TIMEOUT(painted.count > before, 10000);
+    COMPARE_PIXEL(paint(*key), 20, 20, QColor(0, 0, 255));
 }
 
 void TestKeyboardButCustom::lShapedEnterKey()
