@@ -9,12 +9,14 @@
 #include "../../MainWidgetFixture.h"
 
 #include "DDataManager.h"
+#include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "device/deviceConstants.h"
 #include "device/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -57,6 +59,7 @@ struct DDevicePageTestAccess
                    : QString();
     }
     static bool busy(const DDevicePage &page) { return page.isBusy(); }
+    static constexpr int kCalibrationStopWaitMs = DDevicePage::kCalibrationStopWaitMs;
     static QString dataDir(const DDevicePage &page) { return page.m_deviceDataDir; }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
@@ -166,6 +169,25 @@ inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
 {
     QTest::qWait(1);
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
+}
+
+// Waits until every report queued so far on the open keyboard's transport
+// has reached the keyboard: the transport writes its queue in order, so once
+// a marker queued now is written, so is everything before it. The marker
+// (report ID 0, command 0xff) is no command the keyboard knows, and the
+// helpers below that look for commands do not see it. False when no
+// keyboard is open or the queue did not drain in time.
+inline bool drainTransport(const DDevicePage &page, int timeoutMs = 30000)
+{
+    DDeviceKeyboardLink *link = DDevicePageTestAccess::openLink(page);
+    MainHidInterFace *transport = link ? link->getHidInterFace() : nullptr;
+    if (!transport)
+        return false;
+    unsigned char marker[device::kReportSize] = {0x00, 0xff};
+    auto tracker = std::make_shared<HidWriteTracker>();
+    if (transport->hidApi_Write(marker, tracker) != 0)
+        return false;
+    return tracker->waitUntilWritten(timeoutMs) && tracker->written() == 1;
 }
 
 // What the page showed in a message box.

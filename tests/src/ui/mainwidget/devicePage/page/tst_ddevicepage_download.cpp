@@ -105,6 +105,12 @@ public:
         return answer.at(0).at(0).toInt();
     }
     DDevicePageDownload *downloader() const { return page->findChild<DDevicePageDownload *>(); }
+    // No download runs, so none will queue a report later, and what was
+    // queued before has reached the keyboard.
+    bool nothingMoreGoesToTheKeyboard() const
+    {
+        return !(downloader() && downloader()->isRunning()) && drainTransport(*page);
+    }
 
     QList<QByteArray> paths;
     std::shared_ptr<sim::SimulatedKeyboard> board;
@@ -347,7 +353,7 @@ private slots:
         QCOMPARE(rig.messages.size(), 1);
         for (const QString &part : named)
             QVERIFY2(rig.messages.first().text.contains(part), qPrintable(rig.messages.first().text));
-        QTest::qWait(50);
+        QVERIFY(rig.nothingMoreGoesToTheKeyboard());
         QVERIFY(rig.downloadReports().isEmpty());
     }
 
@@ -403,7 +409,7 @@ private slots:
         if (copyEvents == 6)
             QCOMPARE(QByteArray(copy.front().keyCode), QByteArray("5"));
         // Nothing goes to the keyboard now.
-        QTest::qWait(50);
+        QVERIFY(rig.nothingMoreGoesToTheKeyboard());
         QVERIFY(rig.downloadReports().isEmpty());
     }
 };

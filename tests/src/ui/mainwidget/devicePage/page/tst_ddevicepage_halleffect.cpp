@@ -64,15 +64,25 @@ axisTriggerDataStu storedTrigger(const keyboardButCustom *key)
 }
 
 // A page with the simulated keyboard open, shown on the trigger page's
-// travel tab.
+// travel tab; its timers run on `clock` when one is given.
 class Rig
 {
 public:
-    Rig()
+    explicit Rig(const std::shared_ptr<FakeClock> &clock = nullptr)
     {
         path = sim::addKeyboard(keyboard(kModel));
         board = sim::keyboard(path);
-        page = openPage(QString::fromLatin1(path), nullptr, recordingMessages(&messages));
+        PageOptions options = recordingMessages(&messages);
+        if (clock) {
+            options.clock = clock;
+            page = makePage(options);
+            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+            clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+            if (!QTest::qWaitFor([&] { return opened.count() >= 1; }, 30000) || !waitIdle(*page))
+                qWarning("the keyboard did not open on the test's clock");
+        } else {
+            page = openPage(QString::fromLatin1(path), nullptr, options);
+        }
         if (DDevicePageTestAccess::openPath(*page).isEmpty())
             qFatal("the keyboard did not open");
         page->show();
@@ -101,7 +111,9 @@ public:
     {
         if (!QTest::qWaitFor([&] { return commands(*board, code).size() >= count; }, 5000))
             qWarning("the keyboard received %d reports 0x%02x of %d", int(commands(*board, code).size()), code, count);
-        QTest::qWait(20); // none more
+        // None more: whatever the page queued with them has arrived too.
+        if (!drainTransport(*page))
+            qWarning("the transport's queue did not drain");
         return commands(*board, code);
     }
     // The 0x29 reports with sub-command `sub` that reached the keyboard.
@@ -196,7 +208,7 @@ private slots:
         QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
         rig.page->onMagneticSwitchKeysAxialType(3, 0);
         rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
-        QTest::qWait(50);
+        QVERIFY(drainTransport(*rig.page));
         QCOMPARE(commands(*rig.board, 0x29).size() + commands(*rig.board, 0x91).size()
                      + commands(*rig.board, 0x92).size(),
                  0);
@@ -301,7 +313,7 @@ private slots:
         QCOMPARE(b->getDeadZoneTop(), 2);
         QCOMPARE(b->getDeadZoneBottom(), 7);
 
-        QTest::qWait(50);
+        QVERIFY(drainTransport(*rig.page));
         const sim::KeyboardState state = rig.board->state();
         for (int place = 0; place < 132; ++place) {
             const keyboardButCustom *key = keyAt(place / 22, place % 22);
@@ -351,7 +363,7 @@ private slots:
         rig.board->clearReceivedReports();
         rig.page->onIntensityTrackingListenStatus(true);
         rig.click(a);
-        QTest::qWait(50);
+        QVERIFY(drainTransport(*rig.page));
         QCOMPARE(rig.magneticReports(2).size(), 0);
 
         rig.page->onCurIndexChangedMainPage(1);
@@ -463,13 +475,19 @@ private slots:
     // page in calibration for good.
     void stoppedCalibrationWithoutAnswer()
     {
-        Rig rig;
+        auto clock = std::make_shared<FakeClock>();
+        Rig rig(clock);
         rig.board->injectFault(sim::Fault::drop(0x21).times(1000).withSubCode(8));
         rig.page->onAllKeysCalibrationMode(0, 1);
         rig.page->onAllKeysCalibrationMode(0, 0);
-        QTest::qWait(200);
+        // The stop reached the keyboard, and whatever it answered arrived.
+        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 2);
+        QVERIFY(drainTransport(*rig.page));
+        QCoreApplication::processEvents();
+        clock->advance(DDevicePageTestAccess::kCalibrationStopWaitMs - 1);
         QVERIFY(dataManager()->getDevicePageFlag());
-        QTRY_VERIFY_WITH_TIMEOUT(!dataManager()->getDevicePageFlag(), 6000);
+        clock->advance(1);
+        QVERIFY(!dataManager()->getDevicePageFlag());
         rig.page->onCurIndexChangedMainPage(0);
         QVERIFY(rig.toast() != QStringLiteral("Key calibration in progress, please wait a moment"));
     }

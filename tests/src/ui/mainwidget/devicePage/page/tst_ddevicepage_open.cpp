@@ -267,10 +267,17 @@ private slots:
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
         const auto kb = sim::keyboard(simPath);
-        kb->setLatency(15); // the keys are read slowly enough to pull the plug in between
-        auto page = makePage();
+        // Ten keys answer, the eleventh never does; the page's clock stands
+        // still, so the open waits on that key until the plug is pulled.
+        kb->injectFault(sim::Fault::drop(0x21).always().after(10).withSubCode(5));
+        auto clock = std::make_shared<FakeClock>();
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, 20000));
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 11; }, 20000));
+        QCOMPARE(opened.count(), 0);
         kb->unplug();
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
         QVERIFY(!opened.at(0).at(1).toBool());

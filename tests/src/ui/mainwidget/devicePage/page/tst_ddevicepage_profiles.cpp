@@ -3,7 +3,8 @@
 // hostile profile names and their way back in, imports the store refuses
 // (another model, broken files) or the user declines (keys that start
 // programs), the reset question closed without an answer, restore and
-// reset on the keyboard, and profile switches the keyboard reports.
+// reset on the keyboard, profile switches the keyboard reports, and
+// renames and new profiles the profile file cannot take.
 
 #include "DevicePageFixture.h"
 
@@ -11,10 +12,13 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 
+#include "xml/XmlStoreCache.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -119,6 +123,19 @@ int settingsReports(const sim::SimulatedKeyboard &keyboard, int sub, int byte6 =
     }
     return count;
 }
+
+// Every store write fails at its commit while this lives, as on a full
+// disk: the new file is written but never put in place.
+struct FailingStoreWrites
+{
+    FailingStoreWrites()
+    {
+        DrovikXml::setBeforeCommitHookForTesting([](QSaveFile &file) { file.cancelWriting(); });
+    }
+    ~FailingStoreWrites() { DrovikXml::setBeforeCommitHookForTesting(nullptr); }
+    FailingStoreWrites(const FailingStoreWrites &) = delete;
+    FailingStoreWrites &operator=(const FailingStoreWrites &) = delete;
+};
 
 } // namespace
 
@@ -345,6 +362,58 @@ private slots:
         QCOMPARE(profileList(*page)->currentData().toInt(), 2);
         pick(*page, 1);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 1);
+    }
+
+    // The profile file cannot be written: the user is told the change
+    // failed, nothing says it worked, and the file, the store and the list
+    // keep the profiles as they were.
+    void profileChangesTheStoreCannotWrite_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("pageAfter");
+        // The rename's edit row stays, so the user can save again.
+        QTest::newRow("rename") << "rename" << "Modify profile info failed" << "page_ModifyName";
+        QTest::newRow("create") << "create" << "Create profile failed" << "page_ProfileList";
+    }
+    void profileChangesTheStoreCannotWrite()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, shown);
+        QFETCH(QString, pageAfter);
+        QList<ShownMessage> messages;
+        m_simPath = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(m_simPath), nullptr, recordingMessages(&messages));
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        const QByteArray before = readAll(file);
+        QVERIFY(!before.isEmpty());
+        {
+            FailingStoreWrites failing;
+            if (change == QLatin1String("rename"))
+                rename(*page, QStringLiteral("Mine"));
+            else
+                page->onProfileCreate();
+        }
+        QCOMPARE(toast(*page), shown);
+        for (const ShownMessage &message : qAsConst(messages))
+            QVERIFY2(!message.text.contains(QLatin1String("successful")), qPrintable(message.text));
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), pageAfter);
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, "Profile1"}}));
+        QCOMPARE(listedNames(*page), QStringList{"Profile1"});
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("*.xml.*")}, QDir::Files),
+                 QStringList());
+
+        // With the disk writable again the same change goes through.
+        if (change == QLatin1String("rename")) {
+            page->on_pushButton_Save_clicked();
+            QCOMPARE(toast(*page), QStringLiteral("Modify profile info successful"));
+            QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, "Mine"}}));
+        } else {
+            page->onProfileCreate();
+            QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
+            QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
+        }
     }
 
     void exportFileNames_data()
