@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "QtLinguist.h"
 #include "crashDump/crashDump.h"
+#include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/dloginwidget.h"
 
 #include <QAbstractSpinBox>
@@ -69,6 +70,7 @@ bool takesKey(const QWidget *widget, int key)
 DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning)
     : QtSingleApplication(appId, argc, argv)
 {
+    StartupTrace::mark("application object, display connected");
     // Crash reports go beside the settings and logs of the same user.
     setCrashDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                        + QStringLiteral("/dump"));
@@ -82,8 +84,10 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
     if (!alreadyRunning)
         initSettings();
+    StartupTrace::mark("settings, theme and language");
 
     initSingleInstance(alreadyRunning);
+    StartupTrace::mark("single-instance channel");
 
     if (!alreadyRunning && !m_secondInstance)
         initLoginWidget();
@@ -94,6 +98,15 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
     if (!m_secondInstance)
         showPendingCrashNotice();
+
+    // However the loop ends (SIGTERM, the tray's Quit, the last window
+    // closed), every thread is told to end at once.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_mainWidget)
+            m_mainWidget->stopWorkForQuit();
+        else if (m_dataManagerUsed)
+            DDataManager::instance()->requestStop();
+    });
 }
 
 DAppllication::~DAppllication()
@@ -240,16 +253,43 @@ void DAppllication::onLoginFinished(bool bok)
     m_loginWidget->fadeOutAndHide();
 
     m_mainWidget = new DMainWidget(nullptr);
+    StartupTrace::mark("main window built");
+    watchForFirstFrame(m_mainWidget);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
+    StartupTrace::mark("main window shown");
 
     m_raiseWindow = m_mainWidget.data();
     setActivationWindow(m_mainWidget, true);
 
     const QSettings user(dataManager()->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
     const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp")))
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
         m_mainWidget->hide();
+        // No frame to wait for: the tray icon is the way back to the window.
+        m_mainWidget->finishStart();
+    }
+}
+
+void DAppllication::watchForFirstFrame(QWidget *window)
+{
+    // The first paint of the window is its first frame; the trace ends once
+    // it is on the screen.
+    class FirstPaint : public QObject
+    {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                deleteLater();
+                QTimer::singleShot(0, [] { StartupTrace::finish(); });
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new FirstPaint(window));
 }
 
 void DAppllication::handleArguments(const QString &first, const QString &second)

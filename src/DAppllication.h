@@ -55,6 +55,7 @@ private:
     void connectToRunningInstance();
     void startLocalServer();
     void initLoginWidget();
+    void watchForFirstFrame(QWidget *window);
     void handleArguments(const QString &first, const QString &second);
     void showPendingCrashNotice();
     // The data manager; remembers that it exists so that it is shut down.

@@ -22,6 +22,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdint>
+
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const char kDefaultConfigResource[] = ":/images/configDir/DrovikDefaultConfig.ini";
@@ -95,6 +105,45 @@ int defaultRoutePresent()
     return readAny ? 0 : -1;
 }
 
+// A socket the kernel makes readable whenever a link, an address or a route
+// changes: the internet state is looked at again then, not every two
+// seconds. -1 where there is none.
+int openRouteWatch()
+{
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
+    if (fd < 0)
+        return -1;
+    sockaddr_nl address{};
+    address.nl_family = AF_NETLINK;
+    address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sleeps until the routes change or wakeFd is written; false when woken.
+bool waitForRouteChange(int routeFd, int wakeFd)
+{
+    pollfd fds[2] = {{routeFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    while (::poll(fds, 2, -1) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    if (fds[1].revents)
+        return false;
+    // The messages themselves do not matter: the tables are read again.
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::recv(routeFd, buffer, sizeof buffer, MSG_DONTWAIT);
+        // ENOBUFS: notices were lost, which does not matter either.
+        if (n <= 0 && !(n < 0 && errno == ENOBUFS))
+            break;
+    }
+    return true;
+}
+
 } // namespace
 
 DDataManager *DDataManager::instance()
@@ -131,17 +180,33 @@ DDataManager::~DDataManager()
         s_instance = nullptr;
 }
 
+void DDataManager::requestStop()
+{
+    {
+        QMutexLocker lock(&m_pollMutex);
+        m_pollRunning = false;
+        m_pollWake.wakeAll();
+    }
+    if (m_pollWakeFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_pollWakeFd, &one, sizeof one);
+    }
+    if (m_pcInfoThread)
+        m_pcInfoThread->requestStop();
+}
+
 void DDataManager::shutdown()
 {
+    // Both threads are told first and joined after, so they end together.
+    requestStop();
     if (m_pollThread) {
-        {
-            QMutexLocker lock(&m_pollMutex);
-            m_pollRunning = false;
-            m_pollWake.wakeAll();
-        }
         m_pollThread->wait();
         delete m_pollThread;
         m_pollThread = nullptr;
+    }
+    if (m_pollWakeFd >= 0) {
+        ::close(m_pollWakeFd);
+        m_pollWakeFd = -1;
     }
     if (m_pcInfoThread) {
         m_pcInfoThread->stop();
@@ -365,14 +430,24 @@ ftpAccountInfo DDataManager::getFtpAccount() const
 
 void DDataManager::startInternetPoll()
 {
+    m_pollWakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_pollThread = QThread::create([this] {
+        const int routes = m_pollWakeFd >= 0 ? openRouteWatch() : -1;
         while (m_pollRunning) {
             getInternetConType();
+            if (routes >= 0) {
+                if (!waitForRouteChange(routes, m_pollWakeFd))
+                    break;
+                continue;
+            }
+            // No route notices: look again every two seconds.
             QMutexLocker lock(&m_pollMutex);
             if (!m_pollRunning)
                 break;
             m_pollWake.wait(&m_pollMutex, kPollPeriodMs);
         }
+        if (routes >= 0)
+            ::close(routes);
     });
     m_pollThread->setObjectName(QStringLiteral("internetPoll"));
     m_pollThread->start();

@@ -1,6 +1,7 @@
 #include "DAppllication.h"
 #include "crashDump/crashDump.h"
 #include "crashDump/systemHelpers.h"
+#include "logCollect/StartupTrace.h"
 #include "singleApplication/InstanceLock.h"
 #include "systemSignals/TerminationSignalWatcher.h"
 
@@ -8,10 +9,12 @@
 
 namespace {
 const QString kAppId = QStringLiteral("TavrinV2.0_1.2.0.1");
+const char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 }
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::begin();
     installCrashDumpFilter();
 
     // Only one copy runs at a time; the lock dies with its owner, so a crashed
@@ -31,7 +34,17 @@ int main(int argc, char *argv[])
     if (getWindowsVersion() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 
+    // Every window is drawn with the raster engine. Left to itself, the X11
+    // platform would load the OpenGL stack (Mesa with its compiler, some
+    // 40 MB) only to choose the windows' visuals. A user's own choice is
+    // kept, and programs started from here get the environment as it was.
+    const bool glChosenByUser = qEnvironmentVariableIsSet(kGlIntegration);
+    if (!glChosenByUser)
+        qputenv(kGlIntegration, "none");
+
     DAppllication app(kAppId, argc, argv, alreadyRunning);
+    if (!glChosenByUser)
+        qunsetenv(kGlIntegration);
     if (app.isSecondInstance())
         return 1;
 

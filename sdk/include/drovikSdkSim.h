@@ -185,6 +185,8 @@ public:
     void setDownloadStatus(quint8 status);
     // Byte 14 of the status report (the keyboard mode some models report).
     void setKeyboardMode(quint8 mode);
+    // Byte 18 of the status report: the functions the keyboard offers.
+    void setCapabilities(quint8 capabilities);
     // A boot-keyboard key report (reply 0x04) of 8 bytes.
     void sendKeyReport(const QByteArray &bootReport);
     // A key whose function the computer carries out (reply 0x20).

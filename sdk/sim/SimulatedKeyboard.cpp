@@ -441,6 +441,12 @@ void SimulatedKeyboard::setKeyboardMode(quint8 mode)
     m_state.keyboardMode = mode;
 }
 
+void SimulatedKeyboard::setCapabilities(quint8 capabilities)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.capabilities = capabilities;
+}
+
 void SimulatedKeyboard::sendKeyReport(const QByteArray &bootReport)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -201,6 +201,16 @@ int MainHidInterFace::hidApi_Close()
     return 0;
 }
 
+void MainHidInterFace::requestStop()
+{
+    m_shakeHandsTimer->stop();
+    const int handle = m_hidHandle;
+    m_isOpened = false;
+    if (handle)
+        CDrovikHid_HidWakeUp(handle);
+    CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
+}
+
 bool MainHidInterFace::isOpened() const
 {
     return m_isOpened;
@@ -224,6 +234,14 @@ void MainHidInterFace::onShakeHandsRuning()
     if (hidApi_Write(handshake) < 0)
         qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                            << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+}
+
+int MainHidInterFace::readReport(int handle, unsigned char *buffer)
+{
+    // A short report leaves the rest of the buffer zero: nothing beyond what
+    // the device sent is passed on.
+    std::memset(buffer, 0, kReportSize);
+    return m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
 }
 
 bool MainHidInterFace::nothingToWrite()
@@ -256,6 +274,10 @@ void MainHidInterFace::run()
             m_clock->pace(m_pacingTimer);
             continue;
         }
+        // A turn ends with a pacing period; a write turn that wrote nothing
+        // needs none: the reports written stay two periods apart, and an
+        // idle keyboard costs two wake-ups fewer per report.
+        bool pace = true;
         if (!m_readTurn) {
             QByteArray report;
             {
@@ -268,15 +290,23 @@ void MainHidInterFace::run()
                 if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
                     report = m_lightQueue.takeFirst();
             }
+            pace = !report.isNull();
             if (!report.isNull() && m_isOpened)
                 CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
                                         m_hidPathLatin1.constData());
             m_readTurn = true;
         } else {
-            // A short report leaves the rest of the buffer zero: nothing
-            // beyond what the device sent is passed on.
-            std::memset(buffer, 0, sizeof buffer);
-            const int n = m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
+            int n = readReport(handle, buffer);
+            if (n == 0 && nothingToWrite()) {
+                // Idle: sleep until a report comes in or one is queued (a
+                // queued report, a completed light frame and close all wake
+                // the wait). A report that came in is read in this same turn.
+                const int waited = CDrovikHid_HidWaitForInput(handle, kIdleWaitMs);
+                if (waited > 0)
+                    n = readReport(handle, buffer);
+                else if (waited < 0)
+                    n = -1;
+            }
             if (n > 0) {
                 const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
                 // The serial number goes out as read: a cut reply must not
@@ -285,13 +315,6 @@ void MainHidInterFace::run()
                     emit sigHidSnGetOver(copy.left(n), m_strHidName);
                 else
                     emit sigHidDataArrived(copy, n, m_deviceIndex);
-            } else if (n == 0 && nothingToWrite()) {
-                // Idle: sleep until a report comes in or one is queued.
-                if (CDrovikHid_HidWaitForInput(handle, kIdleWaitMs) < 0 && m_isOpened) {
-                    qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
-                                         << m_strHidName << m_strHidPath;
-                    m_isOpened = false;
-                }
             } else if (n < 0 && m_isOpened) {
                 qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
                                      << m_strHidName << m_strHidPath;
@@ -299,6 +322,7 @@ void MainHidInterFace::run()
             }
             m_readTurn = false;
         }
-        m_clock->pace(m_pacingTimer);
+        if (pace)
+            m_clock->pace(m_pacingTimer);
     }
 }

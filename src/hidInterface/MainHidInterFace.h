@@ -43,6 +43,9 @@ public:
     int hidApi_WriteLight(const unsigned char *report);
     // Stops and joins the thread, then closes the device. Always 0.
     int hidApi_Close();
+    // Quit: ends the loop and the handshake at once, without waiting for the
+    // thread; hidApi_Close or the destructor joins it and closes the device.
+    void requestStop();
     bool isOpened() const;
     void setLightWriteEnabled(bool enabled);
 
@@ -53,7 +56,10 @@ public:
     QString lastOpenErrorText() const { return m_lastOpenErrorText; }
 
     // How long the loop may idle on an open device before it looks again.
-    static constexpr int kIdleWaitMs = 500;
+    // Everything it waits for wakes it (a report in, a report queued, a
+    // close), so this only bounds a wake-up that got lost; the handshake
+    // comes every second anyway.
+    static constexpr int kIdleWaitMs = 10000;
 
 public slots:
     void onShakeHandsRuning();
@@ -70,6 +76,8 @@ protected:
 
 private:
     int frameLimit() const;
+    // One non-blocking read into the 64-byte buffer: its length, 0, or -1.
+    int readReport(int handle, unsigned char *buffer);
     bool nothingToWrite();
 
     highPrecisionTimerStu m_pacingTimer{};

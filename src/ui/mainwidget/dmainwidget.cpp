@@ -5,6 +5,7 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
+#include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
 #include "ui/mainwidget/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -95,6 +96,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
 
     DDataManager *dm = DDataManager::instance();
     ui->setupUi(this);
+    StartupTrace::mark("main window form");
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     mainWidgetInstance = this;
@@ -152,15 +154,20 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     userSettings->setIniCodec("UTF-8");
     writeFirstRunDefaults();
 
+    // The tray icon comes after the first frame (finishStart); its menu is
+    // there from the start.
     qDebug() << "1.CreatTrayIcon  and  registerDevice";
-    createTrayIcon();
+    createTrayMenu();
     registerDevice();
+    StartupTrace::mark("device events");
 
     qDebug() << "2.Init Drovik Sdk";
     initDrovikSdk();
+    StartupTrace::mark("SDK and its stores");
 
     qDebug() << "3.Init Widgets";
     initWidgets();
+    StartupTrace::mark("device page");
 
     hardwareSensingView = new DHardwareSensingInfoView(this);
     hardwareSensingView->hide();
@@ -182,6 +189,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     const int themeIndex = userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
     qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
     onChangAppTheme(themeIndex);
+    StartupTrace::mark("theme applied");
 
     mousePointTimer = new QTimer(this);
     connect(mousePointTimer, &QTimer::timeout, this, &DMainWidget::onGetMousePoint_Timer);
@@ -198,6 +206,13 @@ DMainWidget::~DMainWidget()
         mainWidgetInstance = nullptr;
     delete userSettings;
     delete ui;
+}
+
+void DMainWidget::finishStart()
+{
+    startFinishQueued = true;
+    if (!trayIcon)
+        createTrayIcon();
 }
 
 void DMainWidget::writeFirstRunDefaults()

@@ -11,11 +11,13 @@
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QButtonGroup>
@@ -106,11 +108,29 @@ DDevicePage::~DDevicePage()
     cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
+    // Every other wait ends too: a link going away below would end its wait
+    // as "device gone" and run what comes next (opening the keyboard, telling
+    // the half-destroyed main window) from inside this destructor.
+    m_linkReadyWaiters.clear();
+    for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
+        wait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         delete link;
     KeyboardLinkListMap.clear();
     delete m_lightEngine;
     delete ui;
+}
+
+void DDevicePage::stopForQuit()
+{
+    stopLightEngineIfRunning();
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
+        MainHidInterFace *transport = link->getHidInterFace();
+        if (!transport)
+            continue;
+        stopDownloadTo(transport);
+        transport->requestStop();
+    }
 }
 
 void DDevicePage::construct()
@@ -151,10 +171,10 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The lighting, performance and trigger pages come into
-    // page_LightsConfig, page_Performance and page_TriggerSetting; until
-    // they exist the containers stay empty.
+    // The lighting page comes into page_LightsConfig; until it exists the
+    // container stays empty.
     setUpCustomKeysPage();
+    createTriggerAndPerformancePages();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -168,9 +188,8 @@ void DDevicePage::construct()
 
     ui->label_Charging->hide();
     batteryAnimationStep = 0;
-    m_batteryTimer = new QTimer(this);
-    m_batteryTimer->setInterval(kBatteryStepMs);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
+    connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);
@@ -361,7 +380,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
     m_triggerFunctionTab = -1;
-    DDataManager::instance()->setDevicePageFlag(false);
+    m_triggerPage->exitCalibrationMode();
 
     resetPageButtons();
     struct
@@ -380,6 +399,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         if (page.id != index)
             continue;
         ui->stackedWidget->setCurrentWidget(page.page);
+        showFeaturePage(index);
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }

@@ -11,6 +11,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
@@ -145,10 +146,12 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation page takes the profile here; the lighting and
-    // performance pages will too once they exist.
+    // The key customisation and performance pages take the profile here; the
+    // lighting page will too once it exists.
     m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
+    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_performancePage->setXmlProfilePath(m_xmlProfilePath);
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";

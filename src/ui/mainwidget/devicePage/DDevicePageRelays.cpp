@@ -6,6 +6,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
@@ -186,8 +187,9 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
     if (!m_services.askYesNo(this, tr("Tip"), tr("Note that the device will restart!"))) {
-        // The performance page shows the keyboard's own mode again once it
-        // exists; nothing is sent.
+        // The performance page shows the keyboard's own mode again; nothing
+        // is sent.
+        m_performancePage->updateGamePadModeShow();
         return;
     }
     if (currentKeyboardLink)

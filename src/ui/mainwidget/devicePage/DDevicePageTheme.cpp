@@ -7,6 +7,8 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -93,6 +95,11 @@ void DDevicePage::retranslateText()
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_customKeysPage->retranslateText();
+    // The feature pages' texts follow while a keyboard is open.
+    if (currentDeviceListItem) {
+        m_performancePage->retranslateText();
+        m_triggerPage->retranslateText();
+    }
 }
 
 void DDevicePage::updateThemeStyle()
@@ -183,6 +190,8 @@ void DDevicePage::updateThemeStyle()
     ui->pushButton_Reset->setFont(sized(normal, 11));
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
+    m_performancePage->updateThemeStyle();
+    m_triggerPage->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
