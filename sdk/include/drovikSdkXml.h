@@ -346,6 +346,10 @@ bool CDrovikXML_SelectAllKeyOrMouseEvent(const char *path, const char *macroInde
 // Append events after the macro's events; all or none are stored.
 int CDrovikXML_AddKeyOrMouseEventItem(const char *path, macroEventList events,
                                       const char *macroIndex);
+// Replace all events of the macro by events, in one write: on failure the
+// macro keeps the events it had.
+int CDrovikXML_ReplaceKeyOrMouseEventItem(const char *path, macroEventList events,
+                                          const char *macroIndex);
 // Replace the event of that mark and kind (0 "down", 1 "up").
 int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,
                                int kind, macroEventInfoStu event);
