@@ -99,7 +99,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
     take(m_checkedColor, theme.TextCheckedColor);
     take(m_textFont, theme.TextFont);
     left->setStyleSheet(QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid rgb(%1); "
-                                       "background-color: rgba(0,0,0,1);}")
+                                       "background-color: transparent;}")
                             .arg(m_borderColor));
     right->setStyleSheet(QStringLiteral("QFrame#frame_3{border: none; background: transparent;}"));
     applyLook(m_centerBgColor, m_textColor);

@@ -199,7 +199,7 @@ void DMacroPage::endSession()
     if (m_isRecording) {
         // The recording ends unsaved.
         m_isRecording = false;
-        qApp->removeEventFilter(this);
+        qApp->removeEventFilter(m_keyBlocker);
     }
     DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(false);
     emit sigMacroPageClose();

@@ -181,6 +181,7 @@ private:
 
     bool m_isRecording = false;
     bool m_closing = false;
+    QObject *m_keyBlocker = nullptr;
     bool m_ignoreMouseEvents = false;
     macroRules::Recorder m_recorder;
 

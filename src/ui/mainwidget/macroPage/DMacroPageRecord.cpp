@@ -25,6 +25,25 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// Keeps key events from every widget of the program while a recording
+// runs.
+class RecordingKeyBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    }
+};
+
+} // namespace
+
 void DMacroPage::setRecordLook(bool recording)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
@@ -46,8 +65,6 @@ void DMacroPage::setRecordLook(bool recording)
 bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (m_isRecording && (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride))
-        return true;
     Form &f = *m_form;
     if (watched == f.frame_Record) {
         if (type == QEvent::Enter)
@@ -108,7 +125,9 @@ void DMacroPage::startRecording()
     m_recorder.start(macroRules::nextEventMark(stored), int(stored.size()), macroRules::pressCount(stored),
                      macroRules::Recorder::DelayMode(mode < 0 ? 0 : mode), f.lineEdit_DefaultDelayNum->text().toInt());
     m_isRecording = true;
-    qApp->installEventFilter(this);
+    if (!m_keyBlocker)
+        m_keyBlocker = new RecordingKeyBlocker(this);
+    qApp->installEventFilter(m_keyBlocker);
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
     setRecordLook(true);
@@ -124,7 +143,7 @@ void DMacroPage::stopRecording()
     if (!DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(false))
         return;
     m_isRecording = false;
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(m_keyBlocker);
     setRecordLook(false);
     Form &f = *m_form;
     for (QWidget *w : {static_cast<QWidget *>(f.frame_Right), static_cast<QWidget *>(f.frame_Center),

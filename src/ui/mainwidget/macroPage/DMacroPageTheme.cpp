@@ -76,7 +76,7 @@ void DMacroPage::updateThemeStyle()
                        "QLabel#label_SmallTip{color: rgb(%3);}")
             .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
     f.frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{background-color: rgb(%1); border: none;}").arg(t.MacroLeftBgColor));
-    const QString clear = QStringLiteral("background-color: rgba(0,0,0,1);");
+    const QString clear = QStringLiteral("background-color: transparent;");
     for (QWidget *w : {static_cast<QWidget *>(f.scrollArea_2), f.scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(f.scrollArea_3), f.scrollAreaWidgetContents_3})
         w->setStyleSheet(QStringLiteral("#%1{%2}").arg(w->objectName(), clear));
