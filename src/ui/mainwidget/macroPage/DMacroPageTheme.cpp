@@ -122,6 +122,13 @@ void DMacroPage::updateThemeStyle()
                              + QStringLiteral("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor)
                              + QStringLiteral("QLabel#label_Property{color: rgb(%1);}").arg(t.TextCheckedColor)
                              + QStringLiteral("QFrame{border: none;}") + panelSheet("frame_13", t));
+    const QString keyField = QStringLiteral("QLineEdit{color: rgb(%1); font: 75 8pt \"%2\"; background-color: rgb(%3); "
+                                            "border: 1px solid rgb(%4); border-radius: 4px;}"
+                                            "QLineEdit:hover,QLineEdit:pressed{border: 1px solid rgb(%5);}")
+                                 .arg(t.TextDefaultColor, t.TextFont, t.MacroRightBgColor, t.MacroBorderColor,
+                                      t.TextCheckedColor);
+    f.lineEdit_EnterKey->setStyleSheet(keyField);
+    f.lineEdit_PressKey->setStyleSheet(keyField);
     f.pushButton_InsertMacro->setStyleSheet(action);
     f.pushButton_ModifyMacro->setStyleSheet(action);
 
