@@ -58,6 +58,7 @@ private slots:
     void recordingTakesTheServersTimes();
     void screenshotWithTheRecordedMacro();
     void recordedMacroReachesTheKeyboard();
+    void deletedMacroFreesItsKeys();
 
 private:
     // Sends the keys with XTest, each delayMs after the one before it by
@@ -239,6 +240,31 @@ void TestMacroPageX11::recordedMacroReachesTheKeyboard()
     QCOMPARE(int(slot.bodyLength), 6 * 4);
     const onboard::MacroBody expected = onboard::macroBody(recorded);
     QCOMPARE(slot.body.toHex(' '), expected.bytes.toHex(' '));
+}
+
+void TestMacroPageX11::deletedMacroFreesItsKeys()
+{
+    const QByteArray profiles = QFile::encodeName(dataManager()->getCurrentProfileXmlPath());
+    const QByteArray profile = QByteArray::number(dataManager()->getCurrentProfileIndex());
+    QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 1);
+
+    m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog"))->click();
+    m_macroPage = m_window->widget->findChild<DMacroPage *>();
+    QVERIFY(m_macroPage);
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    QCOMPARE(m_macroPage->macroItems().size(), 1);
+    emit m_macroPage->macroItems().first()->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("Macro1"));
+    // The key Q plays nothing now, and no copy of the macro is left ...
+    QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 0);
+    macroEventList copy;
+    QVERIFY(!CDrovikXML_ProFileMacroWithKeyInfoSelectAll(profiles.constData(), profile.constData(), "1", "Macro1",
+                                                         &copy));
+    // ... so the next macro, which takes the freed index, plays on no key.
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    QCOMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
+    QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 0);
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
 }
 
 TAVRIN_TEST_MAIN(TestMacroPageX11)
