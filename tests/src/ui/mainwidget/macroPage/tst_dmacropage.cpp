@@ -31,6 +31,7 @@ private slots:
     void fullLibraryRefusesAdd();
     void deleteMacros();
     void renameIsKeptByLaterEdits();
+    void rowMenu();
     void insertMoveAndDeleteKeepRowsAndStoreInStep();
     void insertRefusedAtTheLimit();
     void modify();
@@ -207,6 +208,41 @@ void TestDMacroPage::renameIsKeptByLaterEdits()
     QCOMPARE(m_library->name(1), QStringLiteral("New name"));
     QCOMPARE(m_library->events(1), QString());
     QCOMPARE(changed.last().at(1).toString(), QStringLiteral("New name"));
+}
+
+void TestDMacroPage::rowMenu()
+{
+    m_library->add(1, "One");
+    m_library->add(2, "Two");
+    open();
+    DMacroListItem *item = m_page->macroItems().at(1);
+    auto releaseOn = [&](const char *label) {
+        child<QPushButton>(item, "pushButton_MacroOperate")->click();
+        QVERIFY(item->menuPopup());
+        QLabel *entry = child<QLabel>(item->menuPopup(), label);
+        QVERIFY(entry);
+        QTest::mouseRelease(entry, Qt::LeftButton);
+        QVERIFY(!item->menuPopup() || !item->menuPopup()->isVisible());
+    };
+    // "Modify Name" opens the rename field; an empty or taken name is
+    // refused and the store keeps the name.
+    releaseOn("label_ModifyNanme");
+    auto *edit = child<QLineEdit>(item, "lineEdit_MacroName");
+    QCOMPARE(edit->text(), QStringLiteral("Two"));
+    edit->clear();
+    child<QPushButton>(item, "pushButton_Save")->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Macro name can't be empty"));
+    edit->setText(QStringLiteral("One"));
+    child<QPushButton>(item, "pushButton_Save")->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("The macro name is already exist"));
+    QCOMPARE(m_library->name(2), QStringLiteral("Two"));
+    child<QPushButton>(item, "pushButton_Cancel")->click();
+    // "Export" asks for a folder; "Delete" deletes.
+    releaseOn("label_Export");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please select save directory first"));
+    releaseOn("label_Delete");
+    QCOMPARE(m_library->indexes(), QList<int>{1});
+    QCOMPARE(m_page->macroItems().size(), 1);
 }
 
 void TestDMacroPage::insertMoveAndDeleteKeepRowsAndStoreInStep()
