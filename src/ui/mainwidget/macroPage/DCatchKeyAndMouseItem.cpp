@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/macroPage/macroPageWidgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -70,13 +71,8 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
     m_markLabel = new QLabel(m_mark, right);
     m_markLabel->setObjectName(QStringLiteral("label_MarkNum"));
     m_markLabel->hide();
-    m_deleteButton = new QPushButton(right);
-    m_deleteButton->setObjectName(QStringLiteral("pushButton_Delete"));
-    m_deleteButton->setFixedSize(18, 18);
-    m_deleteButton->setFocusPolicy(Qt::NoFocus);
-    m_deleteButton->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/macro/deleteDef.png);}"
-                                                 "QPushButton:hover,QPushButton:pressed{"
-                                                 "border-image:url(:/images/macro/deleteSel.png);}"));
+    m_deleteButton = macroPageWidgets::pictureButton(right, "pushButton_Delete", QStringLiteral(":/images/macro/delete"),
+                                                     QSize(18, 18));
     m_deleteButton->hide();
     rightLayout->addWidget(m_kindIcon);
     rightLayout->addWidget(gap);

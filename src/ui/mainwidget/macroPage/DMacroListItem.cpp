@@ -1,6 +1,7 @@
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/macroPage/macroPageWidgets.h"
 #include "ui/widgets/ArrowWidget.h"
 
 #include "drovikSdkXml.h"
@@ -14,21 +15,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *pictureButton(QWidget *parent, const char *name, const QString &def, const QString &sel, int w, int h)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(w, h);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1);}"
-                                         "QPushButton:hover,QPushButton:pressed{border-image:url(%2);}")
-                              .arg(def, sel));
-    return button;
-}
-
-} // namespace
+using macroPageWidgets::pictureButton;
 
 // ---- the menu ----------------------------------------------------------------------------
 
@@ -108,8 +95,8 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     m_nameLabel->setObjectName(QStringLiteral("label_MacroName"));
     nameLayout->addWidget(m_nameLabel);
     defaultLayout->addWidget(nameFrame, 1);
-    QPushButton *operate = pictureButton(defaultPage, "pushButton_MacroOperate", QStringLiteral(":/images/publicIco/dianDef.png"),
-                                         QStringLiteral(":/images/publicIco/dianSel.png"), 30, 35);
+    QPushButton *operate = pictureButton(defaultPage, "pushButton_MacroOperate", QStringLiteral(":/images/publicIco/dian"),
+                                         QSize(30, 35));
     operate->setMinimumSize(30, 35);
     operate->setMaximumWidth(35);
     defaultLayout->addWidget(operate);
@@ -124,11 +111,9 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     m_nameEdit->setObjectName(QStringLiteral("lineEdit_MacroName"));
     m_nameEdit->setMinimumHeight(22);
     renameLayout->addWidget(m_nameEdit, 1);
-    renameLayout->addWidget(pictureButton(renamePage, "pushButton_Save", QStringLiteral(":/images/macro/sureDef.png"),
-                                          QStringLiteral(":/images/macro/sureSel.png"), 20, 20));
-    renameLayout->addWidget(pictureButton(renamePage, "pushButton_Cancel",
-                                          QStringLiteral(":/images/macro/cancelDef.png"),
-                                          QStringLiteral(":/images/macro/cancelSel.png"), 20, 20));
+    renameLayout->addWidget(pictureButton(renamePage, "pushButton_Save", QStringLiteral(":/images/macro/sure"), QSize(20, 20)));
+    renameLayout->addWidget(pictureButton(renamePage, "pushButton_Cancel", QStringLiteral(":/images/macro/cancel"),
+                                          QSize(20, 20)));
     m_stack->addWidget(renamePage);
     m_stack->setCurrentIndex(0);
 

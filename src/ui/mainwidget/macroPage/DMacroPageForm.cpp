@@ -4,6 +4,8 @@
 
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 
+#include "ui/mainwidget/macroPage/macroPageWidgets.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,13 +52,7 @@ QHBoxLayout *hbox(QWidget *on, int spacing, int l, int t, int r, int b)
 
 QPushButton *pictureButton(QWidget *parent, const char *name, const QString &picture, int size = 20)
 {
-    auto *button = named(new QPushButton(parent), name);
-    button->setFixedSize(size, size);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1Def.png);}"
-                                         "QPushButton:hover,QPushButton:pressed{border-image:url(%1Sel.png);}")
-                              .arg(picture));
-    return button;
+    return macroPageWidgets::pictureButton(parent, name, picture, QSize(size, size));
 }
 
 void hSpacer(QBoxLayout *layout)
