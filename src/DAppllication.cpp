@@ -5,6 +5,7 @@
 #include "crashDump/crashDump.h"
 #include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/dloginwidget.h"
+#include "util/settingsFile.h"
 
 #include <QAbstractSpinBox>
 #include <QDateTime>
@@ -25,8 +26,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
-
-#include "singleApplication/InstanceLock.h"
 
 #include <cstdlib>
 
@@ -67,13 +66,35 @@ bool takesKey(const QWidget *widget, int key)
 
 } // namespace
 
-DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning)
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning,
+                             const QString &lockProblem)
     : QtSingleApplication(appId, argc, argv)
 {
     StartupTrace::mark("application object, display connected");
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString problem = lockProblem;
+    if (!alreadyRunning) {
+        // A copy that meets this one in no runtime folder may still use the
+        // same settings and profiles: the data folder decides.
+        switch (m_dataFolderLock.tryLock(dataFolder)) {
+        case DataFolderLock::Taken:
+            break;
+        case DataFolderLock::HeldByAnother:
+            qDebug().noquote() << "--------------- EXE already runing -----------------"
+                               << m_dataFolderLock.errorString();
+            // Hands over when the two copies do meet; ends in any case.
+            initSingleInstance(true);
+            return;
+        case DataFolderLock::Failed:
+            qDebug().noquote() << "Data folder lock:" << m_dataFolderLock.errorString();
+            if (problem.isEmpty())
+                problem = m_dataFolderLock.errorString();
+            break;
+        }
+    }
+
     // Crash reports go beside the settings and logs of the same user.
-    setCrashDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                       + QStringLiteral("/dump"));
+    setCrashDumpFolder(dataFolder + QStringLiteral("/dump"));
 
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
@@ -96,8 +117,11 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     if (args.size() > 1)
         handleArguments(args.at(1), args.value(2));
 
-    if (!m_secondInstance)
+    if (!m_secondInstance) {
         showPendingCrashNotice();
+        if (!problem.isEmpty())
+            showLockProblem(problem);
+    }
 
     // However the loop ends (SIGTERM, the tray's Quit, the last window
     // closed), every thread is told to end at once.
@@ -167,8 +191,7 @@ void DAppllication::initSettings()
     getLinguist()->loadLanguage(index);
 
     user.setValue(QStringLiteral("Language/selectLanguageIndex"), index);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "Cannot write the language to" << user.fileName();
     dm->setLanguageIndex(index);
 
@@ -300,8 +323,7 @@ void DAppllication::handleArguments(const QString &first, const QString &second)
     QSettings user(dm->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
     user.setValue(QStringLiteral("SkipAppVersion/Version"), second);
     user.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "Cannot write the updated version to" << user.fileName();
     dm->setNewAppVersion(second);
 }
@@ -379,5 +401,21 @@ void DAppllication::showPendingCrashNotice()
                             .arg(QObject::tr("Conflict, software out of operation!")),
                         QMessageBox::Ok);
         box.exec();
+    });
+}
+
+void DAppllication::showLockProblem(const QString &problem)
+{
+    // Not modal: the program works all the same.
+    QTimer::singleShot(0, this, [problem] {
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QObject::tr("Tip"),
+            QObject::tr("The program could not make sure that it runs only once (%1). Starting it again "
+                        "may not bring this window forward.")
+                .arg(problem),
+            QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        qDebug().noquote() << "Shown to the user: the instance lock could not be made:" << problem;
     });
 }

@@ -2,6 +2,9 @@
 // version record, the update account and the internet-state poll.
 
 #include "DDataManager.h"
+
+#include "util/saveFile.h"
+#include "util/settingsFile.h"
 #include "util/procFile.h"
 
 #include "MonitorInfoGetAbout/getPcInfoThread.h"
@@ -235,21 +238,32 @@ void DDataManager::construct(const QString &defaultConfigFile)
     QDir().mkpath(m_userConfigDir);
 
     const QString userFile = m_userConfigDir + QLatin1Char('/') + QLatin1String(kUserConfigFileName);
+    // A save of the file that a kill cut short leaves its temporary file
+    // behind; only this copy of the program writes here.
+    removeStaleSaveFiles(m_userConfigDir, QLatin1String(kUserConfigFileName));
     // A user file that Qt cannot parse is kept aside rather than overwritten
-    // with what little could be read from it.
+    // with what little could be read from it; so is a FIFO or a device in
+    // its place, which the read would wait on or read without end.
     {
-        QSettings probe(userFile, QSettings::IniFormat);
-        probe.allKeys();
-        if (probe.status() == QSettings::FormatError) {
+        const QFileInfo info(userFile);
+        const bool special = info.exists() && !info.isFile();
+        bool malformed = false;
+        if (!special) {
+            QSettings probe(userFile, QSettings::IniFormat);
+            probe.allKeys();
+            malformed = probe.status() == QSettings::FormatError;
+        }
+        if (special || malformed) {
             const QString base = userFile + QStringLiteral(".corrupt-")
                                  + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
             QString aside = base;
             for (int n = 2; QFileInfo::exists(aside); ++n)
                 aside = base + QLatin1Char('-') + QString::number(n);
+            const char *what = special ? "not a regular file" : "malformed";
             if (QFile::rename(userFile, aside))
-                qDebug() << "User settings file malformed, moved aside to" << aside << "and started afresh";
+                qDebug() << "User settings file" << what << "- moved aside to" << aside << "and started afresh";
             else
-                qDebug() << "User settings file malformed and could not be moved aside:" << userFile;
+                qDebug() << "User settings file" << what << "and could not be moved aside:" << userFile;
         }
     }
     QSettings user(userFile, QSettings::IniFormat);
@@ -301,8 +315,7 @@ void DDataManager::construct(const QString &defaultConfigFile)
     m_appVersion = recordedVersion;
     m_deviceListFlag = false;
 
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "User settings could not be written:" << userFile;
 
     if (m_supportOnlineUpgrade)
@@ -328,11 +341,14 @@ void DDataManager::readUserThemeSettings(QSettings &user)
     const QString themeKey = QStringLiteral("Theme/selectThemeIndex");
     bool ok = false;
     const int index = user.value(themeKey).toInt(&ok);
-    if (user.contains(themeKey) && ok) {
+    // The themes are 0 to 4; any other index would name no logo or
+    // background picture.
+    if (user.contains(themeKey) && ok && index >= 0 && index <= 4) {
         m_themeIndex = index;
     } else {
         if (user.contains(themeKey))
-            qDebug() << "Theme index in the user settings is not a number; using theme 0";
+            qDebug() << "Theme index in the user settings is not one of 0 to 4:" << user.value(themeKey).toString()
+                     << "- using theme 0";
         m_themeIndex = 0;
         user.setValue(themeKey, 0);
     }

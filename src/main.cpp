@@ -4,6 +4,7 @@
 #include "logCollect/StartupTrace.h"
 #include "singleApplication/InstanceLock.h"
 #include "systemSignals/TerminationSignalWatcher.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
 
 #include <QDebug>
 
@@ -16,17 +17,26 @@ int main(int argc, char *argv[])
 {
     StartupTrace::begin();
     installCrashDumpFilter();
+    // libcurl is set up once, before any thread that may transfer starts.
+    ftpCurlClient::globalInit();
 
     // Only one copy runs at a time; the lock dies with its owner, so a crashed
     // copy never keeps the next one from starting.
     InstanceLock guard(kAppId);
-    const bool alreadyRunning = !guard.tryLock();
+    const bool locked = guard.tryLock();
+    const bool alreadyRunning = !locked && guard.heldByAnother();
+    // A lock that cannot be made (a full disk, an unusable runtime folder)
+    // does not mean another copy runs: this copy starts, and says so.
+    QString lockProblem;
     if (alreadyRunning) {
         qDebug() << "--------------- EXE already runing -----------------";
         qDebug() << "Instance lock:" << guard.errorString();
+    } else if (!locked) {
+        lockProblem = guard.errorString();
+        qDebug().noquote() << "Instance lock: running without it:" << lockProblem;
     }
 
-    // SIGTERM and SIGINT quit through the event loop, so the program shuts
+    // SIGTERM, SIGINT and SIGHUP quit through the event loop, so the program shuts
     // down as if the user had quit, whatever dialog is open. A signal that
     // comes during start-up is acted on as soon as the loop runs.
     TerminationSignalWatcher::catchSignals();
@@ -42,7 +52,7 @@ int main(int argc, char *argv[])
     if (!glChosenByUser)
         qputenv(kGlIntegration, "none");
 
-    DAppllication app(kAppId, argc, argv, alreadyRunning);
+    DAppllication app(kAppId, argc, argv, alreadyRunning, lockProblem);
     if (!glChosenByUser)
         qunsetenv(kGlIntegration);
     if (app.isSecondInstance())

@@ -124,14 +124,43 @@ int MainHidInterFace::hidApi_Open(const QString &path)
 
 int MainHidInterFace::hidApi_Write(const unsigned char *report)
 {
-    if (!m_isOpened || !report)
+    return hidApi_Write(report, nullptr);
+}
+
+int MainHidInterFace::hidApi_Write(const unsigned char *report, const std::shared_ptr<HidWriteTracker> &tracker)
+{
+    if (!report)
         return -1;
     {
+        // Checked under the queue's lock: once the loop has ended and given
+        // up the tracked commands, nothing is queued any more.
         QMutexLocker lock(&m_cmdMutex);
-        m_cmdQueue.append(reportCopy(report));
+        if (!m_isOpened)
+            return -1;
+        m_cmdQueue.append({reportCopy(report), tracker});
+        if (tracker)
+            tracker->reportQueued();
     }
     CDrovikHid_HidWakeUp(m_hidHandle);
     return 0;
+}
+
+void MainHidInterFace::dropTrackedCommands()
+{
+    QList<std::shared_ptr<HidWriteTracker>> dropped;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        for (auto it = m_cmdQueue.begin(); it != m_cmdQueue.end();) {
+            if (it->tracker) {
+                dropped.append(it->tracker);
+                it = m_cmdQueue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const std::shared_ptr<HidWriteTracker> &tracker : qAsConst(dropped))
+        tracker->reportDone(false);
 }
 
 int MainHidInterFace::frameLimit() const
@@ -191,6 +220,7 @@ int MainHidInterFace::hidApi_Close()
     CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
     if (QThread::currentThread() != this)
         wait();
+    dropTrackedCommands();
     if (handle)
         CDrovikHid_Close(handle);
     m_hidHandle = 0;
@@ -279,21 +309,25 @@ void MainHidInterFace::run()
         // idle keyboard costs two wake-ups fewer per report.
         bool pace = true;
         if (!m_readTurn) {
-            QByteArray report;
+            QueuedCommand command;
             {
                 QMutexLocker lock(&m_cmdMutex);
                 if (!m_cmdQueue.isEmpty())
-                    report = m_cmdQueue.takeFirst();
+                    command = m_cmdQueue.takeFirst();
             }
+            QByteArray &report = command.report;
             if (report.isNull()) {
                 QMutexLocker lock(&m_lightMutex);
                 if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
                     report = m_lightQueue.takeFirst();
             }
             pace = !report.isNull();
+            int written = -1;
             if (!report.isNull() && m_isOpened)
-                CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
-                                        m_hidPathLatin1.constData());
+                written = CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                                                  m_hidPathLatin1.constData());
+            if (command.tracker)
+                command.tracker->reportDone(written > 0);
             m_readTurn = true;
         } else {
             int n = readReport(handle, buffer);
@@ -325,4 +359,5 @@ void MainHidInterFace::run()
         if (pace)
             m_clock->pace(m_pacingTimer);
     }
+    dropTrackedCommands();
 }

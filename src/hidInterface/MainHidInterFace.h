@@ -9,6 +9,7 @@
 // handle is closed.
 
 #include "hidInterface/HidTransportClock.h"
+#include "hidInterface/HidWriteTracker.h"
 
 #include "drovikSdkTimer.h"
 
@@ -37,6 +38,9 @@ public:
     int hidApi_Open(const QString &path);
     // Queues a copy of a 64-byte command report: 0, or -1 when not open.
     int hidApi_Write(const unsigned char *report);
+    // The same, and the tracker learns whether the report was written (a
+    // report still queued when the transport closes was not).
+    int hidApi_Write(const unsigned char *report, const std::shared_ptr<HidWriteTracker> &tracker);
     // Offers a copy of a 64-byte light report to the frame gate: 0 queued (or
     // dropped while light writing is off), 1 dropped because the frame being
     // written is complete, -1 not open.
@@ -75,10 +79,19 @@ protected:
     void run() override;
 
 private:
+    struct QueuedCommand
+    {
+        QByteArray report;
+        std::shared_ptr<HidWriteTracker> tracker;
+    };
+
     int frameLimit() const;
     // One non-blocking read into the 64-byte buffer: its length, 0, or -1.
     int readReport(int handle, unsigned char *buffer);
     bool nothingToWrite();
+    // The tracked commands that will not be written any more count as not
+    // written.
+    void dropTrackedCommands();
 
     highPrecisionTimerStu m_pacingTimer{};
     const int m_deviceIndex;
@@ -93,7 +106,7 @@ private:
     bool m_readTurn = false;
     bool m_lightFrameCollecting = false; // guarded by m_lightMutex
     QMutex m_cmdMutex;
-    QList<QByteArray> m_cmdQueue;
+    QList<QueuedCommand> m_cmdQueue;
     QMutex m_lightMutex;
     QList<QByteArray> m_lightQueue;
     int m_lastLightStamp = 0;  // guarded by m_lightMutex

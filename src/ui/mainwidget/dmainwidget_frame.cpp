@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/DThemeColor.h"
+#include "util/settingsFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 
@@ -381,7 +382,7 @@ void DMainWidget::quitProgram(int exitCode)
     // manager's threads, and writes the settings before the loop ends; the
     // rest goes with the objects as main() returns.
     if (userSettings)
-        userSettings->sync();
+        syncSettingsFile(*userSettings);
     DDataManager::instance()->shutdown();
     m_services.quitApplication(exitCode);
 }

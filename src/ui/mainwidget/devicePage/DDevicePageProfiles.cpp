@@ -340,17 +340,12 @@ void DDevicePage::onProfileImport()
         showTip(tr("The number of profile has reached the maximum"));
         return;
     }
-    // The file's profile is its last one; the store checks all of it and
-    // gives it the next free index here.
-    std::list<profileNodeInfoStu> exported;
-    CDrovikXML_SelectProFileAllNodes(local(source).constData(), &exported);
-    const QByteArray sourceIndex = exported.empty() ? QByteArray("1") : QByteArray::fromStdString(exported.back().index);
-
+    // The file's profile is its last one; the store reads the file once,
+    // checks all of it and gives it the next free index here.
     const QByteArray file = local(m_xmlProfilePath);
     std::list<profileKeyInfoStu> launches;
     DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
-    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), sourceIndex.constData(), &launches,
-                                  &refusal)) {
+    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, &launches, &refusal)) {
         switch (refusal) {
         case DROVIK_IMPORT_OTHER_MODEL:
             showTip(tr("This profile file belongs to another keyboard model"));
