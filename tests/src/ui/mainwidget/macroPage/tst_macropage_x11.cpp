@@ -25,6 +25,7 @@
 #include <QScreen>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -65,8 +66,11 @@ private:
     // the X server's clock.
     void send(const QList<QPair<KeySym, bool>> &keys, unsigned long delayMs);
     bool keyboardIsFree();
+    // The X server's time stamps of the key events seen since the last call.
+    QList<quint32> serverKeyTimes();
 
     Display *m_x = nullptr;
+    int m_xiOpcode = 0;
     QString m_keyboardPath;
     std::unique_ptr<MainWidgetTest::Window> m_window;
     DDevicePage *m_devicePage = nullptr;
@@ -80,6 +84,15 @@ void TestMacroPageX11::initTestCase()
     QVERIFY2(m_x, "no X display");
     int event = 0, error = 0, major = 0, minor = 0;
     QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+    // This connection watches the keys too, to know the times the server
+    // gave them.
+    QVERIFY(XQueryExtension(m_x, "XInputExtension", &m_xiOpcode, &event, &error));
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
+    XISelectEvents(m_x, DefaultRootWindow(m_x), &mask, 1);
+    XSync(m_x, False);
 
     startWithoutKeyboards();
     const QString store = dataManager()->getUserConfigDir() + QStringLiteral("/appMacro.xml");
@@ -135,6 +148,26 @@ bool TestMacroPageX11::keyboardIsFree()
     return status == GrabSuccess;
 }
 
+QList<quint32> TestMacroPageX11::serverKeyTimes()
+{
+    QList<quint32> times;
+    XSync(m_x, False);
+    while (XPending(m_x) > 0) {
+        XEvent event;
+        XNextEvent(m_x, &event);
+        XGenericEventCookie *cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode || !XGetEventData(m_x, cookie))
+            continue;
+        const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
+        // Each key event comes from the device and once more through its
+        // master; one of them counts.
+        if (raw->deviceid == raw->sourceid)
+            times << quint32(raw->time);
+        XFreeEventData(m_x, cookie);
+    }
+    return times;
+}
+
 void TestMacroPageX11::recordingTakesTheServersTimes()
 {
     DMainWidget *w = m_window->widget.get();
@@ -156,6 +189,7 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
     // The keyboard is held while the recording runs.
     QTRY_VERIFY(!keyboardIsFree());
 
+    serverKeyTimes();
     const QList<QPair<KeySym, bool>> keys{{XK_b, true}, {XK_b, false}, {XK_Escape, true},
                                           {XK_Escape, false}, {XK_space, true}, {XK_space, false}};
     send(keys, 120);
@@ -173,17 +207,19 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
                                    codes.value(27), codes.value(32), codes.value(32)};
     const macroEventList events = storedEvents(QStringLiteral("1"));
     QCOMPARE(int(events.size()), 6);
+    const QList<quint32> times = serverKeyTimes();
+    QCOMPARE(times.size(), 6);
     int i = 0;
     for (const macroEventInfoStu &event : events) {
         QCOMPARE(MACRO_FIELD(event, keyCode).toInt(), expectedCodes.at(i));
         const int delay = macroRules::delayOf(event);
-        if (i == 0) {
-            QCOMPARE(delay, 0);
-        } else {
-            // XTest holds each event back by 120 ms of the server's clock;
-            // a busy server may only add a little.
-            QVERIFY2(delay >= 118 && delay <= 160, qPrintable(QStringLiteral("event %1: %2 ms").arg(i).arg(delay)));
-        }
+        // The delays are the differences of the server's time stamps,
+        // however late the program handled the events; XTest held each key
+        // back by 120 ms of the server's clock.
+        const int serverDelay = i == 0 ? 0 : int(times.at(i) - times.at(i - 1));
+        QCOMPARE(delay, serverDelay);
+        if (i > 0)
+            QVERIFY2(delay >= 118, qPrintable(QStringLiteral("event %1: %2 ms").arg(i).arg(delay)));
         ++i;
     }
     QCOMPARE(macroRules::markOf(events.front()), 1);
