@@ -9,7 +9,7 @@
 #include "../devicePage/page/DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/DDevicePageOnboardReports.h"
+#include "hidReport/onboardReports.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/mainwidget/macroPage/macroRules.h"
