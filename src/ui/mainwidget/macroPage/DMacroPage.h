@@ -9,7 +9,7 @@
 #include "deviceInterface/hookTypes.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
-#include "ui/mainwidget/macroPage/macroRules.h"
+#include "macro/macroRules.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -12,7 +12,7 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
-#include "ui/mainwidget/macroPage/macroRules.h"
+#include "macro/macroRules.h"
 
 #include "drovikSdkXml.h"
 

@@ -12,7 +12,7 @@
 #include "hidReport/onboardReports.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
-#include "ui/mainwidget/macroPage/macroRules.h"
+#include "macro/macroRules.h"
 
 #include "drovikSdkSimOnboard.h"
 

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/macroPage/macroRules.h"
+#include "macro/macroRules.h"
 
 #include "ui/mainwidget/devicePage/customKeys/keyCaptureRouting.h"
 

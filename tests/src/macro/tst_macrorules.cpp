@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include "ui/mainwidget/macroPage/macroRules.h"
+#include "macro/macroRules.h"
 
 #include <cstring>
 
