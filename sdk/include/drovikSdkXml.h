@@ -354,7 +354,7 @@ enum DrovikProfileImportRefusal {
                                       const char *macroIndex);
 // Replace all events of the macro by events, in one write: on failure the
 // macro keeps the events it had.
-int CDrovikXML_ReplaceKeyOrMouseEventItem(const char *path, macroEventList events,
+[[nodiscard]] int CDrovikXML_ReplaceKeyOrMouseEventItem(const char *path, macroEventList events,
                                           const char *macroIndex);
 // Replace the event of that mark and kind (0 "down", 1 "up").
 [[nodiscard]] int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,

@@ -209,8 +209,10 @@ void DDevicePage::onMacroDeleted(QString macroNumber)
             if (QByteArray(profile.index.c_str()).toInt() == m_currentProfileIndex)
                 m_customKeysPage->onKeyboardAlreadyLoad(QByteArray(binding.keyCode.c_str()).toInt());
         }
-        CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.index.c_str(), number.constData(),
-                                              nodeName.constData());
+        if (CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.index.c_str(), number.constData(),
+                                                  nodeName.constData())
+            != 0)
+            qDebug() << "The copy of deleted macro" << macro << "stays in profile" << profile.index.c_str();
     }
     if (freed > 0)
         qDebug() << "Macro" << macro << "was deleted; the keys that played it lost their binding:" << freed;

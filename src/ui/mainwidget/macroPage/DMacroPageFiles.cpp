@@ -88,7 +88,8 @@ void DMacroPage::on_pushButton_Import_clicked()
     if (!result.events.empty()
         && CDrovikXML_AddKeyOrMouseEventItem(m_macroXmlPath.constData(), result.events, indexText.constData()) != 0) {
         // No half macro stays behind.
-        CDrovikXML_DeleteMacroNode(m_macroXmlPath.constData(), indexText.constData());
+        if (CDrovikXML_DeleteMacroNode(m_macroXmlPath.constData(), indexText.constData()) != 0)
+            qDebug() << "The empty macro" << index << "of a failed import stays in the library";
         refreshMacroList();
         showNotice(tr("Import failed: the macro cannot be stored"));
         return;

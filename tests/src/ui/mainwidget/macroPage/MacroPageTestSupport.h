@@ -33,7 +33,11 @@ inline void setKeyMaps()
 class Library
 {
 public:
-    Library() { CDrovikXML_CreateXMLFile(path().constData()); }
+    Library()
+    {
+        if (CDrovikXML_CreateXMLFile(path().constData()) != 0)
+            qWarning("the macro library cannot be created");
+    }
 
     QByteArray path() const { return QFile::encodeName(m_dir.filePath(QStringLiteral("appMacro.xml"))); }
     QString folder() const { return m_dir.path(); }
@@ -49,7 +53,8 @@ public:
     QList<int> indexes() const
     {
         macroNodeList nodes;
-        CDrovikXML_SelectMacroAllNodes(path().constData(), &nodes);
+        if (!CDrovikXML_SelectMacroAllNodes(path().constData(), &nodes))
+            qWarning("the macro library cannot be read");
         QList<int> list;
         for (const auto &node : nodes)
             list << std::stoi(node.first);
@@ -59,7 +64,8 @@ public:
     QString name(int index) const
     {
         macroNodeList nodes;
-        CDrovikXML_SelectMacroAllNodes(path().constData(), &nodes);
+        if (!CDrovikXML_SelectMacroAllNodes(path().constData(), &nodes))
+            return QString();
         for (const auto &node : nodes) {
             if (std::stoi(node.first) == index)
                 return QString::fromStdString(node.second);
@@ -71,7 +77,8 @@ public:
     QString events(int index) const
     {
         macroEventList list;
-        CDrovikXML_SelectAllKeyOrMouseEvent(path().constData(), QByteArray::number(index).constData(), &list);
+        if (!CDrovikXML_SelectAllKeyOrMouseEvent(path().constData(), QByteArray::number(index).constData(), &list))
+            return QStringLiteral("(unreadable)");
         QStringList parts;
         for (const macroEventInfoStu &e : list)
             parts << QStringLiteral("%1%2@%3:%4")

@@ -43,7 +43,8 @@ macroEventList storedEvents(const QString &index)
 {
     const QByteArray store = QFile::encodeName(dataManager()->getMacroXmlPath());
     macroEventList events;
-    CDrovikXML_SelectAllKeyOrMouseEvent(store.constData(), index.toLatin1().constData(), &events);
+    if (!CDrovikXML_SelectAllKeyOrMouseEvent(store.constData(), index.toLatin1().constData(), &events))
+        qWarning("the macro cannot be read");
     return events;
 }
 
@@ -98,8 +99,8 @@ void TestMacroPageX11::initTestCase()
     const QString store = dataManager()->getUserConfigDir() + QStringLiteral("/appMacro.xml");
     QVERIFY(CDrovikXML_CreateXMLFile(QFile::encodeName(store).constData()) == 0);
     const QByteArray seniorKeys = QFile::encodeName(dataManager()->getUserConfigDir() + QStringLiteral("/SeniorKeyConfig.xml"));
-    CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData());
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
     sim::KeyboardConfig config = keyboard("KBM065HERGB");
     config.latencyMs = 1;
     m_keyboardPath = QString::fromLatin1(sim::addKeyboard(config));
