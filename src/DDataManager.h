@@ -348,7 +348,11 @@ public:
     // ---- signal hub: members that emit ---------------------------------
     void sendDeviceListHaveChanged();
     bool sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
-    void sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
+    // eventTime: the input system's time stamp of the key event (ms); the
+    // receivers of sigRecviveStreamEX_MacroKeyboard read it through
+    // macroKeyEventTime() while the signal is delivered.
+    void sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag, quint32 eventTime = 0);
+    quint32 macroKeyEventTime() const { return m_macroKeyEventTime; }
     void sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
     void sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
     void sendQueryDynamicDisplaySensitivityNum(int origin, int indexX, int indexY);
@@ -475,6 +479,7 @@ private:
 
     // open keyboard
     bool m_keyCaptureBusy = false;
+    quint32 m_macroKeyEventTime = 0;
     int m_triggerRangeA = 0;
     int m_triggerRangeB = 0;
     int m_triggerRangeC = 0;

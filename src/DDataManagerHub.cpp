@@ -20,8 +20,10 @@ bool DDataManager::sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
     return m_keyCaptureBusy;
 }
 
-void DDataManager::sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag)
+void DDataManager::sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag,
+                                                     quint32 eventTime)
 {
+    m_macroKeyEventTime = eventTime;
     emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);
 }
 

@@ -352,6 +352,10 @@ enum DrovikProfileImportRefusal {
 // Append events after the macro's events; all or none are stored.
 [[nodiscard]] int CDrovikXML_AddKeyOrMouseEventItem(const char *path, macroEventList events,
                                       const char *macroIndex);
+// Replace all events of the macro by events, in one write: on failure the
+// macro keeps the events it had.
+[[nodiscard]] int CDrovikXML_ReplaceKeyOrMouseEventItem(const char *path, macroEventList events,
+                                          const char *macroIndex);
 // Replace the event of that mark and kind (0 "down", 1 "up").
 [[nodiscard]] int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,
                                int kind, macroEventInfoStu event);

@@ -326,6 +326,22 @@ int CDrovikXML_AddKeyOrMouseEventItem(const char *path, macroEventList events, c
     }));
 }
 
+int CDrovikXML_ReplaceKeyOrMouseEventItem(const char *path, macroEventList events, const char *macroIndex)
+{
+    const char *op = "ReplaceKeyOrMouseEventItem";
+    int index = 0;
+    if (!macroIndexArg(macroIndex, op, path, &index))
+        return -1;
+    QVector<MacroEvent> replacement;
+    QString error;
+    if (!eventsFromList(events, &replacement, &error))
+        return failure(op, path, error);
+    return status(changeMacro(path, op, index, [&](Macro &macro) {
+        macro.events = replacement;
+        return QString();
+    }));
+}
+
 int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark, int kind,
                                macroEventInfoStu event)
 {

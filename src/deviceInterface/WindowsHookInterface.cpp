@@ -198,7 +198,7 @@ int WindowsHookInterface::handleKeyboardEvent(const keyboardHookInfoStu &record)
     const int flag = press ? 1 : 0;
     if (mode == ModeMacroRecord) {
         DDataManager::instance()->sendRecviveStreamEX_MacroKeyboard(
-            record.vkCode, record.scanCode, flag, record.flags);
+            record.vkCode, record.scanCode, flag, record.flags, record.time);
     } else {
         emit sigKeyboardRecviveStreamEX_Key(record.vkCode, record.scanCode, flag, record.flags);
     }

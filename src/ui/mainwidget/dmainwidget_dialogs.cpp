@@ -57,6 +57,7 @@ void DMainWidget::onShowMacroPage()
     auto *page = new DMacroPage(this);
     connect(page, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
     connect(page, &DMacroPage::sigMacroListHaveChanged, devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
+    connect(page, &DMacroPage::sigMacroDeleted, devicePage, &DDevicePage::onMacroDeleted);
     tieOverlayTo(page);
     page->setMacroXmlPath(macroXmlPath.constData());
     placeOverWindow(page);

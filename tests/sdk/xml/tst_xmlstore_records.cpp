@@ -66,6 +66,7 @@ private slots:
     void macroLibraryLimit();
     void macroEvents();
     void macroEventEditing();
+    void macroEventsReplaced();
     void badMacroEventsAreRefused_data();
     void badMacroEventsAreRefused();
     void eventFieldsAreBounded();
@@ -193,6 +194,36 @@ void TestXmlStoreRecords::macroEventEditing()
     QCOMPARE(CDrovikXML_DeleteEventItem(path, "1", "1"), -1);
     expectLog("UpdateEventItem failed.*no down event of mark 7");
     QCOMPARE(CDrovikXML_UpdateEventItem(path, "1", "7", 0, makeEvent(7, 0, "key", 4, "A", "down")), -1);
+}
+
+void TestXmlStoreRecords::macroEventsReplaced()
+{
+    DeviceFolder device;
+    const QByteArray path = device.file(QStringLiteral("appMacro.xml"));
+    QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(path, "1", "Renamed"), 0);
+    QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(path, {makeEvent(1, 0, "key", 4, "A", "down")}, "1"), 0);
+    const macroEventList replacement{makeEvent(3, 0, "mouse", 513, "Left Click", "down"),
+                                     makeEvent(3, 40, "mouse", 514, "Left Click", "up")};
+    QCOMPARE(CDrovikXML_ReplaceKeyOrMouseEventItem(path, replacement, "1"), 0);
+    restart();
+    macroEventList read;
+    QVERIFY(CDrovikXML_SelectAllKeyOrMouseEvent(path, "1", &read));
+    QCOMPARE(read.size(), replacement.size());
+    QVERIFY(sameEvent(read.front(), replacement.front()));
+    QVERIFY(sameEvent(read.back(), replacement.back()));
+    macroNodeList nodes;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(path, &nodes));
+    QCOMPARE(QString::fromStdString(nodes.at(0).second), QStringLiteral("Renamed"));
+
+    // A bad event leaves the macro exactly as it was.
+    macroEventInfoStu bad = makeEvent(4, 0, "key", 4, "A", "down");
+    std::strcpy(bad.delay, "70000");
+    const QByteArray before = readAll(path);
+    expectLog("ReplaceKeyOrMouseEventItem failed.*delay");
+    QCOMPARE(CDrovikXML_ReplaceKeyOrMouseEventItem(path, {bad}, "1"), -1);
+    QCOMPARE(readAll(path), before);
+    expectLog("ReplaceKeyOrMouseEventItem failed.*no macro 2");
+    QCOMPARE(CDrovikXML_ReplaceKeyOrMouseEventItem(path, replacement, "2"), -1);
 }
 
 void TestXmlStoreRecords::badMacroEventsAreRefused_data()

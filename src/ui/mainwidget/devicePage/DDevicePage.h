@@ -208,6 +208,8 @@ public slots:
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void onMacroListHaveChangedSendToDevice(QString macroNumber, QString unused);
+    // A macro left the library: keys bound to it lose their binding.
+    void onMacroDeleted(QString macroNumber);
     // shell
     void onAutoIntoCustomKeysPage();
     void onScrollSheetSet();

@@ -16,6 +16,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "download/DDevicePageDownload.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkXml.h"
@@ -175,4 +176,44 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QStrin
             storeArgs::logged(CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), previous, number.constData(),
                                                nodeName.constData()), "put back the profile's copy of a macro");
     }
+}
+
+void DDevicePage::onMacroDeleted(QString macroNumber)
+{
+    // A key that played the macro plays nothing now: left bound, it would
+    // play whichever macro takes the freed index next. Every profile of the
+    // open keyboard is freed of it, with its copy of the macro.
+    bool ok = false;
+    const int macro = macroNumber.toInt(&ok);
+    if (!ok || macro < 0 || m_xmlProfilePath.isEmpty())
+        return;
+    const QByteArray file = QFile::encodeName(m_xmlProfilePath);
+    const QByteArray number = QByteArray::number(macro);
+    const QByteArray nodeName = "Macro" + number;
+    std::list<profileNodeInfoStu> profiles;
+    if (!CDrovikXML_SelectProFileAllNodes(file.constData(), &profiles))
+        return;
+    int freed = 0;
+    for (const profileNodeInfoStu &profile : profiles) {
+        std::list<profileKeyInfoStu> bindings;
+        if (!CDrovikXML_ProFileKeyInfoSelectAll(file.constData(), profile.index.c_str(), &bindings))
+            continue;
+        for (const profileKeyInfoStu &binding : bindings) {
+            if (binding.typeCode != "1" || binding.value != number.toStdString())
+                continue;
+            if (CDrovikXML_DeleteProFileMacroWithKeyInfoItem(file.constData(), profile.index.c_str(),
+                                                             binding.keyCode.c_str(), binding.keyName.c_str())
+                != 0)
+                continue;
+            ++freed;
+            if (QByteArray(profile.index.c_str()).toInt() == m_currentProfileIndex)
+                m_customKeysPage->onKeyboardAlreadyLoad(QByteArray(binding.keyCode.c_str()).toInt());
+        }
+        if (CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.index.c_str(), number.constData(),
+                                                  nodeName.constData())
+            != 0)
+            qDebug() << "The copy of deleted macro" << macro << "stays in profile" << profile.index.c_str();
+    }
+    if (freed > 0)
+        qDebug() << "Macro" << macro << "was deleted; the keys that played it lost their binding:" << freed;
 }

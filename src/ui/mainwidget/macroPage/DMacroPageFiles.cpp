@@ -1,0 +1,99 @@
+// Export of a macro to a file of its own, and import of such a file as a new
+// macro. The file name of an export is made from the macro's name with the
+// characters a file name cannot hold replaced, and an existing file is only
+// replaced when the user agrees. An import reads and checks the whole file
+// first; the macro is created only when the file is valid, and nothing in
+// the library changes otherwise.
+
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
+{
+    if (m_isRecording)
+        return;
+    const QString folder = m_services.chooseFolder(this, tr("Save directory"), m_fileDialogDir);
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    macroEventList events;
+    const QByteArray index = strMacroIndex.toLatin1();
+    if (!CDrovikXML_SelectAllKeyOrMouseEvent(m_macroXmlPath.constData(), index.constData(), &events)) {
+        showNotice(tr("Export failed: the macro cannot be read"));
+        return;
+    }
+    const QString path = QDir(folder).filePath(macroRules::exportFileName(strMacroName));
+    if (QFileInfo::exists(path)
+        && !m_services.askYesNo(this, tr("Tip"),
+                                tr("The file \"%1\" exists already. Replace it?").arg(QFileInfo(path).fileName())))
+        return;
+    QSaveFile file(path);
+    const QByteArray data = macroRules::writeMacroFile(strMacroIndex.toInt(), strMacroName, events);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        qDebug() << "Export of macro" << strMacroIndex << "to" << path << "failed:" << file.errorString();
+        showNotice(tr("Export failed: the file cannot be written"));
+        return;
+    }
+    showNotice(tr("Export macro successful"));
+}
+
+void DMacroPage::on_pushButton_Import_clicked()
+{
+    if (m_isRecording)
+        return;
+    const QString path = m_services.chooseOpenFile(this, tr("Open macro file"), m_fileDialogDir, tr("Macro files(*.xml)"));
+    if (path.isEmpty())
+        return;
+    macroNodeList macros;
+    if (!CDrovikXML_SelectMacroAllNodes(m_macroXmlPath.constData(), &macros)) {
+        showNotice(tr("The macro library cannot be read"));
+        return;
+    }
+    const int index = macroRules::importMacroIndex(macros);
+    if (index < 0) {
+        showNotice(tr("The number of macro has reached the maximum"));
+        return;
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Error: cannot open file" << path << file.errorString();
+        showNotice(tr("Import failed: the file cannot be opened"));
+        return;
+    }
+    if (file.size() > macroRules::kMaxImportBytes) {
+        showNotice(tr("Import failed: %1").arg(tr("the file is larger than %1 KiB").arg(macroRules::kMaxImportBytes / 1024)));
+        return;
+    }
+    const QByteArray data = file.read(macroRules::kMaxImportBytes + 1);
+    const macroRules::ImportResult result = macroRules::readMacroFile(data);
+    if (!result.ok) {
+        qDebug() << "error:" << result.error;
+        showNotice(tr("Import failed: %1").arg(result.error));
+        return;
+    }
+
+    const QByteArray indexText = QByteArray::number(index);
+    const QByteArray name = macroRules::importMacroName(path).toUtf8();
+    if (CDrovikXML_CreateMacroXmlParentNode(m_macroXmlPath.constData(), indexText.constData(), name.constData()) != 0) {
+        showNotice(tr("Import failed: the macro cannot be stored"));
+        return;
+    }
+    if (!result.events.empty()
+        && CDrovikXML_AddKeyOrMouseEventItem(m_macroXmlPath.constData(), result.events, indexText.constData()) != 0) {
+        // No half macro stays behind.
+        if (CDrovikXML_DeleteMacroNode(m_macroXmlPath.constData(), indexText.constData()) != 0)
+            qDebug() << "The empty macro" << index << "of a failed import stays in the library";
+        refreshMacroList();
+        showNotice(tr("Import failed: the macro cannot be stored"));
+        return;
+    }
+    refreshMacroList();
+    showNotice(tr("Import macro successful"));
+}

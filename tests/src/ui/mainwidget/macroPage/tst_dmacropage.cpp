@@ -1,0 +1,507 @@
+// The macro editor against a macro library in a temporary folder: the
+// library's index and name rules, event editing that keeps the rows and the
+// store in step, the limits, export and import, and a recording fed with
+// hook events.
+
+#include "MacroPageTestSupport.h"
+
+#include "ui/widgets/ArrowWidget.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using namespace macropagetest;
+
+class TestDMacroPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyLibrary();
+    void addTakesTheLowestFreeIndex_data();
+    void addTakesTheLowestFreeIndex();
+    void fullLibraryRefusesAdd();
+    void deleteMacros();
+    void renameIsKeptByLaterEdits();
+    void rowMenu();
+    void insertMoveAndDeleteKeepRowsAndStoreInStep();
+    void insertRefusedAtTheLimit();
+    void modify();
+    void exportNamesAndOverwrite();
+    void importCreatesOnlyValidMacros();
+    void importIntoFullLibrary();
+    void recordingFromHookEvents();
+    void escapeDuringRecordingDoesNotClose();
+
+private:
+    DMacroPage *open();
+    void press(QLineEdit *field, int evdevCode);
+    DCatchKeyAndMouseItem *row(int mark, const char *direction);
+    void click(const char *button);
+
+    std::unique_ptr<Library> m_library;
+    QPointer<DMacroPage> m_page;
+    QStringList m_folders;
+    QString m_openFile;
+    bool m_replace = false;
+    int m_questions = 0;
+};
+
+void TestDMacroPage::initTestCase()
+{
+    dataManager();
+    setKeyMaps();
+}
+
+void TestDMacroPage::init()
+{
+    m_library = std::make_unique<Library>();
+    m_folders.clear();
+    m_openFile.clear();
+    m_replace = false;
+    m_questions = 0;
+}
+
+void TestDMacroPage::cleanup()
+{
+    if (m_page)
+        delete m_page;
+}
+
+DMacroPage *TestDMacroPage::open()
+{
+    m_page = new DMacroPage;
+    m_page->setMacroXmlPath(m_library->path().constData());
+    DMacroPageServices services;
+    services.chooseFolder = [this](QWidget *, const QString &, const QString &) {
+        return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
+    };
+    services.chooseOpenFile = [this](QWidget *, const QString &, const QString &, const QString &) { return m_openFile; };
+    services.askYesNo = [this](QWidget *, const QString &, const QString &) {
+        ++m_questions;
+        return m_replace;
+    };
+    m_page->setServices(services);
+    m_page->show();
+    [&] { QTRY_VERIFY(m_page->listLoaded()); }();
+    return m_page;
+}
+
+void TestDMacroPage::press(QLineEdit *field, int evdevCode)
+{
+    QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, quint32(evdevCode + 8), 0, 0);
+    QApplication::sendEvent(field, &event);
+}
+
+DCatchKeyAndMouseItem *TestDMacroPage::row(int mark, const char *direction)
+{
+    for (DCatchKeyAndMouseItem *item : m_page->eventRows()) {
+        if (item->getMarkNum() == QString::number(mark) && item->getOperateExplain() == QLatin1String(direction))
+            return item;
+    }
+    return nullptr;
+}
+
+void TestDMacroPage::click(const char *button)
+{
+    QPushButton *b = child<QPushButton>(m_page, button);
+    QVERIFY(b);
+    b->click();
+}
+
+void TestDMacroPage::emptyLibrary()
+{
+    open();
+    QVERIFY(m_page->macroItems().isEmpty());
+    QCOMPARE(child<QStackedWidget>(m_page, "stackedWidget_2")->currentWidget()->objectName(),
+             QStringLiteral("page_isEmpty"));
+    QCOMPARE(child<QLabel>(m_page, "label_TotalTime")->text(), QStringLiteral("0 MS"));
+    click("pushButton_ClearMacroLst");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please select a macro first"));
+    click("pushButton_Add");
+    QCOMPARE(m_library->indexes(), QList<int>{1});
+    QCOMPARE(m_library->name(1), QStringLiteral("Macro1"));
+    QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1"));
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Add macro successful"));
+}
+
+void TestDMacroPage::addTakesTheLowestFreeIndex_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("gap") << QList<int>{1, 3} << QList<int>{1, 2, 3};
+    QTest::newRow("first free") << QList<int>{2, 3} << QList<int>{1, 2, 3};
+    QTest::newRow("at the end") << QList<int>{1, 2} << QList<int>{1, 2, 3};
+}
+
+void TestDMacroPage::addTakesTheLowestFreeIndex()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    for (int i : before)
+        m_library->add(i, QStringLiteral("M%1").arg(i));
+    open();
+    click("pushButton_Add");
+    QCOMPARE(m_library->indexes(), after);
+    // The first macro of the list is selected, not the new one.
+    QCOMPARE(m_page->currentMacroIndex(), QString::number(after.first()));
+    QCOMPARE(m_page->macroItems().size(), after.size());
+}
+
+void TestDMacroPage::fullLibraryRefusesAdd()
+{
+    for (int i = 1; i <= 20; ++i)
+        m_library->add(i, QStringLiteral("M%1").arg(i));
+    open();
+    click("pushButton_Add");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("The number of macro has reached the maximum"));
+    QCOMPARE(m_library->indexes().size(), 20);
+}
+
+void TestDMacroPage::deleteMacros()
+{
+    m_library->add(1, "One", keyPair(1, 4, "A"));
+    m_library->add(2, "Two", keyPair(1, 5, "B"));
+    open();
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    QSignalSpy deleted(m_page, &DMacroPage::sigMacroDeleted);
+    // Deleting a macro that is not selected keeps the selection.
+    emit m_page->macroItems().at(1)->sigDeleteMacro("2", "Two");
+    QCOMPARE(m_library->indexes(), QList<int>{1});
+    QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1"));
+    QCOMPARE(rows(*m_page), QStringLiteral("1v@0:4 1^@30:4"));
+    QCOMPARE(deleted.takeFirst().at(0).toString(), QStringLiteral("2"));
+    // Deleting the last one empties the event column and says so.
+    emit m_page->macroItems().at(0)->sigDeleteMacro("1", "One");
+    QVERIFY(m_library->indexes().isEmpty());
+    QCOMPARE(rows(*m_page), QString());
+    QCOMPARE(child<QLabel>(m_page, "label_TotalTime")->text(), QStringLiteral("0 MS"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0), (QVariantList{QString(), QString()}));
+    QCOMPARE(deleted.size(), 1);
+}
+
+void TestDMacroPage::renameIsKeptByLaterEdits()
+{
+    m_library->add(1, "Old", keyPair(1, 4, "A"));
+    open();
+    DMacroListItem *item = m_page->macroItems().first();
+    QTest::mouseDClick(item, Qt::LeftButton);
+    auto *edit = child<QLineEdit>(item, "lineEdit_MacroName");
+    edit->setText(QStringLiteral("New name"));
+    child<QPushButton>(item, "pushButton_Save")->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Modify macro name successful"));
+    QCOMPARE(m_library->name(1), QStringLiteral("New name"));
+
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    emit row(1, "down")->sigKeyOrMouseEventClick("0", "key", "4", "A", "down");
+    click("pushButton_ModifyMacro");
+    click("pushButton_ClearMacroLst");
+    QCOMPARE(m_library->name(1), QStringLiteral("New name"));
+    QCOMPARE(m_library->events(1), QString());
+    QCOMPARE(changed.last().at(1).toString(), QStringLiteral("New name"));
+}
+
+void TestDMacroPage::rowMenu()
+{
+    m_library->add(1, "One");
+    m_library->add(2, "Two");
+    open();
+    DMacroListItem *item = m_page->macroItems().at(1);
+    auto releaseOn = [&](const char *label) {
+        child<QPushButton>(item, "pushButton_MacroOperate")->click();
+        QVERIFY(item->menuPopup());
+        QLabel *entry = child<QLabel>(item->menuPopup(), label);
+        QVERIFY(entry);
+        QTest::mouseRelease(entry, Qt::LeftButton);
+        QVERIFY(!item->menuPopup() || !item->menuPopup()->isVisible());
+    };
+    // "Modify Name" opens the rename field; an empty or taken name is
+    // refused and the store keeps the name.
+    releaseOn("label_ModifyNanme");
+    auto *edit = child<QLineEdit>(item, "lineEdit_MacroName");
+    QCOMPARE(edit->text(), QStringLiteral("Two"));
+    edit->clear();
+    child<QPushButton>(item, "pushButton_Save")->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Macro name can't be empty"));
+    edit->setText(QStringLiteral("One"));
+    child<QPushButton>(item, "pushButton_Save")->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("The macro name is already exist"));
+    QCOMPARE(m_library->name(2), QStringLiteral("Two"));
+    child<QPushButton>(item, "pushButton_Cancel")->click();
+    // "Export" asks for a folder; "Delete" deletes.
+    releaseOn("label_Export");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please select save directory first"));
+    releaseOn("label_Delete");
+    QCOMPARE(m_library->indexes(), QList<int>{1});
+    QCOMPARE(m_page->macroItems().size(), 1);
+}
+
+void TestDMacroPage::insertMoveAndDeleteKeepRowsAndStoreInStep()
+{
+    macroEventList events = keyPair(1, 4, "A", 0, 10);
+    const macroEventList b = keyPair(2, 5, "B", 20, 40);
+    events.insert(events.end(), b.begin(), b.end());
+    m_library->add(1, "Edit", events);
+    open();
+    QCOMPARE(rows(*m_page), QStringLiteral("1v@0:4 1^@10:4 2v@20:5 2^@40:5"));
+    QCOMPARE(child<QLabel>(m_page, "label_TotalTime")->text(), QStringLiteral("70 MS"));
+
+    click("pushButton_InsertMacro");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please select a specific location first"));
+    emit row(2, "down")->sigKeyOrMouseEventClick("20", "key", "5", "B", "down");
+    click("pushButton_InsertMacro");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please enter a key"));
+    press(child<QLineEdit>(m_page, "lineEdit_EnterKey"), 46); // C
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_EnterKey")->text(), QStringLiteral("C"));
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    click("pushButton_InsertMacro");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Insert successful"));
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@10:4 2v@20:5 3v@0:6 3^@0:6 2^@40:5"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+    QCOMPARE(changed.size(), 1);
+
+    // The new press is the chosen event: a move acts on it, in both.
+    click("pushButton_MoveUp");
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@10:4 3v@0:6 2v@20:5 3^@0:6 2^@40:5"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+    // Not past its own release.
+    click("pushButton_MoveDown");
+    click("pushButton_MoveDown");
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@10:4 2v@20:5 3v@0:6 3^@0:6 2^@40:5"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+
+    // Inserting before the first event.
+    child<QRadioButton>(m_page, "radioButton_InsertBefore")->click();
+    child<QRadioButton>(m_page, "radioButton_Mouse")->click();
+    child<QRadioButton>(m_page, "radioButton_MouseRight")->click();
+    emit row(1, "down")->sigKeyOrMouseEventClick("0", "key", "4", "A", "down");
+    click("pushButton_InsertMacro");
+    QCOMPARE(m_library->events(1), QStringLiteral("4v@0:516 4^@0:517 1v@0:4 1^@10:4 2v@20:5 3v@0:6 3^@0:6 2^@40:5"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+
+    // Deleting one of a pair takes both, in one go, and lowers the total.
+    emit row(2, "up")->sigDeleteKeyAndMouseEvent();
+    QCOMPARE(m_library->events(1), QStringLiteral("4v@0:516 4^@0:517 1v@0:4 1^@10:4 3v@0:6 3^@0:6"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+    QCOMPARE(child<QLabel>(m_page, "label_TotalTime")->text(), QStringLiteral("10 MS"));
+}
+
+void TestDMacroPage::insertRefusedAtTheLimit()
+{
+    macroEventList events;
+    for (int mark = 1; mark <= 19; ++mark) {
+        const macroEventList pair = keyPair(mark, 4, "A");
+        events.insert(events.end(), pair.begin(), pair.end());
+    }
+    events.push_back(storeRecords::macroEvent(20, 0, "key", 5, "B", "down"));
+    m_library->add(1, "Full", events); // 39 events, 20 presses
+    open();
+    const QString before = m_library->events(1);
+    emit row(1, "down")->sigKeyOrMouseEventClick("0", "key", "4", "A", "down");
+    press(child<QLineEdit>(m_page, "lineEdit_EnterKey"), 46);
+    click("pushButton_InsertMacro");
+    QVERIFY2(m_page->lastNotice().startsWith(QStringLiteral("The record of events has reached the limit")),
+             qPrintable(m_page->lastNotice()));
+    QCOMPARE(m_library->events(1), before);
+    QCOMPARE(m_page->eventRows().size(), 39);
+}
+
+void TestDMacroPage::modify()
+{
+    macroEventList events = keyPair(1, 4, "A", 0, 10);
+    events.push_back(storeRecords::macroEvent(2, 5, "mouse", 513, "Left Click", "down"));
+    events.push_back(storeRecords::macroEvent(2, 6, "mouse", 514, "Left Click", "up"));
+    m_library->add(1, "Mod", events);
+    open();
+    auto *delay = child<QLineEdit>(m_page, "lineEdit_DelayNum");
+
+    // A delay the field cannot hold is refused, nothing stored.
+    emit row(1, "up")->sigKeyOrMouseEventClick("10", "key", "4", "A", "up");
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_PressKey")->text(), QStringLiteral("A"));
+    QVERIFY(row(1, "down")); // its partner stays
+    delay->setText(QStringLiteral("70000"));
+    click("pushButton_ModifyMacro");
+    QVERIFY(m_page->lastNotice().contains(QStringLiteral("65535")));
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@10:4 2v@5:513 2^@6:514"));
+
+    // A new key for the release changes the press too; the delay only the
+    // release.
+    delay->setText(QStringLiteral("250"));
+    press(child<QLineEdit>(m_page, "lineEdit_PressKey"), 48); // B
+    click("pushButton_ModifyMacro");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Modify successful"));
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:5 1^@250:5 2v@5:513 2^@6:514"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+
+    // Left click to right click: 516 for the press, 517 for its release.
+    emit row(2, "down")->sigKeyOrMouseEventClick("5", "mouse", "513", "Left Click", "down");
+    QVERIFY(child<QRadioButton>(m_page, "radioButton_1left")->isChecked());
+    child<QRadioButton>(m_page, "radioButton_3right")->click();
+    click("pushButton_ModifyMacro");
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:5 1^@250:5 2v@5:516 2^@6:517"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+}
+
+void TestDMacroPage::exportNamesAndOverwrite()
+{
+    m_library->add(1, "../../evil", keyPair(1, 4, "A"));
+    open();
+    QTemporaryDir target;
+    m_folders << target.path();
+    emit m_page->macroItems().first()->sigExportMacroChildList("1", "../../evil");
+    const QString written = target.filePath(QStringLiteral("_.._evil.xml"));
+    QVERIFY(QFileInfo::exists(written));
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{QStringLiteral("_.._evil.xml")});
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Export macro successful"));
+
+    // Again into the same folder: a question; "no" keeps the file.
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+    file.close();
+    m_folders << target.path();
+    emit m_page->macroItems().first()->sigExportMacroChildList("1", "../../evil");
+    QCOMPARE(m_questions, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("mine"));
+    file.close();
+
+    // Cancelled folder dialog.
+    emit m_page->macroItems().first()->sigExportMacroChildList("1", "../../evil");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please select save directory first"));
+
+    // A folder that cannot be written.
+    m_folders << target.filePath(QStringLiteral("missing/deeper"));
+    emit m_page->macroItems().first()->sigExportMacroChildList("1", "../../evil");
+    QVERIFY2(m_page->lastNotice().startsWith(QStringLiteral("Export failed")), qPrintable(m_page->lastNotice()));
+}
+
+void TestDMacroPage::importCreatesOnlyValidMacros()
+{
+    m_library->add(1, "One");
+    m_library->add(3, "Three");
+    open();
+    QTemporaryDir files;
+    const auto write = [&](const QString &name, const QByteArray &data) {
+        QFile f(files.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+        return f.fileName();
+    };
+    macroEventList events = keyPair(1, 4, "A", 0, 120);
+    events.push_back(storeRecords::macroEvent(2, 7, "mouse", 519, "Center Click", "down"));
+    events.push_back(storeRecords::macroEvent(2, 8, "mouse", 520, "Center Click", "up"));
+    m_openFile = write(QStringLiteral("Fast combo.old.xml"), macroRules::writeMacroFile(9, "ignored", events));
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Import macro successful"));
+    QCOMPARE(m_library->indexes(), (QList<int>{1, 3, 4}));
+    QCOMPARE(m_library->name(4), QStringLiteral("Fast combo"));
+    QCOMPARE(m_library->events(4), QStringLiteral("1v@0:4 1^@120:4 2v@7:519 2^@8:520"));
+
+    // Bad files: a clear error, the library as it was.
+    const QList<QByteArray> bad{
+        QByteArray("<Parameters><macro index=\"1\" name=\"x\"><item mark=\"1\" delay=\"0\" type=\"key\""),
+        macroRules::writeMacroFile(1, "x", {storeRecords::macroEvent(1, 0, "key", 4, "A", "down")}).replace("delay=\"0\"", "delay=\"99999\""),
+        QByteArray(300 * 1024, ' '),
+    };
+    for (const QByteArray &data : bad) {
+        m_openFile = write(QStringLiteral("bad.xml"), data);
+        m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+        QVERIFY2(m_page->lastNotice().startsWith(QStringLiteral("Import failed")), qPrintable(m_page->lastNotice()));
+        QCOMPARE(m_library->indexes(), (QList<int>{1, 3, 4}));
+    }
+    m_openFile = files.filePath(QStringLiteral("not there.xml"));
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    QVERIFY2(m_page->lastNotice().startsWith(QStringLiteral("Import failed")), qPrintable(m_page->lastNotice()));
+    QCOMPARE(m_library->indexes(), (QList<int>{1, 3, 4}));
+}
+
+void TestDMacroPage::importIntoFullLibrary()
+{
+    for (int i = 1; i <= 20; ++i)
+        m_library->add(i, QStringLiteral("M%1").arg(i));
+    open();
+    QTemporaryDir files;
+    QFile f(files.filePath(QStringLiteral("ok.xml")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(macroRules::writeMacroFile(1, "ok", keyPair(1, 4, "A")));
+    f.close();
+    m_openFile = f.fileName();
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("The number of macro has reached the maximum"));
+    QCOMPARE(m_library->indexes().size(), 20);
+}
+
+void TestDMacroPage::recordingFromHookEvents()
+{
+    AlwaysHook hook;
+    m_library->add(1, "Rec", keyPair(7, 4, "A"));
+    open();
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    m_page->toggleRecording();
+    QVERIFY(m_page->isRecording());
+    QVERIFY(hook.running);
+    QVERIFY(!child<QWidget>(m_page, "frame_29")->isEnabled());
+    DDataManager *data = dataManager();
+    // Time stamps of the events, not the time they are handled.
+    data->sendRecviveStreamEX_MacroKeyboard(66, 0x30, 1, 0, 5000);
+    data->sendRecviveStreamEX_MacroKeyboard(66, 0x30, 1, 0, 5030); // held: reported once
+    quint32 time = 5120;
+    mouseHookInfoStu record;
+    record.time = time;
+    data->sendRecviveStreamEX_MacroMouse(0, WPARAM(513), LPARAM(reinterpret_cast<quintptr>(&record)));
+    data->sendRecviveStreamEX_MacroKeyboard(66, 0x30, 0, 0x80, 5240);
+    record.time = 5300;
+    data->sendRecviveStreamEX_MacroMouse(0, WPARAM(514), LPARAM(reinterpret_cast<quintptr>(&record)));
+    data->sendRecviveStreamEX_MacroKeyboard(13, 0x1C, 1, 0, 5400); // main Enter
+    data->sendRecviveStreamEX_MacroKeyboard(13, 0x1C, 0, 0x80, 5410);
+    QCOMPARE(m_page->eventRows().size(), 8);
+    m_page->toggleRecording();
+    QVERIFY(!m_page->isRecording());
+    QVERIFY(!hook.running);
+    QCOMPARE(m_library->events(1),
+             QStringLiteral("7v@0:4 7^@30:4 9v@0:5 10v@120:513 9^@120:5 10^@60:514 11v@100:40 11^@10:40"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+    QCOMPARE(changed.size(), 1);
+
+    // Closing during a recording stores nothing of it and removes the hook.
+    m_page->toggleRecording();
+    data->sendRecviveStreamEX_MacroKeyboard(65, 0x1E, 1, 0, 9000);
+    QSignalSpy closed(m_page, &DMacroPage::sigMacroPageClose);
+    click("pushButton_Close");
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!hook.running);
+    QCOMPARE(m_library->events(1),
+             QStringLiteral("7v@0:4 7^@30:4 9v@0:5 10v@120:513 9^@120:5 10^@60:514 11v@100:40 11^@10:40"));
+}
+
+void TestDMacroPage::escapeDuringRecordingDoesNotClose()
+{
+    AlwaysHook hook;
+    m_library->add(1, "Rec");
+    open();
+    m_page->activateWindow();
+    m_page->toggleRecording();
+    QVERIFY(m_page->isRecording());
+    QSignalSpy closed(m_page, &DMacroPage::sigMacroPageClose);
+    QTest::keyClick(m_page, Qt::Key_Escape);
+    QTest::keyClick(child<QPushButton>(m_page, "pushButton_InsertMacro"), Qt::Key_Space);
+    QVERIFY(m_page->isVisible());
+    QCOMPARE(closed.size(), 0);
+    QVERIFY(m_page->isRecording());
+    m_page->toggleRecording();
+    QTest::keyClick(m_page, Qt::Key_Escape);
+    QCOMPARE(closed.size(), 1);
+}
+
+TAVRIN_TEST_MAIN(TestDMacroPage)
+#include "tst_dmacropage.moc"

@@ -1,0 +1,308 @@
+// The macro editor in the running program against a real X server: opened
+// with the device page's Macro button over an open simulated keyboard, a
+// recording of keys sent with XTest (their delays come from the server's
+// time stamps, Escape and Space during the recording neither close the
+// editor nor press a button), a screenshot of the editor with the recorded
+// macro (saved into the build tree, macro-page/ beside bin/), and the
+// macro bound to a key, downloaded and read back from the keyboard's slot.
+
+#include "../devicePage/page/DevicePageFixture.h"
+
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "hidReport/onboardReports.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "macro/macroRules.h"
+
+#include "drovikSdkSimOnboard.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+using namespace pagetest;
+
+namespace {
+
+bool save(const QImage &shot, const QString &name)
+{
+    QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../macro-page"));
+    return out.mkpath(QStringLiteral(".")) && shot.save(out.filePath(name + QStringLiteral(".png")));
+}
+
+macroEventList storedEvents(const QString &index)
+{
+    const QByteArray store = QFile::encodeName(dataManager()->getMacroXmlPath());
+    macroEventList events;
+    if (!CDrovikXML_SelectAllKeyOrMouseEvent(store.constData(), index.toLatin1().constData(), &events))
+        qWarning("the macro cannot be read");
+    return events;
+}
+
+} // namespace
+
+class TestMacroPageX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recordingTakesTheServersTimes();
+    void screenshotWithTheRecordedMacro();
+    void recordedMacroReachesTheKeyboard();
+    void deletedMacroFreesItsKeys();
+
+private:
+    // Sends the keys with XTest, each delayMs after the one before it by
+    // the X server's clock.
+    void send(const QList<QPair<KeySym, bool>> &keys, unsigned long delayMs);
+    bool keyboardIsFree();
+    // The X server's time stamps of the key events seen since the last call.
+    QList<quint32> serverKeyTimes();
+
+    Display *m_x = nullptr;
+    int m_xiOpcode = 0;
+    QString m_keyboardPath;
+    std::unique_ptr<MainWidgetTest::Window> m_window;
+    DDevicePage *m_devicePage = nullptr;
+    QPointer<DMacroPage> m_macroPage;
+};
+
+void TestMacroPageX11::initTestCase()
+{
+    dataManager();
+    m_x = XOpenDisplay(nullptr);
+    QVERIFY2(m_x, "no X display");
+    int event = 0, error = 0, major = 0, minor = 0;
+    QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+    // This connection watches the keys too, to know the times the server
+    // gave them.
+    QVERIFY(XQueryExtension(m_x, "XInputExtension", &m_xiOpcode, &event, &error));
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
+    XISelectEvents(m_x, DefaultRootWindow(m_x), &mask, 1);
+    XSync(m_x, False);
+
+    startWithoutKeyboards();
+    const QString store = dataManager()->getUserConfigDir() + QStringLiteral("/appMacro.xml");
+    QVERIFY(CDrovikXML_CreateXMLFile(QFile::encodeName(store).constData()) == 0);
+    const QByteArray seniorKeys = QFile::encodeName(dataManager()->getUserConfigDir() + QStringLiteral("/SeniorKeyConfig.xml"));
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
+    sim::KeyboardConfig config = keyboard("KBM065HERGB");
+    config.latencyMs = 1;
+    m_keyboardPath = QString::fromLatin1(sim::addKeyboard(config));
+
+    m_window = MainWidgetTest::makeWindow();
+    DMainWidget *w = m_window->widget.get();
+    m_devicePage = w->findChild<DDevicePage *>();
+    QVERIFY(m_devicePage);
+    QSignalSpy opened(m_devicePage, &DDevicePage::deviceOpenFinished);
+    w->setGeometry(20, 20, 1500, 900);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(opened.wait(30000) || opened.size() > 0);
+    QCOMPARE(opened.at(0).at(0).toString(), m_keyboardPath);
+    QVERIFY(waitIdle(*m_devicePage));
+    QVERIFY(!dataManager()->getVirtualKeyIndexMap().isEmpty());
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestMacroPageX11::cleanupTestCase()
+{
+    if (m_macroPage)
+        delete m_macroPage;
+    m_window.reset();
+    sim::removeAllKeyboards();
+    if (m_x)
+        XCloseDisplay(m_x);
+}
+
+void TestMacroPageX11::send(const QList<QPair<KeySym, bool>> &keys, unsigned long delayMs)
+{
+    for (const auto &key : keys) {
+        const KeyCode code = XKeysymToKeycode(m_x, key.first);
+        QVERIFY(code != 0);
+        XTestFakeKeyEvent(m_x, code, key.second ? True : False, delayMs);
+    }
+    XSync(m_x, False);
+}
+
+bool TestMacroPageX11::keyboardIsFree()
+{
+    const int status = XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (status == GrabSuccess)
+        XUngrabKeyboard(m_x, CurrentTime);
+    XSync(m_x, False);
+    return status == GrabSuccess;
+}
+
+QList<quint32> TestMacroPageX11::serverKeyTimes()
+{
+    QList<quint32> times;
+    XSync(m_x, False);
+    while (XPending(m_x) > 0) {
+        XEvent event;
+        XNextEvent(m_x, &event);
+        XGenericEventCookie *cookie = &event.xcookie;
+        if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode || !XGetEventData(m_x, cookie))
+            continue;
+        const auto *raw = static_cast<const XIRawEvent *>(cookie->data);
+        // Each key event comes from the device and once more through its
+        // master; one of them counts.
+        if (raw->deviceid == raw->sourceid)
+            times << quint32(raw->time);
+        XFreeEventData(m_x, cookie);
+    }
+    return times;
+}
+
+void TestMacroPageX11::recordingTakesTheServersTimes()
+{
+    DMainWidget *w = m_window->widget.get();
+    auto *macroButton = m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog"));
+    QVERIFY(macroButton);
+    macroButton->click();
+    m_macroPage = w->findChild<DMacroPage *>();
+    QVERIFY(m_macroPage);
+    QTRY_VERIFY(m_macroPage->isVisible());
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    QCOMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
+    m_macroPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
+
+    auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(m_macroPage->isRecording());
+    // The keyboard is held while the recording runs.
+    QTRY_VERIFY(!keyboardIsFree());
+
+    serverKeyTimes();
+    const QList<QPair<KeySym, bool>> keys{{XK_b, true}, {XK_b, false}, {XK_Escape, true},
+                                          {XK_Escape, false}, {XK_space, true}, {XK_space, false}};
+    send(keys, 120);
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 6, 20000);
+    // Escape and Space were recorded, not acted upon.
+    QVERIFY(m_macroPage->isVisible());
+    QVERIFY(m_macroPage->isRecording());
+
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(!m_macroPage->isRecording());
+    QTRY_VERIFY(keyboardIsFree());
+
+    const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();
+    const QList<int> expectedCodes{codes.value(66), codes.value(66), codes.value(27),
+                                   codes.value(27), codes.value(32), codes.value(32)};
+    const macroEventList events = storedEvents(QStringLiteral("1"));
+    QCOMPARE(int(events.size()), 6);
+    const QList<quint32> times = serverKeyTimes();
+    QCOMPARE(times.size(), 6);
+    int i = 0;
+    for (const macroEventInfoStu &event : events) {
+        QCOMPARE(MACRO_FIELD(event, keyCode).toInt(), expectedCodes.at(i));
+        const int delay = macroRules::delayOf(event);
+        // The delays are the differences of the server's time stamps,
+        // however late the program handled the events; XTest held each key
+        // back by 120 ms of the server's clock.
+        const int serverDelay = i == 0 ? 0 : int(times.at(i) - times.at(i - 1));
+        QCOMPARE(delay, serverDelay);
+        if (i > 0)
+            QVERIFY2(delay >= 118, qPrintable(QStringLiteral("event %1: %2 ms").arg(i).arg(delay)));
+        ++i;
+    }
+    QCOMPARE(macroRules::markOf(events.front()), 1);
+}
+
+void TestMacroPageX11::screenshotWithTheRecordedMacro()
+{
+    QVERIFY(m_macroPage);
+    DMainWidget *w = m_window->widget.get();
+    const QList<DCatchKeyAndMouseItem *> rows = m_macroPage->eventRows();
+    QVERIFY(rows.size() == 6);
+    emit rows.at(1)->sigKeyOrMouseEventClick(rows.at(1)->getDelayTime(), rows.at(1)->getEventType(),
+                                             rows.at(1)->getKeyCode(), rows.at(1)->getCodeName(),
+                                             rows.at(1)->getOperateExplain());
+    QCoreApplication::processEvents();
+    // The main window dimmed, the editor over it, as the screen shows them.
+    QImage shot(w->size(), QImage::Format_ARGB32);
+    shot.fill(Qt::black);
+    {
+        QPainter painter(&shot);
+        painter.drawImage(0, 0, w->grab().toImage());
+        painter.drawImage(m_macroPage->pos() - w->pos(), m_macroPage->grab().toImage());
+    }
+    QVERIFY(save(shot, QStringLiteral("macro-page-recorded")));
+    QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page")));
+}
+
+void TestMacroPageX11::recordedMacroReachesTheKeyboard()
+{
+    QVERIFY(m_macroPage);
+    const macroEventList recorded = storedEvents(QStringLiteral("1"));
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
+
+    // Bound to the key Q as the key page does it, then downloaded.
+    auto *keys = m_devicePage->findChild<DCustomKeysPage *>();
+    QVERIFY(keys);
+    dataManager()->setSelectedKey(20, QStringLiteral("Q"));
+    keys->onCurIndexChanged_Key(keyFunctions::MacroButton);
+    auto *macros = keys->functionPage(keyFunctions::MacroButton)->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    QVERIFY(macros);
+    QCOMPARE(macros->currentText(), QStringLiteral("Macro1"));
+    keys->functionPage(keyFunctions::MacroButton)->findChild<QRadioButton *>(QStringLiteral("radioButton_playOne"))->click();
+
+    auto board = sim::keyboard(m_keyboardPath.toLatin1());
+    QVERIFY(board);
+    QSignalSpy answered(m_devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+    keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
+    QVERIFY(QTest::qWaitFor([&] { return answered.size() == 1; }, 60000));
+    QCOMPARE(answered.at(0).at(0).toInt(), 1);
+
+    const sim::OnboardMacro slot = sim::onboardMacro(board->state(), 0);
+    QVERIFY(slot.complete);
+    QCOMPARE(int(slot.bodyLength), 6 * 4);
+    const onboard::MacroBody expected = onboard::macroBody(recorded);
+    QCOMPARE(slot.body.toHex(' '), expected.bytes.toHex(' '));
+}
+
+void TestMacroPageX11::deletedMacroFreesItsKeys()
+{
+    const QByteArray profiles = QFile::encodeName(dataManager()->getCurrentProfileXmlPath());
+    const QByteArray profile = QByteArray::number(dataManager()->getCurrentProfileIndex());
+    QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 1);
+
+    m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog"))->click();
+    m_macroPage = m_window->widget->findChild<DMacroPage *>();
+    QVERIFY(m_macroPage);
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    QCOMPARE(m_macroPage->macroItems().size(), 1);
+    emit m_macroPage->macroItems().first()->sigDeleteMacro(QStringLiteral("1"), QStringLiteral("Macro1"));
+    // The key Q plays nothing now, and no copy of the macro is left ...
+    QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 0);
+    macroEventList copy;
+    QVERIFY(!CDrovikXML_ProFileMacroWithKeyInfoSelectAll(profiles.constData(), profile.constData(), "1", "Macro1",
+                                                         &copy));
+    // ... so the next macro, which takes the freed index, plays on no key.
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+    QCOMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
+    QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 0);
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
+}
+
+TAVRIN_TEST_MAIN(TestMacroPageX11)
+#include "tst_macropage_x11.moc"
