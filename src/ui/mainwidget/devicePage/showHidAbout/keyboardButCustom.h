@@ -82,6 +82,10 @@ public:
     // The texts of the trigger overlay: a value v shows as v x unit / 100.
     QString triggerValueText(int value) const;
     QString travelText() const;
+    // What the trigger page's overlay covers on the key. It stays in the
+    // key's lower half, below the legend the picture prints in the upper
+    // half.
+    QRect triggerOverlayArea() const;
 
 signals:
     void sigCustomButMouseEnter();
@@ -93,11 +97,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The overlay's parts: the coloured strip, the one or two values on it
+    // (first, second) and the travel above it, with their fonts.
+    struct OverlayLayout
+    {
+        QRect strip;
+        QRect first;
+        QRect second;
+        QRect travel;
+        QFont travelFont;
+        QFont valueFont;
+    };
+    OverlayLayout overlayLayout() const;
     void paintTriggerOverlay(QPainter &painter);
     void paintBody(QPainter &painter, const QColor &fill, const QColor &border);
     void paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border);
     void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
-    void drawText(QPainter &painter, const QRect &rect, int pointSize, const QColor &color, int penWidth,
+    void drawText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color, int penWidth,
                   const QString &text);
 
     bool m_hovered = false;
