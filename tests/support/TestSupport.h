@@ -24,6 +24,20 @@ QString testHome();
 // Absolute path of a file under tests/fixtures.
 QString fixture(const QString &relativePath);
 
+// The contrast ratio between a rendered line of text and the background it
+// is drawn on: the colour most of the image has is the background, the one
+// that differs most from it the ink.
+double renderedTextContrast(const QImage &line);
+
+// The keyboards the program ships (the built-in device table).
+struct ShippedKeyboard
+{
+    QByteArray model;
+    QByteArray productName;
+    QByteArray shownName;
+};
+QList<ShippedKeyboard> shippedKeyboards();
+
 } // namespace TavrinTest
 
 #define TAVRIN_TEST_MAIN_IMPL(AppClass, TestObject)                   \

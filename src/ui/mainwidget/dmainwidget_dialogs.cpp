@@ -4,12 +4,32 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+
+#include <QDebug>
+
+namespace {
+
+// A page that this build does not have opens nothing: the device page says
+// so, and the window stays as it is.
+bool refuseUnbuilt(DDevicePage *devicePage, unbuiltPages::Page page)
+{
+    if (unbuiltPages::isBuilt(page))
+        return false;
+    const QString text = unbuiltPages::notAvailableText(page);
+    qDebug().noquote() << "Not opened:" << text;
+    if (devicePage)
+        devicePage->onEveryPageBackTip(text);
+    return true;
+}
+
+} // namespace
 
 void DMainWidget::layOverlay()
 {
@@ -53,6 +73,8 @@ void DMainWidget::placeOverWindow(QWidget *dialog)
 
 void DMainWidget::onShowMacroPage()
 {
+    if (refuseUnbuilt(devicePage, unbuiltPages::Page::MacroEditor))
+        return;
     layOverlay();
     auto *page = new DMacroPage(this);
     connect(page, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
@@ -69,6 +91,8 @@ void DMainWidget::onMacroPageClose()
 
 void DMainWidget::onShowSeniorKeysPage()
 {
+    if (refuseUnbuilt(devicePage, unbuiltPages::Page::AdvancedKeys))
+        return;
     editorOpen = true;
     layOverlay();
     seniorKeysPage = new DSeniorKeysPage(this);
@@ -86,6 +110,8 @@ void DMainWidget::onSeniorKeysPageClose()
 
 void DMainWidget::onShowSnapTapPage()
 {
+    if (refuseUnbuilt(devicePage, unbuiltPages::Page::SnapTap))
+        return;
     editorOpen = true;
     layOverlay();
     snapTapPage = new DSnapTapPage(this);
@@ -138,6 +164,8 @@ void DMainWidget::onIntoOrRemoveHidOver() {}
 
 void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
 {
+    if (refuseUnbuilt(devicePage, unbuiltPages::Page::SensingColours))
+        return;
     sensingColorType = typeIndex;
     layOverlay();
     auto *dialog = new DParameterConfigDia(this);

@@ -1,10 +1,11 @@
 // The main window's slots of the application and firmware updates. The
 // update flows themselves (server check, download, flashing) come with their
-// own change; until then the checks report that there is nothing to update.
+// own change; until then the settings dialog's two check buttons say that no
+// check is available in this build, and never report a result that no check
+// obtained.
 
 #include "ui/mainwidget/dmainwidget.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/dsettingsdia.h"
 
 #include <QDebug>
@@ -16,23 +17,16 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 
 void DMainWidget::onUpdateApp()
 {
-    auto *dialog = qobject_cast<DSettingsDia *>(sender());
-    DDataManager *dm = DDataManager::instance();
-    if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
-        if (dialog)
-            dialog->showAppUpdateCheckResult(1);
-        return;
-    }
-    qDebug() << "Application update check: no update flow in this build yet, reporting no new version";
-    if (dialog)
-        dialog->showAppUpdateCheckResult(0);
+    qDebug() << "Application update check: not available in this build";
+    if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
+        dialog->showUpdateCheckNotAvailable(DSettingsDia::UpdateKind::Application);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    auto *dialog = qobject_cast<DSettingsDia *>(sender());
-    if (!dealWithHidUpgradeFirmwareListGet(1) && dialog)
-        dialog->showNoUpgradeableDevice();
+    qDebug() << "Firmware update check: not available in this build";
+    if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
+        dialog->showUpdateCheckNotAvailable(DSettingsDia::UpdateKind::Firmware);
 }
 
 bool DMainWidget::dealWithHidUpgradeFirmwareListGet(int origin)

@@ -8,6 +8,8 @@
 #include "ui/mainwidget/DAutoStart.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/themeColor.h"
+#include "ui/widgets/windowTranslucency.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -72,7 +74,9 @@ DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, QWidget *par
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a compositing manager; without one the dialog is
+    // a box of its own colour.
+    WindowTranslucency::apply(this, ThemeColor::opaque(dm->getThemeColorInfo().SettingsBgColor, QColor(34, 34, 58)));
 
     if (dm->getAppId() == QLatin1String("55_EDN017")) {
         ui->pushButton_Help->show();
@@ -165,6 +169,8 @@ bool DSettingsDia::switchApplicationLanguage(int languageIndex)
 
 void DSettingsDia::setCodeTexts()
 {
+    // The name the desktop shows for the dialog (the form's is its class).
+    setWindowTitle(QObject::tr("Settings"));
     ui->label_Title->setText(QObject::tr("Settings"));
     ui->pushButton_General->setText(QObject::tr("General"));
     ui->pushButton_About->setText(QObject::tr("About"));
@@ -379,6 +385,12 @@ void DSettingsDia::on_pushButton_SoftwareUpgrade_clicked()
 void DSettingsDia::showNoUpgradeableDevice()
 {
     showToast(QObject::tr("No upgradeable devices found"));
+}
+
+void DSettingsDia::showUpdateCheckNotAvailable(UpdateKind kind)
+{
+    showToast(kind == UpdateKind::Firmware ? tr("Firmware check not available in this build")
+                                           : tr("Update check not available in this build"));
 }
 
 void DSettingsDia::showAppUpdateCheckResult(int result)

@@ -6,6 +6,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
@@ -16,6 +17,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DNoticeBanner.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -147,12 +149,31 @@ void DDevicePage::construct()
     ui->label_ElectricityNum->setLevel(60);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
+    // What lasts longer than a toast: a profile file that cannot be read,
+    // above the profile controls.
+    m_profileFileBanner = new DNoticeBanner(ui->frame_RightTop);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_profileFileBanner);
+    connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNote.clear(); });
+    // Under "Device not connected": why a keyboard may be missing.
+    m_noKeyboardHint = new QLabel(ui->frame_28);
+    m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));
+    m_noKeyboardHint->setWordWrap(true);
+    m_noKeyboardHint->setAlignment(Qt::AlignCenter);
+    m_noKeyboardHint->setMaximumWidth(640);
+    m_noKeyboardHint->setText(noKeyboardHintText());
+    m_noKeyboardHint->hide();
+    ui->frame_28->layout()->addWidget(m_noKeyboardHint);
+    ui->frame_28->layout()->setAlignment(m_noKeyboardHint, Qt::AlignHCenter);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
     // The key customisation, lighting, performance and trigger pages come
     // into page_CustomKeys, page_LightsConfig, page_Performance and
-    // page_TriggerSetting; until they exist the containers stay empty.
+    // page_TriggerSetting; until they exist the containers say so.
+    unbuiltPages::showPlaceholder(ui->page_CustomKeys, unbuiltPages::Page::KeyCustomisation);
+    unbuiltPages::showPlaceholder(ui->page_LightsConfig, unbuiltPages::Page::Lighting);
+    unbuiltPages::showPlaceholder(ui->page_Performance, unbuiltPages::Page::Performance);
+    unbuiltPages::showPlaceholder(ui->page_TriggerSetting, unbuiltPages::Page::TriggerSettings);
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -194,8 +215,18 @@ void DDevicePage::onEveryPageBackTip(QString text)
     showTip(text);
 }
 
+QString DDevicePage::noKeyboardHintText()
+{
+    return tr("Is your keyboard plugged in but not listed? Linux lets only the administrator open it until a udev "
+              "rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard "
+              "in again.");
+}
+
 void DDevicePage::showNoDevice()
 {
+    // With no supported keyboard listed at all, the reason is often that
+    // Linux lets only root open the keyboard.
+    m_noKeyboardHint->setVisible(HidStructInfoMap.isEmpty());
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }

@@ -7,6 +7,7 @@
 
 #include "drovikSdk.h"
 #include "ui/mainwidget/DAutoStart.h"
+#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
@@ -15,7 +16,9 @@
 #include "ui/widgets/CbNotice.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QPushButton>
 
 using namespace MainWidgetTest;
@@ -58,6 +61,8 @@ private slots:
     void settingsDialogDimsTheWindowUntilItCloses_data();
     void settingsDialogDimsTheWindowUntilItCloses();
     void updateButtonsReportBackInTheDialog();
+    void unbuiltEditorsLeaveTheWindowUsable_data();
+    void unbuiltEditorsLeaveTheWindowUsable();
     void removingTheKeyboardClosesItsEditors();
     void openKeyboardNamesInTheTitle();
 };
@@ -225,19 +230,74 @@ void TestMainWidget::updateButtonsReportBackInTheDialog()
     auto *notice = dialog->findChild<CbNotice *>();
     QVERIFY(notice);
 
+    // No check exists in this build: the dialog says so, and claims no
+    // result that no check obtained.
     button(dialog, "pushButton_UpgradeCheck")->click();
-    QCOMPARE(notice->text(), QStringLiteral("No upgradeable devices found"));
+    QCOMPARE(notice->text(), QStringLiteral("Firmware check not available in this build"));
 
     button(dialog, "pushButton_SoftwareUpgrade")->click();
-    if (dataManager()->isInternetConnected())
-        QCOMPARE(notice->text(), QStringLiteral("No new software version found"));
-    else
-        QVERIFY(notice->text() == QStringLiteral("Failed to connect to server")
-                || notice->text() == QStringLiteral("Network abnormality, please check"));
+    QCOMPARE(notice->text(), QStringLiteral("Update check not available in this build"));
+    QVERIFY(notice->isVisible());
+    // Whole, inside the dialog.
+    QVERIFY(dialog->rect().contains(notice->geometry()));
+    QVERIFY(notice->width() > notice->fontMetrics().horizontalAdvance(notice->text()));
+}
+
+void TestMainWidget::unbuiltEditorsLeaveTheWindowUsable_data()
+{
+    QTest::addColumn<int>("editor");
+    QTest::newRow("advanced keys") << 0;
+    QTest::newRow("QZAP") << 1;
+    QTest::newRow("macro") << 2;
+    QTest::newRow("sensing colours") << 3;
+}
+
+void TestMainWidget::unbuiltEditorsLeaveTheWindowUsable()
+{
+    QFETCH(int, editor);
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    w->show();
+    DDevicePage *page = devicePageOf(w);
+    QVERIFY(page);
+    const unbuiltPages::Page pages[] = {unbuiltPages::Page::AdvancedKeys, unbuiltPages::Page::SnapTap,
+                                        unbuiltPages::Page::MacroEditor, unbuiltPages::Page::SensingColours};
+    QVERIFY(!unbuiltPages::isBuilt(pages[editor]));
+
+    switch (editor) {
+    case 0: emit page->sigShowSeniorKeysPage(); break;
+    case 1: emit page->sigShowSnapTapPage(); break;
+    case 2: emit page->sigShowMacroPage(); break;
+    default: emit page->sigLightHardwareSensingColorChang_Back(1); break;
+    }
+    // Nothing dims or blocks the window: no dialog, no overlay, nothing
+    // modal; the page says why nothing opened.
+    QCOMPARE(w->findChildren<QDialog *>().size(), 0);
+    QVERIFY(!overlayOf(w));
+    QVERIFY(!QApplication::activeModalWidget());
+    auto *toast = page->findChild<CbNotice *>();
+    QVERIFY(toast && toast->isVisible());
+    QCOMPARE(toast->text(), unbuiltPages::notAvailableText(pages[editor]));
+    QVERIFY(toast->text().contains(QStringLiteral("not available in this build")));
+
+    // The window still takes clicks: the settings dialog opens and closes.
+    button(w, "pushButton_Setting")->click();
+    QPointer<DSettingsDia> dialog = w->findChild<DSettingsDia *>();
+    QVERIFY(dialog && dialog->isVisible());
+    button(dialog, "pushButton_Close")->click();
+    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY(!overlayOf(w));
 }
 
 void TestMainWidget::removingTheKeyboardClosesItsEditors()
 {
+    // The hosting of the editors, tried before the editors are built.
+    unbuiltPages::setBuiltForTesting(unbuiltPages::Page::SnapTap, true);
+    unbuiltPages::setBuiltForTesting(unbuiltPages::Page::MacroEditor, true);
+    auto restore = qScopeGuard([] {
+        unbuiltPages::setBuiltForTesting(unbuiltPages::Page::SnapTap, false);
+        unbuiltPages::setBuiltForTesting(unbuiltPages::Page::MacroEditor, false);
+    });
     auto window = makeWindow();
     DMainWidget *w = window->widget.get();
     w->show();
