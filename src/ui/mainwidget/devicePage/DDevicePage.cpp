@@ -159,11 +159,11 @@ void DDevicePage::construct()
     m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));
     m_noKeyboardHint->setWordWrap(true);
     m_noKeyboardHint->setAlignment(Qt::AlignCenter);
-    m_noKeyboardHint->setMaximumWidth(640);
-    m_noKeyboardHint->setText(noKeyboardHintText());
+    m_noKeyboardHint->setFixedWidth(600);
+    setNoKeyboardHintText();
     m_noKeyboardHint->hide();
-    ui->frame_28->layout()->addWidget(m_noKeyboardHint);
-    ui->frame_28->layout()->setAlignment(m_noKeyboardHint, Qt::AlignHCenter);
+    ui->verticalLayout_36->insertWidget(ui->verticalLayout_36->indexOf(ui->label_Tip) + 1, m_noKeyboardHint, 0,
+                                        Qt::AlignHCenter);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
@@ -215,11 +215,17 @@ void DDevicePage::onEveryPageBackTip(QString text)
     showTip(text);
 }
 
-QString DDevicePage::noKeyboardHintText()
+void DDevicePage::setNoKeyboardHintText()
 {
-    return tr("Is your keyboard plugged in but not listed? Linux lets only the administrator open it until a udev "
-              "rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard "
-              "in again.");
+    const QString text =
+        tr("Is your keyboard plugged in but not listed? Linux lets only the administrator open it until a udev "
+           "rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard "
+           "in again.");
+    m_noKeyboardHint->setText(text);
+    // The page's layout gives a wrapped label one line; it needs all of them.
+    const QRect needed = m_noKeyboardHint->fontMetrics().boundingRect(QRect(0, 0, m_noKeyboardHint->width(), 0),
+                                                                       Qt::TextWordWrap, text);
+    m_noKeyboardHint->setMinimumHeight(needed.height() + 4);
 }
 
 void DDevicePage::showNoDevice()

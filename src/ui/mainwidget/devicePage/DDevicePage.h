@@ -469,7 +469,8 @@ private:
     DNoticeBanner *m_profileFileBanner = nullptr;
     // Under "Device not connected" while no supported keyboard is listed.
     QLabel *m_noKeyboardHint = nullptr;
-    static QString noKeyboardHintText();
+    // Sets its text in the current language, at the height that text needs.
+    void setNoKeyboardHintText();
     int m_keyboardLightMode = -1;
     int m_sideLightMode = -1;
     int m_lightRunningStatus = -1;

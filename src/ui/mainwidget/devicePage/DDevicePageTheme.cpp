@@ -64,7 +64,7 @@ void DDevicePage::retranslateText()
     applyCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));
-    m_noKeyboardHint->setText(noKeyboardHintText());
+    setNoKeyboardHintText();
     ui->pushButton_Reset->setText(tr("Reset"));
     showProfileFileState();
 
@@ -181,7 +181,8 @@ void DDevicePage::updateThemeStyle()
                        "background-color: rgb(%2); color: rgb(%3); }"
                        "QPushButton#pushButton_Reset:hover{ background-color: rgb(%4); border:2px solid rgb(%6); }"
                        "QPushButton#pushButton_Reset:pressed{ color: rgb(%6); background-color: rgb(%5); "
-                       "border:2px solid rgb(%6); }")
+                       "border:2px solid rgb(%6); }"
+                       "QPushButton#pushButton_Reset:disabled{ color: rgba(%3, 90); border:2px solid rgba(%3, 40); }")
             .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
                  t.DeviceRightBgColor, t.TextCheckedColor));
     ui->label_Tip->setFont(sized(bold, 20));
