@@ -107,7 +107,19 @@ struct KeyboardState
     quint8 speedLevels = 5;
     quint8 brightnessLevels = 5;
     bool lightSync = false;
-    QByteArray lastLightFrame;
+    QByteArray lastLightFrame;            // the last colour report (0x0E)
+    // Light frames streamed by the computer (0x0E): the key colours (132 x
+    // red, green, blue, row-major) and the side-LED colours as they stand
+    // after the last report of each kind, and how many complete key frames
+    // (reports 0 to 7) arrived. A report out of order restarts the frame.
+    QByteArray keyFrameColors = QByteArray(132 * 3, '\0');
+    QByteArray sideFrameColors;
+    int keyFramesReceived = 0;
+    int sideReportsReceived = 0;
+    int lightSyncReports = 0;             // light-synchronous reports (0x16)
+    QByteArray lastWirelessLight;         // the last 2.4 GHz light state (0x28)
+    int wirelessLightReports = 0;
+    QByteArray customLightColors = QByteArray(132 * 3, '\0'); // slot-2 colours (0x08)
     // performance
     int lightSleepSeconds = 300;
     int keyboardSleepSeconds = 1800;
@@ -166,6 +178,10 @@ public:
     void injectFault(const Fault &fault);
     // The keyboard disappears after it has received `reports` more reports.
     void disconnectAfter(int reports);
+    // The next `count` writes of reports with this command byte (byte 1)
+    // fail as a broken transfer does, after `skip` such reports went
+    // through: the write returns -1 and the keyboard never sees the report.
+    void failWrites(quint8 command, int count, int skip = 0);
     void unplug();
     void replug();
     void setReceiverKeyboardPresent(bool present);
@@ -173,6 +189,8 @@ public:
     void setDownloadStatus(quint8 status);
     // Byte 14 of the status report (the keyboard mode some models report).
     void setKeyboardMode(quint8 mode);
+    // Byte 18 of the status report: the functions the keyboard offers.
+    void setCapabilities(quint8 capabilities);
     // A boot-keyboard key report (reply 0x04) of 8 bytes.
     void sendKeyReport(const QByteArray &bootReport);
     // A key whose function the computer carries out (reply 0x20).
@@ -206,6 +224,7 @@ private:
     void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
     bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
     bool sessionAliveLocked(int session) const;
+    bool writeFailsLocked(quint8 command);
     bool presentLocked() const;
     // A reply of the receiver itself, sent whether or not its keyboard is
     // there (the receiver holds the serial number).
@@ -265,8 +284,11 @@ private:
     KeyboardState m_state;
     QList<PendingReport> m_pending;
     QList<Fault> m_faults;
+    struct WriteFault { quint8 command; int count; int skip; };
+    QList<WriteFault> m_writeFaults;
     QList<QByteArray> m_received;
     int m_handshakes = 0;
+    int m_nextKeyReport = 0; // the key colour report a light frame goes on with
     int m_session = 0;
     bool m_present = true;
     bool m_receiverKeyboardPresent = true;

@@ -144,8 +144,24 @@ void SimulatedKeyboard::onSideLight(const QByteArray &r)
         m_state.sideLight = r.mid(6, 12);
 }
 
-void SimulatedKeyboard::onCustomLightColours(const QByteArray &)
+// Copies the colour bytes of a light report (18 LEDs a report) into a
+// colour table; false for a report that does not fit it.
+static bool storeLedColours(QByteArray *table, const QByteArray &r, int maxLeds)
 {
+    const int index = byteAt(r, 4);
+    const int length = byteAt(r, 5);
+    if (length % 3 != 0 || length > 54 || 6 + length > r.size() || (index * 18 + length / 3) > maxLeds)
+        return false;
+    if (table->size() < (index * 18) * 3 + length)
+        table->resize((index * 18) * 3 + length);
+    table->replace(index * 18 * 3, length, r.mid(6, length));
+    return true;
+}
+
+void SimulatedKeyboard::onCustomLightColours(const QByteArray &r)
+{
+    if (byteAt(r, 2) == 2)
+        storeLedColours(&m_state.customLightColors, r, 132);
 }
 
 static QByteArray modeList(const QList<quint8> &codes, quint8 speed, quint8 brightness)
@@ -186,15 +202,36 @@ void SimulatedKeyboard::onCustomLightSupportQuery(const QByteArray &)
 void SimulatedKeyboard::onLightFrame(const QByteArray &r)
 {
     m_state.lastLightFrame = r;
+    if (byteAt(r, 2) == 0) {
+        // Key reports 0 to 7 in order make one frame.
+        const int index = byteAt(r, 4);
+        if (index != m_nextKeyReport)
+            m_nextKeyReport = 0;
+        if (index == m_nextKeyReport && storeLedColours(&m_state.keyFrameColors, r, 132)) {
+            ++m_nextKeyReport;
+            if (m_nextKeyReport == 8) {
+                ++m_state.keyFramesReceived;
+                m_nextKeyReport = 0;
+            }
+        } else {
+            m_nextKeyReport = 0;
+        }
+    } else if (byteAt(r, 2) == 1) {
+        if (storeLedColours(&m_state.sideFrameColors, r, 60))
+            ++m_state.sideReportsReceived;
+    }
 }
 
 void SimulatedKeyboard::onLightSync(const QByteArray &r)
 {
     m_state.lightSync = byteAt(r, 6) != 0;
+    ++m_state.lightSyncReports;
 }
 
-void SimulatedKeyboard::onWirelessLight(const QByteArray &)
+void SimulatedKeyboard::onWirelessLight(const QByteArray &r)
 {
+    m_state.lastWirelessLight = r;
+    ++m_state.wirelessLightReports;
 }
 
 // ---- settings (0x13) -----------------------------------------------------------------

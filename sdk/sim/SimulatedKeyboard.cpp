@@ -72,6 +72,11 @@ void SimulatedKeyboard::resetToFactory(ResetScope scope)
     fresh.gamePadMode = m_state.gamePadMode;
     fresh.capabilities = m_state.capabilities;
     fresh.statusValue = m_state.statusValue;
+    // What the computer streamed is a record of the traffic, not a setting.
+    fresh.keyFramesReceived = m_state.keyFramesReceived;
+    fresh.sideReportsReceived = m_state.sideReportsReceived;
+    fresh.lightSyncReports = m_state.lightSyncReports;
+    fresh.wirelessLightReports = m_state.wirelessLightReports;
     // effect, brightness - 1, speed - 1, colour 1, colour 2, direction,
     // full colour, spare
     fresh.keyboardLight = QByteArray::fromHex("010402ff00000000ff000100");
@@ -140,6 +145,8 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!sessionAliveLocked(session) || !data)
+        return -1;
+    if (length > 1 && writeFailsLocked(data[1]))
         return -1;
     QByteArray report(reinterpret_cast<const char *>(data), int(std::min<size_t>(length, kReportSize)));
     report.resize(kReportSize); // a short report is padded with zeros, as the device sees it
@@ -390,6 +397,29 @@ void SimulatedKeyboard::injectFault(const Fault &fault)
         m_faults.append(fault);
 }
 
+void SimulatedKeyboard::failWrites(quint8 command, int count, int skip)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (count > 0)
+        m_writeFaults.append({command, count, std::max(skip, 0)});
+}
+
+bool SimulatedKeyboard::writeFailsLocked(quint8 command)
+{
+    for (auto it = m_writeFaults.begin(); it != m_writeFaults.end(); ++it) {
+        if (it->command != command)
+            continue;
+        if (it->skip > 0) {
+            --it->skip;
+            return false;
+        }
+        if (--it->count == 0)
+            m_writeFaults.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void SimulatedKeyboard::disconnectAfter(int reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -434,6 +464,12 @@ void SimulatedKeyboard::setKeyboardMode(quint8 mode)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_state.keyboardMode = mode;
+}
+
+void SimulatedKeyboard::setCapabilities(quint8 capabilities)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.capabilities = capabilities;
 }
 
 void SimulatedKeyboard::sendKeyReport(const QByteArray &bootReport)

@@ -22,14 +22,7 @@ struct Entry
 
 // Every page of the program that is not built yet.
 Entry kPages[] = {
-    {Page::KeyCustomisation, false,
-     QT_TRANSLATE_NOOP("DUnbuiltPages", "Key customisation is not available in this build yet.")},
     {Page::Lighting, false, QT_TRANSLATE_NOOP("DUnbuiltPages", "The lighting settings are not available in this build yet.")},
-    {Page::Performance, false,
-     QT_TRANSLATE_NOOP("DUnbuiltPages", "The performance settings are not available in this build yet.")},
-    {Page::TriggerSettings, false,
-     QT_TRANSLATE_NOOP("DUnbuiltPages",
-                       "The trigger settings are not available in this build yet; the keys show their values.")},
     {Page::MacroEditor, false, QT_TRANSLATE_NOOP("DUnbuiltPages", "The macro editor is not available in this build yet.")},
     {Page::AdvancedKeys, false,
      QT_TRANSLATE_NOOP("DUnbuiltPages", "The advanced keys editor is not available in this build yet.")},

@@ -14,11 +14,8 @@ class QWidget;
 namespace unbuiltPages {
 
 enum class Page {
-    // areas of the device page under the keyboard picture
-    KeyCustomisation,
+    // an area of the device page under the keyboard picture
     Lighting,
-    Performance,
-    TriggerSettings,
     // dialogs the main window hosts over a dimmed window
     MacroEditor,
     AdvancedKeys,

@@ -5,11 +5,13 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
+#include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
 #include "ui/mainwidget/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/dsettingsdia.h"
+#include "util/settingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +97,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
 
     DDataManager *dm = DDataManager::instance();
     ui->setupUi(this);
+    StartupTrace::mark("main window form");
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     mainWidgetInstance = this;
@@ -152,15 +155,20 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     userSettings->setIniCodec("UTF-8");
     writeFirstRunDefaults();
 
+    // The tray icon comes after the first frame (finishStart); its menu is
+    // there from the start.
     qDebug() << "1.CreatTrayIcon  and  registerDevice";
-    createTrayIcon();
+    createTrayMenu();
     registerDevice();
+    StartupTrace::mark("device events");
 
     qDebug() << "2.Init Drovik Sdk";
     initDrovikSdk();
+    StartupTrace::mark("SDK and its stores");
 
     qDebug() << "3.Init Widgets";
     initWidgets();
+    StartupTrace::mark("device page");
 
     hardwareSensingView = new DHardwareSensingInfoView(this);
     hardwareSensingView->hide();
@@ -182,6 +190,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     const int themeIndex = userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
     qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
     onChangAppTheme(themeIndex);
+    StartupTrace::mark("theme applied");
 
     mousePointTimer = new QTimer(this);
     connect(mousePointTimer, &QTimer::timeout, this, &DMainWidget::onGetMousePoint_Timer);
@@ -200,6 +209,13 @@ DMainWidget::~DMainWidget()
     delete ui;
 }
 
+void DMainWidget::finishStart()
+{
+    startFinishQueued = true;
+    if (!trayIcon)
+        createTrayIcon();
+}
+
 void DMainWidget::writeFirstRunDefaults()
 {
     // Starting with the desktop session stays off until the user turns it
@@ -211,8 +227,7 @@ void DMainWidget::writeFirstRunDefaults()
         userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
         userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    userSettings->sync();
-    if (userSettings->status() != QSettings::NoError)
+    if (!syncSettingsFile(*userSettings))
         qDebug() << "User settings: cannot write the first-start values to" << userIniPath;
 }
 

@@ -84,6 +84,16 @@ public:
     explicit DMainWidget(DMainWidgetServices services, QWidget *parent = nullptr);
     ~DMainWidget() override;
 
+    // What the first frame does not need (the tray icon) is set up after it:
+    // this runs once, after the window's first paint, or is called at once
+    // for a start hidden in the tray.
+    void finishStart();
+
+    // Quit: the keyboards' transports and the data manager's threads are
+    // told to end, all at once; what they use is taken down after they have
+    // been joined. Saves made so far are on disk already.
+    void stopWorkForQuit();
+
     // Called by the application object for every mouse move in the program:
     // sets the resize cursor for the pointer's place on the window.
     void checkCursorRegion(int globalX, int globalY);
@@ -226,6 +236,7 @@ private:
     bool bootLoaderUpgradeArmed = false;
 
     bool companyLinkFrameShown = false;
+    bool startFinishQueued = false;
     DHardwareSensingInfoView *hardwareSensingView = nullptr;
     int sensingColorType = 0;
 };

@@ -10,6 +10,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
 #include "ui/widgets/windowTranslucency.h"
+#include "util/settingsFile.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -220,8 +221,7 @@ void DSettingsDia::showToast(const QString &text)
 bool DSettingsDia::writeSetting(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    if (syncSettingsFile(*m_settings))
         return true;
     qDebug() << "User settings: cannot write" << key << "to" << m_userIniPath;
     return false;

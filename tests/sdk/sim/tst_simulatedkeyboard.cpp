@@ -495,6 +495,59 @@ private slots:
         QCOMPARE(lines.at(0).split(' ').size(), 65);
     }
 
+    // Light frames the computer streams: key reports 0 to 7 in order make
+    // one frame; a report out of order or of a length that does not fit is
+    // not taken; side reports, the light state and custom colours are kept.
+    void lightFramesAreRecorded()
+    {
+        const QByteArray path = addQuiet("KBM002HERGB");
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(handle > 0);
+        auto keyReport = [](int index, quint8 shade) {
+            const int leds = index < 7 ? 18 : 6;
+            QByteArray r = command(0x0e, 0, quint8(leds * 3));
+            r[4] = char(index);
+            for (int i = 0; i < leds * 3; ++i)
+                r[6 + i] = char(shade + index);
+            return r;
+        };
+        send(handle, keyReport(3, 0x10)); // a frame does not start in its middle
+        for (int index = 0; index < 8; ++index)
+            send(handle, keyReport(index, 0x40));
+        QByteArray bad = keyReport(0, 0x70);
+        bad[5] = 58;                      // not a whole number of colours
+        send(handle, bad);
+        QByteArray side = command(0x0e, 1, 27);
+        side[4] = 2;
+        side[6] = char(0xab);
+        send(handle, side);
+        send(handle, command(0x16, 0, 1));
+        QByteArray state = command(0x28);
+        state[4] = 100;
+        send(handle, state);
+        QByteArray custom = command(0x08, 2, 54);
+        custom[4] = 7;
+        custom[5] = 18;
+        custom[6] = char(0x33);
+        send(handle, custom);
+
+        const sim::KeyboardState got = sim::keyboard(path)->state();
+        QCOMPARE(got.keyFramesReceived, 1);
+        QCOMPARE(quint8(got.keyFrameColors.at(0)), quint8(0x40));
+        QCOMPARE(quint8(got.keyFrameColors.at(54 * 3)), quint8(0x43));
+        QCOMPARE(quint8(got.keyFrameColors.at(131 * 3 + 2)), quint8(0x47));
+        QCOMPARE(got.keyFrameColors.size(), 132 * 3);
+        QCOMPARE(got.sideReportsReceived, 1);
+        QCOMPARE(got.sideFrameColors.size(), 36 * 3 + 27);
+        QCOMPARE(quint8(got.sideFrameColors.at(36 * 3)), quint8(0xab));
+        QCOMPARE(got.lightSyncReports, 1);
+        QVERIFY(!got.lightSync);
+        QCOMPARE(got.wirelessLightReports, 1);
+        QCOMPARE(quint8(got.lastWirelessLight.at(4)), quint8(100));
+        QCOMPARE(quint8(got.customLightColors.at(126 * 3)), quint8(0x33));
+        CDrovikHid_Close(handle);
+    }
+
     void keptReportsStayBounded()
     {
         // The program streams light frames to the keyboard for hours; only

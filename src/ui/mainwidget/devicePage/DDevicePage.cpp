@@ -7,15 +7,18 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/DUnbuiltPages.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
 
@@ -107,11 +110,29 @@ DDevicePage::~DDevicePage()
     cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
+    // Every other wait ends too: a link going away below would end its wait
+    // as "device gone" and run what comes next (opening the keyboard, telling
+    // the half-destroyed main window) from inside this destructor.
+    m_linkReadyWaiters.clear();
+    for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
+        wait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         delete link;
     KeyboardLinkListMap.clear();
     delete m_lightEngine;
     delete ui;
+}
+
+void DDevicePage::stopForQuit()
+{
+    stopLightEngineIfRunning();
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
+        MainHidInterFace *transport = link->getHidInterFace();
+        if (!transport)
+            continue;
+        stopDownloadTo(transport);
+        transport->requestStop();
+    }
 }
 
 void DDevicePage::construct()
@@ -167,13 +188,11 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The key customisation, lighting, performance and trigger pages come
-    // into page_CustomKeys, page_LightsConfig, page_Performance and
-    // page_TriggerSetting; until they exist the containers say so.
-    unbuiltPages::showPlaceholder(ui->page_CustomKeys, unbuiltPages::Page::KeyCustomisation);
+    // The lighting page comes into page_LightsConfig; until it exists the
+    // container says so.
     unbuiltPages::showPlaceholder(ui->page_LightsConfig, unbuiltPages::Page::Lighting);
-    unbuiltPages::showPlaceholder(ui->page_Performance, unbuiltPages::Page::Performance);
-    unbuiltPages::showPlaceholder(ui->page_TriggerSetting, unbuiltPages::Page::TriggerSettings);
+    setUpCustomKeysPage();
+    createTriggerAndPerformancePages();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -187,15 +206,33 @@ void DDevicePage::construct()
 
     ui->label_Charging->hide();
     batteryAnimationStep = 0;
-    m_batteryTimer = new QTimer(this);
-    m_batteryTimer->setInterval(kBatteryStepMs);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
+    connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);
     connectHallEffectAndDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
+}
+
+void DDevicePage::setUpCustomKeysPage()
+{
+    DCustomKeysPageServices services;
+    services.clock = m_services.clock;
+    services.chooseFile = m_services.chooseOpenFile;
+    m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+            &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    // The answer of a download started on the page ends its busy display.
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+            &DCustomKeysPage::stopDownloadLoading);
 }
 
 // ---- tips ----------------------------------------------------------------------
@@ -377,7 +414,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
     m_triggerFunctionTab = -1;
-    DDataManager::instance()->setDevicePageFlag(false);
+    m_triggerPage->exitCalibrationMode();
 
     resetPageButtons();
     struct
@@ -396,9 +433,12 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         if (page.id != index)
             continue;
         ui->stackedWidget->setCurrentWidget(page.page);
+        showFeaturePage(index);
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }
+    if (index == 0)
+        m_customKeysPage->updateFunctionButtonsByModel(m_currentLayer);
     if (index == 3)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
@@ -427,6 +467,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     if (calibrationRefuses())
         return;
+    m_customKeysPage->setInteractHookStatus(false, 0);
     qDebug() << "Operate changed:" << "MacroDialog";
     emit sigShowMacroPage();
 }

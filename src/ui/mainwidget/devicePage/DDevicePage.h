@@ -50,14 +50,18 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
+class DPerformancePage;
+class DTriggerSettingPage;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class DNoticeBanner;
 class MainHidInterFace;
 class QButtonGroup;
 class QLabel;
+class AnimationTimer;
 class QTimer;
 class QVBoxLayout;
 class dragShowArea;
@@ -125,6 +129,9 @@ public:
     void retranslateText();
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
+    // Quit: every keyboard's transport and a download to a keyboard end at
+    // once, without waiting; the destructor joins their threads.
+    void stopForQuit();
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -304,6 +311,8 @@ private:
 
     // the view layers of a feature page (DDevicePage.cpp)
     void applyViewLayers(int index);
+    // the key customisation page in its tab (DDevicePage.cpp)
+    void setUpCustomKeysPage();
 
     Ui::DDevicePage *ui;
     DDevicePageServices m_services;
@@ -314,6 +323,7 @@ private:
     QString m_companyLink;
     QString m_scrollStyle;
     lightDealMain *m_lightEngine = nullptr;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     QPointer<QWidget> m_viewContainer;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
     QPointer<dragShowArea> m_dragArea;
@@ -321,7 +331,7 @@ private:
     int m_calibrationRow = -1;
     int m_calibrationColumn = -1;
     int m_triggerFunctionTab = 0;
-    QTimer *m_batteryTimer = nullptr;
+    AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
 
@@ -504,7 +514,10 @@ private:
     void showClickState(bool multiSelect, bool lightColours);
     void showDragState();
     void endAllKeysCalibration();
-    // What the trigger page is told about the keyboard's state.
+    // The trigger and performance pages (DDevicePageFeaturePages.cpp): built
+    // once, told when they are shown and what the keyboard's state is.
+    void createTriggerAndPerformancePages();
+    void showFeaturePage(int index);
     void triggerPageClearLiveTravel();
     void triggerPageResetData();
     void triggerPageShowDeadZones(int top, int bottom);
@@ -513,6 +526,8 @@ private:
     // Before the keyboard whose transport this is goes away.
     void stopDownloadTo(MainHidInterFace *transport);
 
+    DTriggerSettingPage *m_triggerPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
     bool m_liveTracking = false;
     bool m_allKeysCalibrationRunning = false;
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;

@@ -4,8 +4,11 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -96,6 +99,12 @@ void DDevicePage::retranslateText()
     }
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
+    m_customKeysPage->retranslateText();
+    // The feature pages' texts follow while a keyboard is open.
+    if (currentDeviceListItem) {
+        m_performancePage->retranslateText();
+        m_triggerPage->retranslateText();
+    }
 }
 
 void DDevicePage::updateThemeStyle()
@@ -192,6 +201,8 @@ void DDevicePage::updateThemeStyle()
     ui->pushButton_Reset->setFont(sized(normal, 11));
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
+    m_performancePage->updateThemeStyle();
+    m_triggerPage->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
@@ -204,15 +215,7 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
-    customButtonColorInfo colours;
-    colours.selectBgColor = withAlpha(t.CustomButtonSelectBgColor, 255);
-    colours.hoverBgColor = withAlpha(t.CustomButtonHoverBgColor, 255);
-    colours.leaveBgColor = withAlpha(t.CustomButtonLeaveBgColor, 255);
-    colours.textColor = withAlpha(t.TextDefaultColor, 255);
-    colours.checkedTextColor = withAlpha(t.TextCheckedColor, 255);
-    colours.effectColor = withAlpha(t.CustomButtonEffectColor, 255);
-    colours.effectBorderColor = withAlpha(t.CustomButtonEffectBorderColor, 255);
-    colours.fontFamily = t.TextFont;
+    const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                                  ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                                  ui->toolButton_SnapTap})
@@ -224,4 +227,5 @@ void DDevicePage::updateThemeStyle()
     ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
+    m_customKeysPage->updateThemeStyle();
 }

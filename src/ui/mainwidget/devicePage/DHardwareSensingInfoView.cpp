@@ -27,7 +27,22 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
             &DHardwareSensingInfoView::refreshValues);
 }
 
-DHardwareSensingInfoView::~DHardwareSensingInfoView() = default;
+DHardwareSensingInfoView::~DHardwareSensingInfoView()
+{
+    DDataManager::instance()->setSensorReadingWanted(this, false);
+}
+
+void DHardwareSensingInfoView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    DDataManager::instance()->setSensorReadingWanted(this, true);
+}
+
+void DHardwareSensingInfoView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    DDataManager::instance()->setSensorReadingWanted(this, false);
+}
 
 void DHardwareSensingInfoView::updateLanguageTexts()
 {
@@ -47,9 +62,11 @@ void DHardwareSensingInfoView::refreshValues()
     const bool known[kRows] = {found.cpuTemperature, found.cpuUsage,
                                found.cpuClock, found.gpuTemperature, found.gpuUsage, found.gpuClock};
     const char *units[kRows] = {" °C", " %", " MHz", " °C", " %", " MHz"};
+    // A value this computer does not report is no zero; a value that did
+    // not change is not drawn again.
     for (int i = 0; i < kRows; ++i) {
-        // A value this computer does not report is no zero.
-        m_values[i]->setText(known[i] ? QString::number(values[i]) + QString::fromUtf8(units[i])
-                                      : tr("unavailable"));
+        const QString text = known[i] ? QString::number(values[i]) + QString::fromUtf8(units[i]) : tr("unavailable");
+        if (m_values[i]->text() != text)
+            m_values[i]->setText(text);
     }
 }

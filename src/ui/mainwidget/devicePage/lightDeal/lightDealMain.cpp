@@ -2,146 +2,453 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightScreenSampling.h"
+#include "ui/mainwidget/devicePage/lightDeal/musicRhythm.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkXml.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr int kKeepAliveMs = 3000;
+// The engine the SDK's frame callbacks (plain functions) hand frames to.
+lightDealMain *g_lightDealMain = nullptr;
+
+constexpr int kDefaultKeyTickMs = 12;
+constexpr int kDefaultSideTickMs = 15;
+constexpr int kShortestTickMs = 8;
+constexpr int kLongestTickMs = 28;
+constexpr int kMusicEffect = 100;
+constexpr int kHardwareSensingEffect = 102;
+constexpr int kScreenEffect = 101;
+constexpr int kCustomEffect = 10;
+
+// Tick interval by speed (speed 1 first).
+constexpr int kFiveSpeeds[] = {28, 24, 16, 12, 8};
+constexpr int kTenSpeeds[] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
+
+template <size_t N> int intervalFor(const int (&table)[N], int speedIndex)
+{
+    return table[std::clamp(speedIndex, 0, int(N) - 1)];
+}
 
 } // namespace
 
-lightDealMain::lightDealMain(QObject *parent)
-    : QObject(parent), m_keepAlive(new QTimer(this))
+lightDealMain::lightDealMain(QObject *parent, drovik::light::TimeSource *time)
+    : QObject(parent), m_time(time ? time : drovik::light::timeSource())
 {
-    m_keepAlive->setInterval(kKeepAliveMs);
-    connect(m_keepAlive, &QTimer::timeout, this, [this] { sendLightSynchronous(true); });
+    g_lightDealMain = this;
+    createTicks();
+
+    m_audioFormat.setSampleRate(44100);
+    m_audioFormat.setChannelCount(2);
+    m_audioFormat.setSampleSize(16);
+    m_audioFormat.setCodec(QStringLiteral("audio/pcm"));
+    m_audioFormat.setByteOrder(QAudioFormat::LittleEndian);
+    m_audioFormat.setSampleType(QAudioFormat::SignedInt);
+    qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
+    qRegisterMetaType<WindowFunction>("WindowFunction");
+    m_audioCapture = new DSoundCardAudioCapture(this);
+    // Packets come from the sound server's thread: queued, as copies.
+    connect(m_audioCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+            &lightDealMain::onSendCaptureAudioData, Qt::QueuedConnection);
+    connect(&m_spectrumAnalyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged);
+
+    connect(DDataManager::instance(), &DDataManager::sigDesktopDetectionAreaInfo, this,
+            &lightDealMain::onDesktopDetectionAreaInfo);
+    clearAllLightColors();
 }
 
-lightDealMain::~lightDealMain() = default;
+lightDealMain::~lightDealMain()
+{
+    m_audioCapture->stopCapture();
+    if (g_lightDealMain == this)
+        g_lightDealMain = nullptr;
+}
+
+void lightDealMain::createTicks()
+{
+    auto make = [this](int ms, Qt::TimerType type, void (lightDealMain::*slot)()) {
+        auto *timer = new QTimer(this);
+        timer->setTimerType(type);
+        timer->setInterval(ms);
+        connect(timer, &QTimer::timeout, this, slot);
+        return timer;
+    };
+    m_ticks = new lightTickScheduler(this);
+    m_ticks->setInterval(lightTickScheduler::KeyTick, kDefaultKeyTickMs);
+    m_ticks->setInterval(lightTickScheduler::SideTick, kDefaultSideTickMs);
+    m_ticks->setInterval(lightTickScheduler::PaintTick, kPaintIntervalMs);
+    m_ticks->setInterval(lightTickScheduler::SendTick, kSendIntervalMs);
+    m_ticks->setHandler(lightTickScheduler::KeyTick, [this] { onDviceUpdateAllKeyColor(); });
+    m_ticks->setHandler(lightTickScheduler::SideTick, [this] { onDviceUpdateAllSideLightColor(); });
+    m_ticks->setHandler(lightTickScheduler::PaintTick, [this] {
+        onDviceUpdateAllKeyColorUI();
+        onDviceUpdateAllSideLightColorUI();
+    });
+    m_ticks->setHandler(lightTickScheduler::SendTick, [this] { onDviceUpdateAllKeyColorSendKeyboardHid(); });
+    m_synchronousTimer = make(kSynchronousKeepAliveMs, Qt::CoarseTimer, &lightDealMain::onSendLightSynchronize0x17Cmd);
+    m_audioDeviceTimer = make(kAudioWatchMs, Qt::CoarseTimer, &lightDealMain::onAudioOutputDevListChanging);
+}
+
+// ---- the open device ---------------------------------------------------------------------
 
 void lightDealMain::setHidStructInfo(const hidStructInfoAll &info)
 {
-    m_hidInfo = info;
+    m_hidStructInfo = info;
+    m_modelName = QString::fromLatin1(info.hidName, int(qstrnlen(info.hidName, sizeof info.hidName)));
+    const QSize grid = lightScreenSampling::gridForModel(m_modelName);
+    m_screenGridRows = grid.height();
+    m_screenGridColumns = grid.width();
 }
 
 void lightDealMain::setHidInterface(MainHidInterFace *hidInterface)
 {
-    m_hidInterface = hidInterface;
-    if (!hidInterface) {
-        m_keepAlive->stop();
-        m_synchronous = false;
+    MainHidInterFace *previous = m_hidInterface;
+    if (previous == hidInterface)
+        return;
+    // A keyboard that stays open but is no longer the one shown runs its
+    // own effects again.
+    if (previous && m_isSynchronous && previous->isOpened()) {
+        previous->setLightWriteEnabled(false);
+        sendLightSynchronous(false, previous);
     }
+    m_hidInterface = hidInterface;
+    if (m_isSynchronous) {
+        if (hidInterface)
+            startStreaming();
+        else
+            stopStreaming();
+    }
+}
+
+MainHidInterFace *lightDealMain::hidInterface() const
+{
+    return m_hidInterface;
 }
 
 void lightDealMain::setLightLevelInfo(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight)
 {
-    m_keyLevels = keys;
-    m_sideLevels = sideLight;
-    if (m_keyLevels.brightnessLevelCount == 0)
-        m_keyLevels.brightnessLevelCount = 1;
-    if (m_sideLevels.brightnessLevelCount == 0)
-        m_sideLevels.brightnessLevelCount = 1;
+    m_keyLightModes = keys.modeCodes;
+    m_sideLightModes = sideLight.modeCodes;
+    m_hasSideLight = !sideLight.modeCodes.isEmpty();
+    m_keyBrightnessCount = keys.brightnessLevelCount <= 0 ? 1 : keys.brightnessLevelCount;
+    m_sideBrightnessCount = sideLight.brightnessLevelCount <= 0 ? 1 : sideLight.brightnessLevelCount;
+    m_keySpeedCount = keys.speedLevelCount;
+    m_sideSpeedCount = sideLight.speedLevelCount;
+    m_keyDimming = lightDimming::forBrightnessCount(m_keyBrightnessCount);
+    m_sideDimming = lightDimming::forBrightnessCount(m_sideBrightnessCount);
+    if (m_isSideLightRunning && m_hasSideLight)
+        m_ticks->start(lightTickScheduler::SideTick);
+    else if (!m_hasSideLight)
+        m_ticks->stop(lightTickScheduler::SideTick);
 }
 
-void lightDealMain::setMusicRhythmLayout(int keyCount, int bars, double lowHz, double highHz)
+int lightDealMain::usbSideLedCount() const
 {
-    Q_UNUSED(lowHz)
-    Q_UNUSED(highHz)
-    m_rhythmKeyCount = keyCount;
-    m_rhythmBars = bars;
+    return lightReports::usbSideLedCount(m_modelName, DDataManager::instance()->isHaveSideLight());
+}
+
+int lightDealMain::sideLedsInUse() const
+{
+    return std::min(int(m_sideLedValidStatus.size()), int(kSideLeds));
+}
+
+// ---- light records -------------------------------------------------------------------------
+
+void lightDealMain::applyColorInfo(int kind)
+{
+    if (kind == 0) {
+        m_keyWorking = lightWorkingInfo::fromColorInfo(m_keyColorInfo);
+        const int ms = m_keySpeedCount <= 4 ? intervalFor(kFiveSpeeds, m_keyWorking.speedIndex)
+                                            : intervalFor(kTenSpeeds, m_keyWorking.speedIndex);
+        m_ticks->setInterval(lightTickScheduler::KeyTick, std::clamp(ms, kShortestTickMs, kLongestTickMs));
+        if (m_keyWorking.modeCode == kMusicEffect) {
+            initMusicBaseColors();
+            setMusicRhythmEnabled(true);
+        } else {
+            setMusicRhythmEnabled(false);
+        }
+        // Hardware sensing colours the keys from the sensor values, which are
+        // read only while someone wants them.
+        DDataManager::instance()->setSensorReadingWanted(this, m_keyWorking.modeCode == kHardwareSensingEffect);
+    } else if (kind == 1 && m_hasSideLight) {
+        m_sideWorking = lightWorkingInfo::fromColorInfo(m_sideColorInfo);
+        const int ms = m_sideSpeedCount == 4 ? intervalFor(kFiveSpeeds, m_sideWorking.speedIndex)
+                                             : intervalFor(kTenSpeeds, m_sideWorking.speedIndex);
+        m_ticks->setInterval(lightTickScheduler::SideTick, std::clamp(ms, kShortestTickMs, kLongestTickMs));
+    }
+}
+
+int lightDealMain::keyTickIntervalMs() const
+{
+    return m_ticks->interval(lightTickScheduler::KeyTick);
+}
+
+int lightDealMain::sideTickIntervalMs() const
+{
+    return m_ticks->interval(lightTickScheduler::SideTick);
+}
+
+void lightDealMain::pushKeyboardColorInfoToSdk()
+{
+    const QByteArray model = m_modelName.toLatin1();
+    CDrovikHid_SetKeyboardColorInfoDataStu(m_keyColorInfo, m_hidStructInfo.keyCount, model.constData(),
+                                           m_hasSideLight);
+}
+
+void lightDealMain::pushSideColorInfoToSdk()
+{
+    CDrovikHid_SetSideColorInfoDataStu(m_sideColorInfo, sideLedsInUse(), m_sideLedValidStatus);
 }
 
 void lightDealMain::loadProfileLightConfig()
 {
+    clearAllLightColors();
     DDataManager *data = DDataManager::instance();
-    const QByteArray path = QFile::encodeName(data->getCurrentProfileXmlPath());
-    if (path.isEmpty())
-        return;
-    const QByteArray profile = QByteArray::number(data->getCurrentProfileIndex());
-    for (int kind = 0; kind <= 1; ++kind) {
-        const int mode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), profile.constData(), kind);
-        colorInfoData info{};
-        if (mode >= 0
-            && CDrovikXML_SelectProfileColorDataInfo(path.constData(), profile.constData(), kind, mode, &info)) {
-            (kind == 0 ? m_keyboardColor : m_sideColor) = info;
+    m_profileIndex = data->getCurrentProfileIndex();
+    m_xmlPath = QFile::encodeName(data->getCurrentProfileXmlPath());
+    const QByteArray profile = QByteArray::number(m_profileIndex);
+    if (!m_xmlPath.isEmpty()) {
+        for (int kind = 0; kind <= 1; ++kind) {
+            const int mode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(m_xmlPath.constData(),
+                                                                             profile.constData(), kind);
+            colorInfoData info{};
+            if (CDrovikXML_SelectProfileColorDataInfo(m_xmlPath.constData(), profile.constData(), kind, mode, &info)) {
+                (kind == 0 ? m_keyColorInfo : m_sideColorInfo) = info;
+                applyColorInfo(kind);
+            }
         }
     }
-}
-
-void lightDealMain::setPreviewEnabled(bool enabled)
-{
-    m_previewEnabled = enabled;
-}
-
-void lightDealMain::setLightEngineRunning(bool running)
-{
-    m_keyboardTickRunning = running;
-    m_sideTickRunning = running;
-    if (!running && m_synchronous)
-        setLightSynchronousMode(false);
-}
-
-void lightDealMain::sendLightSynchronous(bool on)
-{
-    if (!m_hidInterface)
-        return;
-    unsigned char report[64] = {};
-    report[0] = 0x01;
-    report[1] = 0x16;
-    report[5] = 0x01;
-    report[6] = on ? 1 : 0;
-    if (m_hidInterface->hidApi_Write(report) < 0)
-        qDebug() << "USB serial port [Write Light Synchronous] Failed ...";
-}
-
-void lightDealMain::setLightSynchronousMode(bool on)
-{
-    if (on == m_synchronous)
-        return;
-    m_synchronous = on;
-    if (m_hidInterface)
-        m_hidInterface->setLightWriteEnabled(on);
-    sendLightSynchronous(on);
-    if (on)
-        m_keepAlive->start();
-    else
-        m_keepAlive->stop();
+    pushKeyboardColorInfoToSdk();
+    if (m_hasSideLight) {
+        m_sideLedValidStatus.clear();
+        for (sideLightButtonCustom *button : qAsConst(sideLightButtons)) {
+            if (int(m_sideLedValidStatus.size()) == kSideLeds)
+                break;
+            m_sideLedValidStatus.push_back(button ? button->getValidStatus() : 0);
+        }
+        pushSideColorInfoToSdk();
+    }
 }
 
 void lightDealMain::setKeyboardColorInfo(const colorInfoData &info)
 {
-    m_keyboardColor = info;
+    m_keyColorInfo = info;
+    applyColorInfo(0);
+    pushKeyboardColorInfoToSdk();
 }
 
 void lightDealMain::setKeyboardColorInfoHaveChanged(const colorInfoData &info)
 {
-    m_keyboardColor = info;
+    m_keyColorInfo = info;
+    if (info.modeCode != 102)
+        clearKeyLightColors();
+    applyColorInfo(0);
+    CDrovikHid_SetKeyboardColorInfoDataStuHaveChanged(info);
 }
 
 void lightDealMain::setSideColorInfo(const colorInfoData &info)
 {
-    m_sideColor = info;
+    m_sideColorInfo = info;
+    applyColorInfo(1);
+    pushSideColorInfoToSdk();
 }
 
 void lightDealMain::setSideColorInfoHaveChanged(const colorInfoData &info)
 {
-    m_sideColor = info;
+    m_sideColorInfo = info;
+    clearSideLightColors();
+    applyColorInfo(1);
+    CDrovikHid_SetSideColorInfoDataStuHaveChanged(info);
 }
 
 void lightDealMain::setInteractLightsPointXY(int row, int column)
 {
-    if (m_hidInfo.connectType != 1)
+    if (m_hidStructInfo.connectType != 1)
         return;
-    m_interactPoint = QPoint(column, row);
+    m_interactPointX = row;
+    m_interactPointY = column;
+    const lightColorRGB colour = CDrovikHid_GetCurrentRippleLightColor();
+    m_interactColorR = colour.r;
+    m_interactColorG = colour.g;
+    m_interactColorB = colour.b;
 }
 
-void lightDealMain::sendCustomLightToKeyboard(int flag, int usingFlagIndex)
+// ---- colours -------------------------------------------------------------------------------
+
+void lightDealMain::clearAllLightColors()
 {
-    qDebug() << "Custom light for the keyboard (flag" << flag << "scheme" << usingFlagIndex
-             << ") is not streamed by this build";
+    clearKeyLightColors();
+    clearSideLightColors();
+}
+
+void lightDealMain::clearKeyLightColors()
+{
+    std::fill(std::begin(m_keyColors), std::end(m_keyColors), QColor(0, 0, 0, 255));
+}
+
+void lightDealMain::clearSideLightColors()
+{
+    std::fill(std::begin(m_sideColors), std::end(m_sideColors), QColor(0, 0, 0, 255));
+}
+
+void lightDealMain::clearKeyLightColorsHalfAlpha()
+{
+    std::fill(std::begin(m_keyColors), std::end(m_keyColors), QColor(0, 0, 0, 128));
+}
+
+// ---- ticks ---------------------------------------------------------------------------------
+
+void lightDealMain::setLightEngineRunning(bool running)
+{
+    if (running) {
+        startEffectTicks();
+        startUiTick();
+    } else {
+        stopUiTick();
+        stopEffectTicks();
+    }
+}
+
+void lightDealMain::startEffectTicks()
+{
+    m_isKeyLightRunning = true;
+    m_ticks->start(lightTickScheduler::KeyTick);
+    // Without a side light the side frames would go nowhere: no side tick.
+    m_isSideLightRunning = true;
+    if (m_hasSideLight)
+        m_ticks->start(lightTickScheduler::SideTick);
+}
+
+void lightDealMain::stopEffectTicks()
+{
+    m_isKeyLightRunning = false;
+    m_ticks->stop(lightTickScheduler::KeyTick);
+    m_isSideLightRunning = false;
+    m_ticks->stop(lightTickScheduler::SideTick);
+}
+
+void lightDealMain::startUiTick()
+{
+    m_ticks->start(lightTickScheduler::PaintTick);
+}
+
+void lightDealMain::stopUiTick()
+{
+    m_ticks->stop(lightTickScheduler::PaintTick);
+}
+
+void lightDealMain::keyboardLightFrameCallback(const lightCellInfo *frame)
+{
+    if (g_lightDealMain && frame)
+        g_lightDealMain->onKeyboardLightFrame(frame);
+}
+
+void lightDealMain::sideLightFrameCallback(const lightCellInfo *frame)
+{
+    if (g_lightDealMain && frame)
+        g_lightDealMain->onSideLightFrame(frame);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColor()
+{
+    switch (m_keyColorInfo.modeCode) {
+    case kMusicEffect:
+        computeMusicFrame();
+        break;
+    case kScreenEffect:
+        break; // the screen samples set the colours
+    default: {
+        // The callbacks reach the engine through the process-wide pointer;
+        // this engine is the one ticking.
+        lightDealMain *previous = g_lightDealMain;
+        g_lightDealMain = this;
+        CDrovikHid_keyboardLightColorRuning(&lightDealMain::keyboardLightFrameCallback);
+        g_lightDealMain = previous;
+        break;
+    }
+    }
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    lightDealMain *previous = g_lightDealMain;
+    g_lightDealMain = this;
+    CDrovikHid_sideLightColorRuning(&lightDealMain::sideLightFrameCallback);
+    g_lightDealMain = previous;
+}
+
+void lightDealMain::onKeyboardLightFrame(const lightCellInfo *frame)
+{
+    if (m_keyWorking.modeCode == kCustomEffect) {
+        lightColorRules::applyKeyRule(kCustomEffect, m_keyCells, m_keyWorking, m_keyDimming, nullptr, m_keyColors,
+                                      nullptr);
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                const lightCellInfo &cell = m_keyCells[row * kColumns + column];
+                if (keyboardButCustom *button = keyButtonTable[row][column])
+                    button->setCustomLightColor(QColor(cell.value[0], cell.value[1], cell.value[2]));
+            }
+        }
+        return;
+    }
+    const int mode = m_keyWorking.modeCode;
+    switch (mode) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+    case 11: case 12: case 14: case 15: case 16: case 102:
+        std::memcpy(m_keyCells, frame, sizeof m_keyCells);
+        lightColorRules::applyKeyRule(mode, m_keyCells, m_keyWorking, m_keyDimming, &CDrovikHid_lightColorMix,
+                                      m_keyColors, &m_speedRespondLevels);
+        break;
+    default:
+        std::memcpy(m_keyCells, frame, sizeof m_keyCells);
+        break;
+    }
+}
+
+void lightDealMain::onSideLightFrame(const lightCellInfo *frame)
+{
+    std::memcpy(m_sideCells, frame, sizeof m_sideCells);
+    lightColorRules::applySideRule(m_sideWorking.modeCode, m_sideCells, sideLedsInUse(), m_sideWorking,
+                                   m_sideDimming, m_sideColors);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorUI()
+{
+    if (!m_isKeyLightRunning || !m_isLightShowing)
+        return;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            keyboardButCustom *button = keyButtonTable[row][column];
+            const QColor &colour = m_keyColors[row * kColumns + column];
+            // A key already showing the colour is not repainted.
+            if (button && button->getKeyLightColor() != colour)
+                button->setKeyLightColor(colour);
+        }
+    }
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    if (!m_isSideLightRunning || !m_hasSideLight || !m_isLightShowing)
+        return;
+    const int n = std::min(int(sideLightButtons.size()), int(kSideLeds));
+    for (int i = 0; i < n; ++i) {
+        sideLightButtonCustom *button = sideLightButtons.at(i);
+        if (button && button->getLightColor() != m_sideColors[i])
+            button->setLightColor(m_sideColors[i]);
+    }
 }

@@ -1,24 +1,43 @@
 #pragma once
-// The lighting engine as the device page drives it: the page creates one,
-// hands it the open device, its key buttons and side-light LEDs, the light
-// settings the user chooses, and starts and stops it with the device.
+// The lighting engine of the open keyboard. The device page creates one,
+// hands it the open device, its key buttons and side-light LEDs and the
+// light settings the user chooses, and starts and stops it with the device.
 //
-// This build keeps what the page hands over and answers the page's
-// questions; the effects computed on the computer (tick threads, frame
-// streaming, music rhythm, screen colour, hardware sensing) are not part of
-// it yet: the keyboard runs its own effects. The light-synchronous switch
-// already tells the keyboard (report 0x16) so that the keyboard's state
-// follows the page.
+// On its key and side ticks the engine asks the SDK's effect engine for the
+// next frame of each effect (or computes the music frame itself), turns
+// every cell into a display colour (lightColorRules), paints the colours on
+// the keyboard view on its paint tick and, in PC-synchronous mode, streams
+// them to the keyboard on its send tick (lightReports). The music-rhythm
+// effect captures what the computer plays (DSoundCardAudioCapture) and
+// analyses it (SpectrumAnalyser); the screen-colour effect samples a screen
+// area (lightScreenSampling).
+//
+// The ticks run on the thread that owns the engine (the interface thread),
+// from one precise timer armed for the earliest deadline
+// (lightTickScheduler): a stalled thread gets one tick of each kind when it
+// comes back, not a burst, and stopping leaves nothing running. Time and
+// chance come from a drovik::light::TimeSource (the SDK's by default).
 
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightColorRules.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
 #include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
 
+#include "drovikSdkLight.h"
 #include "drovikSdkTypes.h"
 
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
-#include <QPoint>
+#include <QPointer>
 
+#include <list>
+
+class DSoundCardAudioCapture;
 class MainHidInterFace;
 class QTimer;
 class keyboardButCustom;
@@ -29,65 +48,191 @@ class lightDealMain : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 6;
-    static constexpr int kColumns = 22;
+    static constexpr int kRows = DROVIK_LIGHT_ROWS;
+    static constexpr int kColumns = DROVIK_LIGHT_COLUMNS;
+    static constexpr int kSideLeds = DROVIK_LIGHT_SIDE_CELLS;
+    static constexpr int kPaintIntervalMs = 30;
+    static constexpr int kSendIntervalMs = 30;
+    static constexpr int kSynchronousKeepAliveMs = 3000;
+    static constexpr int kAudioWatchMs = 1000;
+    static constexpr int kAudioBatchBytes = 16384;
 
-    explicit lightDealMain(QObject *parent = nullptr);
+    // A null time source means the SDK's.
+    explicit lightDealMain(QObject *parent = nullptr, drovik::light::TimeSource *time = nullptr);
     ~lightDealMain() override;
 
     // The open device's key buttons, row by row (empty cells null), and
-    // side-light LEDs; the page fills them before it starts the engine.
+    // side-light LEDs (at most 60 are used); the page fills them before it
+    // starts the engine.
     keyboardButCustom *keyButtonTable[kRows][kColumns] = {};
     QList<sideLightButtonCustom *> sideLightButtons;
 
     void setHidStructInfo(const hidStructInfoAll &info);
-    hidStructInfoAll hidStructInfo() const { return m_hidInfo; }
-    // The transport light reports go to; null when the open device went.
+    hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
+    // The transport reports go to; null when the open device went. While
+    // PC-synchronous mode is on, a new transport is told so at once and
+    // streaming goes on through it; without one streaming pauses.
     void setHidInterface(MainHidInterFace *hidInterface);
-    MainHidInterFace *hidInterface() const { return m_hidInterface; }
-    // Speed and brightness level counts; a brightness count of 0 counts as 1.
+    MainHidInterFace *hidInterface() const;
+    // Supported modes, speed and brightness levels of both light kinds.
     void setLightLevelInfo(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight);
-    int keyBrightnessLevels() const { return m_keyLevels.brightnessLevelCount; }
-    int sideBrightnessLevels() const { return m_sideLevels.brightnessLevelCount; }
-    void setMusicRhythmLayout(int keyCount, int bars, double lowHz, double highHz);
-    int musicRhythmBars() const { return m_rhythmBars; }
-    // Reads the current profile's keyboard and side-light settings in use.
+    int keyBrightnessLevels() const { return m_keyBrightnessCount; }
+    int sideBrightnessLevels() const { return m_sideBrightnessCount; }
+    void setMusicRhythmLayout(int keyCountCode, int barCount, double lowFrequency, double highFrequency);
+    int musicRhythmBars() const { return int(m_musicBars.size()); }
+    // Reads the current profile's keyboard and side-light records in use
+    // and hands them to the effect engine.
     void loadProfileLightConfig();
-    void setPreviewEnabled(bool enabled);
-    bool isPreviewEnabled() const { return m_previewEnabled; }
+    // Whether the paint tick may paint.
+    void setPreviewEnabled(bool enabled) { m_isLightShowing = enabled; }
+    void setLightShowStatus(bool enabled) { m_isLightShowing = enabled; }
+    bool isPreviewEnabled() const { return m_isLightShowing; }
     void setLightEngineRunning(bool running);
-    bool isKeyboardTickRunning() const { return m_keyboardTickRunning; }
-    bool isSideTickRunning() const { return m_sideTickRunning; }
-    // On: the keyboard takes its colours from the computer (report 0x16 with
-    // byte 6 = 1, repeated every 3 s); off: the keyboard's own effects.
+    bool isKeyboardTickRunning() const { return m_isKeyLightRunning; }
+    bool isSideTickRunning() const { return m_isSideLightRunning; }
+    bool isKeyLightRunning() const { return m_isKeyLightRunning; }
+    bool isSideLightRunning() const { return m_isSideLightRunning; }
+    // On: the keyboard takes its colours from the computer (report 0x16
+    // with byte 6 = 1, repeated every 3 s, and a frame every 30 ms); off:
+    // the keyboard runs its own effects again (0x16 with byte 6 = 0).
     void setLightSynchronousMode(bool on);
-    bool isLightSynchronousMode() const { return m_synchronous; }
+    bool isLightSynchronousMode() const { return m_isSynchronous; }
     void setKeyboardColorInfo(const colorInfoData &info);
     void setKeyboardColorInfoHaveChanged(const colorInfoData &info);
     void setSideColorInfo(const colorInfoData &info);
     void setSideColorInfoHaveChanged(const colorInfoData &info);
-    colorInfoData keyboardColorInfo() const { return m_keyboardColor; }
-    colorInfoData sideColorInfo() const { return m_sideColor; }
-    // Kept only while the device is connected through its 2.4 GHz receiver.
+    colorInfoData keyboardColorInfo() const { return m_keyColorInfo; }
+    colorInfoData sideColorInfo() const { return m_sideColorInfo; }
+    // A key press for the 2.4 GHz light state; kept only while the device is
+    // connected through its receiver.
     void setInteractLightsPointXY(int row, int column);
-    QPoint interactPoint() const { return m_interactPoint; }
-    void sendCustomLightToKeyboard(int flag, int usingFlagIndex);
+    // The key buttons' custom colours become the custom effect's cells; over
+    // the receiver they are also sent (reason 0: a scheme became current;
+    // 1: a key of it was edited, sent only when it is bound to no slot, -1).
+    void sendCustomLightToKeyboard(int reason, int usingFlagIndex);
+    void clearKeyLightColorsHalfAlpha();
+
+    // What the ticks computed, for the tests and the trace.
+    QColor keyColor(int row, int column) const { return m_keyColors[row * kColumns + column]; }
+    QColor sideColor(int led) const { return m_sideColors[led]; }
+    const lightCellInfo &keyCell(int row, int column) const { return m_keyCells[row * kColumns + column]; }
+    int keyTickIntervalMs() const;
+    int sideTickIntervalMs() const;
+    bool isMusicRhythmOn() const { return m_isMusicRhythmOn; }
+    bool isCapturing() const;
+    int analysedBatches() const { return m_analysedBatches; }
+    QList<int> musicBarColumns() const { return m_musicBarColumns; }
+    QList<int> musicColumnLevels() const { return m_musicColumnLevels; }
+    QMap<int, int> speedRespondLevels() const { return m_speedRespondLevels; }
+    int usbSideLedCount() const;
+    DSoundCardAudioCapture *audioCapture() const { return m_audioCapture; }
+    // The screen-colour grid (columns x rows) of the open model.
+    int screenGridRows() const { return m_screenGridRows; }
+    int screenGridColumns() const { return m_screenGridColumns; }
+
+public slots:
+    void onSendLightSynchronize0x17Cmd();
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
+    void onSendCaptureAudioData(const QByteArray &data);
+    void onSpectrumChanged(const FrequencySpectrum &spectrum);
+    void onAudioOutputDevListChanging();
 
 private:
-    void sendLightSynchronous(bool on);
+    void applyColorInfo(int kind);
+    void pushKeyboardColorInfoToSdk();
+    void pushSideColorInfoToSdk();
+    void clearAllLightColors();
+    void clearKeyLightColors();
+    void clearSideLightColors();
+    void startEffectTicks();
+    void stopEffectTicks();
+    void startUiTick();
+    void stopUiTick();
+    void startStreaming();
+    void stopStreaming();
+    void onKeyboardLightFrame(const lightCellInfo *frame);
+    void onSideLightFrame(const lightCellInfo *frame);
+    static void keyboardLightFrameCallback(const lightCellInfo *frame);
+    static void sideLightFrameCallback(const lightCellInfo *frame);
+    void computeMusicFrame();
+    void initMusicBaseColors();
+    void setMusicRhythmEnabled(bool on);
+    void restartCapture();
+    void sendLightFrameUsb();
+    void updateKeyboardLight_Dongle24G();
+    void sendLightSynchronous(bool on, MainHidInterFace *hid);
+    void writeCommand(const QByteArray &report, const char *failure);
+    int sideLedsInUse() const;
 
-    hidStructInfoAll m_hidInfo;
-    MainHidInterFace *m_hidInterface = nullptr;
-    lightModeSupportInfo m_keyLevels;
-    lightModeSupportInfo m_sideLevels;
-    int m_rhythmKeyCount = 0;
-    int m_rhythmBars = 0;
-    bool m_previewEnabled = false;
-    bool m_keyboardTickRunning = false;
-    bool m_sideTickRunning = false;
-    bool m_synchronous = false;
-    QTimer *m_keepAlive = nullptr;
-    colorInfoData m_keyboardColor{};
-    colorInfoData m_sideColor{};
-    QPoint m_interactPoint{-1, -1};
+    drovik::light::TimeSource *m_time;
+    int m_profileIndex = 1;
+    QByteArray m_xmlPath;
+    QPointer<MainHidInterFace> m_hidInterface;
+    hidStructInfoAll m_hidStructInfo;
+    QString m_modelName;
+    bool m_isSynchronous = false;
+    bool m_hasSideLight = false;
+    bool m_isKeyLightRunning = false;
+    bool m_isSideLightRunning = false;
+    bool m_isLightShowing = false;
+    int m_keyCountCode = 104;
+
+    // the ticks; all made in createTicks()
+    lightTickScheduler *m_ticks = nullptr; // key, side, paint and send ticks
+    QTimer *m_synchronousTimer = nullptr;
+    QTimer *m_audioDeviceTimer = nullptr;
+    void createTicks();
+
+    QList<int> m_keyLightModes;
+    QList<int> m_sideLightModes;
+    QColor m_keyColors[kRows * kColumns];
+    QColor m_sideColors[kSideLeds];
+    lightCellInfo m_keyCells[kRows * kColumns] = {};
+    lightCellInfo m_sideCells[kSideLeds] = {};
+    std::list<int> m_sideLedValidStatus;
+    int m_keySpeedCount = 0;
+    int m_keyBrightnessCount = 1;
+    int m_sideSpeedCount = 0;
+    int m_sideBrightnessCount = 1;
+    lightDimming m_keyDimming;
+    lightDimming m_sideDimming;
+    colorInfoData m_keyColorInfo{};
+    lightWorkingInfo m_keyWorking;
+    colorInfoData m_sideColorInfo{};
+    lightWorkingInfo m_sideWorking;
+
+    // music rhythm
+    QByteArray m_audioBuffer;
+    QAudioFormat m_audioFormat;
+    DSoundCardAudioCapture *m_audioCapture = nullptr;
+    SpectrumAnalyser m_spectrumAnalyser;
+    QVector<double> m_musicBars;
+    double m_musicLowFrequency = 30.0;
+    double m_musicHighFrequency = 930.0;
+    QList<int> m_musicBarColumns;
+    QMap<int, int> m_musicColumnBar;
+    QList<int> m_musicColumnLevels;
+    QList<int> m_musicColumnBrightness;
+    bool m_isMusicRhythmOn = false;
+    QString m_lastSinkName;
+    QString m_lastCaptureError;
+    int m_batchCounter = 0;
+    int m_analysedBatches = 0;
+
+    // 2.4 GHz light state
+    int m_interactPointX = -1;
+    int m_interactPointY = -1;
+    int m_interactColorR = -1;
+    int m_interactColorG = -1;
+    int m_interactColorB = -1;
+    QMap<int, int> m_speedRespondLevels;
+
+    int m_screenGridRows = 6;
+    int m_screenGridColumns = 22;
+    bool m_screenGrabWarned = false;
 };

@@ -208,6 +208,48 @@ private slots:
         QCOMPARE(int(schemeKeys(file, "1", 3).size()), keys.size() - dark.size());
         QVERIFY(!schemeKeys(file, "1", 1).empty());
     }
+
+    // Choosing the custom effect streams the scheme's colours to the
+    // keyboard; another effect hands the lights back to it; a keyboard that
+    // goes and comes back is streamed to again.
+    void customEffectStreamsTheScheme()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(simPath));
+        const auto kb = sim::keyboard(simPath);
+        page->onCustomLightItemHaveChanged(1, QStringLiteral("1"), QStringLiteral("WASD+Arrows"));
+        colorInfoData custom{};
+        custom.modeCode = 10;
+        custom.brightness = 6; // the top of five steps: no dimming
+        custom.speed = 3;
+        page->onSelectCurrentLightTypeIndex_KB(10, custom);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
+        keyboardButCustom *w = dataManager()->getKeyButtonMap().value(26);
+        keyboardButCustom *q = dataManager()->getKeyButtonMap().value(20);
+        QVERIFY(w && q);
+        const int wAt = (w->getGridRow() * 22 + w->getGridColumn()) * 3;
+        const int qAt = (q->getGridRow() * 22 + q->getGridColumn()) * 3;
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFrameColors.mid(wAt, 3) == QByteArray::fromHex("ff0000"), 20000);
+        QCOMPARE(kb->state().keyFrameColors.mid(qAt, 3), QByteArray::fromHex("000000"));
+
+        colorInfoData wave = custom;
+        wave.modeCode = 2;
+        page->onSelectCurrentLightTypeIndex_KB(2, wave);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb->state().lightSync, 20000);
+        page->onSelectCurrentLightTypeIndex_KB(10, custom);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
+
+        kb->unplug();
+        page->theUSB_HaveChangedEvent(12, path(simPath));
+        QTRY_VERIFY_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page).isEmpty(), 20000);
+        QVERIFY(!DDevicePageTestAccess::engine(*page)->hidInterface());
+        kb->replug();
+        page->theUSB_HaveChangedEvent(11, path(simPath));
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(simPath), 20000);
+        const int frames = kb->state().keyFramesReceived;
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived > frames + 2, 20000);
+        QVERIFY(kb->state().lightSync);
+    }
 };
 
 TAVRIN_TEST_MAIN(TestDevicePageLights)

@@ -1,0 +1,167 @@
+// PC-synchronous mode: the light-synchronous switch and its keep-alive, the
+// USB colour frames and the 2.4 GHz light state on the send tick, and the
+// custom per-key colours.
+
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+const unsigned char *bytesOf(const QByteArray &report)
+{
+    return reinterpret_cast<const unsigned char *>(report.constData());
+}
+
+} // namespace
+
+void lightDealMain::sendLightSynchronous(bool on, MainHidInterFace *hid)
+{
+    if (!hid)
+        return;
+    if (hid->hidApi_Write(bytesOf(lightReports::lightSynchronous(on))) < 0)
+        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+}
+
+void lightDealMain::writeCommand(const QByteArray &report, const char *failure)
+{
+    if (m_hidInterface && m_hidInterface->hidApi_Write(bytesOf(report)) < 0)
+        qDebug() << failure;
+}
+
+void lightDealMain::setLightSynchronousMode(bool on)
+{
+    if (on == m_isSynchronous)
+        return;
+    if (on) {
+        m_isSynchronous = true;
+        startStreaming();
+    } else {
+        stopStreaming();
+        if (m_hidInterface)
+            m_hidInterface->setLightWriteEnabled(false);
+        m_isSynchronous = false;
+        onSendLightSynchronize0x17Cmd();
+    }
+}
+
+// Tells the transport in use that the computer drives the lights, and
+// starts the keep-alive and the send tick. Without a transport nothing
+// runs until one is set.
+void lightDealMain::startStreaming()
+{
+    if (!m_hidInterface)
+        return;
+    m_hidInterface->setLightWriteEnabled(true);
+    onSendLightSynchronize0x17Cmd();
+    m_synchronousTimer->start();
+    m_ticks->start(lightTickScheduler::SendTick);
+}
+
+void lightDealMain::stopStreaming()
+{
+    m_ticks->stop(lightTickScheduler::SendTick);
+    m_synchronousTimer->stop();
+}
+
+void lightDealMain::onSendLightSynchronize0x17Cmd()
+{
+    sendLightSynchronous(m_isSynchronous, m_hidInterface);
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
+{
+    if (m_hidStructInfo.connectType == 0)
+        sendLightFrameUsb();
+    else if (m_hidStructInfo.connectType == 1)
+        updateKeyboardLight_Dongle24G();
+}
+
+void lightDealMain::sendLightFrameUsb()
+{
+    if (!m_isSynchronous || !m_hidInterface)
+        return;
+    const QList<QByteArray> reports = lightReports::usbFrame(m_keyColors, m_sideColors, usbSideLedCount());
+    for (const QByteArray &report : reports) {
+        if (m_hidInterface->hidApi_WriteLight(bytesOf(report)) < 0) {
+            // The device is not open: the rest of the frame goes nowhere.
+            qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
+            break;
+        }
+    }
+}
+
+void lightDealMain::updateKeyboardLight_Dongle24G()
+{
+    lightReports::DongleState state;
+    state.stamp = quint16(m_time->nowMs() % 65536);
+    state.keyMode = m_keyColorInfo.modeCode;
+    state.sideMode = m_sideColorInfo.modeCode;
+    state.hasSideLight = m_hasSideLight;
+    state.firstKeyColor = m_keyColors[0];
+    state.firstSideColor = m_sideColors[0];
+    switch (state.keyMode) {
+    case 6: case 7: case 8: case 11: case 16:
+        if (m_interactPointX != -1 && m_interactPointY != -1) {
+            state.pressRow = m_interactPointX;
+            state.pressColumn = m_interactPointY;
+            state.pressR = m_interactColorR;
+            state.pressG = m_interactColorG;
+            state.pressB = m_interactColorB;
+            // The press goes out in this report only.
+            m_interactPointX = -1;
+            m_interactPointY = -1;
+        }
+        break;
+    case 12:
+        state.speedLevels = m_speedRespondLevels;
+        break;
+    case 14:
+        if (m_keyCells[0].value[10] == 1) {
+            state.autoRippleStarted = true;
+            const lightAutoRippleConfig config = CDrovikHid_GetCurrentAutoRippleLightConfig();
+            std::copy(std::begin(config.value), std::end(config.value), state.autoRipple);
+        }
+        break;
+    case 100:
+        state.musicBarColumns = m_musicBarColumns;
+        state.musicColumnLevels = m_musicColumnLevels;
+        state.musicColumnBrightness = m_musicColumnBrightness;
+        break;
+    default:
+        break;
+    }
+    if (m_hasSideLight && state.sideMode == 3) {
+        const lightSideCollisionConfig config = CDrovikHid_GetSideCollisionLightRuningConfig();
+        std::copy(std::begin(config.value), std::end(config.value), state.sideCollision);
+    }
+    writeCommand(lightReports::dongleLightState(state), "USB serial port [Write keyboard Color] Failed ... 2.4G");
+}
+
+void lightDealMain::sendCustomLightToKeyboard(int reason, int usingFlagIndex)
+{
+    QColor colours[kRows * kColumns];
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            keyboardButCustom *button = keyButtonTable[row][column];
+            const QColor colour = button ? button->getCustomLightColor() : QColor(0, 0, 0);
+            lightCellInfo &cell = m_keyCells[row * kColumns + column];
+            cell = lightCellInfo{};
+            cell.value[0] = colour.red();
+            cell.value[1] = colour.green();
+            cell.value[2] = colour.blue();
+            cell.value[6] = 255;
+            colours[row * kColumns + column] = colour;
+        }
+    }
+    if (m_hidStructInfo.connectType != 1 || !(reason == 0 || (reason == 1 && usingFlagIndex == -1)))
+        return;
+    for (const QByteArray &report : lightReports::customLightReports(colours))
+        writeCommand(report, "USB serial port [Write custom-Led] Failed ...");
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The reports PC-synchronous mode sends: the light-synchronous switch
+// (0x16), the USB colour frame (0x0E), the 2.4 GHz light state (0x28) and
+// the custom per-key colours over the receiver (0x08). 64 bytes each,
+// zeroed, byte 0 = 0x01.
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace lightReports {
+
+constexpr int kReportSize = 64;
+constexpr int kLedsPerReport = 18;
+
+QByteArray lightSynchronous(bool on);
+
+// How many side LEDs the USB frame carries for a model.
+int usbSideLedCount(const QString &model, bool haveSideLight);
+
+// One colour report: kind 0 keys, 1 side LEDs; index within its kind; the
+// colour bytes (at most 54; the low byte of each entry).
+QByteArray usbColorReport(int kind, int index, const QList<int> &bytes);
+
+// The reports of one USB frame: the 132 key colours (row-major) in 8
+// reports of 18, 18, ... 18 and 6 keys, then sideCount side colours in
+// reports of 18 and the rest.
+QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount);
+
+// The 8 reports of the custom per-key colours for the receiver (slot 2).
+QList<QByteArray> customLightReports(const QColor *keyColors);
+QByteArray customLightReport(int slot, int index, const QList<int> &bytes);
+
+// What the 2.4 GHz light-state report carries besides the mode codes.
+struct DongleState
+{
+    quint16 stamp = 0;        // milliseconds since the epoch, modulo 65536
+    int keyMode = 0;
+    int sideMode = 0;
+    bool hasSideLight = false;
+    QColor firstKeyColor;     // key (0, 0)
+    QColor firstSideColor;    // side LED 0
+    // a pending key press: grid row and column, ripple colour; row -1: none
+    int pressRow = -1, pressColumn = -1, pressR = 0, pressG = 0, pressB = 0;
+    QMap<int, int> speedLevels;
+    bool autoRippleStarted = false;
+    int autoRipple[5] = {};
+    unsigned char sideCollision[5] = {};
+    // music: key columns of each bar, and per column level and brightness
+    QList<int> musicBarColumns;
+    QList<int> musicColumnLevels;
+    QList<int> musicColumnBrightness;
+};
+QByteArray dongleLightState(const DongleState &state);
+
+} // namespace lightReports
