@@ -220,7 +220,8 @@ void getPcInfoThread::run()
         } else if (resumed) {
             // The CPU load is the busy share between two readings: the first
             // sweep after a pause comes a turn after this base reading.
-            cpuUsage();
+            float base = 0;
+            cpuUsage(&base);
             continue;
         }
         if (wanted)

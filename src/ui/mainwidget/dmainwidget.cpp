@@ -5,11 +5,13 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
 #include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
 #include "ui/mainwidget/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "util/settingsFile.h"
 
@@ -169,6 +171,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     qDebug() << "3.Init Widgets";
     initWidgets();
     StartupTrace::mark("device page");
+    initOnlineUpdate();
 
     hardwareSensingView = new DHardwareSensingInfoView(this);
     hardwareSensingView->hide();
@@ -203,6 +206,14 @@ DMainWidget::~DMainWidget()
     // Hosted dialogs report their end to this window: they go first, while
     // the window can still hear it.
     qDeleteAll(findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+    // The parts below go after this body, while the window is no longer a
+    // main window: what they still report on the way (a device page whose
+    // discovery ends as its links go) must not reach it.
+    for (QObject *part : {static_cast<QObject *>(devicePage), static_cast<QObject *>(appCheck),
+                          static_cast<QObject *>(firmwareFlow)}) {
+        if (part)
+            disconnect(part, nullptr, this, nullptr);
+    }
     if (mainWidgetInstance == this)
         mainWidgetInstance = nullptr;
     delete userSettings;

@@ -387,12 +387,6 @@ void DSettingsDia::showNoUpgradeableDevice()
     showToast(QObject::tr("No upgradeable devices found"));
 }
 
-void DSettingsDia::showUpdateCheckNotAvailable(UpdateKind kind)
-{
-    showToast(kind == UpdateKind::Firmware ? tr("Firmware check not available in this build")
-                                           : tr("Update check not available in this build"));
-}
-
 void DSettingsDia::showAppUpdateCheckResult(int result)
 {
     if (result == 0) {
@@ -405,6 +399,16 @@ void DSettingsDia::showAppUpdateCheckResult(int result)
     } else {
         showToast(QObject::tr("Unknow"));
     }
+}
+
+void DSettingsDia::showUpdateServerUnreachable()
+{
+    showToast(QObject::tr("Failed to connect to server"));
+}
+
+void DSettingsDia::showFirmwareUpdateUnavailable(const QString &models)
+{
+    showToast(QObject::tr("Firmware updates of %1 are not available in this build").arg(models));
 }
 
 // ---- firmware information and closing ---------------------------------------

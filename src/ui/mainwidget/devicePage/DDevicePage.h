@@ -132,6 +132,10 @@ public:
     // Quit: every keyboard's transport and a download to a keyboard end at
     // once, without waiting; the destructor joins their threads.
     void stopForQuit();
+    // Every known keyboard (connected or not) by its key, and the link of
+    // every connected one by its HID path: copies, for the firmware update.
+    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const { return KeyboardLinkListMap; }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.

@@ -230,13 +230,17 @@ void TestMainWidget::updateButtonsReportBackInTheDialog()
     auto *notice = dialog->findChild<CbNotice *>();
     QVERIFY(notice);
 
-    // No check exists in this build: the dialog says so, and claims no
-    // result that no check obtained.
+    // The checks run on worker threads: their answers come a moment later.
     button(dialog, "pushButton_UpgradeCheck")->click();
-    QCOMPARE(notice->text(), QStringLiteral("Firmware check not available in this build"));
+    QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("No upgradeable devices found"), 30000);
 
+    // The default update server does not exist: no version can be read.
     button(dialog, "pushButton_SoftwareUpgrade")->click();
-    QCOMPARE(notice->text(), QStringLiteral("Update check not available in this build"));
+    if (dataManager()->isInternetConnected())
+        QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("Failed to connect to server"), 60000);
+    else
+        QVERIFY(notice->text() == QStringLiteral("Failed to connect to server")
+                || notice->text() == QStringLiteral("Network abnormality, please check"));
     QVERIFY(notice->isVisible());
     // Whole, inside the dialog.
     QVERIFY(dialog->rect().contains(notice->geometry()));
