@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace MainWidgetTest;
 
 namespace {
@@ -275,8 +277,10 @@ void TestMainWidget::unbuiltEditorsLeaveTheWindowUsable()
     default: emit page->sigLightHardwareSensingColorChang_Back(1); break;
     }
     // Nothing dims or blocks the window: no dialog, no overlay, nothing
-    // modal; the page says why nothing opened.
-    QCOMPARE(w->findChildren<QDialog *>().size(), 0);
+    // modal; the page says why nothing opened. (The pages keep their own
+    // pop-ups, hidden, as children of the window.)
+    const QList<QDialog *> dialogs = w->findChildren<QDialog *>();
+    QVERIFY(std::none_of(dialogs.begin(), dialogs.end(), [](QDialog *d) { return d->isVisible(); }));
     QVERIFY(!overlayOf(w));
     QVERIFY(!QApplication::activeModalWidget());
     auto *toast = page->findChild<CbNotice *>();

@@ -82,7 +82,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, 10000);
         QVERIFY(waitIdle(*page));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
-        QCOMPARE(widgetText(*page, "label_Tip"), QStringLiteral("Device not connected"));
+        // (The trigger page has a label of that name too.)
+        QCOMPARE(widgetText(*child(*page, "page_TipShow"), "label_Tip"), QStringLiteral("Device not connected"));
         QWidget *hint = child(*page, "label_NoKeyboardHint");
         QVERIFY(hint);
         QVERIFY(!hint->isHidden());
