@@ -1,11 +1,7 @@
 #include "TestSupport.h"
 
-#include "ui/widgets/themeColor.h"
-
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,27 +27,6 @@ void resetTestHome()
 QString fixture(const QString &relativePath)
 {
     return QDir(QStringLiteral(TAVRIN_TEST_FIXTURES_DIR)).filePath(relativePath);
-}
-
-double renderedTextContrast(const QImage &line)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < line.height(); ++y) {
-        for (int x = 0; x < line.width(); ++x)
-            ++counts[line.pixel(x, y) | 0xff000000u];
-    }
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
-    double best = 1.0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = qMax(best, ThemeColor::contrastRatio(QColor(background), QColor(it.key())));
-    return best;
 }
 
 QList<ShippedKeyboard> shippedKeyboards()

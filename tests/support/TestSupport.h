@@ -6,8 +6,10 @@
 // empty that folder before the test object runs, so every run starts from a
 // first-start state and no test sees what an earlier run left behind.
 
-#include <QApplication>
 #include <QCoreApplication>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
 #include <QString>
 #include <QtTest>
 
@@ -23,11 +25,6 @@ QString testHome();
 
 // Absolute path of a file under tests/fixtures.
 QString fixture(const QString &relativePath);
-
-// The contrast ratio between a rendered line of text and the background it
-// is drawn on: the colour most of the image has is the background, the one
-// that differs most from it the ink.
-double renderedTextContrast(const QImage &line);
 
 // The keyboards the program ships (the built-in device table).
 struct ShippedKeyboard
@@ -51,7 +48,9 @@ QList<ShippedKeyboard> shippedKeyboards();
         return QTest::qExec(&tc, argc, argv);                         \
     }
 
+#ifdef QT_WIDGETS_LIB
 // A test that needs widgets (QApplication).
 #define TAVRIN_TEST_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QApplication, TestObject)
+#endif
 // A test without widgets (QCoreApplication).
 #define TAVRIN_TEST_GUILESS_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QCoreApplication, TestObject)

@@ -1,6 +1,6 @@
 #include "keyboardPicture.h"
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -81,7 +81,7 @@ QPainterPath keycapPath(const QString &model, const KeyboardLayoutData &layout, 
                              5, 5);
         return upper.united(lower);
     }
-    if (model == QLatin1String("KBM009HERGB")) {
+    if (KeyboardModels::has(model, KeyboardModels::RoundKeycaps)) {
         const qreal radius = qMin<qreal>(22, qMin(cell.width, cell.height) / 2.0);
         path.addRoundedRect(r, radius, radius);
         return path;
@@ -92,7 +92,7 @@ QPainterPath keycapPath(const QString &model, const KeyboardLayoutData &layout, 
 
 bool hasRoundKeycaps(const QString &model)
 {
-    return model == QLatin1String("KBM009HERGB");
+    return KeyboardModels::has(model, KeyboardModels::RoundKeycaps);
 }
 
 // The part of the top face the legend may use: the upper half of the key

@@ -3,7 +3,7 @@
 // with its legend. The picture generator writes these pictures; the tests
 // draw them the same way to check that every legend is printed whole.
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QImage>
 #include <QRectF>

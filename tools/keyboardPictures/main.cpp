@@ -9,6 +9,8 @@
 
 #include "keyboardPicture.h"
 
+#include "keyboardLayout/keyboardModelTables.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-const QStringList kModePictureModels = {QStringLiteral("KBM238JLBTRGB")};
 
 void fail(const QString &message)
 {
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
                           pictures.filePath(QStringLiteral("Keyboard_%1.png").arg(model))))
             return 1;
         ++written;
-        if (kModePictureModels.contains(model)) {
+        if (KeyboardModels::modelsWith(KeyboardModels::FollowsKeyboardMode).contains(model)) {
             for (int mode = 0; mode <= 2; ++mode) {
                 if (!writePicture(KeyboardPicture::drawKeyboard(model, layout, mode),
                                   pictures.filePath(QStringLiteral("Keyboard_%1_%2.png").arg(model).arg(mode))))

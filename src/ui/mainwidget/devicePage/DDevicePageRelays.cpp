@@ -3,6 +3,8 @@
 // and key selection on the keyboard view.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/storeArgs.h"
+#include "device/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -10,7 +12,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -111,7 +113,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     // The lighting page reloads the reported setting once it exists.
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
-    if (hidType == 0 && m_currentFeaturePage != 4) {
+    if (hidType == 0 && m_currentFeaturePage != device::kTriggerPage) {
         if (m_keyboardView)
             m_keyboardView->selectKeysInArea(0, 0, 0, 0);
         if (m_dragArea)
@@ -121,7 +123,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     }
     if (hidType == 0)
         m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
-    if (m_currentFeaturePage == 0 && keys)
+    if (m_currentFeaturePage == device::kCustomKeysPage && keys)
         keys->setAllKeysLightColorShowStatus(true);
 }
 
@@ -130,7 +132,7 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
     Q_UNUSED(hidType)
     Q_UNUSED(ledType)
     Q_UNUSED(usingCustomIndex)
-    if (m_currentFeaturePage == 4)
+    if (m_currentFeaturePage == device::kTriggerPage)
         return;
     if (m_keyboardView)
         m_keyboardView->selectKeysInArea(0, 0, 0, 0);
@@ -170,8 +172,11 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
                 DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
                 const QByteArray file = QFile::encodeName(profileFile);
                 const QByteArray index = QByteArray::number(profile);
-                CDrovikXML_SetProFileIntoSleepTimeInfo(file.constData(), index.constData(), lightSleepTime,
-                                                       keyboardSleepTime / 60);
+                if (!storeArgs::logged(CDrovikXML_SetProFileIntoSleepTimeInfo(file.constData(), index.constData(), lightSleepTime,
+                                                       keyboardSleepTime / 60), "save the sleep times")) {
+                    showTip(tr("The keyboard took the sleep time, but the profile could not keep it"));
+                    return;
+                }
                 showTip(tr("Sleep time has been set"));
                 return;
             }
@@ -234,7 +239,8 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
 
 static bool selectionActive(int featurePage, int keyboardLightType)
 {
-    return featurePage == 4 || (featurePage == 1 && keyboardLightType == kCustomLightEffect);
+    return featurePage == device::kTriggerPage
+           || (featurePage == device::kLightsPage && keyboardLightType == kCustomLightEffect);
 }
 
 void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)

@@ -4,10 +4,14 @@
 // exists or not, and a quit that is only recorded.
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "FakeClock.h"
+#include "device/DHidHotplugMonitor.h"
+#include "device/DMainSdkAccess.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/themeColor.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QSettings>
 #include <QStandardPaths>
@@ -106,6 +110,8 @@ inline void clearUserSettings()
 struct Window
 {
     std::unique_ptr<DMainWidget> widget;
+    // The window's settle delays run on it.
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     FakeSdk *sdk = nullptr;
     FakeMonitor *monitor = nullptr;
     QList<int> quitCodes;
@@ -129,6 +135,10 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
     window->monitor = monitor.get();
 
     DMainWidgetServices services;
+    services.clock = window->clock;
+    // The update's checks run in real time unless a test hands them the
+    // window's clock too.
+    services.onlineUpdate.clock = tavrin::Clock::system();
     services.sdk = std::move(sdk);
     services.hotplugMonitor = std::move(monitor);
     Window *w = window.get();
@@ -186,3 +196,31 @@ private:
 };
 
 } // namespace MainWidgetTest
+
+namespace TavrinTest {
+
+// The contrast ratio between a rendered line of text and the background it
+// is drawn on: the colour most of the image has is the background, the one
+// that differs most from it the ink.
+inline double renderedTextContrast(const QImage &line)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < line.height(); ++y) {
+        for (int x = 0; x < line.width(); ++x)
+            ++counts[line.pixel(x, y) | 0xff000000u];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, ThemeColor::contrastRatio(QColor(background), QColor(it.key())));
+    return best;
+}
+
+} // namespace TavrinTest

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -386,7 +386,7 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
         }
         return o;
     }
-    if (m_specialEnterKey && m_modelName == QLatin1String("KBM081HERGB"))
+    if (m_specialEnterKey && KeyboardModels::has(m_modelName, KeyboardModels::ShiftedEnterStrip))
         x0 = 16;
     const int line = qMin(15, H / 4);
     fonts(line);
@@ -500,7 +500,7 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
     }
     const int W = m_width;
     const int H = m_height;
-    if (m_modelName == QLatin1String("KBM009HERGB")) {
+    if (KeyboardModels::has(m_modelName, KeyboardModels::RoundKeycaps)) {
         painter.setPen(keyPen(border, 3));
         painter.drawRoundedRect(QRect(1, 1, W - 2, H - 2), 22, 22);
         painter.setBrush(QBrush(fill));
