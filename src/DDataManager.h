@@ -137,6 +137,23 @@ struct pcSensorInfo
     int reserved[4] = {0, 0, 0, 0};
 };
 
+// Which values of pcSensorInfo the last reading found; a value that was not
+// found is 0 there and means nothing.
+struct pcSensorFound
+{
+    bool cpuTemperature = false;
+    bool cpuUsage = false;
+    bool cpuClock = false;
+    bool cpuFan = false;
+    bool cpuPower = false;
+    bool gpuTemperature = false;
+    bool gpuUsage = false;
+    bool gpuClock = false;
+    bool gpuFan = false;
+    bool gpuPower = false;
+    bool driveTemperature = false;
+};
+
 class DDataManager : public QObject
 {
     Q_OBJECT
@@ -335,6 +352,7 @@ public:
 
     // ---- PC sensors ----------------------------------------------------
     pcSensorInfo getPcSensorInfo() const;
+    pcSensorFound getPcSensorFound() const;
     // Has the sensor reader read below another root folder instead of "/"
     // (tests); takes effect when the reader starts, 500 ms after construction.
     void setSensorRoot(const QString &root);
@@ -418,7 +436,8 @@ private:
     QString compareVersionWithRecord(QSettings &user);
     void startInternetPoll();
     QString themeFilePath(int index) const;
-    void storeSensorValues(const float values[13]);
+    // found: which values the reader found; null: those that are not 0.
+    void storeSensorValues(const float values[13], const bool found[13] = nullptr);
 
     // key-function names (one rule per binding type)
     QString remapKeyName(const QByteArray &value) const;
@@ -523,4 +542,5 @@ private:
     QString m_sensorRoot;
     QHash<const QObject *, QMetaObject::Connection> m_sensorUsers;
     pcSensorInfo m_pcSensorInfo;
+    pcSensorFound m_pcSensorFound;
 };

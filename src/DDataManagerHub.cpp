@@ -151,11 +151,28 @@ void DDataManager::onGetPcInfoOk()
         return;
     pcSensorValues values;
     m_pcInfoThread->copySensorValues(&values);
-    storeSensorValues(values.value);
+    storeSensorValues(values.value, values.found);
 }
 
-void DDataManager::storeSensorValues(const float values[13])
+void DDataManager::storeSensorValues(const float values[13], const bool foundIn[13])
 {
+    bool found[13];
+    for (int i = 0; i < 13; ++i)
+        found[i] = foundIn ? foundIn[i] : values[i] != 0.0f;
+    pcSensorFound seen;
+    seen.cpuTemperature = found[0];
+    seen.cpuUsage = found[1];
+    seen.cpuClock = found[2];
+    seen.cpuFan = found[4];
+    seen.cpuPower = found[3];
+    seen.gpuTemperature = found[5];
+    seen.gpuUsage = found[6];
+    seen.gpuClock = found[7];
+    seen.gpuFan = found[9];
+    seen.gpuPower = found[8];
+    seen.driveTemperature = found[10];
+    m_pcSensorFound = seen;
+
     // The reader keeps power before fan; the shared record has fan first.
     pcSensorInfo info;
     info.cpuTemperature = int(values[0]);
@@ -199,4 +216,9 @@ bool DDataManager::isSensorReadingWanted() const
 pcSensorInfo DDataManager::getPcSensorInfo() const
 {
     return m_pcSensorInfo;
+}
+
+pcSensorFound DDataManager::getPcSensorFound() const
+{
+    return m_pcSensorFound;
 }

@@ -69,8 +69,8 @@ bool isDriveChip(const QString &name)
     return isOneOf(name, {"nvme", "drivetemp"});
 }
 
-// Collects one sweep: the first matching reading of a value wins, readings
-// below 1.0 count as absent.
+// Collects one sweep: the first matching reading of a value wins; readings
+// below 1.0 count as absent, except loads, where 0 % is a reading.
 class Sweep
 {
 public:
@@ -78,9 +78,9 @@ public:
 
     void offer(int slot, Kind kind, const QString &label, double value)
     {
-        if (value < 1.0 || m_found[slot])
+        if (m_values.found[slot] || value < (kind == Kind::Usage ? 0.0 : 1.0))
             return;
-        m_found[slot] = true;
+        m_values.found[slot] = true;
         m_values.value[slot] = float(value);
         if (!m_verbose)
             return;
@@ -104,12 +104,11 @@ public:
         }
     }
 
-    bool found(int slot) const { return m_found[slot]; }
+    bool found(int slot) const { return m_values.found[slot]; }
     const pcSensorValues &values() const { return m_values; }
 
 private:
     bool m_verbose;
-    bool m_found[pcSensorValues::count] = {};
     pcSensorValues m_values;
 };
 
@@ -221,7 +220,8 @@ void getPcInfoThread::run()
         } else if (resumed) {
             // The CPU load is the busy share between two readings: the first
             // sweep after a pause comes a turn after this base reading.
-            cpuUsage();
+            float base = 0;
+            cpuUsage(&base);
             continue;
         }
         if (wanted)
@@ -238,7 +238,8 @@ void getPcInfoThread::onStartInitSdkLater()
     m_libraryReady = hwmon || cpuTimes;
     if (m_libraryReady) {
         m_verbose = true;
-        cpuUsage(); // the first reading is the base of the next one's load
+        float base = 0;
+        cpuUsage(&base); // the first reading is the base of the next one's load
         qDebug() << "PC sensor reader: sensors found" << (hwmon ? "(hwmon)" : "(CPU load only)");
         emit sigTheSdkInitStatus(true, 0);
     } else {
@@ -248,30 +249,31 @@ void getPcInfoThread::onStartInitSdkLater()
     }
 }
 
-float getPcInfoThread::cpuUsage()
+bool getPcInfoThread::cpuUsage(float *usageOut)
 {
     // The first line of /proc/stat: cpu user nice system idle iowait irq
     // softirq steal ...; the load is the busy share since the last reading.
     QFile file(path("/proc/stat"));
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return false;
     const QList<QByteArray> cols = file.readLine().simplified().split(' ');
     if (cols.size() < 5 || cols.at(0) != "cpu")
-        return 0;
+        return false;
     quint64 total = 0;
     for (int i = 1; i < cols.size() && i <= 8; ++i)
         total += cols.at(i).toULongLong();
     const quint64 idle = cols.at(4).toULongLong() + (cols.size() > 5 ? cols.at(5).toULongLong() : 0);
-    float usage = 0;
-    if (m_haveCpuTimes && total > m_lastCpuTotal && idle >= m_lastCpuIdle) {
+    // Without a reading before, or without time passed, there is no load.
+    const bool measured = m_haveCpuTimes && total > m_lastCpuTotal && idle >= m_lastCpuIdle;
+    if (measured) {
         const double dTotal = double(total - m_lastCpuTotal);
         const double dIdle = double(idle - m_lastCpuIdle);
-        usage = float(qBound(0.0, 100.0 * (1.0 - dIdle / dTotal), 100.0));
+        *usageOut = float(qBound(0.0, 100.0 * (1.0 - dIdle / dTotal), 100.0));
     }
     m_haveCpuTimes = true;
     m_lastCpuTotal = total;
     m_lastCpuIdle = idle;
-    return usage;
+    return measured;
 }
 
 void getPcInfoThread::getSensorInfo()
@@ -333,7 +335,9 @@ void getPcInfoThread::getSensorInfo()
     for (const auto &f : qAsConst(otherFans))
         sweep.offer(CpuFan, Kind::Fan, f.first, f.second);
 
-    sweep.offer(CpuUsage, Kind::Usage, QStringLiteral("Total CPU Usage"), cpuUsage());
+    float usage = 0;
+    if (cpuUsage(&usage))
+        sweep.offer(CpuUsage, Kind::Usage, QStringLiteral("Total CPU Usage"), usage);
 
     double kHz = 0;
     if (readNumber(path("/sys/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq"), &kHz))

@@ -7,7 +7,8 @@
 //
 // On Linux the values come from the kernel: hwmon chips under
 // /sys/class/hwmon, CPU time from /proc/stat, the clock from cpufreq and the
-// GPU load from the DRM device. Values the system does not expose stay 0.
+// GPU load from the DRM device. Values the system does not expose stay 0
+// and are marked as not found.
 
 #include <QMutex>
 #include <QString>
@@ -24,6 +25,9 @@ struct pcSensorValues
 {
     static constexpr int count = 13;
     float value[count] = {};
+    // Whether the sweep read the value (a load of 0 % is a reading; a
+    // temperature the machine has no sensor for is not).
+    bool found[count] = {};
 };
 
 class getPcInfoThread : public QThread
@@ -75,7 +79,8 @@ private:
     static constexpr int noSensorSource = -111;
 
     QString path(const char *absolute) const;
-    float cpuUsage();
+    // The CPU load since the last call; false when /proc/stat gave none.
+    bool cpuUsage(float *usage);
 
     QString m_root;
     bool m_libraryReady = false;

@@ -2,15 +2,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSysInfo>
-
-#include <cstdio>
 
 int getWindowsVersion()
 {
-    const QByteArray name = QSysInfo::prettyProductName().toUtf8();
-    std::printf("%s\n", name.constData());
-    std::fflush(stdout);
+    // The system's name goes to the daily log with the other system
+    // information (DDataManager::initInfo), not to the standard output.
     return 5;
 }
 

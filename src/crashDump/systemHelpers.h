@@ -4,8 +4,7 @@
 
 // The generation of the operating system, on the scale 0 to 5 where 1 stands
 // for a system too old for high-DPI scaling and 5 for a current one. Every
-// Linux desktop this program runs on is current: the answer is 5, and the
-// system's name is printed to the standard output.
+// Linux desktop this program runs on is current: the answer is 5.
 int getWindowsVersion();
 
 // Vertical dots per inch of the primary screen (96 when there is no screen).

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace TavrinTest {
 
@@ -24,6 +27,22 @@ void resetTestHome()
 QString fixture(const QString &relativePath)
 {
     return QDir(QStringLiteral(TAVRIN_TEST_FIXTURES_DIR)).filePath(relativePath);
+}
+
+QList<ShippedKeyboard> shippedKeyboards()
+{
+    QList<ShippedKeyboard> keyboards;
+    QFile table(QStringLiteral(":/devices/supportedDevices.json"));
+    if (!table.open(QIODevice::ReadOnly))
+        return keyboards;
+    const QJsonArray devices = QJsonDocument::fromJson(table.readAll()).object().value(QStringLiteral("devices")).toArray();
+    for (const QJsonValue &device : devices) {
+        const QJsonObject entry = device.toObject();
+        keyboards.append({entry.value(QStringLiteral("model")).toString().toUtf8(),
+                          entry.value(QStringLiteral("productName")).toString().toUtf8(),
+                          entry.value(QStringLiteral("shownName")).toString().toUtf8()});
+    }
+    return keyboards;
 }
 
 } // namespace TavrinTest

@@ -26,6 +26,15 @@ QString testHome();
 // Absolute path of a file under tests/fixtures.
 QString fixture(const QString &relativePath);
 
+// The keyboards the program ships (the built-in device table).
+struct ShippedKeyboard
+{
+    QByteArray model;
+    QByteArray productName;
+    QByteArray shownName;
+};
+QList<ShippedKeyboard> shippedKeyboards();
+
 } // namespace TavrinTest
 
 #define TAVRIN_TEST_MAIN_IMPL(AppClass, TestObject)                   \

@@ -267,8 +267,13 @@ void DMainWidget::centreOnScreen()
     if (screens.isEmpty())
         return;
     const QScreen *screen = screens.size() < 2 ? QGuiApplication::primaryScreen() : screens.first();
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2 - 20);
+    // The part of the screen that panels leave free: the title bar is never
+    // under a panel or above the screen's edge.
+    const QRect area = screen->availableGeometry();
+    const int x = area.x() + (area.width() - width()) / 2;
+    const int y = area.y() + (area.height() - height()) / 2 - 20;
+    move(qBound(area.left(), x, qMax(area.left(), area.right() + 1 - width())),
+         qBound(area.top(), y, qMax(area.top(), area.bottom() + 1 - height())));
 }
 
 void DMainWidget::onChangAppTheme(int themeIndex)

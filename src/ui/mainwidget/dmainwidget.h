@@ -217,7 +217,8 @@ private:
     void answerUpdateRequest(DSettingsDia *dialog);
     void openAppUpdateDialog(bool dimWindow);
     void scheduleFirmwareCheck();
-    void onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels);
+    void onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels,
+                                 const QStringList &unreachedModels);
     void bootLoaderDeviceArrived(const QString &path);
 
     // Entry points of the keyboard chip vendor's flashing library, which the

@@ -4,12 +4,32 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+
+#include <QDebug>
+
+namespace {
+
+// A page that this build does not have opens nothing: the device page says
+// so, and the window stays as it is.
+bool refuseUnbuilt(DDevicePage *devicePage, unbuiltPages::Page page)
+{
+    if (unbuiltPages::isBuilt(page))
+        return false;
+    const QString text = unbuiltPages::notAvailableText(page);
+    qDebug().noquote() << "Not opened:" << text;
+    if (devicePage)
+        devicePage->onEveryPageBackTip(text);
+    return true;
+}
+
+} // namespace
 
 void DMainWidget::layOverlay()
 {
@@ -139,6 +159,8 @@ void DMainWidget::onIntoOrRemoveHidOver() {}
 
 void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
 {
+    if (refuseUnbuilt(devicePage, unbuiltPages::Page::SensingColours))
+        return;
     sensingColorType = typeIndex;
     layOverlay();
     auto *dialog = new DParameterConfigDia(this);

@@ -11,8 +11,10 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDebug>
 #include <QLabel>
 #include <QMenu>
@@ -49,6 +51,19 @@ QString maxButtonSheet(const char *base)
                           "QPushButton:hover{border-image: url(:/images/mainpage/%1Sel.png);}"
                           "QPushButton:pressed{border-image: url(:/images/mainpage/%1Sel.png);}")
         .arg(QLatin1String(base));
+}
+
+void forgetStaleHover(QWidget *window)
+{
+    const QPoint pointer = QCursor::pos();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->testAttribute(Qt::WA_UnderMouse))
+            continue;
+        if (button->isVisible() && button->rect().contains(button->mapFromGlobal(pointer)))
+            continue;
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        button->update();
+    }
 }
 
 } // namespace
@@ -207,6 +222,11 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame_Main && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
+    // A window hidden or minimised by its own button never saw the pointer
+    // leave that button: when it comes back, the button is not hovered
+    // unless the pointer really is on it.
+    if (watched == this && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange))
+        forgetStaleHover(this);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -238,8 +258,12 @@ void DMainWidget::layoutFloatingWidgets()
         deviceListToggleButton->setGeometry(deviceListShown ? 233 : 5, (h - 300) / 2, 10, 100);
     if (logoLabel)
         logoLabel->setGeometry(w - 180, 70, 160, 30);
-    if (hardwareSensingView)
-        hardwareSensingView->setGeometry(w - 101, (h - 415) / 2 - 135, 100, 360);
+    if (hardwareSensingView) {
+        // On a low window the usual place would be over the title bar.
+        const int titleBottom = qMax(ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y(),
+                                     ui->frame_Title->minimumHeight());
+        hardwareSensingView->setGeometry(w - 101, qMax((h - 415) / 2 - 135, titleBottom + 8), 100, 360);
+    }
     update();
 }
 

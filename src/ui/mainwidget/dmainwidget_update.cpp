@@ -235,7 +235,8 @@ bool DMainWidget::dealWithHidUpgradeFirmwareListGet(int dealType)
     return firmwareFlow->startCheck(devicePage->getHidStructInfoListMap().values());
 }
 
-void DMainWidget::onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels)
+void DMainWidget::onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels,
+                                          const QStringList &unreachedModels)
 {
     const int dealType = m_checkDealType;
     DSettingsDia *requester = dealType != 0 ? firmwareCheckRequester.data() : nullptr;
@@ -244,6 +245,8 @@ void DMainWidget::onFirmwareCheckFinished(int offerCount, const QStringList &ven
         if (requester) {
             if (!vendorOnlyModels.isEmpty())
                 requester->showFirmwareUpdateUnavailable(vendorOnlyModels.join(QStringLiteral(", ")));
+            else if (!unreachedModels.isEmpty())
+                requester->showUpdateServerUnreachable(); // no answer is no "nothing to update"
             else
                 requester->showNoUpgradeableDevice();
         }

@@ -8,6 +8,8 @@
 #include "desktop/DAutoStart.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/themeColor.h"
+#include "ui/widgets/windowTranslucency.h"
 #include "util/settingsFile.h"
 
 #include <QButtonGroup>
@@ -73,7 +75,9 @@ DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, QWidget *par
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a compositing manager; without one the dialog is
+    // a box of its own colour.
+    WindowTranslucency::apply(this, ThemeColor::opaque(dm->getThemeColorInfo().SettingsBgColor, QColor(34, 34, 58)));
 
     if (dm->getAppId() == QLatin1String("55_EDN017")) {
         ui->pushButton_Help->show();
@@ -166,6 +170,8 @@ bool DSettingsDia::switchApplicationLanguage(int languageIndex)
 
 void DSettingsDia::setCodeTexts()
 {
+    // The name the desktop shows for the dialog (the form's is its class).
+    setWindowTitle(QObject::tr("Settings"));
     ui->label_Title->setText(QObject::tr("Settings"));
     ui->pushButton_General->setText(QObject::tr("General"));
     ui->pushButton_About->setText(QObject::tr("About"));

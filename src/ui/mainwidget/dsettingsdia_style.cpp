@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/DThemeColor.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/themeColor.h"
 
 void DSettingsDia::updateThemeStyle()
 {
@@ -57,7 +58,9 @@ void DSettingsDia::updateThemeStyle()
                        "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; position:relative;"
                        " top:0px; right:0px;}"
                        "QComboBox QAbstractItemView{outline:0px;}")
-            .arg(t.TextCheckedColor, t.SettingsControlDefaultColor, t.SettingsBorderColor, font, t.TextDefaultColor));
+            .arg(t.TextCheckedColor, t.SettingsControlDefaultColor, t.SettingsBorderColor, font, t.TextDefaultColor)
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox"), t.SettingsControlDefaultColor, t.TextDefaultColor,
+                                     t.SettingsControlSelectedBgColor, t.TextCheckedColor));
     const QString checkBoxes =
         QStringLiteral("QCheckBox{color:rgb(%1); font:75 10pt \"%3\";}"
                        "QCheckBox:unchecked{color:rgb(%1); font:75 10pt \"%3\";}"

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/windowTranslucency.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -14,7 +15,6 @@ ArrowWidget::ArrowWidget(int arrowType, QWidget *parent)
     : QDialog(parent)
     , m_arrowType(arrowType)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip);
     setWindowOpacity(0.9);
     auto *shadow = new QGraphicsDropShadowEffect(this);
@@ -24,6 +24,8 @@ ArrowWidget::ArrowWidget(int arrowType, QWidget *parent)
     setGraphicsEffect(shadow);
     installEventFilter(this);
     m_bgColor = ThemeColor::opaque(DDataManager::instance()->getThemeColorInfo().AllBgColor, m_bgColor);
+    // Without a compositing manager the bubble is a box of its colour.
+    WindowTranslucency::apply(this, m_bgColor);
 }
 
 void ArrowWidget::setWidgetSize(int w, int h)
@@ -78,6 +80,8 @@ void ArrowWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        painter.fillRect(rect(), m_bgColor);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_bgColor);

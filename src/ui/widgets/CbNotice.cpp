@@ -1,5 +1,7 @@
 #include "ui/widgets/CbNotice.h"
 
+#include "ui/widgets/windowTranslucency.h"
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -32,7 +34,7 @@ void CbNotice::initNotice(QWidget *parent)
         const QRect desktop = screen ? screen->geometry() : QRect();
         m_defaultPoint = desktop.topLeft() + QPoint(desktop.width() / 2, desktop.height() * 2 / 3);
         setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-        setAttribute(Qt::WA_TranslucentBackground);
+        WindowTranslucency::apply(this, m_backgroundColor);
     }
 
     m_effect = new QGraphicsOpacityEffect(this);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace ThemeColor {
 
 void components(const QString &text, int rgb[3])
@@ -21,6 +23,56 @@ QColor opaque(const QString &text, const QColor &fallback)
     int rgb[3];
     components(text, rgb);
     return QColor(rgb[0], rgb[1], rgb[2], 255);
+}
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+QString rgbText(const QColor &c)
+{
+    return QStringLiteral("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor &background, const QColor &preferred)
+{
+    if (contrastRatio(background, preferred) >= 4.5)
+        return preferred;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
+QString comboListStyle(const QString &comboSelector, const QString &background, const QString &text,
+                       const QString &selectedBackground, const QString &selectedText)
+{
+    const QColor bg = opaque(background, QColor(255, 255, 255));
+    const QColor selectedBg = opaque(selectedBackground, bg);
+    const QColor fg = readableOn(bg, opaque(text, QColor(0, 0, 0)));
+    const QColor selectedFg = readableOn(selectedBg, opaque(selectedText, fg));
+    // combobox-popup 0: a plain list under the box, no wider than the box
+    // (long entries are elided), instead of a menu as wide as its longest
+    // entry.
+    return QStringLiteral("%1{ combobox-popup: 0; }"
+                          "%1 QAbstractItemView{ outline:0px; border:1px solid rgb(%4); background-color: rgb(%2); "
+                          "color: rgb(%3); selection-background-color: rgb(%4); selection-color: rgb(%5); }")
+        .arg(comboSelector, rgbText(bg), rgbText(fg), rgbText(selectedBg), rgbText(selectedFg));
 }
 
 } // namespace ThemeColor

@@ -17,7 +17,10 @@
 class DDataManagerTestAccess
 {
 public:
-    static void storeSensorValues(DDataManager &dm, const float values[13]) { dm.storeSensorValues(values); }
+    static void storeSensorValues(DDataManager &dm, const float values[13], const bool found[13] = nullptr)
+    {
+        dm.storeSensorValues(values, found);
+    }
     static bool sensingReady(const DDataManager &dm) { return dm.m_sensingReady; }
     static void setSensingReady(DDataManager &dm, bool ready) { dm.m_sensingReady = ready; }
     static getPcInfoThread *pcInfoThread(const DDataManager &dm) { return dm.m_pcInfoThread; }

@@ -93,6 +93,10 @@ private slots:
         for (int i = 0; i < 13; ++i)
             QVERIFY2(qAbs(values.value[i] - expected[i]) < 0.01f,
                      qPrintable(QStringLiteral("value %1: %2").arg(i).arg(values.value[i])));
+        // The CPU power and the memory clock are not exposed: not found.
+        const bool found[13] = {true, true, true, false, true, true, true, true, true, true, true, true, false};
+        for (int i = 0; i < 13; ++i)
+            QVERIFY2(values.found[i] == found[i], qPrintable(QStringLiteral("found %1").arg(i)));
     }
 
     void readingsBelowOneAreAbsent()
@@ -113,6 +117,11 @@ private slots:
         QCOMPARE(values.value[6], 0.0f);      // GPU load
         QCOMPARE(values.value[4], 900.0f);    // the board's other fan
         QCOMPARE(values.value[1], 0.0f);      // no time passed
+        // A fan that stands still tells nothing; an idle GPU is a reading.
+        QVERIFY(!values.found[9]);
+        QVERIFY(values.found[6]);
+        QVERIFY(values.found[4]);
+        QVERIFY(!values.found[1]);
     }
 
     void noSourceReportsFailure()

@@ -53,6 +53,7 @@ private slots:
     void upgradeArgumentRecordsVersion();
     void languageChosenAtStart_data();
     void languageChosenAtStart();
+    void startWritesNothingToStandardOutput();
 
 private:
     QProcess *startCopy(const QStringList &args, const QProcessEnvironment &env = {});
@@ -246,6 +247,25 @@ void TestSingleInstance::copyWithoutAnswerGivesUp()
     QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->exitCode(), 1);
     QVERIFY(!QFile::exists(m_channel));
+}
+
+void TestSingleInstance::startWritesNothingToStandardOutput()
+{
+    // What the program has to say goes to its log (and, before the log
+    // exists, to the standard error output); the standard output of a
+    // program started from a terminal stays clean.
+    auto copy = std::make_unique<QProcess>();
+    QProcess *started = copy.get();
+    m_copies.push_back(std::move(copy));
+    started->setProcessChannelMode(QProcess::SeparateChannels);
+    started->setReadChannel(QProcess::StandardError); // logOf() reads this one
+    started->start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), QStringList());
+    QVERIFY(started->waitForStarted(30000));
+    QVERIFY2(waitUntilListening(started), qPrintable(logOf(started)));
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(started)).contains(QStringLiteral("System Version:")), 30000);
+    terminate(started);
+    QCOMPARE(QString::fromLocal8Bit(started->readAllStandardOutput()), QString());
 }
 
 // A hang-up (the terminal or session went away) ends the program as a

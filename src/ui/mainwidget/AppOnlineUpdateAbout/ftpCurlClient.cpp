@@ -143,6 +143,7 @@ bool ftpCurlClient::perform(Request &request)
 {
     m_lastError.clear();
     m_lastMissing = false;
+    m_lastTooLarge = false;
     if (m_cancelled) {
         m_lastError = QStringLiteral("cancelled");
         return false;
@@ -206,6 +207,8 @@ bool ftpCurlClient::perform(Request &request)
     if (result == CURLE_OK)
         return true;
     m_lastMissing = result == CURLE_REMOTE_FILE_NOT_FOUND || result == CURLE_REMOTE_ACCESS_DENIED;
+    // Refused by the size the server announced, or stopped while arriving.
+    m_lastTooLarge = request.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
     if (request.tooLarge)
         m_lastError = QStringLiteral("the file is larger than %1 bytes").arg(request.maxBytes);
     else if (request.writeFailed)

@@ -80,6 +80,8 @@ public:
     // The server answered the last request that the file or folder does
     // not exist (or may not be read).
     bool lastWasMissing() const { return m_lastMissing; }
+    // The last download was refused for its size (more than maxBytes).
+    bool lastWasTooLarge() const { return m_lastTooLarge; }
 
     // The name lines of a listing reply: each line ends in LF, a CR before
     // it is dropped; text after the last LF is not a line.
@@ -107,4 +109,5 @@ private:
     std::atomic<bool> m_cancelled{false};
     QString m_lastError;
     bool m_lastMissing = false;
+    bool m_lastTooLarge = false;
 };

@@ -57,6 +57,7 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll info)
         ui->label_ProductName->setText(product);
     }
     ui->label_DeviceName->setText(nameLine(info));
+    fitTextLines();
 
     const QString model = hidStructInfoAll::text(info.hidName);
     const QString picture =
@@ -109,13 +110,50 @@ void DDeviceListItem::updateThemeStyle()
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceListAreaDefaultBgColor));
     ui->label_ProductName->setStyleSheet(QStringLiteral("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     ui->label_DeviceName->setStyleSheet(QStringLiteral("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
-    QFont productFont = data->getAppFont(0);
-    productFont.setPointSize(11);
-    ui->label_ProductName->setFont(productFont);
-    QFont nameFont = data->getAppFont(1);
-    nameFont.setPointSize(12);
-    ui->label_DeviceName->setFont(nameFont);
+    m_productFont = data->getAppFont(0);
+    m_productFont.setPointSize(11);
+    m_nameFont = data->getAppFont(1);
+    m_nameFont.setPointSize(12);
+    fitTextLines();
     setSelected(m_selected);
+}
+
+namespace {
+
+constexpr int kMinTextPoints = 8;
+// The room of a line: the tile less a few pixels on each side.
+constexpr int kTextRoom = DDeviceListItem::kWidth - 8;
+
+void fitLine(QLabel *label, QFont font, const QString &text)
+{
+    while (font.pointSize() > kMinTextPoints && QFontMetrics(font).horizontalAdvance(text) > kTextRoom)
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, kTextRoom);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+} // namespace
+
+void DDeviceListItem::fitTextLines()
+{
+    const QString product = QString::fromUtf8(m_hidInfo.productName,
+                                              int(qstrnlen(m_hidInfo.productName, sizeof m_hidInfo.productName)));
+    fitLine(ui->label_ProductName, m_productFont, product);
+    fitLine(ui->label_DeviceName, m_nameFont, nameLine(m_hidInfo));
+}
+
+bool DDeviceListItem::textLinesFit() const
+{
+    for (const QLabel *label : {ui->label_ProductName, ui->label_DeviceName}) {
+        if (label->isHidden())
+            continue;
+        if (!label->toolTip().isEmpty()
+            || QFontMetrics(label->font()).horizontalAdvance(label->text()) > label->contentsRect().width())
+            return false;
+    }
+    return true;
 }
 
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)

@@ -42,6 +42,8 @@ public:
     QString nameText() const;
     bool isDimmed() const;
     bool hasPicture() const;
+    // Whether each text line shows whole within the tile.
+    bool textLinesFit() const;
 
 signals:
     void sigHidItemMouseClicked(hidStructInfoAll info);
@@ -51,7 +53,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The two text lines in their theme fonts, made smaller where a line
+    // would not fit the tile; what still does not fit is elided, whole in
+    // the tool-tip.
+    void fitTextLines();
+
     Ui::DDeviceListItem *ui;
+    QFont m_productFont;
+    QFont m_nameFont;
     QWidget *m_overlay = nullptr;
     int m_online = 0;
     hidStructInfoAll m_hidInfo;

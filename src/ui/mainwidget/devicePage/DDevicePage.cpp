@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "download/DDevicePageDownload.h"
@@ -20,6 +21,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DNoticeBanner.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -169,11 +171,27 @@ void DDevicePage::construct()
     ui->label_ElectricityNum->setLevel(60);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
+    // What lasts longer than a toast: a profile file that cannot be read,
+    // above the profile controls.
+    m_profileFileBanner = new DNoticeBanner(ui->frame_RightTop);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_profileFileBanner);
+    connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNote.clear(); });
+    // Under "Device not connected": why a keyboard may be missing.
+    m_noKeyboardHint = new QLabel(ui->frame_28);
+    m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));
+    m_noKeyboardHint->setWordWrap(true);
+    m_noKeyboardHint->setAlignment(Qt::AlignCenter);
+    m_noKeyboardHint->setFixedWidth(600);
+    setNoKeyboardHintText();
+    m_noKeyboardHint->hide();
+    ui->verticalLayout_36->insertWidget(ui->verticalLayout_36->indexOf(ui->label_Tip) + 1, m_noKeyboardHint, 0,
+                                        Qt::AlignHCenter);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
     // The lighting page comes into page_LightsConfig; until it exists the
-    // container stays empty.
+    // container says so.
+    unbuiltPages::showPlaceholder(ui->page_LightsConfig, unbuiltPages::Page::Lighting);
     setUpCustomKeysPage();
     createTriggerAndPerformancePages();
 
@@ -235,8 +253,24 @@ void DDevicePage::onEveryPageBackTip(QString text)
     showTip(text);
 }
 
+void DDevicePage::setNoKeyboardHintText()
+{
+    const QString text =
+        tr("Is your keyboard plugged in but not listed? Linux lets only the administrator open it until a udev "
+           "rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard "
+           "in again.");
+    m_noKeyboardHint->setText(text);
+    // The page's layout gives a wrapped label one line; it needs all of them.
+    const QRect needed = m_noKeyboardHint->fontMetrics().boundingRect(QRect(0, 0, m_noKeyboardHint->width(), 0),
+                                                                       Qt::TextWordWrap, text);
+    m_noKeyboardHint->setMinimumHeight(needed.height() + 4);
+}
+
 void DDevicePage::showNoDevice()
 {
+    // With no supported keyboard listed at all, the reason is often that
+    // Linux lets only root open the keyboard.
+    m_noKeyboardHint->setVisible(HidStructInfoMap.isEmpty());
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }

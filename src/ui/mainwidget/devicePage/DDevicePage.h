@@ -57,8 +57,10 @@ class DPerformancePage;
 class DTriggerSettingPage;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
+class DNoticeBanner;
 class MainHidInterFace;
 class QButtonGroup;
+class QLabel;
 class AnimationTimer;
 class QTimer;
 class QVBoxLayout;
@@ -304,6 +306,13 @@ private:
     void buildKeyboardView(const hidStructInfoAll &info);
     void setDeviceTypeLook(const hidStructInfoAll &info);
     void setZoom(float factor);
+    // Shows the view at the zoom asked for, or smaller where the page has
+    // not the room for it; force: lays the keys out again also when the
+    // zoom stays.
+    void fitKeyboardView(bool force = false);
+    void watchViewRoom(QWidget *container);
+    static constexpr int kMinFitZoomTenths = 5;
+    static constexpr int kViewSideRoom = 110;
     DDeviceBoundedWait *waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next);
 
     // the view layers of a feature page (DDevicePage.cpp)
@@ -436,10 +445,23 @@ private:
     {
         QPointer<DDeviceKeyboardLink> link;
         bool magnetic = false;
+        bool triggerValuesStored = true;
     };
 
     // profiles (DDevicePageProfiles.cpp)
     QString newProfileName(int index) const;
+    // Closes the rename row without renaming: every other profile action,
+    // and every change of the current profile, ends a rename first.
+    void endRename();
+    // The lasting notice and the actions that need readable profiles.
+    void showProfileFileState();
+    // True (and the user told) while the open layer's file cannot be read.
+    bool refuseUnreadableProfileFile();
+    // Starts a new profile file in place of the unreadable one (which the
+    // store keeps aside), as the first open makes a missing one.
+    bool startNewProfileFile();
+    // After a write replaced an unreadable profile file: where it was kept.
+    void noteKeptAside(const QStringList &asideBefore);
     bool profileNodes(std::list<profileNodeInfoStu> *nodes) const;
     void addDefaultTriggerData(int profileIndex);
     void resendStoredTriggerData();
@@ -454,6 +476,17 @@ private:
     void saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys);
 
     QPointer<ArrowWidget> m_profileMenuPopup;
+    // The profile the open rename row renames (-1: no rename open).
+    int m_renameProfileIndex = -1;
+    // The open layer's profile file exists but cannot be read.
+    bool m_profileFileUnreadable = false;
+    // What became of an unreadable file that a new one replaced.
+    QString m_profileFileNote;
+    DNoticeBanner *m_profileFileBanner = nullptr;
+    // Under "Device not connected" while no supported keyboard is listed.
+    QLabel *m_noKeyboardHint = nullptr;
+    // Sets its text in the current language, at the height that text needs.
+    void setNoKeyboardHintText();
     int m_keyboardLightMode = -1;
     int m_sideLightMode = -1;
     int m_lightRunningStatus = -1;

@@ -144,6 +144,11 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     delete m_dragArea;
     delete m_viewContainer;
     m_viewContainer = new QWidget(ui->hidDeviceShowFrame);
+    // The space the page gives the view decides its zoom, not the other way
+    // round: a window smaller than the picture at its zoom shows it smaller
+    // instead of squeezing the rows under it.
+    m_viewContainer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    watchViewRoom(m_viewContainer);
 
     qDebug() << "openTheUsingDevice  Step2";
     m_keyboardView = new hidDeviceJoinFrame(m_viewContainer);
@@ -543,6 +548,8 @@ void DDevicePage::forgetDeviceStores()
     m_xmlProfilePath.clear();
     m_deviceDataDir.clear();
     m_modelSerialDir.clear();
+    m_profileFileUnreadable = false;
+    m_profileFileNote.clear();
 }
 
 bool DDevicePage::createDeviceStores()
@@ -641,8 +648,49 @@ void DDevicePage::setZoom(float factor)
 {
     m_zoomFactor = factor;
     ui->label_Multiple->setText(QString::number(double(m_zoomFactor), 'f', 1));
-    if (m_keyboardView)
-        m_keyboardView->setKeyboardZoom(m_zoomFactor);
+    fitKeyboardView(true);
+}
+
+void DDevicePage::fitKeyboardView(bool force)
+{
+    if (!m_keyboardView || !m_viewContainer)
+        return;
+    // The zoom asked for, or the largest step below it at which the whole
+    // picture fits the room the page has for it, with the trigger page's
+    // select buttons on its left and the sensor panel on its right.
+    int tenths = qRound(m_zoomFactor * 10.0f);
+    if (m_viewContainer->isVisible()) {
+        const QSize room = m_viewContainer->size();
+        while (tenths > kMinFitZoomTenths) {
+            const QSize need = m_keyboardView->sizeAtZoom(float(tenths) / 10.0f);
+            if (need.width() + 2 * kViewSideRoom <= room.width() && need.height() <= room.height())
+                break;
+            --tenths;
+        }
+    }
+    const float zoom = float(tenths) / 10.0f;
+    if (force || qAbs(zoom - m_keyboardView->zoomFactor()) > 0.001f)
+        m_keyboardView->setKeyboardZoom(zoom);
+}
+
+void DDevicePage::watchViewRoom(QWidget *container)
+{
+    // Refits on every resize and show of the room.
+    class RoomWatcher : public QObject
+    {
+    public:
+        RoomWatcher(DDevicePage *page, QObject *parent) : QObject(parent), m_page(page) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+                m_page->fitKeyboardView();
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        DDevicePage *m_page;
+    };
+    container->installEventFilter(new RoomWatcher(this, container));
 }
 
 void DDevicePage::on_pushButton_MoreBig_clicked()

@@ -25,13 +25,16 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
 
 #include "drovikSdkXml.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 
@@ -62,6 +65,13 @@ bool isMagnetic()
     return DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
 }
 
+// The copies the store kept of an unreadable file ("<name>.corrupt-<date>").
+QStringList asideCopies(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.dir().entryList({info.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files, QDir::Name);
+}
+
 } // namespace
 
 // ---- the open layer's profiles ---------------------------------------------------------------
@@ -79,11 +89,14 @@ QString DDevicePage::newProfileName(int index) const
 void DDevicePage::loadProfileList()
 {
     std::list<profileNodeInfoStu> nodes;
-    if (!profileNodes(&nodes) && QFileInfo::exists(m_xmlProfilePath)) {
+    m_profileFileUnreadable = !profileNodes(&nodes) && QFileInfo::exists(m_xmlProfilePath);
+    if (m_profileFileUnreadable) {
         // The store left the file as it is (a later save moves it aside
-        // first): the user learns why the list is empty.
+        // first): the user learns why the list is empty, and the notice
+        // stays while the file cannot be read.
         showTip(tr("The profile file cannot be read; it is kept unchanged and the log says why."));
     }
+    showProfileFileState();
     {
         const QSignalBlocker blocker(ui->comboBox_profileList);
         ui->comboBox_profileList->clear();
@@ -113,6 +126,9 @@ void DDevicePage::loadProfileList()
 
 void DDevicePage::updateDataAndSendToNeedPage()
 {
+    // The current profile may change: a rename row open for the last one
+    // must not rename this one.
+    endRename();
     DDataManager *data = DDataManager::instance();
     qDebug() << "updateDataAndSendToNeedPage: the pages go back to key customisation";
     data->clearSelectedKey();
@@ -184,6 +200,8 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
         m_profileMenuPopup->deleteLater();
     auto *menu = new DProfileMenuToolWidget(this);
     menu->setWindowOpacity(1);
+    // Without readable profiles only a new or an imported profile can work.
+    menu->setProfileActionsEnabled(!m_profileFileUnreadable);
     connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
     connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
     connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
@@ -201,7 +219,17 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_profileMenuPopup->setCenterWidget(menu);
     const QPushButton *button = ui->pushButton_ProfileOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_profileMenuPopup->move(anchor - QPoint(127, 200));
+    QPoint topLeft = anchor - QPoint(127, 200);
+    // On a screen whose edge is close to the button the menu stays whole;
+    // its arrow still points at the button.
+    if (const QScreen *screen = button->screen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize size = m_profileMenuPopup->size();
+        const int x = qBound(free.left(), topLeft.x(), qMax(free.left(), free.right() + 1 - size.width()));
+        m_profileMenuPopup->setArrowPos(120 + topLeft.x() - x);
+        topLeft = QPoint(x, qBound(free.top(), topLeft.y(), qMax(free.top(), free.bottom() + 1 - size.height())));
+    }
+    m_profileMenuPopup->move(topLeft);
     m_profileMenuPopup->show();
 }
 
@@ -215,6 +243,20 @@ void DDevicePage::onCloseMenuWidow()
 
 void DDevicePage::onProfileCreate()
 {
+    endRename();
+    if (m_profileFileUnreadable) {
+        const QStringList aside = asideCopies(m_xmlProfilePath);
+        if (!startNewProfileFile()) {
+            showTip(tr("Create profile failed"));
+            loadProfileList();
+            return;
+        }
+        noteKeptAside(aside);
+        updateDataAndSendToNeedPage();
+        resendStoredTriggerData();
+        showTip(tr("Create profile successful"));
+        return;
+    }
     std::list<profileNodeInfoStu> nodes;
     if (!profileNodes(&nodes)) {
         showTip(tr("Create profile failed"));
@@ -271,8 +313,14 @@ void DDevicePage::addDefaultTriggerData(int profileIndex)
 
 void DDevicePage::onProfileDelete()
 {
+    endRename();
+    if (refuseUnreadableProfileFile())
+        return;
     std::list<profileNodeInfoStu> nodes;
-    profileNodes(&nodes);
+    if (!profileNodes(&nodes)) {
+        showTip(tr("Delete profile failed"));
+        return;
+    }
     if (nodes.size() < 2) {
         showTip(tr("Need keep at least one profile"));
         return;
@@ -302,6 +350,9 @@ void DDevicePage::onProfileDelete()
 
 void DDevicePage::onProfileExport()
 {
+    endRename();
+    if (refuseUnreadableProfileFile())
+        return;
     const QString folder = m_services.chooseFolder(this, tr("Save directory"), m_desktopPath);
     if (folder.isEmpty()) {
         showTip(tr("Please select save directory first"));
@@ -329,6 +380,7 @@ void DDevicePage::onProfileExport()
 
 void DDevicePage::onProfileImport()
 {
+    endRename();
     const QString source =
         m_services.chooseOpenFile(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
     if (source.isEmpty()) {
@@ -337,6 +389,8 @@ void DDevicePage::onProfileImport()
     }
     std::list<profileNodeInfoStu> before;
     profileNodes(&before);
+    const bool replacesUnreadable = m_profileFileUnreadable;
+    const QStringList asideBefore = asideCopies(m_xmlProfilePath);
     if (int(before.size()) >= kMaxProfiles) {
         showTip(tr("The number of profile has reached the maximum"));
         return;
@@ -391,10 +445,26 @@ void DDevicePage::onProfileImport()
                     qDebug() << "The declined imported profile" << indexOf(node) << "could not be removed";
             }
             qDebug() << "The import was declined";
+            if (replacesUnreadable) {
+                // The new file lost its only profile with the import: it
+                // starts as a new file does.
+                std::list<profileNodeInfoStu> left;
+                if (profileNodes(&left) && left.empty() && !startNewProfileFile())
+                    qDebug() << "The new profile file has no profile";
+                noteKeptAside(asideBefore);
+                updateDataAndSendToNeedPage();
+            }
             return;
         }
     }
-    loadProfileList();
+    if (replacesUnreadable) {
+        // The imported profile is the new file's only one: it becomes the
+        // current one.
+        noteKeptAside(asideBefore);
+        updateDataAndSendToNeedPage();
+    } else {
+        loadProfileList();
+    }
     showTip(tr("Import profile successful"));
 }
 
@@ -402,37 +472,125 @@ void DDevicePage::onProfileImport()
 
 void DDevicePage::onProfileModifyName()
 {
+    endRename();
+    if (refuseUnreadableProfileFile())
+        return;
     profileNodeInfoStu node;
     if (!CDrovikXML_SelectProfileNodeInfo(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
                                           &node))
         return;
+    m_renameProfileIndex = m_currentProfileIndex;
     ui->lineEdit_profileName->setText(nameOf(node));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
 }
 
 void DDevicePage::on_pushButton_Save_clicked()
 {
-    const QString name = ui->lineEdit_profileName->text();
+    if (m_renameProfileIndex < 0) {
+        endRename();
+        return;
+    }
+    // Blanks around a name are not part of it; a name of blanks is none.
+    const QString name = ui->lineEdit_profileName->text().trimmed();
     if (name.isEmpty()) {
         showTip(tr("Profile name can't empty"));
         return;
     }
-    if (CDrovikXML_ModifyProfileNodeInfo(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
-                                         name.toUtf8().constData())
-        != 0) {
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray index = number(m_renameProfileIndex);
+    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), index.constData())) {
+        // The profile went while the row was open: nothing else is renamed.
+        endRename();
+        showTip(tr("Modify profile info failed"));
+        return;
+    }
+    if (CDrovikXML_ModifyProfileNodeInfo(file.constData(), index.constData(), name.toUtf8().constData()) != 0) {
         // The edit row stays, so the name can be corrected.
         showTip(tr("Modify profile info failed"));
         return;
     }
+    endRename();
     loadProfileList();
-    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
     showTip(tr("Modify profile info successful"));
 }
 
 void DDevicePage::on_pushButton_Cancel_clicked()
 {
+    endRename();
+}
+
+void DDevicePage::endRename()
+{
+    m_renameProfileIndex = -1;
     ui->lineEdit_profileName->clear();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}
+
+// ---- a profile file that cannot be read ---------------------------------------------------------
+
+bool DDevicePage::refuseUnreadableProfileFile()
+{
+    if (!m_profileFileUnreadable)
+        return false;
+    showTip(tr("The profile file cannot be read: create or import a profile to start a new one."));
+    return true;
+}
+
+void DDevicePage::showProfileFileState()
+{
+    // Switching, resetting, deleting, exporting and renaming need a
+    // profile the file holds.
+    ui->comboBox_profileList->setEnabled(!m_profileFileUnreadable);
+    ui->pushButton_Reset->setEnabled(!m_profileFileUnreadable);
+    if (!m_profileFileBanner)
+        return;
+    const QString fileName = QFileInfo(m_xmlProfilePath).fileName();
+    if (m_profileFileUnreadable) {
+        m_profileFileBanner->showNotice(
+            tr("The profile file \"%1\" cannot be read, so its profiles are not shown. It is kept unchanged, and "
+               "the log says why. Creating or importing a profile starts a new file and keeps this one as "
+               "\"%1.corrupt-<date>\".")
+                .arg(fileName),
+            false);
+    } else if (!m_profileFileNote.isEmpty()) {
+        m_profileFileBanner->showNotice(m_profileFileNote, true);
+    } else {
+        m_profileFileBanner->hide();
+    }
+}
+
+bool DDevicePage::startNewProfileFile()
+{
+    // The first write to an unreadable file moves it aside and starts the
+    // new one; the rest is what the first open writes into a new file.
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray name = newProfileName(1).toUtf8();
+    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.constData(), 0) != 0) {
+        qDebug() << "No new profile file could be started in place of" << m_xmlProfilePath;
+        return false;
+    }
+    if (CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1) != 0)
+        qDebug() << "The new profile file" << m_xmlProfilePath << "has no current profile; its first one is used";
+    m_currentProfileIndex = 1;
+    addDefaultLightInfo(1);
+    if (m_currentLayer == 0)
+        addDefaultCustomLights(1);
+    return true;
+}
+
+void DDevicePage::noteKeptAside(const QStringList &asideBefore)
+{
+    QStringList kept = asideCopies(m_xmlProfilePath);
+    for (const QString &old : asideBefore)
+        kept.removeAll(old);
+    const QString name = kept.isEmpty() ? QString() : kept.last();
+    qDebug().noquote() << "The unreadable profile file" << m_xmlProfilePath << "was replaced; kept as"
+                       << (name.isEmpty() ? QStringLiteral("(not found)") : name);
+    m_profileFileNote = name.isEmpty()
+                            ? tr("A new profile file was started; the unreadable one was kept aside in the same folder.")
+                            : tr("A new profile file was started; the unreadable one was kept as \"%1\" in the same "
+                                 "folder.")
+                                  .arg(name);
 }
 
 // ---- switching profiles and layers -------------------------------------------------------------------
@@ -482,6 +640,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
     if (layer == m_currentLayer)
         return;
     m_currentLayer = layer;
+    m_profileFileNote.clear(); // it was about the other layer's file
     qDebug() << "Layer switched to" << (layer == 0 ? "Default" : "FN");
     m_xmlProfilePath = m_deviceDataDir + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
                                                       : QStringLiteral("/appProfile_FN.xml"));
@@ -550,13 +709,20 @@ void DDevicePage::onResetoreCurrentProfile()
     addDefaultCustomLights(index);
     updateDataAndSendToNeedPage();
     currentKeyboardLink->resetKeyboard();
-    showTip(tr("Operate successful"));
+    // A reset whose trigger values could not be stored is no success.
+    if (m_profileReset && !m_profileReset->triggerValuesStored)
+        showTip(tr("Reset failed: the keyboard's trigger values could not be stored in the profile"));
+    else
+        showTip(tr("Operate successful"));
     currentKeyboardLink->querySleepTime();
 }
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     if (!currentKeyboardLink || m_profileReset || deviceOpening)
+        return;
+    endRename();
+    if (refuseUnreadableProfileFile())
         return;
     // Only Yes resets: No, Escape or closing the question leave all as it is.
     if (!m_services.askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
@@ -610,11 +776,21 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::
         // They become the trigger values of the default layer's current
         // profile; an incomplete answer keeps what is stored.
         if (complete) {
-            const QByteArray index =
-                number(CDrovikXML_GetCreateXMLFileProfileIndex(local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData()));
+            const int profile = CDrovikXML_GetCreateXMLFileProfileIndex(
+                local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData());
+            const QByteArray index = number(profile);
             const QByteArray store = local(data->getAxisTriggerXmlPath());
-            storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()), "clear a profile's trigger values");
-            storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()), "write a profile's trigger values");
+            // A default layer file without a current profile (one that
+            // cannot be read) has no place for them.
+            m_profileReset->triggerValuesStored =
+                profile >= 1
+                && storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()),
+                                     "clear a profile's trigger values")
+                && storeArgs::logged(
+                    CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
+                    "write a profile's trigger values");
+            if (!m_profileReset->triggerValuesStored)
+                qDebug() << "Reset: the trigger values read back could not be stored for profile" << profile;
         } else {
             qDebug() << "The stored trigger values are kept";
         }
@@ -636,13 +812,14 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::
 
 void DDevicePage::finishProfileReset()
 {
-    const bool valid = resetStillValid();
-    m_profileReset.reset();
-    if (!valid) {
+    if (!resetStillValid()) {
+        m_profileReset.reset();
         qDebug() << "Reset the current hid [Ended: the keyboard went away]";
         return;
     }
+    // The restore reports the reset's result, so the run lasts until then.
     onResetoreCurrentProfile();
+    m_profileReset.reset();
     startLightEngine();
     qDebug() << "Reset the current hid [End]";
 }

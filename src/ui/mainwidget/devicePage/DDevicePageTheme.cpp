@@ -14,7 +14,10 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
+
+#include <QLabel>
 
 #include <QTimer>
 
@@ -65,7 +68,9 @@ void DDevicePage::retranslateText()
     applyCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));
+    setNoKeyboardHintText();
     ui->pushButton_Reset->setText(tr("Reset"));
+    showProfileFileState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
     DDataManager *data = DDataManager::instance();
@@ -163,7 +168,9 @@ void DDevicePage::updateThemeStyle()
                        "selection-background-color: rgb(255, 35, 76); }"
                        "QComboBox#comboBox_profileList::drop-down{ width:20px; padding-right:3px; "
                        "background:transparent; subcontrol-position: top right; }")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox#comboBox_profileList"), t.SettingsControlDefaultColor,
+                                     t.TextDefaultColor, t.SettingsControlSelectedBgColor, t.TextCheckedColor));
     ui->lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit#lineEdit_profileName{ color: rgb(%2); font: 75 10pt \"%4\"; background-color: "
                        "rgb(%1); border:1px solid rgb(%5); border-radius:4px; }"
@@ -171,6 +178,9 @@ void DDevicePage::updateThemeStyle()
                        "QLineEdit#lineEdit_profileName:pressed{ border:1px solid rgb(%3); }")
             .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, t.DeviceBorderColor));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    m_noKeyboardHint->setStyleSheet(
+        QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
+    m_profileFileBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "
@@ -181,7 +191,8 @@ void DDevicePage::updateThemeStyle()
                        "background-color: rgb(%2); color: rgb(%3); }"
                        "QPushButton#pushButton_Reset:hover{ background-color: rgb(%4); border:2px solid rgb(%6); }"
                        "QPushButton#pushButton_Reset:pressed{ color: rgb(%6); background-color: rgb(%5); "
-                       "border:2px solid rgb(%6); }")
+                       "border:2px solid rgb(%6); }"
+                       "QPushButton#pushButton_Reset:disabled{ color: rgba(%3, 90); border:2px solid rgba(%3, 40); }")
             .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
                  t.DeviceRightBgColor, t.TextCheckedColor));
     ui->label_Tip->setFont(sized(bold, 20));

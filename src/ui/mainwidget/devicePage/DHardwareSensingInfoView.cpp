@@ -9,6 +9,8 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DHardwareSensingInfoView"));
+    // It only shows values: clicks go to what lies under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
@@ -21,7 +23,6 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
     }
     layout->addStretch();
     updateLanguageTexts();
-    refreshValues();
     connect(DDataManager::instance(), &DDataManager::sigGetPcHardwareSensingInfoOk, this,
             &DHardwareSensingInfoView::refreshValues);
 }
@@ -49,17 +50,22 @@ void DHardwareSensingInfoView::updateLanguageTexts()
                                 "GPU Temperature", "GPU Load", "GPU Clock"};
     for (int i = 0; i < kRows; ++i)
         m_names[i]->setText(QObject::tr(names[i]));
+    refreshValues();
 }
 
 void DHardwareSensingInfoView::refreshValues()
 {
     const pcSensorInfo info = DDataManager::instance()->getPcSensorInfo();
+    const pcSensorFound found = DDataManager::instance()->getPcSensorFound();
     const int values[kRows] = {info.cpuTemperature, info.cpuUsage, info.cpuClock,
                                info.gpuTemperature, info.gpuUsage, info.gpuClock};
+    const bool known[kRows] = {found.cpuTemperature, found.cpuUsage,
+                               found.cpuClock, found.gpuTemperature, found.gpuUsage, found.gpuClock};
     const char *units[kRows] = {" °C", " %", " MHz", " °C", " %", " MHz"};
-    // A value that did not change is not drawn again.
+    // A value this computer does not report is no zero; a value that did
+    // not change is not drawn again.
     for (int i = 0; i < kRows; ++i) {
-        const QString text = QString::number(values[i]) + QString::fromUtf8(units[i]);
+        const QString text = known[i] ? QString::number(values[i]) + QString::fromUtf8(units[i]) : tr("unavailable");
         if (m_values[i]->text() != text)
             m_values[i]->setText(text);
     }

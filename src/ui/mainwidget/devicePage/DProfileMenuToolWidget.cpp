@@ -20,9 +20,16 @@ DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget *parent) : QWidget(parent
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); background-color: rgb(%2); font: 75 10pt \"%5\";}"
                                  "QLabel:hover{background-color: rgb(%3);}"
-                                 "QLabel:pressed{background-color: rgb(%4);}")
+                                 "QLabel:pressed{background-color: rgb(%4);}"
+                                 "QLabel:disabled{color: rgba(%1, 110);}")
                       .arg(theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
                            theme.MacroListItemSelectedColor, theme.TextFont));
+}
+
+void DProfileMenuToolWidget::setProfileActionsEnabled(bool enabled)
+{
+    for (QLabel *label : {ui->label_Delete, ui->label_Export, ui->label_ModifyNanme})
+        label->setEnabled(enabled);
 }
 
 DProfileMenuToolWidget::~DProfileMenuToolWidget()
@@ -34,6 +41,8 @@ bool DProfileMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
+    if (auto *label = qobject_cast<QWidget *>(watched); label && !label->isEnabled())
+        return true;
     void (DProfileMenuToolWidget::*operation)() = nullptr;
     if (watched == ui->label_CreateNew)
         operation = &DProfileMenuToolWidget::sigProfileCreate;

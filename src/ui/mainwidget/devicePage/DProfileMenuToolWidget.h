@@ -18,6 +18,10 @@ public:
     explicit DProfileMenuToolWidget(QWidget *parent = nullptr);
     ~DProfileMenuToolWidget() override;
 
+    // Delete, Export and Modify Name need a profile the file holds; without
+    // one they are shown disabled and do nothing.
+    void setProfileActionsEnabled(bool enabled);
+
 signals:
     void sigCloseMenuWidow();
     void sigProfileCreate();

@@ -8,7 +8,10 @@
 #include "device/DHidHotplugMonitor.h"
 #include "device/DMainSdkAccess.h"
 #include "ui/mainwidget/dmainwidget.h"
+#include "ui/widgets/themeColor.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QSettings>
 #include <QStandardPaths>
@@ -193,3 +196,31 @@ private:
 };
 
 } // namespace MainWidgetTest
+
+namespace TavrinTest {
+
+// The contrast ratio between a rendered line of text and the background it
+// is drawn on: the colour most of the image has is the background, the one
+// that differs most from it the ink.
+inline double renderedTextContrast(const QImage &line)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < line.height(); ++y) {
+        for (int x = 0; x < line.width(); ++x)
+            ++counts[line.pixel(x, y) | 0xff000000u];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, ThemeColor::contrastRatio(QColor(background), QColor(it.key())));
+    return best;
+}
+
+} // namespace TavrinTest

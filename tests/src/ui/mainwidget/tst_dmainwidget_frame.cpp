@@ -4,6 +4,7 @@
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,6 +47,7 @@ private slots:
     void rightEdgeCannotGoBelowTheMinimum();
     void cornerResizesBothWays();
     void titleBarMovesTheWindowUnlessMaximised();
+    void closeButtonIsNotHoveredAfterTheWindowComesBack();
 };
 
 void TestMainWidgetFrame::edgeRegions_data()
@@ -184,6 +186,37 @@ void TestMainWidgetFrame::titleBarMovesTheWindowUnlessMaximised()
     dragLeft(w, grip2, grip2 + QPoint(-10, 15));
     QCOMPARE(w->pos(), restoredPos + QPoint(-10, 15));
     release(w, grip2 + QPoint(-10, 15));
+}
+
+void TestMainWidgetFrame::closeButtonIsNotHoveredAfterTheWindowComesBack()
+{
+    setUserValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
+    auto window = makeWindow({}, true);
+    DMainWidget *w = window->widget.get();
+    w->move(100, 50);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *close = w->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
+    QVERIFY(close);
+    const QPoint elsewhere = w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
+    QCursor::setPos(elsewhere);
+    const QImage plain = close->grab().toImage();
+
+    // The pointer on the button: it is drawn hovered. The click sends the
+    // window to the tray.
+    QTest::mouseMove(close, close->rect().center());
+    QTRY_VERIFY(close->underMouse());
+    QVERIFY(close->grab().toImage() != plain);
+    close->click();
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(window->quitCodes, QList<int>());
+
+    // Back from the tray with the pointer elsewhere: no hover left over.
+    QCursor::setPos(elsewhere);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!close->underMouse());
+    QCOMPARE(close->grab().toImage(), plain);
 }
 
 TAVRIN_TEST_MAIN(TestMainWidgetFrame)

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/widgets/CbNotice.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace MainWidgetTest;
@@ -80,6 +82,8 @@ private slots:
     void logoOpensFirmwareInfoOnLeftDoubleClick_data();
     void logoOpensFirmwareInfoOnLeftDoubleClick();
     void aboutPageIsRefilledAfterALanguageChange();
+    void dropDownListsAreReadableInEveryTheme_data();
+    void dropDownListsAreReadableInEveryTheme();
 };
 
 void TestSettingsDia::init()
@@ -144,6 +148,8 @@ void TestSettingsDia::languageIsWrittenAndApplied()
     QSignalSpy refreshed(d->dialog.get(), &DSettingsDia::sigUpdataAllUI);
     auto *languages = d->child<QComboBox>("comboBox_Language");
     QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    // The desktop names the dialog by its title, never by its class.
+    QCOMPARE(d->dialog->windowTitle(), QStringLiteral("Settings"));
 
     languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
     QCOMPARE(d->languageRequests, QList<int>{10});
@@ -151,6 +157,8 @@ void TestSettingsDia::languageIsWrittenAndApplied()
     QCOMPARE(dataManager()->getLanguageIndex(), 10);
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(languages->currentText(), QStringLiteral("Deutsch"));
+    // The form's texts came back with the new language; the title stays.
+    QCOMPARE(d->dialog->windowTitle(), QStringLiteral("Settings"));
 }
 
 void TestSettingsDia::languageThatDoesNotLoadKeepsTheOldOne()
@@ -332,6 +340,43 @@ void TestSettingsDia::aboutPageIsRefilledAfterALanguageChange()
     QCOMPARE(d->child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_TipInfo"));
     QCOMPARE(copyright->text(), copyrightText);
     QCOMPARE(version->text(), dataManager()->getAppVersion());
+}
+
+void TestSettingsDia::dropDownListsAreReadableInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+    QTest::newRow("blue") << 2;
+    QTest::newRow("pink") << 3;
+    QTest::newRow("other") << 4;
+}
+
+void TestSettingsDia::dropDownListsAreReadableInEveryTheme()
+{
+    QFETCH(int, theme);
+    dataManager()->setThemeIndex(theme);
+    auto restore = qScopeGuard([] { dataManager()->setThemeIndex(0); });
+    auto d = makeDialog();
+    d->dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d->dialog.get()));
+    for (const char *name : {"comboBox_Language", "comboBox_Theme"}) {
+        auto *combo = d->child<QComboBox>(name);
+        QVERIFY(combo && combo->count() >= 2);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        // An entry other than the current one, as drawn.
+        const int row = combo->currentIndex() == 0 ? 1 : 0;
+        const QRect entry = list->visualRect(list->model()->index(row, 0));
+        const QImage shot = list->viewport()->grab(entry).toImage();
+        const double contrast = TavrinTest::renderedTextContrast(shot);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(contrast)));
+        // The list is no wider than its box.
+        QVERIFY2(list->window()->width() <= combo->width() + 2,
+                 qPrintable(QStringLiteral("%1 > %2").arg(list->window()->width()).arg(combo->width())));
+        combo->hidePopup();
+    }
 }
 
 TAVRIN_TEST_MAIN(TestSettingsDia)

@@ -3,7 +3,8 @@
 // newer application and hands its package over; from the settings dialog
 // the firmware check offers the keyboard, whose Update flashes it with
 // progress until it reports the new version. Screenshots of the dialogs go
-// to online-update/ beside bin/.
+// to online-update/ beside bin/. Without an answering server the firmware
+// check says so.
 
 #include "MainWidgetFixture.h"
 #include "FirmwareImages.h"
@@ -11,6 +12,7 @@
 #include "TestSupport.h"
 
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
@@ -157,6 +159,37 @@ private slots:
         QVERIFY(saveShot(&info, QStringLiteral("firmware-info")));
         firmwareDialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(!w->firmwareUpdateDialog());
+    }
+
+    // The firmware check of a keyboard whose image lies on the server, with
+    // no server answering: the dialog says that the server could not be
+    // reached, not that nothing needs an update.
+    void firmwareCheckWithoutAnAnsweringServerSaysSo()
+    {
+        dataManager()->setFtpAccount(0, QStringLiteral("ftp://127.0.0.1:1"), QString::fromLatin1(FtpTestServer::kUser),
+                                     QString::fromLatin1(FtpTestServer::kPassword));
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        sim::addKeyboard(config);
+        auto window = makeWindow(realTable(), false, 0, [](DMainWidgetServices &services) {
+            services.onlineUpdate.internetConnected = [] { return true; };
+        });
+        DMainWidget *w = window->widget.get();
+        w->show();
+        DDevicePage *page = w->findChild<DDevicePage *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->getHidStructInfoListMap().isEmpty()
+                                     && page->getHidStructInfoListMap().first().isOnline == 1,
+                                 60000);
+
+        w->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings);
+        auto *notice = settings->findChild<CbNotice *>();
+        QVERIFY(notice);
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("Failed to connect to server"), 60000);
+        QVERIFY(!w->firmwareUpdateDialog());
     }
 
     void downloadProgressPicture()

@@ -20,6 +20,7 @@ struct CheckResult
 {
     QList<firmwareImage::Offer> offers;
     QStringList vendorOnly;
+    QStringList unreached; // models whose check found no answer from the server
     QStringList fetchedFiles;
 };
 
@@ -80,7 +81,8 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
                 qDebug() << "Upgrade Firmware Check [OnlineCheck Runing...]  Index:" << i + 1;
                 firmwareImage::Offer offer;
                 QString reason;
-                if (firmwareImage::checkDevice(client.get(), device, folder, fetched, &offer, &reason)) {
+                bool unreached = false;
+                if (firmwareImage::checkDevice(client.get(), device, folder, fetched, &offer, &reason, &unreached)) {
                     qDebug().noquote() << "Upgrade Firmware Check [Runing -> Over] Need Upgrade FW. CurrentFW_Ver:"
                                        << hidStructInfoAll::text(device.hidFirmwareVer) << "offered:"
                                        << offer.newVersion;
@@ -90,6 +92,8 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
                     qDebug().noquote() << "Upgrade Firmware Check:" << model << "-" << reason;
                     if (firmwareImage::familyOf(device.hidName) == firmwareImage::Family::ChipVendor)
                         result->vendorOnly.append(model);
+                    if (unreached)
+                        result->unreached.append(model);
                 }
             }
             for (auto it = fetched.constBegin(); it != fetched.constEnd(); ++it)
@@ -101,7 +105,7 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
             for (const QString &file : qAsConst(result->fetchedFiles))
                 forgetImageUnlessOffered(file);
             qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_offers.size();
-            emit checkFinished(m_offers.size(), result->vendorOnly);
+            emit checkFinished(m_offers.size(), result->vendorOnly, result->unreached);
         },
         [client] {
             if (client)

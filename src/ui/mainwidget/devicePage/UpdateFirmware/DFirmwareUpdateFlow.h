@@ -73,8 +73,9 @@ public:
 
 signals:
     // vendorOnlyModels: connected keyboards whose firmware this build
-    // cannot write.
-    void checkFinished(int offerCount, const QStringList &vendorOnlyModels);
+    // cannot write; unreachedModels: connected keyboards whose check got no
+    // answer from the update server (nothing is known about them).
+    void checkFinished(int offerCount, const QStringList &vendorOnlyModels, const QStringList &unreachedModels);
     // Emitted on the flashing thread.
     void upgradeProgress(int total, int done);
     void upgradeSucceeded();

@@ -48,13 +48,17 @@ QByteArray readAtMost(const QString &path, qint64 limit, QString *error)
 
 // Fetches a server image and, when the server publishes one, its digest;
 // an image that does not match it is deleted.
-bool fetchServerImage(ftpCurlClient *client, const QString &name, const QString &downloadFolder, QString *reason)
+bool fetchServerImage(ftpCurlClient *client, const QString &name, const QString &downloadFolder, QString *reason,
+                      bool *unreached)
 {
     const QString local = downloadFolder + QLatin1Char('/') + name;
     const QByteArray remote = QByteArray(kServerFolder) + name.toLatin1();
     qDebug().noquote() << "Upgrade Firmware Check [OnlineCheck Runing...]  image:" << name;
     if (!client->downloadFile(remote, downloadFolder + QLatin1Char('/'), false, kHallEffectImageSize)) {
         *reason = QStringLiteral("the image did not download: %1").arg(client->lastError());
+        // A file the server does not have, or one too large to be an image,
+        // is the server's answer; anything else leaves the question open.
+        *unreached = !client->lastWasMissing() && !client->lastWasTooLarge();
         qDebug() << "Upgrade Firmware Check [Download -> Failed]";
         return false;
     }
@@ -65,6 +69,7 @@ bool fetchServerImage(ftpCurlClient *client, const QString &name, const QString 
             return true; // no digest published
         QFile::remove(local);
         *reason = QStringLiteral("the image's digest did not download: %1").arg(client->lastError());
+        *unreached = true;
         return false;
     }
     QString error;
@@ -178,8 +183,12 @@ Verdict judge(const QByteArray &image, Family family, const hidStructInfoAll &de
 }
 
 bool checkDevice(ftpCurlClient *client, const hidStructInfoAll &device, const QString &downloadFolder,
-                 QMap<QString, bool> &fetched, Offer *offer, QString *reason)
+                 QMap<QString, bool> &fetched, Offer *offer, QString *reason, bool *serverUnreached)
 {
+    bool unreached = false;
+    if (!serverUnreached)
+        serverUnreached = &unreached;
+    *serverUnreached = false;
     const QByteArray model(device.hidName, int(qstrnlen(device.hidName, sizeof device.hidName)));
     const Family family = familyOf(model);
     if (family == Family::None) {
@@ -208,11 +217,12 @@ bool checkDevice(ftpCurlClient *client, const hidStructInfoAll &device, const QS
         qDebug().noquote() << "Upgrade Firmware Check [OnlineCheck Runing...]  hidName:" << QString::fromLatin1(model);
         if (!client) {
             *reason = QStringLiteral("no connection to the update server");
+            *serverUnreached = true;
             return false;
         }
         if (!fetched.contains(name)) {
             QString fetchError;
-            fetched.insert(name, fetchServerImage(client, name, downloadFolder, &fetchError));
+            fetched.insert(name, fetchServerImage(client, name, downloadFolder, &fetchError, serverUnreached));
             if (!fetched.value(name)) {
                 *reason = fetchError;
                 return false;

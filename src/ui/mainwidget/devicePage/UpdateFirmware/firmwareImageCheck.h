@@ -65,8 +65,11 @@ struct Offer
 // One device's check. Server images are fetched at most once per check
 // (`fetched` remembers them by file name: true when the file arrived and
 // checked). Returns true and fills `offer` when a newer image exists;
-// `reason` says why not otherwise.
+// `reason` says why not otherwise, and `serverUnreached` (when given) is set
+// when the device needed the update server and the server gave no answer
+// (no connection, a failed transfer; a file the server does not have is an
+// answer).
 bool checkDevice(ftpCurlClient *client, const hidStructInfoAll &device, const QString &downloadFolder,
-                 QMap<QString, bool> &fetched, Offer *offer, QString *reason);
+                 QMap<QString, bool> &fetched, Offer *offer, QString *reason, bool *serverUnreached = nullptr);
 
 } // namespace firmwareImage

@@ -141,6 +141,15 @@ keyboardButCustom *hidDeviceJoinFrame::buttonOfCell(const keyRectInfo &cell) con
     return m_keyLayer->getKeyButtonMap().value(cell.keyCode, nullptr);
 }
 
+QSize hidDeviceJoinFrame::sizeAtZoom(float factor) const
+{
+    const QSize picture(zoomRound(float(m_frameWidth - 20) * factor) + 20,
+                        zoomRound(float(m_frameHeight - 20) * factor) + 20);
+    // The frame's margins around the picture area.
+    const QSize around = minimumSizeHint() - ui->frame_hidSpace->minimumSize();
+    return picture + around.expandedTo(QSize(0, 0));
+}
+
 void hidDeviceJoinFrame::setKeyboardZoom(float factor, int unused)
 {
     Q_UNUSED(unused)

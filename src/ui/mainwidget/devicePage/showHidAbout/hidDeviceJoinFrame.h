@@ -52,6 +52,8 @@ public:
     QWidget *pictureArea() const;
     QSize pictureSize() const { return QSize(m_pictureWidth, m_pictureHeight); }
     float zoomFactor() const { return m_zoomFactor; }
+    // The least size the frame needs to show the whole picture at a zoom.
+    QSize sizeAtZoom(float factor) const;
     keyboardButCustom *hoveredKey() const { return m_hoveredKey; }
     int hoveredButtonIndex() const { return m_hoveredButtonIndex; }
     QList<QRect> buttonRects() const { return m_buttonRects; }

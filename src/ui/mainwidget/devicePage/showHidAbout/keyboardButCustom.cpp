@@ -347,68 +347,118 @@ void keyboardButCustom::leaveEvent(QEvent *event)
     QToolButton::leaveEvent(event);
 }
 
-void keyboardButCustom::drawText(QPainter &painter, const QRect &rect, int pointSize, const QColor &color,
+void keyboardButCustom::drawText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color,
                                  int penWidth, const QString &text)
 {
-    QFont font(kTextFont);
-    font.setPointSize(pointSize);
     painter.setFont(font);
     painter.setPen(keyPen(color, penWidth));
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
+keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
 {
     const int W = m_width;
     const int H = m_height;
     int x0 = m_specialEnterKey ? 13 : 0;
+    OverlayLayout o;
+    // Lines of 15 pixels in 8 and 7 point type where the key's lower half
+    // has room for them; on smaller keys, the lines share the lower half and
+    // the type shrinks with them, so the legend above stays clear.
+    auto fonts = [&](int line) {
+        o.travelFont = QFont(kTextFont);
+        o.valueFont = QFont(kTextFont);
+        if (line >= 15) {
+            o.travelFont.setPointSize(8);
+            o.valueFont.setPointSize(7);
+        } else {
+            o.travelFont.setPixelSize(qMax(6, qRound(line * 0.9)));
+            o.valueFont.setPixelSize(qMax(6, qRound(line * 0.8)));
+        }
+    };
+
+    if (m_axialTypeShow || m_deadZoneShow) {
+        const int line = qMin(15, H / 2);
+        fonts(line);
+        o.strip = QRect(x0 + 1, H - line, W - 2, line);
+        if (m_axialTypeShow) {
+            o.first = QRect(x0 + 2, H - line, W, line);
+        } else {
+            o.first = QRect(x0 + 1, H - line, W / 2, line);
+            o.second = QRect(W / 2 + x0 + 2, H - line, W / 2, line);
+        }
+        return o;
+    }
+    if (KeyboardModels::hasOwnKeyOutlines(m_modelName)) {
+        const OutlineShift sh = outlineShift(m_keyCode);
+        const int bottom = H + sh.t;
+        const int room = bottom - H / 2;
+        if (room >= 37) {
+            fonts(15);
+            o.strip = QRect(x0 + sh.s + 1, bottom - 22, W - 2 - sh.r, 22);
+            o.first = QRect(x0 + sh.s + 2, bottom - 25, W / 2 + 5, 15);
+            o.second = QRect(x0 + sh.s + 2, bottom - 15, W / 2 + 5, 15);
+            o.travel = QRect(x0 + sh.s + 2, bottom - 37, W, 15);
+        } else {
+            // The travel over the two values, all in the lower half.
+            const int line = qMax(1, room / 3);
+            fonts(line);
+            o.strip = QRect(x0 + sh.s + 1, bottom - 2 * line, W - 2 - sh.r, 2 * line);
+            o.first = QRect(x0 + sh.s + 2, bottom - 2 * line, W / 2 + 5, line);
+            o.second = QRect(x0 + sh.s + 2, bottom - line, W / 2 + 5, line);
+            o.travel = QRect(x0 + sh.s + 2, bottom - 3 * line, W, line);
+        }
+        return o;
+    }
+    if (m_specialEnterKey && KeyboardModels::has(m_modelName, KeyboardModels::ShiftedEnterStrip))
+        x0 = 16;
+    const int line = qMin(15, H / 4);
+    fonts(line);
+    o.strip = QRect(x0 + 1, H - line, W - 2, line);
+    o.first = QRect(x0 + 1, H - line, W / 2, line);
+    o.second = QRect(W / 2 + x0 + 2, H - line, W / 2, line);
+    o.travel = QRect(x0 + 1, H - 2 * line, W, line);
+    return o;
+}
+
+QRect keyboardButCustom::triggerOverlayArea() const
+{
+    const OverlayLayout o = overlayLayout();
+    return o.strip | o.first | o.second | o.travel;
+}
+
+void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
+{
+    const int W = m_width;
+    const OverlayLayout o = overlayLayout();
 
     if (m_axialTypeShow) {
-        painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_axialTypeColor);
-        drawText(painter, QRect(x0 + 2, H - 15, W, 15), 8, m_travelTextColor, 2, m_axialTypeCode);
+        painter.fillRect(o.strip, m_axialTypeColor);
+        drawText(painter, o.first, o.travelFont, m_travelTextColor, 2, m_axialTypeCode);
         return;
     }
     if (m_deadZoneShow) {
-        painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_stripColor);
-        drawText(painter, QRect(x0 + 1, H - 15, W / 2, 15), 7, m_pressColor, 1, triggerValueText(m_deadZoneTop));
-        drawText(painter, QRect(W / 2 + x0 + 2, H - 15, W / 2, 15), 7, m_releaseColor, 1,
-                 triggerValueText(m_deadZoneBottom));
+        painter.fillRect(o.strip, m_stripColor);
+        drawText(painter, o.first, o.valueFont, m_pressColor, 1, triggerValueText(m_deadZoneTop));
+        drawText(painter, o.second, o.valueFont, m_releaseColor, 1, triggerValueText(m_deadZoneBottom));
         return;
     }
 
-    if (KeyboardModels::hasOwnKeyOutlines(m_modelName)) {
-        const OutlineShift sh = outlineShift(m_keyCode);
-        painter.fillRect(QRect(x0 + sh.s + 1, H + sh.t - 22, W - 2 - sh.r, 22), m_stripColor);
-        const QRect first(x0 + sh.s + 2, H + sh.t - 25, W / 2 + 5, 15);
-        const QRect second(x0 + sh.s + 2, H + sh.t - 15, W / 2 + 5, 15);
-        if (m_triggerMode == 12) {
-            drawText(painter, first, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
-            drawText(painter, second, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
-        } else if (m_triggerMode == 13) {
-            drawText(painter, first, 7, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
-            drawText(painter, second, 7, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
-        }
-        drawText(painter, QRect(x0 + sh.s + 2, H + sh.t - 37, W, 15), 8, m_travelTextColor, 1, travelText());
-    } else {
-        if (m_specialEnterKey && KeyboardModels::has(m_modelName, KeyboardModels::ShiftedEnterStrip))
-            x0 = 16;
-        painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_stripColor);
-        const QRect left(x0 + 1, H - 15, W / 2, 15);
-        const QRect right(W / 2 + x0 + 2, H - 15, W / 2, 15);
-        if (m_triggerMode == 12) {
-            drawText(painter, left, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
-            drawText(painter, right, 7, m_pressColor, 1, triggerValueText(m_rtSensitivity));
-        } else if (m_triggerMode == 13) {
-            drawText(painter, left, 7, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
-            drawText(painter, right, 7, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
-        }
-        drawText(painter, QRect(x0 + 1, H - 30, W, 15), 8, m_travelTextColor, 1, travelText());
+    painter.fillRect(o.strip, m_stripColor);
+    if (m_triggerMode == 12) {
+        drawText(painter, o.first, o.valueFont, m_pressColor, 1, triggerValueText(m_rtSensitivity));
+        drawText(painter, o.second, o.valueFont, m_pressColor, 1, triggerValueText(m_rtSensitivity));
+    } else if (m_triggerMode == 13) {
+        drawText(painter, o.first, o.valueFont, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
+        drawText(painter, o.second, o.valueFont, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
     }
+    drawText(painter, o.travel, o.travelFont, m_travelTextColor, 1, travelText());
 
     if (m_hasAxialType) {
-        // A small dot of the switch colour in the top right corner, drawn by
-        // whatever body follows with the current brush.
-        QRadialGradient dot(QPointF(W - 8, 8), 6);
+        // A small dot of the switch colour at the right end of the travel's
+        // line (the legend has the key's upper half), drawn by whatever body
+        // follows with the current brush.
+        const qreal radius = qMin(6, o.travel.height() / 2);
+        QRadialGradient dot(QPointF(qMin(o.travel.right(), W) - radius - 1, o.travel.center().y()), radius);
         dot.setColorAt(0, m_axialTypeColor);
         dot.setColorAt(1, kTransparent);
         painter.setBrush(dot);

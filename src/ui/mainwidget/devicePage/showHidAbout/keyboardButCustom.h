@@ -88,6 +88,10 @@ public:
     // The texts of the trigger overlay: a value v shows as v x unit / 100.
     QString triggerValueText(int value) const;
     QString travelText() const;
+    // What the trigger page's overlay covers on the key. It stays in the
+    // key's lower half, below the legend the picture prints in the upper
+    // half.
+    QRect triggerOverlayArea() const;
 
 signals:
     void sigCustomButMouseEnter();
@@ -103,13 +107,25 @@ protected:
 private:
     // Runs a change of state and tells when it made the light colour show or go.
     template <typename Change> void changeLightShown(Change change);
+    // The overlay's parts: the coloured strip, the one or two values on it
+    // (first, second) and the travel above it, with their fonts.
+    struct OverlayLayout
+    {
+        QRect strip;
+        QRect first;
+        QRect second;
+        QRect travel;
+        QFont travelFont;
+        QFont valueFont;
+    };
+    OverlayLayout overlayLayout() const;
     void paintTriggerOverlay(QPainter &painter);
     void paintBody(QPainter &painter, const QColor &fill, const QColor &border);
     void paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border);
     void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
     // Whether the light colour is part of what the key paints.
     bool isLightColorPainted() const { return m_multiSelectMode && !m_calibrationShow; }
-    void drawText(QPainter &painter, const QRect &rect, int pointSize, const QColor &color, int penWidth,
+    void drawText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color, int penWidth,
                   const QString &text);
 
     bool m_hovered = false;

@@ -12,6 +12,8 @@
 
 #include "drovikSdkFirmware.h"
 
+#include <QScopeGuard>
+
 using TavrinTest::FtpTestServer;
 using namespace pagetest;
 
@@ -65,6 +67,7 @@ private:
     std::shared_ptr<FakeClock> m_clock;
     std::unique_ptr<DFirmwareUpdateFlow> m_flow;
     bool m_online = true;
+    QStringList m_unreached; // of the last check
 
     QByteArray addKeyboard(const QByteArray &model = kModel)
     {
@@ -83,6 +86,7 @@ private:
             return -1;
         if (vendorOnly)
             *vendorOnly = finished.at(0).at(1).toStringList();
+        m_unreached = finished.at(0).at(2).toStringList();
         return finished.at(0).at(0).toInt();
     }
 
@@ -143,25 +147,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("serverImage");
         QTest::addColumn<QByteArray>("installed");
-        QTest::addColumn<QString>("digest"); // "", "match" or "other"
+        QTest::addColumn<QString>("digest"); // "", "match" or "other"; "down": no server answers
         QTest::addColumn<bool>("online");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("newer image") << image("V1.07") << QByteArray("V1.00") << "" << true << true;
-        QTest::newRow("the same version") << image("V1.00") << QByteArray("V1.00") << "" << true << false;
-        QTest::newRow("versions as numbers") << image("V1.9") << QByteArray("V1.10") << "" << true << false;
-        QTest::newRow("newer as numbers") << image("V1.10") << QByteArray("V1.9") << "" << true << true;
+        QTest::addColumn<bool>("unreached"); // the check got no answer from the server
+        QTest::newRow("newer image") << image("V1.07") << QByteArray("V1.00") << "" << true << true << false;
+        QTest::newRow("the same version") << image("V1.00") << QByteArray("V1.00") << "" << true << false << false;
+        QTest::newRow("versions as numbers") << image("V1.9") << QByteArray("V1.10") << "" << true << false << false;
+        QTest::newRow("newer as numbers") << image("V1.10") << QByteArray("V1.9") << "" << true << true << false;
         QTest::newRow("another board") << image("V1.07", kModel, "OTHERBOARD") << QByteArray("V1.00") << "" << true
-                                       << false;
+                                       << false << false;
         QTest::newRow("another model") << image("V1.07", "KBM065HERGB") << QByteArray("V1.00") << "" << true
-                                       << false;
+                                       << false << false;
         QTest::newRow("truncated image") << image("V1.07").left(0x30000) << QByteArray("V1.00") << "" << true
-                                         << false;
-        QTest::newRow("image too large") << image("V1.07") + "x" << QByteArray("V1.00") << "" << true << false;
+                                         << false << false;
+        QTest::newRow("image too large") << image("V1.07") + "x" << QByteArray("V1.00") << "" << true << false << false;
         QTest::newRow("published digest matches") << image("V1.07") << QByteArray("V1.00") << "match" << true
-                                                  << true;
+                                                  << true << false;
         QTest::newRow("published digest differs") << image("V1.07") << QByteArray("V1.00") << "other" << true
-                                                  << false;
-        QTest::newRow("offline: nothing fetched") << image("V1.07") << QByteArray("V1.00") << "" << false << false;
+                                                  << false << false;
+        QTest::newRow("offline: nothing fetched") << image("V1.07") << QByteArray("V1.00") << "" << false << false << true;
+        // A file the server does not have is an answer; a server that does
+        // not answer is none.
+        QTest::newRow("no image on the server") << QByteArray() << QByteArray("V1.00") << "" << true << false << false;
+        QTest::newRow("server down") << image("V1.07") << QByteArray("V1.00") << "down" << true << false << true;
     }
 
     void offers()
@@ -171,16 +180,29 @@ private slots:
         QFETCH(QString, digest);
         QFETCH(bool, online);
         QFETCH(bool, offered);
+        QFETCH(bool, unreached);
         const QByteArray path = addKeyboard();
         sim::keyboard(path)->setFirmware(installed, "SIMBOARD1");
-        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), serverImage));
-        if (!digest.isEmpty()) {
+        if (!serverImage.isEmpty())
+            QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), serverImage));
+        const bool serverDown = digest == QLatin1String("down");
+        auto restoreServer = qScopeGuard([this] {
+            dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
+                                         QString::fromLatin1(FtpTestServer::kUser),
+                                         QString::fromLatin1(FtpTestServer::kPassword));
+        });
+        if (serverDown) {
+            // Nothing listens on port 1.
+            dataManager()->setFtpAccount(0, QStringLiteral("ftp://127.0.0.1:1"), QString::fromLatin1(FtpTestServer::kUser),
+                                         QString::fromLatin1(FtpTestServer::kPassword));
+        } else if (!digest.isEmpty()) {
             const QByteArray hashed = digest == QLatin1String("match") ? serverImage : QByteArray("other");
             QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin.sha256"),
                                  QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex() + "  KBM002HERGB.bin\n"));
         }
         m_online = online;
         QCOMPARE(check(), offered ? 1 : 0);
+        QCOMPARE(m_unreached, unreached ? QStringList{QStringLiteral("KBM002HERGB")} : QStringList());
         if (offered) {
             const firmwareImage::Offer offer = m_flow->offers().value(0);
             QCOMPARE(QByteArray(offer.device.hidPath), path);

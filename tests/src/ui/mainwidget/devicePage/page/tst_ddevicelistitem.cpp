@@ -61,6 +61,49 @@ private slots:
         QVERIFY(tile.hasPicture());
     }
 
+    // The names of every shipped keyboard show whole in every state.
+    void shippedNamesShowWhole_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<QByteArray>("product");
+        QTest::addColumn<QByteArray>("shown");
+        const QList<TavrinTest::ShippedKeyboard> keyboards = TavrinTest::shippedKeyboards();
+        QVERIFY(keyboards.size() >= 7);
+        for (const TavrinTest::ShippedKeyboard &keyboard : keyboards)
+            QTest::newRow(keyboard.model.constData()) << keyboard.model << keyboard.productName << keyboard.shownName;
+    }
+    void shippedNamesShowWhole()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QByteArray, product);
+        QFETCH(QByteArray, shown);
+        for (const auto &state : {qMakePair(1, 0), qMakePair(1, 1), qMakePair(0, 0)}) {
+            DDeviceListItem tile;
+            const hidStructInfoAll info =
+                record(model.constData(), product.constData(), shown.constData(), state.first, state.second);
+            tile.setHidInfo(info);
+            tile.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tile));
+            QCOMPARE(tile.nameText(), DDeviceListItem::nameLine(info));
+            QCOMPARE(tile.productText(), QString::fromUtf8(product));
+            QVERIFY2(tile.textLinesFit(), qPrintable(tile.nameText()));
+        }
+    }
+
+    void longNamesAreElidedWithTheWholeNameAtHand()
+    {
+        DDeviceListItem tile;
+        const QByteArray longName(120, 'W');
+        tile.setHidInfo(record("KBM002HERGB", "P", longName.constData(), 1, 0));
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        QVERIFY(tile.nameText().endsWith(QChar(0x2026)));
+        auto *name = tile.findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+        QVERIFY(name);
+        QCOMPARE(name->toolTip(), QString::fromLatin1(longName) + QStringLiteral("(USB)"));
+        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->contentsRect().width());
+    }
+
     void emptyProductNameHidesItsLine()
     {
         DDeviceListItem tile;

@@ -73,6 +73,35 @@ private slots:
         QCOMPARE(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1);
     }
 
+    // With no supported keyboard listed at all, the page says how Linux may
+    // be keeping it out; once one is listed it does not.
+    void accessHintWhileNoKeyboardIsListed()
+    {
+        auto page = makePage();
+        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
+        QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, 10000);
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+        // (The trigger page has a label of that name too.)
+        QCOMPARE(widgetText(*child(*page, "page_TipShow"), "label_Tip"), QStringLiteral("Device not connected"));
+        QWidget *hint = child(*page, "label_NoKeyboardHint");
+        QVERIFY(hint);
+        QVERIFY(!hint->isHidden());
+        QVERIFY(widgetText(*page, "label_NoKeyboardHint").contains(QStringLiteral("70-tavrin-keyboards.rules")));
+        QVERIFY(widgetText(*page, "label_NoKeyboardHint").contains(QStringLiteral("README")));
+
+        const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        page->theUSB_HaveChangedEvent(11, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QVERIFY(waitIdle(*page));
+        sim::removeKeyboard(tkl);
+        page->theUSB_HaveChangedEvent(12, QString());
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+        QVERIFY(!hint->isHidden());
+    }
+
     void receiverWithoutItsKeyboardOpensNothingUntilTheKeyboardComes()
     {
         const QByteArray receiver = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
@@ -88,6 +117,8 @@ private slots:
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(OffLine)"));
         QVERIFY(DDevicePageTestAccess::tiles(*page).first()->isDimmed());
+        // A receiver is listed: the system lets the program reach it.
+        QVERIFY(child(*page, "label_NoKeyboardHint")->isHidden());
 
         // The keyboard comes: the receiver reports it, and it opens.
         kb->setReceiverKeyboardPresent(true);

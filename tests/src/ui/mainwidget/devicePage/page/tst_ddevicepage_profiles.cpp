@@ -11,14 +11,18 @@
 #include "device/profileFileNames.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/DNoticeBanner.h"
 
 #include "xml/XmlStoreCache.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QToolButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -414,6 +418,243 @@ private slots:
             QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
             QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
         }
+    }
+
+    // Whatever else happens to the profiles while a rename row is open ends
+    // the rename: its check mark can no longer rename another profile.
+    void otherProfileActionsEndAnOpenRename_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("create") << "create";
+        QTest::newRow("export") << "export";
+        QTest::newRow("import") << "import";
+        QTest::newRow("switch in the list") << "pick";
+        QTest::newRow("switch by the keyboard") << "keyboard";
+        QTest::newRow("other layer") << "layer";
+    }
+    void otherProfileActionsEndAnOpenRename()
+    {
+        QFETCH(QString, action);
+        Dialogs dialogs;
+        QTemporaryDir folder;
+        dialogs.folder = folder.path();
+        dialogs.file = TavrinTest::fixture(QStringLiteral("xml/export_launch.xml"));
+        dialogs.answers = {false}; // the import's question: not kept
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        page->onProfileCreate();
+        page->onProfileCreate();
+        pick(*page, 2);
+
+        page->onProfileModifyName();
+        auto *edit = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"));
+        edit->setText(QStringLiteral("Typed"));
+        if (action == QLatin1String("delete"))
+            page->onProfileDelete();
+        else if (action == QLatin1String("create"))
+            page->onProfileCreate();
+        else if (action == QLatin1String("export"))
+            page->onProfileExport();
+        else if (action == QLatin1String("import"))
+            page->onProfileImport();
+        else if (action == QLatin1String("pick"))
+            pick(*page, 3);
+        else if (action == QLatin1String("keyboard"))
+            page->onCustomEventChangProfile(3);
+        else
+            page->onDefaultLayerAndFnLayerSwitch(1);
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ProfileList"));
+        QCOMPARE(edit->text(), QString());
+
+        // A check mark that still reaches the page renames nothing.
+        const QString before = toast(*page);
+        page->on_pushButton_Save_clicked();
+        QCOMPARE(toast(*page), before);
+        for (const auto &profile : profilesIn(file))
+            QVERIFY2(profile.second != QLatin1String("Typed"), qPrintable(action));
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        for (const auto &profile : profilesIn(DDevicePageTestAccess::profileFile(*page)))
+            QVERIFY2(profile.second != QLatin1String("Typed"), qPrintable(action));
+    }
+
+    void namesAreTrimmedAndBlankNamesRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("empty") << "" << "Profile1" << "Profile name can't empty";
+        QTest::newRow("blanks only") << "   " << "Profile1" << "Profile name can't empty";
+        QTest::newRow("tabs and blanks") << " \t \t" << "Profile1" << "Profile name can't empty";
+        QTest::newRow("blanks around") << "  Mine  " << "Mine" << "Modify profile info successful";
+    }
+    void namesAreTrimmedAndBlankNamesRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, tip);
+        auto page = openKeyboard(kTkl);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        rename(*page, typed);
+        QCOMPARE(toast(*page), tip);
+        QCOMPARE(profilesIn(file).first().second, stored);
+        // A refused name keeps the row open for a better one.
+        QCOMPARE(shownPage(*page, "stackedWidget_2"),
+                 stored == QLatin1String("Profile1") ? QStringLiteral("page_ModifyName")
+                                                     : QStringLiteral("page_ProfileList"));
+    }
+
+    // The profile list in every theme: entries readable, a very long name
+    // elided inside a list as wide as the box.
+    void profileListIsReadableAndElidesLongNames()
+    {
+        auto page = openKeyboard(kTkl);
+        page->onProfileCreate();
+        rename(*page, QString(300, QLatin1Char('W')));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QComboBox *list = profileList(*page);
+        QCOMPARE(list->count(), 2);
+        for (int theme = 0; theme <= 4; ++theme) {
+            dataManager()->setThemeIndex(theme);
+            page->updateThemeStyle();
+            list->showPopup();
+            QAbstractItemView *view = list->view();
+            QTRY_VERIFY(view->isVisible());
+            QVERIFY2(view->window()->width() <= list->width() + 2,
+                     qPrintable(QStringLiteral("%1 > %2").arg(view->window()->width()).arg(list->width())));
+            // The entry that is not the current one.
+            const QRect entry = view->visualRect(view->model()->index(1, 0));
+            QVERIFY(view->viewport()->rect().contains(entry));
+            const double contrast = TavrinTest::renderedTextContrast(view->viewport()->grab(entry).toImage());
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("theme %1: %2").arg(theme).arg(contrast)));
+            list->hidePopup();
+        }
+        dataManager()->setThemeIndex(0);
+        // The name itself is whole in the file and in the list's data.
+        QCOMPARE(listedNames(*page).first(), QString(300, QLatin1Char('W')));
+    }
+
+    // While the open layer's file cannot be read, the page says so until it
+    // can, offers only what can work, and says where the old file went once
+    // a new one replaced it (made by Create, or by an import).
+    void unreadableProfileFileKeepsItsNoticeAndOnlyWhatCanWork_data()
+    {
+        QTest::addColumn<QString>("recovery");
+        QTest::newRow("create") << "create";
+        QTest::newRow("import") << "import";
+    }
+    void unreadableProfileFileKeepsItsNoticeAndOnlyWhatCanWork()
+    {
+        QFETCH(QString, recovery);
+        Dialogs dialogs;
+        QTemporaryDir exports;
+        int foldersAsked = 0;
+        PageOptions options = dialogs.options();
+        options.chooseFolder = [&](QWidget *, const QString &, const QString &) {
+            ++foldersAsked;
+            return exports.path();
+        };
+        m_simPath = sim::addKeyboard(keyboard(kTkl));
+        auto page = openPage(path(m_simPath), nullptr, options);
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        const QString fnFile = DDevicePageTestAccess::profileFile(*page);
+        // Something to import later: this layer's profile, exported.
+        page->onProfileExport();
+        QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
+        dialogs.file = QDir(exports.path()).filePath(profileFiles::exportFileName(QStringLiteral("ProfileFN1"), 1));
+        page->onDefaultLayerAndFnLayerSwitch(0);
+        const QByteArray broken = "<drovikStore version=\"1\"><profile index=\"1\" name=";
+        {
+            QFile file(fnFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(broken);
+        }
+        page->show();
+        page->onDefaultLayerAndFnLayerSwitch(1);
+
+        auto *banner = page->findChild<DNoticeBanner *>();
+        QVERIFY(banner);
+        QVERIFY(banner->isVisible());
+        QVERIFY(banner->text().contains(QStringLiteral("\"appProfile_FN.xml\" cannot be read")));
+        QVERIFY(banner->text().contains(QStringLiteral("appProfile_FN.xml.corrupt-")));
+        QVERIFY(!banner->isClosable());
+        QVERIFY(!profileList(*page)->isEnabled());
+        QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->isEnabled());
+        // The menu offers Create and Import only.
+        page->on_pushButton_ProfileOperate_clicked();
+        auto *menu = page->findChild<ArrowWidget *>();
+        QVERIFY(menu);
+        for (const char *name : {"label_Delete", "label_Export", "label_ModifyNanme"})
+            QVERIFY2(!menu->findChild<QLabel *>(QLatin1String(name))->isEnabled(), name);
+        for (const char *name : {"label_CreateNew", "label_Import"})
+            QVERIFY2(menu->findChild<QLabel *>(QLatin1String(name))->isEnabled(), name);
+        QTest::mouseRelease(menu->findChild<QLabel *>(QStringLiteral("label_Delete")), Qt::LeftButton);
+        page->onCloseMenuWidow();
+
+        // What cannot work says why, and changes nothing.
+        const QString refusal = QStringLiteral("The profile file cannot be read: create or import a profile to start a new one.");
+        page->onProfileDelete();
+        QCOMPARE(toast(*page), refusal);
+        page->onProfileExport();
+        QCOMPARE(toast(*page), refusal);
+        QCOMPARE(foldersAsked, 1);
+        page->onProfileModifyName();
+        QCOMPARE(toast(*page), refusal);
+        QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ProfileList"));
+        page->on_pushButton_Reset_clicked();
+        QVERIFY(!DDevicePageTestAccess::resetRunning(*page));
+        QCOMPARE(readAll(fnFile), broken);
+        QVERIFY(banner->isVisible());
+
+        // A new or an imported profile starts a new file; the old one is
+        // kept aside.
+        if (recovery == QLatin1String("create")) {
+            page->onProfileCreate();
+            QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
+        } else {
+            page->onProfileImport();
+            QCOMPARE(toast(*page), QStringLiteral("Import profile successful"));
+        }
+        QCOMPARE(listedNames(*page), QStringList{"ProfileFN1"});
+        QCOMPARE(profilesIn(fnFile).size(), 1);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), profilesIn(fnFile).first().first);
+        const QStringList aside = QFileInfo(fnFile).dir().entryList({QStringLiteral("appProfile_FN.xml.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(QFileInfo(fnFile).dir().filePath(aside.first())), broken);
+        QVERIFY(profileList(*page)->isEnabled());
+        QVERIFY(page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->isEnabled());
+        QVERIFY(banner->isVisible());
+        QVERIFY(banner->isClosable());
+        QVERIFY2(banner->text().contains(aside.first()), qPrintable(banner->text()));
+        // Read, it can be closed; it stays closed.
+        banner->findChild<QToolButton *>()->click();
+        QVERIFY(!banner->isVisible());
+        page->onProfileCreate();
+        QVERIFY(!banner->isVisible());
+    }
+
+    // A reset whose trigger values cannot be stored says it failed.
+    void resetThatCannotStoreItsValuesReportsAFailure()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kHe68, &dialogs);
+        const QString defaultFile = DDevicePageTestAccess::profileFile(*page);
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        {
+            QFile file(defaultFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a profile file");
+        }
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const std::list<axisTriggerDataStu> before = storedTriggers(store);
+        page->on_pushButton_Reset_clicked();
+        QVERIFY(DDevicePageTestAccess::resetRunning(*page));
+        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 30000);
+        QCOMPARE(toast(*page),
+                 QStringLiteral("Reset failed: the keyboard's trigger values could not be stored in the profile"));
+        QCOMPARE(int(storedTriggers(store).size()), int(before.size()));
+        QCOMPARE(readAll(defaultFile), QByteArray("not a profile file"));
     }
 
     void exportFileNames_data()

@@ -297,19 +297,22 @@ void TestKeyboardButCustom::switchTypeDotOnTriggerPage()
     key.setTriggerPageShowStatus(true);
     key.setAxialTypeInfo(3, 40, QStringLiteral("SWA03"), QColor(0, 0, 255));
 
-    // Without a body the dot is not drawn.
+    // The dot sits at the right end of the travel's line, in the key's lower
+    // half: the legend has the upper half. Without a body it is not drawn.
+    QVERIFY(key.triggerOverlayArea().contains(34, 24));
+    QVERIFY(key.triggerOverlayArea().top() >= 20);
     QImage image = paint(key);
-    COMPARE_PIXEL(image, 32, 8, kNothing);
+    COMPARE_PIXEL(image, 34, 24, kNothing);
 
     key.setSelectStatus(true, true, 0);
     image = paint(key);
-    QVERIFY2(image.pixelColor(32, 8).blue() > 200, qPrintable(describe(image.pixelColor(32, 8))));
+    QVERIFY2(image.pixelColor(34, 24).blue() > 200, qPrintable(describe(image.pixelColor(34, 24))));
 
     // A bound key drops the dot.
     key.setSelectStatus(false, true, 0);
     key.setCustomKeyMark(true);
     image = paint(key);
-    QVERIFY2(image.pixelColor(32, 8).blue() < 100, qPrintable(describe(image.pixelColor(32, 8))));
+    QVERIFY2(image.pixelColor(34, 24).blue() < 100, qPrintable(describe(image.pixelColor(34, 24))));
 }
 
 void TestKeyboardButCustom::triggerTexts_data()

@@ -1,0 +1,343 @@
+// The main window on a small screen: an X server of 1366 x 768 with a
+// window manager whose panel leaves 1366 x 742, the size of many laptops;
+// and, for the window's default size, on a screen of 1920 x 1080. The window
+// fits the free area, the keyboard view of every shipped model shows whole
+// (zoomed out where it has to be) with the rows under it at their full
+// height, the sensor panel keeps off the title bar and the picture, and
+// pop-ups are opaque where no compositing manager runs.
+//
+// The test starts each X server and window manager itself and runs its
+// checks in a second copy of itself on that display (--on-small-screen).
+
+#include "MainWidgetFixture.h"
+#include "TestSupport.h"
+
+#include "drovikSdkSim.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/windowTranslucency.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QX11Info>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+
+using namespace MainWidgetTest;
+namespace sim = drovik::sim;
+
+namespace {
+
+const char kChildFlag[] = "--on-small-screen";
+const char kScreenVariable[] = "TAVRIN_TEST_SCREEN";
+
+QSize screenUnderTest()
+{
+    const QStringList size = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
+    return size.size() == 2 ? QSize(size.at(0).toInt(), size.at(1).toInt()) : QSize();
+}
+
+QString screenshotPath(const QString &name)
+{
+    const QString folder = QDir(QStringLiteral(TAVRIN_APP_DIR)).absoluteFilePath(QStringLiteral("../test-screenshots"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+// A rectangle of a widget in the window's coordinates.
+QRect inWindow(const QWidget *widget, const QWidget *window, const QRect &rect)
+{
+    return QRect(widget->mapTo(window, rect.topLeft()), rect.size());
+}
+
+QRect inWindow(const QWidget *widget, const QWidget *window)
+{
+    return inWindow(widget, window, widget->rect());
+}
+
+// The part of a widget that its ancestors up to the window let show.
+QRect visiblePart(const QWidget *widget, const QWidget *window)
+{
+    QRect visible = inWindow(widget, window);
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        visible &= inWindow(w, window);
+    return visible & window->rect();
+}
+
+} // namespace
+
+class TestSmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowFitsTheFreeArea_data();
+    void windowFitsTheFreeArea();
+    void popUpsAreOpaqueWithoutCompositing();
+};
+
+void TestSmallScreen::initTestCase()
+{
+    QVERIFY(QX11Info::isPlatformX11());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QCOMPARE(screen->geometry().size(), screenUnderTest());
+    // The window manager's panel takes the bottom of the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().height() < screenUnderTest().height(), 10000);
+    dataManager();
+}
+
+void TestSmallScreen::cleanup()
+{
+    sim::removeAllKeyboards();
+}
+
+void TestSmallScreen::windowFitsTheFreeArea_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    for (const TavrinTest::ShippedKeyboard &keyboard : TavrinTest::shippedKeyboards())
+        QTest::newRow(keyboard.model.constData()) << keyboard.model;
+}
+
+void TestSmallScreen::windowFitsTheFreeArea()
+{
+    QFETCH(QByteArray, model);
+    sim::removeAllKeyboards();
+    QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    QDir().mkpath(dataManager()->getUserConfigDir());
+    sim::KeyboardConfig config;
+    config.model = model;
+    config.serial = sim::KeyboardConfig::defaultSerial(model);
+    config.statusIntervalMs = 50;
+    config.firstStatusDelayMs = 10;
+    const QString simPath = QString::fromLatin1(sim::addKeyboard(config));
+
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    QVERIFY(page);
+    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(opened.wait(60000) || opened.count() > 0);
+    QCOMPARE(opened.first().at(0).toString(), simPath);
+    QVERIFY(opened.first().at(1).toBool());
+
+    // The window lies in the free area of the screen.
+    const QRect free = w->screen()->availableGeometry();
+    QTRY_VERIFY2_WITH_TIMEOUT(free.contains(w->frameGeometry()),
+                              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x())
+                                             .arg(w->frameGeometry().y()).arg(w->frameGeometry().width())
+                                             .arg(w->frameGeometry().height())),
+                              10000);
+
+    QTest::qWait(0);
+    const QImage shot = w->screen()->grabWindow(0).toImage();
+    const QString size = qEnvironmentVariable(kScreenVariable);
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-%2.png").arg(size, QString::fromLatin1(model)))));
+
+    auto *view = page->findChild<hidDeviceJoinFrame *>();
+    QVERIFY(view);
+    QWidget *picture = view->pictureArea();
+    auto *operate = page->findChild<QWidget *>(QStringLiteral("frame_Operate"));
+    auto *bottom = page->findChild<QWidget *>(QStringLiteral("widget_RightBottom"));
+    QVERIFY(operate && bottom);
+    // The rows under the picture keep their height: nothing is squeezed.
+    QTRY_COMPARE_WITH_TIMEOUT(bottom->height(), 325, 10000);
+    QCOMPARE(operate->height(), 40);
+    QVERIFY(bottom->geometry().bottom() < page->height());
+
+    // The whole picture shows, above the profile row.
+    const QRect shown = inWindow(picture, w);
+    QTRY_VERIFY_WITH_TIMEOUT(visiblePart(picture, w) == inWindow(picture, w), 10000);
+    QVERIFY(shown.bottom() < inWindow(operate, w).top());
+    QVERIFY(view->zoomFactor() >= 1.0f);
+    // Every key of it too.
+    for (keyboardButCustom *key : view->keyLayer()->getKeyButtonMap()) {
+        if (!key->isVisible() || key->getKeyCode() == 0)
+            continue;
+        QVERIFY2(visiblePart(key, w) == inWindow(key, w), qPrintable(QString::number(key->getKeyCode())));
+    }
+    // The trigger page's select buttons are beside the picture, not under
+    // the device list.
+    if (dataManager()->isMagneticKeyboard()) {
+        page->onCurIndexChangedMainPage(4);
+        for (int i = 0; i < 3; ++i) {
+            QPushButton *button = view->selectButton(i);
+            QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 10000);
+            QVERIFY2(visiblePart(button, w) == inWindow(button, w), qPrintable(button->text()));
+            QVERIFY(!inWindow(button, w).intersects(shown));
+        }
+        const QImage trigger = w->screen()->grabWindow(0).toImage();
+        QVERIFY(trigger.save(
+            screenshotPath(QStringLiteral("screen-%1-%2-trigger.png").arg(size, QString::fromLatin1(model)))));
+    }
+    // The sensor panel is under the title bar and beside the picture.
+    auto *sensors = w->findChild<DHardwareSensingInfoView *>();
+    QVERIFY(sensors && sensors->isVisible());
+    auto *title = w->findChild<QWidget *>(QStringLiteral("frame_Title"));
+    QVERIFY(sensors->geometry().top() >= inWindow(title, w).bottom());
+    QVERIFY(!sensors->geometry().intersects(shown));
+
+}
+
+void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
+{
+    // The window manager composes nothing: a bubble is a box of its colour,
+    // with no black around its rounded panel.
+    QVERIFY(!WindowTranslucency::isComposited());
+    {
+        ArrowWidget bubble(1);
+        bubble.setWidgetSize(260, 120);
+        bubble.move(300, 200);
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        const QColor expected = bubble.bgColor();
+        QTRY_COMPARE_WITH_TIMEOUT(bubble.screen()->grabWindow(0, 300, 200, 260, 120).toImage().pixelColor(2, 2),
+                                  expected, 10000);
+        const QImage shot = bubble.screen()->grabWindow(0, 300, 200, 260, 120).toImage();
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-bubble.png").arg(qEnvironmentVariable(kScreenVariable)))));
+        // Nowhere black: corners, the arrow's sides, the margins.
+        for (const QPoint &p : {QPoint(0, 0), QPoint(259, 0), QPoint(0, 119), QPoint(259, 119), QPoint(100, 118),
+                                QPoint(8, 60)})
+            QVERIFY2(shot.pixelColor(p) != QColor(Qt::black), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    // The check is made at run time: a compositing manager that comes is
+    // seen, and one that goes.
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const Atom selection =
+        XInternAtom(display, QStringLiteral("_NET_WM_CM_S%1").arg(DefaultScreen(display)).toLatin1().constData(), False);
+    const ::Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, selection, owner, CurrentTime);
+    XFlush(display);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowTranslucency::isComposited(), 10000);
+    {
+        ArrowWidget bubble(1);
+        QVERIFY(bubble.testAttribute(Qt::WA_TranslucentBackground));
+    }
+    XSetSelectionOwner(display, selection, None, CurrentTime);
+    XDestroyWindow(display, owner);
+    XCloseDisplay(display);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowTranslucency::isComposited(), 10000);
+    ArrowWidget bubble(1);
+    QVERIFY(!bubble.testAttribute(Qt::WA_TranslucentBackground));
+}
+
+namespace {
+
+// Starts a process and keeps it until the object goes.
+class Helper
+{
+public:
+    ~Helper()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+// An X server of that size and its window manager; then this program
+// again, on them. The exit code of that run.
+int runOnScreen(const QString &size, const QStringList &testArguments)
+{
+    Helper server;
+    server.process().setProgram(QStringLiteral("Xvfb"));
+    server.process().setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+    server.process().start();
+    if (!server.process().waitForStarted(10000)) {
+        std::fprintf(stderr, "tst_smallscreen_x11: Xvfb did not start\n");
+        return 1;
+    }
+    QByteArray out;
+    for (int i = 0; i < 200 && !out.contains('\n'); ++i) {
+        server.process().waitForReadyRead(100);
+        out += server.process().readAllStandardOutput();
+    }
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "tst_smallscreen_x11: Xvfb gave no display number\n");
+        return 1;
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(kScreenVariable), size);
+    Helper windowManager;
+    windowManager.process().setProcessEnvironment(env);
+    windowManager.process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager.process().start(QStringLiteral("icewm"), QStringList());
+    if (!windowManager.process().waitForStarted(10000)) {
+        std::fprintf(stderr, "tst_smallscreen_x11: icewm did not start\n");
+        return 1;
+    }
+
+    QStringList args = testArguments;
+    args.prepend(QString::fromLatin1(kChildFlag));
+    QProcess tests;
+    tests.setProcessEnvironment(env);
+    tests.setProcessChannelMode(QProcess::ForwardedChannels);
+    tests.start(QCoreApplication::applicationFilePath(), args);
+    if (!tests.waitForStarted(10000) || !tests.waitForFinished(200000)) {
+        tests.kill();
+        tests.waitForFinished(5000);
+        std::fprintf(stderr, "tst_smallscreen_x11: the checks did not end\n");
+        return 1;
+    }
+    return tests.exitStatus() == QProcess::NormalExit ? tests.exitCode() : 1;
+}
+
+int runOnSmallScreens(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (const QString &size : {QStringLiteral("1366x768"), QStringLiteral("1920x1080")}) {
+        std::printf("tst_smallscreen_x11: on a screen of %s\n", qPrintable(size));
+        std::fflush(stdout);
+        if (runOnScreen(size, app.arguments().mid(1)) != 0)
+            ++failed;
+    }
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || qstrcmp(argv[1], kChildFlag) != 0)
+        return runOnSmallScreens(argc, argv);
+    // The checks, on the small screen: without the flag for QTest.
+    std::vector<char *> rest(argv, argv + argc);
+    rest.erase(rest.begin() + 1);
+    int restCount = int(rest.size());
+    TavrinTest::resetTestHome();
+    QApplication app(restCount, rest.data());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSmallScreen test;
+    return QTest::qExec(&test, restCount, rest.data());
+}
+
+#include "tst_smallscreen_x11.moc"
