@@ -145,7 +145,7 @@ void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
     connect(dialog, &DParameterConfigDia::sigTheParameterConfigDiaClose, this,
             &DMainWidget::onLightHardwareSensingColorChangClose);
     tieOverlayTo(dialog);
-    dialog->exec();
+    placeOverWindow(dialog);
 }
 
 void DMainWidget::onLightHardwareSensingColorChangClose(int closeType)

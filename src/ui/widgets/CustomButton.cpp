@@ -1,9 +1,26 @@
 #include "ui/widgets/CustomButton.h"
 
+#include "DDataManager.h"
+#include "ui/widgets/themeColor.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPixmap>
 #include <QPropertyAnimation>
+
+customButtonColorInfo customButtonColorInfo::ofTheme(const themeColorInfo &theme)
+{
+    customButtonColorInfo colours;
+    colours.selectBgColor = ThemeColor::opaque(theme.CustomButtonSelectBgColor);
+    colours.hoverBgColor = ThemeColor::opaque(theme.CustomButtonHoverBgColor);
+    colours.leaveBgColor = ThemeColor::opaque(theme.CustomButtonLeaveBgColor);
+    colours.textColor = ThemeColor::opaque(theme.TextDefaultColor);
+    colours.checkedTextColor = ThemeColor::opaque(theme.TextCheckedColor);
+    colours.effectColor = ThemeColor::opaque(theme.CustomButtonEffectColor);
+    colours.effectBorderColor = ThemeColor::opaque(theme.CustomButtonEffectBorderColor);
+    colours.fontFamily = theme.TextFont;
+    return colours;
+}
 
 CustomButton::CustomButton(QWidget *parent)
     : QToolButton(parent)

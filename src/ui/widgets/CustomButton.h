@@ -8,6 +8,7 @@
 
 class QGraphicsDropShadowEffect;
 class QPropertyAnimation;
+struct themeColorInfo;
 
 struct customButtonColorInfo
 {
@@ -19,6 +20,10 @@ struct customButtonColorInfo
     QColor effectColor = QColor(76, 76, 96);
     QColor effectBorderColor = QColor(66, 66, 89);
     QString fontFamily = QStringLiteral("Microsoft YaHei");
+
+    // The button colours of a theme, opaque (a fourth number in an entry is
+    // ignored), and its text font.
+    static customButtonColorInfo ofTheme(const themeColorInfo &theme);
 };
 
 class CustomButton : public QToolButton

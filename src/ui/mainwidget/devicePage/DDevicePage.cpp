@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -150,9 +151,10 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The key customisation, lighting, performance and trigger pages come
-    // into page_CustomKeys, page_LightsConfig, page_Performance and
-    // page_TriggerSetting; until they exist the containers stay empty.
+    // The key customisation, performance and trigger pages come into
+    // page_CustomKeys, page_Performance and page_TriggerSetting; until they
+    // exist the containers stay empty.
+    createLightsConfigPage();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -362,6 +364,8 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }
+    if (index == 1)
+        m_lightsPage->reloadProfileLightMode();
     if (index == 3)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();

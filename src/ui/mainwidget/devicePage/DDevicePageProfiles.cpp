@@ -14,6 +14,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -144,8 +145,9 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation, lighting and performance pages take the
-    // profile here once they exist.
+    // The key customisation and performance pages take the profile here
+    // once they exist.
+    lightsPageTakeProfile();
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
@@ -463,9 +465,15 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
             colorInfoData side{};
             if (CDrovikXML_SelectProfileColorDataInfo(local(m_xmlProfilePath).constData(),
                                                       number(m_currentProfileIndex).constData(), 1, m_sideLightMode,
-                                                      &side))
+                                                      &side)) {
                 m_lightEngine->setSideColorInfo(side);
+                m_lightsPage->sendSideLightConfig(side);
+            }
         }
+        // The new profile's key light goes to the keyboard (the lighting
+        // tab reloads it when it is shown again below).
+        if (featurePage != 1)
+            m_lightsPage->reloadProfileLightMode();
     }
     resendStoredTriggerData();
     if (featurePage > 0)

@@ -9,6 +9,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -100,7 +101,7 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    // The lighting page reloads the reported setting once it exists.
+    m_lightsPage->applyDeviceLightConfigChange(hidType, ledType);
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
     if (hidType == 0 && m_currentFeaturePage != 4) {
         if (m_keyboardView)
@@ -117,9 +118,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
+    m_lightsPage->applyDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
     if (m_currentFeaturePage == 4)
         return;
     if (m_keyboardView)

@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -91,6 +92,7 @@ void DDevicePage::retranslateText()
     }
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
+    m_lightsPage->updateLanguageTexts();
 }
 
 void DDevicePage::updateThemeStyle()
@@ -193,15 +195,8 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
-    customButtonColorInfo colours;
-    colours.selectBgColor = withAlpha(t.CustomButtonSelectBgColor, 255);
-    colours.hoverBgColor = withAlpha(t.CustomButtonHoverBgColor, 255);
-    colours.leaveBgColor = withAlpha(t.CustomButtonLeaveBgColor, 255);
-    colours.textColor = withAlpha(t.TextDefaultColor, 255);
-    colours.checkedTextColor = withAlpha(t.TextCheckedColor, 255);
-    colours.effectColor = withAlpha(t.CustomButtonEffectColor, 255);
-    colours.effectBorderColor = withAlpha(t.CustomButtonEffectBorderColor, 255);
-    colours.fontFamily = t.TextFont;
+    m_lightsPage->updateThemeStyle();
+    const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                                  ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                                  ui->toolButton_SnapTap})
