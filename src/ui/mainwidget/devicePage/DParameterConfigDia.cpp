@@ -195,11 +195,13 @@ void DParameterConfigDia::reject()
 
 void DParameterConfigDia::closeEvent(QCloseEvent *event)
 {
+    // Closed by the window system or close(): as Cancel.
     if (!m_finished) {
         m_finished = true;
         emit sigTheParameterConfigDiaClose(1);
     }
-    QDialog::closeEvent(event);
+    // Not QDialog's handler, which would go through reject() again.
+    QWidget::closeEvent(event);
 }
 
 void DParameterConfigDia::finish(int closeType)
@@ -208,5 +210,5 @@ void DParameterConfigDia::finish(int closeType)
         return;
     m_finished = true;
     emit sigTheParameterConfigDiaClose(closeType);
-    close();
+    done(closeType == 0 ? QDialog::Accepted : QDialog::Rejected);
 }

@@ -399,6 +399,7 @@ void TestLightsConfigPage::checkingASchemeTakesTheSlot()
 {
     Rig rig;
     click(rig.child<QWidget>("toolButton_ExpandCustomLight"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000); // the effect's own report
     QList<DCustomLightListItem *> rows = rig.page->customLightItems();
     QCOMPARE(rows.size(), 5);
     // The scheme in slot 1 becomes current, then the fourth scheme takes

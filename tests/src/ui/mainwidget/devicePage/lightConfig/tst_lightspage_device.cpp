@@ -15,12 +15,13 @@ using namespace pagetest;
 
 namespace {
 
-const QByteArray kModel = "KBM002HERGB";
+// A model that shows the Light button.
+const QByteArray kModel = "KBM167JLBTRGB";
 
 DLightsConfigPage *lightsTab(DDevicePage &page)
 {
     QWidget *button = child(page, "toolButton_LightConfig");
-    if (!button)
+    if (!button || button->isHidden())
         return nullptr;
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     return page.findChild<DLightsConfigPage *>();
