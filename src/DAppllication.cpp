@@ -3,7 +3,9 @@
 #include "DDataManager.h"
 #include "QtLinguist.h"
 #include "crashDump/crashDump.h"
+#include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/dloginwidget.h"
+#include "util/settingsFile.h"
 
 #include <QAbstractSpinBox>
 #include <QDateTime>
@@ -24,8 +26,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
-
-#include "singleApplication/InstanceLock.h"
 
 #include <cstdlib>
 
@@ -66,12 +66,35 @@ bool takesKey(const QWidget *widget, int key)
 
 } // namespace
 
-DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning)
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning,
+                             const QString &lockProblem)
     : QtSingleApplication(appId, argc, argv)
 {
+    StartupTrace::mark("application object, display connected");
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString problem = lockProblem;
+    if (!alreadyRunning) {
+        // A copy that meets this one in no runtime folder may still use the
+        // same settings and profiles: the data folder decides.
+        switch (m_dataFolderLock.tryLock(dataFolder)) {
+        case DataFolderLock::Taken:
+            break;
+        case DataFolderLock::HeldByAnother:
+            qDebug().noquote() << "--------------- EXE already runing -----------------"
+                               << m_dataFolderLock.errorString();
+            // Hands over when the two copies do meet; ends in any case.
+            initSingleInstance(true);
+            return;
+        case DataFolderLock::Failed:
+            qDebug().noquote() << "Data folder lock:" << m_dataFolderLock.errorString();
+            if (problem.isEmpty())
+                problem = m_dataFolderLock.errorString();
+            break;
+        }
+    }
+
     // Crash reports go beside the settings and logs of the same user.
-    setCrashDumpFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                       + QStringLiteral("/dump"));
+    setCrashDumpFolder(dataFolder + QStringLiteral("/dump"));
 
     std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
@@ -82,8 +105,10 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
     if (!alreadyRunning)
         initSettings();
+    StartupTrace::mark("settings, theme and language");
 
     initSingleInstance(alreadyRunning);
+    StartupTrace::mark("single-instance channel");
 
     if (!alreadyRunning && !m_secondInstance)
         initLoginWidget();
@@ -92,8 +117,20 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     if (args.size() > 1)
         handleArguments(args.at(1), args.value(2));
 
-    if (!m_secondInstance)
+    if (!m_secondInstance) {
         showPendingCrashNotice();
+        if (!problem.isEmpty())
+            showLockProblem(problem);
+    }
+
+    // However the loop ends (SIGTERM, the tray's Quit, the last window
+    // closed), every thread is told to end at once.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_mainWidget)
+            m_mainWidget->stopWorkForQuit();
+        else if (m_dataManagerUsed)
+            DDataManager::instance()->requestStop();
+    });
 }
 
 DAppllication::~DAppllication()
@@ -154,8 +191,7 @@ void DAppllication::initSettings()
     getLinguist()->loadLanguage(index);
 
     user.setValue(QStringLiteral("Language/selectLanguageIndex"), index);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "Cannot write the language to" << user.fileName();
     dm->setLanguageIndex(index);
 
@@ -240,16 +276,43 @@ void DAppllication::onLoginFinished(bool bok)
     m_loginWidget->fadeOutAndHide();
 
     m_mainWidget = new DMainWidget(nullptr);
+    StartupTrace::mark("main window built");
+    watchForFirstFrame(m_mainWidget);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
+    StartupTrace::mark("main window shown");
 
     m_raiseWindow = m_mainWidget.data();
     setActivationWindow(m_mainWidget, true);
 
     const QSettings user(dataManager()->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
     const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp")))
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
         m_mainWidget->hide();
+        // No frame to wait for: the tray icon is the way back to the window.
+        m_mainWidget->finishStart();
+    }
+}
+
+void DAppllication::watchForFirstFrame(QWidget *window)
+{
+    // The first paint of the window is its first frame; the trace ends once
+    // it is on the screen.
+    class FirstPaint : public QObject
+    {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                deleteLater();
+                QTimer::singleShot(0, [] { StartupTrace::finish(); });
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new FirstPaint(window));
 }
 
 void DAppllication::handleArguments(const QString &first, const QString &second)
@@ -260,8 +323,7 @@ void DAppllication::handleArguments(const QString &first, const QString &second)
     QSettings user(dm->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
     user.setValue(QStringLiteral("SkipAppVersion/Version"), second);
     user.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "Cannot write the updated version to" << user.fileName();
     dm->setNewAppVersion(second);
 }
@@ -339,5 +401,21 @@ void DAppllication::showPendingCrashNotice()
                             .arg(QObject::tr("Conflict, software out of operation!")),
                         QMessageBox::Ok);
         box.exec();
+    });
+}
+
+void DAppllication::showLockProblem(const QString &problem)
+{
+    // Not modal: the program works all the same.
+    QTimer::singleShot(0, this, [problem] {
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QObject::tr("Tip"),
+            QObject::tr("The program could not make sure that it runs only once (%1). Starting it again "
+                        "may not bring this window forward.")
+                .arg(problem),
+            QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        qDebug().noquote() << "Shown to the user: the instance lock could not be made:" << problem;
     });
 }

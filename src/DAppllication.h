@@ -2,6 +2,7 @@
 // The application object: single-instance hand-over, start-up settings and
 // language, the main window's creation, and the process-wide key filter.
 
+#include "singleApplication/InstanceLock.h"
 #include "singleApplication/QtSingleApplication.h"
 #include "ui/mainwidget/dmainwidget.h"
 
@@ -21,7 +22,10 @@ class DAppllication : public QtSingleApplication
     Q_OBJECT
 
 public:
-    DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning);
+    // lockProblem: why the instance lock could not be made (empty when it
+    // was, or when another copy holds it); the user is told.
+    DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning,
+                  const QString &lockProblem = QString());
     ~DAppllication() override;
 
     bool isSecondInstance() const { return m_secondInstance; }
@@ -55,8 +59,10 @@ private:
     void connectToRunningInstance();
     void startLocalServer();
     void initLoginWidget();
+    void watchForFirstFrame(QWidget *window);
     void handleArguments(const QString &first, const QString &second);
     void showPendingCrashNotice();
+    void showLockProblem(const QString &problem);
     // The data manager; remembers that it exists so that it is shut down.
     DDataManager *dataManager();
 
@@ -68,4 +74,5 @@ private:
     QString m_channelName;
     QPointer<QWidget> m_raiseWindow;
     bool m_dataManagerUsed = false;
+    DataFolderLock m_dataFolderLock;
 };

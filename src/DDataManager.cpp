@@ -2,6 +2,9 @@
 // version record, the update account and the internet-state poll.
 
 #include "DDataManager.h"
+
+#include "util/saveFile.h"
+#include "util/settingsFile.h"
 #include "util/procFile.h"
 
 #include "MonitorInfoGetAbout/getPcInfoThread.h"
@@ -21,6 +24,16 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstdint>
+
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +108,45 @@ int defaultRoutePresent()
     return readAny ? 0 : -1;
 }
 
+// A socket the kernel makes readable whenever a link, an address or a route
+// changes: the internet state is looked at again then, not every two
+// seconds. -1 where there is none.
+int openRouteWatch()
+{
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
+    if (fd < 0)
+        return -1;
+    sockaddr_nl address{};
+    address.nl_family = AF_NETLINK;
+    address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sleeps until the routes change or wakeFd is written; false when woken.
+bool waitForRouteChange(int routeFd, int wakeFd)
+{
+    pollfd fds[2] = {{routeFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    while (::poll(fds, 2, -1) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    if (fds[1].revents)
+        return false;
+    // The messages themselves do not matter: the tables are read again.
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::recv(routeFd, buffer, sizeof buffer, MSG_DONTWAIT);
+        // ENOBUFS: notices were lost, which does not matter either.
+        if (n <= 0 && !(n < 0 && errno == ENOBUFS))
+            break;
+    }
+    return true;
+}
+
 } // namespace
 
 DDataManager *DDataManager::instance()
@@ -131,17 +183,33 @@ DDataManager::~DDataManager()
         s_instance = nullptr;
 }
 
+void DDataManager::requestStop()
+{
+    {
+        QMutexLocker lock(&m_pollMutex);
+        m_pollRunning = false;
+        m_pollWake.wakeAll();
+    }
+    if (m_pollWakeFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_pollWakeFd, &one, sizeof one);
+    }
+    if (m_pcInfoThread)
+        m_pcInfoThread->requestStop();
+}
+
 void DDataManager::shutdown()
 {
+    // Both threads are told first and joined after, so they end together.
+    requestStop();
     if (m_pollThread) {
-        {
-            QMutexLocker lock(&m_pollMutex);
-            m_pollRunning = false;
-            m_pollWake.wakeAll();
-        }
         m_pollThread->wait();
         delete m_pollThread;
         m_pollThread = nullptr;
+    }
+    if (m_pollWakeFd >= 0) {
+        ::close(m_pollWakeFd);
+        m_pollWakeFd = -1;
     }
     if (m_pcInfoThread) {
         m_pcInfoThread->stop();
@@ -170,21 +238,32 @@ void DDataManager::construct(const QString &defaultConfigFile)
     QDir().mkpath(m_userConfigDir);
 
     const QString userFile = m_userConfigDir + QLatin1Char('/') + QLatin1String(kUserConfigFileName);
+    // A save of the file that a kill cut short leaves its temporary file
+    // behind; only this copy of the program writes here.
+    removeStaleSaveFiles(m_userConfigDir, QLatin1String(kUserConfigFileName));
     // A user file that Qt cannot parse is kept aside rather than overwritten
-    // with what little could be read from it.
+    // with what little could be read from it; so is a FIFO or a device in
+    // its place, which the read would wait on or read without end.
     {
-        QSettings probe(userFile, QSettings::IniFormat);
-        probe.allKeys();
-        if (probe.status() == QSettings::FormatError) {
+        const QFileInfo info(userFile);
+        const bool special = info.exists() && !info.isFile();
+        bool malformed = false;
+        if (!special) {
+            QSettings probe(userFile, QSettings::IniFormat);
+            probe.allKeys();
+            malformed = probe.status() == QSettings::FormatError;
+        }
+        if (special || malformed) {
             const QString base = userFile + QStringLiteral(".corrupt-")
                                  + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
             QString aside = base;
             for (int n = 2; QFileInfo::exists(aside); ++n)
                 aside = base + QLatin1Char('-') + QString::number(n);
+            const char *what = special ? "not a regular file" : "malformed";
             if (QFile::rename(userFile, aside))
-                qDebug() << "User settings file malformed, moved aside to" << aside << "and started afresh";
+                qDebug() << "User settings file" << what << "- moved aside to" << aside << "and started afresh";
             else
-                qDebug() << "User settings file malformed and could not be moved aside:" << userFile;
+                qDebug() << "User settings file" << what << "and could not be moved aside:" << userFile;
         }
     }
     QSettings user(userFile, QSettings::IniFormat);
@@ -236,8 +315,7 @@ void DDataManager::construct(const QString &defaultConfigFile)
     m_appVersion = recordedVersion;
     m_deviceListFlag = false;
 
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "User settings could not be written:" << userFile;
 
     if (m_supportOnlineUpgrade)
@@ -263,11 +341,14 @@ void DDataManager::readUserThemeSettings(QSettings &user)
     const QString themeKey = QStringLiteral("Theme/selectThemeIndex");
     bool ok = false;
     const int index = user.value(themeKey).toInt(&ok);
-    if (user.contains(themeKey) && ok) {
+    // The themes are 0 to 4; any other index would name no logo or
+    // background picture.
+    if (user.contains(themeKey) && ok && index >= 0 && index <= 4) {
         m_themeIndex = index;
     } else {
         if (user.contains(themeKey))
-            qDebug() << "Theme index in the user settings is not a number; using theme 0";
+            qDebug() << "Theme index in the user settings is not one of 0 to 4:" << user.value(themeKey).toString()
+                     << "- using theme 0";
         m_themeIndex = 0;
         user.setValue(themeKey, 0);
     }
@@ -365,14 +446,24 @@ ftpAccountInfo DDataManager::getFtpAccount() const
 
 void DDataManager::startInternetPoll()
 {
+    m_pollWakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_pollThread = QThread::create([this] {
+        const int routes = m_pollWakeFd >= 0 ? openRouteWatch() : -1;
         while (m_pollRunning) {
             getInternetConType();
+            if (routes >= 0) {
+                if (!waitForRouteChange(routes, m_pollWakeFd))
+                    break;
+                continue;
+            }
+            // No route notices: look again every two seconds.
             QMutexLocker lock(&m_pollMutex);
             if (!m_pollRunning)
                 break;
             m_pollWake.wait(&m_pollMutex, kPollPeriodMs);
         }
+        if (routes >= 0)
+            ::close(routes);
     });
     m_pollThread->setObjectName(QStringLiteral("internetPoll"));
     m_pollThread->start();

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -154,6 +155,9 @@ public:
     // Stops and joins the internet poll and the sensor reader. Called on the
     // way out of the program; safe to call more than once.
     void shutdown();
+    // Tells both threads to end, without waiting for them (quit: they end
+    // while the rest of the program is taken down; shutdown() joins them).
+    void requestStop();
 
     // Longest path, in bytes of its local 8-bit form, that a path field takes
     // (the callers' buffers are 256 bytes).
@@ -334,6 +338,12 @@ public:
     // Has the sensor reader read below another root folder instead of "/"
     // (tests); takes effect when the reader starts, 500 ms after construction.
     void setSensorRoot(const QString &root);
+    // The sensors are read (once a second) only while at least one user
+    // wants the values: a view while it is shown, the lighting while an
+    // effect shows them on the keyboard. A user that is destroyed counts as
+    // done. Interface thread only.
+    void setSensorReadingWanted(const QObject *user, bool wanted);
+    bool isSensorReadingWanted() const;
 
     // ---- signal hub: members that emit ---------------------------------
     void sendDeviceListHaveChanged();
@@ -500,10 +510,12 @@ private:
     QThread *m_pollThread = nullptr;
     QMutex m_pollMutex;            // with m_pollWake: ends a poll sleep early
     QWaitCondition m_pollWake;
+    int m_pollWakeFd = -1;         // ends the wait for a route change
 
     // PC sensors
     bool m_sensingReady = false;
     getPcInfoThread *m_pcInfoThread = nullptr;
     QString m_sensorRoot;
+    QHash<const QObject *, QMetaObject::Connection> m_sensorUsers;
     pcSensorInfo m_pcSensorInfo;
 };

@@ -128,6 +128,7 @@ void DDataManager::onStartGetPCHardwareInfo()
     m_pcInfoThread = new getPcInfoThread(nullptr);
     if (!m_sensorRoot.isEmpty())
         m_pcInfoThread->setSensorRoot(m_sensorRoot);
+    m_pcInfoThread->setSweepWanted(isSensorReadingWanted());
     connect(m_pcInfoThread, SIGNAL(sigTheSdkInitStatus(bool, int)), this, SLOT(onTheSdkInitStatus(bool, int)));
     connect(m_pcInfoThread, SIGNAL(sigGetPcInfoOk()), this, SLOT(onGetPcInfoOk()));
     m_pcInfoThread->start(QThread::InheritPriority);
@@ -173,6 +174,24 @@ void DDataManager::storeSensorValues(const float values[13])
 void DDataManager::setSensorRoot(const QString &root)
 {
     m_sensorRoot = root;
+}
+
+void DDataManager::setSensorReadingWanted(const QObject *user, bool wanted)
+{
+    if (!user || wanted == m_sensorUsers.contains(user))
+        return;
+    if (wanted)
+        m_sensorUsers.insert(user, connect(user, &QObject::destroyed, this,
+                                           [this, user] { setSensorReadingWanted(user, false); }));
+    else
+        disconnect(m_sensorUsers.take(user));
+    if (m_pcInfoThread)
+        m_pcInfoThread->setSweepWanted(isSensorReadingWanted());
+}
+
+bool DDataManager::isSensorReadingWanted() const
+{
+    return !m_sensorUsers.isEmpty();
 }
 
 pcSensorInfo DDataManager::getPcSensorInfo() const

@@ -1,29 +1,42 @@
 #include "DAppllication.h"
 #include "crashDump/crashDump.h"
 #include "crashDump/systemHelpers.h"
+#include "logCollect/StartupTrace.h"
 #include "singleApplication/InstanceLock.h"
 #include "systemSignals/TerminationSignalWatcher.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
 
 #include <QDebug>
 
 namespace {
 const QString kAppId = QStringLiteral("TavrinV2.0_1.2.0.1");
+const char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
 }
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::begin();
     installCrashDumpFilter();
+    // libcurl is set up once, before any thread that may transfer starts.
+    ftpCurlClient::globalInit();
 
     // Only one copy runs at a time; the lock dies with its owner, so a crashed
     // copy never keeps the next one from starting.
     InstanceLock guard(kAppId);
-    const bool alreadyRunning = !guard.tryLock();
+    const bool locked = guard.tryLock();
+    const bool alreadyRunning = !locked && guard.heldByAnother();
+    // A lock that cannot be made (a full disk, an unusable runtime folder)
+    // does not mean another copy runs: this copy starts, and says so.
+    QString lockProblem;
     if (alreadyRunning) {
         qDebug() << "--------------- EXE already runing -----------------";
         qDebug() << "Instance lock:" << guard.errorString();
+    } else if (!locked) {
+        lockProblem = guard.errorString();
+        qDebug().noquote() << "Instance lock: running without it:" << lockProblem;
     }
 
-    // SIGTERM and SIGINT quit through the event loop, so the program shuts
+    // SIGTERM, SIGINT and SIGHUP quit through the event loop, so the program shuts
     // down as if the user had quit, whatever dialog is open. A signal that
     // comes during start-up is acted on as soon as the loop runs.
     TerminationSignalWatcher::catchSignals();
@@ -31,7 +44,17 @@ int main(int argc, char *argv[])
     if (getWindowsVersion() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 
-    DAppllication app(kAppId, argc, argv, alreadyRunning);
+    // Every window is drawn with the raster engine. Left to itself, the X11
+    // platform would load the OpenGL stack (Mesa with its compiler, some
+    // 40 MB) only to choose the windows' visuals. A user's own choice is
+    // kept, and programs started from here get the environment as it was.
+    const bool glChosenByUser = qEnvironmentVariableIsSet(kGlIntegration);
+    if (!glChosenByUser)
+        qputenv(kGlIntegration, "none");
+
+    DAppllication app(kAppId, argc, argv, alreadyRunning, lockProblem);
+    if (!glChosenByUser)
+        qunsetenv(kGlIntegration);
     if (app.isSecondInstance())
         return 1;
 

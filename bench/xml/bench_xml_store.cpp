@@ -237,6 +237,57 @@ int main(int argc, char **argv)
         }
     }
 
+    // Imports: a real export, and a hostile file of one element with
+    // 200,000 attributes (2.3 MB), which the XML reader would check for
+    // duplicates pair by pair.
+    Figures import, hostileImport, widestImport;
+    {
+        const QByteArray exported = QFile::encodeName(dir.path() + QStringLiteral("/export.xml"));
+        check(CDrovikXML_ProFileExport(path, exported, "1", 0), "export");
+        const QByteArray target = QFile::encodeName(dir.path() + QStringLiteral("/target.xml"));
+        QByteArray hostile = "<?xml version=\"1.0\"?>\n<drovikStore version=\"1\" kind=\"profileExport\" "
+                             "model=\"KBM002HERGB\">\n<profile index=\"1\" name=\"P\"";
+        for (int i = 0; i < 200000; ++i)
+            hostile += " a" + QByteArray::number(i) + "=\"0\"";
+        hostile += "/>\n</drovikStore>\n";
+        const QByteArray hostilePath = QFile::encodeName(dir.path() + QStringLiteral("/hostile.xml"));
+        QFile out(QFile::decodeName(hostilePath));
+        check(out.open(QIODevice::WriteOnly) && out.write(hostile) == hostile.size(), "hostile file");
+        out.close();
+        // The most an import gives the reader: a file near the import limit
+        // whose elements carry as many attributes as are let through.
+        QByteArray widest = "<?xml version=\"1.0\"?>\n<drovikStore version=\"1\" kind=\"profileExport\" "
+                            "model=\"KBM002HERGB\">\n";
+        QByteArray element = "<x";
+        for (int i = 0; i < DrovikXml::MaxAttributesPerElement; ++i)
+            element += " a" + QByteArray::number(i) + "=\"0\"";
+        element += "/>\n";
+        while (widest.size() + element.size() < DROVIK_XML_MAX_IMPORT_BYTES - 64)
+            widest += element;
+        widest += "</drovikStore>\n";
+        const QByteArray widestPath = QFile::encodeName(dir.path() + QStringLiteral("/widest.xml"));
+        QFile widestFile(QFile::decodeName(widestPath));
+        check(widestFile.open(QIODevice::WriteOnly) && widestFile.write(widest) == widest.size(), "widest file");
+        widestFile.close();
+        for (int i = 0; i < 3; ++i) {
+            timer.start();
+            check(!CDrovikXML_ProFileImport(target, widestPath, nullptr, nullptr, nullptr), "widest import");
+            widestImport.add(timer.nsecsElapsed());
+        }
+        for (int i = 0; i < 20; ++i) {
+            QFile::remove(QFile::decodeName(target));
+            check(CDrovikXML_CreateXMLFile(target) == 0, "import target");
+            timer.start();
+            check(CDrovikXML_ProFileImport(target, exported, nullptr, nullptr, nullptr), "import");
+            import.add(timer.nsecsElapsed());
+            timer.start();
+            check(!CDrovikXML_ProFileImport(target, hostilePath, nullptr, nullptr, nullptr), "hostile import");
+            hostileImport.add(timer.nsecsElapsed());
+        }
+        std::printf("hostile import file: %d bytes; widest accepted file: %d bytes\n", int(hostile.size()),
+                    int(widest.size()));
+    }
+
     std::printf("\n");
     load.print("first use (parse the whole file)", "");
     select.print("binding select", "(aim: < 50 us)");
@@ -246,5 +297,8 @@ int main(int argc, char **argv)
     commit.print("  of which: QSaveFile write and commit", "");
     download.print("download read: 132 selects of one profile", "");
     downloadAll.print("download read: one select-all of a profile", "");
+    import.print("import of an exported profile (132 bindings)", "");
+    hostileImport.print("import of 200,000 attributes, refused", "(aim: < 50000 us)");
+    widestImport.print("import of 4 MB of 32-attribute elements", "(the longest an import can take)");
     return 0;
 }

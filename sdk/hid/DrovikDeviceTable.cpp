@@ -1,7 +1,8 @@
 #include "hid/DrovikDeviceTable.h"
 
+#include "io/DrovikFileIo.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +54,9 @@ public:
         if (!value.isString())
             return fail(where + QLatin1Char('.') + key, QStringLiteral("expected a text"));
         const QByteArray bytes = value.toString().toUtf8();
+        // The texts end up in NUL-terminated record fields.
+        if (bytes.contains('\0'))
+            return fail(where + QLatin1Char('.') + key, QStringLiteral("holds a NUL character"));
         if (bytes.size() > maxBytes)
             return fail(where + QLatin1Char('.') + key,
                         QStringLiteral("longer than %1 bytes").arg(maxBytes));
@@ -226,19 +230,10 @@ bool checkIdsUnique(Checker &check, const QList<SupportedModel> &models, const Q
 
 bool readFile(const QString &path, QByteArray *content, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        return false;
-    }
-    // The table is small; anything this large is not one.
+    // The table is small; anything larger than this is not one. A FIFO or a
+    // device in its place is refused without reading from it.
     constexpr qint64 kMaxFileSize = 1 << 20;
-    if (file.size() > kMaxFileSize) {
-        *error = QStringLiteral("is larger than 1 MiB");
-        return false;
-    }
-    *content = file.readAll();
-    return true;
+    return io::readRegularFile(path, kMaxFileSize, content, error) == io::ReadStatus::Ok;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The SDK's HID functions: enumeration through the device backends, filtered
 // by the supported-device table, and a table of open handles.
 
+#include "drovikSdkFirmware.h"
 #include "drovikSdkHid.h"
 #include "drovikSdkHidBackend.h"
 
@@ -96,6 +97,24 @@ QList<SupportedEntry> supportedEntries()
     return all;
 }
 
+// A boot-loader interface: ids exactly those of a model's boot loader in the
+// table, or of a keyboard chip's own boot loader (model left empty).
+bool matchBootLoader(const HidDeviceEntry &entry, QByteArray *model)
+{
+    SupportedModel found;
+    DeviceIdEntry id;
+    if (deviceTable().findById(entry.vendorId, entry.productId, &found, &id)) {
+        if (id.connection != DeviceConnection::BootLoader)
+            return false;
+        *model = found.model;
+        return true;
+    }
+    if (!CDrovikHid_IsChipBootLoaderId(entry.vendorId, entry.productId))
+        return false;
+    model->clear();
+    return true;
+}
+
 bool findSupported(const QByteArray &path, SupportedEntry *out)
 {
     const std::shared_ptr<HidBackend> backend = backendFor(path);
@@ -153,6 +172,17 @@ struct LastOpenError
     QByteArray message;
 };
 thread_local LastOpenError t_lastOpenError;
+
+int addHandle(std::unique_ptr<HidDevice> device, const QByteArray &path)
+{
+    auto open = std::make_shared<OpenHandle>();
+    open->device = std::move(device);
+    open->path = path;
+    std::lock_guard<std::mutex> lock(g_handlesMutex);
+    const int handle = g_nextHandle++;
+    handles().emplace(handle, open);
+    return handle;
+}
 
 int failOpen(int code, const QString &message)
 {
@@ -247,7 +277,8 @@ bool CDrovikHid_GetHidAndFirmwareInfoStu(const char *path, hidInfoRecord *hidInf
     copyText(firmwareInfo->ident1, found.model.model);
     copyText(firmwareInfo->ident2, found.entry.manufacturer.toUtf8());
     copyText(firmwareInfo->ident3, found.entry.product.toUtf8());
-    copyText(firmwareInfo->ident4, found.entry.serialNumber.toUtf8());
+    copyText(firmwareInfo->ident4, found.entry.firmwareIdent.isEmpty() ? found.entry.serialNumber.toUtf8()
+                                                                        : found.entry.firmwareIdent);
     copyText(firmwareInfo->buildName, found.entry.firmwareBuildName);
     copyText(firmwareInfo->version, found.entry.firmwareVersion);
     copyText(firmwareInfo->buildDate, found.entry.firmwareBuildDate);
@@ -284,13 +315,70 @@ int CDrovikHid_OpenPath(const char *path)
             return failOpen(DROVIK_HID_OPEN_FAILED, QStringLiteral("%1: %2").arg(model, message));
         }
     }
-    auto open = std::make_shared<OpenHandle>();
-    open->device = std::move(device);
-    open->path = devicePath;
-    std::lock_guard<std::mutex> lock(g_handlesMutex);
-    const int handle = g_nextHandle++;
-    handles().emplace(handle, open);
-    return handle;
+    return addHandle(std::move(device), devicePath);
+}
+
+bool CDrovikHid_IsChipBootLoaderId(quint16 vendorId, quint16 productId)
+{
+    static const struct
+    {
+        quint16 vendorId;
+        quint16 productId;
+    } bootLoaders[] = {{0x0416, 0x3F00}, {0x1FC9, 0xF7DF}, {0x0416, 0x3F01}, {0x2E3C, 0x2F00}};
+    for (const auto &ids : bootLoaders) {
+        if (ids.vendorId == vendorId && ids.productId == productId)
+            return true;
+    }
+    return false;
+}
+
+void CDrovikHid_GetBootLoaderList(QList<bootLoaderInfoRecord> &list)
+{
+    list.clear();
+    for (const auto &backend : backendList()) {
+        for (const HidDeviceEntry &entry : backend->enumerate()) {
+            QByteArray model;
+            if (!matchBootLoader(entry, &model))
+                continue;
+            bootLoaderInfoRecord record;
+            std::memset(&record, 0, sizeof record);
+            copyText(record.hidPath, entry.path);
+            copyText(record.hidName, model);
+            record.vendorId = entry.vendorId;
+            record.productId = entry.productId;
+            list.append(record);
+        }
+    }
+}
+
+int CDrovikHid_OpenBootLoaderPath(const char *path)
+{
+    t_lastOpenError = LastOpenError();
+    if (!path || !*path)
+        return failOpen(DROVIK_HID_OPEN_NOT_SUPPORTED, QStringLiteral("no path given"));
+    const QByteArray devicePath(path);
+    const std::shared_ptr<HidBackend> backend = backendFor(devicePath);
+    bool present = false;
+    if (backend) {
+        for (const HidDeviceEntry &entry : backend->enumerate()) {
+            QByteArray model;
+            if (entry.path == devicePath && matchBootLoader(entry, &model)) {
+                present = true;
+                break;
+            }
+        }
+    }
+    if (!present)
+        return failOpen(DROVIK_HID_OPEN_NOT_SUPPORTED,
+                        QStringLiteral("%1 is not a keyboard boot loader").arg(QString::fromLatin1(devicePath)));
+    HidOpenError error = HidOpenError::Failed;
+    QString message;
+    std::unique_ptr<HidDevice> device = backend->open(devicePath, &error, &message);
+    if (!device)
+        return failOpen(error == HidOpenError::PermissionDenied ? DROVIK_HID_OPEN_PERMISSION_DENIED
+                                                                : DROVIK_HID_OPEN_FAILED,
+                        QStringLiteral("boot loader %1: %2").arg(QString::fromLatin1(devicePath), message));
+    return addHandle(std::move(device), devicePath);
 }
 
 int CDrovikHid_GetLastOpenError(char *message, int size)

@@ -1,4 +1,5 @@
 #include "hid/HidapiBackend.h"
+#include "hid/HidInputWait.h"
 
 #include <hidapi/hidapi.h>
 
@@ -18,8 +19,10 @@ namespace drovik {
 namespace {
 
 constexpr size_t kReportSize = 64;
-// hidapi gives no descriptor to wait on together with a wake-up, so an idle
-// wait reads in slices of this length and looks for a wake-up in between.
+// hidapi gives no descriptor to wait on together with a wake-up: the node is
+// watched through a descriptor of its own. Where that cannot be opened, an
+// idle wait reads in slices of this length and looks for a wake-up in
+// between.
 constexpr int kWaitSliceMs = 8;
 
 QString fromWide(const wchar_t *text)
@@ -30,7 +33,10 @@ QString fromWide(const wchar_t *text)
 class HidapiDevice : public HidDevice
 {
 public:
-    explicit HidapiDevice(hid_device *device) : m_device(device) {}
+    HidapiDevice(hid_device *device, const QByteArray &path)
+        : m_device(device), m_input(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
     ~HidapiDevice() override { hid_close(m_device); }
 
     // hid_write() sends data[0] as the report id and the rest as the report:
@@ -57,6 +63,14 @@ public:
     {
         if (m_pendingLength > 0)
             return 1;
+        if (m_input.isValid()) {
+            return m_input.wait(timeoutMs, [this] {
+                const int n = hid_read_timeout(m_device, m_pending, sizeof m_pending, 0);
+                if (n > 0)
+                    m_pendingLength = size_t(n);
+                return n;
+            });
+        }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             if (m_wake.exchange(false))
@@ -76,10 +90,17 @@ public:
         }
     }
 
-    void wakeUp() override { m_wake.store(true); }
+    void wakeUp() override
+    {
+        if (m_input.isValid())
+            m_input.wakeUp();
+        else
+            m_wake.store(true);
+    }
 
 private:
     hid_device *m_device;
+    HidInputWait m_input;
     unsigned char m_pending[kReportSize] = {};
     size_t m_pendingLength = 0;
     std::atomic<bool> m_wake{false};
@@ -146,7 +167,7 @@ std::unique_ptr<HidDevice> HidapiBackend::open(const QByteArray &path, HidOpenEr
     }
     hid_set_nonblocking(device, 1);
     *error = HidOpenError::None;
-    return std::make_unique<HidapiDevice>(device);
+    return std::make_unique<HidapiDevice>(device, path);
 }
 
 } // namespace drovik

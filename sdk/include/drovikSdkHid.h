@@ -38,7 +38,7 @@ struct firmwareInfoRecord
     char ident1[64];        //   0  firmware family (the model key)
     char ident2[64];        //  64  manufacturer
     char ident3[64];        // 128  product
-    char ident4[64];        // 192  USB serial number text
+    char ident4[64];        // 192  board identity, or the USB serial number text when the device names none
     char buildName[128];    // 256  firmware build name
     char version[64];       // 384  firmware version
     char buildDate[64];     // 448  firmware build date

@@ -29,6 +29,9 @@ struct HidDeviceEntry
     QByteArray firmwareVersion;
     QByteArray firmwareBuildName;
     QByteArray firmwareBuildDate;
+    // The firmware's board identity, which a firmware image must name; empty
+    // when the backend cannot tell (the serial number stands in for it).
+    QByteArray firmwareIdent;
     // Listed only while no real supported keyboard is attached.
     bool onlyWithoutRealDevices = false;
 };

@@ -48,7 +48,8 @@ struct KeyboardConfig
     int statusIntervalMs = 1000;  // period of the status report
     int firstStatusDelayMs = 50;  // first status report after an open
     // How long the keyboard is off the bus when it restarts (after a new
-    // game-pad mode or report rate); 0: it is back at once.
+    // game-pad mode or report rate, into its boot loader and back after a
+    // flash); 0: it is back at once.
     int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
 
@@ -150,6 +151,14 @@ struct KeyboardState
     QMap<int, QByteArray> advancedKeys;  // slot -> report
     QByteArray snapTapEntries;           // 80 bytes: 20 entries of 4
     quint8 snapTapOn = 0;
+    // firmware
+    QByteArray firmwareVersion = "V1.00";
+    QByteArray firmwareIdent = "SIMBOARD1"; // the board identity an image must name
+    // In its boot loader (after command 0x0A) until a flash succeeds: listed
+    // under the model's boot-loader ids and answering only the boot
+    // loader's reports.
+    bool bootLoader = false;
+    int flashesDone = 0;
 };
 
 class SimulatedKeyboard
@@ -181,6 +190,10 @@ public:
     void injectFault(const Fault &fault);
     // The keyboard disappears after it has received `reports` more reports.
     void disconnectAfter(int reports);
+    // The next `count` writes of reports with this command byte (byte 1)
+    // fail as a broken transfer does, after `skip` such reports went
+    // through: the write returns -1 and the keyboard never sees the report.
+    void failWrites(quint8 command, int count, int skip = 0);
     void unplug();
     void replug();
     void setReceiverKeyboardPresent(bool present);
@@ -188,12 +201,16 @@ public:
     void setDownloadStatus(quint8 status);
     // Byte 14 of the status report (the keyboard mode some models report).
     void setKeyboardMode(quint8 mode);
+    // Byte 18 of the status report: the functions the keyboard offers.
+    void setCapabilities(quint8 capabilities);
     // A boot-keyboard key report (reply 0x04) of 8 bytes.
     void sendKeyReport(const QByteArray &bootReport);
     // A key whose function the computer carries out (reply 0x20).
     void sendKeyFunction(quint8 type, quint8 layer, quint8 key, bool pressed);
     // The live depth of a key (reply 0x21 sub-command 1 while it is tracked).
     void setKeyDepth(int row, int column, quint8 depth);
+    // The firmware the keyboard reports (a test's starting point).
+    void setFirmware(const QByteArray &version, const QByteArray &ident);
 
     // ---- inspection ----
     KeyboardState state() const;
@@ -221,11 +238,13 @@ private:
     void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
     bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
     bool sessionAliveLocked(int session) const;
+    bool writeFailsLocked(quint8 command);
     bool presentLocked() const;
     // A reply of the receiver itself, sent whether or not its keyboard is
     // there (the receiver holds the serial number).
     void replyFromReceiver(QByteArray report);
     void restartLocked();
+    void switchModeLocked(bool bootLoader);
     void trace(const char *direction, const QByteArray &report);
     bool forwardsReplies() const;
 
@@ -265,6 +284,13 @@ private:
     void onCalibrateAnyStop(const QByteArray &r);
     void onReportRate(const QByteArray &r);
     void onAntiShake(const QByteArray &r);
+    // firmware update (SimBootLoader.cpp)
+    void onEnterBootMode(const QByteArray &r);
+    void handleBootLoader(const QByteArray &r);
+    void onBootStart(const QByteArray &r);
+    void onBootBlock(const QByteArray &r);
+    void onBootFinish(const QByteArray &r);
+    void bootAnswer(const QByteArray &r, quint8 status);
 
     QByteArray calibrationReply(quint8 sub, quint8 status) const;
     QByteArray keyPlaceMask() const;
@@ -280,6 +306,8 @@ private:
     KeyboardState m_state;
     QList<PendingReport> m_pending;
     QList<Fault> m_faults;
+    struct WriteFault { quint8 command; int count; int skip; };
+    QList<WriteFault> m_writeFaults;
     QList<QByteArray> m_received;
     int m_handshakes = 0;
     int m_nextKeyReport = 0; // the key colour report a light frame goes on with
@@ -289,6 +317,12 @@ private:
     bool m_wakeRequested = false;
     int m_disconnectAfter = -1;
     bool m_restartAfterCommand = false;
+    bool m_enterBootLoaderAfterCommand = false;
+    bool m_leaveBootLoaderAfterCommand = false;
+    // The image a flash is receiving: only the announced size (at most
+    // 512 KiB), dropped when the flash ends or the keyboard goes away.
+    QByteArray m_flashImage;
+    int m_flashNext = -1; // offset of the next block; -1: no flash started
     std::chrono::steady_clock::time_point m_offBusUntil{};
     std::chrono::steady_clock::time_point m_nextStatus;
     quint32 m_garbageSeed = 0x2545F491u;

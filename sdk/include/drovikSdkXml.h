@@ -45,8 +45,12 @@ constexpr int DROVIK_XML_MAX_MACROS = 20;            // macros in the macro libr
 constexpr int DROVIK_XML_MAX_SENIOR_KEYS = 40;       // advanced keys in the store
 constexpr int DROVIK_XML_MAX_SNAP_TAP_PAIRS = 20;    // Snap Tap pairs per keyboard
 constexpr int DROVIK_XML_MAX_CUSTOM_LIGHT_SCHEMES = 5;
-// Largest file the store reads (profile files, imports, default lists).
+// Largest file the store reads (profile files, default lists).
 constexpr long long DROVIK_XML_MAX_FILE_BYTES = 16LL * 1024 * 1024;
+// Largest exported profile an import reads: one profile with every key
+// bound to the longest text fits several times over, and reading it keeps
+// the window waiting a fraction of a second at most.
+constexpr long long DROVIK_XML_MAX_IMPORT_BYTES = 4LL * 1024 * 1024;
 
 // ---------------------------------------------------------------------------
 // Records
@@ -263,8 +267,10 @@ int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex);
 // export; anything else is refused. The last argument is not used.
 bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
                               int reserved);
-// Add the profile profileIndex of an exported file to the profile file as a
-// new profile (index: the last profile's index + 1), keeping its name.
+// Add the profile profileIndex of an exported file (null: the file's last
+// profile) to the profile file as a new profile (index: the last profile's
+// index + 1), keeping its name. The file is read once; only a regular file
+// is read.
 // Refused when the file was exported for another keyboard model, holds an
 // unknown binding type or any invalid field, or the profile file is full.
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex);

@@ -79,6 +79,29 @@ void applyEnvironmentLocked(Registry &reg)
                            << (automatic ? "(shown while no real keyboard is attached)" : "");
 }
 
+// A keyboard in its boot loader: the model's boot-loader ids, or the first
+// keyboard chip's when the table gives the model none.
+HidDeviceEntry bootLoaderEntry(const QByteArray &path, const SupportedModel &model)
+{
+    HidDeviceEntry entry;
+    entry.path = path;
+    entry.vendorId = 0x0416;
+    entry.productId = 0x3F00;
+    for (const DeviceIdEntry &id : model.ids) {
+        if (id.connection == DeviceConnection::BootLoader) {
+            entry.vendorId = id.vendorId;
+            entry.productId = id.productId;
+            break;
+        }
+    }
+    entry.releaseNumber = 0x0001;
+    entry.usagePage = 0xFF00;
+    entry.interfaceNumber = 0;
+    entry.manufacturer = QStringLiteral("Tavrin simulated keyboard");
+    entry.product = QStringLiteral("Boot loader");
+    return entry;
+}
+
 class SimDevice : public HidDevice
 {
 public:
@@ -166,6 +189,10 @@ QList<HidDeviceEntry> SimBackend::enumerate()
         if (!deviceTable().findModel(config.model, &model))
             continue;
         const KeyboardState state = keyboard.state();
+        if (state.bootLoader) {
+            entries.append(bootLoaderEntry(it.key(), model));
+            continue;
+        }
         const DeviceConnection wanted = config.connection == Connection::Receiver
                                             ? DeviceConnection::Receiver
                                             : DeviceConnection::Usb;
@@ -189,7 +216,8 @@ QList<HidDeviceEntry> SimBackend::enumerate()
         entry.manufacturer = QStringLiteral("Tavrin simulated keyboard");
         entry.product = QString::fromUtf8(model.productName);
         entry.serialNumber = QString::fromLatin1(state.serial);
-        entry.firmwareVersion = "V1.00";
+        entry.firmwareVersion = state.firmwareVersion;
+        entry.firmwareIdent = state.firmwareIdent;
         entry.firmwareBuildName = "SIM-" + config.model;
         entry.firmwareBuildDate = "2024-01-01";
         entry.onlyWithoutRealDevices = it.value().automatic;

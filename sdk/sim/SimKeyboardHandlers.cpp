@@ -46,6 +46,7 @@ void SimulatedKeyboard::buildHandlerTables()
         {0x07, &SimulatedKeyboard::onSideLight},
         {0x08, &SimulatedKeyboard::onCustomLightColours},
         {0x09, &SimulatedKeyboard::onKeyboardModesQuery},
+        {0x0a, &SimulatedKeyboard::onEnterBootMode},
         {0x0d, &SimulatedKeyboard::onCustomLightSupportQuery},
         {0x0e, &SimulatedKeyboard::onLightFrame},
         {0x13, &SimulatedKeyboard::onSettings},

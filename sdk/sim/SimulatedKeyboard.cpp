@@ -72,6 +72,9 @@ void SimulatedKeyboard::resetToFactory(ResetScope scope)
     fresh.gamePadMode = m_state.gamePadMode;
     fresh.capabilities = m_state.capabilities;
     fresh.statusValue = m_state.statusValue;
+    fresh.firmwareVersion = m_state.firmwareVersion;
+    fresh.firmwareIdent = m_state.firmwareIdent;
+    fresh.flashesDone = m_state.flashesDone;
     // What the computer streamed is a record of the traffic, not a setting.
     fresh.keyFramesReceived = m_state.keyFramesReceived;
     fresh.sideReportsReceived = m_state.sideReportsReceived;
@@ -146,6 +149,8 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!sessionAliveLocked(session) || !data)
         return -1;
+    if (length > 1 && writeFailsLocked(data[1]))
+        return -1;
     QByteArray report(reinterpret_cast<const char *>(data), int(std::min<size_t>(length, kReportSize)));
     report.resize(kReportSize); // a short report is padded with zeros, as the device sees it
     if (length < kReportSize)
@@ -159,14 +164,29 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
     if (m_disconnectAfter > 0 && --m_disconnectAfter == 0) {
         m_disconnectAfter = -1;
         m_present = false;
+        m_flashImage.clear();
+        m_flashNext = -1;
         ++m_session;
         m_pending.clear();
+    } else if (m_enterBootLoaderAfterCommand) {
+        m_enterBootLoaderAfterCommand = false;
+        switchModeLocked(true);
     } else if (m_restartAfterCommand) {
         m_restartAfterCommand = false;
         restartLocked();
     }
     m_inputChanged.notify_all();
     return int(length);
+}
+
+void SimulatedKeyboard::switchModeLocked(bool bootLoader)
+{
+    // Off the bus, and back in the other mode.
+    m_state.bootLoader = bootLoader;
+    m_leaveBootLoaderAfterCommand = false;
+    m_flashImage.clear();
+    m_flashNext = -1;
+    restartLocked();
 }
 
 void SimulatedKeyboard::restartLocked()
@@ -181,7 +201,7 @@ void SimulatedKeyboard::restartLocked()
 
 void SimulatedKeyboard::scheduleStatusLocked(Clock::time_point now)
 {
-    if (m_config.statusIntervalMs <= 0)
+    if (m_config.statusIntervalMs <= 0 || m_state.bootLoader)
         return;
     // Nobody read for a long while: the keyboard does not make up for the
     // reports it would have sent meanwhile.
@@ -211,6 +231,9 @@ bool SimulatedKeyboard::takeDueLocked(Clock::time_point now, QByteArray *report)
     if (m_pending.isEmpty() || m_pending.first().due > now)
         return false;
     *report = m_pending.takeFirst().data;
+    // A flashed keyboard restarts once its last answer has been read.
+    if (m_leaveBootLoaderAfterCommand && m_pending.isEmpty())
+        switchModeLocked(false);
     return true;
 }
 
@@ -286,7 +309,7 @@ QByteArray SimulatedKeyboard::newReply(quint8 code, quint8 sub, quint8 length) c
 bool SimulatedKeyboard::forwardsReplies() const
 {
     // A receiver whose keyboard is away answers nothing but its status.
-    return m_config.connection == Connection::Usb || m_receiverKeyboardPresent;
+    return m_config.connection == Connection::Usb || m_receiverKeyboardPresent || m_state.bootLoader;
 }
 
 void SimulatedKeyboard::reply(QByteArray report, int extraDelayMs, int tag)
@@ -375,6 +398,10 @@ void SimulatedKeyboard::trace(const char *direction, const QByteArray &report)
 
 void SimulatedKeyboard::handle(const QByteArray &report)
 {
+    if (m_state.bootLoader) {
+        handleBootLoader(report);
+        return;
+    }
     const auto it = m_handlers.constFind(quint8(report.at(1)));
     if (it != m_handlers.constEnd())
         (this->*it.value())(report);
@@ -395,6 +422,29 @@ void SimulatedKeyboard::injectFault(const Fault &fault)
         m_faults.append(fault);
 }
 
+void SimulatedKeyboard::failWrites(quint8 command, int count, int skip)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (count > 0)
+        m_writeFaults.append({command, count, std::max(skip, 0)});
+}
+
+bool SimulatedKeyboard::writeFailsLocked(quint8 command)
+{
+    for (auto it = m_writeFaults.begin(); it != m_writeFaults.end(); ++it) {
+        if (it->command != command)
+            continue;
+        if (it->skip > 0) {
+            --it->skip;
+            return false;
+        }
+        if (--it->count == 0)
+            m_writeFaults.erase(it);
+        return true;
+    }
+    return false;
+}
+
 void SimulatedKeyboard::disconnectAfter(int reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -405,6 +455,8 @@ void SimulatedKeyboard::unplug()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_present = false;
+    m_flashImage.clear();
+    m_flashNext = -1;
     ++m_session;
     m_pending.clear();
     m_inputChanged.notify_all();
@@ -439,6 +491,12 @@ void SimulatedKeyboard::setKeyboardMode(quint8 mode)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_state.keyboardMode = mode;
+}
+
+void SimulatedKeyboard::setCapabilities(quint8 capabilities)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.capabilities = capabilities;
 }
 
 void SimulatedKeyboard::sendKeyReport(const QByteArray &bootReport)
@@ -477,6 +535,13 @@ void SimulatedKeyboard::setKeyDepth(int row, int column, quint8 depth)
     report[9] = char(depth);
     reply(report);
     m_inputChanged.notify_all();
+}
+
+void SimulatedKeyboard::setFirmware(const QByteArray &version, const QByteArray &ident)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.firmwareVersion = version;
+    m_state.firmwareIdent = ident;
 }
 
 KeyboardState SimulatedKeyboard::state() const

@@ -1,6 +1,7 @@
 #include "XmlStoreCache.h"
 
 #include "XmlStoreText.h"
+#include "io/DrovikFileIo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSaveFile>
 
 #include <memory>
@@ -83,6 +85,7 @@ struct Cache {
     QMutex mutex;
     QHash<QString, QString> keyOfPath; // path as given -> canonical key
     QHash<QString, std::shared_ptr<Entry>> entries;
+    QSet<QString> tidiedFolders;
     std::function<void(QSaveFile &)> beforeCommit;
 };
 
@@ -93,6 +96,8 @@ Cache &cache()
 }
 
 constexpr int MaxCachedFiles = 64;
+// How long a save waits for another process's save in the same folder.
+constexpr int FolderLockWaitMs = 5000;
 
 QString canonicalKey(const QString &path)
 {
@@ -116,6 +121,23 @@ void evictUnused(Cache &c)
     c.keyOfPath.clear();
 }
 
+// The first time this process uses a folder, the save files that a killed
+// process left there go. Only when no save of another process is under way
+// (it holds the folder's lock); otherwise the next first use tries again.
+void tidyFolderOnce(Cache &c, const QString &folder)
+{
+    if (c.tidiedFolders.contains(folder) || !QFileInfo(folder).isDir())
+        return;
+    const drovik::io::FolderLock lock(folder, 0);
+    if (!lock.isLocked())
+        return;
+    const int removed = drovik::io::removeStaleSaveFiles(folder, QStringLiteral(".xml"));
+    if (removed > 0)
+        qCDebug(lcDrovikXml).noquote() << "XML store: removed" << removed
+                                         << "unfinished save file(s) from" << folder;
+    c.tidiedFolders.insert(folder);
+}
+
 std::shared_ptr<Entry> entryFor(const QString &path)
 {
     Cache &c = cache();
@@ -130,6 +152,7 @@ std::shared_ptr<Entry> entryFor(const QString &path)
         slot = std::make_shared<Entry>();
         slot->path = key;
         slot->nativePath = QFile::encodeName(key);
+        tidyFolderOnce(c, QFileInfo(key).absolutePath());
     }
     std::shared_ptr<Entry> entry = slot;
     evictUnused(c);
@@ -142,41 +165,41 @@ void load(Entry &entry)
     entry.document = StoreDocument();
     entry.problem.clear();
 
-    QFile file(entry.path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        entry.state = statPath(entry.nativePath);
-        if (!entry.state.exists) {
-            entry.status = Status::Missing;
-            entry.problem = QStringLiteral("no such file");
-        } else {
-            entry.status = Status::Inaccessible;
-            entry.problem = QStringLiteral("cannot open: %1").arg(file.errorString());
-            qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
-                                             << entry.problem;
-        }
-        return;
-    }
+    QByteArray data;
+    QString problem;
     struct stat st;
-    if (::fstat(file.handle(), &st) == 0)
+    const drovik::io::ReadStatus read =
+        drovik::io::readRegularFile(entry.path, DROVIK_XML_MAX_FILE_BYTES, &data, &problem, &st);
+    switch (read) {
+    case drovik::io::ReadStatus::Ok:
         entry.state = FileState::of(st);
-    else
+        break;
+    case drovik::io::ReadStatus::Missing:
         entry.state = statPath(entry.nativePath);
-
-    if (entry.state.size > DROVIK_XML_MAX_FILE_BYTES) {
+        entry.status = entry.state.exists ? Status::Inaccessible : Status::Missing;
+        entry.problem = entry.state.exists ? problem : QStringLiteral("no such file");
+        return;
+    case drovik::io::ReadStatus::TooLarge:
+        // Read, but not a store: moved aside by the next write.
+        entry.state = statPath(entry.nativePath);
         entry.status = Status::Unreadable;
-        entry.problem = QStringLiteral("file is larger than %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES);
-        qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-"
-                                         << entry.problem;
+        entry.problem = QStringLiteral("file %1").arg(problem);
+        qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-" << entry.problem;
+        return;
+    case drovik::io::ReadStatus::NotRegular:
+    case drovik::io::ReadStatus::Failed:
+        entry.state = statPath(entry.nativePath);
+        entry.status = Status::Inaccessible;
+        entry.problem = problem;
+        qCDebug(lcDrovikXml).noquote() << "XML store: cannot read" << entry.path << "-" << entry.problem;
         return;
     }
-    const QByteArray data = file.read(DROVIK_XML_MAX_FILE_BYTES + 1);
+
     QString error;
     bool tooNew = false;
     QStringList skipped;
     StoreDocument document;
-    if (data.size() > DROVIK_XML_MAX_FILE_BYTES) {
-        error = QStringLiteral("file is larger than %1 bytes").arg(DROVIK_XML_MAX_FILE_BYTES);
-    } else if (readDocument(data, &document, &error, &tooNew, &skipped)) {
+    if (readDocument(data, &document, &error, &tooNew, &skipped)) {
         entry.status = Status::Ok;
         entry.document = std::move(document);
         for (const QString &reason : qAsConst(skipped))
@@ -214,6 +237,13 @@ bool commit(Entry &entry, const QByteArray &data, StoreDocument &&document, QStr
         QMutexLocker locker(&cache().mutex);
         hook = cache().beforeCommit;
     }
+    // The store made its files itself: a link or a special file in their
+    // place is not followed.
+    const QString refusal = drovik::io::refusalToReplace(entry.path);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
     QSaveFile file(entry.path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot open for writing: %1").arg(file.errorString());
@@ -226,10 +256,8 @@ bool commit(Entry &entry, const QByteArray &data, StoreDocument &&document, QStr
     }
     if (hook)
         hook(file);
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot save: %1").arg(file.errorString());
+    if (!drovik::io::commitSaveFile(file, error))
         return false;
-    }
     entry.state = statPath(entry.nativePath);
     entry.loaded = true;
     entry.status = Status::Ok;
@@ -276,6 +304,14 @@ bool writeStore(const char *path, const char *operation,
     }
     const std::shared_ptr<Entry> entry = entryFor(filePath);
     QMutexLocker locker(&entry->mutex);
+    // Another copy of the program may change the file too: the whole
+    // read-modify-write holds the folder's lock, and reads the file again
+    // when it changed on disk.
+    const drovik::io::FolderLock folderLock(QFileInfo(entry->path).absolutePath(), FolderLockWaitMs);
+    if (!folderLock.isLocked()) {
+        logFailure(operation, entry->path, folderLock.errorString());
+        return false;
+    }
     refresh(*entry);
     if (entry->status == Status::TooNew) {
         logFailure(operation, entry->path,
@@ -337,6 +373,11 @@ int createStoreFile(const char *path, const char *operation)
     }
     const std::shared_ptr<Entry> entry = entryFor(filePath);
     QMutexLocker locker(&entry->mutex);
+    const drovik::io::FolderLock folderLock(QFileInfo(entry->path).absolutePath(), FolderLockWaitMs);
+    if (!folderLock.isLocked()) {
+        logFailure(operation, entry->path, folderLock.errorString());
+        return -1;
+    }
     refresh(*entry);
     switch (entry->status) {
     case Status::Ok:
@@ -365,6 +406,7 @@ void resetCacheForTesting()
     QMutexLocker locker(&c.mutex);
     c.entries.clear();
     c.keyOfPath.clear();
+    c.tidiedFolders.clear();
 }
 
 void setBeforeCommitHookForTesting(std::function<void(QSaveFile &)> hook)

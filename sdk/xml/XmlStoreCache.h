@@ -2,8 +2,15 @@
 // One in-memory model per store file, keyed by the file's canonical path.
 // A model is loaded on first use and reloaded when the file's identity,
 // size or times change on disk. Every call on a file holds that file's
-// lock; writes go through QSaveFile and only replace the model when the
-// new file is in place.
+// lock; writes go through QSaveFile, checked to the end, and only replace
+// the model when the new file is in place. Each write also holds the lock
+// of the file's folder, which every process of the program shares, and
+// reads the file again under it when another process changed it.
+//
+// Only regular files are read, and never more than
+// DROVIK_XML_MAX_FILE_BYTES; a link in place of a store file is not
+// written through. The first use of a folder removes the save files that a
+// killed process left there.
 
 #include "XmlStoreModel.h"
 

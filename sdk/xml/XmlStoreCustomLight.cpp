@@ -172,6 +172,8 @@ void writeCustomLightScheme(XmlWriter &xml, const CustomLightScheme &scheme)
 bool readCustomLightList(const QByteArray &data, int schemeIndex, QVector<CustomLightKey> *keys,
                          QString *error, QStringList *skipped)
 {
+    if (!checkXmlBounds(data, error))
+        return false;
     QXmlStreamReader xml(data);
     ReadContext context(xml, false);
     bool tooNew = false;

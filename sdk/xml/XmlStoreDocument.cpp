@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace DrovikXml {
 
 namespace {
@@ -102,6 +104,83 @@ const Profile *StoreDocument::profile(int index) const
 
 // ---------------------------------------------------------------------------
 
+bool checkXmlBounds(const QByteArray &data, QString *error)
+{
+    const char *p = data.constData();
+    const char *const end = p + data.size();
+    int line = 1;
+    int elements = 0;
+    // Moves p past the next occurrence of marker; false at the end of data.
+    const auto skipPast = [&](const char *marker) {
+        const int length = int(std::strlen(marker));
+        for (; p + length <= end; ++p) {
+            if (*p == '\n')
+                ++line;
+            if (std::memcmp(p, marker, size_t(length)) == 0) {
+                p += length;
+                return true;
+            }
+        }
+        p = end;
+        return false;
+    };
+    while (p < end) {
+        if (*p == '\n')
+            ++line;
+        if (*p++ != '<' || p >= end)
+            continue;
+        if (*p == '!') {
+            if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
+                skipPast("-->");
+            } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+                skipPast("]]>");
+            } else {
+                *error = QStringLiteral("document type declarations are not accepted (line %1)").arg(line);
+                return false;
+            }
+            continue;
+        }
+        if (*p == '?') {
+            skipPast("?>");
+            continue;
+        }
+        if (*p == '/') {
+            skipPast(">");
+            continue;
+        }
+        if (++elements > MaxElements) {
+            *error = QStringLiteral("the file holds more than %1 elements").arg(MaxElements);
+            return false;
+        }
+        // A start tag: each attribute has one '=' outside its quoted value.
+        const int tagLine = line;
+        int attributes = 0;
+        char quote = 0;
+        for (; p < end; ++p) {
+            const char c = *p;
+            if (c == '\n')
+                ++line;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                if (++attributes > MaxAttributesPerElement) {
+                    *error = QStringLiteral("an element has more than %1 attributes (line %2)")
+                                 .arg(MaxAttributesPerElement)
+                                 .arg(tagLine);
+                    return false;
+                }
+            } else if (c == '>') {
+                ++p;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 bool openRoot(QXmlStreamReader &xml, const char *rootName, const char *what, QString *error)
 {
     while (!xml.atEnd()) {
@@ -157,6 +236,8 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
                   bool *versionTooNew, QStringList *skipped)
 {
     *versionTooNew = false;
+    if (!checkXmlBounds(data, error))
+        return false;
     QXmlStreamReader xml(data);
     ReadContext context(xml, false);
 

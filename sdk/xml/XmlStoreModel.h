@@ -187,6 +187,19 @@ private:
     QString m_problem;
 };
 
+// Most attributes one element may have, and most elements a file may hold.
+// Store files stay far below both (an element has at most sixteen
+// attributes; ten full profiles hold some tens of thousands of elements).
+// The XML reader checks attributes for duplicates pair by pair, so an
+// element with hundreds of thousands of them would take minutes.
+constexpr int MaxAttributesPerElement = 32;
+constexpr int MaxElements = 500000;
+// A quick look through the raw text before the XML reader gets it: false
+// with error set when an element has more than MaxAttributesPerElement
+// attributes, the file has more than MaxElements elements or a document
+// type declaration. Linear in the size of data.
+bool checkXmlBounds(const QByteArray &data, QString *error);
+
 // Shared by the document readers: move to the root element (a DTD is
 // refused) and check that it is named rootName; read its version attribute
 // (tooNew tells a newer version apart); read to the end of the document.

@@ -3,8 +3,8 @@
 
 #include "XmlStoreOps.h"
 #include "XmlStoreText.h"
+#include "io/DrovikFileIo.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -224,6 +224,8 @@ void writeProfile(XmlWriter &xml, const Profile &profile)
 bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QString *model,
                          QString *error)
 {
+    if (!checkXmlBounds(data, error))
+        return false;
     QXmlStreamReader xml(data);
     ReadContext context(xml, true);
     bool tooNew = false;
@@ -244,18 +246,21 @@ bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QS
             continue;
         }
         int profileIndex = 0;
-        if (found || !parseInt(xml.attributes().value(QLatin1String("index")).toString(), 0, MaxIndex,
-                               &profileIndex)
-            || profileIndex != index) {
+        if ((found && index >= 0)
+            || !parseInt(xml.attributes().value(QLatin1String("index")).toString(), 0, MaxIndex,
+                         &profileIndex)
+            || (index >= 0 && profileIndex != index)) {
             xml.skipCurrentElement();
             continue;
         }
+        // A negative index takes the file's last profile.
         found = readProfile(context, profile);
     }
     if (!finishDocument(xml, error))
         return false;
     if (!found) {
-        *error = QStringLiteral("the file holds no profile %1").arg(index);
+        *error = index >= 0 ? QStringLiteral("the file holds no profile %1").arg(index)
+                            : QStringLiteral("the file holds no profile");
         return false;
     }
     return true;
@@ -456,19 +461,17 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
             *refusal = ok ? DROVIK_IMPORT_ACCEPTED : reason;
         return ok;
     };
-    int index = 0;
-    if (!profileIndexArg(profileIndex, op, path, &index))
+    int index = -1;
+    if (profileIndex && !profileIndexArg(profileIndex, op, path, &index))
         return done(false);
     const QString sourcePath = argPath(sourceFile);
-    QFile file(sourcePath);
-    if (sourcePath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return done(refused(DROVIK_IMPORT_BAD_FILE,
-                            QStringLiteral("cannot open %1: %2").arg(sourcePath, file.errorString())));
-    if (file.size() > DROVIK_XML_MAX_FILE_BYTES)
-        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1 is larger than %2 bytes")
-                                                        .arg(sourcePath)
-                                                        .arg(DROVIK_XML_MAX_FILE_BYTES)));
-    const QByteArray data = file.read(DROVIK_XML_MAX_FILE_BYTES);
+    if (sourcePath.isEmpty())
+        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("no source file given")));
+    QByteArray data;
+    QString readError;
+    if (drovik::io::readRegularFile(sourcePath, DROVIK_XML_MAX_IMPORT_BYTES, &data, &readError)
+        != drovik::io::ReadStatus::Ok)
+        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1 %2").arg(sourcePath, readError)));
 
     Profile profile;
     QString model, error;

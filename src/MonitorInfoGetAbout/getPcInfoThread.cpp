@@ -166,35 +166,69 @@ pcSensorValues *getPcInfoThread::copySensorValues(pcSensorValues *values) const
 
 void getPcInfoThread::stop()
 {
-    {
-        QMutexLocker lock(&m_waitMutex);
-        m_running = false;
-        m_wake.wakeAll();
-    }
+    requestStop();
     wait();
+}
+
+void getPcInfoThread::requestStop()
+{
+    QMutexLocker lock(&m_waitMutex);
+    m_running = false;
+    m_wake.wakeAll();
+}
+
+void getPcInfoThread::setSweepWanted(bool wanted)
+{
+    QMutexLocker lock(&m_waitMutex);
+    m_sweepWanted = wanted;
+    m_wake.wakeAll();
+}
+
+bool getPcInfoThread::isSleepingUntilWanted() const
+{
+    QMutexLocker lock(&m_waitMutex);
+    return m_sleepingUntilWanted;
 }
 
 void getPcInfoThread::run()
 {
     bool loadPending = true;
     while (m_running) {
+        bool resumed = false;
+        bool wanted = false;
         {
             QMutexLocker lock(&m_waitMutex);
             if (!m_running)
                 break;
-            m_wake.wait(&m_waitMutex, kTurnMs);
+            if (loadPending || m_sweepWanted) {
+                m_wake.wait(&m_waitMutex, kTurnMs);
+            } else {
+                m_sleepingUntilWanted = true;
+                while (m_running && !m_sweepWanted)
+                    m_wake.wait(&m_waitMutex);
+                m_sleepingUntilWanted = false;
+                resumed = true;
+            }
             if (!m_running)
                 break;
+            wanted = m_sweepWanted;
         }
         if (loadPending) {
             loadPending = false;
             onStartInitSdkLater();
             if (!m_libraryReady)
                 break; // no source now means none later: nothing to sweep
+        } else if (resumed) {
+            // The CPU load is the busy share between two readings: the first
+            // sweep after a pause comes a turn after this base reading.
+            cpuUsage();
+            continue;
         }
-        if (m_libraryReady)
+        if (wanted)
             getSensorInfo();
     }
+    QMutexLocker lock(&m_waitMutex);
+    m_sleepingUntilWanted = true;
 }
 
 void getPcInfoThread::onStartInitSdkLater()

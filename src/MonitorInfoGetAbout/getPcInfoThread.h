@@ -2,6 +2,8 @@
 // The PC sensor reader: a thread that reads the computer's sensors about
 // once a second and keeps thirteen values (CPU and GPU temperature, load,
 // clock, power and fan, drive and board temperature, memory clock).
+// The sensor files cannot be waited on, so they are read only while someone
+// wants the values (setSweepWanted); otherwise the thread sleeps until then.
 //
 // On Linux the values come from the kernel: hwmon chips under
 // /sys/class/hwmon, CPU time from /proc/stat, the clock from cpufreq and the
@@ -43,6 +45,15 @@ public:
 
     // Ends the run loop (at once, also during its wait) and joins the thread.
     void stop();
+    // Ends the run loop without waiting for it (quit; stop() joins).
+    void requestStop();
+
+    // Whether the run loop sweeps once a second (true) or sleeps until it is
+    // wanted again. May be called before the start and from any thread.
+    void setSweepWanted(bool wanted);
+    // True while the run loop sleeps without a time limit: nobody wants the
+    // values, or there is no sensor to read (tests).
+    bool isSleepingUntilWanted() const;
 
     // One sweep over every sensor; the run loop calls it once a second
     // after a successful start.
@@ -76,6 +87,8 @@ private:
     mutable QMutex m_valuesMutex;
     pcSensorValues m_values;
     std::atomic<bool> m_running{true};
-    QMutex m_waitMutex;
+    mutable QMutex m_waitMutex;
     QWaitCondition m_wake;
+    bool m_sweepWanted = true;          // guarded by m_waitMutex
+    bool m_sleepingUntilWanted = false; // guarded by m_waitMutex
 };

@@ -124,14 +124,43 @@ int MainHidInterFace::hidApi_Open(const QString &path)
 
 int MainHidInterFace::hidApi_Write(const unsigned char *report)
 {
-    if (!m_isOpened || !report)
+    return hidApi_Write(report, nullptr);
+}
+
+int MainHidInterFace::hidApi_Write(const unsigned char *report, const std::shared_ptr<HidWriteTracker> &tracker)
+{
+    if (!report)
         return -1;
     {
+        // Checked under the queue's lock: once the loop has ended and given
+        // up the tracked commands, nothing is queued any more.
         QMutexLocker lock(&m_cmdMutex);
-        m_cmdQueue.append(reportCopy(report));
+        if (!m_isOpened)
+            return -1;
+        m_cmdQueue.append({reportCopy(report), tracker});
+        if (tracker)
+            tracker->reportQueued();
     }
     CDrovikHid_HidWakeUp(m_hidHandle);
     return 0;
+}
+
+void MainHidInterFace::dropTrackedCommands()
+{
+    QList<std::shared_ptr<HidWriteTracker>> dropped;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        for (auto it = m_cmdQueue.begin(); it != m_cmdQueue.end();) {
+            if (it->tracker) {
+                dropped.append(it->tracker);
+                it = m_cmdQueue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const std::shared_ptr<HidWriteTracker> &tracker : qAsConst(dropped))
+        tracker->reportDone(false);
 }
 
 int MainHidInterFace::frameLimit() const
@@ -191,6 +220,7 @@ int MainHidInterFace::hidApi_Close()
     CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
     if (QThread::currentThread() != this)
         wait();
+    dropTrackedCommands();
     if (handle)
         CDrovikHid_Close(handle);
     m_hidHandle = 0;
@@ -199,6 +229,16 @@ int MainHidInterFace::hidApi_Close()
         m_ShakeHandsRunNum = 0;
     }
     return 0;
+}
+
+void MainHidInterFace::requestStop()
+{
+    m_shakeHandsTimer->stop();
+    const int handle = m_hidHandle;
+    m_isOpened = false;
+    if (handle)
+        CDrovikHid_HidWakeUp(handle);
+    CDrovikHid_highPrecisionTimerStop(m_pacingTimer);
 }
 
 bool MainHidInterFace::isOpened() const
@@ -224,6 +264,14 @@ void MainHidInterFace::onShakeHandsRuning()
     if (hidApi_Write(handshake) < 0)
         qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
                            << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+}
+
+int MainHidInterFace::readReport(int handle, unsigned char *buffer)
+{
+    // A short report leaves the rest of the buffer zero: nothing beyond what
+    // the device sent is passed on.
+    std::memset(buffer, 0, kReportSize);
+    return m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
 }
 
 bool MainHidInterFace::nothingToWrite()
@@ -256,27 +304,43 @@ void MainHidInterFace::run()
             m_clock->pace(m_pacingTimer);
             continue;
         }
+        // A turn ends with a pacing period; a write turn that wrote nothing
+        // needs none: the reports written stay two periods apart, and an
+        // idle keyboard costs two wake-ups fewer per report.
+        bool pace = true;
         if (!m_readTurn) {
-            QByteArray report;
+            QueuedCommand command;
             {
                 QMutexLocker lock(&m_cmdMutex);
                 if (!m_cmdQueue.isEmpty())
-                    report = m_cmdQueue.takeFirst();
+                    command = m_cmdQueue.takeFirst();
             }
+            QByteArray &report = command.report;
             if (report.isNull()) {
                 QMutexLocker lock(&m_lightMutex);
                 if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
                     report = m_lightQueue.takeFirst();
             }
+            pace = !report.isNull();
+            int written = -1;
             if (!report.isNull() && m_isOpened)
-                CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
-                                        m_hidPathLatin1.constData());
+                written = CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                                                  m_hidPathLatin1.constData());
+            if (command.tracker)
+                command.tracker->reportDone(written > 0);
             m_readTurn = true;
         } else {
-            // A short report leaves the rest of the buffer zero: nothing
-            // beyond what the device sent is passed on.
-            std::memset(buffer, 0, sizeof buffer);
-            const int n = m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
+            int n = readReport(handle, buffer);
+            if (n == 0 && nothingToWrite()) {
+                // Idle: sleep until a report comes in or one is queued (a
+                // queued report, a completed light frame and close all wake
+                // the wait). A report that came in is read in this same turn.
+                const int waited = CDrovikHid_HidWaitForInput(handle, kIdleWaitMs);
+                if (waited > 0)
+                    n = readReport(handle, buffer);
+                else if (waited < 0)
+                    n = -1;
+            }
             if (n > 0) {
                 const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
                 // The serial number goes out as read: a cut reply must not
@@ -285,13 +349,6 @@ void MainHidInterFace::run()
                     emit sigHidSnGetOver(copy.left(n), m_strHidName);
                 else
                     emit sigHidDataArrived(copy, n, m_deviceIndex);
-            } else if (n == 0 && nothingToWrite()) {
-                // Idle: sleep until a report comes in or one is queued.
-                if (CDrovikHid_HidWaitForInput(handle, kIdleWaitMs) < 0 && m_isOpened) {
-                    qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
-                                         << m_strHidName << m_strHidPath;
-                    m_isOpened = false;
-                }
             } else if (n < 0 && m_isOpened) {
                 qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
                                      << m_strHidName << m_strHidPath;
@@ -299,6 +356,8 @@ void MainHidInterFace::run()
             }
             m_readTurn = false;
         }
-        m_clock->pace(m_pacingTimer);
+        if (pace)
+            m_clock->pace(m_pacingTimer);
     }
+    dropTrackedCommands();
 }

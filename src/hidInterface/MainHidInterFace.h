@@ -9,6 +9,7 @@
 // handle is closed.
 
 #include "hidInterface/HidTransportClock.h"
+#include "hidInterface/HidWriteTracker.h"
 
 #include "drovikSdkTimer.h"
 
@@ -37,12 +38,18 @@ public:
     int hidApi_Open(const QString &path);
     // Queues a copy of a 64-byte command report: 0, or -1 when not open.
     int hidApi_Write(const unsigned char *report);
+    // The same, and the tracker learns whether the report was written (a
+    // report still queued when the transport closes was not).
+    int hidApi_Write(const unsigned char *report, const std::shared_ptr<HidWriteTracker> &tracker);
     // Offers a copy of a 64-byte light report to the frame gate: 0 queued (or
     // dropped while light writing is off), 1 dropped because the frame being
     // written is complete, -1 not open.
     int hidApi_WriteLight(const unsigned char *report);
     // Stops and joins the thread, then closes the device. Always 0.
     int hidApi_Close();
+    // Quit: ends the loop and the handshake at once, without waiting for the
+    // thread; hidApi_Close or the destructor joins it and closes the device.
+    void requestStop();
     bool isOpened() const;
     void setLightWriteEnabled(bool enabled);
 
@@ -53,7 +60,10 @@ public:
     QString lastOpenErrorText() const { return m_lastOpenErrorText; }
 
     // How long the loop may idle on an open device before it looks again.
-    static constexpr int kIdleWaitMs = 500;
+    // Everything it waits for wakes it (a report in, a report queued, a
+    // close), so this only bounds a wake-up that got lost; the handshake
+    // comes every second anyway.
+    static constexpr int kIdleWaitMs = 10000;
 
 public slots:
     void onShakeHandsRuning();
@@ -69,8 +79,19 @@ protected:
     void run() override;
 
 private:
+    struct QueuedCommand
+    {
+        QByteArray report;
+        std::shared_ptr<HidWriteTracker> tracker;
+    };
+
     int frameLimit() const;
+    // One non-blocking read into the 64-byte buffer: its length, 0, or -1.
+    int readReport(int handle, unsigned char *buffer);
     bool nothingToWrite();
+    // The tracked commands that will not be written any more count as not
+    // written.
+    void dropTrackedCommands();
 
     highPrecisionTimerStu m_pacingTimer{};
     const int m_deviceIndex;
@@ -85,7 +106,7 @@ private:
     bool m_readTurn = false;
     bool m_lightFrameCollecting = false; // guarded by m_lightMutex
     QMutex m_cmdMutex;
-    QList<QByteArray> m_cmdQueue;
+    QList<QueuedCommand> m_cmdQueue;
     QMutex m_lightMutex;
     QList<QByteArray> m_lightQueue;
     int m_lastLightStamp = 0;  // guarded by m_lightMutex

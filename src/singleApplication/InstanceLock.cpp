@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +61,7 @@ bool InstanceLock::tryLock()
         m_error.clear();
         return true;
     }
+    m_heldByAnother = m_lock->error() == QLockFile::LockFailedError;
     switch (m_lock->error()) {
     case QLockFile::LockFailedError:
         m_error = QStringLiteral("another copy holds %1").arg(m_path);
@@ -65,7 +70,7 @@ bool InstanceLock::tryLock()
         m_error = QStringLiteral("no permission to create %1").arg(m_path);
         break;
     default:
-        m_error = QStringLiteral("cannot create %1").arg(m_path);
+        m_error = QStringLiteral("cannot create %1: the disk may be full or the folder unusable").arg(m_path);
         break;
     }
     return false;
@@ -99,4 +104,43 @@ QString InstanceLock::channelPath(const QString &name)
     if (folder.isEmpty())
         return QString();
     return QDir(folder).filePath(QStringLiteral("%1-%2.socket").arg(name, userSuffix()));
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+DataFolderLock::Result DataFolderLock::tryLock(const QString &folder)
+{
+    if (m_fd >= 0)
+        return Taken;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        m_error = QStringLiteral("cannot create the data folder %1").arg(folder);
+        return Failed;
+    }
+    // An empty file of its own (making it needs no free space, only an
+    // entry): the store takes locks on its own folders, never on this file.
+    const QString path = QDir(folder).filePath(QStringLiteral(".instance.lock"));
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        m_error = QStringLiteral("cannot open %1 (%2)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            m_error = QStringLiteral("another copy uses the data folder %1").arg(folder);
+            return HeldByAnother;
+        }
+        m_error = QStringLiteral("cannot lock the data folder %1 (%2)")
+                      .arg(folder, QString::fromLocal8Bit(std::strerror(err)));
+        return Failed;
+    }
+    m_fd = fd;
+    m_error.clear();
+    return Taken;
 }

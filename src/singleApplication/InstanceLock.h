@@ -19,11 +19,12 @@ public:
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // Takes the lock without waiting. False when another live copy holds it,
-    // and also when the lock cannot be created at all (errorString() says
-    // why).
+    // Takes the lock without waiting. False when another live copy holds it
+    // (heldByAnother()), and also when the lock cannot be created at all: a
+    // full disk, an unusable runtime folder (errorString() says why).
     bool tryLock();
     bool isLocked() const;
+    bool heldByAnother() const { return m_heldByAnother; }
     QString errorString() const { return m_error; }
     QString lockFilePath() const { return m_path; }
 
@@ -39,4 +40,29 @@ private:
     QString m_path;
     QString m_error;
     QLockFile *m_lock = nullptr;
+    bool m_heldByAnother = false;
+};
+
+// The lock every first copy also takes on the user's data folder. Copies
+// that meet in different runtime folders cannot hand over to each other,
+// but must still never work side by side on the same settings and
+// profiles. The lock is on an empty file in the folder: taking it needs no
+// free space, and it goes with the process however that ends.
+class DataFolderLock
+{
+public:
+    enum Result { Taken, HeldByAnother, Failed };
+
+    DataFolderLock() = default;
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock &) = delete;
+    DataFolderLock &operator=(const DataFolderLock &) = delete;
+
+    // Creates the folder when it is missing.
+    Result tryLock(const QString &folder);
+    QString errorString() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_error;
 };

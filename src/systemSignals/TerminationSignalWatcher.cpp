@@ -26,7 +26,8 @@ void onTerminationSignal(int sig)
     errno = savedErrno;
 }
 
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+// SIGHUP: the terminal or session that started the program went away.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 } // namespace
 

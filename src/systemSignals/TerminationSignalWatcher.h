@@ -1,5 +1,5 @@
 #pragma once
-// Turns SIGTERM and SIGINT into a clean quit through the event loop.
+// Turns SIGTERM, SIGINT and SIGHUP into a clean quit through the event loop.
 //
 // The signal handler only writes the signal number into a socket pair; a
 // QSocketNotifier reads it on the interface thread and asks the application
@@ -18,7 +18,7 @@ public:
     explicit TerminationSignalWatcher(QObject *parent = nullptr);
     ~TerminationSignalWatcher() override;
 
-    // Catches SIGTERM and SIGINT from now on; a signal that comes before a
+    // Catches SIGTERM, SIGINT and SIGHUP from now on; a signal that comes before a
     // watcher is installed waits for it. Needs no application object, so
     // main() calls it before building one.
     static bool catchSignals();

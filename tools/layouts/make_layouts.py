@@ -96,7 +96,12 @@ _k(-10, "Fn", -1)
 for i, lab in enumerate(["Knob", "Mute", "Play", "Prev", "Next"]):
     _k(601 + i, lab, None)
 
-PLACEHOLDERS = [981, 984, 986, 987, 988, 998, 999, 2350, 2360]
+# Virtual keys the soft keyboard gives keys that have none of their own. The
+# two Enter keys share the virtual key 13 and are told apart by the hook's
+# extended flag: the main Enter is entered as 999 and the keypad's as 998,
+# the form in which the key capture and the macro recorder look keys up.
+ENTER_KEYS = {40: 999, 88: 998}
+PLACEHOLDERS = [981, 984, 986, 987, 988, 989, 2350, 2360]
 
 # Row 07 of every keyboard layout: the international and language keys.
 ROW07_CODES = [137, 50, 100, 135, 139, 145, 144, 138, 136]
@@ -440,7 +445,9 @@ def soft_keyboard(outdir):
     def cell(x, y, w, h, code, vk=None):
         lab, kvk = KEYS[code]
         if vk is None:
-            if kvk is None or code == 88:
+            if code in ENTER_KEYS:
+                vk = ENTER_KEYS[code]
+            elif kvk is None:
                 vk = PLACEHOLDERS[ph[0]]
                 ph[0] += 1
             else:

@@ -1,10 +1,11 @@
 #include "ui/mainwidget/DAutoStart.h"
 
+#include "util/saveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -96,17 +97,10 @@ bool DAutoStart::enable(const QString &programName, const QString &programPath, 
         *error = QStringLiteral("cannot create the folder %1").arg(folder);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    file.write(entryContent(programName, programPath));
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    // A save that a kill cut short leaves its temporary file beside the
+    // entry; only this program writes there.
+    removeStaleSaveFiles(folder, QFileInfo(path).fileName());
+    return saveFileContent(path, entryContent(programName, programPath), error);
 }
 
 bool DAutoStart::disable(const QString &programName, QString *error)

@@ -2,6 +2,8 @@
 
 #include "ui/mainwidget/DMainSdkAccess.h"
 
+#include "drovikSdkFirmware.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -127,14 +129,5 @@ int DHidIdMatch::findSupportedEntry(const QList<DSupportedHidId> &table, quint16
 
 bool DHidIdMatch::isBootLoader(quint16 vendorId, quint16 productId)
 {
-    static const struct
-    {
-        quint16 vendorId;
-        quint16 productId;
-    } bootLoaders[] = {{0x0416, 0x3F00}, {0x1FC9, 0xF7DF}, {0x0416, 0x3F01}, {0x2E3C, 0x2F00}};
-    for (const auto &ids : bootLoaders) {
-        if (ids.vendorId == vendorId && ids.productId == productId)
-            return true;
-    }
-    return false;
+    return CDrovikHid_IsChipBootLoaderId(vendorId, productId);
 }

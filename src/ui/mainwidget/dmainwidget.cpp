@@ -5,11 +5,15 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
+#include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
 #include "ui/mainwidget/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/dsettingsdia.h"
+#include "util/settingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +99,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
 
     DDataManager *dm = DDataManager::instance();
     ui->setupUi(this);
+    StartupTrace::mark("main window form");
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     mainWidgetInstance = this;
@@ -152,15 +157,21 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     userSettings->setIniCodec("UTF-8");
     writeFirstRunDefaults();
 
+    // The tray icon comes after the first frame (finishStart); its menu is
+    // there from the start.
     qDebug() << "1.CreatTrayIcon  and  registerDevice";
-    createTrayIcon();
+    createTrayMenu();
     registerDevice();
+    StartupTrace::mark("device events");
 
     qDebug() << "2.Init Drovik Sdk";
     initDrovikSdk();
+    StartupTrace::mark("SDK and its stores");
 
     qDebug() << "3.Init Widgets";
     initWidgets();
+    StartupTrace::mark("device page");
+    initOnlineUpdate();
 
     hardwareSensingView = new DHardwareSensingInfoView(this);
     hardwareSensingView->hide();
@@ -182,6 +193,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     const int themeIndex = userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
     qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
     onChangAppTheme(themeIndex);
+    StartupTrace::mark("theme applied");
 
     mousePointTimer = new QTimer(this);
     connect(mousePointTimer, &QTimer::timeout, this, &DMainWidget::onGetMousePoint_Timer);
@@ -194,10 +206,25 @@ DMainWidget::~DMainWidget()
     // Hosted dialogs report their end to this window: they go first, while
     // the window can still hear it.
     qDeleteAll(findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+    // The parts below go after this body, while the window is no longer a
+    // main window: what they still report on the way (a device page whose
+    // discovery ends as its links go) must not reach it.
+    for (QObject *part : {static_cast<QObject *>(devicePage), static_cast<QObject *>(appCheck),
+                          static_cast<QObject *>(firmwareFlow)}) {
+        if (part)
+            disconnect(part, nullptr, this, nullptr);
+    }
     if (mainWidgetInstance == this)
         mainWidgetInstance = nullptr;
     delete userSettings;
     delete ui;
+}
+
+void DMainWidget::finishStart()
+{
+    startFinishQueued = true;
+    if (!trayIcon)
+        createTrayIcon();
 }
 
 void DMainWidget::writeFirstRunDefaults()
@@ -211,8 +238,7 @@ void DMainWidget::writeFirstRunDefaults()
         userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
         userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    userSettings->sync();
-    if (userSettings->status() != QSettings::NoError)
+    if (!syncSettingsFile(*userSettings))
         qDebug() << "User settings: cannot write the first-start values to" << userIniPath;
 }
 

@@ -11,6 +11,7 @@
 // tray, closing), dmainwidget_device.cpp (SDK start and device events) and
 // dmainwidget_update.cpp (the update flows' slots).
 
+#include "ui/mainwidget/AppOnlineUpdateAbout/DOnlineUpdateServices.h"
 #include "ui/mainwidget/DMainSdkAccess.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -27,11 +29,16 @@
 #include <memory>
 #include <optional>
 
+class DAppUpdateCheck;
 class DDevicePage;
+class DFirmwareUpdateFlow;
 class DHardwareSensingInfoView;
 class DHidHotplugMonitor;
 class DSeniorKeysPage;
+class DSettingsDia;
 class DSnapTapPage;
+class DUpdateAppInfromDia;
+class DUpdateFirmwareDia;
 class FTPManagerV2;
 class QAction;
 class QLabel;
@@ -40,6 +47,7 @@ class QPushButton;
 class QSettings;
 class QTimer;
 struct DHidHotplugEvent;
+struct appUpdateCheckResult;
 
 namespace Ui {
 class DMainWidget;
@@ -57,6 +65,7 @@ struct DMainWidgetServices
     std::function<void(int exitCode)> quitApplication;
     // Loads and installs an interface language; false when it cannot.
     std::function<bool(int languageIndex)> switchLanguage;
+    DOnlineUpdateServices onlineUpdate;
 
     static DMainWidgetServices systemDefaults();
 };
@@ -84,16 +93,30 @@ public:
     explicit DMainWidget(DMainWidgetServices services, QWidget *parent = nullptr);
     ~DMainWidget() override;
 
+    // What the first frame does not need (the tray icon) is set up after it:
+    // this runs once, after the window's first paint, or is called at once
+    // for a start hidden in the tray.
+    void finishStart();
+
+    // Quit: the keyboards' transports and the data manager's threads are
+    // told to end, all at once; what they use is taken down after they have
+    // been joined. Saves made so far are on disk already.
+    void stopWorkForQuit();
+
     // Called by the application object for every mouse move in the program:
     // sets the resize cursor for the pointer's place on the window.
     void checkCursorRegion(int globalX, int globalY);
 
-    // The firmware flow: true when it found a connected keyboard that can
-    // be upgraded and started the update for it.
-    bool dealWithHidUpgradeFirmwareListGet(int origin);
-    // The firmware flow arms this before it restarts a keyboard into its
-    // boot loader: only then does a boot-loader arrival start the flashing.
-    void armBootLoaderUpgrade(bool armed);
+    // Starts the firmware check of the connected keyboards (0 automatic,
+    // 1 asked for in the settings dialog); false when a check or an update
+    // runs. Its end opens the firmware update dialog when a keyboard can be
+    // updated.
+    bool dealWithHidUpgradeFirmwareListGet(int dealType);
+    // The online update's parts (dmainwidget_update.cpp).
+    DAppUpdateCheck *appUpdateCheck() const { return appCheck; }
+    DFirmwareUpdateFlow *firmwareUpdateFlow() const { return firmwareFlow; }
+    DUpdateAppInfromDia *appUpdateDialog() const;
+    DUpdateFirmwareDia *firmwareUpdateDialog() const;
 
     // The region of a pointer position, with the window's corners in the
     // same (global) coordinates; the rows of the edge table are tried in
@@ -177,6 +200,17 @@ private:
     // the event loop with the exit code.
     void quitProgram(int exitCode);
 
+    // online update (dmainwidget_update.cpp)
+    void initOnlineUpdate();
+    bool internetConnected() const;
+    void startAppUpdateCheck();
+    void onAppUpdateCheckFinished(const appUpdateCheckResult &result);
+    void answerUpdateRequest(DSettingsDia *dialog);
+    void openAppUpdateDialog(bool dimWindow);
+    void scheduleFirmwareCheck();
+    void onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels);
+    void bootLoaderDeviceArrived(const QString &path);
+
     // Entry points of the keyboard chip vendor's flashing library, which the
     // firmware flow calls; null while the library is not loaded.
     using VendorEntryPoint = void (*)();
@@ -223,9 +257,25 @@ private:
     QString likeName;
 
     std::unique_ptr<FTPManagerV2> ftpManager;
-    bool bootLoaderUpgradeArmed = false;
+
+    // application update
+    DAppUpdateCheck *appCheck = nullptr;
+    bool appCheckAtStartUp = false;   // the running check is the one after start-up
+    QString serverAppVersion;         // empty until a check has read one
+    QByteArray serverPackageDigest;
+    QPointer<DSettingsDia> pendingUpdateRequest;
+    QPointer<DUpdateAppInfromDia> appUpdateDia;
+    // firmware update
+    DFirmwareUpdateFlow *firmwareFlow = nullptr;
+    QPointer<DUpdateFirmwareDia> m_updateFirmwareDia;
+    QPointer<QWidget> m_updateFirmwareMask;
+    int m_dealType = 0;
+    int m_checkDealType = 0;
+    QPointer<DSettingsDia> firmwareCheckRequester;
+    QString lastBootLoaderPath;
 
     bool companyLinkFrameShown = false;
+    bool startFinishQueued = false;
     DHardwareSensingInfoView *hardwareSensingView = nullptr;
     int sensingColorType = 0;
 };

@@ -16,9 +16,6 @@ namespace {
 // The device page enumerates again a moment after the event, when the new
 // keyboard's other interfaces have come up too.
 constexpr int kDeviceSettleMs = 100;
-// A keyboard that restarted into its boot loader needs a moment before it
-// takes the image.
-constexpr int kBootLoaderSettleMs = 600;
 
 } // namespace
 
@@ -82,21 +79,8 @@ void DMainWidget::handleHotplugEvent(const DHidHotplugEvent &event)
         else
             QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
     }
-    if (event.added && bootLoader) {
-        // Flashing starts only when the user asked for a firmware update
-        // and the keyboard restarted into its boot loader for it.
-        if (bootLoaderUpgradeArmed) {
-            QTimer::singleShot(kBootLoaderSettleMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
-        } else {
-            qDebug() << "A keyboard boot loader arrived at" << path
-                     << "but no firmware update was asked for; it is left alone";
-        }
-    }
-}
-
-void DMainWidget::armBootLoaderUpgrade(bool armed)
-{
-    bootLoaderUpgradeArmed = armed;
+    if (event.added && bootLoader)
+        bootLoaderDeviceArrived(path);
 }
 
 void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)

@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/DThemeColor.h"
+#include "util/settingsFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -258,6 +260,10 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     painter.fillRect(companyLinkFrameShown ? QRect(0, h - 330, 20, 295) : QRect(0, h - 330, 228, 330), right);
     painter.end();
     QWidget::paintEvent(event);
+    if (!startFinishQueued) {
+        startFinishQueued = true;
+        QTimer::singleShot(0, this, &DMainWidget::finishStart);
+    }
 }
 
 // ---- title-bar buttons -----------------------------------------------------
@@ -361,14 +367,22 @@ void DMainWidget::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void DMainWidget::stopWorkForQuit()
+{
+    if (devicePage)
+        devicePage->stopForQuit();
+    DDataManager::instance()->requestStop();
+}
+
 void DMainWidget::quitProgram(int exitCode)
 {
+    stopWorkForQuit();
     close();
     // Stops the device page's work first (closeEvent), then the data
     // manager's threads, and writes the settings before the loop ends; the
     // rest goes with the objects as main() returns.
     if (userSettings)
-        userSettings->sync();
+        syncSettingsFile(*userSettings);
     DDataManager::instance()->shutdown();
     m_services.quitApplication(exitCode);
 }

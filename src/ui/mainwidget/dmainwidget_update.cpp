@@ -1,69 +1,331 @@
-// The main window's slots of the application and firmware updates. The
-// update flows themselves (server check, download, flashing) come with their
-// own change; until then the checks report that there is nothing to update.
+// The main window's part of the online update: the application version
+// check after start-up and on the settings dialog's request, the
+// application update dialog, the firmware check, the firmware update dialog
+// and the firmware update sessions it starts.
 
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
 
 #include <QDebug>
+#include <QSettings>
+
+namespace {
+
+// From the end of the application check to the firmware check, and from a
+// firmware check without request to its dialog.
+constexpr int kFirmwareCheckDelayMs = 1000;
+constexpr int kFirmwareDialogDelayMs = 1000;
+// A boot loader's device needs a moment before it is opened.
+constexpr int kBootLoaderArrivalSettleMs = 600;
+
+} // namespace
+
+void DMainWidget::initOnlineUpdate()
+{
+    DOnlineUpdateServices &update = m_services.onlineUpdate;
+    if (!update.clock)
+        update.clock = DDeviceWaitClock::system();
+    if (!update.internetConnected)
+        update.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
+    if (!update.transferOptions)
+        update.transferOptions = &updateServer::configuredTransferOptions;
+    if (!update.appDialog.quitApplication)
+        update.appDialog.quitApplication = [this] { quitProgram(0); };
+    if (!update.appDialog.internetConnected)
+        update.appDialog.internetConnected = update.internetConnected;
+
+    appCheck = new DAppUpdateCheck(this);
+    connect(appCheck, &DAppUpdateCheck::finished, this, &DMainWidget::onAppUpdateCheckFinished);
+
+    DFirmwareUpdateFlow::Services flowServices;
+    flowServices.clock = update.clock;
+    flowServices.internetConnected = update.internetConnected;
+    flowServices.transferOptions = update.transferOptions;
+    firmwareFlow = new DFirmwareUpdateFlow(flowServices, this);
+    connect(firmwareFlow, &DFirmwareUpdateFlow::checkFinished, this, &DMainWidget::onFirmwareCheckFinished);
+    connect(firmwareFlow, &DFirmwareUpdateFlow::keyboardLeftForBootLoader, this, [this](const QString &path) {
+        // The keyboard's normal interface is gone: the device page lets it go.
+        if (devicePage)
+            devicePage->theUSB_HaveChangedEvent(12, path);
+    });
+    connect(firmwareFlow, &DFirmwareUpdateFlow::keyboardBack, this, [this] {
+        if (devicePage)
+            devicePage->theUSB_HaveChangedEvent(11, QString());
+    });
+}
+
+DUpdateAppInfromDia *DMainWidget::appUpdateDialog() const
+{
+    return appUpdateDia;
+}
+
+DUpdateFirmwareDia *DMainWidget::firmwareUpdateDialog() const
+{
+    return m_updateFirmwareDia;
+}
+
+bool DMainWidget::internetConnected() const
+{
+    return m_services.onlineUpdate.internetConnected();
+}
+
+// ---- application version check --------------------------------------------------------
 
 void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 {
-    qDebug() << "Update check asked for by the device page: no update flow in this build yet";
+    DDataManager *dm = DDataManager::instance();
+    if (!dm->isSupportAppOnLineUpgrade() || !internetConnected()) {
+        qDebug() << "[SupportOnlineUpgrade!=OK Or Interner!=OK]";
+        qDebug() << "APP Version Checked [Over]";
+        scheduleFirmwareCheck();
+        return;
+    }
+    appCheckAtStartUp = true;
+    startAppUpdateCheck();
+}
+
+void DMainWidget::startAppUpdateCheck()
+{
+    DDataManager *dm = DDataManager::instance();
+    appCheck->setTransferOptions(m_services.onlineUpdate.transferOptions());
+    qDebug() << "Connect To Server [Start]";
+    if (!appCheck->start(dm->getFtpAccount(), dm->getAppId(), dm->getOnlineDownloadDir()))
+        qDebug() << "Connect To Server: a check runs already; its answer is awaited";
+}
+
+void DMainWidget::onAppUpdateCheckFinished(const appUpdateCheckResult &result)
+{
+    DDataManager *dm = DDataManager::instance();
+    const bool atStartUp = appCheckAtStartUp;
+    appCheckAtStartUp = false;
+    bool offered = false;
+    switch (result.status) {
+    case appUpdateCheckResult::ServerUnreachable:
+        // Only this check gives up: the next request tries again.
+        qDebug().noquote() << "The ftp Server [404] Not found:" << result.error;
+        break;
+    case appUpdateCheckResult::VersionFileMissing:
+        qDebug().noquote() << "Connect To Server [Start DownloadFile] Failed:" << result.error;
+        break;
+    case appUpdateCheckResult::VersionFileInvalid:
+        qDebug().noquote() << "Connect To Server: the version information file is refused:" << result.error;
+        break;
+    case appUpdateCheckResult::Ok: {
+        userSettings->sync();
+        const QString skipped =
+            userSettings->value(QStringLiteral("SkipAppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+        serverAppVersion = result.info.version;
+        serverPackageDigest = result.info.sha256;
+        dm->setAppUpgradeModel(result.info.upgradeModel);
+        qDebug().noquote() << "Server AppOnlineVersion:" << serverAppVersion << " SkipAppVersion:" << skipped
+                           << " strCurrentAppVersion:" << dm->getAppVersion()
+                           << " UpgradeModel:" << result.info.upgradeModel
+                           << (serverPackageDigest.isEmpty() ? "(no digest published)" : "(digest published)");
+        if (atStartUp && updateServer::offersUpdate(serverAppVersion, skipped, dm->getAppVersion())) {
+            openAppUpdateDialog(true);
+            offered = true;
+        }
+        break;
+    }
+    }
+    if (atStartUp) {
+        qDebug() << "APP Version Checked [Over]";
+        // Without a server there is nothing to fetch firmware from either.
+        if (!offered && result.status != appUpdateCheckResult::ServerUnreachable && dm->isVersionChecked())
+            scheduleFirmwareCheck();
+    }
+    if (pendingUpdateRequest) {
+        DSettingsDia *dialog = pendingUpdateRequest;
+        pendingUpdateRequest = nullptr;
+        if (result.status == appUpdateCheckResult::Ok)
+            answerUpdateRequest(dialog);
+        else
+            dialog->showUpdateServerUnreachable();
+    }
 }
 
 void DMainWidget::onUpdateApp()
 {
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
     DDataManager *dm = DDataManager::instance();
-    if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
+    if (!dm->isSupportAppOnLineUpgrade() || !internetConnected()) {
         if (dialog)
             dialog->showAppUpdateCheckResult(1);
         return;
     }
-    qDebug() << "Application update check: no update flow in this build yet, reporting no new version";
-    if (dialog)
-        dialog->showAppUpdateCheckResult(0);
+    if (serverAppVersion.isEmpty() || appCheck->isRunning()) {
+        // No version known yet (the check after start-up has not read one,
+        // or could not): ask the server now.
+        pendingUpdateRequest = dialog;
+        if (!appCheck->isRunning())
+            startAppUpdateCheck();
+        return;
+    }
+    answerUpdateRequest(dialog);
+}
+
+void DMainWidget::answerUpdateRequest(DSettingsDia *dialog)
+{
+    const QString running = DDataManager::instance()->getAppVersion();
+    if (!updateServer::isValidVersionText(serverAppVersion)
+        || DDataManager::compareVersions(serverAppVersion, running) <= 0) {
+        if (dialog)
+            dialog->showAppUpdateCheckResult(0);
+        return;
+    }
+    openAppUpdateDialog(false);
+}
+
+void DMainWidget::openAppUpdateDialog(bool dimWindow)
+{
+    if (appUpdateDia) {
+        // One update dialog at a time.
+        appUpdateDia->raise();
+        appUpdateDia->activateWindow();
+        return;
+    }
+    if (dimWindow)
+        layOverlay();
+    auto *dialog = new DUpdateAppInfromDia(serverAppVersion, m_services.onlineUpdate.appDialog, this);
+    dialog->setPackageDigest(serverPackageDigest);
+    dialog->setTransferOptions(m_services.onlineUpdate.transferOptions());
+    if (dimWindow) {
+        connect(dialog, &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose, this, &DMainWidget::onSettingsWindowClose);
+        tieOverlayTo(dialog);
+    }
+    appUpdateDia = dialog;
+    placeOverWindow(dialog);
+}
+
+// ---- firmware check ---------------------------------------------------------------
+
+void DMainWidget::scheduleFirmwareCheck()
+{
+    m_services.onlineUpdate.clock->schedule(kFirmwareCheckDelayMs, this, [this] { ontheHidIntoFirmwareUpgradeWait(); });
+}
+
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
+{
+    dealWithHidUpgradeFirmwareListGet(0);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
-    if (!dealWithHidUpgradeFirmwareListGet(1) && dialog)
-        dialog->showNoUpgradeableDevice();
+    firmwareCheckRequester = dialog;
+    if (!dealWithHidUpgradeFirmwareListGet(1)) {
+        firmwareCheckRequester = nullptr;
+        if (dialog)
+            dialog->showNoUpgradeableDevice();
+    }
 }
 
-bool DMainWidget::dealWithHidUpgradeFirmwareListGet(int origin)
+bool DMainWidget::dealWithHidUpgradeFirmwareListGet(int dealType)
 {
-    qDebug() << "Firmware update check (origin" << origin << "): no update flow in this build yet";
-    return false;
+    qDebug() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
+    if (!devicePage || !firmwareFlow)
+        return false;
+    m_checkDealType = dealType;
+    return firmwareFlow->startCheck(devicePage->getHidStructInfoListMap().values());
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgrade()
+void DMainWidget::onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels)
 {
-    qDebug() << "Firmware update: a keyboard boot loader is ready, but no update flow in this build yet";
+    const int dealType = m_checkDealType;
+    DSettingsDia *requester = dealType != 0 ? firmwareCheckRequester.data() : nullptr;
+    firmwareCheckRequester = nullptr;
+    if (offerCount == 0) {
+        if (requester) {
+            if (!vendorOnlyModels.isEmpty())
+                requester->showFirmwareUpdateUnavailable(vendorOnlyModels.join(QStringLiteral(", ")));
+            else
+                requester->showNoUpgradeableDevice();
+        }
+        return;
+    }
+    m_dealType = dealType;
+    if (dealType != 0)
+        onUpdateFirmwareWindowOpen();
+    else
+        m_services.onlineUpdate.clock->schedule(kFirmwareDialogDelayMs, this, [this] { onUpdateFirmwareWindowOpen(); });
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
-{
-    qDebug() << "Firmware update: waiting for the boot loader";
-}
+// ---- firmware update dialog and sessions --------------------------------------------
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    qDebug() << "Firmware update window opened";
+    if (m_updateFirmwareDia || !firmwareFlow)
+        return;
+    auto *mask = new QWidget(this, Qt::FramelessWindowHint);
+    mask->resize(size());
+    mask->setObjectName(QStringLiteral("widget"));
+    mask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    // From the settings dialog, that dialog's own overlay dims the window.
+    mask->setVisible(m_dealType == 0);
+    m_updateFirmwareMask = mask;
+
+    auto *dialog = new DUpdateFirmwareDia(this);
+    m_updateFirmwareDia = dialog;
+    QList<hidStructInfoAll> devices;
+    for (const firmwareImage::Offer &offer : firmwareFlow->offers())
+        devices.append(offer.device);
+    dialog->setUpgradeDeviceList(devices, devicePage ? devicePage->getKeyboardLinkListMap()
+                                                     : QMap<QString, DDeviceKeyboardLink *>());
+    connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
+    connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    // The dialog is the context: nothing reaches it once it is gone.
+    connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeProgress, dialog, &DUpdateFirmwareDia::setUpgradeProgress);
+    connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeSucceeded, dialog, &DUpdateFirmwareDia::setUpgradeSuccess);
+    connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeFailed, dialog, &DUpdateFirmwareDia::setUpgradeFailed);
+    connect(dialog, &QObject::destroyed, this, [this] {
+        if (m_updateFirmwareMask) {
+            m_updateFirmwareMask->hide();
+            m_updateFirmwareMask->deleteLater();
+        }
+    });
+    placeOverWindow(dialog);
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
-    qDebug() << "Firmware update window closed";
+    // The dialog deletes itself once its close has returned; a flash that
+    // runs goes on to its end.
+    if (m_updateFirmwareMask)
+        m_updateFirmwareMask->hide();
+    m_updateFirmwareDia = nullptr;
 }
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
     Q_UNUSED(strSN)
-    qDebug() << "Firmware update asked for" << strHidName << strHidPath << "connection" << hidUsbOrDongle
-             << ": no update flow in this build yet";
+    Q_UNUSED(hidUsbOrDongle)
+    qDebug().noquote() << "Firmware update asked for" << strHidName << "at" << strHidPath;
+    if (!firmwareFlow->startUpgrade(strHidPath) && m_updateFirmwareDia)
+        m_updateFirmwareDia->setUpgradeFailed();
+}
+
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    qDebug().noquote() << "Firmware update: a keyboard boot loader is ready at" << lastBootLoaderPath;
+    firmwareFlow->bootLoaderArrived(lastBootLoaderPath);
+}
+
+void DMainWidget::bootLoaderDeviceArrived(const QString &path)
+{
+    // Only an update the user started takes a boot loader; the flow logs
+    // any other arrival and leaves it alone.
+    if (!firmwareFlow->isArmed()) {
+        firmwareFlow->bootLoaderArrived(path);
+        return;
+    }
+    lastBootLoaderPath = path;
+    m_services.onlineUpdate.clock->schedule(kBootLoaderArrivalSettleMs, this, [this] { ontheHidIntoFirmwareUpgrade(); });
 }

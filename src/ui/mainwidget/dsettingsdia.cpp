@@ -8,6 +8,7 @@
 #include "ui/mainwidget/DAutoStart.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
+#include "util/settingsFile.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -214,8 +215,7 @@ void DSettingsDia::showToast(const QString &text)
 bool DSettingsDia::writeSetting(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    if (syncSettingsFile(*m_settings))
         return true;
     qDebug() << "User settings: cannot write" << key << "to" << m_userIniPath;
     return false;
@@ -393,6 +393,16 @@ void DSettingsDia::showAppUpdateCheckResult(int result)
     } else {
         showToast(QObject::tr("Unknow"));
     }
+}
+
+void DSettingsDia::showUpdateServerUnreachable()
+{
+    showToast(QObject::tr("Failed to connect to server"));
+}
+
+void DSettingsDia::showFirmwareUpdateUnavailable(const QString &models)
+{
+    showToast(QObject::tr("Firmware updates of %1 are not available in this build").arg(models));
 }
 
 // ---- firmware information and closing ---------------------------------------

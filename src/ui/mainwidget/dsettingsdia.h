@@ -38,6 +38,11 @@ public:
     // 0 no newer version, 1 no connection to the server; other values are
     // unknown results.
     void showAppUpdateCheckResult(int result);
+    // The update server could not be reached or gave nothing usable.
+    void showUpdateServerUnreachable();
+    // The connected keyboards (model keys) need the chip vendor's flashing
+    // library, which this build does not have.
+    void showFirmwareUpdateUnavailable(const QString &models);
     void loadAboutInfo();
     void showFirmwareInfo();
     void updateThemeStyle();

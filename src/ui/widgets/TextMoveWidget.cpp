@@ -1,8 +1,9 @@
 #include "ui/widgets/TextMoveWidget.h"
 
+#include "ui/widgets/AnimationTimer.h"
+
 #include <QLabel>
 #include <QResizeEvent>
-#include <QTimer>
 
 TextMoveWidget::TextMoveWidget(QWidget *parent)
     : QWidget(parent)
@@ -21,15 +22,31 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
     labelPal.setColor(QPalette::Window, m_background);
     m_label->setPalette(labelPal);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(m_interval);
-    connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_timer->start();
+    // Ticks only while the label is shown, and has something to move.
+    m_timer = new AnimationTimer(this, m_interval, this);
+    connect(m_timer, &AnimationTimer::timeout, this, &TextMoveWidget::updatePos);
+    updateTimer();
 }
 
 TextMoveWidget::~TextMoveWidget()
 {
-    if (m_timer->isActive())
+    m_timer->stop();
+}
+
+int TextMoveWidget::textWidth()
+{
+    if (m_textWidth < 0) {
+        m_textWidth = fontMetrics().horizontalAdvance(m_text);
+        m_label->setFixedWidth(m_textWidth);
+    }
+    return m_textWidth;
+}
+
+void TextMoveWidget::updateTimer()
+{
+    if (!m_text.isEmpty() && m_step != 0 && m_interval > 0 && !(m_mouseHoverStop && m_mouseInside))
+        m_timer->start();
+    else
         m_timer->stop();
 }
 
@@ -37,8 +54,7 @@ void TextMoveWidget::updatePos()
 {
     if (m_mouseHoverStop && m_mouseInside)
         return;
-    const int tw = fontMetrics().horizontalAdvance(m_text);
-    m_label->setFixedWidth(tw);
+    const int tw = textWidth();
     const int w = width();
 
     switch (m_moveStyle) {
@@ -75,7 +91,9 @@ void TextMoveWidget::updatePos()
 void TextMoveWidget::setText(const QString &text)
 {
     m_text = text;
+    m_textWidth = -1;
     m_label->setText(text);
+    updateTimer();
     switch (m_moveStyle) {
     case MoveStyleBounce: m_x = 0; break;
     case MoveStyleLeftToRight: m_x = -m_label->width(); break;
@@ -93,17 +111,20 @@ void TextMoveWidget::setTextFont(const QString &textFont, int textFontSize)
 void TextMoveWidget::setStep(int step)
 {
     m_step = step;
+    updateTimer();
 }
 
 void TextMoveWidget::setInterval(int interval)
 {
     m_interval = interval;
     m_timer->setInterval(interval);
+    updateTimer();
 }
 
 void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
 {
     m_mouseHoverStop = mouseHoverStop;
+    updateTimer();
 }
 
 void TextMoveWidget::setForeground(const QColor &foreground)
@@ -127,29 +148,23 @@ void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
     m_moveStyle = moveStyle;
 }
 
+void TextMoveWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_textWidth = -1;
+}
+
 void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_y = (height() - fontMetrics().height()) / 2;
 }
 
-// A hidden label need not tick.
-void TextMoveWidget::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_timer->isActive())
-        m_timer->start();
-}
-
-void TextMoveWidget::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_timer->stop();
-}
-
 void TextMoveWidget::enterEvent(QEvent *event)
 {
     m_mouseInside = true;
+    updateTimer();
     if (m_mouseHoverStop) {
         QFont f = m_label->font();
         f.setUnderline(true);
@@ -162,6 +177,7 @@ void TextMoveWidget::enterEvent(QEvent *event)
 void TextMoveWidget::leaveEvent(QEvent *event)
 {
     m_mouseInside = false;
+    updateTimer();
     if (m_mouseHoverStop) {
         QFont f = m_label->font();
         f.setUnderline(false);

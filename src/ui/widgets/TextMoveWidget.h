@@ -1,12 +1,14 @@
 #pragma once
 // A one-line label whose text moves sideways continuously, so that a text
-// longer than the space shows in full over time.
+// longer than the space shows in full over time. It ticks only while it is
+// shown and has something to move: a hidden label (in a window closed to the
+// tray, on a page not shown) costs nothing.
 
 #include <QColor>
 #include <QWidget>
 
+class AnimationTimer;
 class QLabel;
-class QTimer;
 
 class TextMoveWidget : public QWidget
 {
@@ -40,13 +42,15 @@ public slots:
     void setMoveStyle(TextMoveWidget::MoveStyle moveStyle);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    int textWidth();
+    void updateTimer();
+
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
     int m_interval = 20;
@@ -58,6 +62,7 @@ private:
     bool m_movingRight = true;
     int m_x = 0;
     int m_y = 0;
+    int m_textWidth = -1; // measured once per text and font, not on every tick
     QLabel *m_label = nullptr;
-    QTimer *m_timer = nullptr;
+    AnimationTimer *m_timer = nullptr;
 };

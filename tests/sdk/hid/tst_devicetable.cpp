@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 using drovik::DeviceTable;
@@ -148,6 +150,10 @@ private slots:
         QByteArray text = deviceJson("KBM900", "0100");
         text.replace("\"magnetic\":true", "\"magnetic\":\"yes\"");
         QTest::newRow("flag as text") << tableJson(text) << QString("devices[0].magnetic");
+        // The names go into NUL-terminated record fields: a NUL would cut them.
+        QByteArray nul = deviceJson("KBM900", "0100");
+        nul.replace("\"shownName\":\"S\"", "\"shownName\":\"S\\u0000hidden\"");
+        QTest::newRow("NUL in a name") << tableJson(nul) << QString("devices[0].shownName: holds a NUL");
     }
     void brokenTablesAreRefused()
     {
@@ -201,6 +207,34 @@ private slots:
         QFile file(user);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
+    }
+
+    // A user file that is no regular file is refused at once: a FIFO would
+    // keep the start waiting for a writer, a link to /dev/zero would be
+    // read without end.
+    void specialUserFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialUserFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("supportedDevices.json"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(user).constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), user));
+        else
+            QVERIFY(QDir().mkpath(user));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Supported-device table: ignoring .*not a regular file"));
+        DeviceTable table;
+        table.load(DeviceTable::builtinPath(), user);
+        QVERIFY2(table.userFileError().contains(QLatin1String("not a regular file")), qPrintable(table.userFileError()));
+        QCOMPARE(table.models().size(), 10);
     }
 
     void initReadsTheUserFileBesideTheSettings()

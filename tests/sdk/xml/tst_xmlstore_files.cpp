@@ -146,7 +146,7 @@ void TestXmlStoreFiles::inaccessibleFileIsNeverMoved()
     DeviceFolder device;
     const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
     QVERIFY(QDir().mkdir(QFile::decodeName(path)));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*cannot open")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*is a folder, not a regular file")));
     QVERIFY(profileNames(path).isEmpty());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed.*cannot be opened")));
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0), -1);
@@ -228,7 +228,7 @@ void TestXmlStoreFiles::createLeavesExistingFiles()
     QCOMPARE(CDrovikXML_CreateXMLFile(path), 0);
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(path), 0);
     QCOMPARE(readAll(path), before);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateXMLFile failed.*cannot open for writing")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateXMLFile failed.*cannot open the folder")));
     QCOMPARE(CDrovikXML_CreateXMLFile(device.file(QStringLiteral("no/such/folder/a.xml"))), -1);
     std::list<profileNodeInfoStu> nodes;
     QVERIFY(!CDrovikXML_SelectProFileAllNodes(device.file(QStringLiteral("missing.xml")), &nodes));

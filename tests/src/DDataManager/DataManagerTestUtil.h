@@ -23,6 +23,7 @@ public:
     static getPcInfoThread *pcInfoThread(const DDataManager &dm) { return dm.m_pcInfoThread; }
     static bool pollRunning(const DDataManager &dm) { return dm.m_pollRunning; }
     static bool pollThreadStarted(const DDataManager &dm) { return dm.m_pollThread != nullptr; }
+    static QThread *pollThread(const DDataManager &dm) { return dm.m_pollThread; }
 };
 
 namespace DataManagerTest {

@@ -127,6 +127,27 @@ private slots:
         dm->shutdown();
         QVERIFY(DDataManagerTestAccess::pcInfoThread(*dm) == nullptr);
     }
+
+    void quitEndsBothThreadsWithoutWaitingForThem()
+    {
+        // The shipped defaults have the internet poll; the reader starts
+        // half a second after construction and, with nobody wanting its
+        // values, sleeps without a time limit. Told to stop, both end by
+        // themselves, before anybody joins them.
+        auto dm = make();
+        QVERIFY(DDataManagerTestAccess::pollThreadStarted(*dm));
+        QTRY_VERIFY(DDataManagerTestAccess::pcInfoThread(*dm) != nullptr);
+        QThread *poll = DDataManagerTestAccess::pollThread(*dm);
+        getPcInfoThread *reader = DDataManagerTestAccess::pcInfoThread(*dm);
+        QTRY_VERIFY_WITH_TIMEOUT(reader->isSleepingUntilWanted(), 10000);
+        QVERIFY(reader->isRunning());
+        dm->requestStop();
+        QTRY_VERIFY(poll->isFinished());
+        QTRY_VERIFY(reader->isFinished());
+        dm->shutdown();
+        QVERIFY(DDataManagerTestAccess::pcInfoThread(*dm) == nullptr);
+        QVERIFY(!DDataManagerTestAccess::pollThreadStarted(*dm));
+    }
 };
 
 TAVRIN_TEST_MAIN(TestDataManagerHub)

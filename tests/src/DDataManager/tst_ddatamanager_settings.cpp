@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <iterator>
 
 using namespace DataManagerTest;
@@ -263,6 +264,26 @@ private slots:
         QCOMPARE(kept.readAll(), broken);
     }
 
+    // A FIFO in place of the user file would keep the start waiting for a
+    // writer: it is moved aside like a malformed file. A save file that a
+    // kill left behind goes.
+    void specialUserFileMovedAside()
+    {
+        const QDir userDir(appDataDir() + QStringLiteral("/UserConfig"));
+        QVERIFY(userDir.mkpath(QStringLiteral(".")));
+        QFile::remove(userConfigFile());
+        QCOMPARE(::mkfifo(QFile::encodeName(userConfigFile()).constData(), 0600), 0);
+        QFile leftOver(userDir.filePath(QStringLiteral("DrovikConfig.ini.AbCdEf")));
+        QVERIFY(leftOver.open(QIODevice::WriteOnly));
+        leftOver.close();
+        auto dm = make();
+        dm.reset();
+        QVERIFY(QFileInfo(userConfigFile()).isFile());
+        QCOMPARE(userValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 0);
+        QCOMPARE(userDir.entryList({QStringLiteral("DrovikConfig.ini.corrupt-*")}, QDir::System | QDir::Files).size(), 1);
+        QVERIFY(!leftOver.exists());
+    }
+
     void userValuesKept()
     {
         writeUserFile("[Theme]\nselectThemeIndex=1\n[ThemeBgImage]\nBgImageIsUsing=true\n"
@@ -295,6 +316,28 @@ private slots:
         QCOMPARE(dm->isMyselfConfig(), ownConfig);
         QCOMPARE(userValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), storedAfter);
         if (!ownConfig)
+            QCOMPARE(dm->getThemeColorInfo().AllBgColor, QStringLiteral("42,42,70")); // Black
+    }
+
+    // A stored theme index that names no theme falls back to theme 0, which
+    // is written back, so that the main window finds a logo to show.
+    void themeIndexOutsideTheThemes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("storedAfter");
+        QTest::newRow("9") << QByteArray("9") << 0;
+        QTest::newRow("-1") << QByteArray("-1") << 0;
+        QTest::newRow("huge") << QByteArray("2147483647") << 0;
+        QTest::newRow("3 stays") << QByteArray("3") << 3;
+    }
+    void themeIndexOutsideTheThemes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, storedAfter);
+        writeUserFile("[Theme]\nselectThemeIndex=" + stored + "\n");
+        auto dm = make();
+        QCOMPARE(userValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), storedAfter);
+        if (storedAfter == 0)
             QCOMPARE(dm->getThemeColorInfo().AllBgColor, QStringLiteral("42,42,70")); // Black
     }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 bool put(const QString &root, const QString &relative, const QByteArray &content)
@@ -149,6 +151,8 @@ private slots:
         DDataManager dm;
         qInstallMessageHandler(testHandler);
         dm.setSensorRoot(root.path());
+        QObject view; // something that shows the values
+        dm.setSensorReadingWanted(&view, true);
         QSignalSpy ready(&dm, &DDataManager::sigGetPcHardwareSensingInfoOk);
         QVERIFY(ready.wait(6000));
         const pcSensorInfo info = dm.getPcSensorInfo();
@@ -159,6 +163,59 @@ private slots:
         QCOMPARE(info.gpuFan, 1500);
         QCOMPARE(info.gpuPower, 250);
         QCOMPARE(info.driveTemperature, 38);
+        dm.shutdown();
+    }
+
+    void sweepsOnlyWhileWanted()
+    {
+        // Sensor files cannot be waited on: nobody wanting the values must
+        // mean no reading at all, the thread asleep without a time limit.
+        QTemporaryDir root;
+        QVERIFY(buildTree(root.path()));
+        getPcInfoThread reader;
+        reader.setSensorRoot(root.path());
+        reader.setSweepWanted(false);
+        QSignalSpy init(&reader, &getPcInfoThread::sigTheSdkInitStatus);
+        QSignalSpy done(&reader, &getPcInfoThread::sigGetPcInfoOk);
+        reader.start();
+        QVERIFY(init.wait(5000));
+        QCOMPARE(init.at(0), (QList<QVariant>{true, 0}));
+        QTRY_VERIFY_WITH_TIMEOUT(reader.isSleepingUntilWanted(), 10000);
+        QCOMPARE(done.count(), 0);
+
+        reader.setSweepWanted(true);
+        QVERIFY(done.wait(10000));
+        reader.setSweepWanted(false);
+        QTRY_VERIFY_WITH_TIMEOUT(reader.isSleepingUntilWanted(), 10000);
+        const int swept = done.count();
+        reader.setSweepWanted(true);
+        QTRY_VERIFY_WITH_TIMEOUT(done.count() > swept, 10000);
+        reader.stop();
+        QVERIFY(reader.isFinished());
+    }
+
+    void dataManagerReadsForItsUsersOnly()
+    {
+        QTemporaryDir root;
+        QVERIFY(buildTree(root.path()));
+        const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(testHandler);
+        DDataManager dm;
+        qInstallMessageHandler(testHandler);
+        dm.setSensorRoot(root.path());
+        QVERIFY(!dm.isSensorReadingWanted());
+        QSignalSpy ready(&dm, &DDataManager::sigGetPcHardwareSensingInfoOk);
+
+        auto view = std::make_unique<QObject>();
+        QObject lighting;
+        dm.setSensorReadingWanted(view.get(), true);
+        dm.setSensorReadingWanted(&lighting, true);
+        QVERIFY(ready.wait(10000));
+        dm.setSensorReadingWanted(&lighting, false);
+        QVERIFY(dm.isSensorReadingWanted());
+        // A user that goes away without saying so no longer counts.
+        view.reset();
+        QVERIFY(!dm.isSensorReadingWanted());
         dm.shutdown();
     }
 };

@@ -45,6 +45,10 @@ private slots:
     void laterCopyGetsThroughToBusyFirstCopy();
     void killedFirstCopyDoesNotBlockNextStart();
     void copyWithoutAnswerGivesUp();
+    void endSignalsQuitCleanly_data();
+    void endSignalsQuitCleanly();
+    void copiesInOtherRuntimeFoldersShareNoData();
+    void lockThatCannotBeMadeIsNoOtherCopy();
     void upgradeArgumentRecordsVersion_data();
     void upgradeArgumentRecordsVersion();
     void languageChosenAtStart_data();
@@ -242,6 +246,75 @@ void TestSingleInstance::copyWithoutAnswerGivesUp()
     QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->exitCode(), 1);
     QVERIFY(!QFile::exists(m_channel));
+}
+
+// A hang-up (the terminal or session went away) ends the program as a
+// request to quit does: exit code 0, lock and channel removed.
+void TestSingleInstance::endSignalsQuitCleanly_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestSingleInstance::endSignalsQuitCleanly()
+{
+    QFETCH(int, sig);
+    QProcess *first = startCopy({});
+    QVERIFY2(waitUntilListening(first), qPrintable(logOf(first)));
+    const QString lock = InstanceLock(kAppId).lockFilePath();
+    QVERIFY(QFile::exists(lock));
+    ::kill(static_cast<pid_t>(first->processId()), sig);
+    QVERIFY2(first->waitForFinished(30000), "the copy ignored the signal");
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(first->exitCode() == 0, qPrintable(logOf(first)));
+    QVERIFY(!QFile::exists(m_channel));
+    QVERIFY(!QFile::exists(lock));
+}
+
+// Two copies that meet in no runtime folder (each has its own) still use
+// the same settings and profiles: the later one does not run.
+void TestSingleInstance::copiesInOtherRuntimeFoldersShareNoData()
+{
+    QProcess *first = startCopy({});
+    QVERIFY2(waitUntilListening(first), qPrintable(logOf(first)));
+
+    const QString otherRuntime = TavrinTest::testHome() + QStringLiteral("/run-other");
+    QVERIFY(QDir().mkpath(otherRuntime));
+    QVERIFY(QFile::setPermissions(otherRuntime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+    QProcess *second = startCopy({}, env);
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 1);
+    QVERIFY2(logOf(second).contains(QLatin1String("another copy uses the data folder")), qPrintable(logOf(second)));
+    QCOMPARE(first->state(), QProcess::Running);
+    terminate(first);
+}
+
+// A disk so full that the lock file cannot be written: the program starts
+// all the same as the first copy, and says why instead of taking the
+// failure for another copy.
+void TestSingleInstance::lockThatCannotBeMadeIsNoOtherCopy()
+{
+    auto copy = std::make_unique<QProcess>();
+    copy->setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":exitcode=66"));
+    copy->setProcessEnvironment(environment);
+    // No file of this process may hold a byte.
+    copy->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 0; trap '' XFSZ; exec \"$0\""),
+                                             QStringLiteral(TAVRIN_APP_DIR "/tavrin")});
+    QVERIFY(copy->waitForStarted(30000));
+    m_copies.push_back(std::move(copy));
+    QProcess *first = m_copies.back().get();
+    QVERIFY2(waitUntilListening(first), qPrintable(logOf(first)));
+    const QString log = logOf(first);
+    QVERIFY2(log.contains(QLatin1String("Instance lock: running without it")), qPrintable(log));
+    QVERIFY2(!log.contains(QLatin1String("already runing")), qPrintable(log));
+    terminate(first);
 }
 
 void TestSingleInstance::upgradeArgumentRecordsVersion_data()

@@ -324,6 +324,25 @@ private slots:
         QCOMPARE(m_backend->state->closedWhileRunning.load(), 0);
     }
 
+    void quitEndsTheLoopAndLeavesClosingToClose()
+    {
+        auto transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM065HERGB"));
+        MainHidInterFace *raw = transport.get();
+        m_backend->state->transportRunning = [raw] { return raw->isRunning(); };
+        QCOMPARE(transport->hidApi_Open(QStringLiteral("fake:kbd")), 0);
+        transport->start();
+        QTRY_COMPARE(m_backend->state->writtenCount(), 2); // idle, waiting for input
+        transport->requestStop();
+        // The loop ends by itself, nobody joining it, and leaves the device
+        // open for the close that joins it.
+        QTRY_VERIFY(transport->isFinished());
+        QCOMPARE(m_backend->state->closed.load(), 0);
+        QCOMPARE(transport->hidApi_Write(bytes(report(kCommand, 1))), -1);
+        QCOMPARE(transport->hidApi_Close(), 0);
+        QCOMPARE(m_backend->state->closed.load(), 1);
+        QCOMPARE(m_backend->state->closedWhileRunning.load(), 0);
+    }
+
     // A signal taken by the transport thread would end its wait for input
     // with an error, as if the keyboard had gone: the thread leaves them to
     // the others.

@@ -22,6 +22,7 @@ void TestTerminationSignal::signalEndsLoopsEvenUnderModalDialog_data()
     QTest::addColumn<int>("sig");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
 void TestTerminationSignal::signalEndsLoopsEvenUnderModalDialog()

@@ -1,6 +1,7 @@
 #pragma once
-// The update server client of the main window. For now an empty object; the
-// transfers come with the online update.
+// The main window's second update-server client. Every transfer of the
+// online update goes through ftpCurlClient; the window only makes and
+// destroys this one, so it holds nothing.
 
 class FTPManagerV2
 {

@@ -58,6 +58,7 @@ Report fullKey(const unsigned char reply[64])
 }
 
 Report queryKeyboardLightModes() { return command(0x09); }
+Report enterBootMode() { return command(0x0a); }
 Report querySideLightModes() { return command(0x01); }
 Report queryKeyboardLightConfig() { return command(0x06, 0x01); }
 Report querySideLightConfig() { return command(0x07, 0x01); }

@@ -30,6 +30,7 @@ Report querySideLightModes();       // 0x01
 Report queryKeyboardLightConfig();  // 0x06, sub 1
 Report querySideLightConfig();      // 0x07, sub 1
 Report queryCustomLightSupport();   // 0x0d
+Report enterBootMode();             // 0x0a: restart into the boot loader (no answer)
 Report restoreKeyboard();           // 0x13 sub 0, byte 6 = 1
 // Windows key, Shift+Tab, Alt+Tab, Alt+F4 locks; Alt+F4 goes before Alt+Tab.
 Report lockWinKey(int feature1, int feature2, int feature3, int feature4);

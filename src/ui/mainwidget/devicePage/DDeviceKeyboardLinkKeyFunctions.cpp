@@ -5,10 +5,11 @@
 
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 
+#include "ui/mainwidget/devicePage/customKeys/launchTarget.h"
+
 #include "drovikSdkXml.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -80,31 +81,30 @@ void DDeviceKeyboardLink::onSwitchProfileKeyFunction(const keyFunctionBinding &b
 
 void DDeviceKeyboardLink::onLaunchApplicationKeyFunction(const keyFunctionBinding &binding, int)
 {
-    const QString target = QString::fromUtf8(binding.value);
+    const QString value = QString::fromUtf8(binding.value);
+    const launchTarget target = launchTarget::fromValue(value);
     DKeyFunctionHost *host = keyFunctionHost();
-
-    const QUrl url(target, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
-        if (!host->openUrl(url))
-            qDebug().noquote() << "Launch key: no program opened the web address" << url.toDisplayString();
+    switch (target.kind) {
+    case launchTarget::WebAddress:
+        if (!host->openUrl(target.url))
+            qDebug().noquote() << "Launch key: no program opened the web address" << target.url.toDisplayString();
+        return;
+    case launchTarget::Program:
+        // A program is started directly; one that cannot be started (and
+        // has no arguments to lose) goes to the desktop's handler.
+        if (host->startProgram(target.path, target.arguments))
+            return;
+        if (!target.arguments.isEmpty()) {
+            qDebug().noquote() << "Launch key: could not start" << target.path;
+            return;
+        }
+        break;
+    case launchTarget::Document:
+        break;
+    case launchTarget::Invalid:
+        qDebug().noquote() << "Launch key:" << target.problem << "-" << value;
         return;
     }
-
-    const QString path = scheme == QLatin1String("file") && url.isLocalFile() ? url.toLocalFile() : target;
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
-        qDebug().noquote() << "Launch key: not a full path or web address on this system:" << target;
-        return;
-    }
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        qDebug().noquote() << "Launch key: nothing to open at" << path;
-        return;
-    }
-    // A program is started directly; a document, a folder or a program that
-    // cannot be started goes to the desktop's handler for it.
-    if (info.isFile() && info.isExecutable() && host->startProgram(info.absoluteFilePath(), QStringList()))
-        return;
-    if (!host->openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
-        qDebug().noquote() << "Launch key: could not open" << path;
+    if (!host->openUrl(QUrl::fromLocalFile(target.path)))
+        qDebug().noquote() << "Launch key: could not open" << target.path;
 }

@@ -6,16 +6,19 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QButtonGroup>
@@ -106,11 +109,29 @@ DDevicePage::~DDevicePage()
     cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
+    // Every other wait ends too: a link going away below would end its wait
+    // as "device gone" and run what comes next (opening the keyboard, telling
+    // the half-destroyed main window) from inside this destructor.
+    m_linkReadyWaiters.clear();
+    for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
+        wait->cancel();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
         delete link;
     KeyboardLinkListMap.clear();
     delete m_lightEngine;
     delete ui;
+}
+
+void DDevicePage::stopForQuit()
+{
+    stopLightEngineIfRunning();
+    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
+        MainHidInterFace *transport = link->getHidInterFace();
+        if (!transport)
+            continue;
+        stopDownloadTo(transport);
+        transport->requestStop();
+    }
 }
 
 void DDevicePage::construct()
@@ -151,9 +172,9 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The key customisation, performance and trigger pages come into
-    // page_CustomKeys, page_Performance and page_TriggerSetting; until they
-    // exist the containers stay empty.
+    // The feature pages come into their tabs.
+    setUpCustomKeysPage();
+    createTriggerAndPerformancePages();
     createLightsConfigPage();
 
     m_pageButtons = new QButtonGroup(this);
@@ -168,15 +189,33 @@ void DDevicePage::construct()
 
     ui->label_Charging->hide();
     batteryAnimationStep = 0;
-    m_batteryTimer = new QTimer(this);
-    m_batteryTimer->setInterval(kBatteryStepMs);
-    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
+    connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);
     connectHallEffectAndDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
+}
+
+void DDevicePage::setUpCustomKeysPage()
+{
+    DCustomKeysPageServices services;
+    services.clock = m_services.clock;
+    services.chooseFile = m_services.chooseOpenFile;
+    m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+            &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    // The answer of a download started on the page ends its busy display.
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+            &DCustomKeysPage::stopDownloadLoading);
 }
 
 // ---- tips ----------------------------------------------------------------------
@@ -342,7 +381,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
     m_triggerFunctionTab = -1;
-    DDataManager::instance()->setDevicePageFlag(false);
+    m_triggerPage->exitCalibrationMode();
 
     resetPageButtons();
     struct
@@ -361,9 +400,12 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         if (page.id != index)
             continue;
         ui->stackedWidget->setCurrentWidget(page.page);
+        showFeaturePage(index);
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }
+    if (index == 0)
+        m_customKeysPage->updateFunctionButtonsByModel(m_currentLayer);
     if (index == 1)
         m_lightsPage->reloadProfileLightMode();
     if (index == 3)
@@ -394,6 +436,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     if (calibrationRefuses())
         return;
+    m_customKeysPage->setInteractHookStatus(false, 0);
     qDebug() << "Operate changed:" << "MacroDialog";
     emit sigShowMacroPage();
 }

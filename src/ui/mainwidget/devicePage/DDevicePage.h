@@ -50,13 +50,17 @@
 
 class ArrowWidget;
 class CbNotice;
+class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
+class DPerformancePage;
+class DTriggerSettingPage;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class DLightsConfigPage;
 class MainHidInterFace;
 class QButtonGroup;
+class AnimationTimer;
 class QTimer;
 class QVBoxLayout;
 class dragShowArea;
@@ -124,6 +128,13 @@ public:
     void retranslateText();
     void setDeviceListVisible(bool visible);
     void stopLightEngineIfRunning();
+    // Quit: every keyboard's transport and a download to a keyboard end at
+    // once, without waiting; the destructor joins their threads.
+    void stopForQuit();
+    // Every known keyboard (connected or not) by its key, and the link of
+    // every connected one by its HID path: copies, for the firmware update.
+    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const { return KeyboardLinkListMap; }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -296,6 +307,8 @@ private:
 
     // the view layers of a feature page (DDevicePage.cpp)
     void applyViewLayers(int index);
+    // the key customisation page in its tab (DDevicePage.cpp)
+    void setUpCustomKeysPage();
     // the lighting page in its tab (DDevicePageLightsConfig.cpp): built
     // once, given the open keyboard's profile
     void createLightsConfigPage();
@@ -310,6 +323,7 @@ private:
     QString m_companyLink;
     QString m_scrollStyle;
     lightDealMain *m_lightEngine = nullptr;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsPage = nullptr;
     QPointer<QWidget> m_viewContainer;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
@@ -318,7 +332,7 @@ private:
     int m_calibrationRow = -1;
     int m_calibrationColumn = -1;
     int m_triggerFunctionTab = 0;
-    QTimer *m_batteryTimer = nullptr;
+    AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
 
@@ -476,7 +490,10 @@ private:
     void showClickState(bool multiSelect, bool lightColours);
     void showDragState();
     void endAllKeysCalibration();
-    // What the trigger page is told about the keyboard's state.
+    // The trigger and performance pages (DDevicePageFeaturePages.cpp): built
+    // once, told when they are shown and what the keyboard's state is.
+    void createTriggerAndPerformancePages();
+    void showFeaturePage(int index);
     void triggerPageClearLiveTravel();
     void triggerPageResetData();
     void triggerPageShowDeadZones(int top, int bottom);
@@ -485,6 +502,8 @@ private:
     // Before the keyboard whose transport this is goes away.
     void stopDownloadTo(MainHidInterFace *transport);
 
+    DTriggerSettingPage *m_triggerPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
     bool m_liveTracking = false;
     bool m_allKeysCalibrationRunning = false;
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;

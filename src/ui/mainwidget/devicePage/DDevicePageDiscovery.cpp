@@ -12,6 +12,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
@@ -344,6 +345,7 @@ void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QS
 
 void DDevicePage::forgetOpenDevice()
 {
+    m_customKeysPage->setInteractHookStatus(false, 0);
     if (m_keyboardView)
         m_keyboardView->setMultiSelectMode(false);
     if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 
+#include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
 
 #include <QDebug>
@@ -26,12 +27,23 @@ DDevicePageDownload::DDevicePageDownload(QObject *parent, const DDevicePageDownl
 DDevicePageDownload::~DDevicePageDownload()
 {
     {
-        std::lock_guard<std::mutex> lock(m_waitMutex);
+        QMutexLocker lock(&m_transportMutex);
+        requestStop();
+    }
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+// With m_transportMutex held.
+void DDevicePageDownload::requestStop()
+{
+    {
+        std::lock_guard<std::mutex> waitLock(m_waitMutex);
         m_stopRequested = true;
     }
     m_waitChanged.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+    if (m_tracker)
+        m_tracker->stopWaiting();
 }
 
 bool DDevicePageDownload::start(const DDevicePageDownloadRequest &request)
@@ -70,11 +82,7 @@ void DDevicePageDownload::stopForTransport(MainHidInterFace *transport)
         return;
     qDebug() << "[Download] the keyboard goes away: stopping the download";
     m_transport = nullptr;
-    {
-        std::lock_guard<std::mutex> waitLock(m_waitMutex);
-        m_stopRequested = true;
-    }
-    m_waitChanged.notify_all();
+    requestStop();
 }
 
 // ---- replies (interface thread) -----------------------------------------------
@@ -172,14 +180,23 @@ void DDevicePageDownload::onWorkerFinished(const DDevicePageDownloadResult &resu
     {
         QMutexLocker lock(&m_transportMutex);
         m_transport = nullptr;
+        m_tracker.reset();
     }
     emit sigDownloadFinished(result);
 }
 
 bool DDevicePageDownload::runAttempt(const DDevicePageDownloadPlan &plan, DDevicePageDownloadStats *stats)
 {
+    const auto tracker = std::make_shared<HidWriteTracker>();
+    {
+        QMutexLocker lock(&m_transportMutex);
+        m_tracker = tracker;
+        if (m_stopRequested)
+            return false;
+    }
     int snapTapBase = 0;
     int snapTapSent = 0;
+    int snapTapUnacknowledged = 0;
     bool clearingSeniorKeys = false;
     for (const Step &step : plan.steps) {
         if (m_stopRequested)
@@ -211,32 +228,82 @@ bool DDevicePageDownload::runAttempt(const DDevicePageDownloadPlan &plan, DDevic
             stats->pauseMs += pause.elapsed();
             break;
         }
-        case Step::AwaitMacroAck:
-            awaitMacroAck(stats);
+        case Step::MacrosDone:
             qDebug() << "*** End Onboard Download [ Macro download over ] ***";
             break;
         case Step::SnapTap:
-            // Each packet goes out when the keyboard has acknowledged the one
-            // before, or after the acknowledgement wait.
-            if (snapTapSent == 0)
+            // Packet 1 goes out when the keyboard has acknowledged packet 0,
+            // or after the acknowledgement wait all the same.
+            if (snapTapSent == 0) {
                 snapTapBase = m_snapTapAcks;
-            else
-                awaitSnapTapAcks(snapTapBase + snapTapSent, stats);
+            } else if (!awaitSnapTapAcks(snapTapBase + snapTapSent, stats) && !m_stopRequested) {
+                qDebug() << "[Download] no acknowledgement of Snap Tap packet" << snapTapSent - 1
+                         << "- the next packet goes out all the same";
+                ++stats->acksMissing;
+                ++snapTapUnacknowledged;
+            }
             queue(step.report, "USB serial port [Write ADD SnapTap-data] Failed ...", stats);
             ++snapTapSent;
             break;
-        case Step::AwaitSnapTapAcks:
-            if (!awaitSnapTapAcks(snapTapBase + snapTapSent, stats)) {
-                qDebug() << "[Download] the keyboard did not acknowledge every Snap Tap packet";
-                m_downloadSucceeding = false;
-            }
+        case Step::SnapTapDone:
             qDebug() << "*** End Onboard Download [ SnapTap download over ] ***";
             break;
         }
     }
     if (clearingSeniorKeys)
         qDebug() << "*** End Onboard Download [ SeniorKey download over ] ***";
+    // The attempt is over only when the transport has written its last
+    // report: a report that never left the computer fails it.
+    if (!awaitWritten(*tracker))
+        m_downloadSucceeding = false;
+    else if (m_downloadSucceeding && !m_stopRequested)
+        noteUnawaitedAcks(snapTapSent > 0 ? snapTapBase + snapTapSent - snapTapUnacknowledged : 0, stats);
     return m_downloadSucceeding && !m_stopRequested;
+}
+
+bool DDevicePageDownload::awaitWritten(HidWriteTracker &tracker)
+{
+    const bool drained = tracker.waitUntilWritten(m_timing.drainTimeoutMs);
+    if (m_stopRequested)
+        return false;
+    if (!drained) {
+        qDebug().noquote() << "USB serial port [Write] Failed ..." << tracker.pending()
+                           << "report(s) of the download were not written within" << m_timing.drainTimeoutMs
+                           << "ms";
+        m_writeFailed = true;
+        return false;
+    }
+    if (tracker.failed() > 0) {
+        qDebug().noquote() << "USB serial port [Write] Failed ..." << tracker.failed()
+                           << "report(s) of the download could not be written to the keyboard";
+        m_writeFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void DDevicePageDownload::noteUnawaitedAcks(int snapTapAcksWanted, DDevicePageDownloadStats *stats)
+{
+    // Nothing waits for these; they are given the usual acknowledgement
+    // time after the last report so that the log tells a keyboard that
+    // does not send them from one that is a little slow.
+    const auto arrived = [&] {
+        return m_macroAckReceived && (snapTapAcksWanted == 0 || m_snapTapAcks >= snapTapAcksWanted);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    waitFor(arrived, m_timing.ackTimeoutMs);
+    stats->ackWaitMs += waited.elapsed();
+    if (m_stopRequested)
+        return;
+    if (!m_macroAckReceived) {
+        qDebug() << "[Download] the keyboard did not acknowledge the last macro report (not awaited)";
+        ++stats->acksMissing;
+    }
+    if (snapTapAcksWanted > 0 && m_snapTapAcks < snapTapAcksWanted) {
+        qDebug() << "[Download] the keyboard did not acknowledge the last Snap Tap packet (not awaited)";
+        ++stats->acksMissing;
+    }
 }
 
 bool DDevicePageDownload::queue(const hidReport::Report &report, const char *failureText,
@@ -246,7 +313,7 @@ bool DDevicePageDownload::queue(const hidReport::Report &report, const char *fai
     {
         QMutexLocker lock(&m_transportMutex);
         if (m_transport)
-            written = m_transport->hidApi_Write(report.data());
+            written = m_transport->hidApi_Write(report.data(), m_tracker);
     }
     if (written < 0) {
         qDebug().noquote() << failureText;

@@ -12,11 +12,14 @@
 // Each attempt plans every report from the store first (see
 // DDevicePageDownloadPlan.h), then sends them: macro reports stop-and-wait
 // (each waits for the keyboard's 0x19 acknowledgement of the one before, up
-// to four times with three resends), the Snap Tap packets each after the
-// acknowledgement of the one before; two fixed pauses let the keyboard
-// store what it received. An attempt is good only when every report was
-// queued and every acknowledgement waited for came, the last macro report's
-// and both Snap Tap packets' included. A failed attempt is repeated once.
+// to four times with three resends), Snap Tap packet 1 after packet 0's
+// acknowledgement or the acknowledgement wait; two fixed pauses let the
+// keyboard store what it received. The acknowledgements of the last macro
+// report and of the Snap Tap packets are not awaited: the keyboard need not
+// send them, and one that does not come is only logged. An attempt ends
+// once the transport has written every report of it, and is good only when
+// every report was written and every acknowledgement waited for came. A
+// failed attempt is repeated once.
 //
 // Before the open device's transport goes away, the page calls
 // stopForTransport(): the download stops, never touches that transport
@@ -31,9 +34,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+class HidWriteTracker;
 class MainHidInterFace;
 
 struct DDevicePageDownloadTiming
@@ -41,6 +46,7 @@ struct DDevicePageDownloadTiming
     int ackTimeoutMs = 100; // one wait for a macro or Snap Tap acknowledgement
     int macroResends = 3;   // resends of an unacknowledged macro report
     int pauseMs = 400;      // after the key tables, and before the advanced-key clearing
+    int drainTimeoutMs = 10000; // longest wait for the transport to write what was queued
 };
 
 struct DDevicePageDownloadStats
@@ -51,6 +57,7 @@ struct DDevicePageDownloadStats
     qint64 wallMs = 0;
     qint64 pauseMs = 0;      // spent in the fixed pauses
     qint64 ackWaitMs = 0;    // spent waiting for acknowledgements
+    int acksMissing = 0;     // acknowledgements not awaited that did not come (logged)
 };
 
 struct DDevicePageDownloadResult
@@ -102,6 +109,13 @@ private:
     void macroDataWriteSendCMD(const hidReport::Report &report, DDevicePageDownloadStats *stats);
     bool awaitMacroAck(DDevicePageDownloadStats *stats);
     bool awaitSnapTapAcks(int count, DDevicePageDownloadStats *stats);
+    // Waits for the transport to write every report of the attempt; false
+    // (and the attempt fails) when one could not be written.
+    bool awaitWritten(HidWriteTracker &tracker);
+    // Logs the acknowledgements that nothing waited for and that did not
+    // come shortly after the last report.
+    void noteUnawaitedAcks(int snapTapAcksWanted, DDevicePageDownloadStats *stats);
+    void requestStop();
     // Waits up to ms for the condition; false on time-out or stop.
     template <typename Condition> bool waitFor(Condition condition, int ms);
 
@@ -109,10 +123,12 @@ private:
     bool m_running = false; // interface thread only
     std::thread m_worker;
 
-    // The transport of the running download; guarded so that
-    // stopForTransport() can take it away between two writes.
+    // The transport of the running download and what the attempt queued
+    // into it; guarded so that stopForTransport() can take it away between
+    // two writes.
     QMutex m_transportMutex;
     MainHidInterFace *m_transport = nullptr;
+    std::shared_ptr<HidWriteTracker> m_tracker;
 
     std::mutex m_waitMutex;
     std::condition_variable m_waitChanged;

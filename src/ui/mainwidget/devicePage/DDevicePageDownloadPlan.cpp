@@ -317,7 +317,7 @@ DDevicePagePlanOutcome planOnboardDownload(const DDevicePageDownloadRequest &req
         for (int packet = 0; packet < 5; ++packet)
             add(plan, Step::Macro, hidReport::macroClearPacket(slot, packet));
     }
-    add(plan, Step::AwaitMacroAck);
+    add(plan, Step::MacrosDone);
 
     plan->seniorKeySlotsUsed = seniorKeySlot + 1;
     if (request.magnetic) {
@@ -331,7 +331,7 @@ DDevicePagePlanOutcome planOnboardDownload(const DDevicePageDownloadRequest &req
             return DDevicePagePlanOutcome::Refused;
         add(plan, Step::SnapTap, hidReport::snapTapPacket(0, entries));
         add(plan, Step::SnapTap, hidReport::snapTapPacket(1, entries));
-        add(plan, Step::AwaitSnapTapAcks);
+        add(plan, Step::SnapTapDone);
     }
     return DDevicePagePlanOutcome::Ready;
 }

@@ -6,10 +6,8 @@
 //   five 0x18 reports of its macro or the 0x2A report of its advanced key,
 //   and after every fourteen keys (and after the last) a 0x17 report;
 //   a pause; the 0x18 reports that clear the macro slots the profile does
-//   not use; the acknowledgement of the last macro report;
-//   magnetic keyboards: a pause and the 0x2A reports that clear the unused
-//   advanced-key slots; where supported the two Snap Tap reports and their
-//   acknowledgements.
+//   not use; magnetic keyboards: a pause and the 0x2A reports that clear the
+//   unused advanced-key slots; where supported the two Snap Tap reports.
 //
 // A profile that the keyboard cannot hold as it stands (a macro longer than
 // a slot, a key code that does not fit its byte, a broken binding, an
@@ -52,8 +50,8 @@ struct DDevicePageDownloadStep
         SeniorKeyClear,  // 0x2A of an unused slot
         SnapTap,         // 0x90 sub 0, after the previous packet's acknowledgement
         Pause,           // a fixed pause
-        AwaitMacroAck,   // the acknowledgement of the last macro report
-        AwaitSnapTapAcks // the acknowledgements of both Snap Tap packets
+        MacrosDone,      // every macro report is out (the last one's acknowledgement is not awaited)
+        SnapTapDone      // both Snap Tap packets are out (packet 1's acknowledgement is not awaited)
     };
     Kind kind = Pause;
     hidReport::Report report{};

@@ -93,32 +93,6 @@ keyboardButCustom *DDevicePage::keyAt(int row, int column) const
     return m_keyButtons[row][column];
 }
 
-void DDevicePage::triggerPageClearLiveTravel()
-{
-    // The trigger page's live travel display is cleared here once the page
-    // is part of the device page.
-}
-
-void DDevicePage::triggerPageResetData()
-{
-    // The trigger page reloads the keyboard's travel ranges here once the
-    // page is part of the device page.
-}
-
-void DDevicePage::triggerPageShowDeadZones(int top, int bottom)
-{
-    // The trigger page shows a clicked key's dead zones here once the page
-    // is part of the device page.
-    Q_UNUSED(top)
-    Q_UNUSED(bottom)
-}
-
-void DDevicePage::triggerPageResetCalibrationButtons()
-{
-    // The trigger page's calibration buttons return to their start state
-    // here once the page is part of the device page.
-}
-
 void DDevicePage::connectHallEffectAndDownload()
 {
     DDataManager *data = DDataManager::instance();

@@ -10,6 +10,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
@@ -201,6 +202,8 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
     ui->frame_Battery->setVisible(!magnetic);
     data->setMagneticKeyboard(magnetic);
     data->setDefaultLayerSelected(true);
+    m_customKeysPage->setPressModeSelectVisible(magnetic ? 0 : 999);
+    m_customKeysPage->initPageForDevice();
 
     qDebug() << "openTheUsingDevice  Step5";
     if (type == 5) {

@@ -11,7 +11,9 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -145,8 +147,12 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation and performance pages take the profile here
-    // once they exist.
+    // The key customisation, performance and lighting pages take the
+    // profile here.
+    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
+    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_performancePage->setXmlProfilePath(m_xmlProfilePath);
     lightsPageTakeProfile();
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
@@ -336,17 +342,12 @@ void DDevicePage::onProfileImport()
         showTip(tr("The number of profile has reached the maximum"));
         return;
     }
-    // The file's profile is its last one; the store checks all of it and
-    // gives it the next free index here.
-    std::list<profileNodeInfoStu> exported;
-    CDrovikXML_SelectProFileAllNodes(local(source).constData(), &exported);
-    const QByteArray sourceIndex = exported.empty() ? QByteArray("1") : QByteArray::fromStdString(exported.back().index);
-
+    // The file's profile is its last one; the store reads the file once,
+    // checks all of it and gives it the next free index here.
     const QByteArray file = local(m_xmlProfilePath);
     std::list<profileKeyInfoStu> launches;
     DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
-    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), sourceIndex.constData(), &launches,
-                                  &refusal)) {
+    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, &launches, &refusal)) {
         switch (refusal) {
         case DROVIK_IMPORT_OTHER_MODEL:
             showTip(tr("This profile file belongs to another keyboard model"));
@@ -500,8 +501,10 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
                 button->setKeyUsableStatus(layer == 0);
         }
     }
-    if (DDataManager::instance()->isMagneticKeyboard())
+    if (DDataManager::instance()->isMagneticKeyboard()) {
+        m_customKeysPage->setPressModeSelectVisible(layer);
         DDataManager::instance()->setDefaultLayerSelected(layer == 0);
+    }
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)

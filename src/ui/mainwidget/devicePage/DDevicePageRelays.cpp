@@ -6,7 +6,9 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -25,6 +27,12 @@ namespace {
 bool isComputerDrivenEffect(int effect)
 {
     return effect == 10 || effect == 100 || effect == 101 || effect == 102;
+}
+
+// Effects that light the keys as they are pressed.
+bool isKeyReactiveEffect(int effect)
+{
+    return effect == 6 || effect == 7 || effect == 8 || effect == 11 || effect == 12 || effect == 16;
 }
 
 constexpr int kCustomLightEffect = 10;
@@ -66,8 +74,9 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
 {
     if (m_currentKeyboardLightType == kCustomLightEffect && lightIndex != kCustomLightEffect && m_keyboardView)
         m_keyboardView->selectKeysInArea(0, 0, 0, 0);
-    // The key customisation page catches key presses for the interactive
-    // effects once it exists.
+    // The key customisation page catches the key presses of the effects
+    // that react to them.
+    m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(lightIndex), 0);
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
     const bool custom = lightIndex == kCustomLightEffect;
     if (m_dragArea)
@@ -111,7 +120,8 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
         if (keys)
             keys->setAllKeysLightColorShowStatus(false);
     }
-    Q_UNUSED(ledType)
+    if (hidType == 0)
+        m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
     if (m_currentFeaturePage == 0 && keys)
         keys->setAllKeysLightColorShowStatus(true);
 }
@@ -176,8 +186,9 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
     if (!m_services.askYesNo(this, tr("Tip"), tr("Note that the device will restart!"))) {
-        // The performance page shows the keyboard's own mode again once it
-        // exists; nothing is sent.
+        // The performance page shows the keyboard's own mode again; nothing
+        // is sent.
+        m_performancePage->updateGamePadModeShow();
         return;
     }
     if (currentKeyboardLink)

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "ui/widgets/AnimationTimer.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -36,12 +37,12 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
     if (ChargingStatus == 1 || ChargingStatus == 2) {
         ui->label_Charging->show();
         ui->label_ElectricityNum->setShowPercent(false);
-        if (!m_batteryTimer->isActive() && ChargingStatus == 1) {
+        if (!m_batteryTimer->isWanted() && ChargingStatus == 1) {
             batteryAnimationStep = 0;
             m_batteryTimer->start();
         }
         if (ChargingStatus == 2) {
-            if (m_batteryTimer->isActive())
+            if (m_batteryTimer->isWanted())
                 m_batteryTimer->stop();
             ui->label_ElectricityNum->setShowPercent(true);
             ui->label_ElectricityNum->setLevel(Electricity);
@@ -49,7 +50,7 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
     } else if (levelValid) {
         ui->label_Charging->hide();
         ui->label_ElectricityNum->setShowPercent(true);
-        if (m_batteryTimer->isActive())
+        if (m_batteryTimer->isWanted())
             m_batteryTimer->stop();
         ui->label_ElectricityNum->setLevel(Electricity);
     }

@@ -4,9 +4,12 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -92,6 +95,12 @@ void DDevicePage::retranslateText()
     }
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
+    m_customKeysPage->retranslateText();
+    // The feature pages' texts follow while a keyboard is open.
+    if (currentDeviceListItem) {
+        m_performancePage->retranslateText();
+        m_triggerPage->retranslateText();
+    }
     m_lightsPage->updateLanguageTexts();
 }
 
@@ -183,6 +192,8 @@ void DDevicePage::updateThemeStyle()
     ui->pushButton_Reset->setFont(sized(normal, 11));
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
+    m_performancePage->updateThemeStyle();
+    m_triggerPage->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
@@ -208,4 +219,5 @@ void DDevicePage::updateThemeStyle()
     ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
+    m_customKeysPage->updateThemeStyle();
 }

@@ -26,7 +26,22 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
             &DHardwareSensingInfoView::refreshValues);
 }
 
-DHardwareSensingInfoView::~DHardwareSensingInfoView() = default;
+DHardwareSensingInfoView::~DHardwareSensingInfoView()
+{
+    DDataManager::instance()->setSensorReadingWanted(this, false);
+}
+
+void DHardwareSensingInfoView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    DDataManager::instance()->setSensorReadingWanted(this, true);
+}
+
+void DHardwareSensingInfoView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    DDataManager::instance()->setSensorReadingWanted(this, false);
+}
 
 void DHardwareSensingInfoView::updateLanguageTexts()
 {
@@ -42,6 +57,10 @@ void DHardwareSensingInfoView::refreshValues()
     const int values[kRows] = {info.cpuTemperature, info.cpuUsage, info.cpuClock,
                                info.gpuTemperature, info.gpuUsage, info.gpuClock};
     const char *units[kRows] = {" °C", " %", " MHz", " °C", " %", " MHz"};
-    for (int i = 0; i < kRows; ++i)
-        m_values[i]->setText(QString::number(values[i]) + QString::fromUtf8(units[i]));
+    // A value that did not change is not drawn again.
+    for (int i = 0; i < kRows; ++i) {
+        const QString text = QString::number(values[i]) + QString::fromUtf8(units[i]);
+        if (m_values[i]->text() != text)
+            m_values[i]->setText(text);
+    }
 }

@@ -33,6 +33,9 @@ struct hidStructInfoAll
     // 0 game pad off, 1 Xbox 360, 2 classical. (A HID path on Linux holds
     // no product id to read it from.)
     int32_t gamePadMode = -1;
+    // The firmware version a firmware update offers for the keyboard; empty
+    // unless the update check offers one.
+    char newFirmwareVersion[64] = {};
 
     // Copies text into a field, cut to the field's width without splitting
     // a UTF-8 character, always NUL-terminated.

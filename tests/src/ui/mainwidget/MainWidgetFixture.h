@@ -115,7 +115,8 @@ struct Window
 };
 
 inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = {}, bool trayAvailable = false,
-                                          int hidInitResult = 0)
+                                          int hidInitResult = 0,
+                                          const std::function<void(DMainWidgetServices &)> &adjust = {})
 {
     dataManager();
     auto window = std::make_unique<Window>();
@@ -137,6 +138,8 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
         w->languageRequests << index;
         return w->languageLoads;
     };
+    if (adjust)
+        adjust(services);
     window->widget = std::make_unique<DMainWidget>(std::move(services));
     return window;
 }

@@ -1,6 +1,7 @@
 // The autostart entry: where it goes, what its command line says (checked by
 // letting a shell read it back), and turning it on and off.
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include "ui/mainwidget/DAutoStart.h"
@@ -71,6 +72,7 @@ private slots:
     void commandLineNamesTheProgram();
     void entryIsWrittenAndRemoved();
     void failureLeavesNoEntry();
+    void fullDiskKeepsTheEntry();
     void unusableNamesAreRefused();
 };
 
@@ -158,6 +160,36 @@ void TestAutoStart::failureLeavesNoEntry()
     // working folder.
     QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("bin/tavrin"), &error));
     QVERIFY(!QFile::exists(path));
+}
+
+// A disk too full for the new entry: enable() says so and the entry that
+// was there stays whole. A save file that a kill left behind goes at the
+// next save.
+void TestAutoStart::fullDiskKeepsTheEntry()
+{
+    const QString path = DAutoStart::entryFilePath(QStringLiteral("tavrin"));
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir(folder).removeRecursively();
+    QString error;
+    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), &error));
+    const QByteArray before = DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"));
+    {
+        TavrinTest::FileSizeLimit full(rlim_t(before.size() / 2));
+        QVERIFY(full.ok());
+        QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/opt/other/tavrin"), &error));
+    }
+    QVERIFY(!error.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tavrin.desktop")});
+
+    QFile leftOver(folder + QStringLiteral("/tavrin.desktop.AbCdEf"));
+    QVERIFY(leftOver.open(QIODevice::WriteOnly));
+    leftOver.close();
+    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/opt/other/tavrin"), &error));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tavrin.desktop")});
 }
 
 void TestAutoStart::unusableNamesAreRefused()

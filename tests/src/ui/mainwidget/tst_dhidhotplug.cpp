@@ -3,6 +3,7 @@
 // page a moment later.
 
 #include "MainWidgetFixture.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
 #include "TestSupport.h"
 
 #include "drovikSdk.h"
@@ -173,9 +174,14 @@ void TestHidHotplug::bootLoaderArrivalNeedsARequestedUpdate()
     QCOMPARE(log.count(QStringLiteral("no firmware update was asked for")), 1);
     QCOMPARE(log.count(flashing), 0);
 
-    // Armed by the firmware flow: the chip's boot loader and the one the
-    // table names both start the flashing after a moment, once each.
-    window->widget->armBootLoaderUpgrade(true);
+    // Armed by a firmware update the user started: the chip's boot loader
+    // and the one the table names both start the flashing after a moment,
+    // once each.
+    firmwareImage::Offer offer;
+    hidStructInfoAll::setText(offer.device.hidName, "KBM002HERGB");
+    hidStructInfoAll::setText(offer.device.hidPath, "/dev/hidraw1");
+    offer.device.isOnline = 1;
+    QVERIFY(window->widget->firmwareUpdateFlow()->startUpgrade(offer));
     window->monitor->send(true, QStringLiteral("/dev/hidraw4"), 0x2E3C, 0x2F00);
     QCOMPARE(log.count(flashing), 0);
     QTRY_COMPARE_WITH_TIMEOUT(log.count(flashing), 1, 3000);

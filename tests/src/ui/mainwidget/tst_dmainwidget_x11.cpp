@@ -206,8 +206,9 @@ void TestMainWidgetX11::trayIconDocks()
         QSKIP("this desktop has no system tray");
     DMainWidget window;
     window.show();
+    // Set up after the window's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon *>(), 10000);
     auto *tray = window.findChild<QSystemTrayIcon *>();
-    QVERIFY(tray);
     QVERIFY(tray->isVisible());
     QVERIFY(!tray->icon().isNull());
     QCOMPARE(tray->toolTip(), window.windowTitle());

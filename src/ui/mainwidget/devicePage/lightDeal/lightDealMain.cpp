@@ -31,6 +31,7 @@ constexpr int kDefaultSideTickMs = 15;
 constexpr int kShortestTickMs = 8;
 constexpr int kLongestTickMs = 28;
 constexpr int kMusicEffect = 100;
+constexpr int kHardwareSensingEffect = 102;
 constexpr int kScreenEffect = 101;
 constexpr int kCustomEffect = 10;
 
@@ -180,6 +181,9 @@ void lightDealMain::applyColorInfo(int kind)
         } else {
             setMusicRhythmEnabled(false);
         }
+        // Hardware sensing colours the keys from the sensor values, which are
+        // read only while someone wants them.
+        DDataManager::instance()->setSensorReadingWanted(this, m_keyWorking.modeCode == kHardwareSensingEffect);
     } else if (kind == 1 && m_hasSideLight) {
         m_sideWorking = lightWorkingInfo::fromColorInfo(m_sideColorInfo);
         const int ms = m_sideSpeedCount == 4 ? intervalFor(kFiveSpeeds, m_sideWorking.speedIndex)

@@ -156,6 +156,12 @@ private slots:
             << QStringList{QStringLiteral("start(%1|)").arg(m_program),
                            QStringLiteral("open(%1)").arg(QUrl::fromLocalFile(m_program).toString())}
             << -1 << false;
+        QTest::newRow("program with arguments, no shell")
+            << 0x58 << 1 << 8 << (m_program + QStringLiteral(" --new \"two words\" \"$HOME\"")).toUtf8() << defaultLayer
+            << QStringList{QStringLiteral("start(%1|--new|two words|$HOME)").arg(m_program)} << -1 << true;
+        QTest::newRow("program with arguments that cannot start")
+            << 0x58 << 1 << 8 << (m_program + QStringLiteral(" -x")).toUtf8() << defaultLayer
+            << QStringList{QStringLiteral("start(%1|-x)").arg(m_program)} << -1 << false;
         QTest::newRow("document opened by the desktop")
             << 0x58 << 1 << 8 << m_document.toUtf8() << defaultLayer
             << QStringList{QStringLiteral("open(%1)").arg(QUrl::fromLocalFile(m_document).toString())} << -1 << true;

@@ -4,6 +4,7 @@
 // the download fail; a keyboard that goes away stops it cleanly; one
 // download runs at a time.
 
+#include "../LinkTestSupport.h"
 #include "DownloadTestSupport.h"
 #include "TestSupport.h"
 
@@ -13,9 +14,13 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDevicePageDownload.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace sim = drovik::sim;
 using namespace downloadtest;
@@ -24,20 +29,31 @@ namespace {
 
 // Quick waits for the tests whose acknowledgements never come.
 const DDevicePageDownloadTiming kQuick{20, 3, 5};
-// Long waits where a test counts resends, so that a slow machine adds none.
-const DDevicePageDownloadTiming kPatient{400, 3, 5};
+// Long waits where a test counts resends or missing acknowledgements, so
+// that a slow machine adds none.
+const DDevicePageDownloadTiming kPatient{1000, 3, 5};
 
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
 
+// A transport clock whose turns take a millisecond or two: reports are
+// still in the transport's queue long after they were queued.
+class SlowClock : public HidTransportClock
+{
+public:
+    qint64 currentMSecsSinceEpoch() const override { return QDateTime::currentMSecsSinceEpoch(); }
+    void pace(const highPrecisionTimerStu &) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+};
+
 // A simulated keyboard, its open transport, and the device link's part:
 // the keyboard's acknowledgements reach the download's slots.
 class Rig
 {
 public:
-    explicit Rig(const DDevicePageDownloadTiming &timing = {}) : download(nullptr, timing)
+    explicit Rig(const DDevicePageDownloadTiming &timing = {}, HidTransportClock *clock = nullptr)
+        : download(nullptr, timing)
     {
         sim::KeyboardConfig config;
         config.model = "KBM002HERGB";
@@ -45,7 +61,7 @@ public:
         config.statusIntervalMs = 0;
         path = sim::addKeyboard(config);
         keyboard = sim::keyboard(path);
-        transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM002HERGB"));
+        transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM002HERGB"), nullptr, clock);
         QObject::connect(transport.get(), &MainHidInterFace::sigHidDataArrived, &download,
                          [this](const QByteArray &data, int length, int) {
                              if (onboardReply::isMacroAck(data, length))
@@ -94,7 +110,13 @@ class TestDDevicePageDownload : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { sim::removeAllKeyboards(); }
+    void initTestCase()
+    {
+        sim::removeAllKeyboards();
+        // The device link's test makes the data manager, whose daily log
+        // would take the messages that the tests here look for.
+        linktest::keepTestLog();
+    }
 
     // Bindings, macros, advanced keys and Snap Tap pairs set up through the
     // store are what the keyboard holds afterwards.
@@ -269,31 +291,93 @@ private slots:
         QCOMPARE(rig.count(0x18, 2, 0), 2); // the 11th macro report, resent once
     }
 
-    // The acknowledgements of the last macro report and of both Snap Tap
-    // packets count too.
-    void finalAcknowledgementsAreAwaited_data()
+    // Nothing waits for the acknowledgements of the last macro report and of
+    // the Snap Tap packets: a keyboard that does not send them still takes
+    // the download at the first attempt, and the log says which were
+    // missing. The result comes once the transport has written every report.
+    void unawaitedAcknowledgementsAreOnlyLogged_data()
     {
-        QTest::addColumn<int>("replyCode");
-        QTest::addColumn<int>("passing");
-        QTest::newRow("last macro report") << 0x19 << 49;
-        QTest::newRow("second Snap Tap packet") << 0x24 << 1;
-        QTest::newRow("first Snap Tap packet") << 0x24 << 0;
+        QTest::addColumn<int>("macroAcksPassing"); // -1: every one comes
+        QTest::addColumn<int>("snapTapAcksPassing");
+        QTest::addColumn<QStringList>("logged");
+        const QString lastMacro = QStringLiteral("did not acknowledge the last macro report");
+        const QString lastSnapTap = QStringLiteral("did not acknowledge the last Snap Tap packet");
+        const QString firstSnapTap = QStringLiteral("no acknowledgement of Snap Tap packet 0");
+        QTest::newRow("last macro report") << 49 << -1 << QStringList{lastMacro};
+        QTest::newRow("second Snap Tap packet") << -1 << 1 << QStringList{lastSnapTap};
+        QTest::newRow("both Snap Tap packets") << -1 << 0 << QStringList{firstSnapTap, lastSnapTap};
+        QTest::newRow("none of them") << 49 << 0 << QStringList{firstSnapTap, lastMacro, lastSnapTap};
     }
-    void finalAcknowledgementsAreAwaited()
+    void unawaitedAcknowledgementsAreOnlyLogged()
     {
-        QFETCH(int, replyCode);
-        QFETCH(int, passing);
+        QFETCH(int, macroAcksPassing);
+        QFETCH(int, snapTapAcksPassing);
+        QFETCH(QStringList, logged);
         DeviceStores stores;
-        Rig rig(kQuick);
-        rig.keyboard->injectFault({sim::Fault::Drop, 100000, quint8(replyCode), 0, passing});
+        Rig rig(kPatient);
+        if (macroAcksPassing >= 0)
+            rig.keyboard->injectFault({sim::Fault::Drop, 100000, 0x19, 0, macroAcksPassing});
+        if (snapTapAcksPassing >= 0)
+            rig.keyboard->injectFault({sim::Fault::Drop, 100000, 0x24, 0, snapTapAcksPassing});
+        for (const QString &text : qAsConst(logged))
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(text)));
         const DDevicePageDownloadResult result = rig.run(stores.request());
-        QCOMPARE(result.statusNum, 0);
+        QCOMPARE(result.statusNum, 1);
+        QCOMPARE(result.stats.attempts, 1);
+        QCOMPARE(result.stats.macroResends, 0);
+        QCOMPARE(result.stats.acksMissing, logged.size());
+        // Every report is with the keyboard when the result comes.
+        QCOMPARE(rig.downloadReports().size(), result.stats.reportsQueued);
+        QCOMPARE(rig.count(0x18, 9, 4), 1);
+        QCOMPARE(rig.count(0x90, 0, 0), 1);
+        QCOMPARE(rig.count(0x90, 0, 1), 1);
+    }
+
+    // A report that the transport could not write never reached the
+    // keyboard: the attempt fails, whatever the report, and the second
+    // attempt sends everything again.
+    void unwrittenReportFailsTheAttempt_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("passing");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("statusNum");
+        QTest::newRow("last macro report, once") << 0x18 << 49 << 1 << 1;
+        QTest::newRow("an advanced-key clearing, once") << 0x2a << 10 << 1 << 1;
+        QTest::newRow("second Snap Tap packet, once") << 0x90 << 1 << 1 << 1;
+        QTest::newRow("second Snap Tap packet, every time") << 0x90 << 1 << 100000 << 0;
+        QTest::newRow("an advanced-key clearing, every time") << 0x2a << 10 << 100000 << 0;
+    }
+    void unwrittenReportFailsTheAttempt()
+    {
+        QFETCH(int, command);
+        QFETCH(int, passing);
+        QFETCH(int, failures);
+        QFETCH(int, statusNum);
+        DeviceStores stores;
+        Rig rig(kPatient);
+        rig.keyboard->failWrites(quint8(command), failures, passing);
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, statusNum);
         QCOMPARE(result.stats.attempts, 2);
-        // Both Snap Tap packets went out in each attempt all the same (the
-        // last may still be on its way through the transport when the
-        // download reports its end).
-        if (replyCode == 0x24)
-            QTRY_COMPARE_WITH_TIMEOUT(rig.count(0x90, 0, 1), 2, 10000);
+        if (statusNum == 0)
+            QVERIFY2(result.message.contains(QLatin1String("could not be sent")), qPrintable(result.message));
+        // The second attempt sent every report again.
+        QCOMPARE(rig.count(0x18, 0, 0), 2);
+        QCOMPARE(rig.count(0x17, 2, 9), 2);
+    }
+
+    // A transport that writes slowly: the result still waits for its last
+    // report.
+    void resultWaitsForTheTransport()
+    {
+        DeviceStores stores;
+        SlowClock clock;
+        Rig rig(kPatient, &clock);
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 1);
+        QCOMPARE(rig.downloadReports().size(), result.stats.reportsQueued);
+        QCOMPARE(rig.count(0x90, 0, 1), 1);
     }
 
     void keyboardRemovedMidDownload_data()

@@ -13,8 +13,8 @@ namespace {
 
 // One token per step: "T0.3" table layer code 0 packet 3, "M2.4" macro slot
 // 2 packet 4, "A7" advanced key slot 7, "C7" clearing of advanced-key slot
-// 7, "S1" Snap Tap packet 1, "P" pause, "WM" and "WS" the acknowledgement
-// waits.
+// 7, "S1" Snap Tap packet 1, "P" pause, "EM" and "ES" the ends of the
+// macro and the Snap Tap reports.
 QStringList tokens(const DDevicePageDownloadPlan &plan)
 {
     QStringList out;
@@ -28,8 +28,8 @@ QStringList tokens(const DDevicePageDownloadPlan &plan)
         case Step::SeniorKeyClear: out << QStringLiteral("C%1").arg(b2); break;
         case Step::SnapTap: out << QStringLiteral("S%1").arg(b4); break;
         case Step::Pause: out << QStringLiteral("P"); break;
-        case Step::AwaitMacroAck: out << QStringLiteral("WM"); break;
-        case Step::AwaitSnapTapAcks: out << QStringLiteral("WS"); break;
+        case Step::MacrosDone: out << QStringLiteral("EM"); break;
+        case Step::SnapTapDone: out << QStringLiteral("ES"); break;
         }
     }
     return out;
@@ -99,8 +99,8 @@ private slots:
         wire << QStringLiteral("P");
         for (int slot = 0; slot < 10; ++slot)
             wire += macroTokens(slot);
-        wire << QStringLiteral("WM") << QStringLiteral("P") << range(QStringLiteral("C%1"), 0, 39);
-        wire << QStringLiteral("S0") << QStringLiteral("S1") << QStringLiteral("WS");
+        wire << QStringLiteral("EM") << QStringLiteral("P") << range(QStringLiteral("C%1"), 0, 39);
+        wire << QStringLiteral("S0") << QStringLiteral("S1") << QStringLiteral("ES");
         QCOMPARE(tokens(p), wire);
         QCOMPARE(p.macroSlotsUsed, 0);
         QCOMPARE(p.seniorKeySlotsUsed, 0);
@@ -129,9 +129,9 @@ private slots:
         for (int slot = 0; slot < 10; ++slot)
             clears += macroTokens(slot);
         QTest::newRow("not magnetic: one pause, no advanced keys, no Snap Tap")
-            << false << true << (QStringList{"P"} + clears + QStringList{"WM"});
+            << false << true << (QStringList{"P"} + clears + QStringList{"EM"});
         QTest::newRow("magnetic without Snap Tap")
-            << true << false << (QStringList{"P"} + clears + QStringList{"WM", "P"} + range("C%1", 0, 39));
+            << true << false << (QStringList{"P"} + clears + QStringList{"EM", "P"} + range("C%1", 0, 39));
     }
     void keyboardKinds()
     {
@@ -171,8 +171,8 @@ private slots:
         wire << QStringLiteral("P");
         for (int slot = 3; slot < 10; ++slot)
             wire += macroTokens(slot);
-        wire << QStringLiteral("WM") << QStringLiteral("P") << range(QStringLiteral("C%1"), 2, 39);
-        wire << QStringLiteral("S0") << QStringLiteral("S1") << QStringLiteral("WS");
+        wire << QStringLiteral("EM") << QStringLiteral("P") << range(QStringLiteral("C%1"), 2, 39);
+        wire << QStringLiteral("S0") << QStringLiteral("S1") << QStringLiteral("ES");
         QCOMPARE(tokens(p), wire);
         QCOMPARE(p.macroSlotsUsed, 3);
         QCOMPARE(p.seniorKeySlotsUsed, 2);

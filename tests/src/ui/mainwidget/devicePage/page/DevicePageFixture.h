@@ -12,9 +12,13 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/DDeviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 
 #include "drovikSdkSim.h"
@@ -107,12 +111,14 @@ struct DDevicePageTestAccess
     static QString dataDir(const DDevicePage &page) { return page.m_deviceDataDir; }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
-    static QTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
+    static AnimationTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
     static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
     static int layer(const DDevicePage &page) { return page.m_currentLayer; }
     static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
+    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_triggerPage; }
+    static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
     // The lights a new profile gets, for a keyboard that is not open: its
     // record and the profile file they go to.
     static void addNewProfileLights(DDevicePage &page, const hidStructInfoAll &info, const QString &profileFile,
@@ -286,6 +292,43 @@ inline QList<QByteArray> commands(const sim::SimulatedKeyboard &keyboard, quint8
             found << r;
     }
     return found;
+}
+
+// The 0x29 reports with sub-command `sub` that the keyboard received.
+inline QList<QByteArray> magneticReports(const sim::SimulatedKeyboard &keyboard, int sub)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &r : commands(keyboard, 0x29)) {
+        if (r.at(6) == sub)
+            found << r;
+    }
+    return found;
+}
+
+// The n-th key of a row of the open keyboard (counting cells with a key
+// only).
+inline keyboardButCustom *nthKeyOfRow(int row, int n)
+{
+    const QList<keyboardButCustom *> keys = dataManager()->getKeyInfoList();
+    for (int column = 0; column < 22; ++column) {
+        keyboardButCustom *key = keys.value(row * 22 + column);
+        if (key && key->getKeyCode() != 0 && n-- == 0)
+            return key;
+    }
+    return nullptr;
+}
+
+// Clicks keys as the user does, through the drag overlay: each click
+// toggles a key in the selection.
+inline void clickKeys(DDevicePage &page, const QList<keyboardButCustom *> &keys)
+{
+    hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(page);
+    for (const keyboardButCustom *key : keys) {
+        const QPoint centre = key->mapTo(view, key->rect().center());
+        page.onDragShowAreaMouseMovePoint(centre.x(), centre.y());
+        page.onDragAreaMousePressOrRelease(true);
+        page.onDragAreaMousePressOrRelease(false);
+    }
 }
 
 // How many keys the keyboard was asked for their trigger values (0x29

@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(battery->level(), 80);
     }
 
+    void pageDestroyedWhileLinksSettleStartsNothing()
+    {
+        // Quitting while the links still wait for the keyboard's first
+        // replies: the links go with the page, and that must not count as
+        // "link settled" and open a keyboard from inside the destructor
+        // (the main window it tells is half gone by then).
+        sim::KeyboardConfig slow = keyboard(kHe68);
+        slow.latencyMs = 60000;
+        sim::addKeyboard(slow);
+        auto clock = std::make_shared<FakeClock>();
+        auto page = discoveringPage(clock);
+        QCOMPARE(DDevicePageTestAccess::linkPaths(*page).size(), 1);
+        QVERIFY(DDevicePageTestAccess::busy(*page));
+        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        QSignalSpy removed(page.get(), &DDevicePage::sigRemoveCurrentOpenHid);
+        page.reset();
+        QCOMPARE(names.count(), 0);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(removed.count(), 0);
+    }
+
     void arrivalOpensTheKeyboardWhenNoneIsOpen()
     {
         auto page = makePage();

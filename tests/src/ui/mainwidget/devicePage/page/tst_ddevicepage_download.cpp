@@ -7,6 +7,7 @@
 // is sent; an edited macro refreshes the profile's copy.
 
 #include "DevicePageFixture.h"
+#include "OnboardKeyTable.h"
 
 #include "../download/DownloadTestSupport.h"
 
@@ -31,47 +32,6 @@ using downloadtest::snapTapPair;
 namespace {
 
 const QByteArray kModel = "KBM065HERGB"; // magnetic, supports Snap Tap
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QVector<int> layoutCodes()
-{
-    QVector<int> codes;
-    for (const keyboardButCustom *key : dataManager()->getKeyInfoList())
-        codes.append(key ? key->getKeyCode() : 0);
-    return codes;
-}
-
-// What the keyboard gets for a key without a binding on this model.
-QByteArray unboundEntry(int code)
-{
-    switch (code) {
-    case 0: return hex("00000000");
-    case -10: return hex("01000000");
-    case 215: return hex("07320000");
-    case 127: return hex("07120000");
-    case 129: return hex("07110000");
-    case 128: return hex("07100000");
-    default: break;
-    }
-    QByteArray entry(4, '\0');
-    entry[1] = char(code >= 255 ? 255 : code);
-    return entry;
-}
-
-// Ordinary keys of the layout (codes 4 to 99, none of the special ones).
-QList<int> plainKeys()
-{
-    QList<int> keys;
-    for (const int code : layoutCodes()) {
-        if (code >= 4 && code < 100)
-            keys.append(code);
-    }
-    return keys;
-}
 
 // A page with the simulated keyboard open and the device's stores, with
 // the advanced-key and macro stores where the main window keeps them.

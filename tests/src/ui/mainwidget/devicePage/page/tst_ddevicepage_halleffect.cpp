@@ -45,17 +45,6 @@ keyboardButCustom *keyAt(int row, int column)
     return dataManager()->getKeyInfoList().value(row * 22 + column);
 }
 
-// The n-th key of a row (counting cells with a key only).
-keyboardButCustom *nthKeyOfRow(int row, int n)
-{
-    for (int column = 0; column < 22; ++column) {
-        keyboardButCustom *key = keyAt(row, column);
-        if (key && key->getKeyCode() != 0 && n-- == 0)
-            return key;
-    }
-    return nullptr;
-}
-
 std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
 {
     std::list<axisTriggerDataStu> records;
@@ -99,18 +88,11 @@ public:
 
     // A click on a key through the drag overlay: it toggles the key in the
     // selection.
-    void click(const keyboardButCustom *key)
-    {
-        const QPoint centre = key->mapTo(view(), key->rect().center());
-        page->onDragShowAreaMouseMovePoint(centre.x(), centre.y());
-        page->onDragAreaMousePressOrRelease(true);
-        page->onDragAreaMousePressOrRelease(false);
-    }
+    void click(keyboardButCustom *key) { clickKeys(*page, {key}); }
     void select(const QList<keyboardButCustom *> &keys)
     {
         page->onDragArea_SelectKeys(0, 0, 0, 0);
-        for (const keyboardButCustom *key : keys)
-            click(key);
+        clickKeys(*page, keys);
     }
 
     // The reports of a command that reached the keyboard, once `count` did.
@@ -122,15 +104,7 @@ public:
         return commands(*board, code);
     }
     // The 0x29 reports with sub-command `sub` that reached the keyboard.
-    QList<QByteArray> magneticReports(int sub)
-    {
-        QList<QByteArray> out;
-        for (const QByteArray &r : commands(*board, 0x29)) {
-            if (r.at(6) == sub)
-                out << r;
-        }
-        return out;
-    }
+    QList<QByteArray> magneticReports(int sub) { return pagetest::magneticReports(*board, sub); }
 
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> board;

@@ -193,7 +193,11 @@ private slots:
         // Each click makes a new menu; the last one goes.
         page->on_pushButton_ProfileOperate_clicked();
         page->on_pushButton_ProfileOperate_clicked();
-        QTRY_COMPARE(page->findChildren<ArrowWidget *>().size(), 1);
+        // (The key customisation page keeps pop-ups of its own.)
+        const auto menus = [&page] {
+            return page->findChildren<ArrowWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+        };
+        QTRY_COMPARE(menus(), 1);
         auto *rename = page->findChild<ArrowWidget *>()->findChild<QLabel *>(QStringLiteral("label_ModifyNanme"));
         QTest::mouseRelease(rename, Qt::LeftButton);
         QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));

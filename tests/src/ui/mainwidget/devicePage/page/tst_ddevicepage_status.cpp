@@ -80,6 +80,7 @@ private slots:
         QFETCH(bool, percent);
         QFETCH(int, shownLevel);
         Opened opened = openKeyboard(kTkl);
+        opened.page->show(); // the charging animation runs only where it can be seen
         opened.keyboard->setBattery(quint8(charging), quint8(level));
         auto *battery = opened.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         QWidget *chargingLabel = child(*opened.page, "label_Charging");
@@ -95,6 +96,12 @@ private slots:
             const int before = battery->level();
             QTRY_VERIFY(battery->level() != before);
             QCOMPARE(battery->fillColor(), QColor(100, 150, 100));
+            // The window closed to the tray: no ticks until it is shown again.
+            opened.page->hide();
+            QVERIFY(!DDevicePageTestAccess::batteryTimer(*opened.page)->isActive());
+            QVERIFY(DDevicePageTestAccess::batteryTimer(*opened.page)->isWanted());
+            opened.page->show();
+            QVERIFY(DDevicePageTestAccess::batteryTimer(*opened.page)->isActive());
         }
         // Back on battery: the animation stops and the level shows.
         opened.keyboard->setBattery(0, 77);

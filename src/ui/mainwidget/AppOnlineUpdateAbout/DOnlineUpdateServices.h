@@ -1,0 +1,23 @@
+#pragma once
+// What the online update uses of the system, chosen when the main window is
+// built. Empty members take the program's own; tests replace single ones.
+
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
+#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+
+#include <functional>
+#include <memory>
+
+struct DOnlineUpdateServices
+{
+    // The update's waits: the pauses before the firmware check and the
+    // firmware update's deadlines.
+    std::shared_ptr<DDeviceWaitClock> clock;
+    // Whether the computer is online (the data manager's poll).
+    std::function<bool()> internetConnected;
+    // The limits of every transfer from the update server.
+    std::function<ftpTransferOptions()> transferOptions;
+    // The application update dialog's questions, messages, folder and quit.
+    DUpdateAppServices appDialog;
+};

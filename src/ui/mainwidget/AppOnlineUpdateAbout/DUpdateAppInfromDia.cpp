@@ -1,0 +1,496 @@
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateWorker.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/appUpdateDownload.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/widgets/CbNotice.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QSvgWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+// Between showing the download page and starting the download.
+constexpr int kPauseBeforeDownloadMs = 300;
+
+using updateDialogParts::layoutOn;
+using updateDialogParts::TitleBar;
+
+QFrame *newFrame(const char *name, QWidget *parent)
+{
+    return updateDialogParts::frame(name, parent);
+}
+
+QLabel *newLabel(const char *name, QWidget *parent, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    return updateDialogParts::label(name, parent, alignment);
+}
+
+QSpacerItem *hSpacer(int w = 40)
+{
+    return new QSpacerItem(w, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QSpacerItem *vSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+// The installed version, an arrow and the offered version.
+QFrame *versionRow(const char *frameName, const char *oldName, const char *arrowName, const char *newName,
+                   QWidget *parent, QLabel **oldLabel, QLabel **newLabel_)
+{
+    QFrame *row = newFrame(frameName, parent);
+    auto *layout = layoutOn<QHBoxLayout>(row, 20, QMargins());
+    layout->addItem(hSpacer());
+    *oldLabel = newLabel(oldName, row);
+    (*oldLabel)->setMinimumWidth(80);
+    layout->addWidget(*oldLabel);
+    QFrame *arrow = newFrame(arrowName, row);
+    arrow->setFixedSize(30, 25);
+    arrow->setStyleSheet(QStringLiteral("border-image: url(:/images/publicIco/toSel.png);"));
+    layout->addWidget(arrow);
+    *newLabel_ = newLabel(newName, row);
+    (*newLabel_)->setMinimumWidth(80);
+    layout->addWidget(*newLabel_);
+    layout->addItem(hSpacer());
+    return row;
+}
+
+} // namespace
+
+DUpdateAppServices DUpdateAppServices::systemDefaults()
+{
+    const DDevicePageServices page = DDevicePageServices::systemDefaults();
+    DUpdateAppServices services;
+    services.askYesNo = page.askYesNo;
+    services.showMessage = page.showMessage;
+    services.revealFolder = [](const QString &folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
+    services.quitApplication = [] { QCoreApplication::exit(0); };
+    services.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
+    return services;
+}
+
+DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, QWidget *parent)
+    : DUpdateAppInfromDia(std::move(version), DUpdateAppServices::systemDefaults(), parent)
+{
+}
+
+DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, DUpdateAppServices services, QWidget *parent)
+    : QDialog(parent), m_services(std::move(services)), m_version(std::move(version))
+{
+    const DUpdateAppServices defaults = DUpdateAppServices::systemDefaults();
+    if (!m_services.askYesNo)
+        m_services.askYesNo = defaults.askYesNo;
+    if (!m_services.showMessage)
+        m_services.showMessage = defaults.showMessage;
+    if (!m_services.revealFolder)
+        m_services.revealFolder = defaults.revealFolder;
+    if (!m_services.quitApplication)
+        m_services.quitApplication = defaults.quitApplication;
+    if (!m_services.internetConnected)
+        m_services.internetConnected = defaults.internetConnected;
+
+    buildForm();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(600, 250);
+
+    m_notice = new CbNotice(this);
+    progressBar->setValue(0);
+    label_ProgressNum->setText(QStringLiteral("0%"));
+    stackedWidget->setCurrentWidget(page_IntoUpdate);
+    m_worker = new DUpdateWorker(this);
+
+    connect(this, &DUpdateAppInfromDia::sigProgressNumUpgrade, this, &DUpdateAppInfromDia::onProgressNumUpgrade);
+    connect(DDataManager::instance(), &DDataManager::sigTheDownloadOrUploadFileSize_Progressing, this,
+            &DUpdateAppInfromDia::onTheDownloadOrUploadFileSize_Progressing);
+    connect(this, &DUpdateAppInfromDia::sigFtpFileDownloadOver, this, &DUpdateAppInfromDia::onFtpFileDownloadOver);
+    connect(this, &DUpdateAppInfromDia::sigFtpFileDownloadOver_AppDownload, this,
+            &DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload);
+
+    label_Title->setText(tr("Software upgrade"));
+    label->setText(tr("Found a new version of APP, Will it be updated?"));
+    pushButton_UpdateNow->setText(tr("Update Now"));
+    label_3->setText(tr("Download progress:"));
+    checkBox_SkipCurrentVersion->setText(tr("Skip current version"));
+    applyTheme();
+    m_options = updateServer::configuredTransferOptions();
+}
+
+DUpdateAppInfromDia::~DUpdateAppInfromDia()
+{
+    // A download still running ends here (its transfer is cancelled), before
+    // anything it reports to goes.
+    m_worker->stopAndWait();
+}
+
+void DUpdateAppInfromDia::buildForm()
+{
+    setObjectName(QStringLiteral("DUpdateAppInfromDia"));
+    setWindowTitle(QStringLiteral("DUpdateAppInfromDia"));
+    resize(600, 250);
+    auto *outer = layoutOn<QVBoxLayout>(this, 0, QMargins());
+    outer->setObjectName(QStringLiteral("verticalLayout_3"));
+    frame_5 = newFrame("frame_5", this);
+    outer->addWidget(frame_5);
+    auto *body = layoutOn<QVBoxLayout>(frame_5, 0, QMargins());
+
+    const TitleBar title = updateDialogParts::titleBar(frame_5, 35);
+    frame_Title = title.frame;
+    frame_LogoSet = title.logo;
+    label_Title = title.title;
+    pushButton_Close = title.close;
+    body->addWidget(frame_Title);
+
+    frame_Bottom = newFrame("frame_Bottom", frame_5);
+    auto *bottom = layoutOn<QHBoxLayout>(frame_Bottom, 6, QMargins(0, 9, 0, 9));
+    stackedWidget = new QStackedWidget(frame_Bottom);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    bottom->addWidget(stackedWidget);
+    body->addWidget(frame_Bottom);
+
+    // 0: the offer
+    page_IntoUpdate = new QWidget(stackedWidget);
+    page_IntoUpdate->setObjectName(QStringLiteral("page_IntoUpdate"));
+    auto *offer = layoutOn<QVBoxLayout>(page_IntoUpdate, 0, QMargins());
+    QFrame *frame_3 = newFrame("frame_3", page_IntoUpdate);
+    frame_3->setMinimumHeight(80);
+    auto *question = layoutOn<QHBoxLayout>(frame_3, 0, QMargins(10, 0, 10, 0));
+    label = newLabel("label", frame_3);
+    label->setWordWrap(true);
+    question->addWidget(label);
+    offer->addWidget(frame_3);
+    frame_4 = newFrame("frame_4", page_IntoUpdate);
+    frame_4->setFixedHeight(50);
+    auto *choices = layoutOn<QHBoxLayout>(frame_4, 10, QMargins(9, 9, 15, 2));
+    choices->addItem(hSpacer(275));
+    checkBox_SkipCurrentVersion = new QCheckBox(frame_4);
+    checkBox_SkipCurrentVersion->setObjectName(QStringLiteral("checkBox_SkipCurrentVersion"));
+    checkBox_SkipCurrentVersion->setMinimumWidth(200);
+    choices->addWidget(checkBox_SkipCurrentVersion);
+    pushButton_UpdateNow = new QPushButton(frame_4);
+    pushButton_UpdateNow->setObjectName(QStringLiteral("pushButton_UpdateNow"));
+    pushButton_UpdateNow->setMinimumSize(180, 30);
+    choices->addWidget(pushButton_UpdateNow);
+    offer->addWidget(frame_4);
+    stackedWidget->addWidget(page_IntoUpdate);
+
+    // 1: the package download with its progress
+    page_DownloadRuning = new QWidget(stackedWidget);
+    page_DownloadRuning->setObjectName(QStringLiteral("page_DownloadRuning"));
+    auto *running = layoutOn<QVBoxLayout>(page_DownloadRuning, 8, QMargins(9, 6, 9, 9));
+    running->addItem(vSpacer());
+    QFrame *frame_7 = newFrame("frame_7", page_DownloadRuning);
+    auto *caption = layoutOn<QHBoxLayout>(frame_7, 6, QMargins(7, 0, 0, 0));
+    label_3 = newLabel("label_3", frame_7, Qt::AlignRight | Qt::AlignVCenter);
+    caption->addWidget(label_3);
+    caption->addItem(hSpacer(417));
+    running->addWidget(frame_7);
+    QFrame *frame_6 = newFrame("frame_6", page_DownloadRuning);
+    auto *bar = layoutOn<QHBoxLayout>(frame_6, 6, QMargins(9, 3, 3, 9));
+    progressBar = new QProgressBar(frame_6);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setFixedHeight(20);
+    progressBar->setTextVisible(false);
+    progressBar->setAlignment(Qt::AlignCenter);
+    bar->addWidget(progressBar);
+    label_ProgressNum = newLabel("label_ProgressNum", frame_6);
+    label_ProgressNum->setFixedWidth(50);
+    bar->addWidget(label_ProgressNum);
+    running->addWidget(frame_6);
+    running->addWidget(versionRow("frame_8", "label_OldVer", "frame_9", "label_NewVer", page_DownloadRuning,
+                                  &label_OldVer, &label_NewVer));
+    running->addItem(vSpacer());
+    stackedWidget->addWidget(page_DownloadRuning);
+
+    // 2: the files download, busy
+    page_DownloadFileProgress = new QWidget(stackedWidget);
+    page_DownloadFileProgress->setObjectName(QStringLiteral("page_DownloadFileProgress"));
+    auto *busy = layoutOn<QVBoxLayout>(page_DownloadFileProgress, 9, QMargins(9, 0, 9, 9));
+    busy->addItem(vSpacer());
+    auto *spinner = new QSvgWidget(QStringLiteral(":/images/ftpDownLoadRuning.svg"), page_DownloadFileProgress);
+    spinner->setObjectName(QStringLiteral("label_Loading"));
+    spinner->setFixedSize(55, 55);
+    label_Loading = spinner;
+    busy->addWidget(spinner, 0, Qt::AlignHCenter);
+    busy->addWidget(versionRow("frame_10", "label_OldVer_2", "frame_11", "label_NewVer_2", page_DownloadFileProgress,
+                               &label_OldVer_2, &label_NewVer_2));
+    busy->addItem(vSpacer());
+    stackedWidget->addWidget(page_DownloadFileProgress);
+
+    // 3: finished
+    page_DownloadOver = new QWidget(stackedWidget);
+    page_DownloadOver->setObjectName(QStringLiteral("page_DownloadOver"));
+    auto *over = layoutOn<QHBoxLayout>(page_DownloadOver, 6, QMargins(11, 11, 11, 11));
+    QLabel *label_2 = newLabel("label_2", page_DownloadOver);
+    label_2->setFixedSize(128, 128);
+    label_2->setStyleSheet(QStringLiteral("border-image: url(:/images/ftpDownloadOK.png);"));
+    over->addWidget(label_2);
+    stackedWidget->addWidget(page_DownloadOver);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+void DUpdateAppInfromDia::applyTheme()
+{
+    DDataManager *dm = DDataManager::instance();
+    const themeColorInfo t = dm->getThemeColorInfo();
+    updateDialogParts::styleNotice(m_notice, t);
+
+    // Frames only lay out, except those given a border below.
+    setStyleSheet(QStringLiteral("QFrame{border:none;}"));
+    frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border:1px solid rgb(%1); background-color:rgb(%2);"
+                                          " border-radius:12px;}")
+                               .arg(t.TextCheckedColor, t.SettingsBgColor));
+    frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color:rgb(%1); border:none; border-bottom:3px solid rgb(%2);"
+                       " border-top-left-radius:12px; border-top-right-radius:12px;}"
+                       "QLabel#label_Title{color:rgb(%3);}")
+            .arg(t.SettingsTitleColorStart, t.SettingsBorderColor, t.TextCheckedColor));
+    frame_Bottom->setStyleSheet(QStringLiteral("QLabel{color:rgb(%1);}").arg(t.TextCheckedColor));
+    label->setStyleSheet(QStringLiteral("QLabel#label{color:rgb(%1);}").arg(t.TextDefaultColor));
+    pushButton_UpdateNow->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color:rgb(%2);"
+                       " color:rgb(%4); font:75 10pt \"%6\";}"
+                       "QPushButton:hover{background-color:rgb(%3,0); border:2px solid rgb(%5);}"
+                       "QPushButton:pressed{color:rgb(%5); background-color:rgb(%3,0); border:2px solid rgb(%5);}")
+            .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
+                 t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    frame_4->setStyleSheet(
+        QStringLiteral("QFrame#frame_4{border:none; border-top:1px solid rgb(%1);}").arg(t.SettingsBorderColor));
+    progressBar->setStyleSheet(updateDialogParts::progressBarSheet(t));
+    checkBox_SkipCurrentVersion->setStyleSheet(
+        QStringLiteral("QCheckBox{color:rgb(%1); font:75 10pt \"%3\";}"
+                       "QCheckBox:unchecked{color:rgb(%1);}"
+                       "QCheckBox:checked{color:rgb(%2);}"
+                       "QCheckBox::indicator{width:13px; height:13px;}"
+                       "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+
+    QFont normal = dm->getAppFont(1);
+    normal.setPointSize(14);
+    for (QLabel *l : {label, label_3, label_ProgressNum, label_OldVer, label_NewVer, label_OldVer_2, label_NewVer_2})
+        l->setFont(normal);
+    QFont bold = dm->getAppFont(0);
+    bold.setPointSize(12);
+    label_Title->setFont(bold);
+}
+
+// ---- the offer -------------------------------------------------------------------
+
+void DUpdateAppInfromDia::on_pushButton_Close_clicked()
+{
+    emit sigUpdateAppInfromDiaClose();
+    close();
+}
+
+void DUpdateAppInfromDia::closeEvent(QCloseEvent *event)
+{
+    // Closed by its button, Escape or from outside: it goes (QDialog would
+    // reject again here).
+    event->accept();
+}
+
+void DUpdateAppInfromDia::reject()
+{
+    // Escape closes the dialog the same way as its close button.
+    on_pushButton_Close_clicked();
+}
+
+void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
+{
+    if (!checkBox_SkipCurrentVersion->isChecked())
+        return;
+    if (!m_services.askYesNo(this, tr("Tip"),
+                             tr("Choose to skip the current version, and there will be no update prompts for the "
+                                "current version"))) {
+        checkBox_SkipCurrentVersion->setChecked(false);
+        return;
+    }
+    qDebug().noquote() << "SkipAppVersion Ver:" << m_version;
+    QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
+                   QSettings::IniFormat);
+    user.setIniCodec("UTF-8");
+    user.setValue(QStringLiteral("SkipAppVersion/Version"), m_version);
+    user.sync();
+    if (user.status() != QSettings::NoError)
+        qDebug() << "User settings: the skipped version could not be written";
+    on_pushButton_Close_clicked();
+}
+
+void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
+{
+    if (m_worker->isRunning())
+        return;
+    if (DDataManager::instance()->getAppUpgradeModel() == 1) {
+        qDebug() << "APP Online upgrade Mode 1 [Into ...]";
+        startAppDownload();
+    } else {
+        qDebug() << "APP Online upgrade Mode 0 [Into ...]";
+        startResourceDownload();
+    }
+}
+
+// ---- the downloads ---------------------------------------------------------------
+
+void DUpdateAppInfromDia::startAppDownload()
+{
+    m_lastPercent = 0;
+    m_totalSize = 0;
+    progressBar->setValue(0);
+    label_ProgressNum->setText(QStringLiteral("0%"));
+    stackedWidget->setCurrentWidget(page_DownloadRuning);
+    label_OldVer->setText(DDataManager::instance()->getAppVersion());
+    label_NewVer->setText(m_version);
+    QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] { runDownload(true); });
+}
+
+void DUpdateAppInfromDia::startResourceDownload()
+{
+    stackedWidget->setCurrentWidget(page_DownloadFileProgress);
+    m_lastPercent = 0;
+    label_OldVer_2->setText(DDataManager::instance()->getAppVersion());
+    label_NewVer_2->setText(m_version);
+    QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] { runDownload(false); });
+}
+
+void DUpdateAppInfromDia::runDownload(bool package)
+{
+    DDataManager *dm = DDataManager::instance();
+    qDebug() << "Online Download Thread Runing...";
+    if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
+        downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
+        return;
+    }
+    const std::shared_ptr<ftpCurlClient> client = updateServer::clientFor(dm->getFtpAccount(), m_options);
+    if (package) {
+        client->setProgressHandler([](qint64 bytes) {
+            DDataManager::instance()->sendTheDownloadOrUploadFileSize_Progressing(int(qMin<qint64>(bytes, INT_MAX)));
+        });
+    }
+    auto result = std::make_shared<appUpdateDownload::Result>();
+    const QString appId = dm->getAppId();
+    const QString folder = dm->getOnlineDownloadDir();
+    const QString version = m_version;
+    const QByteArray digest = m_packageSha256;
+    qDebug() << "Online Download files runing ... ... ";
+    m_worker->start(
+        [this, package, client, result, appId, version, digest, folder] {
+            if (package) {
+                *result = appUpdateDownload::downloadPackage(*client, appId, version, digest, folder,
+                                                             [this](qint64 size) { m_totalSize = size; });
+            } else {
+                *result = appUpdateDownload::downloadFiles(*client, appId, version, folder);
+            }
+        },
+        [this, package, result] {
+            if (!result->ok) {
+                downloadFailed(result->error);
+                return;
+            }
+            m_location = result->location;
+            qDebug() << "Online Download -> Over Successful ..."
+                     << (result->verified ? "(digest matched)" : "(no digest checked)");
+            if (package)
+                emit sigFtpFileDownloadOver_AppDownload();
+            else
+                emit sigFtpFileDownloadOver();
+        },
+        [client] { client->cancel(); });
+}
+
+void DUpdateAppInfromDia::downloadFailed(const QString &error)
+{
+    qDebug().noquote() << "Online Download -> Over Failed ..." << error;
+    m_notice->showNoticeAtPoint(tr("Failed to download the new version of the app"), rect().center());
+}
+
+void DUpdateAppInfromDia::onTheDownloadOrUploadFileSize_Progressing(int progressSize)
+{
+    updateProgressPercent(progressSize);
+}
+
+void DUpdateAppInfromDia::updateProgressPercent(int progressSize)
+{
+    const quint32 total = quint32(m_totalSize.load());
+    if (total == 0)
+        return;
+    const int percent = int(float(quint32(progressSize)) / float(total) * 100.0f);
+    if (percent > m_lastPercent) {
+        m_lastPercent = percent;
+        emit sigProgressNumUpgrade(percent);
+    }
+}
+
+void DUpdateAppInfromDia::onProgressNumUpgrade(int updateUpgradeProgressNum)
+{
+    progressBar->setValue(updateUpgradeProgressNum);
+    progressBar->repaint();
+    label_ProgressNum->setText(QString::number(updateUpgradeProgressNum) + QLatin1Char('%'));
+}
+
+// ---- the hand-over ----------------------------------------------------------------
+
+void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
+{
+    stackedWidget->setCurrentWidget(page_DownloadOver);
+    theOnlineFileDownloadOver();
+}
+
+void DUpdateAppInfromDia::onFtpFileDownloadOver()
+{
+    stackedWidget->setCurrentWidget(page_DownloadOver);
+    theOnlineFileDownloadOver();
+}
+
+void DUpdateAppInfromDia::theOnlineFileDownloadOver()
+{
+    const bool install =
+        m_services.askYesNo(this, tr("Tip"), tr("The new version has been downloaded, Do you want to install it now?"));
+    const QString location = m_location;
+    const QFileInfo info(location);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    QWidget *parent = parentWidget();
+    const DUpdateAppServices services = m_services;
+    on_pushButton_Close_clicked();
+    if (!install)
+        return;
+    qDebug().noquote() << "App upgrade Runing -> Start ... NewInstallerPkg:" << location;
+    // The program does not run what it downloaded: the user installs it.
+    if (services.revealFolder(folder)) {
+        services.showMessage(parent, tr("Tip"),
+                             tr("The new version is in the folder that has opened. Install it from there, then "
+                                "start the program again."));
+        qDebug() << "App upgrade Runing -> End [download handed over, the program ends]";
+        services.quitApplication();
+    } else {
+        qDebug().noquote() << "App upgrade: the folder" << folder << "could not be shown; the program goes on";
+        services.showMessage(parent, tr("Tip"),
+                             tr("The new version is in %1. Install it from there, then start the program again.")
+                                 .arg(folder));
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The application update dialog: offers the version found on the update
+// server, lets the user skip it for good, and on "Update Now" downloads it
+// on a worker thread (the Linux package with its progress, or the version's
+// files), checks the package against the digest the server publishes, and
+// hands the download to the user: its folder opens and the user installs it.
+// The program never runs what it downloaded, and quits only once the folder
+// has been shown.
+
+#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class CbNotice;
+class DUpdateWorker;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+
+// What the dialog uses of the system; tests replace members.
+struct DUpdateAppServices
+{
+    // A modal yes/no question; true for yes.
+    std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
+    // A modal message with one button.
+    std::function<void(QWidget *parent, const QString &title, const QString &text)> showMessage;
+    // Shows a folder in the desktop's file manager; false when it cannot.
+    std::function<bool(const QString &folder)> revealFolder;
+    // Ends the program (its threads stopped, what is pending written).
+    std::function<void()> quitApplication;
+    // Whether the computer is online.
+    std::function<bool()> internetConnected;
+
+    static DUpdateAppServices systemDefaults();
+};
+
+class DUpdateAppInfromDia : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DUpdateAppInfromDia(QString version, QWidget *parent = nullptr);
+    DUpdateAppInfromDia(QString version, DUpdateAppServices services, QWidget *parent = nullptr);
+    ~DUpdateAppInfromDia() override;
+
+    // The package's digest from the version information file; empty when
+    // none is published.
+    void setPackageDigest(const QByteArray &sha256) { m_packageSha256 = sha256; }
+    void setTransferOptions(const ftpTransferOptions &options) { m_options = options; }
+    QString offeredVersion() const { return m_version; }
+    // The file or folder the last successful download left.
+    QString downloadLocation() const { return m_location; }
+
+signals:
+    void sigUpdateAppInfromDiaClose();
+    void sigProgressNumUpgrade(int downloadProgressNum);
+    void sigFtpFileDownloadOver();
+    void sigFtpFileDownloadOver_AppDownload();
+
+private slots:
+    void onProgressNumUpgrade(int updateUpgradeProgressNum);
+    void on_pushButton_Close_clicked();
+    void on_checkBox_SkipCurrentVersion_clicked();
+    void on_pushButton_UpdateNow_clicked();
+    void onFtpFileDownloadOver();
+    void onFtpFileDownloadOver_AppDownload();
+    void onTheDownloadOrUploadFileSize_Progressing(int progressSize);
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildForm();
+    void applyTheme();
+    void startAppDownload();
+    void startResourceDownload();
+    // The download of either kind on the worker.
+    void runDownload(bool package);
+    void downloadFailed(const QString &error);
+    void theOnlineFileDownloadOver();
+    void updateProgressPercent(int progressSize);
+    // Gives the download to the user; quits when its folder could be shown.
+    void handOver(const QString &folder);
+
+    DUpdateAppServices m_services;
+    ftpTransferOptions m_options;
+    QString m_version;
+    QByteArray m_packageSha256;
+    QString m_location;
+    int m_lastPercent = 0;
+    std::atomic<qint64> m_totalSize{0};
+    DUpdateWorker *m_worker = nullptr;
+    CbNotice *m_notice = nullptr;
+
+    // form
+    QFrame *frame_5 = nullptr;
+    QFrame *frame_Title = nullptr;
+    QFrame *frame_LogoSet = nullptr;
+    QLabel *label_Title = nullptr;
+    QPushButton *pushButton_Close = nullptr;
+    QFrame *frame_Bottom = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    QWidget *page_IntoUpdate = nullptr;
+    QWidget *page_DownloadRuning = nullptr;
+    QWidget *page_DownloadFileProgress = nullptr;
+    QWidget *page_DownloadOver = nullptr;
+    QLabel *label = nullptr;
+    QFrame *frame_4 = nullptr;
+    QCheckBox *checkBox_SkipCurrentVersion = nullptr;
+    QPushButton *pushButton_UpdateNow = nullptr;
+    QLabel *label_3 = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *label_ProgressNum = nullptr;
+    QLabel *label_OldVer = nullptr;
+    QLabel *label_NewVer = nullptr;
+    QLabel *label_OldVer_2 = nullptr;
+    QLabel *label_NewVer_2 = nullptr;
+    QWidget *label_Loading = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The downloads of an application update, run by the update dialog's
+// worker. Nothing downloaded is ever run: the result names the file or
+// folder the user is given.
+//
+// Uses Qt Core only.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class ftpCurlClient;
+
+namespace appUpdateDownload {
+
+struct Result
+{
+    bool ok = false;
+    QString error;     // for the log
+    QString location;  // the package file or the files folder
+    bool verified = false; // the package matched a published digest
+};
+
+// Upgrade model 1: the Linux package "<version>.tar.gz". Its size is asked
+// first (sizeKnown gets it), then it is downloaded with progress and, when
+// the server publishes a digest, checked against it; a package that does
+// not match is deleted.
+Result downloadPackage(ftpCurlClient &client, const QString &appId, const QString &version,
+                       const QByteArray &expectedSha256, const QString &downloadFolder,
+                       const std::function<void(qint64 size)> &sizeKnown);
+
+// Any other upgrade model: the files of the version's folder and its
+// subfolders, each folder flat, into "AppDataUpdate_<version>". A folder
+// the server does not have counts as empty; any other listing error or a
+// failed file fails the whole download, and so does a folder set without
+// any file.
+Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString &version,
+                     const QString &downloadFolder);
+
+} // namespace appUpdateDownload

@@ -1,0 +1,459 @@
+// The key customisation page: construction, the choice of a key and of a
+// function, recolouring the keys after a save, the toasts, the layers and
+// the download button.
+
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui_DCustomKeysPage.h"
+
+#include "DDataManager.h"
+#include "deviceInterface/WindowsHookInterface.h"
+#include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
+#include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/themeColor.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMovie>
+
+using namespace keyFunctions;
+
+namespace {
+
+// The edition that shows no "Operate successful".
+const char *const kQuietEdition = "55_EDN017";
+
+} // namespace
+
+DCustomKeysPage::DCustomKeysPage(QWidget *parent)
+    : DCustomKeysPage(DCustomKeysPageServices(), parent)
+{
+}
+
+DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *parent)
+    : QWidget(parent), ui(new Ui::DCustomKeysPage)
+{
+    m_store = services.store ? services.store : keyBindingStore::sdkStore();
+    m_clock = services.clock ? services.clock : DDeviceWaitClock::system();
+    m_hookInterface = services.hookBackend ? std::make_unique<WindowsHookInterface>(services.hookBackend())
+                                           : std::make_unique<WindowsHookInterface>();
+    ui->setupUi(this);
+    setOwnTexts();
+
+    DDataManager *data = DDataManager::instance();
+    connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
+            &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
+    connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
+            &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
+    // Direct: the macro editor reads the outcome right after its request.
+    connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
+            &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord, Qt::DirectConnection);
+    connect(m_hookInterface.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
+            &DCustomKeysPage::onKeyboardRecviveStream);
+
+    buildFunctionPages(services);
+
+    m_functionButtons = new QButtonGroup(this);
+    for (const Function &function : functionTable())
+        m_functionButtons->addButton(functionButton(function.buttonId), function.buttonId);
+    ui->toolButton_Default->setChecked(true);
+    connect(m_functionButtons, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Key);
+    // Both pages stay reachable through a key bound to them.
+    ui->toolButton_SwitchProfile->hide();
+    ui->toolButton_Disable->hide();
+    updateFunctionButtonTexts();
+
+    m_layerButtons = new QButtonGroup(this);
+    m_layerButtons->addButton(ui->pushButton_DefaultLayer, 0);
+    m_layerButtons->addButton(ui->pushButton_FnLayer, 1);
+    ui->pushButton_DefaultLayer->setChecked(true);
+    connect(m_layerButtons, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Mode);
+
+    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    ui->label_Loading->hide();
+    ui->frame_Line->hide();
+}
+
+DCustomKeysPage::~DCustomKeysPage()
+{
+    // The pages (and their pop-ups) go after the page's own members: what
+    // they signal on the way no longer reaches it.
+    for (DKeyFunctionPage *page : qAsConst(m_pages))
+        page->disconnect(this);
+    if (m_downloadTimer)
+        m_clock->cancel(m_downloadTimer);
+    // No key stays captured once the page is gone.
+    m_hookInterface->unHook();
+    delete ui;
+}
+
+void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services)
+{
+    const std::shared_ptr<keyBindingStore> &store = m_store;
+    m_resetDefaultPage = new DResetDefaultPage(store, ui->page_Default);
+    m_macroCmdPage = new DMacroCmdPage(store, ui->page_Macro);
+    m_changeKeyPage = new DChangeKeyPage(store, ui->page_RemapKey);
+    m_mouseKeyPage = new DMouseKeyPage(store, ui->page_Mouse);
+    m_keyWithTextPage = new DKeyWithTextPage(store, ui->page_Text);
+    m_keyDisablePage = new DKeyDisablePage(store, ui->page_Disable);
+    m_multimediaPage = new DMultimediaPage(store, ui->page_Multimedia);
+    m_keyCombinationPage = new DKeyCombinationPage(store, ui->page_CombinationKey);
+    m_hotKeyPage = new DHotKeyPage(store, ui->page_Shortcuts);
+    m_changProfilePage = new DChangProfilePage(store, ui->page_SwitchProfile);
+    m_keyWithAppPage = new DKeyWithAppPage(store, ui->page_OpenApp, services.chooseFile);
+    const struct
+    {
+        int buttonId;
+        DKeyFunctionPage *page;
+        bool successToast;
+    } pages[] = {
+        {DefaultButton, m_resetDefaultPage, true},
+        {MacroButton, m_macroCmdPage, true},
+        {RemapKeyButton, m_changeKeyPage, false},
+        {MouseButton, m_mouseKeyPage, true},
+        {TextButton, m_keyWithTextPage, true},
+        {DisableButton, m_keyDisablePage, true},
+        {MultimediaButton, m_multimediaPage, true},
+        {KeyCombinationButton, m_keyCombinationPage, false},
+        {ShortcutsButton, m_hotKeyPage, true},
+        {SwitchProfileButton, m_changProfilePage, true},
+        {LaunchApplicationButton, m_keyWithAppPage, true},
+    };
+    for (const auto &entry : pages) {
+        m_pages.insert(entry.buttonId, entry.page);
+        entry.page->parentWidget()->layout()->addWidget(entry.page);
+        connectPage(entry.page, entry.successToast);
+    }
+    // The reset page recolours by what the key is bound to afterwards.
+    disconnect(m_resetDefaultPage, &DKeyFunctionPage::sigShoudUpdateKeyboard, this,
+               &DCustomKeysPage::onShoudUpdateKeyboard);
+    connect(m_resetDefaultPage, &DKeyFunctionPage::sigShoudUpdateKeyboard, this,
+            &DCustomKeysPage::onKeyboardAlreadyLoad);
+    connect(m_changeKeyPage, &DKeyCapturePage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
+    connect(m_keyCombinationPage, &DKeyCapturePage::sigMesgStartOrStopHook, this,
+            &DCustomKeysPage::onMesgStartOrStopHook);
+    connect(m_keyWithTextPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(m_keyDisablePage, &DKeyOkPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+
+    for (const Function &function : functionTable()) {
+        if (!function.available)
+            addNotAvailablePlace(function.buttonId);
+    }
+}
+
+void DCustomKeysPage::connectPage(DKeyFunctionPage *page, bool successToast)
+{
+    connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onShoudUpdateKeyboard);
+    if (successToast)
+        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+    // A failure is always told, also by the pages whose success is silent.
+    connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+}
+
+void DCustomKeysPage::addNotAvailablePlace(int buttonId)
+{
+    // The place of a page this build does not have yet: its button opens a
+    // note instead of an empty page.
+    QWidget *place = functionSlot(buttonId);
+    auto *note = new QLabel(place);
+    note->setObjectName(QStringLiteral("label_NotAvailable"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setText(tr("This function is not available yet"));
+    place->layout()->addWidget(note);
+    m_notAvailable.insert(buttonId, note);
+}
+
+QWidget *DCustomKeysPage::functionSlot(int buttonId) const
+{
+    const Function *function = functionOfButton(buttonId);
+    return function ? findChild<QWidget *>(QLatin1String(function->pageName)) : nullptr;
+}
+
+DKeyFunctionPage *DCustomKeysPage::functionPage(int buttonId) const
+{
+    const Function *function = functionOfButton(buttonId);
+    return function ? m_pages.value(function->buttonId, nullptr) : nullptr;
+}
+
+CustomButton *DCustomKeysPage::functionButton(int buttonId) const
+{
+    const Function *function = functionOfButton(buttonId);
+    return function ? findChild<CustomButton *>(QLatin1String(function->buttonName)) : nullptr;
+}
+
+void DCustomKeysPage::showTip(const QString &text)
+{
+    emit sigSomeMessageTip_CustomKeysPage(text);
+}
+
+// ---- the profile ---------------------------------------------------------------------------------
+
+void DCustomKeysPage::setCurrentProfileIndex(int index)
+{
+    if (index != m_currentProfileIndex)
+        clearPagesKey();
+    m_currentProfileIndex = index;
+}
+
+void DCustomKeysPage::setProfileXmlPath(const QString &path)
+{
+    if (path != m_profileXmlPath)
+        clearPagesKey();
+    m_profileXmlPath = path;
+}
+
+void DCustomKeysPage::setProfileXmlPath(const char *path)
+{
+    setProfileXmlPath(QFile::decodeName(path));
+}
+
+void DCustomKeysPage::clearPagesKey()
+{
+    // A page still shown for a key of the old layer or profile stores
+    // nothing into the new one.
+    for (DKeyFunctionPage *page : qAsConst(m_pages))
+        page->clearCurrentKey();
+}
+
+// ---- choosing a function ---------------------------------------------------------------------------
+
+void DCustomKeysPage::updateFunctionButtonTexts()
+{
+    for (const Function &function : functionTable()) {
+        if (CustomButton *button = functionButton(function.buttonId))
+            button->setIconAndText(QLatin1String(function.icon), tr(function.name));
+    }
+    for (const Function &function : functionTable()) {
+        if (CustomButton *button = functionButton(function.buttonId))
+            button->setCheckedStatus(false);
+    }
+}
+
+void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
+{
+    if (DDataManager::instance()->getSelectedKeyCode() == -1 && !m_isInnerSwitch) {
+        showTip(tr("Please select one Key first"));
+        ui->toolButton_Default->setChecked(true);
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        return;
+    }
+    m_currentButtonId = selIndex;
+    updateFunctionButtonTexts();
+    if (const Function *function = functionOfButton(selIndex)) {
+        CustomButton *button = functionButton(function->buttonId);
+        button->setCheckedStatus(true);
+        m_currentFunctionCode = function->code;
+        button->setChecked(true);
+        ui->stackedWidget_Customize->setCurrentWidget(functionSlot(function->buttonId));
+        if (DKeyFunctionPage *page = m_pages.value(function->buttonId, nullptr))
+            page->loadCurrentKeyBinding();
+    }
+    qDebug() << "Operate changed [CustomKeys->NextItem]:" << m_currentFunctionCode;
+}
+
+void DCustomKeysPage::innerSwitchToDefault()
+{
+    ui->toolButton_Default->setChecked(true);
+    m_isInnerSwitch = true;
+    onCurIndexChanged_Key(DefaultButton);
+    m_isInnerSwitch = false;
+}
+
+void DCustomKeysPage::onClickedCancel()
+{
+    innerSwitchToDefault();
+}
+
+// ---- a key chosen on the keyboard picture -----------------------------------------------------------
+
+storedKeyBinding DCustomKeysPage::lookUpKey(int keyCode)
+{
+    storedKeyBinding binding = m_store->lookup(m_profileXmlPath, m_currentProfileIndex, keyCode);
+    DDataManager *data = DDataManager::instance();
+    if (!binding.found && data->isMagneticKeyboard())
+        binding = m_store->lookup(data->getMagneticProfileXmlPath(), 1, keyCode);
+    return binding;
+}
+
+void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
+{
+    emit sigAutoIntoCustomKeysPage();
+    ui->label_KeyChar->setText(strChar);
+    const storedKeyBinding binding = lookUpKey(keyCode);
+    if (!binding.found) {
+        onCurIndexChanged_Key(DefaultButton);
+        return;
+    }
+    const int button = buttonOfBindingType(binding.type);
+    if (button >= 0)
+        onCurIndexChanged_Key(button);
+    else
+        qDebug() << "Key" << keyCode << "has a binding of type" << binding.type << "that no page shows";
+}
+
+// ---- recolouring after a save ---------------------------------------------------------------------
+
+bool DCustomKeysPage::isKeyBoundInMagneticProfile(int keyCode)
+{
+    DDataManager *data = DDataManager::instance();
+    if (!data->isMagneticKeyboard() || !data->isDefaultLayerSelected())
+        return false;
+    return m_store->lookup(data->getMagneticProfileXmlPath(), 1, keyCode).found;
+}
+
+void DCustomKeysPage::markKey(int keyCode, bool marked, bool heavy)
+{
+    DDataManager *data = DDataManager::instance();
+    keyboardButCustom *button = data->getKeyButtonMap().value(keyCode, nullptr);
+    if (!button)
+        return;
+    const QColor colour =
+        heavy ? data->getDefaultKeyColor() : ThemeColor::opaque(data->getThemeColorInfo().TextCheckedColor);
+    button->setCustomKeyFillColor(colour);
+    button->setCustomKeyBorderColor(colour);
+    button->setCustomKeyMark(marked);
+}
+
+void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
+{
+    if (keyDec == keyBindingSave::kLimitReachedCode) {
+        showTip(tr("The number of keys bound to this event type has reached the maximum limit"));
+        return;
+    }
+    markKey(keyDec, true, isKeyBoundInMagneticProfile(keyDec));
+}
+
+void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
+{
+    const bool heavy = isKeyBoundInMagneticProfile(keyDec);
+    const bool bound = m_store->lookup(m_profileXmlPath, m_currentProfileIndex, keyDec).found;
+    markKey(keyDec, heavy || bound, heavy);
+}
+
+// ---- toasts -------------------------------------------------------------------------------------------
+
+void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
+{
+    if (DDataManager::instance()->getAppId() != QLatin1String(kQuietEdition))
+        showTip(tr("Operate successful"));
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
+{
+    if (errorIndex == DKeyFunctionPage::NotStored) {
+        showTip(tr("Setting failed: the profile could not be saved, the key keeps its previous function"));
+        return;
+    }
+    if (errorIndex == DKeyFunctionPage::NothingToBind && operateType == keyBindingSave::kMacroType) {
+        showTip(tr("There is no macro to assign yet: record one in the macro editor first"));
+        return;
+    }
+    if (errorIndex == DKeyFunctionPage::NothingToBind && operateType == 8) {
+        showTip(tr("Setting failed: choose an existing program or file; arguments cannot use ; | & $ < >"));
+        return;
+    }
+    if (operateType == 6 && errorIndex == DKeyFunctionPage::EmptyText)
+        showTip(tr("Setting failed because the text is empty"));
+    else if (operateType == DKeyFunctionPage::kNoKeyType && errorIndex == DKeyFunctionPage::NoKeySelected)
+        showTip(tr("Please select one Key first"));
+    else
+        showTip(tr("Unknow"));
+}
+
+// ---- layers, tab entry, device ------------------------------------------------------------------------
+
+void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
+{
+    ui->pushButton_DefaultLayer->setChecked(selIndex == 0);
+    ui->pushButton_FnLayer->setChecked(selIndex != 0);
+    emit sigDefaultLayerAndFnLayerSwitch(selIndex);
+}
+
+void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
+{
+    DDataManager *data = DDataManager::instance();
+    const QString model = data->getCurrentDeviceName();
+    const bool lights = model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && model != QLatin1String("KBM002HERGB");
+    ui->toolButton_KBLightAbout->setVisible(lights);
+    ui->toolButton_SideLightAbout->setVisible(lights);
+    ui->toolButton_KeyConfigFunction->setVisible(model != QLatin1String("KBM062HERGB")
+                                                 && model != QLatin1String("KBM061HERGB"));
+    ui->toolButton_SideLightAbout->setVisible(data->isHaveSideLight());
+    for (keyboardButCustom *button : data->getKeyInfoList()) {
+        if (button)
+            button->setLightShowEnabled(false);
+    }
+    m_isDownloading = false;
+    innerSwitchToDefault();
+    if (layer == 0 || layer == 1) {
+        ui->pushButton_DefaultLayer->setChecked(layer == 0);
+        ui->pushButton_FnLayer->setChecked(layer == 1);
+    }
+    ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    data->clearSelectedKey();
+    m_resetDefaultPage->clearCurrentKey();
+}
+
+void DCustomKeysPage::initPageForDevice()
+{
+    m_currentFunctionCode = DefaultFunction;
+    ui->toolButton_Default->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    m_resetDefaultPage->loadCurrentKeyBinding();
+    DDataManager *data = DDataManager::instance();
+    ui->toolButton_SeniorKeys->setVisible(data->isMagneticKeyboard());
+    const int onboard = data->getOnboardProfileIndex();
+    if (onboard == -1 || onboard == 0)
+        ui->toolButton_GamePad->hide();
+    else if (onboard == 1 || onboard == 2)
+        ui->toolButton_GamePad->show();
+}
+
+void DCustomKeysPage::setPressModeSelectVisible(int layer)
+{
+    const bool show = layer == 0;
+    m_resetDefaultPage->setPressModeSelectVisible(show);
+    m_changeKeyPage->setPressModeSelectVisible(show);
+    m_keyCombinationPage->setPressModeSelectVisible(show);
+}
+
+void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
+{
+    // The advanced-key binding page reloads its list once it is part of
+    // this build.
+    if (m_currentFunctionCode == SeniorKeysFunction)
+        qDebug() << "The advanced keys changed while their binding page is shown";
+}
+
+// ---- download -----------------------------------------------------------------------------------------
+
+void DCustomKeysPage::on_pushButton_Download_clicked()
+{
+    if (m_isDownloading)
+        return;
+    m_isDownloading = true;
+    m_loadingMovie->start();
+    ui->label_Loading->show();
+    // The animation shows and the page repaints before the download begins.
+    m_downloadTimer = m_clock->schedule(kDownloadPauseMs, this, [this] {
+        m_downloadTimer = 0;
+        emit sigTheKeyboardIntoDownloading();
+    });
+}
+
+void DCustomKeysPage::stopDownloadLoading()
+{
+    m_isDownloading = false;
+    m_loadingMovie->stop();
+    ui->label_Loading->hide();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The performance page: the Windows-key lock options, the light and keyboard
+// sleep times and the game-pad mode of the open keyboard's current profile,
+// and a button that opens the desktop's keyboard settings. The page stores
+// the Win-lock options in the profile; every change goes to the device page
+// as a signal, which sends the reports.
+
+#include "ui/mainwidget/devicePage/KeyboardPropertiesLauncher.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DPerformancePage;
+}
+
+class DPerformancePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DPerformancePage(QWidget *parent = nullptr);
+    ~DPerformancePage() override;
+
+    void setCurrentProfileIndex(int index);
+    void setXmlProfilePath(const QString &path);
+    // Fills the page from the profile and the open keyboard's state.
+    void loadProfileFunctionInfo();
+    void updateGamePadModeShow();
+    void retranslateText();
+    void updateThemeStyle();
+
+    // The keyboard settings program the button starts; the button is hidden
+    // while there is none.
+    void setKeyboardPropertiesProgram(const keyboardProperties::Program &program);
+    keyboardProperties::Program keyboardPropertiesProgram() const { return m_propertiesProgram; }
+
+    Ui::DPerformancePage *form() const { return ui; }
+
+signals:
+    void sigResetoreCurrentProfile();
+    void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void sigSetCurrentGamePadModeIndex(int gamePadIndex);
+
+private slots:
+    void on_checkBox_disableALT_TAB_clicked();
+    void on_checkBox_disableALT_F4_clicked();
+    void on_checkBox_disableSHIFT_TAB_clicked();
+    void on_checkBox_disableWindowsKey_clicked();
+    void on_pushButton_Restore_clicked();
+    void on_pushButton_keyboardProperties_clicked();
+    void on_checkBox_ProhibitSleep_clicked();
+    void on_pushButton_SubmitSleepTime_clicked();
+    void on_radioButton_GamePadDisable_clicked();
+    void on_radioButton_GamePadXbox360_clicked();
+    void on_radioButton_GamePadClassical_clicked();
+
+private:
+    void setPageTexts();
+    void storeAndSendWinLock();
+
+    Ui::DPerformancePage *ui = nullptr;
+    QString m_profilePath;
+    int m_profileIndex = 1;
+    keyboardProperties::Program m_propertiesProgram;
+};

@@ -1,0 +1,314 @@
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
+
+#include "DDataManager.h"
+#include "drovikSdkFirmware.h"
+#include "drovikSdkHid.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateWorker.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A flash whose image is no longer the one the check judged.
+constexpr int kImageChanged = -100;
+
+struct CheckResult
+{
+    QList<firmwareImage::Offer> offers;
+    QStringList vendorOnly;
+    QStringList fetchedFiles;
+};
+
+} // namespace
+
+DFirmwareUpdateFlow::DFirmwareUpdateFlow(Services services, QObject *parent)
+    : QObject(parent),
+      m_services(std::move(services)),
+      m_checkWorker(new DUpdateWorker(this)),
+      m_flashWorker(new DUpdateWorker(this))
+{
+    if (!m_services.clock)
+        m_services.clock = DDeviceWaitClock::system();
+    if (!m_services.internetConnected)
+        m_services.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
+    if (!m_services.transferOptions)
+        m_services.transferOptions = &updateServer::configuredTransferOptions;
+}
+
+DFirmwareUpdateFlow::~DFirmwareUpdateFlow()
+{
+    m_checkWorker->stopAndWait();
+    m_flashWorker->stopAndWait();
+    for (quint64 *timer : {&m_pollTimer, &m_waitTimer, &m_settleTimer, &m_deadlineTimer})
+        cancelTimer(*timer);
+}
+
+// ---- the check ------------------------------------------------------------------------
+
+bool DFirmwareUpdateFlow::isChecking() const
+{
+    return m_checkWorker->isRunning();
+}
+
+bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices)
+{
+    if (m_checkWorker->isRunning() || isArmed())
+        return false;
+    QList<hidStructInfoAll> online;
+    for (const hidStructInfoAll &device : knownDevices) {
+        // A keyboard that is not there cannot restart into its boot loader.
+        if (device.isOnline == 1 && device.hidPath[0] != '\0')
+            online.append(device);
+    }
+    DDataManager *dm = DDataManager::instance();
+    std::shared_ptr<ftpCurlClient> client;
+    if (dm->isSupportAppOnLineUpgrade() && m_services.internetConnected()) {
+        client = updateServer::clientFor(dm->getFtpAccount(), m_services.transferOptions());
+    }
+    const QString folder = dm->getOnlineDownloadDir();
+    auto result = std::make_shared<CheckResult>();
+    return m_checkWorker->start(
+        [online, client, folder, result] {
+            QDir().mkpath(folder);
+            QMap<QString, bool> fetched;
+            for (int i = 0; i < online.size(); ++i) {
+                const hidStructInfoAll &device = online.at(i);
+                qDebug() << "Upgrade Firmware Check [OnlineCheck Runing...]  Index:" << i + 1;
+                firmwareImage::Offer offer;
+                QString reason;
+                if (firmwareImage::checkDevice(client.get(), device, folder, fetched, &offer, &reason)) {
+                    qDebug().noquote() << "Upgrade Firmware Check [Runing -> Over] Need Upgrade FW. CurrentFW_Ver:"
+                                       << hidStructInfoAll::text(device.hidFirmwareVer) << "offered:"
+                                       << offer.newVersion;
+                    result->offers.append(offer);
+                } else {
+                    const QString model = hidStructInfoAll::text(device.hidName);
+                    qDebug().noquote() << "Upgrade Firmware Check:" << model << "-" << reason;
+                    if (firmwareImage::familyOf(device.hidName) == firmwareImage::Family::ChipVendor)
+                        result->vendorOnly.append(model);
+                }
+            }
+            for (auto it = fetched.constBegin(); it != fetched.constEnd(); ++it)
+                result->fetchedFiles.append(folder + QLatin1Char('/') + it.key());
+        },
+        [this, result] {
+            m_offers = result->offers;
+            // A server image that is not offered does not stay.
+            for (const QString &file : qAsConst(result->fetchedFiles))
+                forgetImageUnlessOffered(file);
+            qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_offers.size();
+            emit checkFinished(m_offers.size(), result->vendorOnly);
+        },
+        [client] {
+            if (client)
+                client->cancel();
+        });
+}
+
+void DFirmwareUpdateFlow::forgetImageUnlessOffered(const QString &path)
+{
+    for (const firmwareImage::Offer &offer : qAsConst(m_offers)) {
+        if (offer.downloaded && offer.imagePath == path)
+            return;
+    }
+    if (path.startsWith(DDataManager::instance()->getOnlineDownloadDir()))
+        QFile::remove(path);
+}
+
+// ---- the session ----------------------------------------------------------------------
+
+bool DFirmwareUpdateFlow::startUpgrade(const QString &hidPath)
+{
+    for (const firmwareImage::Offer &offer : qAsConst(m_offers)) {
+        if (hidStructInfoAll::text(offer.device.hidPath) == hidPath)
+            return startUpgrade(offer);
+    }
+    qDebug().noquote() << "Firmware update of" << hidPath << "not started: no image was offered for it";
+    return false;
+}
+
+bool DFirmwareUpdateFlow::startUpgrade(const firmwareImage::Offer &offer)
+{
+    const QString hidPath = hidStructInfoAll::text(offer.device.hidPath);
+    if (m_state != State::Idle || m_flashWorker->isRunning()) {
+        qDebug().noquote() << "Firmware update of" << hidPath << "not started: another one runs";
+        return false;
+    }
+    m_session = offer;
+    m_attempts = 0;
+    m_deadlinePassed = false;
+    m_leftReported = false;
+    m_deadlineTimer = m_services.clock->schedule(kSessionDeadlineMs, this, [this] {
+        m_deadlineTimer = 0;
+        m_deadlinePassed = true;
+        if (m_state == State::Flashing) {
+            // The write stops at its next report; its end closes the session.
+            if (const int handle = m_flashHandle.load())
+                CDrovikHid_Close(handle);
+            return;
+        }
+        endSession(false, QStringLiteral("the session's time is up"));
+    });
+    qDebug().noquote() << "Firmware update armed for" << hidStructInfoAll::text(m_session.device.hidName) << "at"
+                       << hidPath << "- image version" << m_session.newVersion;
+    waitForBootLoader();
+    return true;
+}
+
+void DFirmwareUpdateFlow::waitForBootLoader()
+{
+    m_state = State::WaitingForBootLoader;
+    cancelTimer(m_waitTimer);
+    cancelTimer(m_pollTimer);
+    m_waitTimer = m_services.clock->schedule(kBootLoaderWaitMs, this, [this] {
+        m_waitTimer = 0;
+        endSession(false, QStringLiteral("the keyboard did not come back in its boot loader"));
+    });
+    m_pollTimer = m_services.clock->schedule(kBootLoaderPollMs, this, [this] {
+        m_pollTimer = 0;
+        lookForBootLoader();
+    });
+}
+
+void DFirmwareUpdateFlow::bootLoaderArrived(const QString &devicePath)
+{
+    if (m_state == State::Idle) {
+        qDebug().noquote() << "A keyboard boot loader arrived at" << devicePath
+                           << "but no firmware update was asked for; it is left alone";
+        return;
+    }
+    if (m_state == State::WaitingForBootLoader) {
+        cancelTimer(m_pollTimer);
+        lookForBootLoader();
+    }
+}
+
+void DFirmwareUpdateFlow::lookForBootLoader()
+{
+    if (m_state != State::WaitingForBootLoader)
+        return;
+    const QByteArray model(m_session.device.hidName);
+    QList<bootLoaderInfoRecord> present;
+    CDrovikHid_GetBootLoaderList(present);
+    QByteArray found;
+    for (const bootLoaderInfoRecord &record : qAsConst(present)) {
+        const QByteArray owner(record.hidName);
+        if (owner == model || owner.isEmpty()) {
+            found = QByteArray(record.hidPath);
+            break;
+        }
+    }
+    if (found.isEmpty()) {
+        m_pollTimer = m_services.clock->schedule(kBootLoaderPollMs, this, [this] {
+            m_pollTimer = 0;
+            lookForBootLoader();
+        });
+        return;
+    }
+    if (!m_leftReported) {
+        m_leftReported = true;
+        emit keyboardLeftForBootLoader(hidStructInfoAll::text(m_session.device.hidPath));
+    }
+    cancelTimer(m_waitTimer);
+    m_state = State::Settling;
+    m_settleTimer = m_services.clock->schedule(kBootLoaderSettleMs, this, [this, found] {
+        m_settleTimer = 0;
+        openAndFlash(found);
+    });
+}
+
+void DFirmwareUpdateFlow::openAndFlash(const QByteArray &bootLoaderPath)
+{
+    if (m_state != State::Settling)
+        return;
+    const int handle = CDrovikHid_OpenBootLoaderPath(bootLoaderPath.constData());
+    if (handle <= 0) {
+        qDebug().noquote() << "Firmware update: the boot loader at" << QString::fromLatin1(bootLoaderPath)
+                           << "cannot be opened; looking again";
+        waitForBootLoader();
+        return;
+    }
+    m_state = State::Flashing;
+    m_flashHandle = handle;
+    ++m_attempts;
+    qDebug().noquote() << "Firmware update: writing" << m_session.imagePath << "attempt" << m_attempts;
+    const firmwareImage::Offer session = m_session;
+    auto result = std::make_shared<int>(DROVIK_FW_DEVICE_GONE);
+    m_flashWorker->start(
+        [this, handle, session, result] {
+            QFile file(session.imagePath);
+            const int size = firmwareImage::imageSize(firmwareImage::familyOf(session.device.hidName));
+            const QByteArray image = file.open(QIODevice::ReadOnly) ? file.read(size + 1) : QByteArray();
+            // Exactly the image the check judged, or nothing.
+            if (image.size() != size || QCryptographicHash::hash(image, QCryptographicHash::Sha256) != session.sha256) {
+                *result = kImageChanged;
+            } else {
+                *result = CDrovikHid_FirmwareUpgradeImage(handle, image, 0, session.device.connectType ? 1 : 0,
+                                                          [this](int total, int done) {
+                                                              emit upgradeProgress(total, done);
+                                                          });
+            }
+            CDrovikHid_Close(handle);
+        },
+        [this, result] {
+            m_flashHandle = 0;
+            flashEnded(*result);
+        },
+        [handle] { CDrovikHid_Close(handle); });
+}
+
+void DFirmwareUpdateFlow::flashEnded(int result)
+{
+    if (m_state != State::Flashing)
+        return;
+    if (result == DROVIK_FW_OK) {
+        endSession(true, QString());
+        return;
+    }
+    qDebug() << "Firmware update: the write failed with" << result << "on attempt" << m_attempts;
+    if (result == kImageChanged) {
+        endSession(false, QStringLiteral("the image changed after it was checked"));
+    } else if (m_deadlinePassed) {
+        endSession(false, QStringLiteral("the session's time is up"));
+    } else if (m_attempts < kMaxAttempts) {
+        waitForBootLoader();
+    } else {
+        endSession(false, QStringLiteral("every attempt failed"));
+    }
+}
+
+void DFirmwareUpdateFlow::endSession(bool success, const QString &reason)
+{
+    for (quint64 *timer : {&m_pollTimer, &m_waitTimer, &m_settleTimer, &m_deadlineTimer})
+        cancelTimer(*timer);
+    m_state = State::Idle;
+    const QString path = hidStructInfoAll::text(m_session.device.hidPath);
+    if (m_leftReported) {
+        m_services.clock->schedule(kBackFromFlashMs, this, [this] { emit keyboardBack(); });
+    }
+    if (success) {
+        qDebug().noquote() << "Firmware update of" << path << "done: version" << m_session.newVersion;
+        for (int i = m_offers.size() - 1; i >= 0; --i) {
+            if (hidStructInfoAll::text(m_offers.at(i).device.hidPath) == path)
+                m_offers.removeAt(i);
+        }
+        if (m_session.downloaded)
+            forgetImageUnlessOffered(m_session.imagePath);
+        emit upgradeSucceeded();
+    } else {
+        qDebug().noquote() << "Firmware update of" << path << "failed:" << reason;
+        emit upgradeFailed(reason);
+    }
+}
+
+void DFirmwareUpdateFlow::cancelTimer(quint64 &id)
+{
+    if (id) {
+        m_services.clock->cancel(id);
+        id = 0;
+    }
+}

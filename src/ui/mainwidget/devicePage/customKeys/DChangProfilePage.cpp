@@ -1,0 +1,98 @@
+#include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+// The page keeps the look of its form whatever the theme.
+const char *const kFormStyle =
+    "QLabel#label_2{ color: rgb(195, 195, 195); font: 75 11pt; }"
+    "QComboBox#comboBox_Profile{ background-color: rgb(26, 27, 49); border:1px solid rgb(209, 209, 209); "
+    "border-radius:4px; color: rgb(175, 175, 175); font: 75 10pt; padding-left:5px; }"
+    "QComboBox#comboBox_Profile:hover{ border:1px solid rgb(255, 143, 31); }";
+
+} // namespace
+
+DChangProfilePage::DChangProfilePage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyFunctionPage(std::move(store), parent)
+{
+    setObjectName(QStringLiteral("DChangProfilePage"));
+    setStyleSheet(QLatin1String(kFormStyle));
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(9);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame_44"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->setObjectName(QStringLiteral("verticalLayout_6"));
+    frameLayout->setSpacing(9);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_title = new QLabel(frame);
+    m_title->setObjectName(QStringLiteral("label_2"));
+    m_title->setMinimumHeight(30);
+    m_title->setAlignment(Qt::AlignCenter);
+    frameLayout->addWidget(m_title);
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_profiles = new QComboBox(frame);
+    m_profiles->setObjectName(QStringLiteral("comboBox_Profile"));
+    m_profiles->setMinimumSize(200, 26);
+    row->addWidget(m_profiles);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    frameLayout->addLayout(row);
+    layout->addWidget(frame);
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    // Every choice counts, also of the entry shown: a key that is not bound
+    // yet can be given the first profile at once.
+    connect(m_profiles, QOverload<int>::of(&QComboBox::activated), this, &DChangProfilePage::onProfileChosen);
+    retranslateText();
+}
+
+void DChangProfilePage::retranslateText()
+{
+    setWindowTitle(tr("Form"));
+    m_title->setText(tr("Assign Profile"));
+}
+
+void DChangProfilePage::loadCurrentKeyBinding()
+{
+    takeCurrentKey();
+    const QSignalBlocker blocker(m_profiles);
+    m_profiles->clear();
+    QList<QPair<int, QString>> profiles;
+    if (m_key.hasKey())
+        store().profiles(m_key.profileFile, &profiles);
+    for (const auto &profile : qAsConst(profiles))
+        m_profiles->addItem(profile.second, profile.first);
+    m_profiles->setCurrentIndex(profiles.isEmpty() ? -1 : 0);
+
+    const storedKeyBinding binding = storedBinding();
+    if (binding.found && binding.type == 7) {
+        bool ok = false;
+        const int index = binding.value.trimmed().toInt(&ok, 10);
+        const int entry = ok ? m_profiles->findData(index) : -1;
+        if (entry >= 0)
+            m_profiles->setCurrentIndex(entry);
+    }
+}
+
+void DChangProfilePage::onProfileChosen(int index)
+{
+    if (index < 0)
+        return;
+    keyBindingSave::Binding binding;
+    binding.type = 7;
+    binding.value = QByteArray::number(m_profiles->itemData(index).toInt());
+    if (!saveBinding(binding))
+        loadCurrentKeyBinding();
+}

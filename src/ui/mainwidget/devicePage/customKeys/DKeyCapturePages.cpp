@@ -1,0 +1,344 @@
+#include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/themeColor.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRemapType = 0;
+constexpr int kCombinationType = 2;
+// The pop-up with the soft keyboard, and where it stands over the entry.
+constexpr int kPopupWidth = 1050;
+constexpr int kPopupHeight = 345;
+constexpr int kPopupArrow = 460;
+const QPoint kPopupOffset(467, 375);
+
+} // namespace
+
+// ---- what both pages share ----------------------------------------------------------------------
+
+DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const char *frameName,
+                                 const char *entryName, std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyFunctionPage(std::move(store), parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(9);
+    layout->setContentsMargins(3, 3, 3, 3);
+
+    addPressModeSelector(layout, "horizontalLayout_3");
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    QFrame *titleFrame = keyPageStyles::frame(this, "frame");
+    auto *titleLayout = new QVBoxLayout(titleFrame);
+    m_title = new QLabel(titleFrame);
+    m_title->setObjectName(QLatin1String(titleName));
+    m_title->setMinimumHeight(30);
+    m_title->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(m_title);
+    layout->addWidget(titleFrame);
+
+    QFrame *entryFrame = keyPageStyles::frame(this, frameName);
+    auto *entryLayout = new QHBoxLayout(entryFrame);
+    entryLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_entry = new QLineEdit(entryFrame);
+    m_entry->setObjectName(QLatin1String(entryName));
+    m_entry->setMinimumSize(250, 30);
+    m_entry->setAlignment(Qt::AlignCenter);
+    entryLayout->addWidget(m_entry);
+    entryLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addWidget(entryFrame);
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_entry->installEventFilter(this);
+
+    m_keyboard = new DVirtualKeyboardTool(keyboardMode, this);
+    m_keyboard->setWindowOpacity(1.0);
+    m_popup = new ArrowWidget(1, this);
+    m_popup->setWindowOpacity(1.0);
+    m_popup->setWidgetSize(kPopupWidth, kPopupHeight);
+    m_popup->setArrowPos(kPopupArrow);
+    m_popup->setCenterWidget(m_keyboard);
+    connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePage::onArrowWidgetHide);
+
+}
+
+void DKeyCapturePage::retranslateText()
+{
+    m_keyboard->updateLanguage();
+    translatePressModes();
+    translateTexts();
+}
+
+void DKeyCapturePage::updateThemeStyle()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));
+    m_title->setFont(keyPageStyles::appFont(12));
+    m_entry->setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QLineEdit"), 11));
+    m_entry->setFont(keyPageStyles::appFont(11));
+    int rgb[3] = {0, 0, 0};
+    ThemeColor::components(theme.AllBgColor, rgb);
+    m_popup->setBgColor(rgb[0], rgb[1], rgb[2]);
+    m_keyboard->updateTheme();
+    stylePressModes();
+}
+
+void DKeyCapturePage::loadCurrentKeyBinding()
+{
+    takeCurrentKey();
+    m_keyNames = DDataManager::instance()->getKeyCodeNameMap();
+    usePressModeOfLoad();
+}
+
+void DKeyCapturePage::clearCurrentKey()
+{
+    closePopup();
+    DKeyFunctionPage::clearCurrentKey();
+    clearEntry();
+}
+
+void DKeyCapturePage::pressModeChanged()
+{
+    clearEntry();
+    // A binding shown is not stored again until the user enters a new one.
+    showBinding(storedBinding());
+}
+
+bool DKeyCapturePage::isPopupOpen() const
+{
+    return m_popup && m_popup->isPopupOpen();
+}
+
+bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry && event->type() == QEvent::FocusIn && !isPopupOpen())
+        openPopup();
+    return DKeyFunctionPage::eventFilter(watched, event);
+}
+
+void DKeyCapturePage::openPopup()
+{
+    m_popup->setPopupOpen(true);
+    popupOpened();
+    // Nothing is typed into the entry: the keys come from the pop-up and
+    // the capture.
+    focusNextChild();
+    const QPoint anchor = m_entry->mapToGlobal(QPoint(m_entry->width() / 2, m_entry->height()));
+    m_popup->move(anchor - kPopupOffset);
+    m_popup->show();
+    m_popup->activateWindow();
+    emit sigMesgStartOrStopHook(true);
+}
+
+void DKeyCapturePage::onArrowWidgetHide()
+{
+    if (!isPopupOpen())
+        return;
+    emit sigMesgStartOrStopHook(false);
+    popupClosed();
+    m_popup->setPopupOpen(false);
+    m_popup->hide();
+}
+
+void DKeyCapturePage::closePopup()
+{
+    if (isPopupOpen())
+        onArrowWidgetHide();
+}
+
+void DKeyCapturePage::hideEvent(QHideEvent *event)
+{
+    // The capture ends with the page: another function, tab or window.
+    closePopup();
+    DKeyFunctionPage::hideEvent(event);
+}
+
+// ---- the remap page -------------------------------------------------------------------------------
+
+DChangeKeyPage::DChangeKeyPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyCapturePage(0, "label_44", "frame_6", "lineEdit_changForKey", std::move(store), parent)
+{
+    setObjectName(QStringLiteral("DChangeKeyPage"));
+    connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DChangeKeyPage::onSoftKeyboardClicked_VirtualKB);
+    retranslateText();
+}
+
+void DChangeKeyPage::translateTexts()
+{
+    m_title->setText(tr("Remap Key"));
+    m_entry->setPlaceholderText(tr("Remap with key?"));
+}
+
+void DChangeKeyPage::clearEntry()
+{
+    m_pendingKey = -1;
+    m_entry->clear();
+}
+
+void DChangeKeyPage::showBinding(const storedKeyBinding &binding)
+{
+    if (!binding.found || binding.type != kRemapType)
+        return;
+    bool ok = false;
+    const int target = binding.value.trimmed().toInt(&ok, 10);
+    m_entry->setText(ok ? m_keyNames.value(target) : QString());
+}
+
+void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyCode)
+{
+    m_entry->setText(DDataManager::instance()->getKeyCodeNameMap().value(keyCode));
+    setRemapKey(keyCode);
+}
+
+void DChangeKeyPage::setRemapKey(int keyCode)
+{
+    if (keyCode == -1 || !m_keyNames.contains(keyCode))
+        return;
+    const QString name = m_keyNames.value(keyCode);
+    m_entry->clear();
+    m_entry->setMaxLength(qMax(1, int(name.size())));
+    m_entry->setText(name);
+    m_pendingKey = keyCode;
+    keyBindingSave::Binding binding;
+    binding.type = kRemapType;
+    binding.value = QByteArray::number(keyCode);
+    const bool saved = saveBinding(binding);
+    m_pendingKey = -1;
+    if (!saved) {
+        m_entry->clear();
+        showBinding(storedBinding());
+    }
+}
+
+// ---- the key-combination page ----------------------------------------------------------------------
+
+DKeyCombinationPage::DKeyCombinationPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
+    : DKeyCapturePage(1, "label_5", "frame_7", "lineEdit_keyCombination", std::move(store), parent)
+{
+    setObjectName(QStringLiteral("DKeyCombinationPage"));
+    connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
+    retranslateText();
+}
+
+void DKeyCombinationPage::translateTexts()
+{
+    m_title->setText(tr("Key Combination"));
+    m_entry->setPlaceholderText(tr("Enter key?"));
+}
+
+void DKeyCombinationPage::clearEntry()
+{
+    m_entry->clear();
+    m_entryStarted = false;
+    m_keyNameList.clear();
+    m_modifierMask = 0;
+    m_keyCode = 0;
+}
+
+void DKeyCombinationPage::showBinding(const storedKeyBinding &binding)
+{
+    if (!binding.found || binding.type != kCombinationType)
+        return;
+    int mask = 0;
+    int key = 0;
+    if (keyFunctions::parseCombination(binding.value, &mask, &key))
+        m_entry->setText(keyFunctions::combinationText(mask, m_keyNames.value(key)));
+}
+
+void DKeyCombinationPage::popupOpened()
+{
+    m_keyboard->setMultiSelectEnabled(true);
+}
+
+void DKeyCombinationPage::popupClosed()
+{
+    m_keyboard->clearMarkedKeys();
+    m_keyboard->setMultiSelectEnabled(false);
+}
+
+void DKeyCombinationPage::setCombinationKey(int keyCode)
+{
+    onSoftKeyboardClicked_VirtualKB(keyCode);
+}
+
+void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyCode)
+{
+    if (!m_entryStarted) {
+        m_keyNameList.clear();
+        m_modifierMask = 0;
+        m_keyCode = 0;
+    }
+    m_entryStarted = true;
+    const int bit = keyFunctions::modifierBit(keyCode);
+
+    if (bit == 0) {
+        if (m_keyNameList.isEmpty()) {
+            // A combination begins with a modifier.
+            m_keyboard->clearMarkedKeys();
+            return;
+        }
+        m_entryStarted = false;
+        if (!m_keyNames.contains(keyCode)) {
+            // A key without a name ends the entry; the next click starts anew.
+            m_keyboard->resetUnmarkedKey(keyCode);
+            return;
+        }
+        m_keyCode = keyCode;
+        m_entry->setMaxLength(32767);
+        m_entry->setText(m_entry->text() + QLatin1Char('+') + m_keyNames.value(keyCode));
+        m_keyNameList.clear();
+        m_keyboard->clearMarkedKeys();
+        saveCombination();
+        return;
+    }
+
+    if (m_keyNameList.size() >= 2) {
+        // A third modifier is refused; the same one again changes nothing.
+        m_keyboard->resetUnmarkedKey(keyCode);
+        return;
+    }
+    m_modifierMask |= bit;
+    appendName(keyFunctions::modifierName(keyCode - keyFunctions::kFirstModifierCode));
+}
+
+void DKeyCombinationPage::appendName(const QString &name)
+{
+    if (m_keyNameList.contains(name))
+        return;
+    m_keyNameList << name;
+    const QString text = m_keyNameList.join(QLatin1Char('+'));
+    m_entry->setMaxLength(qMax(1, int(text.size())));
+    m_entry->setText(text);
+}
+
+void DKeyCombinationPage::saveCombination()
+{
+    if (m_modifierMask == 0 || m_keyCode == 0)
+        return;
+    keyBindingSave::Binding binding;
+    binding.type = kCombinationType;
+    binding.value = keyFunctions::combinationValue(m_modifierMask, m_keyCode);
+    m_modifierMask = 0;
+    m_keyCode = 0;
+    if (!saveBinding(binding)) {
+        m_entry->clear();
+        showBinding(storedBinding());
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The two pages that bind the chosen key to another key: the remap page
+// (binding type 0: the key sends another key) and the key-combination page
+// (type 2: one or two modifiers and a key). A click on the entry line opens
+// a soft keyboard in a pop-up and asks the key customisation page to
+// capture the real keyboard while the pop-up is open; the key clicked or
+// pressed is stored at once.
+
+#include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
+
+#include <QMap>
+#include <QStringList>
+
+class ArrowWidget;
+class DVirtualKeyboardTool;
+class QLabel;
+class QLineEdit;
+
+class DKeyCapturePage : public DKeyFunctionPage
+{
+    Q_OBJECT
+
+public:
+    void loadCurrentKeyBinding() override;
+    void retranslateText() override;
+    void updateThemeStyle() override;
+    void clearCurrentKey() override;
+
+    QLineEdit *entryLine() const { return m_entry; }
+    ArrowWidget *popup() const { return m_popup; }
+    DVirtualKeyboardTool *softKeyboard() const { return m_keyboard; }
+    bool isPopupOpen() const;
+    // Closes the pop-up (and so ends the capture) when it is open.
+    void closePopup();
+
+signals:
+    // true when the pop-up opens, false when it closes.
+    void sigMesgStartOrStopHook(bool isStartHook);
+
+protected:
+    DKeyCapturePage(int keyboardMode, const char *titleName, const char *frameName, const char *entryName,
+                    std::shared_ptr<keyBindingStore> store, QWidget *parent);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void pressModeChanged() override;
+
+    // What the page shows for its kind of binding, and what a new load or
+    // press mode clears.
+    virtual void showBinding(const storedKeyBinding &binding) = 0;
+    virtual void clearEntry() = 0;
+    virtual void translateTexts() = 0;
+    virtual void popupOpened() {}
+    virtual void popupClosed() {}
+
+    QLabel *m_title = nullptr;
+    QLineEdit *m_entry = nullptr;
+    DVirtualKeyboardTool *m_keyboard = nullptr;
+    QMap<int, QString> m_keyNames;
+
+private slots:
+    void onArrowWidgetHide();
+
+private:
+    void openPopup();
+
+    ArrowWidget *m_popup = nullptr;
+};
+
+class DChangeKeyPage : public DKeyCapturePage
+{
+    Q_OBJECT
+
+public:
+    explicit DChangeKeyPage(std::shared_ptr<keyBindingStore> store = nullptr, QWidget *parent = nullptr);
+
+    // A key captured from the real keyboard, or clicked on the soft keyboard.
+    void setRemapKey(int keyCode);
+
+public slots:
+    void onSoftKeyboardClicked_VirtualKB(int keyCode);
+
+protected:
+    void showBinding(const storedKeyBinding &binding) override;
+    void clearEntry() override;
+    void translateTexts() override;
+
+private:
+    int m_pendingKey = -1;
+};
+
+class DKeyCombinationPage : public DKeyCapturePage
+{
+    Q_OBJECT
+
+public:
+    explicit DKeyCombinationPage(std::shared_ptr<keyBindingStore> store = nullptr, QWidget *parent = nullptr);
+
+    // A key captured from the real keyboard: handled as a soft-keyboard click.
+    void setCombinationKey(int keyCode);
+
+    int modifierMask() const { return m_modifierMask; }
+    QStringList enteredNames() const { return m_keyNameList; }
+
+public slots:
+    void onSoftKeyboardClicked_VirtualKB(int keyCode);
+
+protected:
+    void showBinding(const storedKeyBinding &binding) override;
+    void clearEntry() override;
+    void translateTexts() override;
+    void popupOpened() override;
+    void popupClosed() override;
+
+private:
+    void appendName(const QString &name);
+    void saveCombination();
+
+    bool m_entryStarted = false;
+    QStringList m_keyNameList;
+    int m_modifierMask = 0;
+    int m_keyCode = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Writing a QSettings INI file so that a failed save is noticed.
+//
+// QSettings saves through QSaveFile, whose commit() misses a failed flush
+// of its write buffer: on a nearly full disk the settings file is left
+// empty or cut short while status() still says NoError. syncSettingsFile()
+// reads the file back after the save; when a key is missing from it, the
+// previous file is put back (the space it took is free again) and the save
+// counts as failed.
+
+class QSettings;
+
+// Saves the settings of an INI-format QSettings. False (and the reason
+// logged) when the file could not be written whole.
+bool syncSettingsFile(QSettings &settings);

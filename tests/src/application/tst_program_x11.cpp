@@ -1,0 +1,124 @@
+// The real program on the test's X server: it loads no OpenGL stack unless
+// the user asks for one, says in its log when its first frame was drawn, and
+// ends cleanly on SIGTERM, also while the simulated keyboard is still being
+// opened.
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <memory>
+
+namespace {
+
+QString appDataFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tavrin");
+}
+
+QString logText()
+{
+    QString text;
+    const QDir logDir(appDataFolder() + QStringLiteral("/logDir"));
+    for (const QString &name : logDir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile file(logDir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+QByteArray mapsOf(const QProcess &process)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProgramX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void graphicsStackAndQuit_data();
+    void graphicsStackAndQuit();
+};
+
+void TestProgramX11::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server");
+    QVERIFY(QFile::exists(QStringLiteral(TAVRIN_APP_DIR "/tavrin")));
+    const QString runtime = TavrinTest::testHome() + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+}
+
+void TestProgramX11::init()
+{
+    QDir(appDataFolder()).removeRecursively();
+}
+
+void TestProgramX11::graphicsStackAndQuit_data()
+{
+    QTest::addColumn<QString>("glIntegration"); // empty: not set
+    QTest::addColumn<QString>("keyboard");
+    QTest::addColumn<bool>("glLoaded");
+    QTest::newRow("raster only") << QString() << "off" << false;
+    QTest::newRow("quit while the keyboard opens") << QString() << "auto" << false;
+    QTest::newRow("the user's own choice") << "xcb_glx" << "off" << true;
+}
+
+void TestProgramX11::graphicsStackAndQuit()
+{
+    QFETCH(QString, glIntegration);
+    QFETCH(QString, keyboard);
+    QFETCH(bool, glLoaded);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    if (!glIntegration.isEmpty()) {
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), glIntegration);
+        // Mesa's software driver leaves allocations LeakSanitizer cannot name.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    }
+    env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), keyboard);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
+    QVERIFY(program.waitForStarted(30000));
+    const auto cleanup = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+    });
+
+    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains(QLatin1String("Start-up: first frame")),
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()), 90000);
+    const QByteArray maps = mapsOf(program);
+    QVERIFY(maps.contains("libQt5XcbQpa"));
+    // libGL itself comes with Qt GUI; the driver (Mesa, its compiler) is
+    // what the GL integration loads.
+    const bool gl = maps.contains("libGLX_mesa") || maps.contains("swrast_dri") || maps.contains("libLLVM");
+    QCOMPARE(gl, glLoaded);
+
+    program.terminate();
+    QVERIFY2(program.waitForFinished(60000), "SIGTERM did not end the program");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()));
+    QVERIFY(!QFile::exists(appDataFolder() + QStringLiteral("/dump/crash-pending")));
+}
+
+TAVRIN_TEST_GUILESS_MAIN(TestProgramX11)
+#include "tst_program_x11.moc"

@@ -1,0 +1,433 @@
+// The application update: what is taken from the server (version texts,
+// listing names, the version information file), the version check against
+// a real FTP server on 127.0.0.1, and the update dialog's downloads and
+// hand-over: the package checked against its digest, the files update,
+// failures shown, nothing run, the program ending only after the folder
+// was shown.
+
+#include "FtpTestServer.h"
+#include "TestSupport.h"
+
+#include "DDataManager.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "ui/widgets/CbNotice.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using TavrinTest::FtpTestServer;
+
+namespace {
+
+DDataManager *dataManager()
+{
+    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(testHandler);
+    DDataManager *dm = DDataManager::instance();
+    qInstallMessageHandler(testHandler);
+    return dm;
+}
+
+QString appFolder()
+{
+    return QStringLiteral("DrovikUIV2/") + dataManager()->getAppId() + QLatin1Char('/');
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray versionFile(const QString &version, int model = 1, const QByteArray &digestHex = QByteArray())
+{
+    QByteArray text = "[" + dataManager()->getAppId().toUtf8() + "]\nVersion=" + version.toUtf8() + "\n";
+    if (!digestHex.isEmpty())
+        text += "Sha256=" + digestHex + "\n";
+    text += "[UpgradeModel]\nModel=" + QByteArray::number(model) + "\n";
+    return text;
+}
+
+// What the dialog did with the system.
+struct Record
+{
+    QStringList questions;
+    QStringList messages;
+    QStringList revealed;
+    int quits = 0;
+    bool answerYes = true;
+    bool revealWorks = true;
+};
+
+DUpdateAppServices recording(Record *record)
+{
+    DUpdateAppServices services;
+    services.askYesNo = [record](QWidget *, const QString &, const QString &text) {
+        record->questions << text;
+        return record->answerYes;
+    };
+    services.showMessage = [record](QWidget *, const QString &, const QString &text) { record->messages << text; };
+    services.revealFolder = [record](const QString &folder) {
+        record->revealed << folder;
+        return record->revealWorks;
+    };
+    services.quitApplication = [record] { ++record->quits; };
+    services.internetConnected = [] { return true; };
+    return services;
+}
+
+QString toastText(QWidget *dialog)
+{
+    auto *notice = dialog->findChild<CbNotice *>();
+    return notice ? notice->text() : QString();
+}
+
+} // namespace
+
+class TestAppUpdate : public QObject
+{
+    Q_OBJECT
+
+private:
+    FtpTestServer m_server;
+    QByteArray m_package;
+
+    void useServer(FtpTestServer &server)
+    {
+        dataManager()->setFtpAccount(0, QString::fromLatin1(server.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
+                                     QString::fromLatin1(FtpTestServer::kPassword));
+    }
+
+    QPointer<DUpdateAppInfromDia> makeDialog(Record *record, int model, const QByteArray &digest = QByteArray())
+    {
+        dataManager()->setAppUpgradeModel(model);
+        auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), recording(record));
+        dialog->setPackageDigest(digest);
+        dialog->show();
+        return dialog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+        m_package = QByteArray(300000, '\0');
+        for (int i = 0; i < m_package.size(); ++i)
+            m_package[i] = char(i * 13);
+        QVERIFY(m_server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        const QString files = appFolder() + QStringLiteral("AppDataUpdate_V_2.07.00/");
+        QVERIFY(m_server.put(files + QStringLiteral("readme"), "r"));
+        QVERIFY(m_server.put(files + QStringLiteral("a.png"), "png"));
+        QVERIFY(m_server.put(files + QStringLiteral("b."), "b"));
+        QVERIFY(m_server.put(files + QStringLiteral("sub/x.txt"), "x"));
+        QVERIFY(m_server.put(files + QStringLiteral("images/c.png"), "c"));
+        useServer(m_server);
+    }
+
+    void cleanup()
+    {
+        QDir(dataManager()->getOnlineDownloadDir()).removeRecursively();
+        QDir().mkpath(dataManager()->getOnlineDownloadDir());
+    }
+
+    // ---- what is taken from the server ----
+
+    void versionTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("usual") << "V_2.06.01" << true;
+        QTest::newRow("lower-case v") << "v_2.06.01" << true;
+        QTest::newRow("one number") << "V_3" << true;
+        QTest::newRow("path") << "../x" << false;
+        QTest::newRow("path after a version") << "V_1.0/../../x" << false;
+        QTest::newRow("very long") << QStringLiteral("V_1.") + QStringLiteral("1.").repeated(40) + "1" << false;
+        QTest::newRow("33 characters") << "V_11111.22222.33333.44444.55555.6" << false;
+        QTest::newRow("blank") << "V_1.0 " << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void versionTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(updateServer::isValidVersionText(text), valid);
+    }
+
+    void listedNames_data()
+    {
+        QTest::addColumn<QByteArray>("listed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QByteArray("a.png") << "a.png";
+        QTest::newRow("with a folder") << QByteArray("images/a.png") << "a.png";
+        QTest::newRow("parent folder") << QByteArray("..") << "";
+        QTest::newRow("escape") << QByteArray("../../.bashrc") << "";
+        QTest::newRow("hidden") << QByteArray(".profile") << "";
+        QTest::newRow("control character") << QByteArray("a\x01.png") << "";
+        QTest::newRow("backslash") << QByteArray("..\\x.dll") << "x.dll";
+        QTest::newRow("too long") << QByteArray(256, 'a') << "";
+    }
+
+    void listedNames()
+    {
+        QFETCH(QByteArray, listed);
+        QFETCH(QString, name);
+        QCOMPARE(updateServer::safeBaseName(listed), name);
+    }
+
+    void offers_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("skipped");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("newer") << "V_2.06.02" << "V_1.00.00" << "V_2.06.01" << true;
+        QTest::newRow("numbers, not text") << "V_1.00.10" << "V_1.00.00" << "V_1.00.9" << true;
+        QTest::newRow("older as numbers") << "V_1.00.9" << "V_1.00.00" << "V_1.00.10" << false;
+        QTest::newRow("same but for case") << "v_2.00.00" << "V_1.00.00" << "V_2.00.00" << false;
+        QTest::newRow("skipped") << "V_2.06.02" << "V_2.06.02" << "V_2.06.01" << false;
+        QTest::newRow("not a version") << "../V_9" << "V_1.00.00" << "V_2.06.01" << false;
+    }
+
+    void offers()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, skipped);
+        QFETCH(QString, running);
+        QFETCH(bool, offered);
+        QCOMPARE(updateServer::offersUpdate(server, skipped, running), offered);
+    }
+
+    // ---- the version check against the server ----
+
+    void versionCheck_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("model");
+        const QByteArray digest(64, 'a');
+        QTest::newRow("version, model and digest") << versionFile("V_2.07.00", 1, digest) << true
+                                                   << int(appUpdateCheckResult::Ok) << "V_2.07.00" << 1;
+        QTest::newRow("no section: the default version")
+            << QByteArray("[UpgradeModel]\nModel=0\n") << true << int(appUpdateCheckResult::Ok) << "V_1.00.00" << 0;
+        QTest::newRow("model not a number") << QByteArray(versionFile("V_2.07.00").replace("Model=1", "Model=x"))
+                                            << true << int(appUpdateCheckResult::Ok) << "V_2.07.00" << 0;
+        QTest::newRow("no model") << QByteArray("[" + dataManager()->getAppId().toUtf8() + "]\nVersion=V_2.07.00\n")
+                                  << true << int(appUpdateCheckResult::Ok) << "V_2.07.00" << -1;
+        QTest::newRow("hostile version ../x") << versionFile("../x") << true
+                                              << int(appUpdateCheckResult::VersionFileInvalid) << "" << -1;
+        QTest::newRow("very long version") << versionFile(QStringLiteral("V_") + QString(5000, QLatin1Char('1')))
+                                           << true << int(appUpdateCheckResult::VersionFileInvalid) << "" << -1;
+        QTest::newRow("digest not a digest") << versionFile("V_2.07.00", 1, "xyz") << true
+                                             << int(appUpdateCheckResult::VersionFileInvalid) << "V_2.07.00" << 1;
+        QTest::newRow("no version file") << QByteArray() << true << int(appUpdateCheckResult::VersionFileMissing)
+                                         << "" << -1;
+        QTest::newRow("login refused") << versionFile("V_2.07.00") << false
+                                       << int(appUpdateCheckResult::ServerUnreachable) << "" << -1;
+    }
+
+    void versionCheck()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(QString, version);
+        QFETCH(int, model);
+        FtpTestServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        if (!file.isEmpty())
+            QVERIFY(server.put(appFolder() + QStringLiteral("VersionInfo.ini"), file));
+        else
+            QVERIFY(server.put(appFolder() + QStringLiteral("other.txt"), "x"));
+        ftpCurlClient client(FtpTestServer::kUser, reachable ? QByteArray(FtpTestServer::kPassword) : "wrong",
+                             server.baseUrl());
+        const appUpdateCheckResult result =
+            DAppUpdateCheck::run(client, dataManager()->getAppId(), dataManager()->getOnlineDownloadDir());
+        QCOMPARE(int(result.status), status);
+        if (status == appUpdateCheckResult::Ok) {
+            QCOMPARE(result.info.version, version);
+            QCOMPARE(result.info.upgradeModel, model);
+        }
+        if (status == appUpdateCheckResult::VersionFileInvalid)
+            QVERIFY(!result.info.valid);
+    }
+
+    void checkRunsOnAWorkerAndReportsOnce()
+    {
+        QVERIFY(m_server.put(appFolder() + QStringLiteral("VersionInfo.ini"), versionFile("V_2.07.00")));
+        DAppUpdateCheck check;
+        QSignalSpy finished(&check, &DAppUpdateCheck::finished);
+        QVERIFY(check.start(dataManager()->getFtpAccount(), dataManager()->getAppId(),
+                            dataManager()->getOnlineDownloadDir()));
+        QVERIFY(!check.start(dataManager()->getFtpAccount(), dataManager()->getAppId(),
+                             dataManager()->getOnlineDownloadDir()));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        const auto result = finished.at(0).at(0).value<appUpdateCheckResult>();
+        QCOMPARE(int(result.status), int(appUpdateCheckResult::Ok));
+        QCOMPARE(result.info.version, QStringLiteral("V_2.07.00"));
+    }
+
+    // ---- the dialog ----
+
+    void packageIsCheckedAndHandedOver()
+    {
+        Record record;
+        const QByteArray digest = QCryptographicHash::hash(m_package, QCryptographicHash::Sha256);
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, digest);
+        QSignalSpy progress(dialog.data(), &DUpdateAppInfromDia::sigProgressNumUpgrade);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+                 QStringLiteral("page_DownloadRuning"));
+        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, 60000);
+        const QString folder = dataManager()->getOnlineDownloadDir();
+        QCOMPARE(record.revealed.at(0), folder);
+        QCOMPARE(readFile(folder + QStringLiteral("/V_2.07.00.tar.gz")), m_package);
+        QCOMPARE(record.questions.size(), 1);
+        QCOMPARE(record.messages.size(), 1);
+        QCOMPARE(record.quits, 1);
+        // The percentage only went up, to 100.
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        for (int i = 1; i < progress.size(); ++i)
+            QVERIFY(progress.at(i).at(0).toInt() > progress.at(i - 1).at(0).toInt());
+        QTRY_VERIFY(!dialog);
+    }
+
+    void packageNotMatchingItsDigestIsRefused()
+    {
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, QByteArray(32, '\x5a'));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
+                                  60000);
+        QVERIFY(record.revealed.isEmpty());
+        QCOMPARE(record.quits, 0);
+        QVERIFY(!QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
+        delete dialog;
+    }
+
+    void folderThatCannotBeShownKeepsTheProgramRunning()
+    {
+        Record record;
+        record.revealWorks = false;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(record.messages.size(), 1, 60000);
+        QCOMPARE(record.quits, 0);
+        QVERIFY(record.messages.at(0).contains(dataManager()->getOnlineDownloadDir()));
+    }
+
+    void answeringNoKeepsTheDownload()
+    {
+        Record record;
+        record.answerYes = false;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(record.questions.size(), 1, 60000);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(record.revealed.isEmpty());
+        QCOMPARE(record.quits, 0);
+        QVERIFY(QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
+    }
+
+    void filesUpdateTakesOnlyFiles()
+    {
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, -1); // no model: the files
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+                 QStringLiteral("page_DownloadFileProgress"));
+        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, 60000);
+        const QString folder = dataManager()->getOnlineDownloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.00");
+        QCOMPARE(record.revealed.at(0), folder);
+        QCOMPARE(readFile(folder + QStringLiteral("/a.png")), QByteArray("png"));
+        QCOMPARE(readFile(folder + QStringLiteral("/images/c.png")), QByteArray("c"));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/readme")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/b.")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/x.txt")));
+        // Every subfolder is there, also those the server does not have.
+        QVERIFY(QFileInfo(folder + QStringLiteral("/PreAddFolder01")).isDir());
+        QCOMPARE(record.quits, 1);
+    }
+
+    void filesUpdateWithoutItsFolderFails()
+    {
+        Record record;
+        dataManager()->setAppUpgradeModel(0);
+        auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_9.00.00"), recording(&record));
+        dialog->show();
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
+                                  60000);
+        QVERIFY(record.revealed.isEmpty());
+        delete dialog;
+    }
+
+    void closingDuringADownloadEndsIt()
+    {
+        FtpTestServer stalling;
+        FtpTestServer::Options options;
+        options.stallAfterBytes = 1000;
+        QVERIFY2(stalling.start(options), qPrintable(stalling.error()));
+        QVERIFY(stalling.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        useServer(stalling);
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        QSignalSpy closed(dialog.data(), &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose);
+        QSignalSpy arriving(dataManager(), &DDataManager::sigTheDownloadOrUploadFileSize_Progressing);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        // Wait until the package has begun to arrive.
+        const QString folder = dataManager()->getOnlineDownloadDir();
+        QTRY_VERIFY_WITH_TIMEOUT(!arriving.isEmpty(), 60000);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/V_2.07.00.tar.gz")));
+        QVERIFY(record.revealed.isEmpty());
+        useServer(m_server);
+    }
+
+    void skipCurrentVersion_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("not confirmed") << false;
+    }
+
+    void skipCurrentVersion()
+    {
+        QFETCH(bool, confirm);
+        const QString ini = dataManager()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini");
+        QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("SkipAppVersion"));
+        Record record;
+        record.answerYes = confirm;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        QSignalSpy closed(dialog.data(), &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose);
+        auto *skip = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_SkipCurrentVersion"));
+        skip->click();
+        QCOMPARE(record.questions.size(), 1);
+        QCOMPARE(closed.count(), confirm ? 1 : 0);
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SkipAppVersion/Version")).toString(),
+                 confirm ? QStringLiteral("V_2.07.00") : QString());
+        if (confirm) {
+            QTRY_VERIFY(!dialog);
+        } else {
+            QVERIFY(!skip->isChecked());
+            delete dialog;
+        }
+    }
+};
+
+TAVRIN_TEST_MAIN(TestAppUpdate)
+#include "tst_appupdate.moc"

@@ -1,0 +1,336 @@
+// The firmware update without its windows, against a real FTP server on
+// 127.0.0.1 and simulated keyboards: which images are offered, a full flash
+// with its progress and the new version read back, a boot loader that
+// arrives without a request, a keyboard that stops answering mid-flash,
+// failing writes tried four times, and an image changed after the check.
+
+#include "../page/DevicePageFixture.h"
+#include "FirmwareImages.h"
+#include "FtpTestServer.h"
+
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
+
+#include "drovikSdkFirmware.h"
+
+using TavrinTest::FtpTestServer;
+using namespace pagetest;
+
+namespace {
+
+const QByteArray kModel = "KBM002HERGB";
+
+QByteArray image(const QByteArray &version, const QByteArray &model = kModel, const QByteArray &board = "SIMBOARD1")
+{
+    return TavrinTest::firmwareImage(model + ",T,0," + board + "," + model + "," + version);
+}
+
+QList<hidStructInfoAll> knownDevices()
+{
+    return deviceRecords::enumerate().connected.values();
+}
+
+// What the keyboard's row does on Update: the request to restart into the
+// boot loader.
+bool sendEnterBootMode(const QByteArray &path)
+{
+    const int handle = CDrovikHid_OpenPath(path.constData());
+    if (handle <= 0)
+        return false;
+    QByteArray report(64, '\0');
+    report[0] = 0x01;
+    report[1] = 0x0A;
+    const bool sent = CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                                              "test")
+                      > 0;
+    CDrovikHid_Close(handle);
+    return sent;
+}
+
+int reportsWithCode(const sim::SimulatedKeyboard &keyboard, quint8 code)
+{
+    int n = 0;
+    for (const QByteArray &report : keyboard.receivedReports())
+        n += quint8(report.at(1)) == code ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestFirmwareUpdateFlow : public QObject
+{
+    Q_OBJECT
+
+private:
+    FtpTestServer m_server;
+    std::shared_ptr<FakeClock> m_clock;
+    std::unique_ptr<DFirmwareUpdateFlow> m_flow;
+    bool m_online = true;
+
+    QByteArray addKeyboard(const QByteArray &model = kModel)
+    {
+        sim::KeyboardConfig config = keyboard(model);
+        config.statusIntervalMs = 0;
+        return sim::addKeyboard(config);
+    }
+
+    // Runs a check and returns the number of offers.
+    int check(QStringList *vendorOnly = nullptr, QList<hidStructInfoAll> devices = knownDevices())
+    {
+        QSignalSpy finished(m_flow.get(), &DFirmwareUpdateFlow::checkFinished);
+        if (!m_flow->startCheck(devices))
+            return -1;
+        if (!finished.wait(60000) && finished.isEmpty())
+            return -1;
+        if (vendorOnly)
+            *vendorOnly = finished.at(0).at(1).toStringList();
+        return finished.at(0).at(0).toInt();
+    }
+
+    // Lets fake time pass in steps until the condition holds (real time runs
+    // meanwhile for the flashing thread).
+    bool runUntil(const std::function<bool()> &condition, int maxFakeMs = 400000)
+    {
+        int passed = 0;
+        return QTest::qWaitFor(
+            [&] {
+                if (condition())
+                    return true;
+                if (passed < maxFakeMs) {
+                    m_clock->advance(50);
+                    passed += 50;
+                }
+                return false;
+            },
+            120000);
+    }
+
+    QString downloaded(const QString &name) const
+    {
+        return dataManager()->getOnlineDownloadDir() + QLatin1Char('/') + name;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+        dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
+                                     QString::fromLatin1(FtpTestServer::kUser),
+                                     QString::fromLatin1(FtpTestServer::kPassword));
+    }
+
+    void init()
+    {
+        startWithoutKeyboards();
+        QDir(m_server.root()).removeRecursively();
+        QDir().mkpath(m_server.root());
+        m_clock = std::make_shared<FakeClock>();
+        m_online = true;
+        DFirmwareUpdateFlow::Services services;
+        services.clock = m_clock;
+        services.internetConnected = [this] { return m_online; };
+        m_flow = std::make_unique<DFirmwareUpdateFlow>(services);
+    }
+
+    void cleanup()
+    {
+        m_flow.reset();
+        sim::removeAllKeyboards();
+    }
+
+    // ---- the check ----
+
+    void offers_data()
+    {
+        QTest::addColumn<QByteArray>("serverImage");
+        QTest::addColumn<QByteArray>("installed");
+        QTest::addColumn<QString>("digest"); // "", "match" or "other"
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("newer image") << image("V1.07") << QByteArray("V1.00") << "" << true << true;
+        QTest::newRow("the same version") << image("V1.00") << QByteArray("V1.00") << "" << true << false;
+        QTest::newRow("versions as numbers") << image("V1.9") << QByteArray("V1.10") << "" << true << false;
+        QTest::newRow("newer as numbers") << image("V1.10") << QByteArray("V1.9") << "" << true << true;
+        QTest::newRow("another board") << image("V1.07", kModel, "OTHERBOARD") << QByteArray("V1.00") << "" << true
+                                       << false;
+        QTest::newRow("another model") << image("V1.07", "KBM065HERGB") << QByteArray("V1.00") << "" << true
+                                       << false;
+        QTest::newRow("truncated image") << image("V1.07").left(0x30000) << QByteArray("V1.00") << "" << true
+                                         << false;
+        QTest::newRow("image too large") << image("V1.07") + "x" << QByteArray("V1.00") << "" << true << false;
+        QTest::newRow("published digest matches") << image("V1.07") << QByteArray("V1.00") << "match" << true
+                                                  << true;
+        QTest::newRow("published digest differs") << image("V1.07") << QByteArray("V1.00") << "other" << true
+                                                  << false;
+        QTest::newRow("offline: nothing fetched") << image("V1.07") << QByteArray("V1.00") << "" << false << false;
+    }
+
+    void offers()
+    {
+        QFETCH(QByteArray, serverImage);
+        QFETCH(QByteArray, installed);
+        QFETCH(QString, digest);
+        QFETCH(bool, online);
+        QFETCH(bool, offered);
+        const QByteArray path = addKeyboard();
+        sim::keyboard(path)->setFirmware(installed, "SIMBOARD1");
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), serverImage));
+        if (!digest.isEmpty()) {
+            const QByteArray hashed = digest == QLatin1String("match") ? serverImage : QByteArray("other");
+            QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin.sha256"),
+                                 QCryptographicHash::hash(hashed, QCryptographicHash::Sha256).toHex() + "  KBM002HERGB.bin\n"));
+        }
+        m_online = online;
+        QCOMPARE(check(), offered ? 1 : 0);
+        if (offered) {
+            const firmwareImage::Offer offer = m_flow->offers().value(0);
+            QCOMPARE(QByteArray(offer.device.hidPath), path);
+            QCOMPARE(QByteArray(offer.device.newFirmwareVersion), CDrovikHid_FirmwareIdentityText(serverImage, 0x40000).split(',').value(5));
+            QVERIFY(QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
+        } else {
+            // A server image that is not offered does not stay.
+            QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
+        }
+        QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin.sha256"))));
+    }
+
+    void onlyOnlineKeyboardsAndOnlyWritableOnesAreOffered()
+    {
+        addKeyboard();
+        addKeyboard("KBM238JLBTRGB"); // its firmware needs the chip vendor's library
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QList<hidStructInfoAll> devices = knownDevices();
+        QCOMPARE(devices.size(), 2);
+        QStringList vendorOnly;
+        QCOMPARE(check(&vendorOnly, devices), 1);
+        QCOMPARE(vendorOnly, QStringList{QStringLiteral("KBM238JLBTRGB")});
+        for (hidStructInfoAll &device : devices)
+            device.isOnline = 0;
+        QCOMPARE(check(nullptr, devices), 0);
+    }
+
+    // ---- the session ----
+
+    void fullFlashWithProgressAndTheNewVersionReadBack()
+    {
+        const QByteArray path = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 1);
+        QSignalSpy progress(m_flow.get(), &DFirmwareUpdateFlow::upgradeProgress);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        QSignalSpy left(m_flow.get(), &DFirmwareUpdateFlow::keyboardLeftForBootLoader);
+        QSignalSpy back(m_flow.get(), &DFirmwareUpdateFlow::keyboardBack);
+
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(path)));
+        QVERIFY(!m_flow->startUpgrade(QString::fromLatin1(path))); // one at a time
+        QVERIFY(sendEnterBootMode(path));
+        QVERIFY(runUntil([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }));
+        QCOMPARE(succeeded.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(left.at(0).at(0).toString(), QString::fromLatin1(path));
+        QVERIFY(progress.count() > 100);
+        QCOMPARE(progress.last().at(1).toInt(), 0x40000);
+        QCOMPARE(progress.last().at(0).toInt(), 0x40000);
+        QVERIFY(!m_flow->isArmed());
+        // The keyboard restarts with the new firmware; the image is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"), 20000);
+        QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
+        QVERIFY(runUntil([&] { return !back.isEmpty(); }));
+        // Nothing is offered any more.
+        QCOMPARE(check(), 0);
+    }
+
+    void bootLoaderWithoutARequestIsLeftAlone()
+    {
+        const QByteArray path = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 1);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        QVERIFY(sendEnterBootMode(path)); // nobody clicked Update
+        QList<bootLoaderInfoRecord> loaders;
+        QTRY_VERIFY_WITH_TIMEOUT((CDrovikHid_GetBootLoaderList(loaders), !loaders.isEmpty()), 20000);
+        m_flow->bootLoaderArrived(QString::fromLatin1(loaders.at(0).hidPath));
+        m_clock->advance(DFirmwareUpdateFlow::kSessionDeadlineMs);
+        QTest::qWait(0);
+        const auto keyboard = sim::keyboard(path);
+        QCOMPARE(reportsWithCode(*keyboard, 0xB0), 0);
+        QCOMPARE(keyboard->state().flashesDone, 0);
+        QCOMPARE(succeeded.count() + failed.count(), 0);
+    }
+
+    void keyboardThatStopsAnsweringEndsInAFailureWithinTheDeadline()
+    {
+        const QByteArray path = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 1);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(path)));
+        QVERIFY(sendEnterBootMode(path));
+        // The boot loader goes away after taking some blocks.
+        sim::keyboard(path)->disconnectAfter(400);
+        int fakeMs = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (!failed.isEmpty())
+                    return true;
+                m_clock->advance(50);
+                fakeMs += 50;
+                return false;
+            },
+            120000));
+        QVERIFY2(fakeMs <= DFirmwareUpdateFlow::kSessionDeadlineMs, qPrintable(QString::number(fakeMs)));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(succeeded.count(), 0);
+        QVERIFY(!m_flow->isArmed());
+        QCOMPARE(sim::keyboard(path)->state().flashesDone, 0);
+    }
+
+    void failingWritesAreTriedFourTimesThenReportedOnce()
+    {
+        const QByteArray path = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 1);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        // The answers to every start come cut short, without their status:
+        // each attempt runs out of time.
+        sim::Fault refuse;
+        refuse.kind = sim::Fault::Truncate;
+        refuse.replyCode = 0xB0;
+        refuse.value = 2; // the status byte is lost: the answer is short
+        refuse.count = 1000;
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(path)));
+        QVERIFY(sendEnterBootMode(path));
+        sim::keyboard(path)->injectFault(refuse);
+        QVERIFY(runUntil([&] { return !failed.isEmpty(); }));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(succeeded.count(), 0);
+        QCOMPARE(reportsWithCode(*sim::keyboard(path), 0xB0), 4 * 3); // four attempts, each start sent three times
+        m_clock->advance(DFirmwareUpdateFlow::kSessionDeadlineMs);
+        QCOMPARE(failed.count(), 1);
+    }
+
+    void imageChangedAfterTheCheckIsNotWritten()
+    {
+        const QByteArray path = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 1);
+        {
+            QFile changed(downloaded(QStringLiteral("KBM002HERGB.bin")));
+            QVERIFY(changed.open(QIODevice::WriteOnly));
+            changed.write(image("V1.08"));
+        }
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(path)));
+        QVERIFY(sendEnterBootMode(path));
+        QVERIFY(runUntil([&] { return !failed.isEmpty(); }));
+        QCOMPARE(reportsWithCode(*sim::keyboard(path), 0xB0), 0);
+        QCOMPARE(sim::keyboard(path)->state().firmwareVersion, QByteArray("V1.00"));
+    }
+};
+
+TAVRIN_TEST_MAIN(TestFirmwareUpdateFlow)
+#include "tst_firmwareupdateflow.moc"

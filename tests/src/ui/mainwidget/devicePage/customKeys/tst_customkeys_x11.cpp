@@ -1,0 +1,161 @@
+// The key captures against a real X server: while the remap or combination
+// pop-up is open, a key sent with XTest is taken by the page (and stored)
+// and the keyboard is held; when the pop-up closes, the keyboard is free
+// again.
+
+#include "KeyPageTestSupport.h"
+
+#include "deviceInterface/WindowsHookInterface.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "ui/widgets/ArrowWidget.h"
+
+#include <QLineEdit>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+using namespace keypagetest;
+
+class TestCustomKeysX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void remapCaptureTakesAKeyAndLetsTheKeyboardGo();
+    void combinationCaptureTakesModifiersAndAKey();
+    void leavingThePageEndsTheCapture();
+
+private:
+    void tap(KeySym sym, bool down = true, bool up = true);
+    // Whether another program could take the keyboard now.
+    bool keyboardIsFree();
+    void openCapture(int buttonId);
+
+    Display *m_x = nullptr;
+    std::unique_ptr<Stores> m_stores;
+    std::unique_ptr<DCustomKeysPage> m_page;
+};
+
+void TestCustomKeysX11::initTestCase()
+{
+    dataManager();
+    m_x = XOpenDisplay(nullptr);
+    QVERIFY2(m_x, "no X display");
+    int event = 0, error = 0, major = 0, minor = 0;
+    QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+}
+
+void TestCustomKeysX11::cleanupTestCase()
+{
+    m_page.reset();
+    if (m_x)
+        XCloseDisplay(m_x);
+}
+
+void TestCustomKeysX11::init()
+{
+    m_page.reset();
+    m_stores = std::make_unique<Stores>();
+    m_stores->open();
+    m_page = std::make_unique<DCustomKeysPage>();
+    m_page->setProfileXmlPath(m_stores->profileFile);
+    m_page->setCurrentProfileIndex(1);
+    m_page->resize(1259, 343);
+    m_page->move(100, 500);
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::tap(KeySym sym, bool down, bool up)
+{
+    const KeyCode code = XKeysymToKeycode(m_x, sym);
+    QVERIFY(code != 0);
+    if (down)
+        XTestFakeKeyEvent(m_x, code, True, CurrentTime);
+    if (up)
+        XTestFakeKeyEvent(m_x, code, False, CurrentTime);
+    XSync(m_x, False);
+}
+
+bool TestCustomKeysX11::keyboardIsFree()
+{
+    const int status = XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (status == GrabSuccess)
+        XUngrabKeyboard(m_x, CurrentTime);
+    XSync(m_x, False);
+    return status == GrabSuccess;
+}
+
+void TestCustomKeysX11::openCapture(int buttonId)
+{
+    // The key A chosen on the picture, then the function.
+    DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
+    m_page->onCurIndexChanged_Key(buttonId);
+    auto *capture = qobject_cast<DKeyCapturePage *>(m_page->functionPage(buttonId));
+    QVERIFY(capture);
+    QTRY_VERIFY(capture->isVisible());
+    capture->entryLine()->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(capture->isPopupOpen());
+    QTRY_VERIFY(capture->popup()->isVisible());
+    QTRY_VERIFY(!keyboardIsFree());
+}
+
+void TestCustomKeysX11::remapCaptureTakesAKeyAndLetsTheKeyboardGo()
+{
+    openCapture(keyFunctions::RemapKeyButton);
+    auto *remap = qobject_cast<DKeyCapturePage *>(m_page->functionPage(keyFunctions::RemapKeyButton));
+    QCOMPARE(m_page->hookMode(), int(WindowsHookInterface::ModeRemapCapture));
+
+    tap(XK_b);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("0:5:1:1"));
+    QCOMPARE(remap->entryLine()->text(), QStringLiteral("B"));
+    // The capture stays open for the next key.
+    QVERIFY(remap->isPopupOpen());
+    tap(XK_Return);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("0:40:1:1"));
+
+    // A click elsewhere closes the pop-up, and the keyboard is free again.
+    m_page->activateWindow();
+    QTRY_VERIFY(!remap->isPopupOpen());
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::combinationCaptureTakesModifiersAndAKey()
+{
+    openCapture(keyFunctions::KeyCombinationButton);
+    QCOMPARE(m_page->hookMode(), int(WindowsHookInterface::ModeCombinationCapture));
+    tap(XK_Control_L, true, false);
+    tap(XK_Shift_R, true, false);
+    tap(XK_d);
+    tap(XK_Shift_R, false, true);
+    tap(XK_Control_L, false, true);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("2:33,7:1:1"));
+    auto *combination = qobject_cast<DKeyCapturePage *>(m_page->functionPage(keyFunctions::KeyCombinationButton));
+    QCOMPARE(combination->entryLine()->text(), QStringLiteral("L_CTRL+R_SHIFT+D"));
+    combination->closePopup();
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::leavingThePageEndsTheCapture()
+{
+    openCapture(keyFunctions::RemapKeyButton);
+    // Another function: the remap page hides and its capture ends.
+    m_page->onCurIndexChanged_Key(keyFunctions::MouseButton);
+    QTRY_VERIFY(keyboardIsFree());
+    QCOMPARE(m_page->hookInterface()->unHook(), 1);
+    // The window going away ends it as well.
+    openCapture(keyFunctions::RemapKeyButton);
+    m_page->hide();
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+TAVRIN_TEST_MAIN(TestCustomKeysX11)
+#include "tst_customkeys_x11.moc"

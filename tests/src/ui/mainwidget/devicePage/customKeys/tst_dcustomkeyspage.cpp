@@ -1,0 +1,494 @@
+// The key customisation page: which function page a chosen key brings up,
+// the toasts, the key marks after a save, the layer and profile switches,
+// the download button's pause, and who holds the input hook.
+
+#include "KeyPageTestSupport.h"
+
+#include "../../../../deviceInterface/FakeHookBackend.h"
+#include "../page/DevicePageFixture.h"
+
+#include "deviceInterface/WindowsHookInterface.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/CustomButton.h"
+#include "ui/widgets/themeColor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using namespace keypagetest;
+using namespace keyFunctions;
+
+namespace {
+
+constexpr int kKeyA = 4;
+
+struct Rig
+{
+    Rig()
+    {
+        stores.open();
+        DCustomKeysPageServices services;
+        services.store = failing;
+        services.clock = clock;
+        services.hookBackend = [state = hook] { return std::make_unique<FakeHookBackend>(state); };
+        page = std::make_unique<DCustomKeysPage>(services);
+        page->setProfileXmlPath(stores.profileFile);
+        page->setCurrentProfileIndex(1);
+        page->resize(1259, 343);
+        page->show();
+        tips = std::make_unique<QSignalSpy>(page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+        keyA.setKeyInfo(kKeyA, QStringLiteral("A"));
+        keyA.setGridPosition(3, 1);
+        dataManager()->setKeyButtonMap({{kKeyA, &keyA}});
+        dataManager()->clearSelectedKey();
+    }
+    ~Rig() { dataManager()->setKeyButtonMap({}); }
+
+    QString shown() const
+    {
+        return page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"))->currentWidget()->objectName();
+    }
+    // The page's own label of the chosen key (the reset and disable pages
+    // have one of the same name).
+    QLabel *keyLabel() const
+    {
+        for (QLabel *label : page->findChildren<QLabel *>(QStringLiteral("label_KeyChar"))) {
+            QWidget *up = label->parentWidget();
+            while (up && !qobject_cast<DKeyFunctionPage *>(up))
+                up = up->parentWidget();
+            if (!up)
+                return label;
+        }
+        return nullptr;
+    }
+    QString lastTip() const { return tips->isEmpty() ? QString() : tips->last().at(0).toString(); }
+    void click(int code, const QString &name) { dataManager()->setSelectedKey(code, name); }
+
+    Stores stores;
+    std::shared_ptr<FailingStore> failing = std::make_shared<FailingStore>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<FakeHookState> hook = std::make_shared<FakeHookState>();
+    keyboardButCustom keyA;
+    std::unique_ptr<DCustomKeysPage> page;
+    std::unique_ptr<QSignalSpy> tips;
+};
+
+} // namespace
+
+class TestDCustomKeysPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dataManager(); }
+    void keyBringsUpThePageOfItsBinding_data();
+    void keyBringsUpThePageOfItsBinding();
+    void magneticKeyboardLooksAtTheHeavyPressFile();
+    void functionButtonNeedsAKey();
+    void notAvailableFunctions();
+    void saveMarksTheKeyAndToasts();
+    void failuresAreToldAndNeverSuccessful();
+    void layerAndProfileSwitches();
+    void tabEntryAndDevice();
+    void downloadButton();
+    void captureHoldsTheHook();
+    void capturedKeysReachTheirPage();
+    void macroRecordingTakesTheHook();
+    void closedWithACaptureOpen();
+};
+
+void TestDCustomKeysPage::keyBringsUpThePageOfItsBinding_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("functionCode");
+    QTest::newRow("unbound") << -1 << QByteArray() << "page_Default" << 10;
+    QTest::newRow("remap") << 0 << QByteArray("5") << "page_RemapKey" << 1;
+    QTest::newRow("macro") << 1 << QByteArray("1") << "page_Macro" << 0;
+    QTest::newRow("combination") << 2 << QByteArray("1,5") << "page_CombinationKey" << 2;
+    QTest::newRow("multimedia") << 3 << QByteArray("2") << "page_Multimedia" << 3;
+    QTest::newRow("mouse") << 4 << QByteArray("2") << "page_Mouse" << 4;
+    QTest::newRow("disable, its button hidden") << 5 << QByteArray("-1") << "page_Disable" << 5;
+    QTest::newRow("text") << 6 << QByteArray("t") << "page_Text" << 6;
+    QTest::newRow("switch profile, its button hidden") << 7 << QByteArray("2") << "page_SwitchProfile" << 7;
+    QTest::newRow("application") << 8 << QByteArray("/bin/true") << "page_OpenApp" << 8;
+    QTest::newRow("shortcuts") << 9 << QByteArray("3") << "page_Shortcuts" << 9;
+    QTest::newRow("keyboard light 23") << 23 << QByteArray("1") << "page_KeyboardLightAbout" << 20;
+    QTest::newRow("side light 34") << 34 << QByteArray("1") << "page_SideLightAbout" << 30;
+    QTest::newRow("game pad 46") << 46 << QByteArray("1") << "page_GamePad" << 45;
+    QTest::newRow("28: no page, nothing changes") << 28 << QByteArray("1") << "page_Mouse" << 4;
+}
+
+void TestDCustomKeysPage::keyBringsUpThePageOfItsBinding()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, page);
+    QFETCH(int, functionCode);
+    Rig rig;
+    // Another key shows the mouse page first.
+    QVERIFY(rig.stores.bind(5, 4, "1"));
+    QSignalSpy autoInto(rig.page.get(), &DCustomKeysPage::sigAutoIntoCustomKeysPage);
+    rig.click(5, QStringLiteral("B"));
+    QCOMPARE(rig.shown(), QStringLiteral("page_Mouse"));
+    if (type >= 0)
+        QVERIFY(rig.stores.bind(kKeyA, type, value));
+    rig.click(kKeyA, QStringLiteral("A"));
+    QCOMPARE(autoInto.size(), 2);
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
+    QCOMPARE(rig.shown(), page);
+    QCOMPARE(rig.page->currentFunctionCode(), functionCode);
+    QVERIFY(rig.tips->isEmpty());
+}
+
+void TestDCustomKeysPage::magneticKeyboardLooksAtTheHeavyPressFile()
+{
+    Rig rig;
+    const QString magnetic = QFileInfo(rig.stores.profileFile).path() + QStringLiteral("/appProfile_Magnetic.xml");
+    CDrovikXML_CreateXMLFile(local(magnetic).constData());
+    CDrovikXML_CreateProFileXmlParentNode(local(magnetic).constData(), "1", "Magnetic", 0);
+    CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(magnetic).constData(), "1", "4", "A", "9", "1", "1", "2");
+    dataManager()->setMagneticProfileXmlPath(magnetic);
+    dataManager()->setMagneticKeyboard(true);
+    dataManager()->setDefaultLayerSelected(true);
+    rig.click(kKeyA, QStringLiteral("A"));
+    QCOMPARE(rig.shown(), QStringLiteral("page_Shortcuts"));
+    // A save on such a key draws it in the heavy-press colour.
+    rig.page->findChild<QRadioButton *>(QStringLiteral("radioButton_Copy"))->click();
+    QVERIFY(rig.keyA.isCustomKeyMarked());
+    dataManager()->setMagneticKeyboard(false);
+    dataManager()->setMagneticProfileXmlPath(QString());
+    // Not magnetic: the file is not asked.
+    rig.click(7, QStringLiteral("D"));
+    QCOMPARE(rig.shown(), QStringLiteral("page_Default"));
+}
+
+void TestDCustomKeysPage::functionButtonNeedsAKey()
+{
+    Rig rig;
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->functionButton(MouseButton)->click();
+    QCOMPARE(rig.shown(), QStringLiteral("page_Mouse"));
+    QVERIFY(rig.page->functionButton(MouseButton)->isCheckedStatus());
+
+    dataManager()->clearSelectedKey();
+    rig.page->functionButton(TextButton)->click();
+    QCOMPARE(rig.lastTip(), QStringLiteral("Please select one Key first"));
+    QCOMPARE(rig.shown(), QStringLiteral("page_Default"));
+    // The function marked before stays marked.
+    QVERIFY(rig.page->functionButton(MouseButton)->isCheckedStatus());
+    QCOMPARE(rig.page->currentButtonId(), int(MouseButton));
+}
+
+void TestDCustomKeysPage::notAvailableFunctions()
+{
+    Rig rig;
+    rig.click(kKeyA, QStringLiteral("A"));
+    for (int id : {KeyConfigButton, KeyboardLightButton, AtmosphereLightButton, SeniorKeysButton, GamePadButton}) {
+        rig.page->onCurIndexChanged_Key(id);
+        QCOMPARE(rig.page->functionPage(id), nullptr);
+        auto *note = rig.page->functionSlot(id)->findChild<QLabel *>(QStringLiteral("label_NotAvailable"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("This function is not available yet"));
+        QCOMPARE(rig.page->findChild<QStackedWidget *>()->currentWidget(), rig.page->functionSlot(id));
+    }
+    // Nothing was stored.
+    QCOMPARE(rig.stores.binding(kKeyA), QString());
+}
+
+void TestDCustomKeysPage::saveMarksTheKeyAndToasts()
+{
+    Rig rig;
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(MultimediaButton);
+    rig.page->functionPage(MultimediaButton)->findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("3:2:1:1"));
+    QCOMPARE(rig.lastTip(), QStringLiteral("Operate successful"));
+    QVERIFY(rig.keyA.isCustomKeyMarked());
+
+    // A reset clears the mark.
+    rig.page->onCurIndexChanged_Key(DefaultButton);
+    rig.page->functionPage(DefaultButton)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    QCOMPARE(rig.stores.binding(kKeyA), QString());
+    QVERIFY(!rig.keyA.isCustomKeyMarked());
+
+    // The remap page saves without a toast.
+    rig.tips->clear();
+    rig.page->onCurIndexChanged_Key(RemapKeyButton);
+    qobject_cast<DChangeKeyPage *>(rig.page->functionPage(RemapKeyButton))->setRemapKey(6);
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:6:1:1"));
+    QVERIFY(rig.tips->isEmpty());
+    QVERIFY(rig.keyA.isCustomKeyMarked());
+
+    // The eleventh key bound to a macro: the limit toast, no mark.
+    rig.keyA.setCustomKeyMark(false);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(rig.stores.bind(10 + i, 1, "1"));
+    rig.page->onCurIndexChanged_Key(MacroButton);
+    rig.page->functionPage(MacroButton)->findChild<QRadioButton *>(QStringLiteral("radioButton_playOne"))->click();
+    QCOMPARE(rig.lastTip(), QStringLiteral("The number of keys bound to this event type has reached the maximum limit"));
+    QVERIFY(!rig.keyA.isCustomKeyMarked());
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:6:1:1"));
+}
+
+void TestDCustomKeysPage::failuresAreToldAndNeverSuccessful()
+{
+    Rig rig;
+    QVERIFY(rig.stores.bind(kKeyA, 0, "5"));
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.failing->failing << QStringLiteral("replace") << QStringLiteral("remove");
+    const QString failed =
+        QStringLiteral("Setting failed: the profile could not be saved, the key keeps its previous function");
+
+    qobject_cast<DChangeKeyPage *>(rig.page->functionPage(RemapKeyButton))->setRemapKey(6);
+    QCOMPARE(rig.lastTip(), failed);
+    for (int id : {MouseButton, DefaultButton, DisableButton}) {
+        rig.tips->clear();
+        rig.page->onCurIndexChanged_Key(id);
+        if (id == MouseButton)
+            rig.page->functionPage(id)->findChild<QRadioButton *>(QStringLiteral("radioButton_mouseLeft"))->click();
+        else
+            rig.page->functionPage(id)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        QCOMPARE(rig.tips->size(), 1);
+        QCOMPARE(rig.lastTip(), failed);
+    }
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:5:1:1"));
+    QVERIFY(!rig.keyA.isCustomKeyMarked());
+
+    // The texts of the other failures.
+    const QList<QPair<QPair<int, int>, QString>> texts = {
+        {{6, 0}, QStringLiteral("Setting failed because the text is empty")},
+        {{10, 0}, QStringLiteral("Please select one Key first")},
+        {{6, 1}, QStringLiteral("Unknow")},
+        {{1, 3}, QStringLiteral("There is no macro to assign yet: record one in the macro editor first")},
+    };
+    for (const auto &entry : texts) {
+        rig.page->onCustomKeyInfoSaveFailed(entry.first.first, entry.first.second);
+        QCOMPARE(rig.lastTip(), entry.second);
+    }
+}
+
+void TestDCustomKeysPage::layerAndProfileSwitches()
+{
+    Rig rig;
+    QSignalSpy layers(rig.page.get(), &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch);
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(DisableButton);
+    auto *fn = rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"));
+    fn->click();
+    QCOMPARE(layers.size(), 1);
+    QCOMPARE(layers.at(0).at(0).toInt(), 1);
+    QVERIFY(fn->isChecked());
+    QVERIFY(!rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_DefaultLayer"))->isChecked());
+
+    // The device page answers with the FN layer's file: the page still
+    // shown stores nothing into it, nor into the old one.
+    rig.stores.open(1, rig.stores.fnFile);
+    rig.page->setProfileXmlPath(rig.stores.fnFile);
+    dataManager()->clearSelectedKey();
+    rig.page->functionPage(DisableButton)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    QCOMPARE(rig.lastTip(), QStringLiteral("Please select one Key first"));
+    QCOMPARE(rig.stores.binding(kKeyA, 1, rig.stores.fnFile), QString());
+    QCOMPARE(rig.stores.binding(kKeyA), QString());
+
+    // The same after a profile switch.
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(DisableButton);
+    rig.page->setCurrentProfileIndex(2);
+    rig.page->functionPage(DisableButton)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    QCOMPARE(rig.stores.binding(kKeyA, 1, rig.stores.fnFile), QString());
+    QCOMPARE(rig.stores.binding(kKeyA, 2, rig.stores.fnFile), QString());
+}
+
+void TestDCustomKeysPage::tabEntryAndDevice()
+{
+    Rig rig;
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(MouseButton);
+    dataManager()->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
+    dataManager()->setHaveSideLight(true);
+    rig.page->updateFunctionButtonsByModel(1);
+    QCOMPARE(rig.shown(), QStringLiteral("page_Default"));
+    QCOMPARE(dataManager()->getSelectedKeyCode(), -1);
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
+    QVERIFY(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->isChecked());
+    QVERIFY(rig.page->functionButton(KeyboardLightButton)->isHidden());
+    QVERIFY(!rig.page->functionButton(AtmosphereLightButton)->isHidden());
+    QVERIFY(!rig.page->functionButton(KeyConfigButton)->isHidden());
+    // Disable and Switch Profile are never shown.
+    QVERIFY(rig.page->functionButton(DisableButton)->isHidden());
+    QVERIFY(rig.page->functionButton(SwitchProfileButton)->isHidden());
+
+    dataManager()->setCurrentDeviceName(QStringLiteral("KBM062HERGB"));
+    dataManager()->setHaveSideLight(false);
+    rig.page->updateFunctionButtonsByModel(7); // neither layer
+    QVERIFY(!rig.page->functionButton(KeyboardLightButton)->isHidden());
+    QVERIFY(rig.page->functionButton(AtmosphereLightButton)->isHidden());
+    QVERIFY(rig.page->functionButton(KeyConfigButton)->isHidden());
+    QVERIFY(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->isChecked());
+
+    dataManager()->setMagneticKeyboard(true);
+    dataManager()->setOnboardProfileIndex(2);
+    rig.page->initPageForDevice();
+    QCOMPARE(rig.page->currentFunctionCode(), int(DefaultFunction));
+    QVERIFY(!rig.page->functionButton(SeniorKeysButton)->isHidden());
+    QVERIFY(!rig.page->functionButton(GamePadButton)->isHidden());
+    dataManager()->setMagneticKeyboard(false);
+    dataManager()->setOnboardProfileIndex(3); // leaves the game-pad button as it is
+    rig.page->initPageForDevice();
+    QVERIFY(rig.page->functionButton(SeniorKeysButton)->isHidden());
+    QVERIFY(!rig.page->functionButton(GamePadButton)->isHidden());
+    dataManager()->setOnboardProfileIndex(-1);
+    rig.page->initPageForDevice();
+    QVERIFY(rig.page->functionButton(GamePadButton)->isHidden());
+    dataManager()->setCurrentDeviceName(QString());
+}
+
+void TestDCustomKeysPage::downloadButton()
+{
+    Rig rig;
+    QSignalSpy downloads(rig.page.get(), &DCustomKeysPage::sigTheKeyboardIntoDownloading);
+    auto *button = rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+    auto *loading = rig.page->findChild<QLabel *>(QStringLiteral("label_Loading"));
+    QVERIFY(loading->isHidden());
+    button->click();
+    QVERIFY(rig.page->isDownloading());
+    QVERIFY(!loading->isHidden());
+    QCOMPARE(loading->movie()->state(), QMovie::Running);
+    rig.clock->advance(DCustomKeysPage::kDownloadPauseMs - 1);
+    QCOMPARE(downloads.size(), 0);
+    rig.clock->advance(1);
+    QCOMPARE(downloads.size(), 1);
+    // A second click while it runs does nothing.
+    button->click();
+    rig.clock->advance(1000);
+    QCOMPARE(downloads.size(), 1);
+    rig.page->stopDownloadLoading();
+    QVERIFY(loading->isHidden());
+    QVERIFY(!rig.page->isDownloading());
+    button->click();
+    rig.clock->advance(DCustomKeysPage::kDownloadPauseMs);
+    QCOMPARE(downloads.size(), 2);
+    // After a language change the animation is still the label's.
+    rig.page->retranslateText();
+    QCOMPARE(loading->movie(), rig.page->findChild<QMovie *>());
+    QCOMPARE(button->text(), QStringLiteral("Download"));
+}
+
+void TestDCustomKeysPage::captureHoldsTheHook()
+{
+    Rig rig;
+    rig.page->setInteractHookStatus(true, 0);
+    QCOMPARE(rig.page->hookMode(), int(WindowsHookInterface::ModeInteractLight));
+    QVERIFY(rig.hook->keyboardProc && !rig.hook->swallowing);
+
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(RemapKeyButton);
+    rig.page->onMesgStartOrStopHook(true);
+    QCOMPARE(rig.page->hookMode(), int(WindowsHookInterface::ModeRemapCapture));
+    QVERIFY(rig.hook->swallowing);
+    // The keyboard reports a new effect: the capture keeps the hook.
+    rig.page->setInteractHookStatus(true, 0);
+    QCOMPARE(rig.page->hookMode(), int(WindowsHookInterface::ModeRemapCapture));
+    QVERIFY(rig.hook->swallowing);
+    // The capture ends: interactive lighting gets the hook back.
+    rig.page->onMesgStartOrStopHook(false);
+    QCOMPARE(rig.page->hookMode(), int(WindowsHookInterface::ModeInteractLight));
+    QVERIFY(rig.hook->keyboardProc && !rig.hook->swallowing);
+    // Off during a capture: nothing after it.
+    rig.page->onMesgStartOrStopHook(true);
+    rig.page->setInteractHookStatus(false, 0);
+    rig.page->onMesgStartOrStopHook(false);
+    QVERIFY(!rig.hook->keyboardProc);
+    // A capture asked while another page is shown takes nothing.
+    rig.page->onCurIndexChanged_Key(MacroButton);
+    rig.page->onMesgStartOrStopHook(true);
+    QVERIFY(!rig.hook->keyboardProc);
+    // A hook that cannot be installed captures nothing, and says so only in the log.
+    rig.hook->keyboardError = 5;
+    rig.page->onCurIndexChanged_Key(RemapKeyButton);
+    rig.page->onMesgStartOrStopHook(true);
+    QVERIFY(!rig.hook->keyboardProc);
+    QVERIFY(rig.tips->isEmpty());
+}
+
+void TestDCustomKeysPage::capturedKeysReachTheirPage()
+{
+    Rig rig;
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(RemapKeyButton);
+    rig.page->onMesgStartOrStopHook(true);
+    // B goes to the remap page and is kept from other windows; its release
+    // and Caps Lock do nothing here.
+    QCOMPARE(rig.hook->key(0x42, 0), 1);
+    QCOMPARE(rig.hook->key(0x42, 0x80), 1);
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:5:1:1"));
+    QCOMPARE(rig.hook->key(0x14, 0), 0);
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:57:1:1"));
+    // Enter and the keypad's Enter.
+    rig.hook->key(0x0D, 0);
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:40:1:1"));
+    rig.hook->key(0x0D, 0x80);
+    rig.hook->key(0x0D, 0x01);
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:88:1:1"));
+    rig.page->onMesgStartOrStopHook(false);
+
+    // Interactive lighting: a pressed key's place on the picture.
+    QSignalSpy points(rig.page.get(), &DCustomKeysPage::sigInteractLightsPointXY);
+    rig.page->setInteractHookStatus(true, 0);
+    QCOMPARE(rig.hook->key(0x41, 0), 0); // passes on
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points.at(0), (QList<QVariant>{3, 1}));
+    rig.hook->key(0x41, 0x80);
+    rig.hook->key(0x42, 0); // no button on the picture
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:88:1:1"));
+}
+
+void TestDCustomKeysPage::macroRecordingTakesTheHook()
+{
+    Rig rig;
+    rig.page->setInteractHookStatus(true, 0);
+    QVERIFY(dataManager()->sendHookRuningStrtusCtrl_MacroRecord(true));
+    QCOMPARE(rig.page->hookMode(), int(WindowsHookInterface::ModeMacroRecord));
+    QVERIFY(rig.hook->mouseProc);
+    QVERIFY(dataManager()->sendHookRuningStrtusCtrl_MacroRecord(false));
+    QCOMPARE(rig.page->hookMode(), int(WindowsHookInterface::ModeInteractLight));
+    QVERIFY(!rig.hook->mouseProc);
+    // The outcome tells the editor that the hook could not be installed.
+    rig.hook->keyboardError = 5;
+    QVERIFY(!dataManager()->sendHookRuningStrtusCtrl_MacroRecord(true));
+    QVERIFY(dataManager()->sendHookRuningStrtusCtrl_MacroRecord(false));
+}
+
+void TestDCustomKeysPage::closedWithACaptureOpen()
+{
+    Rig rig;
+    rig.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.page.get()));
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->onCurIndexChanged_Key(RemapKeyButton);
+    auto *remap = qobject_cast<DKeyCapturePage *>(rig.page->functionPage(RemapKeyButton));
+    remap->entryLine()->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(remap->isPopupOpen());
+    QVERIFY(rig.hook->swallowing);
+    // The page goes with its pop-up open: the keyboard is given back.
+    rig.page.reset();
+    QVERIFY(!rig.hook->keyboardProc);
+    QVERIFY(!rig.hook->open);
+}
+
+TAVRIN_TEST_MAIN(TestDCustomKeysPage)
+#include "tst_dcustomkeyspage.moc"

@@ -1,0 +1,185 @@
+// The online update from the main window, against a real FTP server on
+// 127.0.0.1 and a simulated keyboard: after start-up the window offers the
+// newer application and hands its package over; from the settings dialog
+// the firmware check offers the keyboard, whose Update flashes it with
+// progress until it reports the new version. Screenshots of the dialogs go
+// to online-update/ beside bin/.
+
+#include "MainWidgetFixture.h"
+#include "FirmwareImages.h"
+#include "FtpTestServer.h"
+#include "TestSupport.h"
+
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
+#include "ui/mainwidget/dsettingsdia.h"
+#include "ui/widgets/CbNotice.h"
+
+#include "drovikSdk.h"
+#include "drovikSdkSim.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace MainWidgetTest;
+using TavrinTest::FtpTestServer;
+namespace sim = drovik::sim;
+
+namespace {
+
+QList<DSupportedHidId> realTable()
+{
+    QList<supportIdInfoRecord> records;
+    CDrovikHid_GetSupportInfoList(records);
+    QList<DSupportedHidId> table;
+    for (const supportIdInfoRecord &record : records)
+        table << entry(record.hidName, record.vendorId, record.productId, record.connectType);
+    return table;
+}
+
+bool saveShot(QWidget *widget, const QString &name)
+{
+    QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../online-update"));
+    return out.mkpath(QStringLiteral(".")) && widget->grab().save(out.filePath(name + QStringLiteral(".png")));
+}
+
+QString appFolder()
+{
+    return QStringLiteral("DrovikUIV2/") + dataManager()->getAppId() + QLatin1Char('/');
+}
+
+} // namespace
+
+class TestOnlineUpdateDemo : public QObject
+{
+    Q_OBJECT
+
+private:
+    QByteArray m_package;
+
+    void useServer(const FtpTestServer &server)
+    {
+        dataManager()->setFtpAccount(0, QString::fromLatin1(server.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
+                                     QString::fromLatin1(FtpTestServer::kPassword));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(CDrovikHid_Init(), 0);
+        sim::removeAllKeyboards();
+        m_package = QByteArray(400000, 'p');
+    }
+
+    void cleanup() { sim::removeAllKeyboards(); }
+
+    void applicationAndFirmwareUpdateFromTheWindow()
+    {
+        FtpTestServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const QByteArray digest = QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex();
+        QVERIFY(server.put(appFolder() + QStringLiteral("VersionInfo.ini"),
+                           "[" + dataManager()->getAppId().toUtf8() + "]\nVersion=V_2.07.00\nSha256=" + digest
+                               + "\n[UpgradeModel]\nModel=1\n"));
+        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        QVERIFY(server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"),
+                           TavrinTest::firmwareImage(TavrinTest::simIdentity("KBM002HERGB", "V1.07"))));
+        useServer(server);
+
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.statusIntervalMs = 100;
+        const QByteArray keyboardPath = sim::addKeyboard(config);
+
+        QStringList revealed;
+        int quits = 0;
+        auto window = makeWindow(realTable(), false, 0, [&](DMainWidgetServices &services) {
+            services.onlineUpdate.internetConnected = [] { return true; };
+            services.onlineUpdate.appDialog.askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
+            services.onlineUpdate.appDialog.showMessage = [](QWidget *, const QString &, const QString &) {};
+            services.onlineUpdate.appDialog.revealFolder = [&](const QString &folder) {
+                revealed << folder;
+                return true;
+            };
+            services.onlineUpdate.appDialog.quitApplication = [&] { ++quits; };
+        });
+        DMainWidget *w = window->widget.get();
+        w->resize(1500, 820);
+        w->show();
+
+        // After start-up: the newer application is offered over the dimmed
+        // window.
+        QTRY_VERIFY_WITH_TIMEOUT(w->appUpdateDialog() && w->appUpdateDialog()->isVisible(), 60000);
+        DUpdateAppInfromDia *appDialog = w->appUpdateDialog();
+        QCOMPARE(appDialog->offeredVersion(), QStringLiteral("V_2.07.00"));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("widget")));
+        QVERIFY(saveShot(appDialog, QStringLiteral("app-update-offer")));
+        appDialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(revealed.size(), 1, 60000);
+        QCOMPARE(revealed.at(0), dataManager()->getOnlineDownloadDir());
+        QCOMPARE(quits, 1);
+        QTRY_VERIFY(!w->appUpdateDialog());
+
+        // The settings dialog's firmware check offers the keyboard.
+        w->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings);
+        settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w->firmwareUpdateDialog() && w->firmwareUpdateDialog()->isVisible(), 60000);
+        DUpdateFirmwareDia *firmwareDialog = w->firmwareUpdateDialog();
+        QCOMPARE(firmwareDialog->rows().size(), 1);
+        UpdateFirmwareInfoItem *row = firmwareDialog->rows().at(0);
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_NewVer"))->text(), QStringLiteral("V1.07"));
+        QVERIFY(saveShot(firmwareDialog, QStringLiteral("firmware-update-offer")));
+
+        // Update: the keyboard restarts into its boot loader and is flashed.
+        QSignalSpy progress(firmwareDialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
+        auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"), 120000);
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
+        QVERIFY(progress.count() > 10);
+        QCOMPARE(firmwareDialog->findChild<CbNotice *>()->text(), QStringLiteral("Update successful"));
+        QVERIFY(saveShot(firmwareDialog, QStringLiteral("firmware-update-complete")));
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(keyboardPath), QByteArray("V1.07"), 30000);
+        QCOMPARE(sim::keyboard(keyboardPath)->state().flashesDone, 1);
+
+        // The firmware information shows the new version.
+        DFirwareInfoShow info(settings);
+        info.show();
+        QTRY_COMPARE(info.items().size(), 1);
+        QVERIFY(info.items().at(0)->dateText().startsWith(QLatin1String("V1.07")));
+        QVERIFY(saveShot(&info, QStringLiteral("firmware-info")));
+        firmwareDialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(!w->firmwareUpdateDialog());
+    }
+
+    void downloadProgressPicture()
+    {
+        // A server that stops halfway: the dialog shows its progress.
+        FtpTestServer server;
+        FtpTestServer::Options options;
+        options.stallAfterBytes = int(m_package.size() * 0.6);
+        QVERIFY2(server.start(options), qPrintable(server.error()));
+        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        useServer(server);
+        dataManager()->setAppUpgradeModel(1);
+        DUpdateAppServices services;
+        services.internetConnected = [] { return true; };
+        auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), services);
+        dialog->show();
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QLabel *percent = dialog->findChild<QLabel *>(QStringLiteral("label_ProgressNum"));
+        QTRY_VERIFY_WITH_TIMEOUT(percent->text().remove(QLatin1Char('%')).toInt() >= 50, 60000);
+        QVERIFY(saveShot(dialog, QStringLiteral("app-update-progress")));
+        delete dialog; // ends the stalled download
+    }
+};
+
+TAVRIN_TEST_MAIN(TestOnlineUpdateDemo)
+#include "tst_onlineupdate_demo.moc"

@@ -1,0 +1,86 @@
+// Saving the settings file: a save that the disk cuts short is noticed and
+// the previous file is put back; ordinary saves of any key go through.
+
+#include "FileSizeLimit.h"
+#include "TestSupport.h"
+
+#include "util/settingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Keys of every shape that QSettings escapes in the file.
+    void everyKeyIsFoundAgain_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("plain") << "Theme/selectThemeIndex";
+        QTest::newRow("no group") << "topLevel";
+        QTest::newRow("deeper") << "Group/sub/key";
+        QTest::newRow("blank and punctuation") << "My Group/key with space, and = sign";
+        QTest::newRow("not ASCII") << QString::fromUtf8("Grüße/ключ");
+        QTest::newRow("group named General") << "General/key";
+    }
+    void everyKeyIsFoundAgain()
+    {
+        QFETCH(QString, key);
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("DrovikConfig.ini")), QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        settings.setValue(key, QStringLiteral("value, with \"quotes\""));
+        settings.setValue(QStringLiteral("Other/number"), 42);
+        QVERIFY(syncSettingsFile(settings));
+        QSettings again(dir.filePath(QStringLiteral("DrovikConfig.ini")), QSettings::IniFormat);
+        again.setIniCodec("UTF-8");
+        QCOMPARE(again.value(key).toString(), QStringLiteral("value, with \"quotes\""));
+    }
+
+    // A disk with room for QSettings' lock file but not for the new file:
+    // QSettings itself reports no error and leaves the file cut.
+    void cutSaveKeepsThePreviousFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("DrovikConfig.ini"));
+        {
+            QSettings first(path, QSettings::IniFormat);
+            first.setValue(QStringLiteral("Theme/selectThemeIndex"), 2);
+            first.setValue(QStringLiteral("Language/selectLanguageIndex"), 5);
+            QVERIFY(syncSettingsFile(first));
+        }
+        const QByteArray before = contentOf(path);
+        QVERIFY(before.size() < 400);
+        QSettings settings(path, QSettings::IniFormat);
+        for (int i = 0; i < 20; ++i)
+            settings.setValue(QStringLiteral("Group/key%1").arg(i), QStringLiteral("a value of some length %1").arg(i));
+        bool saved = true;
+        {
+            // Room for the lock file QSettings takes first (under 200
+            // bytes), not for the new file of some 900 bytes.
+            TavrinTest::FileSizeLimit full(400);
+            QVERIFY(full.ok());
+            saved = syncSettingsFile(settings);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(contentOf(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"DrovikConfig.ini"});
+    }
+};
+
+TAVRIN_TEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
