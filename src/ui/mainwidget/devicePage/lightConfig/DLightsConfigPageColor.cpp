@@ -195,6 +195,13 @@ void DLightsConfigPage::updateThemeStyle()
             .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
     ui->label_LightMode->setFont(big);
     initColorSwatches();
+    // The colour buttons keep their colours and take the theme's borders.
+    setColourButtonSheet(ui->pushButton_TopColor, m_pendingTopColor[0], m_pendingTopColor[1], m_pendingTopColor[2]);
+    setColourButtonSheet(ui->pushButton_BottomColor, m_pendingBottomColor[0], m_pendingBottomColor[1],
+                         m_pendingBottomColor[2]);
+    showSensingColours();
+    setSensingButtonSheet(ui->pushButton_BackgroundColor,
+                          QColor(m_sensingBackground[0], m_sensingBackground[1], m_sensingBackground[2]));
 
     const QString edit = QStringLiteral("QLineEdit{color: rgb(%1); font: 75 8pt \"%2\"; background-color: rgb(%3); "
                                         "border: 1px solid rgb(%4); border-radius: 4px;}"

@@ -71,6 +71,7 @@ private slots:
     void namesArePlainTextAndRenameChecksTheStore();
     void sensingRangesAreCheckedAndKeptOverALanguageChange();
     void sensorValueColoursTheKeys();
+    void pageFollowsTheTheme();
 
 private:
     QTemporaryDir m_noSensors;
@@ -550,6 +551,40 @@ void TestLightsConfigPage::sensorValueColoursTheKeys()
     changed.clear();
     sweep(90.0f);
     QCOMPARE(changed.count(), 0);
+}
+
+// ---- theme ------------------------------------------------------------------------------------
+
+void TestLightsConfigPage::pageFollowsTheTheme()
+{
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Wave"));
+    // A colour of the user's shown before a theme change.
+    rig.page->onColorItemSelcSignal(QColor(12, 34, 56));
+    DDataManager *data = pagetest::dataManager();
+    for (int index : {1, 0}) {
+        data->setThemeIndex(index);
+        const themeColorInfo theme = data->getThemeColorInfo();
+        rig.page->updateThemeStyle();
+        auto rgb = [](const QString &colour) { return QStringLiteral("rgb(%1)").arg(colour); };
+        QVERIFY(rig.child<QLabel>("label_24")->styleSheet().contains(rgb(theme.TextDefaultColor)));
+        const QString mode = rig.child<QLabel>("label_LightMode")->styleSheet();
+        QVERIFY(mode.contains(rgb(theme.TextCheckedColor)) && mode.contains(rgb(theme.DeviceBorderColor)));
+        QVERIFY(rig.child<QLabel>("label_Color01")->styleSheet().contains(rgb(theme.TextCheckedColor)));
+        // The colour buttons keep the colours they show and take the
+        // theme's borders.
+        const QString top = rig.child<QPushButton>("pushButton_TopColor")->styleSheet();
+        QVERIFY2(top.contains(QStringLiteral("rgb(12, 34, 56)")) && top.contains(rgb(theme.DeviceBorderColor))
+                     && top.contains(rgb(theme.TextCheckedColor)),
+                 qPrintable(top));
+        const QString low = rig.child<QPushButton>("pushButton_LowColor")->styleSheet();
+        QVERIFY2(low.contains(rgb(theme.DeviceBorderColor)), qPrintable(low));
+        const QString edit = rig.child<QLineEdit>("lineEdit_RedRangeEnd")->styleSheet();
+        QVERIFY(edit.contains(rgb(theme.DeviceRightBgColor)) && edit.contains(rgb(theme.TextCheckedColor)));
+        QVERIFY(rig.child<QComboBox>("comboBox_HardwareSensingType")->styleSheet().contains(rgb(theme.TextDefaultColor)));
+    }
+    // The colour chosen before is still the effect's.
+    QCOMPARE(rig.page->colorInfo().color1R, 12);
 }
 
 TAVRIN_TEST_MAIN(TestLightsConfigPage)
