@@ -24,16 +24,6 @@ Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
 
-QList<DSupportedHidId> realTable()
-{
-    QList<supportIdInfoRecord> records;
-    CDrovikHid_GetSupportInfoList(records);
-    QList<DSupportedHidId> table;
-    for (const supportIdInfoRecord &record : records)
-        table << entry(record.hidName, record.vendorId, record.productId, record.connectType);
-    return table;
-}
-
 void click(QWidget *widget)
 {
     QVERIFY(widget);
@@ -89,7 +79,7 @@ private slots:
 void TestLightsPageWindow::sensingColoursFromTheWindow()
 {
     drovik::sim::addKeyboard(pagetest::keyboard("KBM167JLBTRGB"));
-    auto window = makeWindow(realTable());
+    auto window = makeWindow(sdkTable());
     DMainWidget *w = window->widget.get();
     w->resize(1500, 900);
     w->show();
