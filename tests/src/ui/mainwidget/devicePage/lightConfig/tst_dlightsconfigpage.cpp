@@ -9,6 +9,7 @@
 #include "../../../../DDataManager/DataManagerTestUtil.h"
 
 #include "lightSettings/colorWheelMath.h"
+#include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/sliderCustomWidget.h"
@@ -72,6 +73,8 @@ private slots:
     void sensingRangesAreCheckedAndKeptOverALanguageChange();
     void sensorValueColoursTheKeys();
     void pageFollowsTheTheme();
+    void screenAreaIsInLogicalPixels_data();
+    void screenAreaIsInLogicalPixels();
 
 private:
     QTemporaryDir m_noSensors;
@@ -551,6 +554,40 @@ void TestLightsConfigPage::sensorValueColoursTheKeys()
     changed.clear();
     sweep(90.0f);
     QCOMPARE(changed.count(), 0);
+}
+
+// ---- screen area ---------------------------------------------------------------------------
+
+void TestLightsConfigPage::screenAreaIsInLogicalPixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ordinary screen") << qreal(1.0);
+    QTest::newRow("screen at twice the pixels") << qreal(2.0);
+    QTest::newRow("screen at one and a half") << qreal(1.5);
+}
+
+void TestLightsConfigPage::screenAreaIsInLogicalPixels()
+{
+    // A 1920 x 1080 desktop grabbed at the screen's pixel ratio: the area
+    // the engine samples is in the desktop's own (logical) coordinates,
+    // mapped once, whatever the grab's pixel count.
+    QFETCH(qreal, ratio);
+    DPluginWidget picker;
+    picker.resize(480, 270);
+    QPixmap shot(qRound(1920 * ratio), qRound(1080 * ratio));
+    shot.fill(Qt::darkBlue);
+    shot.setDevicePixelRatio(ratio);
+    QVERIFY(picker.setScreenPixmap(shot, 600, 200));
+    const QRect area = picker.screenArea();
+    QVERIFY2(qAbs(area.width() - 600) <= 4 && qAbs(area.height() - 200) <= 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
+    QVERIFY2(qAbs(area.center().x() - 960) <= 4 && qAbs(area.center().y() - 540) <= 4,
+             qPrintable(QStringLiteral("centre %1, %2").arg(area.center().x()).arg(area.center().y())));
+    // Moved to the picture's bottom right corner: still inside the desktop.
+    const QRect inPicture = picker.getSelectArea();
+    picker.setSelectArea(480 - inPicture.width(), 270 - inPicture.height(), inPicture.width(), inPicture.height());
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(picker.screenArea()));
+    QVERIFY(picker.screenArea().right() >= 1920 - 5);
 }
 
 // ---- theme ------------------------------------------------------------------------------------
