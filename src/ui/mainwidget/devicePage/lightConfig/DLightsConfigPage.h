@@ -7,8 +7,9 @@
 // sent to the keyboard as a light-mode report and announced to the device
 // page, which hands it to the lighting engine.
 //
-// A drag on a slider or on the colour wheel's ring is sent at most once per
-// frame while it moves and stored once, when the mouse is released.
+// A drag on a slider is sent at most once per frame while it moves, a drag
+// on the colour wheel when it is let go; either is stored once, when the
+// mouse is released.
 //
 // The implementation is split by concern: DLightsConfigPage.cpp (effects,
 // records, reports, controls, the keyboard's own changes, texts),
