@@ -225,11 +225,13 @@ QByteArray DLightsConfigPage::profileFile() const
 void DLightsConfigPage::setProfileNumber(int profile)
 {
     m_profileNumber = profile;
+    m_sensingLoaded = false;
 }
 
 void DLightsConfigPage::setProfileXmlPath(const QString &path)
 {
     m_profileXmlPath = path;
+    m_sensingLoaded = false;
 }
 
 void DLightsConfigPage::setHidInterface(MainHidInterFace *hidInterface)
@@ -723,6 +725,8 @@ void DLightsConfigPage::switchLightKind(bool toKeyboard)
     } else if (m_keyboardModeCode == kHardwareSensing) {
         ui->stackedWidget_LightSetingAbout->setCurrentWidget(ui->page_HardwareSensingColor);
         ui->frame_LightsExpand->show();
+        // The ranges shown and used are the profile's.
+        loadHardwareSensingConfig();
     }
 }
 

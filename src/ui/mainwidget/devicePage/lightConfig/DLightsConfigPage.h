@@ -265,5 +265,7 @@ private:
     int m_collectTicks = 0;
     // hardware sensing
     std::unique_ptr<hardwareSensingInfoData> m_sensingRecord;
+    // the record holds the open profile's settings
+    bool m_sensingLoaded = false;
     int m_sensingBackground[3] = {0, 0, 0};
 };

@@ -190,6 +190,7 @@ void DLightsConfigPage::loadHardwareSensingConfig()
         return;
     }
     *m_sensingRecord = stored;
+    m_sensingLoaded = true;
     {
         const QSignalBlocker blocker(ui->comboBox_HardwareSensingType);
         const int index = stored.sensingType - 1;
@@ -267,6 +268,11 @@ void DLightsConfigPage::on_lineEdit_RedRangeEnd_textEdited(const QString &text)
 void DLightsConfigPage::onGetPcHardwareSensingInfoOk()
 {
     if (!m_hidInterface || m_keyboardModeCode != kHardwareSensing)
+        return;
+    // Only the ranges of the open profile colour the keys.
+    if (!m_sensingLoaded)
+        loadHardwareSensingConfig();
+    if (!m_sensingLoaded)
         return;
     const pcSensorInfo sensors = DDataManager::instance()->getPcSensorInfo();
     const hardwareSensing::SensorValues values{sensors.cpuTemperature, sensors.cpuUsage, sensors.gpuTemperature,

@@ -72,6 +72,7 @@ private slots:
     void namesArePlainTextAndRenameChecksTheStore();
     void sensingRangesAreCheckedAndKeptOverALanguageChange();
     void sensorValueColoursTheKeys();
+    void sensingBackFromTheSideLightUsesTheProfilesRanges();
     void pageFollowsTheTheme();
     void screenAreaIsInLogicalPixels_data();
     void screenAreaIsInLogicalPixels();
@@ -554,6 +555,32 @@ void TestLightsConfigPage::sensorValueColoursTheKeys()
     changed.clear();
     sweep(90.0f);
     QCOMPARE(changed.count(), 0);
+}
+
+void TestLightsConfigPage::sensingBackFromTheSideLightUsesTheProfilesRanges()
+{
+    Rig rig;
+    // The profile's keyboard light is hardware sensing on CPU load, 10 to
+    // 40 blue; the page has not shown it yet.
+    const hardwareSensingInfoData mine{2, 10, 40, 0, 0, 255, 41, 70, 255, 128, 0, 71, 100, 255, 0, 0};
+    const QByteArray file = local(rig.file);
+    QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(file.constData(), "1", mine));
+    click(rig.child<QWidget>("toolButton_LightSelectTypeChanged")); // to the side light
+    QVERIFY(!rig.page->isKeyboardShown());
+    QCOMPARE(CDrovikXML_ModifyProFileMouseLightUsingIndex(file.constData(), "1", 0, 102), 0);
+    click(rig.child<QWidget>("toolButton_LightSelectTypeChanged")); // back: hardware sensing
+    QCOMPARE(rig.page->keyboardModeCode(), 102);
+    QCOMPARE(pagetest::shownPage(*rig.page, "stackedWidget_LightSetingAbout"),
+             QStringLiteral("page_HardwareSensingColor"));
+    // The profile's ranges are shown, and they colour the keys.
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_NormalRangeStart")->text(), QStringLiteral("10"));
+    QCOMPARE(rig.child<QComboBox>("comboBox_HardwareSensingType")->currentIndex(), 1);
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    const float values[13] = {0, 20.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values);
+    QCOMPARE(changed.count(), 1);
+    const colorInfoData keys = changed.at(0).at(1).value<colorInfoData>();
+    QCOMPARE(QColor(keys.color1R, keys.color1G, keys.color1B), QColor(0, 0, 255));
 }
 
 // ---- screen area ---------------------------------------------------------------------------
