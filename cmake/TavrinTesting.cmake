@@ -1,14 +1,29 @@
 # tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
 #                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL])
 #
-# Builds one Qt Test executable linked against the program's core library,
-# the SDK and the compiled resources, and registers it with CTest.
+# Builds one Qt Test executable and registers it with CTest. A test of the
+# SDK (a folder below tests/sdk/) links the SDK and the test support only;
+# every other test links the program's libraries. All get the compiled
+# resources.
 #
 # Every test gets its own HOME and XDG folders under the build tree, so no
 # test reads or writes the developer's real settings, and tests can run in
 # parallel. Widgets run on the offscreen platform; tests marked X11 run on
 # the display that scripts/test.sh provides (Xvfb with a window manager) and
 # carry the label "x11".
+#
+# TIMEOUT (default 120 s) is what the test needs on an ordinary build of a
+# busy machine; the sanitizer build runs several times slower, so there every
+# time-out is multiplied by TAVRIN_TEST_TIMEOUT_FACTOR (4 by default). The
+# same limit is handed to Qt Test's own per-function watchdog, so a slow
+# test function is ended by CTest's limit and not earlier by Qt's 300 s.
+if(NOT DEFINED TAVRIN_TEST_TIMEOUT_FACTOR)
+  if(TAVRIN_SANITIZE)
+    set(TAVRIN_TEST_TIMEOUT_FACTOR 4)
+  else()
+    set(TAVRIN_TEST_TIMEOUT_FACTOR 1)
+  endif()
+endif()
 set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
@@ -18,7 +33,11 @@ function(tavrin_add_test name)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:tavrin_resources>)
-  target_link_libraries(${name} PRIVATE tavrin_core tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/sdk(/|$)")
+    target_link_libraries(${name} PRIVATE drovikSdk tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE tavrin_ui tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+  endif()
   target_compile_definitions(${name} PRIVATE
     TAVRIN_TEST_FIXTURES="${TAVRIN_TEST_FIXTURES}"
     TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -46,13 +65,13 @@ function(tavrin_add_test name)
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
-  list(APPEND env ${T_ENV})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
-  if(T_TIMEOUT)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
-  else()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
   endif()
+  math(EXPR timeout "${T_TIMEOUT} * ${TAVRIN_TEST_TIMEOUT_FACTOR}")
+  list(APPEND env "QTEST_FUNCTION_TIMEOUT=${timeout}000")
+  list(APPEND env ${T_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
   if(T_RUN_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()

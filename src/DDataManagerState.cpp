@@ -2,6 +2,7 @@
 // files, keys and the state that pages share about the open keyboard.
 
 #include "DDataManager.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -211,9 +212,9 @@ int DDataManager::getProhibitSleepStatus() const { return m_prohibitSleepStatus;
 
 void DDataManager::setCurrentDeviceName(const QString &name)
 {
-    // These two models have the key left of Backspace and the extra key of
-    // the ISO/ABNT layouts at other places of their layout.
-    if (name == QLatin1String("KBM010HERGB") || name == QLatin1String("KBM004HERGB")) {
+    // Some models have the key left of Backspace and the extra key of the
+    // ISO/ABNT layouts at other places of their layout.
+    if (KeyboardModels::has(name, KeyboardModels::IsoKeysElsewhere)) {
         m_virtualKeyIndexMap.insert(220, 50);
         m_virtualKeyIndexMap.insert(193, 135);
     }

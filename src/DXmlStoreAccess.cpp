@@ -1,4 +1,5 @@
 #include "DXmlStoreAccess.h"
+#include "device/storeArgs.h"
 
 #include "drovikSdkXml.h"
 
@@ -13,7 +14,7 @@ class SdkXmlStoreAccess final : public DXmlStoreAccess
 public:
     void createExpandLightNode(const QByteArray &profilePath, const QByteArray &profileIndex) override
     {
-        CDrovikXML_ExpandLight_CreateDataInfoNode(profilePath.constData(), profileIndex.constData());
+        storeArgs::logged(CDrovikXML_ExpandLight_CreateDataInfoNode(profilePath.constData(), profileIndex.constData()), "create the extended light settings");
     }
 
     QMap<QString, QString> macroNames(const QByteArray &macroPath) override

@@ -6,7 +6,7 @@
 #include "drovikSdkSim.h"
 #include "drovikSdkXml.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 
 #include <QCoreApplication>
 #include <QDir>

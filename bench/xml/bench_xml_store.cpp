@@ -163,7 +163,8 @@ int main(int argc, char **argv)
         keyCustomEventInfo info;
         std::strcpy(info.head, "-1");
         timer.start();
-        CDrovikXML_SelectProFileKeyOperateInfo(path, "1", "4", &info);
+        // Only the time of the call is measured.
+        (void)CDrovikXML_SelectProFileKeyOperateInfo(path, "1", "4", &info);
         load.add(timer.nsecsElapsed());
     }
 
@@ -174,7 +175,8 @@ int main(int argc, char **argv)
         const QByteArray profile = QByteArray::number(1 + i % Profiles);
         const QByteArray key = QByteArray::number(4 + (i * 37) % KeysPerProfile);
         timer.start();
-        CDrovikXML_SelectProFileKeyOperateInfo(path, profile, key, &info);
+        // Only the time of the call is measured.
+        (void)CDrovikXML_SelectProFileKeyOperateInfo(path, profile, key, &info);
         select.add(timer.nsecsElapsed());
         check(std::strcmp(info.head, "-1") != 0, "select");
     }
@@ -186,7 +188,8 @@ int main(int argc, char **argv)
             keyCustomEventInfo info;
             std::strcpy(info.head, "-1");
             std::strcpy(info.typeCode, "-1");
-            CDrovikXML_SelectProFileKeyOperateInfo(path, "1", QByteArray::number(4 + k), &info);
+            // Only the time of the call is measured.
+            (void)CDrovikXML_SelectProFileKeyOperateInfo(path, "1", QByteArray::number(4 + k), &info);
         }
         download.add(timer.nsecsElapsed());
         std::list<profileKeyInfoStu> all;

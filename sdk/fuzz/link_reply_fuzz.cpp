@@ -12,7 +12,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DKeyFunctionHost.h"
+#include "desktop/DKeyFunctionHost.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard SDK's public interface: device access, the XML store of
 // profiles, macros, lights, advanced keys, Snap Tap pairs and trigger data,
-// the lighting effect engine, the high-precision timer and firmware flashing.
+// and the high-precision timer.
 //
 // Each concern has its own header; this one includes them all.
 
@@ -9,5 +9,3 @@
 #include "drovikSdkHid.h"
 #include "drovikSdkTimer.h"
 #include "drovikSdkXml.h"
-#include "drovikSdkLight.h"
-#include "drovikSdkFirmware.h"

@@ -18,7 +18,8 @@
 #include <QMap>
 #include <QString>
 
-#include <chrono>
+#include "tavrinClock.h"
+
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -52,6 +53,9 @@ struct KeyboardConfig
     // flash); 0: it is back at once.
     int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
+    // The time of the keyboard's latency, status reports, restarts and the
+    // waits of reads; null: the system clock.
+    std::shared_ptr<tavrin::Clock> clock;
 
     static QByteArray defaultSerial(const QByteArray &model);
 };
@@ -78,13 +82,38 @@ struct Fault
     // Only replies whose byte 6 (the sub-command of the 0x21 family) is
     // this; -1: any.
     int subCode = -1;
+
+    // Named ways to say what is injected, e.g.
+    // Fault::drop(0x19).times(4).after(10): the 11th to 14th macro
+    // acknowledgements are lost. replyCode 0 matches any reply.
+    static Fault drop(quint8 replyCode = 0) { return make(Drop, replyCode, 0); }
+    static Fault delay(quint8 replyCode, int ms) { return make(Delay, replyCode, ms); }
+    static Fault truncate(quint8 replyCode, int bytes) { return make(Truncate, replyCode, bytes); }
+    static Fault garbageBefore(quint8 replyCode = 0) { return make(Garbage, replyCode, 0); }
+    // How many matching replies it affects; every one from now on with
+    // always().
+    Fault &times(int replies) { count = replies; return *this; }
+    Fault &always() { count = 1 << 30; return *this; }
+    // Matching replies that pass unharmed first.
+    Fault &after(int passing) { skip = passing; return *this; }
+    Fault &withSubCode(int sub) { subCode = sub; return *this; }
+
+private:
+    static Fault make(Kind kind, quint8 replyCode, int value)
+    {
+        Fault fault;
+        fault.kind = kind;
+        fault.replyCode = replyCode;
+        fault.value = value;
+        return fault;
+    }
 };
 
 // One report waiting to be read by the computer.
 struct PendingReport
 {
     QByteArray data;
-    std::chrono::steady_clock::time_point due;
+    qint64 dueMs = 0; // on the keyboard's clock
     int tag = 0; // scheduled events that a later command may cancel
 };
 
@@ -231,12 +260,12 @@ private:
     void resetToFactory(ResetScope scope);
     void handle(const QByteArray &report);
     void reply(QByteArray report, int extraDelayMs = 0, int tag = 0);
-    void enqueueLocked(QByteArray report, std::chrono::steady_clock::time_point due, int tag);
+    void enqueueLocked(QByteArray report, qint64 dueMs, int tag);
     void insertPendingLocked(const PendingReport &pending);
     QByteArray newReply(quint8 code, quint8 sub = 0, quint8 length = 0) const;
     void cancelTagged(int tag);
-    void scheduleStatusLocked(std::chrono::steady_clock::time_point now);
-    bool takeDueLocked(std::chrono::steady_clock::time_point now, QByteArray *report);
+    void scheduleStatusLocked(qint64 nowMs);
+    bool takeDueLocked(qint64 nowMs, QByteArray *report);
     bool sessionAliveLocked(int session) const;
     bool writeFailsLocked(quint8 command);
     bool presentLocked() const;
@@ -323,8 +352,9 @@ private:
     // 512 KiB), dropped when the flash ends or the keyboard goes away.
     QByteArray m_flashImage;
     int m_flashNext = -1; // offset of the next block; -1: no flash started
-    std::chrono::steady_clock::time_point m_offBusUntil{};
-    std::chrono::steady_clock::time_point m_nextStatus;
+    std::shared_ptr<tavrin::Clock> m_clock;
+    qint64 m_offBusUntil = 0;
+    qint64 m_nextStatus = 0;
     quint32 m_garbageSeed = 0x2545F491u;
     std::unique_ptr<QFile> m_trace;
 

@@ -236,36 +236,36 @@ static_assert(sizeof(axisTriggerDataStu) == 8 * sizeof(int), "axisTriggerDataStu
 
 // Create an empty store file at path when none exists (the parent folder
 // must exist). 0 when the file exists afterwards as a readable store.
-int CDrovikXML_CreateXMLFile(const char *path);
-int CDrovikXML_SeniorKey_CreateXMLFile(const char *path);
-int CDrovikXML_SnapTap_CreateXMLFile(const char *path);
+[[nodiscard]] int CDrovikXML_CreateXMLFile(const char *path);
+[[nodiscard]] int CDrovikXML_SeniorKey_CreateXMLFile(const char *path);
+[[nodiscard]] int CDrovikXML_SnapTap_CreateXMLFile(const char *path);
 // Make sure the advanced-key store has its (empty) list of advanced keys.
-int CDrovikXML_SeniorKey_CreateProFileXmlParentNode(const char *path);
+[[nodiscard]] int CDrovikXML_SeniorKey_CreateProFileXmlParentNode(const char *path);
 
 // ---------------------------------------------------------------------------
 // Profiles of a profile file
 
 // Append an empty profile; refused when the index exists or the file holds
 // DROVIK_XML_MAX_PROFILES profiles. The last argument is not used.
-int CDrovikXML_CreateProFileXmlParentNode(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_CreateProFileXmlParentNode(const char *path, const char *profileIndex,
                                          const char *name, int reserved);
-int CDrovikXML_DeleteProFileSelectedNode(const char *path, const char *profileIndex);
-bool CDrovikXML_IsExistenceSelectProfileNode(const char *path, const char *profileIndex);
+[[nodiscard]] int CDrovikXML_DeleteProFileSelectedNode(const char *path, const char *profileIndex);
+[[nodiscard]] bool CDrovikXML_IsExistenceSelectProfileNode(const char *path, const char *profileIndex);
 // The profiles in file order.
-bool CDrovikXML_SelectProFileAllNodes(const char *path, std::list<profileNodeInfoStu> *nodes);
-bool CDrovikXML_SelectProFileAllNodes(const char *path,
+[[nodiscard]] bool CDrovikXML_SelectProFileAllNodes(const char *path, std::list<profileNodeInfoStu> *nodes);
+[[nodiscard]] bool CDrovikXML_SelectProFileAllNodes(const char *path,
                                       std::vector<std::pair<std::string, std::string>> *nodes);
-bool CDrovikXML_SelectProfileNodeInfo(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_SelectProfileNodeInfo(const char *path, const char *profileIndex,
                                       profileNodeInfoStu *node);
-int CDrovikXML_ModifyProfileNodeInfo(const char *path, const char *profileIndex, const char *name);
+[[nodiscard]] int CDrovikXML_ModifyProfileNodeInfo(const char *path, const char *profileIndex, const char *name);
 // The file's current profile; -1 when none is recorded or on failure.
-int CDrovikXML_GetCreateXMLFileProfileIndex(const char *path);
-int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex);
+[[nodiscard]] int CDrovikXML_GetCreateXMLFileProfileIndex(const char *path);
+[[nodiscard]] int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex);
 
 // Write one profile (with its bindings, macro copies, lights and schemes) to
 // targetFile. The target may be missing, an empty store or an earlier
 // export; anything else is refused. The last argument is not used.
-bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
                               int reserved);
 // Add the profile profileIndex of an exported file (null: the file's last
 // profile) to the profile file as a new profile (index: the last profile's
@@ -273,10 +273,10 @@ bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const ch
 // is read.
 // Refused when the file was exported for another keyboard model, holds an
 // unknown binding type or any invalid field, or the profile file is full.
-bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex);
+[[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex);
 // As above; launchBindings receives the imported bindings that start a
 // program (type 8), so that the caller can show them to the user.
-bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings);
 // Why an import was refused, so that the caller can tell the user.
 enum DrovikProfileImportRefusal {
@@ -288,7 +288,7 @@ enum DrovikProfileImportRefusal {
 };
 // As above; refusal (may be null) receives the reason, or
 // DROVIK_IMPORT_ACCEPTED.
-bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal);
 
@@ -297,97 +297,97 @@ bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const ch
 
 // Fill info when the key has a binding (head = the key code); leave info
 // untouched otherwise. 0 when a binding was found.
-int CDrovikXML_SelectProFileKeyOperateInfo(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_SelectProFileKeyOperateInfo(const char *path, const char *profileIndex,
                                            const char *keyCode, keyCustomEventInfo *info);
 // Remove the key's binding, whatever its type (0 also when it had none).
-int CDrovikXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
                                                  const char *keyCode, const char *keyName);
 // Store a binding for a key that has none (a bound key is refused), within
 // the per-profile limits of macro and advanced-key bindings.
-int CDrovikXML_AddProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AddProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
                                               const char *keyCode, const char *keyName,
                                               const char *typeCode, const char *count,
                                               const char *subCode, const char *value);
 // Delete-then-add as one write: on any failure the old binding stays.
-int CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(const char *path, const char *profileIndex,
                                                   const char *keyCode, const char *keyName,
                                                   const char *typeCode, const char *count,
                                                   const char *subCode, const char *value);
 // Number of keys bound to typeCode (and value); -1 on failure.
-int CDrovikXML_GetProFileBindingEventKeysNum(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_GetProFileBindingEventKeysNum(const char *path, const char *profileIndex,
                                              const char *typeCode);
-int CDrovikXML_GetProFileValueNum(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_GetProFileValueNum(const char *path, const char *profileIndex,
                                   const char *typeCode, const char *value);
 // Every binding of the profile, in stored order.
-bool CDrovikXML_ProFileKeyInfoSelectAll(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ProFileKeyInfoSelectAll(const char *path, const char *profileIndex,
                                         std::list<profileKeyInfoStu> *bindings);
 
 // ---------------------------------------------------------------------------
 // A profile's copies of macros ("Macro%1" nodes)
 
 // The copy of macro macroIndex in playing order; nodeName may be empty.
-bool CDrovikXML_ProFileMacroWithKeyInfoSelectAll(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ProFileMacroWithKeyInfoSelectAll(const char *path, const char *profileIndex,
                                                  const char *macroIndex, const char *nodeName,
                                                  macroEventList *events);
-int CDrovikXML_DeleteProFileBindMacroNode(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_DeleteProFileBindMacroNode(const char *path, const char *profileIndex,
                                           const char *macroIndex, const char *nodeName);
 // Store a copy; refused when the profile already holds a copy of the macro.
-int CDrovikXML_AddProFileBindMacroItem(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AddProFileBindMacroItem(const char *path, const char *profileIndex,
                                        macroEventList events, const char *macroIndex,
                                        const char *nodeName);
 
 // ---------------------------------------------------------------------------
 // The macro library (appMacro.xml)
 
-bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeList *macros);
-bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeMap *macros);
+[[nodiscard]] bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeList *macros);
+[[nodiscard]] bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeMap *macros);
 // A new macro without events; refused for a used index or a full library.
-int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex, const char *name);
-int CDrovikXML_DeleteMacroNode(const char *path, const char *macroIndex);
-bool CDrovikXML_ModifyMacroNodeName(const char *path, const char *macroIndex, const char *name);
+[[nodiscard]] int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex, const char *name);
+[[nodiscard]] int CDrovikXML_DeleteMacroNode(const char *path, const char *macroIndex);
+[[nodiscard]] bool CDrovikXML_ModifyMacroNodeName(const char *path, const char *macroIndex, const char *name);
 // True when a macro has exactly this name.
-bool CDrovikXML_IsExistenceSelectMacroNodeLikeName(const char *path, const char *name);
-bool CDrovikXML_SelectAllKeyOrMouseEvent(const char *path, const char *macroIndex,
+[[nodiscard]] bool CDrovikXML_IsExistenceSelectMacroNodeLikeName(const char *path, const char *name);
+[[nodiscard]] bool CDrovikXML_SelectAllKeyOrMouseEvent(const char *path, const char *macroIndex,
                                          macroEventList *events);
 // Append events after the macro's events; all or none are stored.
-int CDrovikXML_AddKeyOrMouseEventItem(const char *path, macroEventList events,
+[[nodiscard]] int CDrovikXML_AddKeyOrMouseEventItem(const char *path, macroEventList events,
                                       const char *macroIndex);
 // Replace the event of that mark and kind (0 "down", 1 "up").
-int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,
+[[nodiscard]] int CDrovikXML_UpdateEventItem(const char *path, const char *macroIndex, const char *mark,
                                int kind, macroEventInfoStu event);
 // Remove every event of that mark.
-int CDrovikXML_DeleteEventItem(const char *path, const char *macroIndex, const char *mark);
+[[nodiscard]] int CDrovikXML_DeleteEventItem(const char *path, const char *macroIndex, const char *mark);
 // Move the event of that mark and kind one place: direction 1 earlier,
 // 0 later. -1 when it is already first or last.
-int CDrovikXML_MacroEventItemUpOrDownOperate(const char *path, const char *macroIndex,
+[[nodiscard]] int CDrovikXML_MacroEventItemUpOrDownOperate(const char *path, const char *macroIndex,
                                              const char *mark, int direction, int kind);
 
 // ---------------------------------------------------------------------------
 // Light items of a profile (kind 0 keyboard, 1 side light)
 
-bool CDrovikXML_IsProFileAlreadyHaveLightInfo(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_IsProFileAlreadyHaveLightInfo(const char *path, const char *profileIndex,
                                               int lightKind, int modeCode);
 // Refused when the profile holds an item of the same kind and effect.
-int CDrovikXML_AddProFileLightInfoItem(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AddProFileLightInfoItem(const char *path, const char *profileIndex,
                                        colorInfoData info);
 // Replace the item of that kind and effect (it must exist; info must carry
 // the same kind and effect).
-int CDrovikXML_ModifyProFileLightInfoItem(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_ModifyProFileLightInfoItem(const char *path, const char *profileIndex,
                                           int lightKind, int modeCode, colorInfoData info);
-bool CDrovikXML_SelectProfileColorDataInfo(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_SelectProfileColorDataInfo(const char *path, const char *profileIndex,
                                            int lightKind, int modeCode, colorInfoData *info);
 // The effect in use for a light kind.
-int CDrovikXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_ModifyProFileMouseLightUsingIndex(const char *path, const char *profileIndex,
                                                  int lightKind, int modeCode);
 // The effect marked in use; without a mark, the effect of the kind's first
 // item; -1 when the kind has none or on failure.
-int CDrovikXML_SelectProFileMouseLightTypeUsingIndex(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_SelectProFileMouseLightTypeUsingIndex(const char *path, const char *profileIndex,
                                                      int lightKind);
 // 1 (lights run) unless stored otherwise; -1 on failure.
-int CDrovikXML_SelectProFileLightTypeRuningStatus(const char *path, const char *profileIndex);
+[[nodiscard]] int CDrovikXML_SelectProFileLightTypeRuningStatus(const char *path, const char *profileIndex);
 // 0 unless set; -1 on failure.
-int CDrovikXML_SelectProFileLightSynchronizeStatus(const char *path, const char *profileIndex);
-int CDrovikXML_ModifyProFileLightSynchronizeStatus(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_SelectProFileLightSynchronizeStatus(const char *path, const char *profileIndex);
+[[nodiscard]] int CDrovikXML_ModifyProFileLightSynchronizeStatus(const char *path, const char *profileIndex,
                                                    int status);
 
 // ---------------------------------------------------------------------------
@@ -396,98 +396,98 @@ int CDrovikXML_ModifyProFileLightSynchronizeStatus(const char *path, const char 
 // Give the profile its desktop area (all 0) and hardware-sensing record
 // (CPU temperature; 0-50, 51-80, 81-100 in green, orange, red) when it has
 // none; existing settings are kept.
-int CDrovikXML_ExpandLight_CreateDataInfoNode(const char *path, const char *profileIndex);
-bool CDrovikXML_ExpandLight_AddProfileDesktopAreaColorCollectDataInfo(
+[[nodiscard]] int CDrovikXML_ExpandLight_CreateDataInfoNode(const char *path, const char *profileIndex);
+[[nodiscard]] bool CDrovikXML_ExpandLight_AddProfileDesktopAreaColorCollectDataInfo(
     const char *path, const char *profileIndex, int x, int y, int width, int height);
-bool CDrovikXML_ExpandLight_SelectProfileDesktopAreaColorCollectDataInfo(
+[[nodiscard]] bool CDrovikXML_ExpandLight_SelectProfileDesktopAreaColorCollectDataInfo(
     const char *path, const char *profileIndex, desktopAreaColorCollectInfo *area);
-bool CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
+[[nodiscard]] bool CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
     const char *path, const char *profileIndex, hardwareSensingInfoData info);
-bool CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(
+[[nodiscard]] bool CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(
     const char *path, const char *profileIndex, hardwareSensingInfoData *info);
 
 // ---------------------------------------------------------------------------
 // Function-key locks and sleep times of a profile
 
 // Fill the four fields from the profile; fields it has no value for stay.
-int CDrovikXML_GetProFileFunctionInfo(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_GetProFileFunctionInfo(const char *path, const char *profileIndex,
                                       profileFunctionInfo *info);
 // Each text "0" or "1".
-int CDrovikXML_AddProFileFunctionInfo(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AddProFileFunctionInfo(const char *path, const char *profileIndex,
                                       const char *altTab, const char *altF4,
                                       const char *shiftTab, const char *windowsKey);
 // Both values 0 to 65535.
-int CDrovikXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_SetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
                                            int lightSleepSeconds, int keyboardSleepMinutes);
 // Fill the times from the profile; leave them untouched when it has none.
-int CDrovikXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex,
                                            profileSleepTimeInfo *times);
 // times points to two ints: light seconds, keyboard minutes.
-int CDrovikXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex, int *times);
+[[nodiscard]] int CDrovikXML_GetProFileIntoSleepTimeInfo(const char *path, const char *profileIndex, int *times);
 
 // ---------------------------------------------------------------------------
 // Custom-light schemes of a profile and their per-key items
 
-int CDrovikXML_AddProFileCustomLightNode(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AddProFileCustomLightNode(const char *path, const char *profileIndex,
                                          const char *schemeIndex, const char *name,
                                          const char *usingStatus, int usingFlagIndex);
 // The schemes in index order.
-bool CDrovikXML_SelectProFileCustomLightAllNodes(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_SelectProFileCustomLightAllNodes(const char *path, const char *profileIndex,
                                                  std::list<customLightNodeInfo> *schemes);
-bool CDrovikXML_ModifyProFileCustomLightNodeName(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ModifyProFileCustomLightNodeName(const char *path, const char *profileIndex,
                                                  const char *schemeIndex, const char *name);
-bool CDrovikXML_ModifyProFileCustomLightNodeUsingStatus(const char *path,
+[[nodiscard]] bool CDrovikXML_ModifyProFileCustomLightNodeUsingStatus(const char *path,
                                                         const char *profileIndex,
                                                         const char *schemeIndex,
                                                         const char *usingStatus,
                                                         int usingFlagIndex);
 // Add one key; refused when the scheme already has a key at that row and
 // column.
-int CDrovikXML_AddProFileCustomLightDataInfo(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AddProFileCustomLightDataInfo(const char *path, const char *profileIndex,
                                              const char *schemeIndex, customLightKeyDataInfo key);
-bool CDrovikXML_ClearProFileCustomLightNode(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ClearProFileCustomLightNode(const char *path, const char *profileIndex,
                                             const char *schemeIndex);
-bool CDrovikXML_ProFileCustomLightInfoSelectAll(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_ProFileCustomLightInfoSelectAll(const char *path, const char *profileIndex,
                                                 const char *schemeIndex,
                                                 std::list<customLightKeyDataInfo> *keys);
 // Read scheme schemeIndex of a default custom-light list (root customLight,
 // customLed children, item elements). listFile may be a file or a resource
 // path such as ":/images/configDir/customLightDefaultConfig.xml".
-bool CDrovikXML_XmlCustomLightInfoSelectAll(const char *listFile, const char *schemeIndex,
+[[nodiscard]] bool CDrovikXML_XmlCustomLightInfoSelectAll(const char *listFile, const char *schemeIndex,
                                             std::list<customLightKeyDataInfo> *keys);
 
 // ---------------------------------------------------------------------------
 // Advanced keys (SeniorKeyConfig.xml)
 
-bool CDrovikXML_SeniorKey_SelectAllInfoItem(const char *path, std::list<seniorKeyInfoStu> *items);
+[[nodiscard]] bool CDrovikXML_SeniorKey_SelectAllInfoItem(const char *path, std::list<seniorKeyInfoStu> *items);
 // Refused for a used id, a type that is not the record's, or a full store.
-bool CDrovikXML_SeniorKey_AddInfoItem(const char *path, int type, seniorKeyInfoStu item);
+[[nodiscard]] bool CDrovikXML_SeniorKey_AddInfoItem(const char *path, int type, seniorKeyInfoStu item);
 // Replace the record with the same id and type.
-bool CDrovikXML_SeniorKey_ModifyInfoItem(const char *path, int type, seniorKeyInfoStu item);
-bool CDrovikXML_SeniorKey_DeleteInfoItem(const char *path, int type, int id);
+[[nodiscard]] bool CDrovikXML_SeniorKey_ModifyInfoItem(const char *path, int type, seniorKeyInfoStu item);
+[[nodiscard]] bool CDrovikXML_SeniorKey_DeleteInfoItem(const char *path, int type, int id);
 
 // ---------------------------------------------------------------------------
 // Snap Tap pairs (SnapTapConfig.xml)
 
-bool CDrovikXML_SnapTap_SelectAllNodes(const char *path, std::list<snapTapInfoStu> *pairs);
-bool CDrovikXML_SnapTap_CreateNode(const char *path, snapTapInfoStu pair);
-bool CDrovikXML_SnapTap_ModifyNode(const char *path, snapTapInfoStu pair);
-bool CDrovikXML_SnapTap_DeleteNode(const char *path, int id);
+[[nodiscard]] bool CDrovikXML_SnapTap_SelectAllNodes(const char *path, std::list<snapTapInfoStu> *pairs);
+[[nodiscard]] bool CDrovikXML_SnapTap_CreateNode(const char *path, snapTapInfoStu pair);
+[[nodiscard]] bool CDrovikXML_SnapTap_ModifyNode(const char *path, snapTapInfoStu pair);
+[[nodiscard]] bool CDrovikXML_SnapTap_DeleteNode(const char *path, int id);
 
 // ---------------------------------------------------------------------------
 // Per-key trigger data (MagneticAxisTriggerData.xml, "TriggerData%1" nodes)
 
-int CDrovikXML_AxisTriggerData_CreateXmlParentNode(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AxisTriggerData_CreateXmlParentNode(const char *path, const char *profileIndex,
                                                    const char *name);
 // Append records to the profile's node (created when missing); refused as a
 // whole when a key (row and column) would appear twice.
-int CDrovikXML_AxisTriggerData_AddDataInfoItem(const char *path,
+[[nodiscard]] int CDrovikXML_AxisTriggerData_AddDataInfoItem(const char *path,
                                                std::list<axisTriggerDataStu> records,
                                                const char *profileIndex);
-int CDrovikXML_AxisTriggerData_CleanNode(const char *path, const char *profileIndex);
+[[nodiscard]] int CDrovikXML_AxisTriggerData_CleanNode(const char *path, const char *profileIndex);
 // Replace the record of the key at the record's row and column (added when
 // missing).
-int CDrovikXML_AxisTriggerData_ModifyNode(const char *path, const char *profileIndex,
+[[nodiscard]] int CDrovikXML_AxisTriggerData_ModifyNode(const char *path, const char *profileIndex,
                                           axisTriggerDataStu record);
-bool CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(const char *path, const char *profileIndex,
+[[nodiscard]] bool CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(const char *path, const char *profileIndex,
                                                       std::list<axisTriggerDataStu> *records);

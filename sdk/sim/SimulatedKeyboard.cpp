@@ -19,7 +19,8 @@ namespace {
 constexpr int kReportSize = 64;
 constexpr int kGridRows = 6;
 constexpr int kGridColumns = 22;
-using Clock = std::chrono::steady_clock;
+// A read without a time limit wakes up this often to look again.
+constexpr qint64 kHourMs = 3600 * 1000;
 
 } // namespace
 
@@ -33,7 +34,8 @@ SimulatedKeyboard::SimulatedKeyboard(const KeyboardConfig &config, int keyCount,
     : m_config(config),
       m_keyCount(std::clamp(keyCount, 1, kGridRows * kGridColumns)),
       m_sideLightModel(sideLight),
-      m_magnetic(magnetic)
+      m_magnetic(magnetic),
+      m_clock(config.clock ? config.clock : tavrin::Clock::system())
 {
     // The simulator's own key grid: the keys fill the six rows evenly from
     // the left.
@@ -123,7 +125,7 @@ int SimulatedKeyboard::openSession()
     ++m_session;
     m_pending.clear();
     m_wakeRequested = false;
-    m_nextStatus = Clock::now() + std::chrono::milliseconds(m_config.firstStatusDelayMs);
+    m_nextStatus = m_clock->nowMs() + m_config.firstStatusDelayMs;
     return m_session;
 }
 
@@ -136,7 +138,7 @@ bool SimulatedKeyboard::isPresent() const
 bool SimulatedKeyboard::presentLocked() const
 {
     // A restarting keyboard is off the bus for a moment.
-    return m_present && Clock::now() >= m_offBusUntil;
+    return m_present && m_clock->nowMs() >= m_offBusUntil;
 }
 
 bool SimulatedKeyboard::sessionAliveLocked(int session) const
@@ -193,19 +195,19 @@ void SimulatedKeyboard::restartLocked()
 {
     // The keyboard drops off the bus and comes back: every open handle is
     // gone, a new open works once it is back.
-    m_offBusUntil = Clock::now() + std::chrono::milliseconds(std::max(m_config.restartMs, 0));
+    m_offBusUntil = m_clock->nowMs() + std::max(m_config.restartMs, 0);
     ++m_session;
     m_pending.clear();
     m_inputChanged.notify_all();
 }
 
-void SimulatedKeyboard::scheduleStatusLocked(Clock::time_point now)
+void SimulatedKeyboard::scheduleStatusLocked(qint64 now)
 {
     if (m_config.statusIntervalMs <= 0 || m_state.bootLoader)
         return;
     // Nobody read for a long while: the keyboard does not make up for the
     // reports it would have sent meanwhile.
-    const auto interval = std::chrono::milliseconds(m_config.statusIntervalMs);
+    const qint64 interval = m_config.statusIntervalMs;
     if (now - m_nextStatus > 4 * interval)
         m_nextStatus = now;
     while (m_nextStatus <= now) {
@@ -219,16 +221,16 @@ void SimulatedKeyboard::scheduleStatusLocked(Clock::time_point now)
         status[14] = char(m_state.keyboardMode);
         status[15] = char(m_state.statusValue);
         status[18] = char(m_state.capabilities);
-        const Clock::time_point due = m_nextStatus;
-        m_nextStatus += std::chrono::milliseconds(m_config.statusIntervalMs);
+        const qint64 due = m_nextStatus;
+        m_nextStatus += m_config.statusIntervalMs;
         enqueueLocked(status, due, 0);
     }
 }
 
-bool SimulatedKeyboard::takeDueLocked(Clock::time_point now, QByteArray *report)
+bool SimulatedKeyboard::takeDueLocked(qint64 now, QByteArray *report)
 {
     scheduleStatusLocked(now);
-    if (m_pending.isEmpty() || m_pending.first().due > now)
+    if (m_pending.isEmpty() || m_pending.first().dueMs > now)
         return false;
     *report = m_pending.takeFirst().data;
     // A flashed keyboard restarts once its last answer has been read.
@@ -240,11 +242,11 @@ bool SimulatedKeyboard::takeDueLocked(Clock::time_point now, QByteArray *report)
 int SimulatedKeyboard::read(int session, unsigned char *data, size_t length, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    const qint64 deadline = m_clock->nowMs() + std::max(timeoutMs, 0);
     for (;;) {
         if (!sessionAliveLocked(session))
             return -1;
-        const Clock::time_point now = Clock::now();
+        const qint64 now = m_clock->nowMs();
         QByteArray report;
         if (takeDueLocked(now, &report)) {
             trace("in", report);
@@ -254,19 +256,19 @@ int SimulatedKeyboard::read(int session, unsigned char *data, size_t length, int
         }
         if (timeoutMs == 0 || (timeoutMs > 0 && now >= deadline))
             return 0;
-        Clock::time_point wake = timeoutMs < 0 ? now + std::chrono::hours(1) : deadline;
+        qint64 wake = timeoutMs < 0 ? now + kHourMs : deadline;
         if (!m_pending.isEmpty())
-            wake = std::min(wake, m_pending.first().due);
+            wake = std::min(wake, m_pending.first().dueMs);
         if (m_config.statusIntervalMs > 0)
             wake = std::min(wake, m_nextStatus);
-        m_inputChanged.wait_until(lock, wake);
+        m_clock->waitUntil(lock, m_inputChanged, wake);
     }
 }
 
 int SimulatedKeyboard::waitForInput(int session, int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    const qint64 deadline = m_clock->nowMs() + std::max(timeoutMs, 0);
     for (;;) {
         if (!sessionAliveLocked(session))
             return -1;
@@ -274,18 +276,18 @@ int SimulatedKeyboard::waitForInput(int session, int timeoutMs)
             m_wakeRequested = false;
             return 0;
         }
-        const Clock::time_point now = Clock::now();
+        const qint64 now = m_clock->nowMs();
         scheduleStatusLocked(now);
-        if (!m_pending.isEmpty() && m_pending.first().due <= now)
+        if (!m_pending.isEmpty() && m_pending.first().dueMs <= now)
             return 1;
         if (now >= deadline)
             return 0;
-        Clock::time_point wake = deadline;
+        qint64 wake = deadline;
         if (!m_pending.isEmpty())
-            wake = std::min(wake, m_pending.first().due);
+            wake = std::min(wake, m_pending.first().dueMs);
         if (m_config.statusIntervalMs > 0)
             wake = std::min(wake, m_nextStatus);
-        m_inputChanged.wait_until(lock, wake);
+        m_clock->waitUntil(lock, m_inputChanged, wake);
     }
 }
 
@@ -316,12 +318,12 @@ void SimulatedKeyboard::reply(QByteArray report, int extraDelayMs, int tag)
 {
     if (!forwardsReplies())
         return;
-    enqueueLocked(report, Clock::now() + std::chrono::milliseconds(m_config.latencyMs + extraDelayMs), tag);
+    enqueueLocked(report, m_clock->nowMs() + m_config.latencyMs + extraDelayMs, tag);
 }
 
 void SimulatedKeyboard::replyFromReceiver(QByteArray report)
 {
-    enqueueLocked(report, Clock::now() + std::chrono::milliseconds(m_config.latencyMs), 0);
+    enqueueLocked(report, m_clock->nowMs() + m_config.latencyMs, 0);
 }
 
 void SimulatedKeyboard::insertPendingLocked(const PendingReport &pending)
@@ -331,12 +333,12 @@ void SimulatedKeyboard::insertPendingLocked(const PendingReport &pending)
     if (m_pending.size() >= 64)
         return;
     // Sorted by due time; reports due at the same time keep their order.
-    auto at = std::upper_bound(m_pending.begin(), m_pending.end(), pending.due,
-                               [](Clock::time_point t, const PendingReport &p) { return t < p.due; });
+    auto at = std::upper_bound(m_pending.begin(), m_pending.end(), pending.dueMs,
+                               [](qint64 t, const PendingReport &p) { return t < p.dueMs; });
     m_pending.insert(at, pending);
 }
 
-void SimulatedKeyboard::enqueueLocked(QByteArray report, Clock::time_point due, int tag)
+void SimulatedKeyboard::enqueueLocked(QByteArray report, qint64 due, int tag)
 {
     const quint8 code = quint8(report.at(1));
     for (int i = 0; i < m_faults.size(); ++i) {
@@ -356,7 +358,7 @@ void SimulatedKeyboard::enqueueLocked(QByteArray report, Clock::time_point due, 
         case Fault::Drop:
             return;
         case Fault::Delay:
-            due += std::chrono::milliseconds(applied.value);
+            due += applied.value;
             break;
         case Fault::Truncate:
             report.truncate(std::clamp(applied.value, 0, kReportSize));

@@ -1,13 +1,13 @@
 #include "hidInterface/MainHidInterFace.h"
+#include "device/deviceConstants.h"
 
 #include "DDataManager.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include "drovikSdkHid.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
-#include <QSet>
 #include <QTimer>
 
 #include <cstring>
@@ -17,33 +17,11 @@
 
 namespace {
 
-constexpr int kReportSize = 64;
+using device::kReportSize;
 constexpr int kStampModulus = 100000000;
 constexpr int kSlowFrameGapMs = 60;
 constexpr int kSlowFramesBeforeSignal = 10;
 constexpr int kHandshakeIntervalMs = 1000;
-
-// Models whose light frame is one report longer.
-const QSet<QString> &longFrameModels()
-{
-    static const QSet<QString> models = {
-        "KBM272BTRGB", "KBM214BTRGB", "KBM273JLBTRGB", "KBM178JLBTRGB", "KBM275JLBTRGB",
-        "KBM181JLBTRGB", "KBM183BTRGB", "KBM166JLBTRGB", "KBM168JLBTRGB", "KBM260JLBTRGB",
-        "KBM108JLBTRGB", "KBM238JLBTRGB", "KBM106JLBTRGB", "KBM257JLBTRGB", "KBM197JLBTRGB",
-        "KBM167JLBTRGB", "KBM170JLRGB", "KBM177HERGB", "KBM250HERGB", "KBM270HERGB",
-        "KBM171JLBTRGB", "KBM209HERGB", "KBM253HERGB", "KBM221HERGB", "KBM002HERGB",
-        "KBM125HERGB", "KBM219HERGB", "KBM185HERGB", "KBM247HERGB", "KBM165HERGB",
-        "KBM129HERGB", "KBM271HERGB", "KBM152HERGB", "KBM065HERGB", "KBM153HERGB",
-        "KBM227HERGB", "KBM068HERGB", "KBM126HERGB", "KBM222HERGB", "KBM115HERGB",
-        "KBM224HERGB", "KBM109HERGB", "KBM187HERGB", "KBM240HERGB", "KBM169JLBTRGB",
-        "KBM189HERGB", "KBM190HERGB", "KBM100HERGB", "KBM254HERGB", "KBM268HERGB",
-        "KBM223JLRGB", "KBM151HERGB", "KBM120HERGB", "KBM182BT", "KBM139HERGB",
-        "KBM140HERGB", "KBM138HERGB", "KBM256HERGB", "KBM188HERGB", "KBM255HERGB",
-        "KBM232HERGB", "KBM098HERGB", "KBM162HERGB", "KBM130HERGB", "KBM099HERGB",
-        "KBM026HERGB", "KBM113HERGB",
-    };
-    return models;
-}
 
 QByteArray reportCopy(const unsigned char *report)
 {
@@ -52,24 +30,13 @@ QByteArray reportCopy(const unsigned char *report)
 
 } // namespace
 
-qint64 SystemHidTransportClock::currentMSecsSinceEpoch() const
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
-
-void SystemHidTransportClock::pace(const highPrecisionTimerStu &timer)
-{
-    CDrovikHid_highPrecisionTimerRuning(100, timer);
-}
-
 MainHidInterFace::MainHidInterFace(int deviceIndex, const QString &name, QObject *parent,
-                                   HidTransportClock *clock)
-    : QThread(parent), m_deviceIndex(deviceIndex), m_strHidName(name), m_clock(clock)
+                                   tavrin::Clock *clock)
+    : QThread(parent),
+      m_deviceIndex(deviceIndex),
+      m_strHidName(name),
+      m_clock(clock ? clock : tavrin::Clock::system().get())
 {
-    if (!m_clock) {
-        m_ownClock = std::make_unique<SystemHidTransportClock>();
-        m_clock = m_ownClock.get();
-    }
     m_shakeHandsTimer = new QTimer(this);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     CDrovikHid_highPrecisionTimerInit(&m_pacingTimer);
@@ -165,7 +132,7 @@ void MainHidInterFace::dropTrackedCommands()
 
 int MainHidInterFace::frameLimit() const
 {
-    if (longFrameModels().contains(m_strHidName) || DDataManager::instance()->isHaveSideLight())
+    if (KeyboardModels::has(m_strHidName, KeyboardModels::LongLightFrame) || DDataManager::instance()->isHaveSideLight())
         return 10;
     return 9;
 }
@@ -180,7 +147,7 @@ int MainHidInterFace::hidApi_WriteLight(const unsigned char *report)
         if (m_lightQueue.isEmpty()) {
             // A frame starts: watch for frames that come too slowly.
             m_lightFrameCollecting = true;
-            const int stamp = int(m_clock->currentMSecsSinceEpoch() % kStampModulus);
+            const int stamp = int(m_clock->nowMs() % kStampModulus);
             if (stamp < m_lastLightStamp)
                 m_lastLightStamp = stamp; // the stamp wrapped
             if (m_lastLightStamp != 0) {
@@ -301,7 +268,7 @@ void MainHidInterFace::run()
     while (m_isOpened) {
         const int handle = m_hidHandle;
         if (handle == 0) {
-            m_clock->pace(m_pacingTimer);
+            CDrovikHid_highPrecisionTimerRuning(100, m_pacingTimer);
             continue;
         }
         // A turn ends with a pacing period; a write turn that wrote nothing
@@ -357,7 +324,7 @@ void MainHidInterFace::run()
             m_readTurn = false;
         }
         if (pace)
-            m_clock->pace(m_pacingTimer);
+            CDrovikHid_highPrecisionTimerRuning(100, m_pacingTimer);
     }
     dropTrackedCommands();
 }

@@ -8,10 +8,10 @@
 // report by value. close() stops and joins the thread before the device
 // handle is closed.
 
-#include "hidInterface/HidTransportClock.h"
 #include "hidInterface/HidWriteTracker.h"
 
 #include "drovikSdkTimer.h"
+#include "tavrinClock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,9 +29,10 @@ class MainHidInterFace : public QThread
     Q_OBJECT
 
 public:
-    // A null clock means the system clock and the SDK's pacing timer.
+    // The clock stamps the light frames; null: the system clock. Every turn
+    // of the loop is paced by the SDK's timer.
     explicit MainHidInterFace(int deviceIndex, const QString &name, QObject *parent = nullptr,
-                              HidTransportClock *clock = nullptr);
+                              tavrin::Clock *clock = nullptr);
     ~MainHidInterFace() override;
 
     // 0 on success, -1 on failure (see lastOpenError()).
@@ -112,8 +113,7 @@ private:
     int m_lastLightStamp = 0;  // guarded by m_lightMutex
     int m_slowFrameCount = 0;  // guarded by m_lightMutex
 
-    std::unique_ptr<HidTransportClock> m_ownClock;
-    HidTransportClock *m_clock;
+    tavrin::Clock *m_clock;
     int m_lastOpenErrorCode = 0;
     QString m_lastOpenErrorText;
 };

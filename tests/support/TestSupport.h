@@ -6,8 +6,10 @@
 // empty that folder before the test object runs, so every run starts from a
 // first-start state and no test sees what an earlier run left behind.
 
-#include <QApplication>
 #include <QCoreApplication>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
 #include <QString>
 #include <QtTest>
 
@@ -37,7 +39,9 @@ QString fixture(const QString &relativePath);
         return QTest::qExec(&tc, argc, argv);                         \
     }
 
+#ifdef QT_WIDGETS_LIB
 // A test that needs widgets (QApplication).
 #define TAVRIN_TEST_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QApplication, TestObject)
+#endif
 // A test without widgets (QCoreApplication).
 #define TAVRIN_TEST_GUILESS_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QCoreApplication, TestObject)

@@ -7,8 +7,8 @@
 // size the keyboard view shows the model's picture; for a model whose
 // picture follows the keyboard's mode also "Keyboard_<model>_<mode>.png".
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,6 @@ namespace {
 using KeyboardLayout::Cell;
 using KeyboardLayout::KeyboardLayoutData;
 
-const QStringList kModePictureModels = {QStringLiteral("KBM238JLBTRGB")};
 
 const QColor kModeAccent[3] = {QColor(70, 160, 255), QColor(80, 220, 120), QColor(225, 110, 255)};
 
@@ -95,7 +94,7 @@ QPainterPath keycapPath(const QString &model, const KeyboardLayoutData &layout, 
                              5, 5);
         return upper.united(lower);
     }
-    if (model == QLatin1String("KBM009HERGB")) {
+    if (KeyboardModels::has(model, KeyboardModels::RoundKeycaps)) {
         const qreal radius = qMin<qreal>(22, qMin(cell.width, cell.height) / 2.0);
         path.addRoundedRect(r, radius, radius);
         return path;
@@ -227,7 +226,7 @@ int main(int argc, char **argv)
                           pictures.filePath(QStringLiteral("Keyboard_%1.png").arg(model))))
             return 1;
         ++written;
-        if (kModePictureModels.contains(model)) {
+        if (KeyboardModels::modelsWith(KeyboardModels::FollowsKeyboardMode).contains(model)) {
             for (int mode = 0; mode <= 2; ++mode) {
                 if (!writePicture(drawKeyboard(model, layout, mode),
                                   pictures.filePath(QStringLiteral("Keyboard_%1_%2.png").arg(model).arg(mode))))

@@ -2,13 +2,13 @@
 // names.
 
 #include "ui/mainwidget/dmainwidget.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
 #include "logCollect/StartupTrace.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/FTPManagerV2.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "device/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
@@ -60,6 +60,7 @@ QString themeName(int index)
 DMainWidgetServices DMainWidgetServices::systemDefaults()
 {
     DMainWidgetServices services;
+    services.clock = tavrin::Clock::system();
     services.sdk = DMainSdkAccess::createSdkAccess();
     services.hotplugMonitor = DHidHotplugMonitor::createUdevMonitor();
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
@@ -80,12 +81,13 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     , titleText(QStringLiteral("CompanyName"))
     , productName(QStringLiteral("HID"))
     , likeName(QStringLiteral("RGB"))
-    , ftpManager(std::make_unique<FTPManagerV2>())
 {
     DMainWidgetServices defaults;
-    if (!m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable
+    if (!m_services.clock || !m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable
         || !m_services.quitApplication || !m_services.switchLanguage)
         defaults = DMainWidgetServices::systemDefaults();
+    if (!m_services.clock)
+        m_services.clock = defaults.clock;
     if (!m_services.sdk)
         m_services.sdk = std::move(defaults.sdk);
     if (!m_services.hotplugMonitor)
@@ -367,6 +369,6 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     }
 
     const QString deviceName = dm->getCurrentDeviceName();
-    logoLabel->setVisible((deviceName == QLatin1String("KBM125HERGB") || deviceName == QLatin1String("KBM127HERGB"))
+    logoLabel->setVisible(KeyboardModels::has(deviceName, KeyboardModels::EditionLogo)
                           && appId == QLatin1String("8_EDN020"));
 }

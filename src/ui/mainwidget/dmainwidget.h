@@ -11,8 +11,9 @@
 // tray, closing), dmainwidget_device.cpp (SDK start and device events) and
 // dmainwidget_update.cpp (the update flows' slots).
 
+#include "device/DMainSdkAccess.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DOnlineUpdateServices.h"
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "tavrinClock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,7 +40,6 @@ class DSettingsDia;
 class DSnapTapPage;
 class DUpdateAppInfromDia;
 class DUpdateFirmwareDia;
-class FTPManagerV2;
 class QAction;
 class QLabel;
 class QMenu;
@@ -57,6 +57,8 @@ class DMainWidget;
 // replace single members; systemDefaults() gives the program's.
 struct DMainWidgetServices
 {
+    // Timers of the settle delays after a device arrived or left.
+    std::shared_ptr<tavrin::Clock> clock;
     std::unique_ptr<DMainSdkAccess> sdk;
     std::unique_ptr<DHidHotplugMonitor> hotplugMonitor;
     std::function<bool()> systemTrayAvailable;
@@ -88,6 +90,13 @@ public:
         RIGHTTOP = 7,
         NONE = 8
     };
+
+    // The device page enumerates again this long after a device event,
+    // when the new keyboard's other interfaces have come up too.
+    static constexpr int kDeviceSettleMs = 100;
+    // A keyboard that restarted into its boot loader needs this long before
+    // it takes the image.
+    static constexpr int kBootLoaderSettleMs = 600;
 
     explicit DMainWidget(QWidget *parent = nullptr);
     explicit DMainWidget(DMainWidgetServices services, QWidget *parent = nullptr);
@@ -255,8 +264,6 @@ private:
     QSettings *userSettings = nullptr;
     QString productName;
     QString likeName;
-
-    std::unique_ptr<FTPManagerV2> ftpManager;
 
     // application update
     DAppUpdateCheck *appCheck = nullptr;

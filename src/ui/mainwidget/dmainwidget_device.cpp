@@ -4,20 +4,11 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
+#include "device/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QTimer>
-
-namespace {
-
-// The device page enumerates again a moment after the event, when the new
-// keyboard's other interfaces have come up too.
-constexpr int kDeviceSettleMs = 100;
-
-} // namespace
 
 void DMainWidget::initDrovikSdk()
 {
@@ -75,9 +66,9 @@ void DMainWidget::handleHotplugEvent(const DHidHotplugEvent &event)
     const QString path = event.devNode;
     if (supported) {
         if (event.added)
-            QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
+            m_services.clock->schedule(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Into(path); });
         else
-            QTimer::singleShot(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
+            m_services.clock->schedule(kDeviceSettleMs, this, [this, path] { emit sigHidDeviceConnectChanging_Remove(path); });
     }
     if (event.added && bootLoader)
         bootLoaderDeviceArrived(path);

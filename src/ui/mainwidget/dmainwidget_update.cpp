@@ -23,8 +23,6 @@ namespace {
 // firmware check without request to its dialog.
 constexpr int kFirmwareCheckDelayMs = 1000;
 constexpr int kFirmwareDialogDelayMs = 1000;
-// A boot loader's device needs a moment before it is opened.
-constexpr int kBootLoaderArrivalSettleMs = 600;
 
 } // namespace
 
@@ -32,7 +30,7 @@ void DMainWidget::initOnlineUpdate()
 {
     DOnlineUpdateServices &update = m_services.onlineUpdate;
     if (!update.clock)
-        update.clock = DDeviceWaitClock::system();
+        update.clock = m_services.clock;
     if (!update.internetConnected)
         update.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
     if (!update.transferOptions)
@@ -327,5 +325,5 @@ void DMainWidget::bootLoaderDeviceArrived(const QString &path)
         return;
     }
     lastBootLoaderPath = path;
-    m_services.onlineUpdate.clock->schedule(kBootLoaderArrivalSettleMs, this, [this] { ontheHidIntoFirmwareUpgrade(); });
+    m_services.onlineUpdate.clock->schedule(kBootLoaderSettleMs, this, [this] { ontheHidIntoFirmwareUpgrade(); });
 }

@@ -5,7 +5,7 @@
 
 #include "DAppllication.h"
 #include "DDataManager.h"
-#include "ui/mainwidget/DAutoStart.h"
+#include "desktop/DAutoStart.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
 #include "util/settingsFile.h"

@@ -2,6 +2,7 @@
 // the queries, and the faults a test can inject.
 
 #include "SimTestHelpers.h"
+#include "FakeClock.h"
 #include "TestSupport.h"
 
 #include "drovikSdkSim.h"
@@ -291,10 +292,13 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QList<int>>("expectedCodes");  // reply codes read, in order
         QTest::addColumn<QList<int>>("expectedLengths");
+        QTest::addColumn<QList<int>>("expectedTimes"); // on the keyboard's clock, ms after the queries
         // Queries: serial number, then the keyboard light modes.
-        QTest::newRow("dropped") << int(sim::Fault::Drop) << 0 << QList<int>{0x0a} << QList<int>{64};
-        QTest::newRow("late") << int(sim::Fault::Delay) << 150 << QList<int>{0x0a, 0x15} << QList<int>{64, 64};
-        QTest::newRow("truncated") << int(sim::Fault::Truncate) << 5 << QList<int>{0x15, 0x0a} << QList<int>{5, 64};
+        QTest::newRow("dropped") << int(sim::Fault::Drop) << 0 << QList<int>{0x0a} << QList<int>{64} << QList<int>{0};
+        QTest::newRow("late") << int(sim::Fault::Delay) << 150 << QList<int>{0x0a, 0x15} << QList<int>{64, 64}
+                              << QList<int>{0, 150};
+        QTest::newRow("truncated") << int(sim::Fault::Truncate) << 5 << QList<int>{0x15, 0x0a} << QList<int>{5, 64}
+                                   << QList<int>{0, 0};
     }
     void faults()
     {
@@ -302,7 +306,14 @@ private slots:
         QFETCH(int, value);
         QFETCH(QList<int>, expectedCodes);
         QFETCH(QList<int>, expectedLengths);
-        const QByteArray path = addQuiet();
+        QFETCH(QList<int>, expectedTimes);
+        // The keyboard runs on the test's clock: what is late comes exactly
+        // as late, however busy the machine.
+        auto clock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config;
+        config.statusIntervalMs = 0;
+        config.clock = clock;
+        const QByteArray path = sim::addKeyboard(config);
         sim::Fault fault;
         fault.kind = sim::Fault::Kind(kind);
         fault.replyCode = 0x15;
@@ -313,21 +324,25 @@ private slots:
         send(handle, command(0x09));
         QList<int> codes;
         QList<int> lengths;
-        for (QByteArray reply = nextReply(handle, 1000); !reply.isEmpty(); reply = nextReply(handle, 400)) {
-            codes << quint8(reply.at(1));
-            lengths << reply.size();
+        QList<int> times;
+        for (int ms = 0; ms <= 400; ++ms) {
+            for (QByteArray reply = nextReply(handle, 0); !reply.isEmpty(); reply = nextReply(handle, 0)) {
+                codes << quint8(reply.at(1));
+                lengths << reply.size();
+                times << ms;
+            }
+            clock->advance(1);
         }
         QCOMPARE(codes, expectedCodes);
         QCOMPARE(lengths, expectedLengths);
+        QCOMPARE(times, expectedTimes);
         CDrovikHid_Close(handle);
     }
 
     void garbageArrivesBeforeTheReply()
     {
         const QByteArray path = addQuiet();
-        sim::Fault fault;
-        fault.kind = sim::Fault::Garbage;
-        sim::keyboard(path)->injectFault(fault);
+        sim::keyboard(path)->injectFault(sim::Fault::garbageBefore());
         const int handle = CDrovikHid_OpenPath(path.constData());
         send(handle, command(0x09));
         const QByteArray garbage = nextReply(handle);
@@ -457,9 +472,7 @@ private slots:
     void faultsCanPickASubCommand()
     {
         const QByteArray path = addQuiet("KBM002HERGB");
-        sim::Fault lost{sim::Fault::Drop, 1, 0x21, 0};
-        lost.subCode = 5;
-        sim::keyboard(path)->injectFault(lost);
+        sim::keyboard(path)->injectFault(sim::Fault::drop(0x21).withSubCode(5));
         const int handle = CDrovikHid_OpenPath(path.constData());
         QByteArray travel = command(0x29, 0, 0x18);
         travel[6] = 4;

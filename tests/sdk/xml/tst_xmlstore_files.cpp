@@ -24,7 +24,8 @@ QStringList asideFiles(const DeviceFolder &device)
 QStringList profileNames(const QByteArray &path)
 {
     std::list<profileNodeInfoStu> nodes;
-    CDrovikXML_SelectProFileAllNodes(path, &nodes);
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_SelectProFileAllNodes(path, &nodes);
     QStringList names;
     for (const profileNodeInfoStu &node : nodes)
         names << QString::fromStdString(node.index + ":" + node.name);

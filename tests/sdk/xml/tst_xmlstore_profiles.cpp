@@ -12,7 +12,8 @@ namespace {
 std::vector<std::pair<std::string, std::string>> nodesOf(const QByteArray &path)
 {
     std::vector<std::pair<std::string, std::string>> nodes;
-    CDrovikXML_SelectProFileAllNodes(path, &nodes);
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_SelectProFileAllNodes(path, &nodes);
     return nodes;
 }
 

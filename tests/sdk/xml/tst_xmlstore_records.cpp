@@ -45,7 +45,8 @@ bool sameBytes(const T &a, const T &b)
 std::vector<int> macroIndexes(const QByteArray &path)
 {
     macroNodeList nodes;
-    CDrovikXML_SelectMacroAllNodes(path, &nodes);
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_SelectMacroAllNodes(path, &nodes);
     std::vector<int> indexes;
     for (const auto &node : nodes)
         indexes.push_back(std::stoi(node.first));
@@ -170,7 +171,8 @@ void TestXmlStoreRecords::macroEventEditing()
              0);
     const auto marks = [&] {
         macroEventList events;
-        CDrovikXML_SelectAllKeyOrMouseEvent(path, "1", &events);
+        // A store that cannot be read leaves the list empty, which the caller's checks catch.
+        (void)CDrovikXML_SelectAllKeyOrMouseEvent(path, "1", &events);
         QStringList list;
         for (const macroEventInfoStu &e : events)
             list << QStringLiteral("%1%2:%3").arg(QLatin1String(e.mark), QLatin1String(e.operateExplain), QLatin1String(e.codeName));

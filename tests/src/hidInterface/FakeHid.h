@@ -1,10 +1,11 @@
 #pragma once
 // A scripted HID device for the transport tests: it records every report
 // written to it, hands out queued input reports, and lets a test act in the
-// middle of a write. A clock the test moves by hand goes with it.
+// middle of a write. The tests stamp light frames with the FakeClock of the
+// test support.
 
 #include "drovikSdkHidBackend.h"
-#include "hidInterface/HidTransportClock.h"
+#include "FakeClock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -149,13 +150,4 @@ public:
 
 private:
     quint16 m_productId;
-};
-
-// Wall-clock stamps set by the test; pacing only lets other threads run.
-class FakeHidClock : public HidTransportClock
-{
-public:
-    std::atomic<qint64> now{1700000012345};
-    qint64 currentMSecsSinceEpoch() const override { return now.load(); }
-    void pace(const highPrecisionTimerStu &) override { QThread::usleep(50); }
 };

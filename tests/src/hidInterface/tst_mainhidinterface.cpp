@@ -134,7 +134,7 @@ private slots:
         QFETCH(bool, sideLight);
         QFETCH(int, frameSize);
         DDataManager::instance()->setHaveSideLight(sideLight);
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, model, nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         transport.setLightWriteEnabled(true);
@@ -153,7 +153,7 @@ private slots:
 
     void incompleteFrameIsNotWritten()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         transport.setLightWriteEnabled(true);
@@ -171,7 +171,7 @@ private slots:
 
     void lightWritingDisabledQueuesNothing()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         for (int i = 0; i < 15; ++i)
@@ -183,7 +183,7 @@ private slots:
 
     void commandsGoBeforeLight()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         transport.setLightWriteEnabled(true);
@@ -198,7 +198,7 @@ private slots:
 
     void commandQueuedDuringFrameGoesBetweenLightReports()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         transport.setLightWriteEnabled(true);
@@ -229,14 +229,14 @@ private slots:
     {
         QFETCH(QList<int>, gaps);
         QFETCH(int, signalCount);
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         QSignalSpy spy(&transport, &MainHidInterFace::sigUpdateAllKeysRgbTimeout);
         // Light writing is off: nothing is queued, so every offer starts a frame.
         transport.hidApi_WriteLight(bytes(report(kLight, 0)));
         for (int gap : qAsConst(gaps)) {
-            clock.now += gap;
+            clock.advance(gap);
             transport.hidApi_WriteLight(bytes(report(kLight, 0)));
         }
         QCOMPARE(spy.count(), signalCount);
@@ -244,27 +244,27 @@ private slots:
 
     void stampWrapCountsAsFastFrame()
     {
-        FakeHidClock clock;
-        clock.now = 1700000000000 - (1700000000000 % 100000000) + 99999990 - 9 * 60;
+        FakeClock clock(1700000012345);
+        clock.setNowMs(1700000000000 - (1700000000000 % 100000000) + 99999990 - 9 * 60);
         MainHidInterFace transport(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         QSignalSpy spy(&transport, &MainHidInterFace::sigUpdateAllKeysRgbTimeout);
         transport.hidApi_WriteLight(bytes(report(kLight, 0)));
         for (int i = 0; i < 9; ++i) {
-            clock.now += 60;
+            clock.advance(60);
             transport.hidApi_WriteLight(bytes(report(kLight, 0)));
         }
         // 99,999,990 -> 50: the stamp wrapped, the gap counts as 0 and resets.
-        clock.now += 60;
+        clock.advance(60);
         transport.hidApi_WriteLight(bytes(report(kLight, 0)));
-        clock.now += 60;
+        clock.advance(60);
         transport.hidApi_WriteLight(bytes(report(kLight, 0)));
         QCOMPARE(spy.count(), 0);
     }
 
     void repliesCrossAsValues()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(4, QStringLiteral("KBM065HERGB"), nullptr, &clock);
         QSignalSpy data(&transport, &MainHidInterFace::sigHidDataArrived);
         QSignalSpy serial(&transport, &MainHidInterFace::sigHidSnGetOver);
@@ -291,7 +291,7 @@ private slots:
 
     void closeJoinsTheThreadBeforeTheHandleCloses()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         auto transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM065HERGB"), nullptr, &clock);
         MainHidInterFace *raw = transport.get();
         m_backend->state->transportRunning = [raw] { return raw->isRunning(); };
@@ -368,7 +368,7 @@ private slots:
 
     void vanishedDeviceEndsTheLoop()
     {
-        FakeHidClock clock;
+        FakeClock clock(1700000012345);
         MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"), nullptr, &clock);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         transport.start();

@@ -4,16 +4,17 @@
 
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
-#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "tavrinClock.h"
 
 #include <functional>
 #include <memory>
 
 struct DOnlineUpdateServices
 {
-    // The update's waits: the pauses before the firmware check and the
-    // firmware update's deadlines.
-    std::shared_ptr<DDeviceWaitClock> clock;
+    // The update's waits: the pauses before the firmware check, the boot
+    // loader's settle delay and the firmware update's deadlines. Null: the
+    // main window's clock.
+    std::shared_ptr<tavrin::Clock> clock;
     // Whether the computer is online (the data manager's poll).
     std::function<bool()> internetConnected;
     // The limits of every transfer from the update server.

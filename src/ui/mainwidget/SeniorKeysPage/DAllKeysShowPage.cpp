@@ -2,7 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 #include "ui/widgets/FlowLayout.h"
 
 #include "ui_DAllKeysShowPage.h"

@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "deviceInterface/WindowsHookInterface.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
@@ -41,7 +42,7 @@ DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *pare
     : QWidget(parent), ui(new Ui::DCustomKeysPage)
 {
     m_store = services.store ? services.store : keyBindingStore::sdkStore();
-    m_clock = services.clock ? services.clock : DDeviceWaitClock::system();
+    m_clock = services.clock ? services.clock : tavrin::Clock::system();
     m_hookInterface = services.hookBackend ? std::make_unique<WindowsHookInterface>(services.hookBackend())
                                            : std::make_unique<WindowsHookInterface>();
     ui->setupUi(this);
@@ -383,11 +384,11 @@ void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
 {
     DDataManager *data = DDataManager::instance();
     const QString model = data->getCurrentDeviceName();
-    const bool lights = model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && model != QLatin1String("KBM002HERGB");
+    const bool lights = model.contains(QLatin1String("rgb"), Qt::CaseInsensitive)
+                        && !KeyboardModels::has(model, KeyboardModels::NoLightPage);
     ui->toolButton_KBLightAbout->setVisible(lights);
     ui->toolButton_SideLightAbout->setVisible(lights);
-    ui->toolButton_KeyConfigFunction->setVisible(model != QLatin1String("KBM062HERGB")
-                                                 && model != QLatin1String("KBM061HERGB"));
+    ui->toolButton_KeyConfigFunction->setVisible(!KeyboardModels::has(model, KeyboardModels::NoKeyConfigFunction));
     ui->toolButton_SideLightAbout->setVisible(data->isHaveSideLight());
     for (keyboardButCustom *button : data->getKeyInfoList()) {
         if (button)

@@ -19,7 +19,7 @@
 // DCustomKeysPageHook.cpp (the input hook), DCustomKeysPageTheme.cpp (texts
 // and theme).
 
-#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "tavrinClock.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyTextAppPages.h"
 #include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
 #include "ui/mainwidget/devicePage/customKeys/keyCaptureRouting.h"
@@ -60,7 +60,7 @@ struct DCustomKeysPageServices
 {
     std::shared_ptr<keyBindingStore> store;
     // The pause before a download starts.
-    std::shared_ptr<DDeviceWaitClock> clock;
+    std::shared_ptr<tavrin::Clock> clock;
     // Where the input hook's events come from; null: the desktop's.
     std::function<std::unique_ptr<WindowsHookBackend>()> hookBackend;
     // The file dialog of the launch page; null: the toolkit's.
@@ -153,7 +153,7 @@ private:
 
     Ui::DCustomKeysPage *ui;
     std::shared_ptr<keyBindingStore> m_store;
-    std::shared_ptr<DDeviceWaitClock> m_clock;
+    std::shared_ptr<tavrin::Clock> m_clock;
     std::unique_ptr<WindowsHookInterface> m_hookInterface;
     keyCapture::ModeArbiter m_hookModes;
     int m_hookMode = 999;

@@ -7,6 +7,8 @@
 // byte fixed per command); the encoder only queues it and logs a failure.
 // Multi-byte payload numbers are big-endian.
 
+#include "device/deviceConstants.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,7 @@ class MainHidInterFace;
 
 namespace hidReport {
 
-using Report = std::array<unsigned char, 64>;
+using Report = std::array<unsigned char, device::kReportSize>;
 
 // Serial number: the first 32 bytes of the 8-bit text in bytes 6-37.
 Report writeSN(const QByteArray &serial);

@@ -4,6 +4,7 @@
 // out on the computer in DDeviceKeyboardLinkKeyFunctions.cpp.
 
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
@@ -72,7 +73,7 @@ DKeyFunctionHost *DDeviceKeyboardLink::keyFunctionHost()
 bool DDeviceKeyboardLink::isMagneticModel(const QString &modelName)
 {
     return modelName.contains(QLatin1String("HE"), Qt::CaseInsensitive)
-           || modelName == QLatin1String("KBM259RGB");
+           || KeyboardModels::has(modelName, KeyboardModels::MagneticWithoutHeName);
 }
 
 // ---- opening -------------------------------------------------------------------

@@ -12,8 +12,8 @@
 // whose code is unknown are dropped with a log line; nothing is read beyond
 // the 64 bytes of a report.
 
-#include "ui/mainwidget/devicePage/DDeviceLinkProfileStore.h"
-#include "ui/mainwidget/devicePage/DKeyFunctionHost.h"
+#include "device/DDeviceLinkProfileStore.h"
+#include "desktop/DKeyFunctionHost.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
 

@@ -5,10 +5,12 @@
 // sense, is dropped with a log line.
 
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "device/deviceConstants.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
-#include "ui/mainwidget/devicePage/DDeviceHidReply.h"
+#include "hidReport/replyReaders.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -17,9 +19,9 @@
 
 namespace {
 
-constexpr int kReportSize = 64;
-constexpr int kGridColumns = 22;
-constexpr int kGridPlaces = 132;
+using device::kGridColumns;
+using device::kGridPlaces;
+using device::kReportSize;
 // How often the same kind of dropped reply is logged before the log stops
 // repeating it.
 constexpr int kDropLogLimit = 3;
@@ -31,7 +33,6 @@ constexpr int kDeadZonePacketPairs = 29;
 constexpr int kDeadZoneLastPacket = 4;
 constexpr int kDeadZoneLastPacketPairs = 16;
 // The one model that reports its keyboard mode in the status report.
-const char *const kKeyboardModeModel = "KBM238JLBTRGB";
 
 inline int at(const QByteArray &r, int index)
 {
@@ -134,7 +135,7 @@ void DDeviceKeyboardLink::onStatusReport(const Report &r, int length)
     }
     if (at(r, 13) != 0)
         emit sigRuningOnboardDownloadStatus(at(r, 13));
-    if (m_strHidName == QLatin1String(kKeyboardModeModel)) {
+    if (KeyboardModels::has(m_strHidName, KeyboardModels::FollowsKeyboardMode)) {
         const int mode = at(r, 14);
         if ((m_lastKeyboardMode == -1 || m_lastKeyboardMode != mode) && m_statusByte15 != -1) {
             emit sigTheKeyboardModeChanged(mode);

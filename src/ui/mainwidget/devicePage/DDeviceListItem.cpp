@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui_DDeviceListItem.h"
 
 #include "DDataManager.h"
@@ -27,14 +28,8 @@ DDeviceListItem::~DDeviceListItem()
 
 QSize DDeviceListItem::pictureBox(const QString &model)
 {
-    if (model == QLatin1String("KBM238JLBTRGB"))
-        return QSize(51, 91);
-    if (model == QLatin1String("KBM105HERGB"))
-        return QSize(100, 89);
-    if (model == QLatin1String("KBM143HERGB") || model == QLatin1String("KBM044HERGB")
-        || model == QLatin1String("KBM062HERGB") || model == QLatin1String("KBM061HERGB"))
-        return QSize(186, 89);
-    return QSize(kWidth - 4, kHeight - 4);
+    const QSize box = KeyboardModels::tilePictureBox(model);
+    return box.isEmpty() ? QSize(kWidth - 4, kHeight - 4) : box;
 }
 
 QString DDeviceListItem::nameLine(const hidStructInfoAll &info)

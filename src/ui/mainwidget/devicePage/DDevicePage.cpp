@@ -2,14 +2,15 @@
 // and the maker's link.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "download/DDevicePageDownload.h"
+#include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -40,7 +41,7 @@ const char *const kBuiltInCompanyLink = "https://tavrin.invalid/";
 DDevicePageServices DDevicePageServices::systemDefaults()
 {
     DDevicePageServices services;
-    services.clock = DDeviceWaitClock::system();
+    services.clock = tavrin::Clock::system();
     services.askYesNo = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
         // Texts may carry names from files (program paths of an imported
@@ -289,7 +290,7 @@ void DDevicePage::resetPageButtons()
 
 bool DDevicePage::calibrationRefuses()
 {
-    if (m_currentFeaturePage != 4 || !DDataManager::instance()->getDevicePageFlag())
+    if (m_currentFeaturePage != device::kTriggerPage || !DDataManager::instance()->getDevicePageFlag())
         return false;
     ui->toolButton_TriggerSetting->setChecked(true);
     showTip(tr("Key calibration in progress, please wait a moment"));
@@ -364,7 +365,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     ui->frame_5->show();
     ui->frame_2->setContentsMargins(9, 0, 0, 0);
 
-    if (m_currentFeaturePage == 4 && index != 4 && currentHidInterFace) {
+    if (m_currentFeaturePage == device::kTriggerPage && index != device::kTriggerPage && currentHidInterFace) {
         // The live travel display ends with the trigger page.
         if (currentHidInterFace->hidApi_Write(hidReport::magneticLiveStop().data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
@@ -391,10 +392,10 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         CustomButton *button;
         const char *label;
     } const pages[] = {
-        {0, ui->page_CustomKeys, ui->toolButton_CustomKey, "CustomKeys"},
-        {1, ui->page_LightsConfig, ui->toolButton_LightConfig, "LightsConfig"},
-        {2, ui->page_Performance, ui->toolButton_Performance, "Performance"},
-        {4, ui->page_TriggerSetting, ui->toolButton_TriggerSetting, "TriggerSetting"},
+        {device::kCustomKeysPage, ui->page_CustomKeys, ui->toolButton_CustomKey, "CustomKeys"},
+        {device::kLightsPage, ui->page_LightsConfig, ui->toolButton_LightConfig, "LightsConfig"},
+        {device::kPerformancePage, ui->page_Performance, ui->toolButton_Performance, "Performance"},
+        {device::kTriggerPage, ui->page_TriggerSetting, ui->toolButton_TriggerSetting, "TriggerSetting"},
     };
     for (const auto &page : pages) {
         if (page.id != index)
@@ -404,11 +405,11 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
         page.button->setCheckedStatus(true);
     }
-    if (index == 0)
+    if (index == device::kCustomKeysPage)
         m_customKeysPage->updateFunctionButtonsByModel(m_currentLayer);
-    if (index == 1)
+    if (index == device::kLightsPage)
         m_lightsPage->reloadProfileLightMode();
-    if (index == 3)
+    if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
 }

@@ -10,7 +10,7 @@
 //
 // Everything waits for the keyboard without blocking: the open, the device
 // switch and the settings that need an answer run as steps that the
-// keyboard's replies and time-outs drive (DDevicePageWait.h).
+// keyboard's replies and time-outs drive (boundedWait.h).
 //
 // The implementation is split by concern: DDevicePage.cpp (construction,
 // page switching, dialog requests, tips), DDevicePageDiscovery.cpp
@@ -27,7 +27,7 @@
 // and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
 
-#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "device/boundedWait.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
@@ -77,7 +77,7 @@ class DDevicePage;
 struct DDevicePageServices
 {
     // Timers of the page's waits and pauses.
-    std::shared_ptr<DDeviceWaitClock> clock;
+    std::shared_ptr<tavrin::Clock> clock;
     // A modal yes/no question; true for yes.
     std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
     // Opens a web address with the desktop's handler.

@@ -10,11 +10,12 @@
 // it (stopDownloadTo), so the download never touches a freed transport.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/storeArgs.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkXml.h"
@@ -26,7 +27,7 @@
 
 void DDevicePage::setUpDownload()
 {
-    m_download = new DDevicePageDownload(this);
+    m_download = new DDevicePageDownload(this, DDevicePageDownloadTiming(), m_services.clock);
     connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
 }
 
@@ -164,14 +165,14 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QStrin
     const bool hadCopy = CDrovikXML_ProFileMacroWithKeyInfoSelectAll(file.constData(), profile.constData(),
                                                                      number.constData(), nodeName.constData(),
                                                                      &previous);
-    CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.constData(), number.constData(),
-                                          nodeName.constData());
+    storeArgs::logged(CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.constData(), number.constData(),
+                                          nodeName.constData()), "remove the profile's copy of a macro");
     if (CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), events, number.constData(),
                                            nodeName.constData())
         != 0) {
         qDebug() << "The profile's copy of macro" << macro << "cannot be replaced; the previous copy is kept";
         if (hadCopy)
-            CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), previous, number.constData(),
-                                               nodeName.constData());
+            storeArgs::logged(CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), previous, number.constData(),
+                                               nodeName.constData()), "put back the profile's copy of a macro");
     }
 }

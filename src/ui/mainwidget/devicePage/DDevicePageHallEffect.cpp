@@ -11,12 +11,14 @@
 // connected instead of seeing a success.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/storeArgs.h"
+#include "device/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
@@ -32,12 +34,12 @@
 
 namespace {
 
-constexpr int kRows = hidReport::kGridRows;
-constexpr int kColumns = hidReport::kGridColumns;
-constexpr int kTriggerPage = 4;
+constexpr int kRows = device::kGridRows;
+constexpr int kColumns = device::kGridColumns;
+using device::kTriggerPage;
 constexpr int kTravelTab = 0;
 constexpr int kDeadZoneTab = 4;
-constexpr int kMagneticDeviceType = 4;
+using device::kMagneticDeviceType;
 
 QList<QPair<int, int>> placesOf(const QList<keyboardButCustom *> &keys)
 {
@@ -192,7 +194,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int mode, int press, int release, int
     const QByteArray profile = QByteArray::number(CDrovikXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
     if (!store.isEmpty()) {
         for (const axisTriggerDataStu &record : records)
-            CDrovikXML_AxisTriggerData_ModifyNode(store.constData(), profile.constData(), record);
+            storeArgs::logged(CDrovikXML_AxisTriggerData_ModifyNode(store.constData(), profile.constData(), record), "save a key's trigger values");
     }
     showTip(tr("Operate successful"));
 }

@@ -5,14 +5,14 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
-#include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
+#include "device/deviceRecords.h"
+#include "device/storeArgs.h"
+#include "keyboardLayout/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include "drovikSdkXml.h"
 
@@ -38,10 +38,10 @@ void DDevicePage::addDefaultLightInfo(int profileIndex)
     // Keyboard light, side light and the third kind: static red.
     for (int kind = 0; kind <= 2; ++kind) {
         const colorInfoData item{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-        CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item);
+        storeArgs::logged(CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item), "add a profile's light settings");
     }
     if (DDataManager::instance()->isLightSynchronize())
-        CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1);
+        storeArgs::logged(CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1), "save the light synchronisation");
 }
 
 void DDevicePage::addDefaultCustomLights(int profileIndex)
@@ -56,9 +56,9 @@ void DDevicePage::addDefaultCustomLights(int profileIndex)
         else if (scheme == 1)
             name = QStringLiteral("WASD+Arrows");
         const bool filled = scheme < 2;
-        CDrovikXML_AddProFileCustomLightNode(file.constData(), profile.constData(), index.constData(),
+        storeArgs::logged(CDrovikXML_AddProFileCustomLightNode(file.constData(), profile.constData(), index.constData(),
                                              name.toUtf8().constData(), filled ? "Using" : "UnUsing",
-                                             filled ? scheme : -1);
+                                             filled ? scheme : -1), "add a custom-light scheme");
         if (filled)
             loadCustomLightDefaultConfig(profileIndex, scheme);
     }
@@ -71,7 +71,7 @@ void DDevicePage::loadCustomLightDefaultConfig(int profileIndex, int scheme)
         DefaultCustomLightLists::listFileName(m_deviceInfo.keyCount, model));
     const QByteArray index = number(scheme);
     std::list<customLightKeyDataInfo> keys;
-    CDrovikXML_XmlCustomLightInfoSelectAll(list.toUtf8().constData(), index.constData(), &keys);
+    storeArgs::logged(CDrovikXML_XmlCustomLightInfoSelectAll(list.toUtf8().constData(), index.constData(), &keys), "read a default custom-light list");
     // A key-count list follows the common layout of its size: its keys go
     // where this keyboard has them.
     KeyboardLayout::KeyboardLayoutData layout;
@@ -83,7 +83,7 @@ void DDevicePage::loadCustomLightDefaultConfig(int profileIndex, int scheme)
     const QByteArray file = local(m_xmlProfilePath);
     const QByteArray profile = number(profileIndex);
     for (const customLightKeyDataInfo &key : keys)
-        CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key);
+        storeArgs::logged(CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key), "save a custom-light key");
 }
 
 // ---- the custom-light scheme being edited ------------------------------------------------------------
@@ -120,7 +120,7 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
             key.G = colour.green();
             key.B = colour.blue();
             key.alpha = kStoredAlpha;
-            CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key);
+            storeArgs::logged(CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key), "save a custom-light key");
         }
     }
 }
@@ -159,9 +159,9 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     const int scheme = schemeIndex.toInt(&numeric);
     std::list<customLightKeyDataInfo> keys;
     if (numeric)
-        CDrovikXML_ProFileCustomLightInfoSelectAll(local(m_xmlProfilePath).constData(),
+        storeArgs::logged(CDrovikXML_ProFileCustomLightInfoSelectAll(local(m_xmlProfilePath).constData(),
                                                    number(m_currentProfileIndex).constData(),
-                                                   number(scheme).constData(), &keys);
+                                                   number(scheme).constData(), &keys), "read a custom-light scheme");
     for (const customLightKeyDataInfo &key : keys) {
         if (key.row < 0 || key.row >= lightDealMain::kRows || key.column < 0 || key.column >= lightDealMain::kColumns)
             continue;

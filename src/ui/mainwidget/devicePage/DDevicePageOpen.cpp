@@ -6,6 +6,8 @@
 // as not opened.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/deviceConstants.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -13,8 +15,8 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
+#include "device/deviceRecords.h"
+#include "device/storeArgs.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -38,20 +40,13 @@ using deviceRecords::pathOf;
 
 namespace {
 
-constexpr int kRows = 6;
-constexpr int kColumns = 22;
-constexpr int kGridPlaces = kRows * kColumns;
-constexpr int kMagneticDeviceType = 4;
+constexpr int kRows = device::kGridRows;
+constexpr int kColumns = device::kGridColumns;
+using device::kGridPlaces;
+using device::kMagneticDeviceType;
 
 using storeArgs::local;
 using storeArgs::number;
-
-bool supportsSnapTapByModel(const QString &model)
-{
-    static const QStringList models = {QStringLiteral("KBM129HERGB"), QStringLiteral("KBM128HERGB"),
-                                       QStringLiteral("KBM141HERGB"), QStringLiteral("KBM130HERGB")};
-    return models.contains(model);
-}
 
 } // namespace
 
@@ -106,11 +101,11 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 
     buildKeyboardView(info);
 
-    const bool snapTap = supportsSnapTapByModel(model) || link->getStatusValue() == 1;
+    const bool snapTap = KeyboardModels::has(model, KeyboardModels::SnapTapByModel) || link->getStatusValue() == 1;
     data->setSnapTapSupported(snapTap);
     ui->toolButton_SnapTap->setVisible(snapTap);
     m_lightButtonForModel =
-        model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && model != QLatin1String("KBM002HERGB");
+        model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && !KeyboardModels::has(model, KeyboardModels::NoLightPage);
     ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
     setDeviceTypeLook(info);
     data->setHaveSideLight(!link->getSideLightModeInfo().modeCodes.isEmpty());
@@ -366,8 +361,8 @@ void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDat
         qDebug() << "The stored trigger values are kept";
     } else if (!store.isEmpty()) {
         // The current profile's trigger values become what the keyboard holds.
-        CDrovikXML_AxisTriggerData_CleanNode(store.constData(), profile.constData());
-        CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, profile.constData());
+        storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), profile.constData()), "clear a profile's trigger values");
+        storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, profile.constData()), "write a profile's trigger values");
     }
     qDebug() << "openTheUsingDevice  Step7B";
     startLightEngine();
@@ -533,7 +528,7 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
         link->setProfileLightsLoaded(true);
         qDebug() << "openTheUsingDevice  Step6D  004";
     }
-    if (data->getHidDeviceType() == 3)
+    if (data->getHidDeviceType() == device::kSleepQueryDeviceType)
         link->querySleepTime();
     qDebug() << "openTheUsingDevice  Step6D  005";
 }
@@ -587,11 +582,11 @@ bool DDevicePage::createDeviceStores()
         if (QFileInfo::exists(path))
             continue;
         const QByteArray file = local(path);
-        CDrovikXML_CreateXMLFile(file.constData());
+        storeArgs::logged(CDrovikXML_CreateXMLFile(file.constData()), "create a profile store");
         m_currentProfileIndex = 1;
         const QByteArray name = QString::fromLatin1(stores[i].node).arg(1).toUtf8();
-        CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.constData(), 0);
-        CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1);
+        storeArgs::logged(CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.constData(), 0), "create the first profile");
+        storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1), "save the current profile");
         m_xmlProfilePath = path;
         if (i == 0) {
             addDefaultLightInfo(1);
@@ -609,7 +604,7 @@ void DDevicePage::createSnapTapStore()
 {
     const QString path = m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml");
     if (!QFileInfo::exists(path))
-        CDrovikXML_SnapTap_CreateXMLFile(local(path).constData());
+        storeArgs::logged(CDrovikXML_SnapTap_CreateXMLFile(local(path).constData()), "create the Snap Tap store");
     DDataManager::instance()->setSnapTapXmlPath(path);
 }
 
@@ -624,19 +619,19 @@ void DDevicePage::createTriggerStore(const QString &path)
                                 total / 2, 1, 1});
     }
     std::vector<std::pair<std::string, std::string>> nodes;
-    CDrovikXML_SelectProFileAllNodes(local(m_xmlProfilePath).constData(), &nodes);
+    storeArgs::logged(CDrovikXML_SelectProFileAllNodes(local(m_xmlProfilePath).constData(), &nodes), "read the profile list");
     QSet<int> profiles;
     for (const auto &node : nodes)
         profiles.insert(QByteArray::fromStdString(node.first).toInt());
 
     const QByteArray file = local(path);
-    CDrovikXML_CreateXMLFile(file.constData());
+    storeArgs::logged(CDrovikXML_CreateXMLFile(file.constData()), "create a profile store");
     for (int i = 1; i <= 10; ++i) {
         const QByteArray index = number(i);
         const QByteArray name = QStringLiteral("TriggerData%1").arg(i).toUtf8();
-        CDrovikXML_AxisTriggerData_CreateXmlParentNode(file.constData(), index.constData(), name.constData());
+        storeArgs::logged(CDrovikXML_AxisTriggerData_CreateXmlParentNode(file.constData(), index.constData(), name.constData()), "create a profile's trigger values");
         if (profiles.contains(i) && i != m_currentProfileIndex)
-            CDrovikXML_AxisTriggerData_AddDataInfoItem(file.constData(), defaults, index.constData());
+            storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(file.constData(), defaults, index.constData()), "write a profile's trigger values");
     }
 }
 

@@ -8,6 +8,7 @@
 // it on.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -15,10 +16,10 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "device/profileFileNames.h"
+#include "hidReport/hallEffectReports.h"
+#include "device/storeArgs.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -37,8 +38,8 @@
 
 namespace {
 
-constexpr int kMagneticDeviceType = 4;
-constexpr int kMaxProfiles = DROVIK_XML_MAX_PROFILES;
+using device::kMagneticDeviceType;
+using device::kMaxProfiles;
 constexpr int kFirstTriggerNodes = 10; // the trigger store is made with nodes 1 to 10
 constexpr int kResetPauseMs = 250;
 // Launch bindings an import lists by name before it says how many more.
@@ -103,8 +104,8 @@ void DDevicePage::loadProfileList()
         button->setCustomKeyMark(false);
     }
     std::list<profileKeyInfoStu> bindings;
-    CDrovikXML_ProFileKeyInfoSelectAll(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
-                                       &bindings);
+    storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
+                                       &bindings), "read the key bindings of a profile");
     for (const profileKeyInfoStu &binding : bindings) {
         if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt()))
             button->setCustomKeyMark(true);
@@ -118,7 +119,7 @@ void DDevicePage::updateDataAndSendToNeedPage()
     data->clearSelectedKey();
     resetPageButtons();
     ui->toolButton_CustomKey->setCheckedStatus(true);
-    onCurIndexChangedMainPage(0);
+    onCurIndexChangedMainPage(device::kCustomKeysPage);
     if (m_keyboardView)
         m_keyboardView->clearMultiSelectMode();
 
@@ -162,7 +163,7 @@ void DDevicePage::updateDataAndSendToNeedPage()
     // profile binds are drawn as customised.
     if (data->isMagneticKeyboard() && m_currentLayer == 0) {
         std::list<profileKeyInfoStu> bindings;
-        CDrovikXML_ProFileKeyInfoSelectAll(local(data->getMagneticProfileXmlPath()).constData(), "1", &bindings);
+        storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(data->getMagneticProfileXmlPath()).constData(), "1", &bindings), "read the key bindings of a profile");
         const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
         const QColor colour = data->getDefaultKeyColor();
         for (const profileKeyInfoStu &binding : bindings) {
@@ -263,11 +264,11 @@ void DDevicePage::addDefaultTriggerData(int profileIndex)
     const QByteArray store = local(data->getAxisTriggerXmlPath());
     const QByteArray index = number(profileIndex);
     if (profileIndex > kFirstTriggerNodes)
-        CDrovikXML_AxisTriggerData_CreateXmlParentNode(store.constData(), index.constData(),
-                                                       QStringLiteral("TriggerData%1").arg(profileIndex).toUtf8().constData());
+        storeArgs::logged(CDrovikXML_AxisTriggerData_CreateXmlParentNode(store.constData(), index.constData(),
+                                                       QStringLiteral("TriggerData%1").arg(profileIndex).toUtf8().constData()), "create a profile's trigger values");
     // Whatever an earlier profile of this index left there goes.
-    CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData());
-    CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData());
+    storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()), "clear a profile's trigger values");
+    storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()), "write a profile's trigger values");
 }
 
 void DDevicePage::onProfileDelete()
@@ -286,13 +287,13 @@ void DDevicePage::onProfileDelete()
     }
     // The trigger values go with the profile, once the profile is gone.
     if (isMagnetic() && m_currentLayer == 0)
-        CDrovikXML_AxisTriggerData_CleanNode(local(DDataManager::instance()->getAxisTriggerXmlPath()).constData(),
-                                             index.constData());
+        storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(local(DDataManager::instance()->getAxisTriggerXmlPath()).constData(),
+                                             index.constData()), "clear a profile's trigger values");
     nodes.clear();
     profileNodes(&nodes);
     if (!nodes.empty()) {
         m_currentProfileIndex = indexOf(nodes.front());
-        CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), m_currentProfileIndex);
+        storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), m_currentProfileIndex), "save the current profile");
         updateDataAndSendToNeedPage();
     }
     resendStoredTriggerData();
@@ -448,7 +449,9 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
     const int index = data.toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
     m_currentProfileIndex = index;
-    CDrovikXML_ModifyXMLFileProfileIndex(local(m_xmlProfilePath).constData(), index);
+    if (!storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(local(m_xmlProfilePath).constData(), index),
+                           "save the current profile"))
+        showTip(tr("The profile is in use, but the profile file could not keep the choice"));
     updateDataAndSendToNeedPage();
 
     if (m_currentLayer == 0) {
@@ -517,7 +520,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return;
     }
     m_currentProfileIndex = changeProfileIndex;
-    CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), changeProfileIndex);
+    storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), changeProfileIndex), "save the current profile");
     updateDataAndSendToNeedPage();
 }
 
@@ -618,8 +621,8 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::
             const QByteArray index =
                 number(CDrovikXML_GetCreateXMLFileProfileIndex(local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData()));
             const QByteArray store = local(data->getAxisTriggerXmlPath());
-            CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData());
-            CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData());
+            storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()), "clear a profile's trigger values");
+            storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()), "write a profile's trigger values");
         } else {
             qDebug() << "The stored trigger values are kept";
         }

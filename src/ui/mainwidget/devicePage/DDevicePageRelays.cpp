@@ -3,6 +3,8 @@
 // and key selection on the keyboard view.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/storeArgs.h"
+#include "device/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -10,7 +12,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -112,7 +114,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     m_lightsPage->applyDeviceLightConfigChange(hidType, ledType);
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
-    if (hidType == 0 && m_currentFeaturePage != 4) {
+    if (hidType == 0 && m_currentFeaturePage != device::kTriggerPage) {
         if (m_keyboardView)
             m_keyboardView->selectKeysInArea(0, 0, 0, 0);
         if (m_dragArea)
@@ -122,14 +124,14 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     }
     if (hidType == 0)
         m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
-    if (m_currentFeaturePage == 0 && keys)
+    if (m_currentFeaturePage == device::kCustomKeysPage && keys)
         keys->setAllKeysLightColorShowStatus(true);
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
     m_lightsPage->applyDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
-    if (m_currentFeaturePage == 4)
+    if (m_currentFeaturePage == device::kTriggerPage)
         return;
     if (m_keyboardView)
         m_keyboardView->selectKeysInArea(0, 0, 0, 0);
@@ -169,8 +171,11 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
                 DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
                 const QByteArray file = QFile::encodeName(profileFile);
                 const QByteArray index = QByteArray::number(profile);
-                CDrovikXML_SetProFileIntoSleepTimeInfo(file.constData(), index.constData(), lightSleepTime,
-                                                       keyboardSleepTime / 60);
+                if (!storeArgs::logged(CDrovikXML_SetProFileIntoSleepTimeInfo(file.constData(), index.constData(), lightSleepTime,
+                                                       keyboardSleepTime / 60), "save the sleep times")) {
+                    showTip(tr("The keyboard took the sleep time, but the profile could not keep it"));
+                    return;
+                }
                 showTip(tr("Sleep time has been set"));
                 return;
             }
@@ -233,7 +238,8 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
 
 static bool selectionActive(int featurePage, int keyboardLightType)
 {
-    return featurePage == 4 || (featurePage == 1 && keyboardLightType == kCustomLightEffect);
+    return featurePage == device::kTriggerPage
+           || (featurePage == device::kLightsPage && keyboardLightType == kCustomLightEffect);
 }
 
 void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)

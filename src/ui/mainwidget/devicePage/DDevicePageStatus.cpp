@@ -7,7 +7,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "device/deviceRecords.h"
 #include "ui/widgets/AnimationTimer.h"
 
 #include <QDebug>

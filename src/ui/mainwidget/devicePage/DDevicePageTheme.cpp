@@ -1,12 +1,13 @@
 // The device page's colour theme and language.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "device/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "device/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
@@ -69,7 +70,7 @@ void DDevicePage::retranslateText()
 
     ui->widget_MoveTip->setMinimumWidth(750);
     DDataManager *data = DDataManager::instance();
-    if (m_currentFeaturePage == 4 && data->getDeviceCapability2() == 1 && m_triggerFunctionTab == 0)
+    if (m_currentFeaturePage == device::kTriggerPage && data->getDeviceCapability2() == 1 && m_triggerFunctionTab == 0)
         ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
     else
         ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
@@ -87,10 +88,10 @@ void DDevicePage::retranslateText()
 
     resetPageButtons();
     switch (m_currentFeaturePage) {
-    case 0: ui->toolButton_CustomKey->setCheckedStatus(true); break;
-    case 1: ui->toolButton_LightConfig->setCheckedStatus(true); break;
-    case 2: ui->toolButton_Performance->setCheckedStatus(true); break;
-    case 4: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
+    case device::kCustomKeysPage: ui->toolButton_CustomKey->setCheckedStatus(true); break;
+    case device::kLightsPage: ui->toolButton_LightConfig->setCheckedStatus(true); break;
+    case device::kPerformancePage: ui->toolButton_Performance->setCheckedStatus(true); break;
+    case device::kTriggerPage: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
     default: break;
     }
     if (m_keyboardView)

@@ -2,7 +2,7 @@
 #include "ui_DParameterConfigDia.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
+#include "device/storeArgs.h"
 
 #include <QCloseEvent>
 #include <QDebug>

@@ -2,6 +2,8 @@
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 
 #include "DDataManager.h"
+#include "device/storeArgs.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
 
 #include "drovikSdkXml.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-const char *const kModelWithProhibitSleep = "KBM183BTRGB";
 constexpr int kDefaultLightSleepSeconds = 600;
 constexpr int kDefaultKeyboardSleepMinutes = 30;
 constexpr int kDeviceTypeWithoutSleepTimes = 5;
@@ -113,14 +114,17 @@ void DPerformancePage::loadProfileFunctionInfo()
     profileFunctionInfo locks;
     for (char *field : {locks.altTab, locks.altF4, locks.shiftTab, locks.windowsKey})
         std::strcpy(field, "0");
-    CDrovikXML_GetProFileFunctionInfo(path.constData(), profile.constData(), &locks);
+    // A profile without the record (or one that cannot be read) leaves the
+    // defaults filled in above: nothing locked.
+    (void)CDrovikXML_GetProFileFunctionInfo(path.constData(), profile.constData(), &locks);
     ui->checkBox_disableALT_TAB->setChecked(isOn(locks.altTab));
     ui->checkBox_disableALT_F4->setChecked(isOn(locks.altF4));
     ui->checkBox_disableSHIFT_TAB->setChecked(isOn(locks.shiftTab));
     ui->checkBox_disableWindowsKey->setChecked(isOn(locks.windowsKey));
 
     int times[2] = {kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
-    CDrovikXML_GetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), times);
+    // Likewise the default sleep times stay when the profile has none.
+    (void)CDrovikXML_GetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), times);
     ui->lineEdit_LightSleep->setText(QString::number(times[0]));
     ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
 
@@ -128,7 +132,7 @@ void DPerformancePage::loadProfileFunctionInfo()
     const bool prohibit = data->getProhibitSleepStatus() != 0;
     ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
     ui->checkBox_ProhibitSleep->setChecked(prohibit);
-    if (data->getCurrentDeviceName() == QLatin1String(kModelWithProhibitSleep)) {
+    if (KeyboardModels::has(data->getCurrentDeviceName(), KeyboardModels::ProhibitSleepOption)) {
         ui->frame_ProhibitSleep->show();
     } else {
         ui->frame_ProhibitSleep->hide();
@@ -167,8 +171,11 @@ void DPerformancePage::storeAndSendWinLock()
     const QByteArray profile = QByteArray::number(m_profileIndex);
     const QByteArray texts[] = {QByteArray::number(altTab), QByteArray::number(altF4), QByteArray::number(shiftTab),
                                 QByteArray::number(windowsKey)};
-    CDrovikXML_AddProFileFunctionInfo(path.constData(), profile.constData(), texts[0].constData(), texts[1].constData(),
-                                      texts[2].constData(), texts[3].constData());
+    // The keys are locked either way; a profile that cannot keep the choice
+    // is logged.
+    storeArgs::logged(CDrovikXML_AddProFileFunctionInfo(path.constData(), profile.constData(), texts[0].constData(),
+                                                        texts[1].constData(), texts[2].constData(), texts[3].constData()),
+                      "save the Win-lock keys");
     emit sigLockWinKeyAbout(windowsKey, shiftTab, altTab, altF4);
 }
 

@@ -2,7 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include "ui_DSoftKeyboardPage.h"
 

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
@@ -15,7 +16,7 @@ DVirtualKeyboardTool::DVirtualKeyboardTool(int mode, QWidget *parent)
     m_softKeyboard->setKeyboardMode(mode);
     connect(m_softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this,
             &DVirtualKeyboardTool::onSoftKeyboardClicked);
-    m_softKeyboard->loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    m_softKeyboard->loadKeyboardInfo(KeyboardModels::virtualKeyboardLayoutModel());
     ui->horizontalLayout_2->addWidget(m_softKeyboard);
 }
 

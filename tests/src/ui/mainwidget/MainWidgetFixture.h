@@ -4,8 +4,9 @@
 // exists or not, and a quit that is only recorded.
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DHidHotplugMonitor.h"
-#include "ui/mainwidget/DMainSdkAccess.h"
+#include "FakeClock.h"
+#include "device/DHidHotplugMonitor.h"
+#include "device/DMainSdkAccess.h"
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "drovikSdk.h"
@@ -119,6 +120,8 @@ inline void clearUserSettings()
 struct Window
 {
     std::unique_ptr<DMainWidget> widget;
+    // The window's settle delays run on it.
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     FakeSdk *sdk = nullptr;
     FakeMonitor *monitor = nullptr;
     QList<int> quitCodes;
@@ -142,6 +145,10 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
     window->monitor = monitor.get();
 
     DMainWidgetServices services;
+    services.clock = window->clock;
+    // The update's checks run in real time unless a test hands them the
+    // window's clock too.
+    services.onlineUpdate.clock = tavrin::Clock::system();
     services.sdk = std::move(sdk);
     services.hotplugMonitor = std::move(monitor);
     Window *w = window.get();

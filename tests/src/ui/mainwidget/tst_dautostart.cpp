@@ -4,7 +4,7 @@
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
 
-#include "ui/mainwidget/DAutoStart.h"
+#include "desktop/DAutoStart.h"
 
 #include <QDir>
 #include <QFile>

@@ -110,14 +110,17 @@ void TestHidHotplug::arrivalAndRemovalReachTheDevicePage()
     // The device page hears of it a moment later, without the interface
     // waiting for it.
     QCOMPARE(into.count(), 0);
-    QVERIFY(into.wait(2000));
+    window->clock->advance(DMainWidget::kDeviceSettleMs - 1);
+    QCOMPARE(into.count(), 0);
+    window->clock->advance(1);
     QCOMPARE(into.count(), 1);
     QCOMPARE(into.first().first().toString(), QStringLiteral("/dev/hidraw3"));
     QCOMPARE(removed.count(), 0);
 
     window->monitor->send(false, QStringLiteral("/dev/hidraw3"), 0xF055, 0x0001);
     QCOMPARE(removed.count(), 0);
-    QVERIFY(removed.wait(2000));
+    window->clock->advance(DMainWidget::kDeviceSettleMs);
+    QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.first().first().toString(), QStringLiteral("/dev/hidraw3"));
     QCOMPARE(into.count(), 1);
 }
@@ -146,7 +149,8 @@ void TestHidHotplug::otherDevicesAreIgnored()
     QSignalSpy removed(window->widget.get(), &DMainWidget::sigHidDeviceConnectChanging_Remove);
     window->monitor->send(added, QStringLiteral("/dev/hidraw7"), quint16(vendorId), quint16(productId), idsKnown);
     // Longer than the hand-over's delay.
-    QTest::qWait(400);
+    window->clock->advance(10 * DMainWidget::kDeviceSettleMs);
+    QCOMPARE(window->clock->pendingTimers(), 0);
     QCOMPARE(into.count(), 0);
     QCOMPARE(removed.count(), 0);
 }
@@ -158,19 +162,21 @@ void TestHidHotplug::withoutSdkNothingMatches()
     QVERIFY(window->sdk->createdStores.isEmpty());
     QSignalSpy into(window->widget.get(), &DMainWidget::sigHidDeviceConnectChanging_Into);
     window->monitor->send(true, QStringLiteral("/dev/hidraw3"), 0xF055, 0x0001);
-    QTest::qWait(400);
+    window->clock->advance(10 * DMainWidget::kDeviceSettleMs);
+    QCOMPARE(window->clock->pendingTimers(), 0);
     QCOMPARE(into.count(), 0);
 }
 
 void TestHidHotplug::bootLoaderArrivalNeedsARequestedUpdate()
 {
-    auto window = makeWindow({entry("KBM002HERGB", "F055", "0001"), entry("KBM002HERGB", "F055", "0F01", 2)});
+    auto window = makeWindow({entry("KBM002HERGB", "F055", "0001"), entry("KBM002HERGB", "F055", "0F01", 2)}, false, 0,
+                             [](DMainWidgetServices &services) { services.onlineUpdate.clock = services.clock; });
     MessageCapture log;
     const QString flashing = QStringLiteral("Firmware update: a keyboard boot loader is ready");
 
     // Nobody asked for an update: the boot loader is left alone.
     window->monitor->send(true, QStringLiteral("/dev/hidraw4"), 0x0416, 0x3F00);
-    QTest::qWait(900);
+    window->clock->advance(2 * DMainWidget::kBootLoaderSettleMs);
     QCOMPARE(log.count(QStringLiteral("no firmware update was asked for")), 1);
     QCOMPARE(log.count(flashing), 0);
 
@@ -183,13 +189,16 @@ void TestHidHotplug::bootLoaderArrivalNeedsARequestedUpdate()
     offer.device.isOnline = 1;
     QVERIFY(window->widget->firmwareUpdateFlow()->startUpgrade(offer));
     window->monitor->send(true, QStringLiteral("/dev/hidraw4"), 0x2E3C, 0x2F00);
+    window->clock->advance(DMainWidget::kBootLoaderSettleMs - 1);
     QCOMPARE(log.count(flashing), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(log.count(flashing), 1, 3000);
+    window->clock->advance(1);
+    QCOMPARE(log.count(flashing), 1);
     window->monitor->send(true, QStringLiteral("/dev/hidraw5"), 0xF055, 0x0F01);
-    QTRY_COMPARE_WITH_TIMEOUT(log.count(flashing), 2, 3000);
+    window->clock->advance(DMainWidget::kBootLoaderSettleMs);
+    QCOMPARE(log.count(flashing), 2);
     // Leaving starts nothing.
     window->monitor->send(false, QStringLiteral("/dev/hidraw4"), 0x2E3C, 0x2F00);
-    QTest::qWait(900);
+    window->clock->advance(2 * DMainWidget::kBootLoaderSettleMs);
     QCOMPARE(log.count(flashing), 2);
 }
 
@@ -215,12 +224,14 @@ void TestHidHotplug::simulatedKeyboardComesAndGoes()
     firmwareInfoRecord firmware{};
     QVERIFY(CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &info, &firmware));
     window->monitor->send(true, QString::fromLatin1(path), quint16(info.vendorId), quint16(info.productId));
-    QVERIFY(into.wait(2000));
+    window->clock->advance(DMainWidget::kDeviceSettleMs);
+    QCOMPARE(into.count(), 1);
     QCOMPARE(into.first().first().toString(), QString::fromLatin1(path));
 
     drovik::sim::removeKeyboard(path);
     window->monitor->send(false, QString::fromLatin1(path), quint16(info.vendorId), quint16(info.productId));
-    QVERIFY(removed.wait(2000));
+    window->clock->advance(DMainWidget::kDeviceSettleMs);
+    QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.first().first().toString(), QString::fromLatin1(path));
 }
 

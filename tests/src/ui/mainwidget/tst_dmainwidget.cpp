@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 #include "drovikSdk.h"
-#include "ui/mainwidget/DAutoStart.h"
+#include "desktop/DAutoStart.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"

@@ -170,33 +170,35 @@ void TestMainWidgetX11::mainWindowAppears()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QTest::qWait(500);
 
     const QRect area = window.frameGeometry();
-    const QImage shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QVERIFY(!shot.isNull());
+    auto grab = [&] {
+        return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    // Drawn once the title bar shows the theme's colour.
+    const QColor title(34, 34, 58);
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), !shot.isNull() && QColor(shot.pixel(shot.width() / 2, 20)) == title),
+                             20000);
     QVERIFY(shot.save(screenshotPath(QStringLiteral("main-window.png"))));
     QCOMPARE(shot.size(), area.size());
     // The title bar, the body and its buttons: many colours, not one flat
     // area.
     QVERIFY2(distinctColours(shot) >= 5, qPrintable(QString::number(distinctColours(shot))));
-    // The title bar has the theme's colour.
-    const QColor title(shot.pixel(shot.width() / 2, 20));
-    QCOMPARE(title, QColor(34, 34, 58));
 
     // The settings dialog over the dimmed window.
     window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
     auto *dialog = window.findChild<QDialog *>(QStringLiteral("DSettingsDia"));
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QTest::qWait(500);
-    const QImage dimmed = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QVERIFY(dimmed.save(screenshotPath(QStringLiteral("settings-dialog.png"))));
     const QRect box = dialog->frameGeometry().translated(-area.topLeft());
-    QVERIFY(distinctColours(dimmed.copy(box)) >= 5);
-    // Outside the dialog the window is darker than before.
-    const QColor under(dimmed.pixel(shot.width() / 2, 20));
-    QVERIFY(under.value() < title.value());
+    // Drawn once the dialog shows and, outside it, the window is darker than
+    // before.
+    QImage dimmed;
+    QTRY_VERIFY_WITH_TIMEOUT((dimmed = grab(), distinctColours(dimmed.copy(box)) >= 5
+                                                   && QColor(dimmed.pixel(shot.width() / 2, 20)).value() < title.value()),
+                             20000);
+    QVERIFY(dimmed.save(screenshotPath(QStringLiteral("settings-dialog.png"))));
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
 }
 

@@ -5,7 +5,7 @@
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 
-#include "ui/mainwidget/DAutoStart.h"
+#include "desktop/DAutoStart.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/widgets/CbNotice.h"

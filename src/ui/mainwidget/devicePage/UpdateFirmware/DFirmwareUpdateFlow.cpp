@@ -32,7 +32,7 @@ DFirmwareUpdateFlow::DFirmwareUpdateFlow(Services services, QObject *parent)
       m_flashWorker(new DUpdateWorker(this))
 {
     if (!m_services.clock)
-        m_services.clock = DDeviceWaitClock::system();
+        m_services.clock = tavrin::Clock::system();
     if (!m_services.internetConnected)
         m_services.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
     if (!m_services.transferOptions)

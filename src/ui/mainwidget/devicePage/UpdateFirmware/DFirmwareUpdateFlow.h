@@ -18,7 +18,7 @@
 // Uses Qt Core only.
 
 #include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
-#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "tavrinClock.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
 
 #include <QList>
@@ -47,7 +47,7 @@ public:
 
     struct Services
     {
-        std::shared_ptr<DDeviceWaitClock> clock;
+        std::shared_ptr<tavrin::Clock> clock;
         std::function<bool()> internetConnected;
         std::function<ftpTransferOptions()> transferOptions;
     };

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
 
 #include "DDataManager.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "drovikSdkFirmware.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
@@ -89,10 +90,10 @@ bool fetchServerImage(ftpCurlClient *client, const QString &name, const QString 
 
 Family familyOf(const QByteArray &modelKey)
 {
-    static const QList<QByteArray> vendor{"KBM214BTRGB", "KBM273JLBTRGB", "KBM238JLBTRGB"};
-    if (vendor.contains(modelKey))
+    const QString model = QString::fromLatin1(modelKey);
+    if (KeyboardModels::has(model, KeyboardModels::ChipVendorFirmware))
         return Family::ChipVendor;
-    if (modelKey == "KBM195RGB")
+    if (KeyboardModels::has(model, KeyboardModels::CompiledInFirmware))
         return Family::CompiledIn;
     if (modelKey.toUpper().contains("HE"))
         return Family::HallEffect;

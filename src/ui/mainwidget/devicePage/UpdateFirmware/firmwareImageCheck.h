@@ -4,10 +4,11 @@
 // one device (run on the firmware check's worker thread).
 //
 // Image families, by model key:
-//   chip vendor   KBM214BTRGB, KBM273JLBTRGB, KBM238JLBTRGB: update files
-//                 of the chip vendor's library, which exists for Windows
-//                 only; never offered by this build
-//   compiled-in   KBM195RGB: ":/images/UpdateFirmwareFile/<model>[_Dongle].bin",
+//   chip vendor   the models with the trait ChipVendorFirmware in the model
+//                 table: update files of the chip vendor's library, which
+//                 exists for Windows only; never offered by this build
+//   compiled-in   the models with the trait CompiledInFirmware:
+//                 ":/images/UpdateFirmwareFile/<model>[_Dongle].bin",
 //                 0x80000 bytes
 //   Hall-effect   every other key holding "HE" in any case: the server's
 //                 "/FirmwareKB/<model>.bin", exactly 0x40000 bytes; when

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
 
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
+#include "device/storeArgs.h"
 
 #include <QDebug>
 
@@ -33,8 +33,10 @@ public:
         std::memset(&record, 0, sizeof record);
         qstrncpy(record.head, "-1", sizeof record.head);
         qstrncpy(record.typeCode, "-1", sizeof record.typeCode);
-        CDrovikXML_SelectProFileKeyOperateInfo(local(profileFile).constData(), number(profile).constData(),
-                                               number(keyCode).constData(), &record);
+        // A key without a binding (or a store that cannot be read) leaves
+        // the "-1" head set above: no binding.
+        (void)CDrovikXML_SelectProFileKeyOperateInfo(local(profileFile).constData(), number(profile).constData(),
+                                                     number(keyCode).constData(), &record);
         if (leadingInt(record.head, -1) == -1)
             return binding;
         binding.found = true;

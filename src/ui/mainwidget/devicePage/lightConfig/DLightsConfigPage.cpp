@@ -10,7 +10,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/lightEffectTable.h"
 #include "lightSettings/lightModeReports.h"
-#include "ui/mainwidget/devicePage/DDevicePageStoreArgs.h"
+#include "device/storeArgs.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -53,8 +53,8 @@ QString sideEffectName(int code)
 
 } // namespace
 
-DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<DDeviceWaitClock> clock)
-    : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(clock ? std::move(clock) : DDeviceWaitClock::system()),
+DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Clock> clock)
+    : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(clock ? std::move(clock) : tavrin::Clock::system()),
       m_sensingRecord(std::make_unique<hardwareSensingInfoData>())
 {
     ui->setupUi(this);

@@ -18,7 +18,7 @@
 // DLightsConfigPageExpand.cpp (screen area and hardware sensing). The
 // widget-free rules are in src/lightSettings/.
 
-#include "ui/mainwidget/devicePage/DDevicePageWait.h"
+#include "tavrinClock.h"
 #include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
@@ -60,7 +60,7 @@ public:
     static constexpr int kCustomModeReportDelayMs = 5;
 
     // A null clock means the event loop's timers.
-    explicit DLightsConfigPage(QWidget *parent = nullptr, std::shared_ptr<DDeviceWaitClock> clock = nullptr);
+    explicit DLightsConfigPage(QWidget *parent = nullptr, std::shared_ptr<tavrin::Clock> clock = nullptr);
     ~DLightsConfigPage() override;
 
     // ---- called by the device page ----
@@ -213,7 +213,7 @@ private:
     void fillSensorTypes();
 
     Ui::DLightsConfigPage *ui;
-    std::shared_ptr<DDeviceWaitClock> m_clock;
+    std::shared_ptr<tavrin::Clock> m_clock;
     QString m_profileXmlPath;
     int m_profileNumber = 1;
     QString m_swatchBorderColor = QStringLiteral("52, 52, 86");

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
 
 #include "drovikSdkLight.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QSet>
 
@@ -39,26 +40,6 @@ void appendColour(QList<int> *bytes, const QColor &colour)
     bytes->append(colour.blue());
 }
 
-// Models whose side light strip is sent as 45 LEDs.
-const QSet<QString> &fortyFiveLedModels()
-{
-    static const QSet<QString> models = {
-        "KBM249RGB", "KBM248RGB", "KBM272BTRGB", "KBM274BTRGB", "KBM273JLBTRGB", "KBM178JLBTRGB",
-        "KBM275JLBTRGB", "KBM181JLBTRGB", "KBM183BTRGB", "KBM166JLBTRGB", "KBM168JLBTRGB", "KBM260JLBTRGB",
-        "KBM108JLBTRGB", "KBM238JLBTRGB", "KBM106JLBTRGB", "KBM257JLBTRGB", "KBM197JLBTRGB", "KBM167JLBTRGB",
-        "KBM170JLRGB", "KBM177HERGB", "KBM250HERGB", "KBM270HERGB", "KBM171JLBTRGB", "KBM209HERGB",
-        "KBM253HERGB", "KBM221HERGB", "KBM002HERGB", "KBM125HERGB", "KBM219HERGB", "KBM185HERGB",
-        "KBM247HERGB", "KBM165HERGB", "KBM129HERGB", "KBM271HERGB", "KBM152HERGB", "KBM065HERGB",
-        "KBM153HERGB", "KBM227HERGB", "KBM068HERGB", "KBM126HERGB", "KBM222HERGB", "KBM115HERGB",
-        "KBM224HERGB", "KBM109HERGB", "KBM187HERGB", "KBM240HERGB", "KBM169JLBTRGB", "KBM189HERGB",
-        "KBM190HERGB", "KBM100HERGB", "KBM254HERGB", "KBM268HERGB", "KBM223JLRGB", "KBM151HERGB",
-        "KBM120HERGB", "KBM182BT", "KBM139HERGB", "KBM140HERGB", "KBM138HERGB", "KBM256HERGB",
-        "KBM188HERGB", "KBM255HERGB", "KBM232HERGB", "KBM098HERGB", "KBM162HERGB", "KBM130HERGB",
-        "KBM099HERGB", "KBM026HERGB", "KBM113HERGB",
-    };
-    return models;
-}
-
 // Reports of 18 colours, the last one carrying the rest.
 void appendChunks(QList<QByteArray> *reports, const QColor *colours, int count,
                   QByteArray (*build)(int, int, const QList<int> &), int slotOrKind)
@@ -86,18 +67,7 @@ QByteArray lightSynchronous(bool on)
 
 int usbSideLedCount(const QString &model, bool haveSideLight)
 {
-    if (model == QLatin1String("KBM205RGB"))
-        return 49;
-    if (model == QLatin1String("KBM111RGB"))
-        return 41;
-    if (model == QLatin1String("KBM196RGB") || model == QLatin1String("KBM211RGB")
-        || model == QLatin1String("KBM226RGB"))
-        return 50;
-    if (model == QLatin1String("KBM214BTRGB"))
-        return 51;
-    if (fortyFiveLedModels().contains(model) || haveSideLight)
-        return 45;
-    return 33;
+    return KeyboardModels::usbSideLedCount(model, haveSideLight);
 }
 
 QByteArray usbColorReport(int kind, int index, const QList<int> &bytes)

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightScreenSampling.h"
 
 #include "drovikSdkLight.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <algorithm>
 
@@ -8,26 +9,7 @@ namespace lightScreenSampling {
 
 QSize gridForModel(const QString &model)
 {
-    auto in = [&model](std::initializer_list<const char *> models) {
-        for (const char *m : models) {
-            if (model == QLatin1String(m))
-                return true;
-        }
-        return false;
-    };
-    // QSize(columns, rows)
-    if (in({"KBM062HERGB", "KBM061HERGB"}))
-        return QSize(10, 6);
-    if (in({"KBM029HERGB", "KBM028HERGB", "KBM096HERGB", "KBM095HERGB"}))
-        return QSize(16, 6);
-    if (in({"KBM201HERGB"}))
-        return QSize(19, 6);
-    if (in({"KBM058HERGB"}))
-        return QSize(22, 6);
-    if (in({"KBM264HERGB", "KBM082HERGB", "KBM094HERGB", "KBM076HERGB", "KBM080HERGB", "KBM261HERGB",
-            "KBM081HERGB", "KBM084HERGB", "KBM088HERGB"}))
-        return QSize(17, 5);
-    return QSize(22, 6);
+    return KeyboardModels::screenGrid(model);
 }
 
 bool sampleGrid(const QImage &grabbed, int rows, int columns, QColor *keyColors)

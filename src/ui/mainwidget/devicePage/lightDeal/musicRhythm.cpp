@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/musicRhythm.h"
 
+#include "keyboardLayout/keyboardModelTables.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -13,77 +15,11 @@ constexpr int kRows = DROVIK_LIGHT_ROWS;
 constexpr int kColumns = DROVIK_LIGHT_COLUMNS;
 constexpr int kFadeStep = 25;
 
-bool in(const QString &model, std::initializer_list<const char *> models)
-{
-    for (const char *m : models) {
-        if (model == QLatin1String(m))
-            return true;
-    }
-    return false;
-}
-
-const QSet<QString> &seventeenColumnModels68()
-{
-    static const QSet<QString> models = {
-        "KBM257JLBTRGB", "KBM258HERGB", "KBM148HERGB", "KBM269HERGB", "KBM001HERGB", "KBM209HERGB",
-        "KBM123HERGB", "KBM208HERGB", "KBM018HERGB", "KBM145HERGB", "KBM259RGB", "KBM149HERGB",
-        "KBM204HERGB", "KBM206HERGB", "KBM120HERGB", "KBM245HERGB", "KBM019HERGB", "KBM265HERGB",
-        "KBM192HERGB", "KBM124HERGB", "KBM150HERGB", "KBM103HERGB", "KBM223JLRGB", "KBM158HERGB",
-        "KBM104HERGB", "KBM016HERGB", "KBM193HERGB", "KBM198HERGB", "KBM244HERGB", "KBM078HERGB",
-        "KBM092HERGB", "KBM264HERGB", "KBM212HERGB", "KBM077HERGB", "KBM072HERGB", "KBM071HERGB",
-        "KBM079HERGB", "KBM085HERGB", "KBM086HERGB", "KBM087HERGB", "KBM017HERGB", "KBM093HERGB",
-        "KBM089HERGB", "KBM090HERGB", "KBM073HERGB", "KBM074HERGB", "KBM075HERGB", "KBM082HERGB",
-        "KBM094HERGB", "KBM076HERGB", "KBM080HERGB", "KBM261HERGB", "KBM084HERGB", "KBM088HERGB",
-    };
-    return models;
-}
-
 } // namespace
 
 int columnCount(int keyCountCode, const QString &model)
 {
-    switch (keyCountCode) {
-    case 18: case 21:
-        return 11;
-    case 34:
-        if (model == QLatin1String("KBM044HERGB"))
-            return 9;
-        return in(model, {"KBM062HERGB", "KBM061HERGB"}) ? 10 : 7;
-    case 61: case 62: case 63: case 65:
-        return 15;
-    case 68:
-        if (seventeenColumnModels68().contains(model))
-            return 17;
-        if (in(model, {"KBM247HERGB", "KBM100HERGB", "KBM215HERGB"}))
-            return 18;
-        if (in(model, {"KBM098HERGB", "KBM099HERGB", "KBM097HERGB", "KBM101HERGB", "KBM102HERGB"}))
-            return 15;
-        return 16;
-    case 69:
-        return in(model, {"KBM262HERGB", "KBM263HERGB"}) ? 17 : 16;
-    case 81: case 83:
-        return 17;
-    case 82:
-        if (in(model, {"KBM151HERGB", "KBM125HERGB", "KBM126HERGB", "KBM128HERGB", "KBM127HERGB"}))
-            return 18;
-        if (in(model, {"KBM129HERGB", "KBM033HERGB", "KBM034HERGB", "KBM037HERGB", "KBM162HERGB", "KBM130HERGB",
-                       "KBM026HERGB", "KBM157HERGB", "KBM049HERGB", "KBM055HERGB", "KBM054HERGB", "KBM032HERGB",
-                       "KBM028HERGB", "KBM053HERGB", "KBM027HERGB", "KBM030HERGB", "KBM029HERGB"}))
-            return 16;
-        return 17;
-    case 84:
-        if (in(model, {"KBM152HERGB", "KBM153HERGB", "KBM266HERGB", "KBM163HERGB", "KBM161HERGB", "KBM164HERGB"}))
-            return 18;
-        return model == QLatin1String("KBM154HERGB") ? 17 : 16;
-    case 87:
-        return model == QLatin1String("KBM202HERGB") ? 19 : 18;
-    case 88: case 91:
-        return 18;
-    case 97: case 98: case 99:
-        return 19;
-    default:
-        return 22;
-    }
+    return KeyboardModels::musicColumns(keyCountCode, model);
 }
 
 QList<int> barColumns(int columns, int barCount, const QString &model)
@@ -96,7 +32,7 @@ QList<int> barColumns(int columns, int barCount, const QString &model)
     const int firstWider = barCount / 2 - rest / 2;
     for (int bar = 0; bar < barCount; ++bar)
         result.append(rest != 0 && bar >= firstWider && bar < firstWider + rest ? base + 1 : base);
-    if (model == QLatin1String("KBM105HERGB")) {
+    if (KeyboardModels::has(model, KeyboardModels::OneColumnMusicBars)) {
         for (int &n : result)
             n = 1;
     }
@@ -144,7 +80,7 @@ QColor paletteColor(int bar, const QString &model)
                                      {0, 255, 0},   {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
                                      {0, 0, 255},   {128, 0, 255}, {255, 0, 255}};
     const int i = std::clamp(bar, 0, 10);
-    return model == QLatin1String("KBM238JLBTRGB") ? special[i] : usual[i];
+    return KeyboardModels::has(model, KeyboardModels::OwnMusicPalette) ? special[i] : usual[i];
 }
 
 int stepCellBrightness(int &value, int amount, int direction)

@@ -6,7 +6,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardImageFrameItem.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include "ui_hidDeviceJoinFrame.h"

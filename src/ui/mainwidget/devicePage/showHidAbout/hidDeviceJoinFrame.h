@@ -6,7 +6,7 @@
 // dragging and offers the buttons "All", "Invert" and "Clear".
 
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QList>
 #include <QRect>

@@ -2,7 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
@@ -18,11 +18,9 @@ namespace {
 
 const QString kApostropheQuote = QStringLiteral("' \"");
 
-// Models whose apostrophe key keeps the label of its layout.
 bool keepsApostropheLabel(const QString &model)
 {
-    return model == QLatin1String("KBM046HERGB") || model == QLatin1String("KBM028HERGB")
-           || model == QLatin1String("KBM053HERGB") || model == QLatin1String("KBM029HERGB");
+    return KeyboardModels::has(model, KeyboardModels::KeepsApostropheLabel);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 // the pointer on a key shows its binding in a bubble.
 
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceDescription.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyBindingLookup.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "device/keyBindingLookup.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardModelTables.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -367,7 +367,7 @@ void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
         }
         drawText(painter, QRect(x0 + sh.s + 2, H + sh.t - 37, W, 15), 8, m_travelTextColor, 1, travelText());
     } else {
-        if (m_specialEnterKey && m_modelName == QLatin1String("KBM081HERGB"))
+        if (m_specialEnterKey && KeyboardModels::has(m_modelName, KeyboardModels::ShiftedEnterStrip))
             x0 = 16;
         painter.fillRect(QRect(x0 + 1, H - 15, W - 2, 15), m_stripColor);
         const QRect left(x0 + 1, H - 15, W / 2, 15);
@@ -450,7 +450,7 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
     }
     const int W = m_width;
     const int H = m_height;
-    if (m_modelName == QLatin1String("KBM009HERGB")) {
+    if (KeyboardModels::has(m_modelName, KeyboardModels::RoundKeycaps)) {
         painter.setPen(keyPen(border, 3));
         painter.drawRoundedRect(QRect(1, 1, W - 2, H - 2), 22, 22);
         painter.setBrush(QBrush(fill));

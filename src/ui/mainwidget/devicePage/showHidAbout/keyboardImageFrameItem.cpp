@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardImageFrameItem.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include "ui_keyboardImageFrameItem.h"
 

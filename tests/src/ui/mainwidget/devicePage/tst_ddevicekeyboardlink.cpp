@@ -7,7 +7,7 @@
 #include "DDataManager.h"
 #include "drovikSdkHid.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDeviceHidReply.h"
+#include "hidReport/replyReaders.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

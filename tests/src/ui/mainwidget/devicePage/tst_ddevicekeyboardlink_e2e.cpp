@@ -184,7 +184,7 @@ private slots:
         config.statusIntervalMs = 0;
         const QByteArray path = sim::addKeyboard(config);
         const auto keyboard = sim::keyboard(path);
-        keyboard->injectFault({sim::Fault::Truncate, 1, 0x15, bytes});
+        keyboard->injectFault(sim::Fault::truncate(0x15, bytes));
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("0x15 .* dropped: too short"));
         auto link = openLink(path, config.model);
@@ -210,8 +210,8 @@ private slots:
         const auto keyboard = sim::keyboard(path);
         // A cut keyboard-light configuration and a garbage report before
         // two others.
-        keyboard->injectFault({sim::Fault::Truncate, 1, 0x07, 10});
-        keyboard->injectFault({sim::Fault::Garbage, 2, 0, 0});
+        keyboard->injectFault(sim::Fault::truncate(0x07, 10));
+        keyboard->injectFault(sim::Fault::garbageBefore().times(2));
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("0x07 .* dropped: shorter"));
         auto link = openLink(path, config.model);

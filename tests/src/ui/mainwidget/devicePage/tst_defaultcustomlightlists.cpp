@@ -7,8 +7,8 @@
 #include "TestSupport.h"
 
 #include "drovikSdkXml.h"
-#include "ui/mainwidget/devicePage/DefaultCustomLightLists.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/DefaultCustomLightLists.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -19,7 +19,7 @@ using ProgressReports = QList<QPair<int, int>>;
 
 namespace {
 
-hidStructInfoAll device(const char *path, const char *model, const char *installed, const char *offered)
+hidStructInfoAll offeredKeyboard(const char *path, const char *model, const char *installed, const char *offered)
 {
     hidStructInfoAll record;
     hidStructInfoAll::setText(record.hidPath, path);
@@ -59,7 +59,8 @@ private slots:
     void rowsFollowTheDeviceList()
     {
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({device("p1", "KBM002HERGB", "V1.00", "V1.07"), device("p2", "KBM065HERGB", "V2.0", "V2.1")},
+        dialog.setUpgradeDeviceList({offeredKeyboard("p1", "KBM002HERGB", "V1.00", "V1.07"),
+                                     offeredKeyboard("p2", "KBM065HERGB", "V2.0", "V2.1")},
                                     {});
         QCOMPARE(dialog.rows().size(), 2);
         UpdateFirmwareInfoItem *first = dialog.rows().at(0);
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(rowText(first, "label_ProgressNum"), QStringLiteral("0%"));
         QCOMPARE(first->getHidPath(), QStringLiteral("p1"));
         QPointer<UpdateFirmwareInfoItem> old = first;
-        dialog.setUpgradeDeviceList({device("p3", "KBM004HERGB", "V1.00", "V1.01")}, {});
+        dialog.setUpgradeDeviceList({offeredKeyboard("p3", "KBM004HERGB", "V1.00", "V1.01")}, {});
         QCOMPARE(dialog.rows().size(), 1);
         QTRY_VERIFY(!old); // the earlier rows go
         auto *layout = dialog.findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents_2"))->layout();
@@ -93,7 +94,7 @@ private slots:
         QFETCH(ProgressReports, reports);
         QFETCH(QList<int>, shown);
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({device("p1", "KBM002HERGB", "V1.00", "V1.07")}, {});
+        dialog.setUpgradeDeviceList({offeredKeyboard("p1", "KBM002HERGB", "V1.00", "V1.07")}, {});
         QSignalSpy progress(&dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
         QSignalSpy started(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
         updateButton(dialog.rows().at(0))->click();
@@ -111,7 +112,8 @@ private slots:
     void updateButtonAsksOnceAndTheResultsShow()
     {
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({device("p1", "KBM002HERGB", "V1.00", "V1.07"), device("p2", "KBM065HERGB", "V2.0", "V2.1")},
+        dialog.setUpgradeDeviceList({offeredKeyboard("p1", "KBM002HERGB", "V1.00", "V1.07"),
+                                     offeredKeyboard("p2", "KBM065HERGB", "V2.0", "V2.1")},
                                     {});
         QSignalSpy started(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
         UpdateFirmwareInfoItem *first = dialog.rows().at(0);

@@ -38,12 +38,13 @@ public:
         fnFile = m_dir.filePath(QStringLiteral("appProfile_FN.xml"));
         macroFile = m_dir.filePath(QStringLiteral("appMacro.xml"));
         for (const QString &file : {profileFile, fnFile}) {
-            CDrovikXML_CreateXMLFile(local(file).constData());
+            QCOMPARE(CDrovikXML_CreateXMLFile(local(file).constData()), 0);
             for (int i = 1; i <= 3; ++i)
-                CDrovikXML_CreateProFileXmlParentNode(local(file).constData(), QByteArray::number(i).constData(),
-                                                      QStringLiteral("Profile%1").arg(i).toUtf8().constData(), 0);
+                QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(file).constData(), QByteArray::number(i).constData(),
+                                                               QStringLiteral("Profile%1").arg(i).toUtf8().constData(), 0),
+                         0);
         }
-        CDrovikXML_CreateXMLFile(local(macroFile).constData());
+        QCOMPARE(CDrovikXML_CreateXMLFile(local(macroFile).constData()), 0);
         for (int i = 1; i <= 3; ++i)
             addMacro(i, QStringLiteral("Macro %1").arg(i));
     }
@@ -51,10 +52,12 @@ public:
     void addMacro(int index, const QString &name)
     {
         const QByteArray number = QByteArray::number(index);
-        CDrovikXML_CreateMacroXmlParentNode(local(macroFile).constData(), number.constData(), name.toUtf8().constData());
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(local(macroFile).constData(), number.constData(),
+                                                     name.toUtf8().constData()),
+                 0);
         const macroEventList events{storeRecords::macroEvent(1, 0, "key", 4 + index, "k", "down"),
                                     storeRecords::macroEvent(1, 30, "key", 4 + index, "k", "up")};
-        CDrovikXML_AddKeyOrMouseEventItem(local(macroFile).constData(), events, number.constData());
+        QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(local(macroFile).constData(), events, number.constData()), 0);
     }
 
     // Makes these files the open keyboard's, as the device page does.
@@ -82,9 +85,11 @@ public:
         keyCustomEventInfo record;
         std::memset(&record, 0, sizeof record);
         qstrncpy(record.head, "-1", sizeof record.head);
-        CDrovikXML_SelectProFileKeyOperateInfo(local(file.isEmpty() ? profileFile : file).constData(),
-                                               QByteArray::number(profile).constData(),
-                                               QByteArray::number(key).constData(), &record);
+        // A key without a binding (or a store that cannot be read) leaves
+        // the "-1" head: the empty answer, which the caller's checks catch.
+        (void)CDrovikXML_SelectProFileKeyOperateInfo(local(file.isEmpty() ? profileFile : file).constData(),
+                                                     QByteArray::number(profile).constData(),
+                                                     QByteArray::number(key).constData(), &record);
         if (QByteArray(record.head) == "-1")
             return QString();
         return QStringLiteral("%1:%2:%3:%4")

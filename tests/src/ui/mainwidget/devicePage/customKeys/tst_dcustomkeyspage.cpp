@@ -157,9 +157,10 @@ void TestDCustomKeysPage::magneticKeyboardLooksAtTheHeavyPressFile()
 {
     Rig rig;
     const QString magnetic = QFileInfo(rig.stores.profileFile).path() + QStringLiteral("/appProfile_Magnetic.xml");
-    CDrovikXML_CreateXMLFile(local(magnetic).constData());
-    CDrovikXML_CreateProFileXmlParentNode(local(magnetic).constData(), "1", "Magnetic", 0);
-    CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(magnetic).constData(), "1", "4", "A", "9", "1", "1", "2");
+    QCOMPARE(CDrovikXML_CreateXMLFile(local(magnetic).constData()), 0);
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(magnetic).constData(), "1", "Magnetic", 0), 0);
+    QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(magnetic).constData(), "1", "4", "A", "9", "1", "1", "2"),
+             0);
     dataManager()->setMagneticProfileXmlPath(magnetic);
     dataManager()->setMagneticKeyboard(true);
     dataManager()->setDefaultLayerSelected(true);

@@ -247,7 +247,7 @@ void TestKeyFunctionPages::profileSwitch()
     page.loadCurrentKeyBinding();
     QCOMPARE(list->currentText(), QStringLiteral("Profile3"));
     // The FN layer's file lists its own profiles.
-    CDrovikXML_DeleteProFileSelectedNode(local(m_stores->fnFile).constData(), "2");
+    QCOMPARE(CDrovikXML_DeleteProFileSelectedNode(local(m_stores->fnFile).constData(), "2"), 0);
     m_stores->open(1, m_stores->fnFile);
     page.loadCurrentKeyBinding();
     QCOMPARE(list->count(), 2);
@@ -299,7 +299,7 @@ void TestKeyFunctionPages::macroBinding()
 
     // Without macros in the library there is nothing to bind.
     QVERIFY(QFile::remove(m_stores->macroFile));
-    CDrovikXML_CreateXMLFile(local(m_stores->macroFile).constData());
+    QCOMPARE(CDrovikXML_CreateXMLFile(local(m_stores->macroFile).constData()), 0);
     chooseKey(6, QStringLiteral("C"));
     page.loadCurrentKeyBinding();
     QCOMPARE(page.macroList()->count(), 0);

@@ -3,7 +3,7 @@
 // the key function pages and editors do, and the 132-cell layout that the
 // download tests use.
 
-#include "ui/mainwidget/devicePage/DDevicePageDownloadPlan.h"
+#include "download/onboardDownloadPlan.h"
 
 #include "drovikSdkSim.h"
 #include "drovikSdkXml.h"

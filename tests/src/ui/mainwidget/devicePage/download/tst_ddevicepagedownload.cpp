@@ -8,18 +8,20 @@
 #include "DownloadTestSupport.h"
 #include "TestSupport.h"
 
+#include "drovikSdkHid.h"
+#include "drovikSdkHidBackend.h"
 #include "drovikSdkSim.h"
 #include "drovikSdkSimOnboard.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace sim = drovik::sim;
@@ -38,13 +40,89 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
-// A transport clock whose turns take a millisecond or two: reports are
-// still in the transport's queue long after they were queued.
-class SlowClock : public HidTransportClock
+// A simulated keyboard reached through paths "slow:<its path>", whose every
+// write takes a millisecond: reports are still in the transport's queue long
+// after they were queued.
+class SlowWrites : public drovik::HidBackend
 {
 public:
-    qint64 currentMSecsSinceEpoch() const override { return QDateTime::currentMSecsSinceEpoch(); }
-    void pace(const highPrecisionTimerStu &) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+    static constexpr const char *kPrefix = "slow:";
+
+    static const std::shared_ptr<SlowWrites> &instance()
+    {
+        static const std::shared_ptr<SlowWrites> backend = std::make_shared<SlowWrites>();
+        return backend;
+    }
+
+    // Lists a simulated keyboard under its slow path, with the ids the SDK
+    // reports for it, so that the SDK takes it for a supported keyboard.
+    QByteArray offer(const QByteArray &simPath)
+    {
+        hidInfoRecord info{};
+        firmwareInfoRecord firmware{};
+        if (!CDrovikHid_GetHidAndFirmwareInfoStu(simPath.constData(), &info, &firmware))
+            qFatal("the simulated keyboard is not listed");
+        drovik::HidDeviceEntry entry;
+        entry.path = kPrefix + simPath;
+        entry.vendorId = quint16(info.vendorId);
+        entry.productId = quint16(info.productId);
+        entry.usagePage = 0xFF60;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.append(entry);
+        return entry.path;
+    }
+    void withdraw(const QByteArray &slowPath)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = m_entries.size() - 1; i >= 0; --i) {
+            if (m_entries.at(i).path == slowPath)
+                m_entries.removeAt(i);
+        }
+    }
+
+    bool ownsPath(const QByteArray &path) const override { return path.startsWith(kPrefix); }
+    QList<drovik::HidDeviceEntry> enumerate() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entries;
+    }
+    std::unique_ptr<drovik::HidDevice> open(const QByteArray &path, drovik::HidOpenError *error, QString *) override
+    {
+        const std::shared_ptr<sim::SimulatedKeyboard> keyboard = sim::keyboard(path.mid(int(qstrlen(kPrefix))));
+        if (!keyboard || !keyboard->isPresent()) {
+            *error = drovik::HidOpenError::NotFound;
+            return nullptr;
+        }
+        return std::make_unique<Device>(keyboard);
+    }
+
+private:
+    std::mutex m_mutex;
+    QList<drovik::HidDeviceEntry> m_entries;
+
+    class Device : public drovik::HidDevice
+    {
+    public:
+        explicit Device(std::shared_ptr<sim::SimulatedKeyboard> keyboard)
+            : m_keyboard(std::move(keyboard)), m_session(m_keyboard->openSession())
+        {
+        }
+        int write(const unsigned char *data, size_t length) override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return m_keyboard->write(m_session, data, length);
+        }
+        int read(unsigned char *data, size_t length, int timeoutMs) override
+        {
+            return m_keyboard->read(m_session, data, length, timeoutMs);
+        }
+        int waitForInput(int timeoutMs) override { return m_keyboard->waitForInput(m_session, timeoutMs); }
+        void wakeUp() override { m_keyboard->wakeUp(); }
+
+    private:
+        std::shared_ptr<sim::SimulatedKeyboard> m_keyboard;
+        int m_session;
+    };
 };
 
 // A simulated keyboard, its open transport, and the device link's part:
@@ -52,7 +130,7 @@ public:
 class Rig
 {
 public:
-    explicit Rig(const DDevicePageDownloadTiming &timing = {}, HidTransportClock *clock = nullptr)
+    explicit Rig(const DDevicePageDownloadTiming &timing = {}, bool slowWrites = false)
         : download(nullptr, timing)
     {
         sim::KeyboardConfig config;
@@ -61,7 +139,7 @@ public:
         config.statusIntervalMs = 0;
         path = sim::addKeyboard(config);
         keyboard = sim::keyboard(path);
-        transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM002HERGB"), nullptr, clock);
+        transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM002HERGB"));
         QObject::connect(transport.get(), &MainHidInterFace::sigHidDataArrived, &download,
                          [this](const QByteArray &data, int length, int) {
                              if (onboardReply::isMacroAck(data, length))
@@ -71,7 +149,8 @@ public:
                              else if (const int status = onboardReply::downloadStatus(data, length))
                                  download.onRuningOnboardDownloadStatus(status);
                          });
-        if (transport->hidApi_Open(QString::fromLatin1(path)) != 0)
+        const QByteArray openPath = slowWrites ? SlowWrites::instance()->offer(path) : path;
+        if (transport->hidApi_Open(QString::fromLatin1(openPath)) != 0)
             qFatal("cannot open the simulated keyboard");
         transport->start();
     }
@@ -79,6 +158,7 @@ public:
     {
         download.stopForTransport(transport.get());
         transport.reset();
+        SlowWrites::instance()->withdraw(SlowWrites::kPrefix + path);
         sim::removeKeyboard(path);
     }
 
@@ -116,7 +196,9 @@ private slots:
         // The device link's test makes the data manager, whose daily log
         // would take the messages that the tests here look for.
         linktest::keepTestLog();
+        drovik::registerHidBackend(SlowWrites::instance());
     }
+    void cleanupTestCase() { drovik::unregisterHidBackend(SlowWrites::instance().get()); }
 
     // Bindings, macros, advanced keys and Snap Tap pairs set up through the
     // store are what the keyboard holds afterwards.
@@ -372,8 +454,7 @@ private slots:
     void resultWaitsForTheTransport()
     {
         DeviceStores stores;
-        SlowClock clock;
-        Rig rig(kPatient, &clock);
+        Rig rig(kPatient, true);
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 1);
         QCOMPARE(rig.downloadReports().size(), result.stats.reportsQueued);

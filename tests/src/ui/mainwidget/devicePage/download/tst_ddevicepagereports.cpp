@@ -6,8 +6,8 @@
 #include "DownloadTestSupport.h"
 #include "TestSupport.h"
 
-#include "ui/mainwidget/devicePage/DDevicePageOnboardReports.h"
-#include "ui/mainwidget/devicePage/DDevicePageReports.h"
+#include "hidReport/onboardReports.h"
+#include "hidReport/hallEffectReports.h"
 
 
 using hidReport::Report;

@@ -60,19 +60,22 @@ struct Rig
         pagetest::dataManager();
         file = dir.filePath(QStringLiteral("appProfile_Default.xml"));
         const QByteArray f = local(file);
-        CDrovikXML_CreateXMLFile(f.constData());
-        CDrovikXML_CreateProFileXmlParentNode(f.constData(), "1", "Profile1", 0);
-        CDrovikXML_ExpandLight_CreateDataInfoNode(f.constData(), "1");
+        QCOMPARE(CDrovikXML_CreateXMLFile(f.constData()), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(f.constData(), "1", "Profile1", 0), 0);
+        QCOMPARE(CDrovikXML_ExpandLight_CreateDataInfoNode(f.constData(), "1"), 0);
         // The lights a new profile gets: static red Wave for each kind.
         for (int kind = 0; kind <= 2; ++kind)
-            CDrovikXML_AddProFileLightInfoItem(f.constData(), "1", colorInfoData{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+            QCOMPARE(CDrovikXML_AddProFileLightInfoItem(f.constData(), "1",
+                                                        colorInfoData{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}),
+                     0);
         for (int i = 0; i < schemes.size(); ++i) {
             const QString &s = schemes.at(i);
             const QString name = i < names.size() ? names.at(i) : QStringLiteral("Custom %1").arg(i + 1);
-            CDrovikXML_AddProFileCustomLightNode(f.constData(), "1", QByteArray::number(i).constData(),
-                                                 name.toUtf8().constData(),
-                                                 s.startsWith(QLatin1Char('U')) ? "Using" : "UnUsing",
-                                                 s.size() > 1 ? s.mid(1).toInt() : -1);
+            QCOMPARE(CDrovikXML_AddProFileCustomLightNode(f.constData(), "1", QByteArray::number(i).constData(),
+                                                          name.toUtf8().constData(),
+                                                          s.startsWith(QLatin1Char('U')) ? "Using" : "UnUsing",
+                                                          s.size() > 1 ? s.mid(1).toInt() : -1),
+                     0);
         }
         if (withKeyboard) {
             simPath = drovik::sim::addKeyboard(pagetest::keyboard("KBM002HERGB"));
@@ -125,18 +128,23 @@ struct Rig
         return found;
     }
 
+    // The stored record; effect -1 when the profile has none.
     colorInfoData stored(int kind, int code) const
     {
         colorInfoData record{};
-        record.modeCode = -1;
-        CDrovikXML_SelectProfileColorDataInfo(local(file).constData(), "1", kind, code, &record);
+        if (!CDrovikXML_SelectProfileColorDataInfo(local(file).constData(), "1", kind, code, &record)) {
+            record = colorInfoData{};
+            record.modeCode = -1;
+        }
         return record;
     }
 
+    // The stored schemes; none when they cannot be read.
     QList<customLightNodeInfo> schemes() const
     {
         std::list<customLightNodeInfo> nodes;
-        CDrovikXML_SelectProFileCustomLightAllNodes(local(file).constData(), "1", &nodes);
+        if (!CDrovikXML_SelectProFileCustomLightAllNodes(local(file).constData(), "1", &nodes))
+            return {};
         return QList<customLightNodeInfo>(nodes.begin(), nodes.end());
     }
 };

@@ -23,13 +23,14 @@ struct Profile
     explicit Profile(bool withSensing)
     {
         file = QFile::encodeName(dir.filePath(QStringLiteral("appProfile_Default.xml")));
-        CDrovikXML_CreateXMLFile(file.constData());
-        CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", "Profile1", 0);
+        QCOMPARE(CDrovikXML_CreateXMLFile(file.constData()), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", "Profile1", 0), 0);
         if (withSensing) {
-            CDrovikXML_AddProFileLightInfoItem(file.constData(), "1",
-                                               colorInfoData{0, 102, 6, 3, 255, 0, 0, 10, 20, 30, 0, 0, 7, 0});
-            CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
-                file.constData(), "1", hardwareSensingInfoData{2, 0, 40, 1, 2, 3, 41, 70, 4, 5, 6, 71, 100, 7, 8, 9});
+            QCOMPARE(CDrovikXML_AddProFileLightInfoItem(file.constData(), "1",
+                                                        colorInfoData{0, 102, 6, 3, 255, 0, 0, 10, 20, 30, 0, 0, 7, 0}),
+                     0);
+            QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
+                file.constData(), "1", hardwareSensingInfoData{2, 0, 40, 1, 2, 3, 41, 70, 4, 5, 6, 71, 100, 7, 8, 9}));
         }
         dataManager()->setCurrentProfileXmlPath(QFile::decodeName(file));
         dataManager()->setCurrentProfileIndex(1);
@@ -37,13 +38,15 @@ struct Profile
     colorInfoData light() const
     {
         colorInfoData record{};
-        CDrovikXML_SelectProfileColorDataInfo(file.constData(), "1", 0, 102, &record);
+        if (!CDrovikXML_SelectProfileColorDataInfo(file.constData(), "1", 0, 102, &record))
+            return colorInfoData{};
         return record;
     }
     hardwareSensingInfoData sensing() const
     {
         hardwareSensingInfoData record{};
-        CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(file.constData(), "1", &record);
+        if (!CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(file.constData(), "1", &record))
+            return hardwareSensingInfoData{};
         return record;
     }
 };

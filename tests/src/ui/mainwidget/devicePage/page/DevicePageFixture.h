@@ -3,6 +3,7 @@
 // simulated keyboards, and a look at the page's state through its object
 // names and a friend of the class.
 
+#include "FakeClock.h"
 #include "TestSupport.h"
 
 #include "../../MainWidgetFixture.h"
@@ -14,7 +15,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
-#include "ui/mainwidget/devicePage/DDeviceRecords.h"
+#include "device/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -37,58 +38,6 @@
 #include <memory>
 
 namespace sim = drovik::sim;
-
-// A clock that moves only when the test says so.
-class FakeClock final : public DDeviceWaitClock
-{
-public:
-    quint64 schedule(int ms, QObject *context, std::function<void()> expired) override
-    {
-        const quint64 id = ++m_next;
-        m_entries.append({m_now + qMax(ms, 0), id, context, std::move(expired)});
-        return id;
-    }
-    void cancel(quint64 id) override
-    {
-        for (int i = 0; i < m_entries.size(); ++i) {
-            if (m_entries.at(i).id == id) {
-                m_entries.removeAt(i);
-                return;
-            }
-        }
-    }
-    // Moves the time on, running what falls due in the order it falls due.
-    void advance(int ms)
-    {
-        const qint64 target = m_now + ms;
-        for (;;) {
-            int earliest = -1;
-            for (int i = 0; i < m_entries.size(); ++i) {
-                if (m_entries.at(i).due <= target && (earliest < 0 || m_entries.at(i).due < m_entries.at(earliest).due))
-                    earliest = i;
-            }
-            if (earliest < 0)
-                break;
-            const Entry entry = m_entries.takeAt(earliest);
-            m_now = entry.due;
-            if (entry.context)
-                entry.expired();
-        }
-        m_now = target;
-    }
-
-private:
-    struct Entry
-    {
-        qint64 due;
-        quint64 id;
-        QPointer<QObject> context;
-        std::function<void()> expired;
-    };
-    qint64 m_now = 0;
-    quint64 m_next = 0;
-    QList<Entry> m_entries;
-};
 
 // The page's inner state, for the tests.
 struct DDevicePageTestAccess
@@ -277,7 +226,8 @@ inline QString shownPage(const QWidget &page, const char *stackName)
 inline std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile = 1)
 {
     std::list<axisTriggerDataStu> records;
-    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
                                                      QByteArray::number(profile).constData(), &records);
     return records;
 }

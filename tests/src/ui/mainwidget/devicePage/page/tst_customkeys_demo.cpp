@@ -64,15 +64,16 @@ void TestCustomKeysDemo::initTestCase()
     dataManager();
     startWithoutKeyboards();
     const QByteArray macros = QFile::encodeName(m_appData.filePath(QStringLiteral("appMacro.xml")));
-    CDrovikXML_CreateXMLFile(macros.constData());
+    QCOMPARE(CDrovikXML_CreateXMLFile(macros.constData()), 0);
     int index = 1;
     for (const char *name : {"Burst fire", "Build order", "Greeting"}) {
         const QByteArray number = QByteArray::number(index++);
-        CDrovikXML_CreateMacroXmlParentNode(macros.constData(), number.constData(), name);
-        CDrovikXML_AddKeyOrMouseEventItem(macros.constData(),
-                                          {storeRecords::macroEvent(1, 0, "key", 4, "A", "down"),
-                                           storeRecords::macroEvent(1, 40, "key", 4, "A", "up")},
-                                          number.constData());
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(macros.constData(), number.constData(), name), 0);
+        QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(macros.constData(),
+                                                   {storeRecords::macroEvent(1, 0, "key", 4, "A", "down"),
+                                                    storeRecords::macroEvent(1, 40, "key", 4, "A", "up")},
+                                                   number.constData()),
+                 0);
     }
     dataManager()->setMacroXmlPath(QFile::decodeName(macros));
 

@@ -448,12 +448,14 @@ private slots:
 
         sim::keyboard(tkl)->replug();
         window->monitor->send(true, QStringLiteral("/dev/hidraw7"), 0xF055, 0x0012);
+        window->clock->advance(DMainWidget::kDeviceSettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(tkl), 10000);
         QTRY_COMPARE(window->widget->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
                      QStringLiteral("TKL Wireless RGB"));
 
         sim::keyboard(tkl)->unplug();
         window->monitor->send(false, QStringLiteral("/dev/hidraw7"), 0xF055, 0x0012);
+        window->clock->advance(DMainWidget::kDeviceSettleMs);
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), QString(), 10000);
         QVERIFY(waitIdle(*page));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));

@@ -11,7 +11,7 @@
 
 #include "../download/DownloadTestSupport.h"
 
-#include "ui/mainwidget/devicePage/DDevicePageDownload.h"
+#include "download/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkSimOnboard.h"
@@ -50,9 +50,10 @@ public:
         board = sim::keyboard(paths.first());
         const QString seniorKeys = m_appData.filePath(QStringLiteral("SeniorKeyConfig.xml"));
         const QString macros = m_appData.filePath(QStringLiteral("appMacro.xml"));
-        CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData());
-        CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData());
-        CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData());
+        // Set-up: a store that cannot be made fails the checks that read it.
+        (void)CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData());
+        (void)CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData());
+        (void)CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData());
         dataManager()->setSeniorKeyXmlPath(seniorKeys);
         dataManager()->setMacroXmlPath(macros);
 

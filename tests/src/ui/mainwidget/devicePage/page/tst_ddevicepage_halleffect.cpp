@@ -48,7 +48,8 @@ keyboardButCustom *keyAt(int row, int column)
 std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
 {
     std::list<axisTriggerDataStu> records;
-    CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(dataManager()->getAxisTriggerXmlPath()).constData(),
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(dataManager()->getAxisTriggerXmlPath()).constData(),
                                                      QByteArray::number(profile).constData(), &records);
     return records;
 }
@@ -463,7 +464,7 @@ private slots:
     void stoppedCalibrationWithoutAnswer()
     {
         Rig rig;
-        rig.board->injectFault({sim::Fault::Drop, 1000, 0x21, 0, 0, 8});
+        rig.board->injectFault(sim::Fault::drop(0x21).times(1000).withSubCode(8));
         rig.page->onAllKeysCalibrationMode(0, 1);
         rig.page->onAllKeysCalibrationMode(0, 0);
         QTest::qWait(200);

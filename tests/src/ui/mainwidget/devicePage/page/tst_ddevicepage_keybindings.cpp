@@ -60,13 +60,13 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     QTemporaryDir appData;
     const QString macros = appData.filePath(QStringLiteral("appMacro.xml"));
     const QString seniorKeys = appData.filePath(QStringLiteral("SeniorKeyConfig.xml"));
-    CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData());
-    CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData());
-    CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData());
-    CDrovikXML_CreateMacroXmlParentNode(QFile::encodeName(macros).constData(), "1", "Burst");
+    QCOMPARE(CDrovikXML_CreateXMLFile(QFile::encodeName(macros).constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(seniorKeys).constData()), 0);
+    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(seniorKeys).constData()), 0);
+    QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(QFile::encodeName(macros).constData(), "1", "Burst"), 0);
     const macroEventList events{storeRecords::macroEvent(1, 0, "key", 4, "A", "down"),
                                 storeRecords::macroEvent(1, 50, "key", 4, "A", "up")};
-    CDrovikXML_AddKeyOrMouseEventItem(QFile::encodeName(macros).constData(), events, "1");
+    QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(QFile::encodeName(macros).constData(), events, "1"), 0);
     dataManager()->setMacroXmlPath(macros);
     dataManager()->setSeniorKeyXmlPath(seniorKeys);
     const QString program = appData.filePath(QStringLiteral("tool"));

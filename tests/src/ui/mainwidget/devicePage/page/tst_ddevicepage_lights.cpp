@@ -9,7 +9,7 @@
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -31,7 +31,8 @@ QByteArray local(const QString &path)
 std::list<customLightKeyDataInfo> schemeKeys(const QString &file, const char *profile, int scheme)
 {
     std::list<customLightKeyDataInfo> keys;
-    CDrovikXML_ProFileCustomLightInfoSelectAll(local(file).constData(), profile, QByteArray::number(scheme).constData(),
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_ProFileCustomLightInfoSelectAll(local(file).constData(), profile, QByteArray::number(scheme).constData(),
                                                &keys);
     return keys;
 }

@@ -242,7 +242,7 @@ private slots:
     void keyboardThatNeverSendsItsSerialIsNotOpened()
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
-        sim::keyboard(simPath)->injectFault({sim::Fault::Drop, 1000, 0x15, 0});
+        sim::keyboard(simPath)->injectFault(sim::Fault::drop(0x15).times(1000));
         auto clock = std::make_shared<FakeClock>();
         PageOptions options;
         options.clock = clock;
@@ -304,9 +304,7 @@ private slots:
         axisTriggerDataStu mine = storedTriggers(store).front();
         mine.pressTravel = 222;
         QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(QFile::encodeName(store).constData(), "1", mine), 0);
-        sim::Fault lost{sim::Fault::Drop, 3, 0x21, 0};
-        lost.subCode = 5;
-        sim::keyboard(simPath)->injectFault(lost);
+        sim::keyboard(simPath)->injectFault(sim::Fault::drop(0x21).times(3).withSubCode(5));
 
         auto page = openPage(path(simPath));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));

@@ -7,7 +7,7 @@
 
 #include "DevicePageFixture.h"
 
-#include "ui/mainwidget/devicePage/DDevicePageProfileFiles.h"
+#include "device/profileFileNames.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 
@@ -40,7 +40,8 @@ QByteArray readAll(const QString &path)
 QList<QPair<int, QString>> profilesIn(const QString &file)
 {
     std::list<profileNodeInfoStu> nodes;
-    CDrovikXML_SelectProFileAllNodes(local(file).constData(), &nodes);
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_SelectProFileAllNodes(local(file).constData(), &nodes);
     QList<QPair<int, QString>> profiles;
     for (const profileNodeInfoStu &node : nodes)
         profiles << qMakePair(QByteArray::fromStdString(node.index).toInt(), QString::fromStdString(node.name));
@@ -273,7 +274,8 @@ private slots:
         // schemes.
         QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(local(fnFile).constData(), "2", 0, 2));
         std::list<customLightNodeInfo> schemes;
-        CDrovikXML_SelectProFileCustomLightAllNodes(local(fnFile).constData(), "2", &schemes);
+        // A store that cannot be read leaves the list empty, which the caller's checks catch.
+        (void)CDrovikXML_SelectProFileCustomLightAllNodes(local(fnFile).constData(), "2", &schemes);
         QVERIFY(schemes.empty());
         QCOMPARE(indexesIn(defaultFile), (QList<int>{1}));
 
@@ -449,7 +451,8 @@ private slots:
         QVERIFY(first.contains("Profile1"));
 
         // The profile changes; the user keeps the file they have.
-        CDrovikXML_AddProFileMacroWithKeyInfoItem(local(DDevicePageTestAccess::profileFile(*page)).constData(), "1",
+        // Set-up: a binding that is not stored fails the checks that read it.
+        (void)CDrovikXML_AddProFileMacroWithKeyInfoItem(local(DDevicePageTestAccess::profileFile(*page)).constData(), "1",
                                                   "4", "A", "0", "1", "1", "5");
         dialogs.answers = {false};
         page->onProfileExport();

@@ -159,8 +159,8 @@ private slots:
         Opened opened = openKeyboard(kTkl);
         auto *battery = opened.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         opened.keyboard->setBattery(0, 42);
-        opened.keyboard->injectFault({sim::Fault::Truncate, 3, 0x01, 12});
-        opened.keyboard->injectFault({sim::Fault::Garbage, 5, 0, 0});
+        opened.keyboard->injectFault(sim::Fault::truncate(0x01, 12).times(3));
+        opened.keyboard->injectFault(sim::Fault::garbageBefore().times(5));
         QTRY_COMPARE(battery->level(), 42);
         QCOMPARE(DDevicePageTestAccess::openPath(*opened.page), opened.path);
         QCOMPARE(shownPage(*opened.page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
@@ -191,7 +191,8 @@ private slots:
         QTRY_COMPARE(DDevicePageTestAccess::toast(*opened.page), tip);
         const QByteArray file = QFile::encodeName(DDevicePageTestAccess::profileFile(*opened.page));
         profileSleepTimeInfo times{-1, -1};
-        CDrovikXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &times);
+        // A store that cannot be read leaves the list empty, which the caller's checks catch.
+        (void)CDrovikXML_GetProFileIntoSleepTimeInfo(file.constData(), "1", &times);
         if (storedMinutes < 0) {
             QCOMPARE(sleepCommands(*opened.keyboard, 1), 0);
             QCOMPARE(times.keyboardSleepMinutes, -1);
@@ -206,7 +207,7 @@ private slots:
     void sleepTimeWithoutAnAnswerFails()
     {
         Opened opened = openKeyboard(kTkl);
-        opened.keyboard->injectFault({sim::Fault::Drop, 1, 0x14, 0});
+        opened.keyboard->injectFault(sim::Fault::drop(0x14));
         QSignalSpy acknowledged(DDevicePageTestAccess::openLink(*opened.page), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
         opened.page->onLightAndKeyboardSleepTime(300, 900, 0);
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"), 5000);

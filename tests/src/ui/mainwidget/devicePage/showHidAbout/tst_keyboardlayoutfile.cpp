@@ -1,8 +1,8 @@
 // The layout reader: every shipped layout, the leading-zero numbers, the
 // label rule and the refusal of broken files.
 
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardLayoutFile.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "TestSupport.h"
 
 #include <QDir>
