@@ -150,6 +150,9 @@ struct KeyboardState
     QByteArray lastWirelessLight;         // the last 2.4 GHz light state (0x28)
     int wirelessLightReports = 0;
     QByteArray customLightColors = QByteArray(132 * 3, '\0'); // slot-2 colours (0x08)
+    // The keyboard's own custom-light slots 0 and 1 (0x08 with byte 2 = 0
+    // or 1): the 132 key colours, row-major.
+    QByteArray customSlotColors[2] = {QByteArray(132 * 3, '\0'), QByteArray(132 * 3, '\0')};
     // performance
     int lightSleepSeconds = 300;
     int keyboardSleepSeconds = 1800;

@@ -161,8 +161,11 @@ static bool storeLedColours(QByteArray *table, const QByteArray &r, int maxLeds)
 
 void SimulatedKeyboard::onCustomLightColours(const QByteArray &r)
 {
-    if (byteAt(r, 2) == 2)
+    const int slot = byteAt(r, 2);
+    if (slot == 2)
         storeLedColours(&m_state.customLightColors, r, 132);
+    else if (slot == 0 || slot == 1)
+        storeLedColours(&m_state.customSlotColors[slot], r, 132);
 }
 
 static QByteArray modeList(const QList<quint8> &codes, quint8 speed, quint8 brightness)

@@ -4,7 +4,6 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -13,23 +12,6 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include <QDebug>
-
-namespace {
-
-// A page that this build does not have opens nothing: the device page says
-// so, and the window stays as it is.
-bool refuseUnbuilt(DDevicePage *devicePage, unbuiltPages::Page page)
-{
-    if (unbuiltPages::isBuilt(page))
-        return false;
-    const QString text = unbuiltPages::notAvailableText(page);
-    qDebug().noquote() << "Not opened:" << text;
-    if (devicePage)
-        devicePage->onEveryPageBackTip(text);
-    return true;
-}
-
-} // namespace
 
 void DMainWidget::layOverlay()
 {
@@ -159,8 +141,6 @@ void DMainWidget::onIntoOrRemoveHidOver() {}
 
 void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
 {
-    if (refuseUnbuilt(devicePage, unbuiltPages::Page::SensingColours))
-        return;
     sensingColorType = typeIndex;
     layOverlay();
     auto *dialog = new DParameterConfigDia(this);
@@ -168,7 +148,7 @@ void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
     connect(dialog, &DParameterConfigDia::sigTheParameterConfigDiaClose, this,
             &DMainWidget::onLightHardwareSensingColorChangClose);
     tieOverlayTo(dialog);
-    dialog->exec();
+    placeOverWindow(dialog);
 }
 
 void DMainWidget::onLightHardwareSensingColorChangClose(int closeType)

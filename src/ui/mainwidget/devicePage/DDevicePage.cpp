@@ -7,13 +7,13 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "download/DDevicePageDownload.h"
 #include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -189,11 +189,10 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightEngine = new lightDealMain(nullptr);
 
-    // The lighting page comes into page_LightsConfig; until it exists the
-    // container says so.
-    unbuiltPages::showPlaceholder(ui->page_LightsConfig, unbuiltPages::Page::Lighting);
+    // The feature pages come into their tabs.
     setUpCustomKeysPage();
     createTriggerAndPerformancePages();
+    createLightsConfigPage();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -440,6 +439,8 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     }
     if (index == device::kCustomKeysPage)
         m_customKeysPage->updateFunctionButtonsByModel(m_currentLayer);
+    if (index == device::kLightsPage)
+        m_lightsPage->reloadProfileLightMode();
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();

@@ -22,7 +22,7 @@
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
 // create, delete, rename, switch, export, import, reset and restore),
 // DDevicePageLights.cpp (a profile's default lights and custom-light
-// schemes), DDevicePageHallEffect.cpp (trigger values, calibration,
+// schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageHallEffect.cpp (trigger values, calibration,
 // switch types, dead zones, report rate, anti-shake, the Snap Tap switch)
 // and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
@@ -58,6 +58,7 @@ class DTriggerSettingPage;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class DNoticeBanner;
+class DLightsConfigPage;
 class MainHidInterFace;
 class QButtonGroup;
 class QLabel;
@@ -319,6 +320,10 @@ private:
     void applyViewLayers(int index);
     // the key customisation page in its tab (DDevicePage.cpp)
     void setUpCustomKeysPage();
+    // the lighting page in its tab (DDevicePageLightsConfig.cpp): built
+    // once, given the open keyboard's profile
+    void createLightsConfigPage();
+    void lightsPageTakeProfile();
 
     Ui::DDevicePage *ui;
     DDevicePageServices m_services;
@@ -330,6 +335,7 @@ private:
     QString m_scrollStyle;
     lightDealMain *m_lightEngine = nullptr;
     DCustomKeysPage *m_customKeysPage = nullptr;
+    DLightsConfigPage *m_lightsPage = nullptr;
     QPointer<QWidget> m_viewContainer;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
     QPointer<dragShowArea> m_dragArea;
@@ -492,10 +498,9 @@ private:
     int m_lightRunningStatus = -1;
     int m_lightSynchronizeStatus = -1;
     std::unique_ptr<ProfileReset> m_profileReset;
-    // the using-flag index and the index of the custom-light scheme last
-    // picked on the lighting page (-1: none yet)
+    // the using-flag index of the custom-light scheme last picked on the
+    // lighting page (-1: none yet)
     int m_customLightFlagIndex = -1;
-    int m_customLightSchemeIndex = -1;
 
 
     // ---- Hall-effect settings and download ----

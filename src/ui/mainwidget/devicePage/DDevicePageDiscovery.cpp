@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "device/deviceRecords.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
@@ -350,6 +351,7 @@ void DDevicePage::forgetOpenDevice()
     if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
         stopLightEngine();
     m_lightEngine->setHidInterface(nullptr);
+    m_lightsPage->setHidInterface(nullptr);
     currentDeviceListItem = nullptr;
     currentKeyboardLink = nullptr;
     currentHidInterFace = nullptr;

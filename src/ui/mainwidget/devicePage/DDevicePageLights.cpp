@@ -8,6 +8,7 @@
 #include "device/deviceRecords.h"
 #include "device/storeArgs.h"
 #include "keyboardLayout/DefaultCustomLightLists.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -90,8 +91,8 @@ void DDevicePage::loadCustomLightDefaultConfig(int profileIndex, int scheme)
 void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys)
 {
     Q_UNUSED(keys)
-    // The scheme the lighting page shows is the one it last reported picked.
-    const int scheme = m_customLightSchemeIndex;
+    // The scheme the lighting page shows as current.
+    const int scheme = m_lightsPage->currentCustomLightIndex();
     if (scheme < 0) {
         qDebug() << "No custom-light scheme is picked; the key colours are not stored";
         return;
@@ -136,8 +137,8 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int unused, colorInfoData colo
     }
     m_lightEngine->sendCustomLightToKeyboard(1, m_customLightFlagIndex);
     saveCustomLightKeyColors(selected);
-    // The lighting page sends its recorded custom light again once it
-    // exists.
+    // The scheme's colours go into the keyboard's slot.
+    m_lightsPage->resendCustomLightConfig();
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schemeIndex, QString schemeName)
@@ -156,7 +157,6 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     }
     bool numeric = false;
     const int scheme = schemeIndex.toInt(&numeric);
-    m_customLightSchemeIndex = numeric ? scheme : -1;
     std::list<customLightKeyDataInfo> keys;
     if (numeric)
         storeArgs::logged(CDrovikXML_ProFileCustomLightInfoSelectAll(local(m_xmlProfilePath).constData(),

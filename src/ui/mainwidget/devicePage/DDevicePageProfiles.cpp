@@ -19,6 +19,7 @@
 #include "device/profileFileNames.h"
 #include "hidReport/hallEffectReports.h"
 #include "device/storeArgs.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -163,12 +164,13 @@ void DDevicePage::updateDataAndSendToNeedPage()
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
-    // The key customisation and performance pages take the profile here; the
-    // lighting page will too once it exists.
+    // The key customisation, performance and lighting pages take the
+    // profile here.
     m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
     m_performancePage->setXmlProfilePath(m_xmlProfilePath);
+    lightsPageTakeProfile();
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
@@ -625,9 +627,15 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
             colorInfoData side{};
             if (CDrovikXML_SelectProfileColorDataInfo(local(m_xmlProfilePath).constData(),
                                                       number(m_currentProfileIndex).constData(), 1, m_sideLightMode,
-                                                      &side))
+                                                      &side)) {
                 m_lightEngine->setSideColorInfo(side);
+                m_lightsPage->sendSideLightConfig(side);
+            }
         }
+        // The new profile's key light goes to the keyboard (the lighting
+        // tab reloads it when it is shown again below).
+        if (featurePage != 1)
+            m_lightsPage->reloadProfileLightMode();
     }
     resendStoredTriggerData();
     if (featurePage > 0)

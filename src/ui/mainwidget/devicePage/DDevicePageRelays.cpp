@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "hidReport/hallEffectReports.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -111,7 +112,7 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    // The lighting page reloads the reported setting once it exists.
+    m_lightsPage->applyDeviceLightConfigChange(hidType, ledType);
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
     if (hidType == 0 && m_currentFeaturePage != device::kTriggerPage) {
         if (m_keyboardView)
@@ -129,9 +130,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
+    m_lightsPage->applyDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
     if (m_currentFeaturePage == device::kTriggerPage)
         return;
     if (m_keyboardView)

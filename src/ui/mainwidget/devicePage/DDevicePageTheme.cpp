@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "device/deviceRecords.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -106,6 +107,7 @@ void DDevicePage::retranslateText()
         m_performancePage->retranslateText();
         m_triggerPage->retranslateText();
     }
+    m_lightsPage->updateLanguageTexts();
 }
 
 void DDevicePage::updateThemeStyle()
@@ -216,6 +218,7 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
+    m_lightsPage->updateThemeStyle();
     const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                                  ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,

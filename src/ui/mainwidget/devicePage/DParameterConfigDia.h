@@ -1,8 +1,19 @@
 #pragma once
-// The colour dialog for one hardware-sensing colour. For now only what the
-// main window uses of it; the dialog comes with the lighting pages.
+// The colour dialog of the hardware-sensing effect: one of its four colours
+// (the background, or the colour of the low, middle or high range) set with
+// three sliders for red, green and blue, read from and saved into the
+// current profile. The main window opens it for the lighting page; when it
+// closes with Save the page reads the colour back.
 
+#include "drovikSdkTypes.h"
+#include "drovikSdkXml.h"
+
+#include <QByteArray>
 #include <QDialog>
+
+namespace Ui {
+class DParameterConfigDia;
+}
 
 class DParameterConfigDia : public QDialog
 {
@@ -16,9 +27,32 @@ public:
     void loadColorConfig(int typeIndex);
 
 signals:
-    // 0 saved, 1 cancelled, 2 closed.
+    // 0 saved, 1 cancelled (or nothing could be saved), 2 closed.
     void sigTheParameterConfigDiaClose(int closeType);
 
+public slots:
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_SliderRed_valueChanged(int unused);
+    // Escape and a close from the window system end the dialog as Cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void applyTheme();
+    void finish(int closeType);
+
+    Ui::DParameterConfigDia *ui;
     int m_typeIndex = 0;
+    int m_profileIndex = 1;
+    QByteArray m_profileXmlPath;
+    hardwareSensingInfoData m_sensing{};
+    colorInfoData m_light{};
+    // Whether the colour was read from the profile: only then is there a
+    // whole record to save.
+    bool m_loaded = false;
+    bool m_finished = false;
 };

@@ -12,6 +12,8 @@
 
 #include <QHash>
 #include <QImage>
+#include "drovikSdk.h"
+
 #include <QList>
 #include <QSettings>
 #include <QStandardPaths>
@@ -71,6 +73,17 @@ inline DSupportedHidId entry(const char *model, const char *vid, const char *pid
     id.productIdText = QLatin1String(pid);
     id.connectType = connectType;
     return id;
+}
+
+// The SDK's own table of supported keyboards, simulated ones included.
+inline QList<DSupportedHidId> sdkTable()
+{
+    QList<supportIdInfoRecord> records;
+    CDrovikHid_GetSupportInfoList(records);
+    QList<DSupportedHidId> table;
+    for (const supportIdInfoRecord &record : records)
+        table << entry(record.hidName, record.vendorId, record.productId, record.connectType);
+    return table;
 }
 
 // The data manager of the process, with the test framework's message

@@ -8,7 +8,6 @@
 #include "drovikSdk.h"
 #include "desktop/DAutoStart.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
-#include "ui/mainwidget/DUnbuiltPages.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
@@ -64,8 +63,6 @@ private slots:
     void settingsDialogDimsTheWindowUntilItCloses_data();
     void settingsDialogDimsTheWindowUntilItCloses();
     void updateButtonsReportBackInTheDialog();
-    void unbuiltEditorsLeaveTheWindowUsable_data();
-    void unbuiltEditorsLeaveTheWindowUsable();
     void removingTheKeyboardClosesItsEditors();
     void editorsClosedAnyWayLiftTheDimming_data();
     void editorsClosedAnyWayLiftTheDimming();
@@ -251,49 +248,6 @@ void TestMainWidget::updateButtonsReportBackInTheDialog()
     // Whole, inside the dialog.
     QVERIFY(dialog->rect().contains(notice->geometry()));
     QVERIFY(notice->width() > notice->fontMetrics().horizontalAdvance(notice->text()));
-}
-
-void TestMainWidget::unbuiltEditorsLeaveTheWindowUsable_data()
-{
-    QTest::addColumn<int>("editor");
-    // The advanced-key, QZAP and macro editors are built; their own tests
-    // open them from the device page.
-    QTest::newRow("sensing colours") << 0;
-}
-
-void TestMainWidget::unbuiltEditorsLeaveTheWindowUsable()
-{
-    QFETCH(int, editor);
-    auto window = makeWindow();
-    DMainWidget *w = window->widget.get();
-    w->show();
-    DDevicePage *page = devicePageOf(w);
-    QVERIFY(page);
-    const unbuiltPages::Page pages[] = {unbuiltPages::Page::SensingColours};
-    QVERIFY(!unbuiltPages::isBuilt(pages[editor]));
-
-    switch (editor) {
-    default: emit page->sigLightHardwareSensingColorChang_Back(1); break;
-    }
-    // Nothing dims or blocks the window: no dialog, no overlay, nothing
-    // modal; the page says why nothing opened. (The pages keep their own
-    // pop-ups, hidden, as children of the window.)
-    const QList<QDialog *> dialogs = w->findChildren<QDialog *>();
-    QVERIFY(std::none_of(dialogs.begin(), dialogs.end(), [](QDialog *d) { return d->isVisible(); }));
-    QVERIFY(!overlayOf(w));
-    QVERIFY(!QApplication::activeModalWidget());
-    auto *toast = page->findChild<CbNotice *>();
-    QVERIFY(toast && toast->isVisible());
-    QCOMPARE(toast->text(), unbuiltPages::notAvailableText(pages[editor]));
-    QVERIFY(toast->text().contains(QStringLiteral("not available in this build")));
-
-    // The window still takes clicks: the settings dialog opens and closes.
-    button(w, "pushButton_Setting")->click();
-    QPointer<DSettingsDia> dialog = w->findChild<DSettingsDia *>();
-    QVERIFY(dialog && dialog->isVisible());
-    button(dialog, "pushButton_Close")->click();
-    QTRY_VERIFY(!dialog);
-    QTRY_VERIFY(!overlayOf(w));
 }
 
 void TestMainWidget::removingTheKeyboardClosesItsEditors()

@@ -34,16 +34,6 @@ namespace sim = drovik::sim;
 
 namespace {
 
-QList<DSupportedHidId> realTable()
-{
-    QList<supportIdInfoRecord> records;
-    CDrovikHid_GetSupportInfoList(records);
-    QList<DSupportedHidId> table;
-    for (const supportIdInfoRecord &record : records)
-        table << entry(record.hidName, record.vendorId, record.productId, record.connectType);
-    return table;
-}
-
 bool saveShot(QWidget *widget, const QString &name)
 {
     QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../online-update"));
@@ -100,7 +90,7 @@ private slots:
 
         QStringList revealed;
         int quits = 0;
-        auto window = makeWindow(realTable(), false, 0, [&](DMainWidgetServices &services) {
+        auto window = makeWindow(sdkTable(), false, 0, [&](DMainWidgetServices &services) {
             services.onlineUpdate.internetConnected = [] { return true; };
             services.onlineUpdate.appDialog.askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
             services.onlineUpdate.appDialog.showMessage = [](QWidget *, const QString &, const QString &) {};

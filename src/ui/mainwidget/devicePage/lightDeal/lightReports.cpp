@@ -88,10 +88,10 @@ QByteArray customLightReport(int slot, int index, const QList<int> &bytes)
     return colourReport(0x08, slot, index, bytes);
 }
 
-QList<QByteArray> customLightReports(const QColor *keyColors)
+QList<QByteArray> customLightReports(const QColor *keyColors, int slot)
 {
     QList<QByteArray> reports;
-    appendChunks(&reports, keyColors, DROVIK_LIGHT_KEY_CELLS, customLightReport, 2);
+    appendChunks(&reports, keyColors, DROVIK_LIGHT_KEY_CELLS, customLightReport, slot);
     return reports;
 }
 

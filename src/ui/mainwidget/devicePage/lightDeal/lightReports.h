@@ -29,8 +29,9 @@ QByteArray usbColorReport(int kind, int index, const QList<int> &bytes);
 // reports of 18 and the rest.
 QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount);
 
-// The 8 reports of the custom per-key colours for the receiver (slot 2).
-QList<QByteArray> customLightReports(const QColor *keyColors);
+// The 8 reports of the custom per-key colours (132 keys, row-major): into
+// the keyboard's custom slot 0 or 1, or for the receiver (slot 2).
+QList<QByteArray> customLightReports(const QColor *keyColors, int slot = 2);
 QByteArray customLightReport(int slot, int index, const QList<int> &bytes);
 
 // What the 2.4 GHz light-state report carries besides the mode codes.

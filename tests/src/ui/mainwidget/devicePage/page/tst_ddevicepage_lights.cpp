@@ -6,6 +6,8 @@
 
 #include "DevicePageFixture.h"
 
+#include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 
@@ -166,8 +168,19 @@ private slots:
         const QString file = DDevicePageTestAccess::profileFile(*page);
         const QList<keyboardButCustom *> keys = keysWithCode();
 
-        // An empty scheme, every key selected and painted.
-        page->onCustomLightItemHaveChanged(-1, QStringLiteral("3"), QStringLiteral("Custom 4"));
+        // An empty scheme, picked on the lighting page, every key selected
+        // and painted.
+        QWidget *lightTab = child(*page, "toolButton_LightConfig");
+        QTest::mouseClick(lightTab, Qt::LeftButton, {}, lightTab->rect().center());
+        auto *lights = page->findChild<DLightsConfigPage *>();
+        QVERIFY(lights);
+        QWidget *custom = child(*lights, "toolButton_ExpandCustomLight");
+        QTest::mouseClick(custom, Qt::LeftButton, {}, custom->rect().center());
+        QCOMPARE(lights->customLightItems().size(), 5);
+        DCustomLightListItem *empty = lights->customLightItems().at(3);
+        QCOMPARE(empty->getCustomLightName(), QStringLiteral("Custom 4"));
+        QTest::mousePress(empty, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(lights->currentCustomLightIndex(), 3);
         hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(*page);
         view->onSelectButtonClicked(1); // invert the empty selection: all keys
         QCOMPARE(view->getSelectedKeys().size(), keys.size());
@@ -199,7 +212,8 @@ private slots:
         }
 
         // A scheme whose keys are all black is stored empty.
-        page->onCustomLightItemHaveChanged(0, QStringLiteral("0"), QStringLiteral("Alphabets"));
+        QTest::mousePress(lights->customLightItems().at(0), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(lights->currentCustomLightIndex(), 0);
         QVERIFY(!schemeKeys(file, "1", 0).empty());
         for (keyboardButCustom *key : keys)
             key->setCustomLightColor(QColor(0, 0, 0));

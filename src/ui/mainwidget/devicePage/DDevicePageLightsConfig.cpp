@@ -1,0 +1,40 @@
+// The lighting page inside the device page: created once, connected to the
+// device page's slots, and told about the open keyboard and its profile.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
+
+#include <QLayout>
+
+void DDevicePage::createLightsConfigPage()
+{
+    m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock);
+    ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
+    connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
+    connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
+    connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+            &DDevicePage::onLightConfigHaveChanged_Custom);
+    connect(m_lightsPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+            &DDevicePage::onCustomLightItemHaveChanged);
+    connect(m_lightsPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+            &DDevicePage::onEveryPageBackTip);
+    connect(m_lightsPage, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
+            &DDevicePage::sigLightHardwareSensingColorChang_Back);
+}
+
+void DDevicePage::lightsPageTakeProfile()
+{
+    m_lightsPage->setProfileNumber(m_currentProfileIndex);
+    m_lightsPage->setProfileXmlPath(m_xmlProfilePath);
+    m_lightsPage->setHidInterface(currentHidInterFace);
+    if (currentKeyboardLink)
+        m_lightsPage->setSupportedLightModes(currentKeyboardLink->getKeyboardLightModeInfo(),
+                                             currentKeyboardLink->getSideLightModeInfo());
+}

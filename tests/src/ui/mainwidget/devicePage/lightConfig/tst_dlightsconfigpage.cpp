@@ -1,0 +1,655 @@
+// The lighting page against a profile file and a simulated keyboard: the
+// effect buttons' reports and records, which buttons and controls show,
+// slider and wheel drags (stored once, sent at most once a frame), the
+// colour edits, store failures, the custom-light schemes (repair on load,
+// slots, renaming) and the hardware-sensing ranges and levels.
+
+#include "LightsPageRig.h"
+
+#include "../../../../DDataManager/DataManagerTestUtil.h"
+
+#include "lightSettings/colorWheelMath.h"
+#include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
+#include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
+#include "ui/widgets/CustomButton.h"
+#include "ui/widgets/sliderCustomWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace lightsPageTest;
+
+Q_DECLARE_METATYPE(colorInfoData)
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void mouse(QWidget *widget, QEvent::Type type, const QPoint &at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestLightsConfigPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No sensor values but the test's own.
+        pagetest::dataManager()->setSensorRoot(m_noSensors.path());
+        qRegisterMetaType<colorInfoData>("colorInfoData");
+    }
+    void init() { drovik::sim::removeAllKeyboards(); }
+
+    void effectButtonIsStoredAndSent_data();
+    void effectButtonIsStoredAndSent();
+    void expanderSelectsMusic();
+    void buttonsFollowTheKeyboardsModes();
+    void controlsFollowTheEffect_data();
+    void controlsFollowTheEffect();
+    void sideLightSwitch();
+    void sliderDragIsStoredOnceAndSentOncePerFrame();
+    void sliderClickWithoutChange();
+    void wheelDragIsStoredWhenLetGo();
+    void colourEditsTakeOnly0To255_data();
+    void colourEditsTakeOnly0To255();
+    void failedStoreIsShownAndReloaded();
+    void brokenSlotsAreRepairedOnLoad();
+    void checkingASchemeTakesTheSlot();
+    void namesArePlainTextAndRenameChecksTheStore();
+    void sensingRangesAreCheckedAndKeptOverALanguageChange();
+    void sensorValueColoursTheKeys();
+    void sensingBackFromTheSideLightUsesTheProfilesRanges();
+    void pageFollowsTheTheme();
+    void screenAreaIsInLogicalPixels_data();
+    void screenAreaIsInLogicalPixels();
+
+private:
+    QTemporaryDir m_noSensors;
+};
+
+// ---- effects ------------------------------------------------------------------------------
+
+void TestLightsConfigPage::effectButtonIsStoredAndSent_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("sent");
+    // bytes 6 to 17: effect, brightness - 1, speed - 1, colours, direction,
+    // full colour, extra value
+    QTest::newRow("Radar, first visit") << "toolButton_Radar" << 4 << "Radar"
+                                        << QByteArray::fromHex("040202FF0000000000060100");
+    QTest::newRow("Neon is code 3") << "toolButton_Neon" << 3 << "Neon" << QByteArray::fromHex("030202FF0000000000000100");
+    QTest::newRow("Static sends no full colour") << "toolButton_Static" << 0 << "Static"
+                                                 << QByteArray::fromHex("000202FF0000000000000000");
+    QTest::newRow("Aurora spreads out") << "toolButton_Aurora" << 7 << "Aurora"
+                                        << QByteArray::fromHex("070202FF0000000000040100");
+    QTest::newRow("hardware sensing at full brightness") << "toolButton_ExpandHardwareSensing" << 102
+                                                         << "Hardware Sensing"
+                                                         << QByteArray::fromHex("660402FF0000000000000000");
+}
+
+void TestLightsConfigPage::effectButtonIsStoredAndSent()
+{
+    QFETCH(QString, button);
+    QFETCH(int, code);
+    QFETCH(QString, label);
+    QFETCH(QByteArray, sent);
+    Rig rig;
+    QSignalSpy selected(rig.page.get(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB);
+    click(rig.page->findChild<QWidget *>(button));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), code);
+    QCOMPARE(rig.page->keyboardModeCode(), code);
+    QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), label);
+    QVERIFY(rig.page->findChild<CustomButton *>(button)->isCheckedStatus());
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000);
+    const QByteArray report = rig.received(0x06).at(0);
+    QCOMPARE(report.left(6).toHex(), QByteArray("01060000000e"));
+    QCOMPARE(recordBytes(report).toHex(), sent.toHex());
+    QCOMPARE(report.mid(18, 44), QByteArray(44, '\0'));
+    // The record is in the profile and marked in use.
+    const colorInfoData stored = rig.stored(0, code);
+    QCOMPARE(stored.modeCode, code);
+    QCOMPARE(stored.brightness - 1, int(quint8(sent.at(1))));
+    QCOMPARE(CDrovikXML_SelectProFileMouseLightTypeUsingIndex(local(rig.file).constData(), "1", 0), code);
+}
+
+void TestLightsConfigPage::expanderSelectsMusic()
+{
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_CustomLed"));
+    QCOMPARE(rig.page->keyboardModeCode(), 100);
+    QVERIFY(!rig.child<QWidget>("frame_LightsExpand")->isHidden());
+    QVERIFY(rig.child<CustomButton>("toolButton_CustomLed")->isCheckedStatus());
+    QVERIFY(rig.child<CustomButton>("toolButton_MusicalRhythm")->isCheckedStatus());
+    QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QStringLiteral("Musical Rhythm"));
+    // Desktop colour shows its own settings page, and the expander stays
+    // marked with it.
+    click(rig.child<QWidget>("toolButton_ExpandCollectDesktopColor"));
+    QCOMPARE(pagetest::shownPage(*rig.page, "stackedWidget_LightSetingAbout"), QStringLiteral("page_DesktopColor"));
+    QVERIFY(rig.child<CustomButton>("toolButton_CustomLed")->isCheckedStatus());
+    QVERIFY(!rig.child<CustomButton>("toolButton_MusicalRhythm")->isCheckedStatus());
+    QVERIFY(rig.page->isCollectingScreenColour());
+    click(rig.child<QWidget>("toolButton_Wave"));
+    QVERIFY(!rig.page->isCollectingScreenColour());
+    QVERIFY(rig.child<QWidget>("frame_LightsExpand")->isHidden());
+}
+
+void TestLightsConfigPage::buttonsFollowTheKeyboardsModes()
+{
+    Rig rig(false);
+    rig.page->setSupportedLightModes(modes({0, 1, 2, 13, 100}), modes({}));
+    auto hidden = [&](const char *name) { return rig.child<QWidget>(name)->isHidden(); };
+    QVERIFY(!hidden("toolButton_Static") && !hidden("toolButton_Breath") && !hidden("toolButton_Wave"));
+    QVERIFY(hidden("toolButton_Neon") && hidden("toolButton_Radar") && hidden("toolButton_Snack"));
+    QVERIFY(hidden("toolButton_MouseDPI")); // never offered
+    // Custom and the expanded effects keep their place.
+    QVERIFY(!hidden("toolButton_ExpandCustomLight") && !hidden("toolButton_CustomLed"));
+    QVERIFY(!hidden("toolButton_MusicalRhythm"));
+    // No side light: no switch, and the switch tells so.
+    QVERIFY(hidden("frame_B"));
+    rig.page->on_toolButton_LightSelectTypeChanged_clicked();
+    QCOMPARE(rig.toasts, QStringList{QStringLiteral("The device has no atmosphere lamp")});
+    QVERIFY(rig.page->isKeyboardShown());
+
+    rig.page->setSupportedLightModes(modes({2}), modes({0, 3}));
+    QVERIFY(!hidden("frame_B"));
+    QVERIFY(!hidden("toolButton_SideStatic") && !hidden("toolButton_SideCollision"));
+    QVERIFY(hidden("toolButton_SideWave") && hidden("toolButton_SideClose"));
+}
+
+void TestLightsConfigPage::controlsFollowTheEffect_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("speed");
+    QTest::addColumn<bool>("colours");
+    QTest::addColumn<QStringList>("directions");
+    QTest::newRow("Static") << "toolButton_Static" << false << false << QStringList{};
+    QTest::newRow("Radar") << "toolButton_Radar" << true << true << QStringList{"pushButton_CW", "pushButton_UnCW"};
+    QTest::newRow("Wave") << "toolButton_Wave" << true << true
+                          << QStringList{"pushButton_Left", "pushButton_Right", "pushButton_Up", "pushButton_Down",
+                                         "pushButton_Gather", "pushButton_Dispersion"};
+    QTest::newRow("Speed Respond") << "toolButton_SpeedRespond" << false << true
+                                   << QStringList{"pushButton_Up", "pushButton_Down"};
+    QTest::newRow("Custom") << "toolButton_ExpandCustomLight" << false << false << QStringList{};
+}
+
+void TestLightsConfigPage::controlsFollowTheEffect()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, speed);
+    QFETCH(bool, colours);
+    QFETCH(QStringList, directions);
+    Rig rig(false);
+    click(rig.page->findChild<QWidget *>(button));
+    QCOMPARE(!rig.child<QWidget>("frame_Speed")->isHidden(), speed);
+    QCOMPARE(!rig.child<QWidget>("frame_25")->isHidden(), colours);
+    QCOMPARE(!rig.child<QWidget>("frame_23")->isHidden(), colours);
+    QCOMPARE(!rig.child<QWidget>("frame_DirectionMain")->isHidden(), !directions.isEmpty());
+    for (const char *name : {"pushButton_Left", "pushButton_Right", "pushButton_Up", "pushButton_Down",
+                             "pushButton_Gather", "pushButton_Dispersion", "pushButton_CW", "pushButton_UnCW"})
+        QCOMPARE(!rig.child<QWidget>(name)->isHidden(), directions.contains(QLatin1String(name)));
+    QVERIFY(!rig.child<QWidget>("frame_Brightness")->isHidden());
+}
+
+void TestLightsConfigPage::sideLightSwitch()
+{
+    Rig rig;
+    rig.page->reloadProfileLightMode();
+    rig.page->on_toolButton_LightSelectTypeChanged_clicked();
+    QVERIFY(!rig.page->isKeyboardShown());
+    QCOMPARE(pagetest::shownPage(*rig.page, "stackedWidget"), QStringLiteral("page_SideLightMode"));
+    QSignalSpy side(rig.page.get(), &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side);
+    click(rig.child<QWidget>("toolButton_SideCollision"));
+    QCOMPARE(side.count(), 1);
+    QCOMPARE(side.at(0).at(0).toInt(), 3);
+    QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QStringLiteral("Collision"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x07).size(), 1, 20000);
+    QCOMPARE(rig.received(0x07).at(0).mid(5, 2).toHex(), QByteArray("0d03"));
+    // Close hides every control but colour 1; the report carries all fields.
+    click(rig.child<QWidget>("toolButton_SideClose"));
+    QVERIFY(rig.child<QWidget>("frame_Brightness")->isHidden() && rig.child<QWidget>("frame_Speed")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x07).size(), 2, 20000);
+    QCOMPARE(recordBytes(rig.received(0x07).at(1)).toHex(), QByteArray("050202ff0000000000000100"));
+    // The language changes: the side effect keeps its name.
+    rig.page->updateLanguageTexts();
+    QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QStringLiteral("Close"));
+    rig.page->on_toolButton_LightSelectTypeChanged_clicked();
+    QVERIFY(rig.page->isKeyboardShown());
+}
+
+// ---- drags ------------------------------------------------------------------------------------
+
+void TestLightsConfigPage::sliderDragIsStoredOnceAndSentOncePerFrame()
+{
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_Breath"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000);
+    const int writesBefore = rig.writes;
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    sliderCustomWidget *slider = rig.page->brightnessSlider();
+    const QList<int> ticks = slider->tickPositions();
+    QCOMPARE(ticks.size(), 6);
+
+    // A hundred moves over the steps, the frame clock standing still: the
+    // first step goes out at once, nothing else until the frame ends.
+    mouse(slider, QEvent::MouseButtonPress, QPoint(ticks.at(0), 20));
+    for (int move = 0; move < 100; ++move)
+        mouse(slider, QEvent::MouseMove, QPoint(ticks.at(move % ticks.size()), 20));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 2);
+    QCOMPARE(rig.writes, writesBefore);
+    // The frame ends: the latest step goes out, once.
+    rig.clock->advance(DLightsConfigPage::kFrameMs);
+    QCOMPARE(changed.count(), 2);
+    rig.clock->advance(DLightsConfigPage::kFrameMs);
+    QCOMPARE(changed.count(), 2);
+    // The last position, then let go: stored once, and sent.
+    mouse(slider, QEvent::MouseMove, QPoint(ticks.at(4), 20));
+    mouse(slider, QEvent::MouseButtonRelease, QPoint(ticks.at(4), 20));
+    QCOMPARE(rig.writes, writesBefore + 1);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(rig.stored(0, 1).brightness, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 4, 20000);
+    QCOMPARE(quint8(rig.received(0x06).last().at(7)), quint8(4));
+    rig.clock->advance(10 * DLightsConfigPage::kFrameMs);
+    QCOMPARE(changed.count(), 3);
+}
+
+void TestLightsConfigPage::sliderClickWithoutChange()
+{
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Breath")); // brightness 3: step 2
+    const int writesBefore = rig.writes;
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    sliderCustomWidget *slider = rig.page->speedSlider();
+    const int step2 = slider->tickPositions().at(2);
+    mouse(slider, QEvent::MouseButtonPress, QPoint(step2, 20));
+    mouse(slider, QEvent::MouseButtonRelease, QPoint(step2, 20));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(rig.writes, writesBefore);
+    // A step set without a drag (the keyboard's own) is stored and sent.
+    rig.page->onBackCurrentPositionNum_Speed(0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 3);
+    QCOMPARE(rig.stored(0, 1).speed, 1);
+}
+
+void TestLightsConfigPage::wheelDragIsStoredWhenLetGo()
+{
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_Breath"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000);
+    const int writesBefore = rig.writes;
+    SVColorArea *wheel = rig.page->colorWheel();
+    // Pick a colour in the disc, then turn the ring half way.
+    mouse(wheel, QEvent::MouseButtonPress, QPoint(60, 30));
+    mouse(wheel, QEvent::MouseButtonRelease, QPoint(60, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 2, 20000);
+    QCOMPARE(rig.writes, writesBefore + 1);
+    const colorInfoData picked = rig.stored(0, 1);
+    const QColor pickedColour(picked.color1R, picked.color1G, picked.color1B);
+    QVERIFY(pickedColour != QColor(255, 0, 0));
+
+    mouse(wheel, QEvent::MouseButtonPress, QPoint(114, 59));
+    for (int y = 59; y < 115; ++y)
+        mouse(wheel, QEvent::MouseMove, QPoint(114 - (y - 59), y));
+    mouse(wheel, QEvent::MouseMove, QPoint(59, 115)); // the bottom: position 50
+    QCOMPARE(rig.writes, writesBefore + 1);
+    QCOMPARE(rig.received(0x06).size(), 2);
+    mouse(wheel, QEvent::MouseButtonRelease, QPoint(59, 115));
+    QCOMPARE(rig.writes, writesBefore + 2);
+    const colorInfoData turned = rig.stored(0, 1);
+    const QColor expected = colorWheel::atRingPosition(pickedColour, 50);
+    QCOMPARE(QColor(turned.color1R, turned.color1G, turned.color1B).rgb(), expected.rgb());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 3, 20000);
+}
+
+// ---- colours --------------------------------------------------------------------------------
+
+void TestLightsConfigPage::colourEditsTakeOnly0To255_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("red");
+    QTest::newRow("77") << "77" << "77" << 77;
+    QTest::newRow("0") << "0" << "0" << 0;
+    QTest::newRow("256 goes back") << "256" << "255" << 255;
+    QTest::newRow("negative goes back") << "-5" << "255" << 255;
+    QTest::newRow("letters go back") << "x1" << "255" << 255;
+    QTest::newRow("emptied: waits") << "" << "" << 255;
+}
+
+void TestLightsConfigPage::colourEditsTakeOnly0To255()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, red);
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Breath")); // colour 1 red
+    auto *edit = rig.child<QLineEdit>("lineEdit_R");
+    edit->setText(typed);
+    emit edit->textEdited(typed);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(rig.stored(0, 1).color1R, red);
+    QCOMPARE(rig.page->colorInfo().color1R, red);
+    QCOMPARE(rig.stored(0, 1).color1G, 0);
+}
+
+void TestLightsConfigPage::failedStoreIsShownAndReloaded()
+{
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Breath"));
+    QCOMPARE(rig.stored(0, 1).direction, 0);
+    Rig::failWrites();
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    rig.page->onColorItemSelcSignal(QColor(0, 0, 255));
+    QCOMPARE(rig.toasts, QStringList{QStringLiteral("The light setting could not be saved")});
+    // The page and the engine go on with what the profile holds.
+    QCOMPARE(rig.page->colorInfo().color1B, 0);
+    QCOMPARE(rig.page->colorInfo().color1R, 255);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).value<colorInfoData>().color1R, 255);
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_B")->text(), QStringLiteral("0"));
+    DrovikXml::setBeforeCommitHookForTesting(nullptr);
+}
+
+// ---- custom lights ---------------------------------------------------------------------------
+
+void TestLightsConfigPage::brokenSlotsAreRepairedOnLoad()
+{
+    // Two schemes on slot 0, a scheme out of use that names slot 1, none
+    // in slot 1.
+    Rig rig(false, {"-", "U0", "U0", "-1", "-"});
+    QSignalSpy current(rig.page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged);
+    click(rig.child<QWidget>("toolButton_ExpandCustomLight"));
+    QCOMPARE(rig.page->customLightItems().size(), 5);
+    QStringList stored;
+    for (const customLightNodeInfo &node : rig.schemes())
+        stored << QStringLiteral("%1 %2").arg(QLatin1String(node.usingStatus)).arg(node.usingFlagIndex);
+    QCOMPARE(stored, (QStringList{"Using 1", "Using 0", "UnUsing -1", "UnUsing -1", "UnUsing -1"}));
+    QVERIFY(rig.page->customLightItems().at(0)->isUsingChecked());
+    QVERIFY(!rig.page->customLightItems().at(2)->isUsingChecked());
+    // The Custom effect opens on the scheme in slot 0.
+    QCOMPARE(rig.page->currentCustomLightIndex(), 1);
+    QVERIFY(current.count() >= 1);
+    QCOMPARE(current.last().at(0).toInt(), 0);
+    QCOMPARE(current.last().at(1).toString(), QStringLiteral("1"));
+
+    // A profile without schemes: no current scheme, nothing to store into.
+    Rig empty(false, {});
+    click(empty.child<QWidget>("toolButton_ExpandCustomLight"));
+    QVERIFY(empty.page->customLightItems().isEmpty());
+    QCOMPARE(empty.page->currentCustomLightIndex(), -1);
+    empty.page->resendCustomLightConfig();
+}
+
+void TestLightsConfigPage::checkingASchemeTakesTheSlot()
+{
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_ExpandCustomLight"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000); // the effect's own report
+    QList<DCustomLightListItem *> rows = rig.page->customLightItems();
+    QCOMPARE(rows.size(), 5);
+    // The scheme in slot 1 becomes current, then the fourth scheme takes
+    // its slot.
+    QSignalSpy current(rig.page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged);
+    QTest::mouseClick(rows.at(1), Qt::LeftButton, {}, QPoint(100, 10));
+    QCOMPARE(rig.page->usingCustomIndex(), 1);
+    QCOMPARE(current.count(), 1);
+    const int before08 = rig.received(0x08).size();
+    const int before06 = rig.received(0x06).size();
+    auto *box = rows.at(3)->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QStringList stored;
+    for (const customLightNodeInfo &node : rig.schemes())
+        stored << QStringLiteral("%1 %2").arg(QLatin1String(node.usingStatus)).arg(node.usingFlagIndex);
+    QCOMPARE(stored, (QStringList{"Using 0", "UnUsing -1", "UnUsing -1", "Using 1", "UnUsing -1"}));
+    QVERIFY(!rows.at(1)->isUsingChecked());
+    QCOMPARE(current.last().at(0).toInt(), 1);
+    QCOMPARE(current.last().at(1).toString(), QStringLiteral("3"));
+    // Eight per-key reports into slot 1, and the light-mode report 5 ms
+    // later, without time bytes.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x08).size(), before08 + 8, 20000);
+    const QList<QByteArray> packets = rig.received(0x08).mid(before08);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(int(packets.at(i).at(2)), 1);
+        QCOMPARE(int(packets.at(i).at(4)), i);
+        QCOMPARE(int(packets.at(i).at(5)), i < 7 ? 54 : 18);
+    }
+    QCOMPARE(rig.received(0x06).size(), before06);
+    rig.clock->advance(DLightsConfigPage::kCustomModeReportDelayMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), before06 + 1, 20000);
+    QCOMPARE(rig.received(0x06).last().right(2), QByteArray(2, '\0'));
+    QCOMPARE(int(rig.received(0x06).last().at(6)), 10);
+
+    // A checked box cannot be unchecked.
+    auto *own = rows.at(0)->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+    QTest::mouseClick(own, Qt::LeftButton, {}, own->rect().center());
+    QVERIFY(own->isChecked());
+}
+
+void TestLightsConfigPage::namesArePlainTextAndRenameChecksTheStore()
+{
+    Rig rig(false, {"U0", "U1", "-"}, {"<b>bold</b>", "<img src=x>", "Custom 3"});
+    click(rig.child<QWidget>("toolButton_ExpandCustomLight"));
+    DCustomLightListItem *row = rig.page->customLightItems().at(0);
+    auto *name = row->findChild<QLabel *>(QStringLiteral("label_CustomItemName"));
+    QCOMPARE(name->textFormat(), Qt::PlainText);
+    QCOMPARE(name->text(), QStringLiteral("<b>bold</b>"));
+
+    QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(100, 10));
+    QVERIFY(row->isEditingName());
+    auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_CustomItemName"));
+    edit->clear();
+    row->on_pushButton_Save_clicked();
+    QCOMPARE(rig.toasts.last(), QStringLiteral("Custom light name can't be empty"));
+    QVERIFY(row->isEditingName());
+
+    edit->setText(QStringLiteral("   "));
+    Rig::failWrites();
+    row->on_pushButton_Save_clicked();
+    QCOMPARE(rig.toasts.last(), QStringLiteral("Modify custom light name failed"));
+    QVERIFY(row->isEditingName());
+    QCOMPARE(QString::fromUtf8(rig.schemes().at(0).name), QStringLiteral("<b>bold</b>"));
+    DrovikXml::setBeforeCommitHookForTesting(nullptr);
+
+    row->on_pushButton_Save_clicked(); // blanks are a name
+    QCOMPARE(rig.toasts.last(), QStringLiteral("Modify custom light name successful"));
+    QVERIFY(!row->isEditingName());
+    QCOMPARE(row->shownName(), QStringLiteral("   "));
+    QCOMPARE(QString::fromUtf8(rig.schemes().at(0).name), QStringLiteral("   "));
+}
+
+// ---- hardware sensing --------------------------------------------------------------------------
+
+void TestLightsConfigPage::sensingRangesAreCheckedAndKeptOverALanguageChange()
+{
+    Rig rig(false);
+    const hardwareSensingInfoData mine{2, 10, 40, 0, 255, 0, 41, 70, 255, 128, 0, 71, 90, 255, 0, 0};
+    QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(local(rig.file).constData(), "1", mine));
+    click(rig.child<QWidget>("toolButton_ExpandHardwareSensing"));
+    QCOMPARE(pagetest::shownPage(*rig.page, "stackedWidget_LightSetingAbout"),
+             QStringLiteral("page_HardwareSensingColor"));
+    QCOMPARE(rig.child<QComboBox>("comboBox_HardwareSensingType")->currentIndex(), 1);
+    auto *normalEnd = rig.child<QLineEdit>("lineEdit_NormalRangeEnd");
+    QCOMPARE(normalEnd->text(), QStringLiteral("40"));
+    QVERIFY(rig.toasts.isEmpty()); // loading stores nothing
+
+    auto edited = [&](QLineEdit *edit, const QString &text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+    };
+    edited(normalEnd, QStringLiteral("41"));
+    QCOMPARE(rig.toasts.last(), QStringLiteral("Invalid value"));
+    edited(normalEnd, QStringLiteral("39"));
+    QCOMPARE(rig.toasts.last(), QStringLiteral("Operate successful"));
+    hardwareSensingInfoData stored{};
+    QVERIFY(CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(local(rig.file).constData(), "1", &stored));
+    QCOMPARE(stored.normalRangeEnd, 39);
+
+    // A store that fails says so, and shows what the profile holds.
+    Rig::failWrites();
+    edited(rig.child<QLineEdit>("lineEdit_RedRangeEnd"), QStringLiteral("100"));
+    QCOMPARE(rig.toasts.last(), QStringLiteral("The light setting could not be saved"));
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_RedRangeEnd")->text(), QStringLiteral("90"));
+    QCOMPARE(rig.page->hardwareSensingRecord().redRangeEnd, 90);
+    DrovikXml::setBeforeCommitHookForTesting(nullptr);
+
+    // The form's own numbers do not replace the profile's on a language
+    // change.
+    const int toasts = rig.toasts.size();
+    rig.page->updateLanguageTexts();
+    QCOMPARE(normalEnd->text(), QStringLiteral("39"));
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_NormalRangeStart")->text(), QStringLiteral("10"));
+    QVERIFY(CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(local(rig.file).constData(), "1", &stored));
+    QCOMPARE(stored.normalRangeStart, 10);
+    QCOMPARE(rig.toasts.size(), toasts);
+    QCOMPARE(rig.child<QComboBox>("comboBox_HardwareSensingType")->currentIndex(), 1);
+}
+
+void TestLightsConfigPage::sensorValueColoursTheKeys()
+{
+    Rig rig;
+    // CPU load, 0 to 40 green, 41 to 70 orange, 71 to 100 red.
+    const hardwareSensingInfoData mine{2, 0, 40, 0, 255, 0, 41, 70, 255, 128, 0, 71, 100, 255, 0, 0};
+    QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(local(rig.file).constData(), "1", mine));
+    click(rig.child<QWidget>("toolButton_ExpandHardwareSensing"));
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    auto sweep = [&](float cpuLoad) {
+        const float values[13] = {50.0f, cpuLoad, 3000.0f, 0, 0, 60.0f, 10.0f, 0, 0, 0, 0, 0, 0};
+        DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values);
+    };
+    sweep(80.0f);
+    QCOMPARE(changed.count(), 1);
+    const colorInfoData high = changed.at(0).at(1).value<colorInfoData>();
+    QCOMPARE(QColor(high.color1R, high.color1G, high.color1B), QColor(255, 0, 0));
+    QCOMPARE(high.modeCode, 102);
+    // An idle processor (0 %) is in the lowest range: the keys turn green.
+    sweep(0.0f);
+    QCOMPARE(changed.count(), 2);
+    const colorInfoData idle = changed.at(1).at(1).value<colorInfoData>();
+    QCOMPARE(QColor(idle.color1R, idle.color1G, idle.color1B), QColor(0, 255, 0));
+    // Nothing is stored per sweep.
+    const int writes = rig.writes;
+    sweep(50.0f);
+    QCOMPARE(rig.writes, writes);
+    // Another effect: the sensors no longer colour the keys.
+    click(rig.child<QWidget>("toolButton_Wave"));
+    changed.clear();
+    sweep(90.0f);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestLightsConfigPage::sensingBackFromTheSideLightUsesTheProfilesRanges()
+{
+    Rig rig;
+    // The profile's keyboard light is hardware sensing on CPU load, 10 to
+    // 40 blue; the page has not shown it yet.
+    const hardwareSensingInfoData mine{2, 10, 40, 0, 0, 255, 41, 70, 255, 128, 0, 71, 100, 255, 0, 0};
+    const QByteArray file = local(rig.file);
+    QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(file.constData(), "1", mine));
+    click(rig.child<QWidget>("toolButton_LightSelectTypeChanged")); // to the side light
+    QVERIFY(!rig.page->isKeyboardShown());
+    QCOMPARE(CDrovikXML_ModifyProFileMouseLightUsingIndex(file.constData(), "1", 0, 102), 0);
+    click(rig.child<QWidget>("toolButton_LightSelectTypeChanged")); // back: hardware sensing
+    QCOMPARE(rig.page->keyboardModeCode(), 102);
+    QCOMPARE(pagetest::shownPage(*rig.page, "stackedWidget_LightSetingAbout"),
+             QStringLiteral("page_HardwareSensingColor"));
+    // The profile's ranges are shown, and they colour the keys.
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_NormalRangeStart")->text(), QStringLiteral("10"));
+    QCOMPARE(rig.child<QComboBox>("comboBox_HardwareSensingType")->currentIndex(), 1);
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    const float values[13] = {0, 20.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values);
+    QCOMPARE(changed.count(), 1);
+    const colorInfoData keys = changed.at(0).at(1).value<colorInfoData>();
+    QCOMPARE(QColor(keys.color1R, keys.color1G, keys.color1B), QColor(0, 0, 255));
+}
+
+// ---- screen area ---------------------------------------------------------------------------
+
+void TestLightsConfigPage::screenAreaIsInLogicalPixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ordinary screen") << qreal(1.0);
+    QTest::newRow("screen at twice the pixels") << qreal(2.0);
+    QTest::newRow("screen at one and a half") << qreal(1.5);
+}
+
+void TestLightsConfigPage::screenAreaIsInLogicalPixels()
+{
+    // A 1920 x 1080 desktop grabbed at the screen's pixel ratio: the area
+    // the engine samples is in the desktop's own (logical) coordinates,
+    // mapped once, whatever the grab's pixel count.
+    QFETCH(qreal, ratio);
+    DPluginWidget picker;
+    picker.resize(480, 270);
+    QPixmap shot(qRound(1920 * ratio), qRound(1080 * ratio));
+    shot.fill(Qt::darkBlue);
+    shot.setDevicePixelRatio(ratio);
+    QVERIFY(picker.setScreenPixmap(shot, 600, 200));
+    const QRect area = picker.screenArea();
+    QVERIFY2(qAbs(area.width() - 600) <= 4 && qAbs(area.height() - 200) <= 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height())));
+    QVERIFY2(qAbs(area.center().x() - 960) <= 4 && qAbs(area.center().y() - 540) <= 4,
+             qPrintable(QStringLiteral("centre %1, %2").arg(area.center().x()).arg(area.center().y())));
+    // Moved to the picture's bottom right corner: still inside the desktop.
+    const QRect inPicture = picker.getSelectArea();
+    picker.setSelectArea(480 - inPicture.width(), 270 - inPicture.height(), inPicture.width(), inPicture.height());
+    QVERIFY(QRect(0, 0, 1920, 1080).contains(picker.screenArea()));
+    QVERIFY(picker.screenArea().right() >= 1920 - 5);
+}
+
+// ---- theme ------------------------------------------------------------------------------------
+
+void TestLightsConfigPage::pageFollowsTheTheme()
+{
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Wave"));
+    // A colour of the user's shown before a theme change.
+    rig.page->onColorItemSelcSignal(QColor(12, 34, 56));
+    DDataManager *data = pagetest::dataManager();
+    for (int index : {1, 0}) {
+        data->setThemeIndex(index);
+        const themeColorInfo theme = data->getThemeColorInfo();
+        rig.page->updateThemeStyle();
+        auto rgb = [](const QString &colour) { return QStringLiteral("rgb(%1)").arg(colour); };
+        QVERIFY(rig.child<QLabel>("label_24")->styleSheet().contains(rgb(theme.TextDefaultColor)));
+        const QString mode = rig.child<QLabel>("label_LightMode")->styleSheet();
+        QVERIFY(mode.contains(rgb(theme.TextCheckedColor)) && mode.contains(rgb(theme.DeviceBorderColor)));
+        QVERIFY(rig.child<QLabel>("label_Color01")->styleSheet().contains(rgb(theme.TextCheckedColor)));
+        // The colour buttons keep the colours they show and take the
+        // theme's borders.
+        const QString top = rig.child<QPushButton>("pushButton_TopColor")->styleSheet();
+        QVERIFY2(top.contains(QStringLiteral("rgb(12, 34, 56)")) && top.contains(rgb(theme.DeviceBorderColor))
+                     && top.contains(rgb(theme.TextCheckedColor)),
+                 qPrintable(top));
+        const QString low = rig.child<QPushButton>("pushButton_LowColor")->styleSheet();
+        QVERIFY2(low.contains(rgb(theme.DeviceBorderColor)), qPrintable(low));
+        const QString edit = rig.child<QLineEdit>("lineEdit_RedRangeEnd")->styleSheet();
+        QVERIFY(edit.contains(rgb(theme.DeviceRightBgColor)) && edit.contains(rgb(theme.TextCheckedColor)));
+        QVERIFY(rig.child<QComboBox>("comboBox_HardwareSensingType")->styleSheet().contains(rgb(theme.TextDefaultColor)));
+    }
+    // The colour chosen before is still the effect's.
+    QCOMPARE(rig.page->colorInfo().color1R, 12);
+}
+
+TAVRIN_TEST_MAIN(TestLightsConfigPage)
+#include "tst_dlightsconfigpage.moc"
