@@ -161,7 +161,7 @@ private slots:
         sim::KeyboardConfig config;
         config.model = "KBM002HERGB";
         sim::addKeyboard(config);
-        auto window = makeWindow(realTable(), false, 0, [](DMainWidgetServices &services) {
+        auto window = makeWindow(sdkTable(), false, 0, [](DMainWidgetServices &services) {
             services.onlineUpdate.internetConnected = [] { return true; };
         });
         DMainWidget *w = window->widget.get();
