@@ -110,8 +110,9 @@ void DSeniorKeysBindingPage::takeChosenFromList()
 
 void DSeniorKeysBindingPage::onComboxActivated(int index)
 {
-    Q_UNUSED(index)
-    takeChosenFromList(); // stored by OK
+    // The entry the user chose; stored by OK.
+    if (index >= 0 && index < m_list->count())
+        m_chosenId = m_list->itemData(index).toInt();
 }
 
 void DSeniorKeysBindingPage::on_pushButton_OK_clicked()
