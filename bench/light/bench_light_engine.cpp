@@ -103,13 +103,13 @@ double cpuPerSecond(int seconds)
 // The child process that plays the tone: its CPU is not the engine's.
 int playTone(const char *sink)
 {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = 44100;
-    spec.channels = 2;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = 44100;
+    sampleFormat.channels = 2;
     int error = 0;
     pa_simple *stream = pa_simple_new(nullptr, "tavrin bench", PA_STREAM_PLAYBACK, *sink ? sink : nullptr, "tone",
-                                      &spec, nullptr, nullptr, &error);
+                                      &sampleFormat, nullptr, nullptr, &error);
     if (!stream)
         return 1;
     qint16 frames[441 * 2];

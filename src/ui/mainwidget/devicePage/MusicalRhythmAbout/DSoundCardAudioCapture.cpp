@@ -181,11 +181,11 @@ int DSoundCardAudioCapture::startCapture()
     }
     const QByteArray source = (sink + QStringLiteral(".monitor")).toUtf8();
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = kSampleRate;
-    spec.channels = kChannels;
-    m_stream = pa_stream_new(m_context, "music rhythm", &spec, nullptr);
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = kSampleRate;
+    sampleFormat.channels = kChannels;
+    m_stream = pa_stream_new(m_context, "music rhythm", &sampleFormat, nullptr);
     if (!m_stream) {
         pa_threaded_mainloop_unlock(m_mainloop);
         return fail(QStringLiteral("cannot create the record stream"));
@@ -197,7 +197,7 @@ int DSoundCardAudioCapture::startCapture()
     attr.tlength = uint32_t(-1);
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(kPacketMs) * PA_USEC_PER_MSEC, &spec));
+    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(kPacketMs) * PA_USEC_PER_MSEC, &sampleFormat));
     // A stream that loses its source fails (and is restarted on the new
     // default) rather than being moved by the server.
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
