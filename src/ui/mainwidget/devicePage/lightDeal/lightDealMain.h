@@ -26,7 +26,7 @@
 // While only the preview needs the effect frames, they are computed in the
 // paint tick's wake-ups (as many steps as their own interval gives).
 
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightColorRules.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
 
 #include <QMutex>
 #include <QMutexLocker>
