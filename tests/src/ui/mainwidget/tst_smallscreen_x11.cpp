@@ -141,7 +141,7 @@ void TestSmallScreen::windowFitsTheFreeArea()
                                              .arg(w->frameGeometry().height())),
                               10000);
 
-    QTest::qWait(0);
+    QCoreApplication::processEvents(); // the last paint reaches the screen before the grab
     const QImage shot = w->screen()->grabWindow(0).toImage();
     const QString size = qEnvironmentVariable(kScreenVariable);
     QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-%2.png").arg(size, QString::fromLatin1(model)))));

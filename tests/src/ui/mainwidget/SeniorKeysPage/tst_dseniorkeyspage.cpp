@@ -106,12 +106,8 @@ DSeniorKeysPage *TestDSeniorKeysPage::open()
 {
     m_page = new DSeniorKeysPage;
     m_page->show();
-    QElapsedTimer waited;
-    waited.start();
     // The editor loads its picker, grid and list after it is shown.
-    while (!m_page->keyPicker() && waited.elapsed() < 20000)
-        QTest::qWait(10);
-    if (!m_page->keyPicker())
+    if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, 20000))
         qFatal("the advanced-key editor did not load");
     return m_page;
 }

@@ -91,12 +91,8 @@ DSnapTapPage *TestDSnapTapPage::open()
 {
     m_page = new DSnapTapPage;
     m_page->show();
-    QElapsedTimer waited;
-    waited.start();
     // The editor loads its picker and list after it is shown.
-    while (!m_page->keyPicker() && waited.elapsed() < 20000)
-        QTest::qWait(10);
-    if (!m_page->keyPicker())
+    if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, 20000))
         qFatal("the Snap Tap editor did not load");
     return m_page;
 }

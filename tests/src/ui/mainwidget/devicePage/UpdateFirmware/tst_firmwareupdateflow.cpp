@@ -275,7 +275,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((CDrovikHid_GetBootLoaderList(loaders), !loaders.isEmpty()), 20000);
         m_flow->bootLoaderArrived(QString::fromLatin1(loaders.at(0).hidPath));
         m_clock->advance(DFirmwareUpdateFlow::kSessionDeadlineMs);
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_flow->isArmed());
         const auto keyboard = sim::keyboard(path);
         QCOMPARE(reportsWithCode(*keyboard, 0xB0), 0);
         QCOMPARE(keyboard->state().flashesDone, 0);

@@ -109,6 +109,8 @@ private:
         }
         int write(const unsigned char *data, size_t length) override
         {
+            // A slow device, so that reports are still queued when the last
+            // acknowledgement comes; the verdict waits on the transport, not on this.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return m_keyboard->write(m_session, data, length);
         }

@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
 #include "ui/mainwidget/devicePage/lightDeal/musicRhythm.h"
 
 #include <QSignalSpy>
