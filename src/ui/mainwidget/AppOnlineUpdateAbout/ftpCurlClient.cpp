@@ -257,7 +257,9 @@ bool ftpCurlClient::downloadFile(const QByteArray &remotePath, const QString &lo
     request.maxBytes = maxBytes;
     m_transferredBytes = 0;
     bool ok = perform(request);
-    if (ok && !file.commit()) {
+    // commit() alone would not notice that the last buffered write failed
+    // (a full disk), so the flush is checked first.
+    if (ok && (!file.flush() || !file.commit())) {
         m_lastError = QStringLiteral("the local file could not be written: %1").arg(file.errorString());
         ok = false;
     }

@@ -6,12 +6,12 @@
 // the library changes otherwise.
 
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "util/saveFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
 {
@@ -33,10 +33,10 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         && !m_services.askYesNo(this, tr("Tip"),
                                 tr("The file \"%1\" exists already. Replace it?").arg(QFileInfo(path).fileName())))
         return;
-    QSaveFile file(path);
     const QByteArray data = macroRules::writeMacroFile(strMacroIndex.toInt(), strMacroName, events);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        qDebug() << "Export of macro" << strMacroIndex << "to" << path << "failed:" << file.errorString();
+    QString error;
+    if (!saveFileContent(path, data, &error)) {
+        qDebug() << "Export of macro" << strMacroIndex << "to" << path << "failed:" << error;
         showNotice(tr("Export failed: the file cannot be written"));
         return;
     }
