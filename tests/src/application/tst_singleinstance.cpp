@@ -5,7 +5,6 @@
 #include "singleApplication/InstanceLock.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QFile>
 #include <QProcess>
@@ -129,17 +128,13 @@ QProcess *TestSingleInstance::startCopy(const QStringList &args, const QProcessE
 
 bool TestSingleInstance::waitUntilListening(QProcess *copy, ino_t staleInode)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-        if (copy->state() == QProcess::NotRunning)
-            return false;
+    const auto listening = [&] {
         const ino_t inode = inodeOf(m_channel);
-        if (inode != 0 && inode != staleInode)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+        return inode != 0 && inode != staleInode;
+    };
+    if (!QTest::qWaitFor([&] { return copy->state() == QProcess::NotRunning || listening(); }, 60000))
+        return false;
+    return copy->state() != QProcess::NotRunning;
 }
 
 void TestSingleInstance::terminate(QProcess *copy)
