@@ -38,10 +38,10 @@ QString macroProblemText(onboard::MacroProblem problem, int macro, int events)
 {
     switch (problem) {
     case onboard::MacroProblem::TooManyEvents:
-        return Texts::tr("Macro %1 has %2 events, but a macro on the keyboard holds at most %3. "
-                  "Shorten the macro and download again.")
+        return Texts::tr("Macro %1 has %n events, but a macro on the keyboard holds at most %2. "
+                         "Shorten the macro and download again.",
+                         nullptr, events)
             .arg(macro)
-            .arg(events)
             .arg(onboard::kMacroMaxEvents);
     case onboard::MacroProblem::KeyCodeDoesNotFit:
         return Texts::tr("Macro %1 holds a key that the keyboard cannot play. Edit the macro and download again.")
@@ -233,12 +233,11 @@ QString overTheSlotsText(int macros, int seniorKeys)
 {
     QStringList over;
     if (macros > onboard::kMacroSlots)
-        over << Texts::tr("%1 keys are bound to macros, but the keyboard holds %2 macros.")
-                    .arg(macros)
+        over << Texts::tr("%n keys are bound to macros, but the keyboard holds %1 macros.", nullptr, macros)
                     .arg(onboard::kMacroSlots);
     if (seniorKeys > onboard::kSeniorKeySlots)
-        over << Texts::tr("%1 keys are bound to advanced keys, but the keyboard holds %2 advanced keys.")
-                    .arg(seniorKeys)
+        over << Texts::tr("%n keys are bound to advanced keys, but the keyboard holds %1 advanced keys.", nullptr,
+                          seniorKeys)
                     .arg(onboard::kSeniorKeySlots);
     if (over.isEmpty())
         return QString();
@@ -258,9 +257,9 @@ bool snapTapTable(const DDevicePageDownloadRequest &request, QByteArray *entries
         return false;
     }
     if (int(pairs.size()) > onboard::kSnapTapEntries)
-        plan->notices << Texts::tr("Only the first %1 Snap Tap pairs fit on the keyboard; %2 were not sent.")
-                             .arg(onboard::kSnapTapEntries)
-                             .arg(int(pairs.size()) - onboard::kSnapTapEntries);
+        plan->notices << Texts::tr("Only the first %1 Snap Tap pairs fit on the keyboard; %n were not sent.", nullptr,
+                                   int(pairs.size()) - onboard::kSnapTapEntries)
+                             .arg(onboard::kSnapTapEntries);
     bool fits = true;
     *entries = onboard::snapTapEntries(pairs, &fits);
     if (!fits) {

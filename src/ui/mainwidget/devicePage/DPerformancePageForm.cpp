@@ -167,7 +167,7 @@ void DPerformancePage::setupUi(QWidget *page)
 
 void DPerformancePage::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(tr("DPerformancePage"));
+    page->setWindowTitle(QStringLiteral("DPerformancePage"));
     label->setText(tr("If Win Lock is on:"));
     checkBox_disableWindowsKey->setText(tr("Disable Windows key"));
     checkBox_disableSHIFT_TAB->setText(tr("Disable SHIFT+TAB"));

@@ -614,7 +614,7 @@ void DTriggerSettingPage::setupUi(QWidget *page)
 
 void DTriggerSettingPage::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(tr("DTriggerSettingPage"));
+    page->setWindowTitle(QStringLiteral("DTriggerSettingPage"));
     label_10->setText(tr("Function:"));
     toolButton_Travel->setText(tr("Travel"));
     toolButton_Axial->setText(tr("Axial"));
