@@ -451,6 +451,12 @@ private slots:
         closeSettings();
         QVERIFY(saveShot(w, QStringLiteral("main-window-arabic")));
 
+        // A language whose file does not load changes nothing, its
+        // direction neither.
+        QVERIFY(chooseLanguage(QStringLiteral("Polski")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+
         QVERIFY(chooseLanguage(QStringLiteral("Deutsch")));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
