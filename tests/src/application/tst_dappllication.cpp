@@ -100,8 +100,12 @@ void TestDAppllication::initTestCase()
 {
     // The crash report from last time: one notice, at the start.
     QTRY_VERIFY(!g_noticeTitle.isEmpty());
-    QCOMPARE(g_noticeTitle, QStringLiteral("Software exit"));
-    QCOMPARE(g_noticeText, QStringLiteral("<FONT size=3><div><b>Conflict, software out of operation!</b></div>"));
+    // In the language the program started with (English gives the words
+    // its translation file has for these texts).
+    QCOMPARE(g_noticeTitle, QObject::tr("Software exit"));
+    QCOMPARE(g_noticeText, QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                               .arg(QObject::tr("Conflict, software out of operation!")));
+    QVERIFY2(g_noticeTitle != QLatin1String("Software exit"), "the start-up language was not loaded");
     QVERIFY(takePendingCrashReport().isEmpty());
 }
 

@@ -124,8 +124,9 @@ void TestCustomKeysX11::remapCaptureTakesAKeyAndLetsTheKeyboardGo()
 
     // A click elsewhere closes the pop-up, and the keyboard is free again.
     m_page->activateWindow();
-    QTRY_VERIFY(!remap->isPopupOpen());
-    QTRY_VERIFY(keyboardIsFree());
+    // The window manager hands the focus over: slow on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!remap->isPopupOpen(), TavrinTest::scaledMs(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardIsFree(), TavrinTest::scaledMs(10000));
 }
 
 void TestCustomKeysX11::combinationCaptureTakesModifiersAndAKey()
