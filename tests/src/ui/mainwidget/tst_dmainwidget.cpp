@@ -23,6 +23,16 @@
 
 #include <algorithm>
 
+// The device page's dialogs, caught instead of shown: a modal box would wait
+// for a click nobody gives.
+struct DDevicePageTestAccess
+{
+    static void recordMessages(DDevicePage &page, QStringList *texts)
+    {
+        page.m_services.showMessage = [texts](QWidget *, const QString &, const QString &text) { *texts << text; };
+    }
+};
+
 using namespace MainWidgetTest;
 
 namespace {
@@ -338,6 +348,10 @@ void TestMainWidget::saveAnswerAfterTheEditorClosed()
     DMainWidget *w = window->widget.get();
     w->show();
     DDevicePage *page = devicePageOf(w);
+    // Without a keyboard the save may reach the page, which says why it
+    // cannot download: on a slow machine before the Escape below.
+    QStringList messages;
+    DDevicePageTestAccess::recordMessages(*page, &messages);
     emit page->sigShowSnapTapPage();
     QPointer<DSnapTapPage> snapTap = w->findChild<DSnapTapPage *>();
     QVERIFY(snapTap);

@@ -179,7 +179,7 @@ void TestMainWidgetX11::mainWindowAppears()
     const QColor title(34, 34, 58);
     QImage shot;
     QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), !shot.isNull() && QColor(shot.pixel(shot.width() / 2, 20)) == title),
-                             20000);
+                             TavrinTest::scaledMs(20000));
     QVERIFY(shot.save(screenshotPath(QStringLiteral("main-window.png"))));
     QCOMPARE(shot.size(), area.size());
     // The title bar, the body and its buttons: many colours, not one flat
@@ -197,7 +197,7 @@ void TestMainWidgetX11::mainWindowAppears()
     QImage dimmed;
     QTRY_VERIFY_WITH_TIMEOUT((dimmed = grab(), distinctColours(dimmed.copy(box)) >= 5
                                                    && QColor(dimmed.pixel(shot.width() / 2, 20)).value() < title.value()),
-                             20000);
+                             TavrinTest::scaledMs(20000));
     QVERIFY(dimmed.save(screenshotPath(QStringLiteral("settings-dialog.png"))));
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
 }
@@ -209,13 +209,13 @@ void TestMainWidgetX11::trayIconDocks()
     DMainWidget window;
     window.show();
     // Set up after the window's first frame.
-    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon *>(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon *>(), TavrinTest::scaledMs(10000));
     auto *tray = window.findChild<QSystemTrayIcon *>();
     QVERIFY(tray->isVisible());
     QVERIFY(!tray->icon().isNull());
     QCOMPARE(tray->toolTip(), window.windowTitle());
     // Docked in the tray: the icon has a place on the screen.
-    QTRY_VERIFY_WITH_TIMEOUT(!tray->geometry().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tray->geometry().isEmpty(), TavrinTest::scaledMs(10000));
 }
 
 void TestMainWidgetX11::closeWithoutTrayQuits()
