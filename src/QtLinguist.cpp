@@ -1,5 +1,7 @@
 #include "QtLinguist.h"
 
+#include "util/programFiles.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -13,7 +15,7 @@ QtLinguist::QtLinguist(const QString &translationDir)
     , m_translationDir(translationDir)
 {
     if (m_translationDir.isEmpty())
-        m_translationDir = QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+        m_translationDir = programFiles::path(QStringLiteral("translation/"));
     fillLanguageFiles();
 }
 
@@ -100,5 +102,6 @@ bool QtLinguist::loadLanguage(int index)
     }
     m_translator = candidate.release();
     QCoreApplication::installTranslator(m_translator);
+    qDebug().noquote() << "Interface language loaded:" << QDir::cleanPath(path);
     return true;
 }
