@@ -57,6 +57,10 @@ namespace {
 
 const char kPseudoVariable[] = "TAVRIN_TEXTFIT_PSEUDO";
 
+// A text's advance ends a little after its last glyph's ink: a few pixels
+// over the room cut nothing that shows.
+const int kSlack = 3;
+
 // A made-up language: every text with letters grows by a share of its
 // length, in letters with accents (their glyphs must be there too).
 class PseudoTranslator : public QTranslator
@@ -112,7 +116,14 @@ struct Clipped
     QString what; // "width" or "height"
     int needed = 0;
     int available = 0;
+    QImage shot = QImage(); // the widget as drawn, for the report
 };
+
+void add(QList<Clipped> &found, QWidget *widget, Clipped clipped)
+{
+    clipped.shot = widget->grab().toImage();
+    found << clipped;
+}
 
 QString idOf(const QString &page, const QWidget *widget)
 {
@@ -140,14 +151,14 @@ void checkLabel(const QString &page, QLabel *label, QList<Clipped> &found)
         const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
                                                   Qt::TextWordWrap | int(label->alignment()), shown);
         if (needed.height() > room.height() + 1)
-            found << Clipped{idOf(page, label), text, QStringLiteral("height"), needed.height(), room.height()};
+            add(found, label, Clipped{idOf(page, label), text, QStringLiteral("height"), needed.height(), room.height()});
         else if (needed.width() > room.width() + 1) // one word wider than the label
-            found << Clipped{idOf(page, label), text, QStringLiteral("width"), needed.width(), room.width()};
+            add(found, label, Clipped{idOf(page, label), text, QStringLiteral("width"), needed.width(), room.width()});
         return;
     }
     const int needed = textWidth(metrics, shown);
-    if (needed > room.width() + 1)
-        found << Clipped{idOf(page, label), text, QStringLiteral("width"), needed, room.width()};
+    if (needed > room.width() + kSlack)
+        add(found, label, Clipped{idOf(page, label), text, QStringLiteral("width"), needed, room.width()});
 }
 
 void checkButton(const QString &page, QAbstractButton *button, QList<Clipped> &found)
@@ -191,8 +202,8 @@ void checkButton(const QString &page, QAbstractButton *button, QList<Clipped> &f
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
         available = button->contentsRect().width() - 2 * frame;
     }
-    if (needed > available + 1)
-        found << Clipped{idOf(page, button), text, QStringLiteral("width"), needed, available};
+    if (needed > available + kSlack)
+        add(found, button, Clipped{idOf(page, button), text, QStringLiteral("width"), needed, available});
 }
 
 void checkComboBox(const QString &page, QComboBox *combo, QList<Clipped> &found)
@@ -210,9 +221,9 @@ void checkComboBox(const QString &page, QComboBox *combo, QList<Clipped> &found)
         const QString text = combo->itemText(i);
         const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
         const int needed = textWidth(metrics, text) + icon;
-        if (needed > available + 1)
-            found << Clipped{idOf(page, combo) + QStringLiteral("[%1]").arg(i), text, QStringLiteral("width"), needed,
-                             available};
+        if (needed > available + kSlack)
+            add(found, combo, Clipped{idOf(page, combo) + QStringLiteral("[%1]").arg(i), text, QStringLiteral("width"), needed,
+                             available});
     }
 }
 
@@ -227,9 +238,9 @@ void checkTabBar(const QString &page, QTabBar *tabs, QList<Clipped> &found)
         const int icon = tabs->tabIcon(i).isNull() ? 0 : tabs->iconSize().width() + 4;
         const int needed = textWidth(metrics, shownText(text)) + icon + space;
         const int available = tabs->tabRect(i).width();
-        if (needed > available + 1)
-            found << Clipped{idOf(page, tabs) + QStringLiteral("[%1]").arg(i), text, QStringLiteral("width"), needed,
-                             available};
+        if (needed > available + kSlack)
+            add(found, tabs, Clipped{idOf(page, tabs) + QStringLiteral("[%1]").arg(i), text, QStringLiteral("width"), needed,
+                             available});
     }
 }
 
@@ -252,12 +263,26 @@ void checkShown(const QString &page, QWidget *root, QList<Clipped> &found)
     }
 }
 
+// Where the pages' pictures go (text-fit/<language>/ in the build tree).
+QString g_pictureFolder;
+
+void savePicture(QWidget *widget, const QString &page)
+{
+    QString name = page;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    if (!widget->window()->grab().save(g_pictureFolder + QStringLiteral("/page-%1.png").arg(name)))
+        qWarning() << "cannot save the picture of" << page;
+}
+
 // root as shown, then each page of each stack of pages in it, one after
-// the other (the others at their current page).
+// the other (the others at their current page). Each is saved as a
+// picture of its window.
 void checkWithSubPages(const QString &page, QWidget *root, QList<Clipped> &found)
 {
     QCoreApplication::processEvents();
     checkShown(page, root, found);
+    savePicture(root, page);
     const QList<QStackedWidget *> stacks = root->findChildren<QStackedWidget *>();
     for (QStackedWidget *stack : stacks) {
         if (!stack->isVisible())
@@ -270,6 +295,7 @@ void checkWithSubPages(const QString &page, QWidget *root, QList<Clipped> &found
             QCoreApplication::processEvents();
             QWidget *shown = stack->currentWidget();
             checkShown(page + QLatin1Char('/') + shown->objectName(), shown, found);
+            savePicture(shown, page + QLatin1Char('/') + shown->objectName());
         }
         stack->setCurrentIndex(current);
     }
@@ -334,6 +360,10 @@ void TestTextFit::textsFit_data()
 void TestTextFit::textsFit()
 {
     QFETCH(QString, language);
+    QDir out(QStringLiteral(TAVRIN_APP_DIR "/../text-fit"));
+    QDir(out.filePath(language)).removeRecursively();
+    QVERIFY(out.mkpath(language));
+    g_pictureFolder = out.filePath(language);
 
     std::unique_ptr<QTranslator> translator;
     if (language == QLatin1String("Pseudo")) {
@@ -430,11 +460,11 @@ void TestTextFit::textsFit()
                                  .arg(clipped.needed)
                                  .arg(clipped.what)
                                  .arg(clipped.available);
-        if (!report.contains(line))
-            report << line;
+        if (report.contains(line))
+            continue;
+        report << line;
+        clipped.shot.save(out.filePath(QStringLiteral("%1/%2.png").arg(language).arg(report.size())));
     }
-    QDir out(QStringLiteral(TAVRIN_APP_DIR "/../text-fit"));
-    QVERIFY(out.mkpath(QStringLiteral(".")));
     QFile file(out.filePath(language + QStringLiteral(".txt")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     QVERIFY(file.write(report.join(QLatin1Char('\n')).toUtf8() + '\n') > 0);
