@@ -16,23 +16,6 @@
 
 namespace {
 
-QString appDataFolder()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tavrin");
-}
-
-QString logText()
-{
-    QString text;
-    const QDir logDir(appDataFolder() + QStringLiteral("/logDir"));
-    for (const QString &name : logDir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        QFile file(logDir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
 // The number of keyboard pictures the program's log says it found, or -1.
 int picturesInLog(const QString &log, const QString &folder)
 {
@@ -157,8 +140,8 @@ void TestInstallX11::installedProgramFindsItsFiles()
     QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     // The user chose German before.
-    QDir(appDataFolder()).removeRecursively();
-    const QString configDir = appDataFolder() + QStringLiteral("/UserConfig");
+    QDir(TavrinTest::programDataFolder()).removeRecursively();
+    const QString configDir = TavrinTest::programDataFolder() + QStringLiteral("/UserConfig");
     QVERIFY(QDir().mkpath(configDir));
     {
         QSettings user(configDir + QStringLiteral("/DrovikConfig.ini"), QSettings::IniFormat);
@@ -188,9 +171,9 @@ void TestInstallX11::installedProgramFindsItsFiles()
     });
 
     const QString shared = m_prefix + QStringLiteral("/share/tavrin");
-    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains(QLatin1String("Start-up: first frame")),
-                              qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()), 90000);
-    const QString log = logText();
+    QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()), 90000);
+    const QString log = TavrinTest::programLogText();
     QVERIFY2(log.contains(QStringLiteral("Interface language loaded: %1/translation/German.qm").arg(shared)),
              qPrintable(log));
     QVERIFY2(picturesInLog(log, shared) > 0, qPrintable(log));
@@ -198,7 +181,7 @@ void TestInstallX11::installedProgramFindsItsFiles()
     program.terminate();
     QVERIFY2(program.waitForFinished(60000), "SIGTERM did not end the program");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()));
+    QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestInstallX11)
