@@ -96,12 +96,12 @@ bool QtLinguist::loadLanguage(int index)
         qDebug() << "Cannot load the interface language file" << path;
         return false;
     }
+    qDebug().noquote() << "Interface language loaded:" << QDir::cleanPath(path);
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
     }
     m_translator = candidate.release();
     QCoreApplication::installTranslator(m_translator);
-    qDebug().noquote() << "Interface language loaded:" << QDir::cleanPath(path);
     return true;
 }
