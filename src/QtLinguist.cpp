@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMetaEnum>
 #include <QTranslator>
 
@@ -103,5 +104,14 @@ bool QtLinguist::loadLanguage(int index)
     }
     m_translator = candidate.release();
     QCoreApplication::installTranslator(m_translator);
+    // Arabic reads from right to left: the whole interface follows (a
+    // process without a graphical interface has no layout to turn).
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(layoutDirection(index));
     return true;
+}
+
+Qt::LayoutDirection QtLinguist::layoutDirection(int index)
+{
+    return index == Arabic ? Qt::RightToLeft : Qt::LeftToRight;
 }

@@ -52,9 +52,14 @@ public:
     static int languageForLocale(const QLocale &locale);
 
     // Loads the language's file and installs it as the application's
-    // translation. On failure (unknown index, missing or broken file) it
-    // returns false and the language in use stays as it was.
+    // translation, and sets the application's layout direction for it. On
+    // failure (unknown index, missing or broken file) it returns false and
+    // the language in use, with its direction, stays as it was.
     bool loadLanguage(int index);
+
+    // The direction in which a language's texts are read: right to left for
+    // Arabic, left to right for every other language.
+    static Qt::LayoutDirection layoutDirection(int index);
 
     // The file name of each language, by index ("Polish.qm" for 12).
     QMap<int, QString> languageFiles() const { return m_languageFiles; }

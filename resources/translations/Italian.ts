@@ -4,1355 +4,3510 @@
 <context>
     <name>DAllKeysShowPage</name>
     <message>
-        <source>DAllKeysShowPage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazione di tasti</translation>
     </message>
     <message>
         <source>Normal Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti normali</translation>
     </message>
     <message>
         <source>Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti speciali</translation>
+    </message>
+</context>
+<context>
+    <name>DAxialTypeListShowItem</name>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Switch magnetico</translation>
+    </message>
+</context>
+<context>
+    <name>DCatchKeyAndMouseItem</name>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Assegna profilo</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Premi il nuovo tasto...</translation>
     </message>
 </context>
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funzione:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Livello FN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Funzioni tastiera</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Illuminazione tastiera</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Luce ambientale</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Seleziona prima un tasto</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>È stato raggiunto il numero massimo di tasti per questo tipo di funzione</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Setting failed: the profile could not be saved, the key keeps its previous function</source>
+        <translation>Impostazione non riuscita: impossibile salvare il profilo, il tasto mantiene la funzione precedente</translation>
+    </message>
+    <message>
+        <source>There is no macro to assign yet: record one in the macro editor first</source>
+        <translation>Non ci sono ancora macro da assegnare: registrane prima una nell&apos;editor delle macro</translation>
+    </message>
+    <message>
+        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
+        <translation>Impostazione non riuscita: scegli un programma o un file esistente; gli argomenti non possono contenere ; | &amp; $ &lt; &gt;</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>Impostazione non riuscita: il testo è vuoto</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Luce personalizzata</translation>
     </message>
 </context>
 <context>
     <name>DDataManager</name>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(OffLine)</source>
+        <translation>(Offline)</translation>
     </message>
 </context>
 <context>
     <name>DDevicePage</name>
     <message>
-        <source>DDevicePage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Key Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnazione tasti</translation>
     </message>
     <message>
         <source>Trigger Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminazione</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni</translation>
     </message>
     <message>
         <source>Senior Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti avanzati</translation>
     </message>
     <message>
         <source>Snap Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap Tap</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>电量显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dispositivi</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non connesso</translation>
     </message>
     <message>
         <source>QZAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap Tap</translation>
     </message>
     <message>
         <source>Key calibration in progress, please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione dei tasti in corso, attendi un momento</translation>
     </message>
     <message>
         <source>The device is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è offline</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è stato acceso</translation>
     </message>
     <message>
         <source>The keyboard is still being opened. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tastiera è ancora in fase di apertura. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Download config successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione trasferita</translation>
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento della configurazione non riuscito, riprova</translation>
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima un tasto</translation>
     </message>
     <message>
         <source>Into mix axial modle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di switch misti</translation>
     </message>
     <message>
         <source>Operate successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Note that the device will restart!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: il dispositivo verrà riavviato!</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa prima alla modalità calibrazione</translation>
     </message>
     <message>
         <source>The key calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione del tasto riuscita</translation>
     </message>
     <message>
         <source>The key calibration runing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione del tasto in corso</translation>
     </message>
     <message>
         <source>The key calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione del tasto non riuscita</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Please press all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi tutti i tasti</translation>
     </message>
     <message>
         <source>Please press keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi i tasti</translation>
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione di tutti i tasti in corso...</translation>
     </message>
     <message>
         <source>Keys calibration in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione dei tasti in corso...</translation>
     </message>
     <message>
         <source>Failed to open the device, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il dispositivo, riprova</translation>
     </message>
     <message>
         <source>Create profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del profilo non riuscita</translation>
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il numero massimo di profili</translation>
     </message>
     <message>
         <source>Create failed, the index node is already existence, please checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione non riuscita: la voce esiste già, controlla</translation>
     </message>
     <message>
         <source>Create profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo creato</translation>
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Deve restare almeno un profilo</translation>
     </message>
     <message>
         <source>Delete profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione del profilo non riuscita</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo eliminato</translation>
     </message>
     <message>
         <source>Save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di salvataggio</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli prima una cartella di salvataggio</translation>
     </message>
     <message>
         <source>This index node non-existent</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa voce non esiste</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; esiste già. Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Export profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo esportato</translation>
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del profilo non riuscita</translation>
     </message>
     <message>
         <source>Open profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di profilo</translation>
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di profilo(*.xml)</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli prima un file da importare</translation>
     </message>
     <message>
         <source>This profile file belongs to another keyboard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di profilo appartiene a un altro modello di tastiera</translation>
     </message>
     <message>
         <source>This file is not a valid profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un file di profilo valido</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del profilo non riuscita</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... e altri %1</translation>
     </message>
     <message>
         <source>This profile starts these programs when their keys are pressed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo avvia questi programmi quando vengono premuti i relativi tasti:</translation>
     </message>
     <message>
         <source>Import this profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare questo profilo?</translation>
     </message>
     <message>
         <source>Import profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo importato</translation>
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del profilo non può essere vuoto</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del profilo non riuscita</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo modificato</translation>
     </message>
     <message>
         <source>Restore profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino del profilo non riuscito</translation>
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare il profilo attuale?</translation>
     </message>
     <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di sospensione dell&apos;illuminazione non può superare quello della tastiera</translation>
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo di sospensione della tastiera è troppo breve</translation>
     </message>
     <message>
         <source>Sleep time has been set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di sospensione impostato</translation>
     </message>
     <message>
         <source>Sleep time set failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione del tempo di sospensione non riuscita</translation>
     </message>
     <message>
         <source>GamePad Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad disattivato</translation>
     </message>
     <message>
         <source>GamePad Xbox360</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad Xbox360</translation>
     </message>
     <message>
         <source>GamePad Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad classico</translation>
     </message>
     <message>
         <source>The profile file cannot be read; it is kept unchanged and the log says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dei profili; viene mantenuto invariato e il log ne indica il motivo.</translation>
+    </message>
+    <message>
+        <source>Is your keyboard plugged in but not listed? Linux lets only the administrator open it until a udev rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard in again.</source>
+        <translation>La tastiera è collegata ma non compare nell&apos;elenco? Su Linux solo l&apos;amministratore può aprirla finché una regola udev non lo consente: installa 70-tavrin-keyboards.rules come descritto nel README, poi ricollega la tastiera.</translation>
+    </message>
+    <message>
+        <source>The profile file cannot be read: create or import a profile to start a new one.</source>
+        <translation>Impossibile leggere il file dei profili: crea o importa un profilo per iniziarne uno nuovo.</translation>
+    </message>
+    <message>
+        <source>The profile file &quot;%1&quot; cannot be read, so its profiles are not shown. It is kept unchanged, and the log says why. Creating or importing a profile starts a new file and keeps this one as &quot;%1.corrupt-&lt;date&gt;&quot;.</source>
+        <translation>Impossibile leggere il file dei profili &quot;%1&quot;, quindi i suoi profili non vengono mostrati. Viene mantenuto invariato e il log ne indica il motivo. Creando o importando un profilo si inizia un nuovo file e questo viene conservato come &quot;%1.corrupt-&lt;date&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>A new profile file was started; the unreadable one was kept aside in the same folder.</source>
+        <translation>È stato creato un nuovo file dei profili; quello illeggibile è stato conservato nella stessa cartella.</translation>
+    </message>
+    <message>
+        <source>A new profile file was started; the unreadable one was kept as &quot;%1&quot; in the same folder.</source>
+        <translation>È stato creato un nuovo file dei profili; quello illeggibile è stato conservato come &quot;%1&quot; nella stessa cartella.</translation>
+    </message>
+    <message>
+        <source>The profile is in use, but the profile file could not keep the choice</source>
+        <translation>Il profilo è in uso, ma non è stato possibile salvare la scelta nel file dei profili</translation>
+    </message>
+    <message>
+        <source>Reset failed: the keyboard&apos;s trigger values could not be stored in the profile</source>
+        <translation>Ripristino non riuscito: impossibile salvare nel profilo i valori di attivazione della tastiera</translation>
+    </message>
+    <message>
+        <source>The keyboard took the sleep time, but the profile could not keep it</source>
+        <translation>La tastiera ha accettato il tempo di sospensione, ma non è stato possibile salvarlo nel profilo</translation>
+    </message>
+    <message>
+        <source>(%1)%2</source>
+        <extracomment>%1 what to press, %2 the calibration&apos;s progress.</extracomment>
+        <translation>(%1) %2</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <extracomment>A remark in brackets; %1 the remark.</extracomment>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
     <message>
         <source>Another download to the keyboard is still running. Please try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso un altro trasferimento alla tastiera. Riprova al termine.</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non connesso</translation>
     </message>
     <message>
         <source>The keyboard was removed during the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tastiera è stata scollegata durante il trasferimento.</translation>
     </message>
     <message>
         <source>The reports could not be sent to the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare i dati alla tastiera.</translation>
     </message>
     <message>
         <source>The keyboard did not confirm everything it was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tastiera non ha confermato tutti i dati inviati.</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message numerus="yes">
+        <source>Macro %1 has %n events, but a macro on the keyboard holds at most %2. Shorten the macro and download again.</source>
+        <translation>
+            <numerusform>La macro %1 ha %n evento, ma una macro sulla tastiera può contenerne al massimo %2. Accorcia la macro e trasferisci di nuovo.</numerusform>
+            <numerusform>La macro %1 ha %n eventi, ma una macro sulla tastiera può contenerne al massimo %2. Accorcia la macro e trasferisci di nuovo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macro %1 holds a key that the keyboard cannot play. Edit the macro and download again.</source>
+        <translation>La macro %1 contiene un tasto che la tastiera non può riprodurre. Modifica la macro e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>Macro %1 holds a mouse button that the keyboard cannot play. Edit the macro and download again.</source>
+        <translation>La macro %1 contiene un pulsante del mouse che la tastiera non può riprodurre. Modifica la macro e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>Macro %1 holds an event that is neither a key nor a mouse button. Edit the macro and download again.</source>
+        <translation>La macro %1 contiene un evento che non è né un tasto né un pulsante del mouse. Modifica la macro e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>The %1 layer has no current profile.</source>
+        <translation>Il livello &quot;%1&quot; non ha un profilo attuale.</translation>
+    </message>
+    <message>
+        <source>The current profile of the %1 layer cannot be read.</source>
+        <translation>Impossibile leggere il profilo attuale del livello &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 layer&apos;s profile holds no events of macro %2; its key plays nothing. Bind the macro again to fix this.</source>
+        <translation>Il profilo del livello &quot;%1&quot; non contiene eventi della macro %2; il suo tasto non esegue nulla. Assegna di nuovo la macro per risolvere.</translation>
+    </message>
+    <message>
+        <source>Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.</source>
+        <translation>La macro %1 ha un ritardo superiore a %2 ms; in quel punto la tastiera attende %2 ms.</translation>
+    </message>
+    <message>
+        <source>A key is bound to advanced key %1, which no longer exists; that key does nothing until it is bound again.</source>
+        <translation>Un tasto è assegnato al tasto avanzato %1, che non esiste più; quel tasto resta inattivo finché non viene riassegnato.</translation>
+    </message>
+    <message>
+        <source>Advanced key %1 holds a key that the keyboard cannot take. Edit it and download again.</source>
+        <translation>Il tasto avanzato %1 contiene un tasto che la tastiera non supporta. Modificalo e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>The binding of key %1 in the %2 layer names a key that the keyboard cannot take. Change the binding and download again.</source>
+        <translation>L&apos;assegnazione del tasto %1 nel livello &quot;%2&quot; indica un tasto che la tastiera non supporta. Modifica l&apos;assegnazione e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>The binding of key %1 in the %2 layer is incomplete. Bind the key again and download again.</source>
+        <translation>L&apos;assegnazione del tasto %1 nel livello &quot;%2&quot; è incompleta. Riassegna il tasto e trasferisci di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys are bound to macros, but the keyboard holds %1 macros.</source>
+        <translation>
+            <numerusform>%n tasto è assegnato a una macro, ma la tastiera può contenere solo %1 macro.</numerusform>
+            <numerusform>%n tasti sono assegnati a macro, ma la tastiera può contenere solo %1 macro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys are bound to advanced keys, but the keyboard holds %1 advanced keys.</source>
+        <translation>
+            <numerusform>%n tasto è assegnato a un tasto avanzato, ma la tastiera può contenere solo %1 tasti avanzati.</numerusform>
+            <numerusform>%n tasti sono assegnati a tasti avanzati, ma la tastiera può contenere solo %1 tasti avanzati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The default and FN layers together need more slots than the keyboard has: %1 Remove some of these bindings and download again.</source>
+        <translation>I livelli predefinito e FN insieme richiedono più slot di quanti ne abbia la tastiera: %1 Rimuovi alcune di queste assegnazioni e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>The Snap Tap pairs cannot be read from %1.</source>
+        <translation>Impossibile leggere le coppie Snap Tap da &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 Snap Tap pairs fit on the keyboard; %n were not sent.</source>
+        <translation>
+            <numerusform>Sulla tastiera entrano solo le prime %1 coppie Snap Tap; %n coppia non è stata trasferita.</numerusform>
+            <numerusform>Sulla tastiera entrano solo le prime %1 coppie Snap Tap; %n coppie non sono state trasferite.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Snap Tap pair names a key that the keyboard cannot take. Edit the pairs and download again.</source>
+        <translation>Una coppia Snap Tap indica un tasto che la tastiera non supporta. Modifica le coppie e trasferisci di nuovo.</translation>
+    </message>
+    <message>
+        <source>The advanced keys cannot be read from %1.</source>
+        <translation>Impossibile leggere i tasti avanzati da &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+</context>
+<context>
+    <name>DHardwareSensingInfoView</name>
+    <message>
+        <source>unavailable</source>
+        <translation>non disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>%1.Explain</source>
+        <translation>%1. Spiegazione</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Spiegazione</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Premi i tasti...</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyFunctionPage</name>
+    <message>
+        <source>Light Press</source>
+        <translation>Pressione leggera</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>Pressione forte</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>Scegli app</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Scegli il percorso della tua applicazione</translation>
+    </message>
+    <message>
+        <source>Arguments of the program (optional)</source>
+        <translation>Argomenti del programma (facoltativi)</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Scegli applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Inserisci testo...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiro</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillio</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Increspatura auto</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Striature</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Increspatura</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reattivo</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croce</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fuochi d&apos;artificio</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Velocità di battitura</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>LED personalizzati</translation>
+    </message>
+    <message>
+        <source>Light Expand</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Collisione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosità:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>Ritmo musicale</translation>
+    </message>
+    <message>
+        <source>Desktop Color</source>
+        <translation>Colore desktop</translation>
+    </message>
+    <message>
+        <source>Hardware Sensing</source>
+        <translation>Sensori hardware</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Modalità luce</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Multicolore</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Colore superiore</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Colore inferiore</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Luce personalizzata</translation>
+    </message>
+    <message>
+        <source>Select the desktop color collection area:</source>
+        <translation>Scegli l&apos;area dello schermo da cui rilevare il colore:</translation>
+    </message>
+    <message>
+        <source>Hardware sensing:</source>
+        <translation>Sensori hardware:</translation>
+    </message>
+    <message>
+        <source>Bottom color:</source>
+        <translation>Colore inferiore:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Serpente</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ritmo musicale</translation>
+    </message>
+    <message>
+        <source>Desktop Color Collect</source>
+        <translation>Rilevamento colore desktop</translation>
+    </message>
+    <message>
+        <source>Expand Light</source>
+        <translation>Illuminazione avanzata</translation>
+    </message>
+    <message>
+        <source>Sensing Type:</source>
+        <translation>Tipo di sensore:</translation>
+    </message>
+    <message>
+        <source>The light setting could not be saved</source>
+        <translation>Impossibile salvare l&apos;impostazione dell&apos;illuminazione</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>Il dispositivo non ha luce ambientale</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Tastiera/Ambiente</translation>
+    </message>
+    <message>
+        <source>The custom light could not be saved</source>
+        <translation>Impossibile salvare la luce personalizzata</translation>
+    </message>
+    <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Il nome della luce personalizzata non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nome della luce personalizzata modificato</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Modifica del nome della luce personalizzata non riuscita</translation>
+    </message>
+    <message>
+        <source>CPU Temperature</source>
+        <translation>Temperatura CPU</translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
+        <translation>Carico CPU</translation>
+    </message>
+    <message>
+        <source>GPU Temperature</source>
+        <translation>Temperatura GPU</translation>
+    </message>
+    <message>
+        <source>GPU Load</source>
+        <translation>Carico GPU</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Valore non valido</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Operazione riuscita</translation>
     </message>
 </context>
 <context>
     <name>DLoginWidget</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
-    <name>DMainWidget</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>DMainWidget</source>
-        <translation type="unfinished"></translation>
+        <source>Play Type</source>
+        <translation>Riproduzione</translation>
     </message>
     <message>
-        <source>DROVIK V2.0</source>
-        <translation type="unfinished"></translation>
+        <source>Play once</source>
+        <translation>Riproduci una volta</translation>
     </message>
     <message>
-        <source>HID</source>
-        <translation type="unfinished"></translation>
+        <source>Play multiple times</source>
+        <translation>Riproduci più volte</translation>
     </message>
     <message>
-        <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <source>Continous playback on/off</source>
+        <translation>Riproduzione continua on/off</translation>
     </message>
     <message>
-        <source>V1.0.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Riproduci finché il tasto è premuto</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>Ripetizioni</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>Ripetizioni 1, 2, 3...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>Assegna macro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Macro Record</source>
+        <translation>Registrazione macro</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>Gruppo di macro</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Ritardo registrato</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Nessun ritardo</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Ritardo predefinito</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Avvia registrazione</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Elenco eventi</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>Nessuna registrazione</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>Inserisci evento</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Inserisci dopo</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Inserisci prima</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Evento tastiera</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Evento mouse</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Premi un tasto</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>Al termine della registrazione del gruppo di macro, vai in</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Assegnazione tasti</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>per completare l&apos;assegnazione.</translation>
+    </message>
+    <message>
+        <source>The macro library cannot be read</source>
+        <translation>Impossibile leggere la libreria delle macro</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>È stato raggiunto il numero massimo di macro</translation>
+    </message>
+    <message>
+        <source>Failed to add the macro</source>
+        <translation>Impossibile aggiungere la macro</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Macro aggiunta</translation>
+    </message>
+    <message>
+        <source>Failed to delete the macro</source>
+        <translation>Impossibile eliminare la macro</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Macro eliminata</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Seleziona prima una macro</translation>
+    </message>
+    <message>
+        <source>Failed to clear the macro; its events are kept</source>
+        <translation>Impossibile svuotare la macro; i suoi eventi vengono mantenuti</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Registrazione della macro svuotata</translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Il nome della macro non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>The macro name is already exist</source>
+        <translation>Questo nome di macro esiste già</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Nome della macro modificato</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit (%1 events)</source>
+        <translation>La registrazione ha raggiunto il limite (%1 eventi)</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit (%1 presses)</source>
+        <translation>La registrazione ha raggiunto il limite (%1 pressioni)</translation>
+    </message>
+    <message>
+        <source>The event could not be deleted</source>
+        <translation>Impossibile eliminare l&apos;evento</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Seleziona prima una posizione</translation>
+    </message>
+    <message>
+        <source>The macro cannot be read</source>
+        <translation>Impossibile leggere la macro</translation>
+    </message>
+    <message>
+        <source>Insert failed; the macro is unchanged</source>
+        <translation>Inserimento non riuscito; la macro non è stata modificata</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Inserimento riuscito</translation>
+    </message>
+    <message>
+        <source>The delay must be a number from 0 to %1 ms</source>
+        <translation>Il ritardo deve essere un numero da 0 a %1 ms</translation>
+    </message>
+    <message>
+        <source>Modify failed; the macro is unchanged</source>
+        <translation>Modifica non riuscita; la macro non è stata modificata</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Modifica riuscita</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Scegli prima una cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Export failed: the macro cannot be read</source>
+        <translation>Esportazione non riuscita: impossibile leggere la macro</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Il file &quot;%1&quot; esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Export failed: the file cannot be written</source>
+        <translation>Esportazione non riuscita: impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Macro esportata</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Apri file macro</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>File macro(*.xml)</translation>
+    </message>
+    <message>
+        <source>Import failed: the file cannot be opened</source>
+        <translation>Importazione non riuscita: impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>il file supera %1 KiB</translation>
+    </message>
+    <message>
+        <source>Import failed: the macro cannot be stored</source>
+        <translation>Importazione non riuscita: impossibile salvare la macro</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Macro importata</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Ferma registrazione</translation>
+    </message>
+    <message>
+        <source>Recording cannot start: the keyboard and mouse cannot be watched</source>
+        <translation>Impossibile avviare la registrazione: non è possibile monitorare tastiera e mouse</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Registrazione macro avviata</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved</source>
+        <translation>Impossibile salvare la registrazione</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Registrazione macro terminata</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>La registrazione ha raggiunto il limite</translation>
+    </message>
+    <message>
+        <source>the attribute &quot;%1&quot; is missing</source>
+        <translation>manca l&apos;attributo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the mark is not a number</source>
+        <translation>il contrassegno non è un numero</translation>
+    </message>
+    <message>
+        <source>the delay is not a number from 0 to %1</source>
+        <translation>il ritardo non è un numero da 0 a %1</translation>
+    </message>
+    <message>
+        <source>the type is neither key nor mouse</source>
+        <translation>il tipo non è né tasto né mouse</translation>
+    </message>
+    <message>
+        <source>the key code is not valid</source>
+        <translation>il codice tasto non è valido</translation>
+    </message>
+    <message>
+        <source>the operation is neither down nor up</source>
+        <translation>l&apos;azione non è né pressione né rilascio</translation>
+    </message>
+    <message>
+        <source>the mouse code does not match the operation</source>
+        <translation>il codice mouse non corrisponde all&apos;azione</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the name holds control characters</source>
+        <translation>il nome contiene caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>document type declarations are not allowed</source>
+        <translation>le dichiarazioni del tipo di documento non sono consentite</translation>
+    </message>
+    <message>
+        <source>the file holds more than one macro</source>
+        <translation>il file contiene più di una macro</translation>
+    </message>
+    <message>
+        <source>unexpected element &quot;%1&quot;</source>
+        <translation>elemento imprevisto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>event %1: %2</source>
+        <translation>evento %1: %2</translation>
+    </message>
+    <message>
+        <source>event %1: the press and release of mark %2 do not pair</source>
+        <translation>evento %1: pressione e rilascio del contrassegno %2 non corrispondono</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1: %2)</source>
+        <translation>il file non è un XML ben formato (riga %1: %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no macro</source>
+        <translation>il file non contiene macro</translation>
+    </message>
+    <message>
+        <source>the macro has more than %1 events</source>
+        <translation>la macro ha più di %1 eventi</translation>
+    </message>
+    <message>
+        <source>the macro has more than %1 presses</source>
+        <translation>la macro ha più di %1 pressioni</translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation>Inserisci un ritardo</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+</context>
+<context>
+    <name>DMagneticCustomEventTipView</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>(Light Press)Remap key</source>
+        <translation>(Pressione leggera) Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>(Heavy Press)key combination</source>
+        <translation>(Pressione forte) Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>L_SHIFT+R_SHIFT+Space</source>
+        <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tasti del mouse</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto sniper</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Scorri giù</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Scorri su</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Brano precedente</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Brano successivo</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore multimediale</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Luminosità schermo-</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Luminosità schermo+</translation>
+    </message>
+</context>
+<context>
+    <name>DNoticeBanner</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>DParameterConfigDia</name>
+    <message>
+        <source>Parameter Config</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Con blocco Win attivo:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Disattiva tasto Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Disattiva MAIUSC+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Disattiva ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Disattiva ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Sospensione luce:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Sospensione tastiera:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Mai in sospensione</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>Modalità gamepad:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Proprietà tastiera</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina profilo attuale</translation>
     </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Nessun tasto avanzato</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Con &quot;Tasto singolo&quot; basta fare clic su un tasto per completare la configurazione;</translation>
+    </message>
+    <message>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Con &quot;Combinazione di tasti&quot; occorre scegliere almeno un tasto modificatore e un altro tasto, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Il tasto può svolgere quattro funzioni: si possono assegnare da 1 a 4 funzioni in base a quattro diverse profondità di pressione.</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Il tasto ha due funzioni: una tenendolo premuto e una premendolo brevemente.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Premi questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Quando KEY1 e KEY2 sono entrambi attivati, il tasto attivato per primo viene annullato.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quando KEY1 e KEY2 sono entrambi attivati e KEY2 è stato attivato per primo, KEY2 viene annullato. Altrimenti KEY1 e KEY2 si attivano normalmente.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Quando KEY1 e KEY2 sono entrambi attivati e KEY1 è stato attivato per primo, KEY1 viene annullato. Altrimenti KEY1 e KEY2 si attivano normalmente.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Quando KEY1 e KEY2 sono entrambi attivati, vengono annullati entrambi.</translation>
     </message>
 </context>
 <context>
     <name>DSettingsDia</name>
     <message>
-        <source>DSettingsDia</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di sfondo</translation>
     </message>
     <message>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all&apos;avvio del sistema (ridotto a icona)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci nell&apos;area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Software upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti firmware</translation>
     </message>
     <message>
         <source>Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin</translation>
     </message>
     <message>
         <source>Application software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software applicativo</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V_0.00.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Nessun tasto avanzato</translation>
     </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Korean/English</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano/Inglese</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese</translation>
     </message>
     <message>
         <source>K14</source>
-        <translation type="unfinished"></translation>
+        <translation>K14</translation>
     </message>
     <message>
         <source>K45</source>
-        <translation type="unfinished"></translation>
+        <translation>K45</translation>
     </message>
     <message>
         <source>K56</source>
-        <translation type="unfinished"></translation>
+        <translation>K56</translation>
     </message>
     <message>
         <source>K131</source>
-        <translation type="unfinished"></translation>
+        <translation>K131</translation>
     </message>
     <message>
         <source>K132</source>
-        <translation type="unfinished"></translation>
+        <translation>K132</translation>
     </message>
     <message>
         <source>K133</source>
-        <translation type="unfinished"></translation>
+        <translation>K133</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Travel</source>
+        <translation>Corsa</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Polling</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Attivazione</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristino</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funzione:</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Seleziona uno o più tasti nell&apos;area della tastiera qui sopra, poi regola la loro attivazione.</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Punto di attivazione</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Rapid Trigger</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Regola la corsa di attivazione e di ripristino in base a come vuoi premere e rilasciare il tasto.</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Sensibilità separata</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Puoi impostare separatamente le corse del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Pressione/Rilascio</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Antirimbalzo</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Tipi di switch</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nessuna funzione personalizzata aggiunta</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Calibra tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Attiva modalità calibrazione</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Calibra tasti</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Spiegazione</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Ripristina sensibilità</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Frequenza di polling</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Monitoraggio corsa</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Zona morta superiore</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Zona morta inferiore</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <extracomment>The caption of a travel: %1 &quot;Press&quot;, %2 &quot;Trigger&quot;.
+----------
+The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>È disponibile una nuova versione dell&apos;app. Aggiornare ora?</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Avanzamento download:</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Salta questa versione</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Se salti questa versione, non ti verrà più proposta</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Impossibile scaricare la nuova versione dell&apos;app</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>La nuova versione è stata scaricata. Vuoi installarla ora?</translation>
+    </message>
+    <message>
+        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
+        <translation>La nuova versione si trova nella cartella aperta. Installala da lì, poi riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>The new version is in %1. Install it from there, then start the program again.</source>
+        <translation>La nuova versione si trova in %1. Installala da lì, poi riavvia il programma.</translation>
     </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
     <message>
-        <source>DVirtualKeyboardTool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayerPlanner</name>
-    <message>
-        <source>The %1 layer has no current profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The current profile of the %1 layer cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 layer&apos;s profile holds no events of macro %2; its key plays nothing. Bind the macro again to fix this.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A key is bound to advanced key %1, which no longer exists; that key does nothing until it is bound again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced key %1 holds a key that the keyboard cannot take. Edit it and download again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The binding of key %1 in the %2 layer names a key that the keyboard cannot take. Change the binding and download again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The binding of key %1 in the %2 layer is incomplete. Bind the key again and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera virtuale</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura del software</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitto: il software si è chiuso in modo imprevisto!</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Volume +</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume +</translation>
     </message>
     <message>
         <source>Volume -</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume -</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci/Pausa</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Brano successivo</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation type="unfinished"></translation>
+        <translation>Brano precedente</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore multimediale</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolatrice</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità schermo+</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità schermo-</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto sinistro</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto centrale</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto destro</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri su</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri giù</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Sniper Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto sniper</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi finestra</translation>
     </message>
     <message>
         <source>Switch windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia finestra</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra desktop</translation>
     </message>
     <message>
         <source>My computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse del computer</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca computer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce generale</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce interattiva</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le luci</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Statico</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia direzione</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolore</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia colore superiore</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia colore inferiore</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato 2</translation>
     </message>
     <message>
         <source>X Axis Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse X sinistra</translation>
     </message>
     <message>
         <source>X Axis Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse X destra</translation>
     </message>
     <message>
         <source>Y Axis Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Y su</translation>
     </message>
     <message>
         <source>Y Axis Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Y giù</translation>
     </message>
     <message>
         <source>Z Axis Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Z avanti</translation>
     </message>
     <message>
         <source>Z Axis Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Z indietro</translation>
     </message>
     <message>
         <source>Z Rotation Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione Z avanti</translation>
     </message>
     <message>
         <source>Z Rotation Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione Z indietro</translation>
     </message>
     <message>
         <source>X Rotation Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione X sinistra</translation>
     </message>
     <message>
         <source>X Rotation Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione X destra</translation>
     </message>
     <message>
         <source>Y Rotation Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione Y su</translation>
     </message>
     <message>
         <source>Y Rotation Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione Y giù</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Manetta</translation>
     </message>
     <message>
         <source>Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibratore</translation>
     </message>
     <message>
         <source>Accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleratore</translation>
     </message>
     <message>
         <source>Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Timone</translation>
     </message>
     <message>
         <source>Trigger Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante grilletto</translation>
     </message>
     <message>
         <source>Button 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 1</translation>
     </message>
     <message>
         <source>Button 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 2</translation>
     </message>
     <message>
         <source>Button 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 3</translation>
     </message>
     <message>
         <source>Button 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 4</translation>
     </message>
     <message>
         <source>Button 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 5</translation>
     </message>
     <message>
         <source>Button 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 6</translation>
     </message>
     <message>
         <source>Button 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 7</translation>
     </message>
     <message>
         <source>Button 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 8</translation>
     </message>
     <message>
         <source>Button 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 9</translation>
     </message>
     <message>
         <source>Button 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 10</translation>
     </message>
     <message>
         <source>Button 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 11</translation>
     </message>
     <message>
         <source>Button 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante 12</translation>
     </message>
     <message>
         <source>Arrow Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia su</translation>
     </message>
     <message>
         <source>Arrow Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia giù</translation>
     </message>
     <message>
         <source>Arrow Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia sinistra</translation>
     </message>
     <message>
         <source>Arrow Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia destra</translation>
     </message>
     <message>
         <source>Left joystick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick sinistro su</translation>
     </message>
     <message>
         <source>Left joystick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick sinistro giù</translation>
     </message>
     <message>
         <source>Left joystick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick sinistro a sinistra</translation>
     </message>
     <message>
         <source>Left joystick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick sinistro a destra</translation>
     </message>
     <message>
         <source>Right joystick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick destro su</translation>
     </message>
     <message>
         <source>Right joystick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick destro giù</translation>
     </message>
     <message>
         <source>Right joystick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick destro a sinistra</translation>
     </message>
     <message>
         <source>Right joystick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Stick destro a destra</translation>
     </message>
     <message>
         <source>Left Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilletto sinistro</translation>
     </message>
     <message>
         <source>Right Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilletto destro</translation>
     </message>
     <message>
         <source>Button A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante A</translation>
     </message>
     <message>
         <source>Button B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante B</translation>
     </message>
     <message>
         <source>Button X</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante X</translation>
     </message>
     <message>
         <source>Button Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Y</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Menu Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante Menu</translation>
     </message>
     <message>
         <source>Left joystick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione stick sinistro</translation>
     </message>
     <message>
         <source>Right joystick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione stick destro</translation>
     </message>
     <message>
         <source>Left Bumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsale sinistro</translation>
     </message>
     <message>
         <source>Right Bumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorsale destro</translation>
     </message>
     <message>
         <source>Remap Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimappa tasto</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazione di tasti</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Switch Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia profilo</translation>
     </message>
     <message>
         <source>Launch Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia applicazione</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Key Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni tastiera</translation>
     </message>
     <message>
         <source>Keyboard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminazione tastiera</translation>
     </message>
     <message>
         <source>Atmosphere Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce ambientale</translation>
     </message>
     <message>
         <source>Senior Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti avanzati</translation>
     </message>
     <message>
         <source>GamePad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca tastiera</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca/Sblocca Win</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca Win</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello predefinito</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello FN1</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello batteria</translation>
     </message>
     <message>
         <source>Bluetooth 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 1</translation>
     </message>
     <message>
         <source>Bluetooth 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 2</translation>
     </message>
     <message>
         <source>Bluetooth 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 3</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a 2,4G</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a USB</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni tutto</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni retroilluminazione</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca retroilluminazione</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra illuminazione</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni luce laterale</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca luce laterale</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info firmware</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona(&amp;N)</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci(&amp;X)</translation>
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina(&amp;R)</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci(&amp;Q)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di sfondo</translation>
     </message>
     <message>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all&apos;avvio del sistema (ridotto a icona)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci nell&apos;area di notifica alla chiusura</translation>
     </message>
     <message>
         <source>Software upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti firmware</translation>
     </message>
     <message>
         <source>Set config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione non riuscita</translation>
     </message>
     <message>
         <source>Set config success</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione salvata</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare lingua</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo da aggiornare</translation>
     </message>
     <message>
         <source>No new software version found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nuova versione del software</translation>
     </message>
     <message>
         <source>Failed to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al server</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema di rete, controlla la connessione</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The program could not make sure that it runs only once (%1). Starting it again may not bring this window forward.</source>
+        <translation>Il programma non ha potuto assicurarsi di essere in esecuzione una sola volta (%1). Avviandolo di nuovo, questa finestra potrebbe non tornare in primo piano.</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Gamepad Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Gamepad classico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Switch magnetico 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Switch magnetico 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Switch magnetico 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Switch magnetico 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Switch magnetico 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Switch magnetico 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Switch magnetico 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Switch magnetico 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Switch magnetico 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Switch magnetico 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Switch magnetico 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Switch magnetico 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Switch magnetico 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 14</source>
+        <translation>Switch magnetico 14</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 15</source>
+        <translation>Switch magnetico 15</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 16</source>
+        <translation>Switch magnetico 16</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 17</source>
+        <translation>Switch magnetico 17</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 18</source>
+        <translation>Switch magnetico 18</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 19</source>
+        <translation>Switch magnetico 19</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 20</source>
+        <translation>Switch magnetico 20</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Entra prima in modalità calibrazione;</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Seleziona un tasto;</translation>
+    </message>
+    <message>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3. Fai clic su &quot;Avvia calibrazione&quot;;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Premi il tasto selezionato;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Viene mostrato il risultato della calibrazione;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Se attivo, il Rapid Trigger termina solo quando rilasci completamente il tasto.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Se disattivo, il Rapid Trigger termina quando lo switch risale oltre il punto di attivazione.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Imposta per quanto tempo il tasto deve restare premuto per attivarsi.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Con la calibrazione di tutti i tasti attiva, premi tutti i tasti per completarla.</translation>
+    </message>
+    <message>
+        <source>1.Click the &quot;Start calibration&quot; button;</source>
+        <translation>1. Fai clic su &quot;Avvia calibrazione&quot;;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Premi a fondo i tasti da calibrare (fino a fine corsa);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Attendi che il tasto venga evidenziato: la sua calibrazione è completata;</translation>
+    </message>
+    <message>
+        <source>4.Click the &quot;Stop calibration&quot; button.</source>
+        <translation>4. Fai clic su &quot;Ferma calibrazione&quot;.</translation>
+    </message>
+    <message>
+        <source>Parameter Config</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Con blocco Win attivo:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Disattiva tasto Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Disattiva MAIUSC+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Disattiva ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Disattiva ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Sospensione luce:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Sospensione tastiera:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Mai in sospensione</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Gamepad disattivato</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Proprietà tastiera</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina profilo attuale</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Monitoraggio corsa</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Sensibilità di pressione e rilascio</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Rapid Trigger</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Ripristina sensibilità</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Antirimbalzo</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Frequenza di polling</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Modalità calibrazione</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Avvia calibrazione</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Regola la corsa di attivazione e di ripristino in base a come vuoi premere e rilasciare il tasto.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Puoi impostare separatamente le corse del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Calibra tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Calibra tasti</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Punto di attivazione</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Seleziona uno o più tasti nell&apos;area della tastiera qui sopra, poi regola la loro attivazione.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Se sostituisci uno switch della tastiera con uno di quelli mostrati sotto, seleziona il tasto nell&apos;area della tastiera qui sopra e poi fai clic sullo switch corrispondente qui sotto.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>Dopo la sostituzione lo switch viene mostrato nel suo colore. Calibra poi il tasto per compensare le differenze tra i tipi di switch.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Funzione:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Zona morta</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Zona morta superiore</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Zona morta inferiore</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Ferma calibrazione</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Product name:</source>
+        <translation>Prodotto:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Versione attuale:</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nuova versione:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Firmware updates of %1 are not available in this build</source>
+        <translation>Gli aggiornamenti firmware di %1 non sono disponibili in questa versione</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tasto singolo</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Pressione lunga</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Pressione breve</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Durata pressione</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Nessun tasto avanzato</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>Il tasto ha due funzioni: una tenendolo premuto e una premendolo brevemente.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Premi questo tasto per attivare o disattivare l&apos;attivazione continua.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>Al termine della configurazione del tasto avanzato, vai in</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Assegnazione tasti</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>per completare l&apos;assegnazione.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved; the advanced keys are shown as stored</source>
+        <translation>Impossibile salvare la modifica; i tasti avanzati sono mostrati come salvati</translation>
+    </message>
+    <message>
+        <source>The advanced keys cannot be read; nothing was created</source>
+        <translation>Impossibile leggere i tasti avanzati; non è stato creato nulla</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>È stato raggiunto il numero massimo di tasti avanzati</translation>
+    </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Creazione del tasto avanzato non riuscita</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Tasto avanzato creato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) of this keyboard&apos;s profiles are bound to %1. After deleting it they do nothing until they are bound again. Delete it?</source>
+        <translation>
+            <numerusform>%n tasto nei profili di questa tastiera è assegnato a %1. Dopo l&apos;eliminazione resterà inattivo finché non verrà riassegnato. Eliminare?</numerusform>
+            <numerusform>%n tasti nei profili di questa tastiera sono assegnati a %1. Dopo l&apos;eliminazione resteranno inattivi finché non verranno riassegnati. Eliminare?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Eliminazione del tasto avanzato non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Tasto avanzato eliminato</translation>
+    </message>
+    <message>
+        <source>QZAP</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>Seleziona 2 tasti nell&apos;anteprima a destra per definire lo Snap Tap.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Lo Snap Tap monitora 2 tasti selezionati e li attiva secondo le impostazioni scelte.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Tutti i tasti della tastiera attuale</translation>
+    </message>
+    <message>
+        <source>After the Snap Tap configuration is completed, please move to</source>
+        <translation>Al termine della configurazione dello Snap Tap, vai in</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Nessuno Snap Tap</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Salva sul dispositivo</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Another keyboard is open; its Snap Tap pairs are shown</source>
+        <translation>È aperta un&apos;altra tastiera; vengono mostrate le sue coppie Snap Tap</translation>
+    </message>
+    <message>
+        <source>The change could not be saved; the Snap Tap pairs are shown as stored</source>
+        <translation>Impossibile salvare la modifica; le coppie Snap Tap sono mostrate come salvate</translation>
+    </message>
+    <message>
+        <source>Delete snap tap failed</source>
+        <translation>Eliminazione dello Snap Tap non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Snap Tap eliminato</translation>
+    </message>
+    <message>
+        <source>The Snap Tap pairs cannot be read; nothing was created</source>
+        <translation>Impossibile leggere le coppie Snap Tap; non è stato creato nulla</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>È stato raggiunto il numero massimo di Snap Tap</translation>
+    </message>
+    <message>
+        <source>Create snap tap failed</source>
+        <translation>Creazione dello Snap Tap non riuscita</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Snap Tap creato</translation>
+    </message>
+    <message>
+        <source>Open QZAP function</source>
+        <translation>Attiva Snap Tap</translation>
+    </message>
+    <message>
+        <source>Close QZAP function</source>
+        <translation>Disattiva Snap Tap</translation>
+    </message>
+    <message>
+        <source>Successfully saved QZAP configuration</source>
+        <translation>Configurazione Snap Tap salvata</translation>
+    </message>
+    <message>
+        <source>Failed to save QZAP configuration, please try again</source>
+        <translation>Impossibile salvare la configurazione Snap Tap, riprova</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Punti di attivazione delle azioni DKS</translation>
+    </message>
+    <message>
+        <source>CPU Temperature</source>
+        <translation>Temperatura CPU</translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
+        <translation>Carico CPU</translation>
+    </message>
+    <message>
+        <source>CPU Clock</source>
+        <translation>Frequenza CPU</translation>
+    </message>
+    <message>
+        <source>GPU Temperature</source>
+        <translation>Temperatura GPU</translation>
+    </message>
+    <message>
+        <source>GPU Load</source>
+        <translation>Carico GPU</translation>
+    </message>
+    <message>
+        <source>GPU Clock</source>
+        <translation>Frequenza GPU</translation>
+    </message>
+    <message>
+        <source>Model%1</source>
+        <extracomment>A Snap Tap mode in the pair&apos;s list of modes; %1 its number (0 to 3).</extracomment>
+        <translation>Modalità %1</translation>
+    </message>
+    <message>
+        <source>QZAP%1</source>
+        <extracomment>A Snap Tap pair in the list; %1 its position.</extracomment>
+        <translation>Snap Tap %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3-&gt;%4&quot; %5</source>
+        <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
+        <translation>%1: %2 &quot;%3-&gt;%4&quot; %5</translation>
     </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese</translation>
     </message>
     <message>
         <source>Korean/English</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano/Inglese</translation>
     </message>
     <message>
         <source>K14</source>
-        <translation type="unfinished"></translation>
+        <translation>K14</translation>
     </message>
     <message>
         <source>K45</source>
-        <translation type="unfinished"></translation>
+        <translation>K45</translation>
     </message>
     <message>
         <source>K56</source>
-        <translation type="unfinished"></translation>
+        <translation>K56</translation>
     </message>
     <message>
         <source>K131</source>
-        <translation type="unfinished"></translation>
+        <translation>K131</translation>
     </message>
     <message>
         <source>K132</source>
-        <translation type="unfinished"></translation>
+        <translation>K132</translation>
     </message>
     <message>
         <source>K133</source>
-        <translation type="unfinished"></translation>
+        <translation>K133</translation>
     </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>keyColorRgbFrameItem</name>
-    <message>
-        <source>keyColorRgbFrameItem</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
     <name>keySelectFrame</name>
     <message>
-        <source>keySelectFrame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare i tasti di questa tastiera: %1</translation>
     </message>
     <message>
         <source>Cannot remapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rimappabile</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>
-    <name>keyboardImageFrameItem</name>
+    <name>macroMenuToolWidget</name>
     <message>
-        <source>keyboardImageFrameItem</source>
-        <translation type="unfinished"></translation>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
     </message>
 </context>
 </TS>

@@ -4,1355 +4,3515 @@
 <context>
     <name>DAllKeysShowPage</name>
     <message>
-        <source>DAllKeysShowPage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация клавиш</translation>
     </message>
     <message>
         <source>Normal Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычные клавиши</translation>
     </message>
     <message>
         <source>Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>DAxialTypeListShowItem</name>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Магнитный свитч</translation>
+    </message>
+</context>
+<context>
+    <name>DCatchKeyAndMouseItem</name>
+    <message>
+        <source>Left Click</source>
+        <translation>Левый клик</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Средний клик</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Правый клик</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign Profile</source>
+        <translation>Назначить профиль</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Переназначить клавишу</translation>
+    </message>
+    <message>
+        <source>Remap with key?</source>
+        <translation>Нажмите новую клавишу</translation>
     </message>
 </context>
 <context>
     <name>DCustomEventTipExplain</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomKeysPage</name>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Remap Key</source>
+        <translation>Переназначение</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбинация клавиш</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Горячие клавиши</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>Расширенные клавиши</translation>
+    </message>
+    <message>
+        <source>GamePad</source>
+        <translation>Геймпад</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Launch Application</source>
+        <translation>Запуск программы</translation>
+    </message>
+    <message>
+        <source>KBLightAbout</source>
+        <translation>KBLightAbout</translation>
+    </message>
+    <message>
+        <source>SideLightAbout</source>
+        <translation>SideLightAbout</translation>
+    </message>
+    <message>
+        <source>KeyConfigFunction</source>
+        <translation>KeyConfigFunction</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функция:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основной слой</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Слой FN</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Switch Profile</source>
+        <translation>Сменить профиль</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Настройка клавиш</translation>
+    </message>
+    <message>
+        <source>Keyboard Light</source>
+        <translation>Подсветка клавиатуры</translation>
+    </message>
+    <message>
+        <source>Atmosphere Light</source>
+        <translation>Боковая подсветка</translation>
+    </message>
+    <message>
+        <source>Please select one Key first</source>
+        <translation>Сначала выберите клавишу</translation>
+    </message>
+    <message>
+        <source>The number of keys bound to this event type has reached the maximum limit</source>
+        <translation>Достигнуто максимальное число клавиш, назначенных на этот тип действия</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Выполнено успешно</translation>
+    </message>
+    <message>
+        <source>Setting failed: the profile could not be saved, the key keeps its previous function</source>
+        <translation>Не удалось применить: профиль не сохранён, клавиша сохраняет прежнюю функцию</translation>
+    </message>
+    <message>
+        <source>There is no macro to assign yet: record one in the macro editor first</source>
+        <translation>Макросов для назначения пока нет: сначала запишите макрос в редакторе макросов</translation>
+    </message>
+    <message>
+        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
+        <translation>Не удалось применить: выберите существующую программу или файл; в аргументах нельзя использовать ; | &amp; $ &lt; &gt;</translation>
+    </message>
+    <message>
+        <source>Setting failed because the text is empty</source>
+        <translation>Не удалось применить: текст пуст</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomLightListItem</name>
+    <message>
+        <source>Custom Light Item</source>
+        <translation>Пользовательская подсветка</translation>
     </message>
 </context>
 <context>
     <name>DDataManager</name>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>DDeviceListItem</name>
+    <message>
+        <source>(OffLine)</source>
+        <translation>(Офлайн)</translation>
     </message>
 </context>
 <context>
     <name>DDevicePage</name>
     <message>
-        <source>DDevicePage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Key Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение клавиш</translation>
     </message>
     <message>
         <source>Trigger Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Срабатывание</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность</translation>
     </message>
     <message>
         <source>Senior Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные клавиши</translation>
     </message>
     <message>
         <source>Snap Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap Tap</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>电量显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не подключено</translation>
     </message>
     <message>
         <source>QZAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap Tap</translation>
     </message>
     <message>
         <source>Key calibration in progress, please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт калибровка клавиш, подождите немного</translation>
     </message>
     <message>
         <source>The device is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство отключено</translation>
     </message>
     <message>
         <source>The device has been turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство включено</translation>
     </message>
     <message>
         <source>The keyboard is still being opened. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура ещё открывается. Повторите попытку через несколько секунд.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>Download config successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки успешно записаны</translation>
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать настройки, повторите попытку</translation>
     </message>
     <message>
         <source>Please select one Key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите клавишу</translation>
     </message>
     <message>
         <source>Into mix axial modle</source>
-        <translation type="unfinished"></translation>
+        <translation>Смешанный режим свитчей</translation>
     </message>
     <message>
         <source>Operate successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнено успешно</translation>
     </message>
     <message>
         <source>Note that the device will restart!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: устройство перезагрузится!</translation>
     </message>
     <message>
         <source>Please switch to key calibration mode first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала включите режим калибровки клавиш</translation>
     </message>
     <message>
         <source>The key calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка клавиш выполнена</translation>
     </message>
     <message>
         <source>The key calibration runing</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт калибровка клавиш</translation>
     </message>
     <message>
         <source>The key calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка калибровки клавиш</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Please press all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите все клавиши</translation>
     </message>
     <message>
         <source>Please press keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите клавиши</translation>
     </message>
     <message>
         <source>All keys calibration in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт калибровка всех клавиш...</translation>
     </message>
     <message>
         <source>Keys calibration in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт калибровка клавиш...</translation>
     </message>
     <message>
         <source>Failed to open the device, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть устройство, повторите попытку</translation>
     </message>
     <message>
         <source>Create profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать профиль</translation>
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число профилей</translation>
     </message>
     <message>
         <source>Create failed, the index node is already existence, please checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать профиль: такой узел уже существует, проверьте данные</translation>
     </message>
     <message>
         <source>Create profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль создан</translation>
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Должен остаться хотя бы один профиль</translation>
     </message>
     <message>
         <source>Delete profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить профиль</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль удалён</translation>
     </message>
     <message>
         <source>Save directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для сохранения</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите папку для сохранения</translation>
     </message>
     <message>
         <source>This index node non-existent</source>
-        <translation type="unfinished"></translation>
+        <translation>Такого узла не существует</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>Export profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль экспортирован</translation>
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать профиль</translation>
     </message>
     <message>
         <source>Open profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл профиля</translation>
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы профилей (*.xml)</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите файл для импорта</translation>
     </message>
     <message>
         <source>This profile file belongs to another keyboard model</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл профиля предназначен для другой модели клавиатуры</translation>
     </message>
     <message>
         <source>This file is not a valid profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не является файлом профиля</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать профиль</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... и ещё %1</translation>
     </message>
     <message>
         <source>This profile starts these programs when their keys are pressed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот профиль запускает следующие программы при нажатии назначенных клавиш:</translation>
     </message>
     <message>
         <source>Import this profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать этот профиль?</translation>
     </message>
     <message>
         <source>Import profile successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль импортирован</translation>
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя профиля не может быть пустым</translation>
     </message>
     <message>
         <source>Modify profile info failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить данные профиля</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные профиля изменены</translation>
     </message>
     <message>
         <source>Restore profile failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить профиль</translation>
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить текущий профиль?</translation>
     </message>
     <message>
         <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Время до отключения подсветки не может превышать время до перехода клавиатуры в спящий режим</translation>
     </message>
     <message>
         <source>Keyboard enters sleep time is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком короткое время до перехода клавиатуры в спящий режим</translation>
     </message>
     <message>
         <source>Sleep time has been set</source>
-        <translation type="unfinished"></translation>
+        <translation>Время перехода в спящий режим установлено</translation>
     </message>
     <message>
         <source>Sleep time set failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить время перехода в спящий режим</translation>
     </message>
     <message>
         <source>GamePad Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпад отключён</translation>
     </message>
     <message>
         <source>GamePad Xbox360</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпад Xbox360</translation>
     </message>
     <message>
         <source>GamePad Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпад классический</translation>
     </message>
     <message>
         <source>The profile file cannot be read; it is kept unchanged and the log says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл профилей; он оставлен без изменений, причина записана в журнал.</translation>
+    </message>
+    <message>
+        <source>Is your keyboard plugged in but not listed? Linux lets only the administrator open it until a udev rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard in again.</source>
+        <translation>Клавиатура подключена, но её нет в списке? В Linux открыть её может только администратор, пока это не разрешит правило udev: установите 70-tavrin-keyboards.rules, как описано в README, и подключите клавиатуру заново.</translation>
+    </message>
+    <message>
+        <source>The profile file cannot be read: create or import a profile to start a new one.</source>
+        <translation>Не удалось прочитать файл профилей: создайте или импортируйте профиль, чтобы начать новый файл.</translation>
+    </message>
+    <message>
+        <source>The profile file &quot;%1&quot; cannot be read, so its profiles are not shown. It is kept unchanged, and the log says why. Creating or importing a profile starts a new file and keeps this one as &quot;%1.corrupt-&lt;date&gt;&quot;.</source>
+        <translation>Не удалось прочитать файл профилей «%1», поэтому его профили не показаны. Файл оставлен без изменений, причина записана в журнал. При создании или импорте профиля будет начат новый файл, а этот сохранится как «%1.corrupt-&lt;дата&gt;».</translation>
+    </message>
+    <message>
+        <source>A new profile file was started; the unreadable one was kept aside in the same folder.</source>
+        <translation>Начат новый файл профилей; нечитаемый файл сохранён в той же папке.</translation>
+    </message>
+    <message>
+        <source>A new profile file was started; the unreadable one was kept as &quot;%1&quot; in the same folder.</source>
+        <translation>Начат новый файл профилей; нечитаемый файл сохранён в той же папке как «%1».</translation>
+    </message>
+    <message>
+        <source>The profile is in use, but the profile file could not keep the choice</source>
+        <translation>Профиль используется, но сохранить этот выбор в файле профилей не удалось</translation>
+    </message>
+    <message>
+        <source>Reset failed: the keyboard&apos;s trigger values could not be stored in the profile</source>
+        <translation>Сброс не выполнен: не удалось сохранить в профиле параметры срабатывания клавиатуры</translation>
+    </message>
+    <message>
+        <source>The keyboard took the sleep time, but the profile could not keep it</source>
+        <translation>Клавиатура приняла время перехода в спящий режим, но сохранить его в профиле не удалось</translation>
+    </message>
+    <message>
+        <source>(%1)%2</source>
+        <extracomment>%1 what to press, %2 the calibration&apos;s progress.</extracomment>
+        <translation>(%1) %2</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <extracomment>A remark in brackets; %1 the remark.</extracomment>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
     <message>
         <source>Another download to the keyboard is still running. Please try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая запись в клавиатуру ещё не завершена. Повторите попытку, когда она закончится.</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не подключено</translation>
     </message>
     <message>
         <source>The keyboard was removed during the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура была отключена во время записи.</translation>
     </message>
     <message>
         <source>The reports could not be sent to the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить данные в клавиатуру.</translation>
     </message>
     <message>
         <source>The keyboard did not confirm everything it was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура подтвердила получение не всех данных.</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>основной</translation>
+    </message>
+    <message>
+        <source>FN</source>
+        <translation>FN</translation>
+    </message>
+    <message numerus="yes">
+        <source>Macro %1 has %n events, but a macro on the keyboard holds at most %2. Shorten the macro and download again.</source>
+        <translation>
+            <numerusform>В макросе %1 %n событие, а макрос в клавиатуре может содержать не более %2. Сократите макрос и запишите заново.</numerusform>
+            <numerusform>В макросе %1 %n события, а макрос в клавиатуре может содержать не более %2. Сократите макрос и запишите заново.</numerusform>
+            <numerusform>В макросе %1 %n событий, а макрос в клавиатуре может содержать не более %2. Сократите макрос и запишите заново.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Macro %1 holds a key that the keyboard cannot play. Edit the macro and download again.</source>
+        <translation>Макрос %1 содержит клавишу, которую клавиатура не может воспроизвести. Измените макрос и запишите заново.</translation>
+    </message>
+    <message>
+        <source>Macro %1 holds a mouse button that the keyboard cannot play. Edit the macro and download again.</source>
+        <translation>Макрос %1 содержит кнопку мыши, которую клавиатура не может воспроизвести. Измените макрос и запишите заново.</translation>
+    </message>
+    <message>
+        <source>Macro %1 holds an event that is neither a key nor a mouse button. Edit the macro and download again.</source>
+        <translation>Макрос %1 содержит событие, которое не является ни клавишей, ни кнопкой мыши. Измените макрос и запишите заново.</translation>
+    </message>
+    <message>
+        <source>The %1 layer has no current profile.</source>
+        <translation>У слоя «%1» нет текущего профиля.</translation>
+    </message>
+    <message>
+        <source>The current profile of the %1 layer cannot be read.</source>
+        <translation>Не удалось прочитать текущий профиль слоя «%1».</translation>
+    </message>
+    <message>
+        <source>The %1 layer&apos;s profile holds no events of macro %2; its key plays nothing. Bind the macro again to fix this.</source>
+        <translation>В профиле слоя «%1» нет событий макроса %2; его клавиша ничего не воспроизводит. Чтобы исправить это, назначьте макрос заново.</translation>
+    </message>
+    <message>
+        <source>Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.</source>
+        <translation>В макросе %1 есть задержка длиннее %2 мс; клавиатура ждёт в этом месте %2 мс.</translation>
+    </message>
+    <message>
+        <source>A key is bound to advanced key %1, which no longer exists; that key does nothing until it is bound again.</source>
+        <translation>Клавиша назначена на расширенную клавишу %1, которой больше нет; до повторного назначения она ничего не делает.</translation>
+    </message>
+    <message>
+        <source>Advanced key %1 holds a key that the keyboard cannot take. Edit it and download again.</source>
+        <translation>Расширенная клавиша %1 содержит клавишу, которую клавиатура не поддерживает. Измените её и запишите заново.</translation>
+    </message>
+    <message>
+        <source>The binding of key %1 in the %2 layer names a key that the keyboard cannot take. Change the binding and download again.</source>
+        <translation>Назначение клавиши %1 в слое «%2» указывает на клавишу, которую клавиатура не поддерживает. Измените назначение и запишите заново.</translation>
+    </message>
+    <message>
+        <source>The binding of key %1 in the %2 layer is incomplete. Bind the key again and download again.</source>
+        <translation>Назначение клавиши %1 в слое «%2» неполное. Назначьте клавишу заново и запишите заново.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys are bound to macros, but the keyboard holds %1 macros.</source>
+        <translation>
+            <numerusform>%n клавиша назначена на макросы, а мест для макросов в клавиатуре: %1.</numerusform>
+            <numerusform>%n клавиши назначены на макросы, а мест для макросов в клавиатуре: %1.</numerusform>
+            <numerusform>%n клавиш назначено на макросы, а мест для макросов в клавиатуре: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys are bound to advanced keys, but the keyboard holds %1 advanced keys.</source>
+        <translation>
+            <numerusform>%n клавиша назначена на расширенные клавиши, а мест для расширенных клавиш в клавиатуре: %1.</numerusform>
+            <numerusform>%n клавиши назначены на расширенные клавиши, а мест для расширенных клавиш в клавиатуре: %1.</numerusform>
+            <numerusform>%n клавиш назначено на расширенные клавиши, а мест для расширенных клавиш в клавиатуре: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The default and FN layers together need more slots than the keyboard has: %1 Remove some of these bindings and download again.</source>
+        <translation>Основному слою и слою FN вместе нужно больше ячеек, чем есть в клавиатуре: %1 Удалите часть этих назначений и запишите заново.</translation>
+    </message>
+    <message>
+        <source>The Snap Tap pairs cannot be read from %1.</source>
+        <translation>Не удалось прочитать пары Snap Tap из %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 Snap Tap pairs fit on the keyboard; %n were not sent.</source>
+        <translation>
+            <numerusform>Мест для пар Snap Tap в клавиатуре: %1; ещё %n пара не отправлена.</numerusform>
+            <numerusform>Мест для пар Snap Tap в клавиатуре: %1; ещё %n пары не отправлены.</numerusform>
+            <numerusform>Мест для пар Snap Tap в клавиатуре: %1; ещё %n пар не отправлено.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Snap Tap pair names a key that the keyboard cannot take. Edit the pairs and download again.</source>
+        <translation>Пара Snap Tap содержит клавишу, которую клавиатура не поддерживает. Измените пары и запишите заново.</translation>
+    </message>
+    <message>
+        <source>The advanced keys cannot be read from %1.</source>
+        <translation>Не удалось прочитать расширенные клавиши из %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DGamePadView</name>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+</context>
+<context>
+    <name>DHardwareSensingInfoView</name>
+    <message>
+        <source>unavailable</source>
+        <translation>недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Горячие клавиши</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показать рабочий стол</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Мой компьютер</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокировать компьютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>%1.Explain</source>
+        <translation>%1. Пояснение</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснение</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>Key Combination</source>
+        <translation>Комбинация клавиш</translation>
+    </message>
+    <message>
+        <source>Enter key?</source>
+        <translation>Нажмите сочетание клавиш</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyFunctionPage</name>
+    <message>
+        <source>Light Press</source>
+        <translation>Лёгкое нажатие</translation>
+    </message>
+    <message>
+        <source>Heavy Press</source>
+        <translation>Сильное нажатие</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select App</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>Please select the path where your app is located</source>
+        <translation>Укажите путь к программе</translation>
+    </message>
+    <message>
+        <source>Arguments of the program (optional)</source>
+        <translation>Аргументы программы (необязательно)</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Выбор программы</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Введите текст...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DLightsConfigPage</name>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичный</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Дыхание</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Мерцание</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Авторябь</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Полосы</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Аврора</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Рябь</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакция</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Крест</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Фейерверк</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Отклик на скорость</translation>
+    </message>
+    <message>
+        <source>Custom Led</source>
+        <translation>Своя подсветка</translation>
+    </message>
+    <message>
+        <source>Light Expand</source>
+        <translation>Доп. эффекты</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Столкновение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Musica Rhythm</source>
+        <translation>Ритм музыки</translation>
+    </message>
+    <message>
+        <source>Desktop Color</source>
+        <translation>Цвет рабочего стола</translation>
+    </message>
+    <message>
+        <source>Hardware Sensing</source>
+        <translation>Датчики системы</translation>
+    </message>
+    <message>
+        <source>Light mode</source>
+        <translation>Режим подсветки</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Все цвета</translation>
+    </message>
+    <message>
+        <source>Top color</source>
+        <translation>Верхний цвет</translation>
+    </message>
+    <message>
+        <source>Bottom color</source>
+        <translation>Нижний цвет</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Custom light</source>
+        <translation>Своя подсветка</translation>
+    </message>
+    <message>
+        <source>Select the desktop color collection area:</source>
+        <translation>Выберите область рабочего стола для захвата цвета:</translation>
+    </message>
+    <message>
+        <source>Hardware sensing:</source>
+        <translation>Датчики системы:</translation>
+    </message>
+    <message>
+        <source>Bottom color:</source>
+        <translation>Нижний цвет:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Змейка</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ритм музыки</translation>
+    </message>
+    <message>
+        <source>Desktop Color Collect</source>
+        <translation>Цвет рабочего стола</translation>
+    </message>
+    <message>
+        <source>Expand Light</source>
+        <translation>Доп. эффекты</translation>
+    </message>
+    <message>
+        <source>Sensing Type:</source>
+        <translation>Тип датчика:</translation>
+    </message>
+    <message>
+        <source>The light setting could not be saved</source>
+        <translation>Не удалось сохранить настройки подсветки</translation>
+    </message>
+    <message>
+        <source>The device has no atmosphere lamp</source>
+        <translation>У устройства нет боковой подсветки</translation>
+    </message>
+    <message>
+        <source>Keyboard/Ambient</source>
+        <translation>Клавиатура/боковая</translation>
+    </message>
+    <message>
+        <source>The custom light could not be saved</source>
+        <translation>Не удалось сохранить пользовательскую подсветку</translation>
+    </message>
+    <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Имя пользовательской подсветки не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Имя пользовательской подсветки изменено</translation>
+    </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Не удалось изменить имя пользовательской подсветки</translation>
+    </message>
+    <message>
+        <source>CPU Temperature</source>
+        <translation>Температура ЦП</translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
+        <translation>Загрузка ЦП</translation>
+    </message>
+    <message>
+        <source>GPU Temperature</source>
+        <translation>Температура ГП</translation>
+    </message>
+    <message>
+        <source>GPU Load</source>
+        <translation>Загрузка ГП</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Недопустимое значение</translation>
+    </message>
+    <message>
+        <source>Operate successful</source>
+        <translation>Выполнено успешно</translation>
     </message>
 </context>
 <context>
     <name>DLoginWidget</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
 </context>
 <context>
-    <name>DMainWidget</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>DMainWidget</source>
-        <translation type="unfinished"></translation>
+        <source>Play Type</source>
+        <translation>Режим воспроизведения</translation>
     </message>
     <message>
-        <source>DROVIK V2.0</source>
-        <translation type="unfinished"></translation>
+        <source>Play once</source>
+        <translation>Воспроизвести один раз</translation>
     </message>
     <message>
-        <source>HID</source>
-        <translation type="unfinished"></translation>
+        <source>Play multiple times</source>
+        <translation>Воспроизвести несколько раз</translation>
     </message>
     <message>
-        <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <source>Continous playback on/off</source>
+        <translation>Повтор вкл./выкл. по нажатию</translation>
     </message>
     <message>
-        <source>V1.0.0.0.1</source>
-        <translation type="unfinished"></translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Воспроизводить, пока клавиша нажата</translation>
+    </message>
+    <message>
+        <source>Play Number</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>Play Number 1,2,3...</source>
+        <translation>Число повторов: 1, 2, 3...</translation>
+    </message>
+    <message>
+        <source>Assign Macro</source>
+        <translation>Назначить макрос</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Macro Record</source>
+        <translation>Запись макроса</translation>
+    </message>
+    <message>
+        <source>Macro Group</source>
+        <translation>Макросы</translation>
+    </message>
+    <message>
+        <source>Delay Setting</source>
+        <translation>Задержки</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Записывать задержки</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Без задержек</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Задержка по умолчанию</translation>
+    </message>
+    <message>
+        <source>Start record</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Event List</source>
+        <translation>Список событий</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>Запись пуста</translation>
+    </message>
+    <message>
+        <source>Insert Event</source>
+        <translation>Вставить событие</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Вставить после</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Вставить перед</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Нажмите клавишу</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Нажатие клавиши</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Левый клик</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Средний клик</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Правый клик</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>After the macro group recording is completed, please move to</source>
+        <translation>когда запись макроса будет завершена, перейдите в раздел</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Назначение клавиш</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>для назначения.</translation>
+    </message>
+    <message>
+        <source>The macro library cannot be read</source>
+        <translation>Не удалось прочитать библиотеку макросов</translation>
+    </message>
+    <message>
+        <source>The number of macro has reached the maximum</source>
+        <translation>Достигнуто максимальное число макросов</translation>
+    </message>
+    <message>
+        <source>Failed to add the macro</source>
+        <translation>Не удалось добавить макрос</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Макрос добавлен</translation>
+    </message>
+    <message>
+        <source>Failed to delete the macro</source>
+        <translation>Не удалось удалить макрос</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Макрос удалён</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Сначала выберите макрос</translation>
+    </message>
+    <message>
+        <source>Failed to clear the macro; its events are kept</source>
+        <translation>Не удалось очистить макрос; его события сохранены</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Записанный макрос очищен</translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Имя макроса не может быть пустым</translation>
+    </message>
+    <message>
+        <source>The macro name is already exist</source>
+        <translation>Макрос с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Имя макроса изменено</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit (%1 events)</source>
+        <translation>Достигнут предел числа событий (%1)</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit (%1 presses)</source>
+        <translation>Достигнут предел числа нажатий (%1)</translation>
+    </message>
+    <message>
+        <source>The event could not be deleted</source>
+        <translation>Не удалось удалить событие</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Сначала выберите позицию</translation>
+    </message>
+    <message>
+        <source>The macro cannot be read</source>
+        <translation>Не удалось прочитать макрос</translation>
+    </message>
+    <message>
+        <source>Insert failed; the macro is unchanged</source>
+        <translation>Не удалось вставить; макрос не изменён</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Вставлено</translation>
+    </message>
+    <message>
+        <source>The delay must be a number from 0 to %1 ms</source>
+        <translation>Задержка должна быть числом от 0 до %1 мс</translation>
+    </message>
+    <message>
+        <source>Modify failed; the macro is unchanged</source>
+        <translation>Не удалось изменить; макрос не изменён</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Изменено</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Папка для сохранения</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Сначала выберите папку для сохранения</translation>
+    </message>
+    <message>
+        <source>Export failed: the macro cannot be read</source>
+        <translation>Не удалось экспортировать: макрос не читается</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Export failed: the file cannot be written</source>
+        <translation>Не удалось экспортировать: файл не записывается</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Макрос экспортирован</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Открыть файл макроса</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>Файлы макросов (*.xml)</translation>
+    </message>
+    <message>
+        <source>Import failed: the file cannot be opened</source>
+        <translation>Не удалось импортировать: файл не открывается</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Не удалось импортировать: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>файл больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>Import failed: the macro cannot be stored</source>
+        <translation>Не удалось импортировать: макрос не сохраняется</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Макрос импортирован</translation>
+    </message>
+    <message>
+        <source>Stop record</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Recording cannot start: the keyboard and mouse cannot be watched</source>
+        <translation>Запись невозможна: не удаётся отслеживать клавиатуру и мышь</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Начата запись макроса</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved</source>
+        <translation>Не удалось сохранить запись</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Запись макроса остановлена</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>Достигнут предел числа событий</translation>
+    </message>
+    <message>
+        <source>the attribute &quot;%1&quot; is missing</source>
+        <translation>отсутствует атрибут «%1»</translation>
+    </message>
+    <message>
+        <source>the mark is not a number</source>
+        <translation>метка не является числом</translation>
+    </message>
+    <message>
+        <source>the delay is not a number from 0 to %1</source>
+        <translation>задержка не является числом от 0 до %1</translation>
+    </message>
+    <message>
+        <source>the type is neither key nor mouse</source>
+        <translation>тип не является ни клавишей, ни мышью</translation>
+    </message>
+    <message>
+        <source>the key code is not valid</source>
+        <translation>недопустимый код клавиши</translation>
+    </message>
+    <message>
+        <source>the operation is neither down nor up</source>
+        <translation>операция не является ни нажатием, ни отпусканием</translation>
+    </message>
+    <message>
+        <source>the mouse code does not match the operation</source>
+        <translation>код кнопки мыши не соответствует операции</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>слишком длинное имя</translation>
+    </message>
+    <message>
+        <source>the name holds control characters</source>
+        <translation>имя содержит управляющие символы</translation>
+    </message>
+    <message>
+        <source>document type declarations are not allowed</source>
+        <translation>объявления типа документа не допускаются</translation>
+    </message>
+    <message>
+        <source>the file holds more than one macro</source>
+        <translation>файл содержит более одного макроса</translation>
+    </message>
+    <message>
+        <source>unexpected element &quot;%1&quot;</source>
+        <translation>неожиданный элемент «%1»</translation>
+    </message>
+    <message>
+        <source>event %1: %2</source>
+        <translation>событие %1: %2</translation>
+    </message>
+    <message>
+        <source>event %1: the press and release of mark %2 do not pair</source>
+        <translation>событие %1: нажатие и отпускание метки %2 не образуют пару</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1: %2)</source>
+        <translation>файл не является корректным XML (строка %1: %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no macro</source>
+        <translation>файл не содержит макроса</translation>
+    </message>
+    <message>
+        <source>the macro has more than %1 events</source>
+        <translation>в макросе больше %1 событий</translation>
+    </message>
+    <message>
+        <source>the macro has more than %1 presses</source>
+        <translation>в макросе больше %1 нажатий</translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation>Введите задержку</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+</context>
+<context>
+    <name>DMagneticCustomEventTipView</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>(Light Press)Remap key</source>
+        <translation>(Лёгкое нажатие) Переназначение</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>(Heavy Press)key combination</source>
+        <translation>(Сильное нажатие) Комбинация клавиш</translation>
+    </message>
+    <message>
+        <source>L_SHIFT+R_SHIFT+Space</source>
+        <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Кнопки мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Левая кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Средняя кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Правая кнопка</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперская кнопка</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вверх</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Пред. трек</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Громкость +</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>След. трек</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Пуск/пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Плеер</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Почта</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Яркость экрана -</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Яркость экрана +</translation>
+    </message>
+</context>
+<context>
+    <name>DNoticeBanner</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>DParameterConfigDia</name>
+    <message>
+        <source>Parameter Config</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>При включённой блокировке Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Отключить клавишу Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Отключить SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Отключить ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Отключить ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Отключение подсветки через:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Сон клавиатуры через:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Запретить сон</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>GamePad Mode:</source>
+        <translation>Режим геймпада:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation>Xbox360</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Свойства клавиатуры</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
     </message>
 </context>
 <context>
     <name>DProfileMenuToolWidget</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysPage</name>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Расширенных клавиш нет</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+</context>
+<context>
+    <name>DSeniorKeysRecordExplainDia</name>
+    <message>
+        <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
+        <translation>Если выбрано «Одна клавиша», просто нажмите нужную клавишу, чтобы завершить настройку;</translation>
+    </message>
+    <message>
+        <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
+        <translation>Если выбрано «Комбинация клавиш», выберите хотя бы одну клавишу-модификатор и одну обычную клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
+    </message>
+    <message>
+        <source>The key can achieve four functions: 1 to 4 functions can be bound according to four different pressing degrees.</source>
+        <translation>Клавиша может выполнять до четырёх функций: от 1 до 4 функций назначаются на четыре разные глубины нажатия.</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>У клавиши две функции: одна при удержании, другая при коротком нажатии.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Нажатие этой клавиши включает или выключает непрерывное срабатывание.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, the button that triggers first is cleared.</source>
+        <translation>Если нажаты и KEY1, и KEY2, отменяется та клавиша, которая сработала первой.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY2 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Если нажаты и KEY1, и KEY2 и KEY2 сработала первой, она отменяется. В остальных случаях KEY1 и KEY2 срабатывают как обычно.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, if KEY1 triggers first, it will be cleared. Anyway, KEY1 and KEY2 trigger normally.</source>
+        <translation>Если нажаты и KEY1, и KEY2 и KEY1 сработала первой, она отменяется. В остальных случаях KEY1 и KEY2 срабатывают как обычно.</translation>
+    </message>
+    <message>
+        <source>When both KEY1 and KEY2 are triggered, both KEY1 and KEY2 triggers will be cleared.</source>
+        <translation>Если нажаты и KEY1, и KEY2, отменяются обе клавиши.</translation>
     </message>
 </context>
 <context>
     <name>DSettingsDia</name>
     <message>
-        <source>DSettingsDia</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение</translation>
     </message>
     <message>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать вместе с системой (свёрнуто)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в трей при закрытии</translation>
     </message>
     <message>
         <source>Software upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обновлений прошивки</translation>
     </message>
     <message>
         <source>Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrin</translation>
     </message>
     <message>
         <source>Application software</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>V_0.00.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторские права</translation>
     </message>
     <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмная</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синяя</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Розовая</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSnapTapPage</name>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Расширенных клавиш нет</translation>
     </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Korean/English</source>
-        <translation type="unfinished"></translation>
+        <translation>Кор/Англ</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
     <message>
         <source>K14</source>
-        <translation type="unfinished"></translation>
+        <translation>K14</translation>
     </message>
     <message>
         <source>K45</source>
-        <translation type="unfinished"></translation>
+        <translation>K45</translation>
     </message>
     <message>
         <source>K56</source>
-        <translation type="unfinished"></translation>
+        <translation>K56</translation>
     </message>
     <message>
         <source>K131</source>
-        <translation type="unfinished"></translation>
+        <translation>K131</translation>
     </message>
     <message>
         <source>K132</source>
-        <translation type="unfinished"></translation>
+        <translation>K132</translation>
     </message>
     <message>
         <source>K133</source>
-        <translation type="unfinished"></translation>
+        <translation>K133</translation>
+    </message>
+</context>
+<context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>Travel</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>Axial</source>
+        <translation>Свитчи</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Срабатывание</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Отпускание</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функция:</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Выберите одну или несколько клавиш на клавиатуре выше, затем настройте их срабатывание.</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Ход срабатывания клавиш</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Rapid Trigger</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Настройте ход срабатывания и ход сброса в зависимости от того, как вы нажимаете и отпускаете клавишу.</translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation>Раздельная чувствительность</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Для Rapid Trigger можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation>Нажатие/отпускание</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Антидребезг</translation>
+    </message>
+    <message>
+        <source>Axial Type Explain</source>
+        <translation>Пояснение к типам свитчей</translation>
+    </message>
+    <message>
+        <source>No custom features added</source>
+        <translation>Пользовательские функции не добавлены</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Калибровка всех клавиш</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation>Режим калибровки</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Калибровка клавиш</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Начать калибровку</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Сбросить чувствительность</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Частота опроса</translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation>1K</translation>
+    </message>
+    <message>
+        <source>2K</source>
+        <translation>2K</translation>
+    </message>
+    <message>
+        <source>4K</source>
+        <translation>4K</translation>
+    </message>
+    <message>
+        <source>8K</source>
+        <translation>8K</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation>Отслеживание хода</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Верхняя мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Нижняя мёртвая зона</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <extracomment>The caption of a travel: %1 &quot;Press&quot;, %2 &quot;Trigger&quot;.
+----------
+The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateAppInfromDia</name>
+    <message>
+        <source>Software upgrade</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>Found a new version of APP, Will it be updated?</source>
+        <translation>Найдена новая версия программы. Обновить?</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>Download progress:</source>
+        <translation>Ход загрузки:</translation>
+    </message>
+    <message>
+        <source>Skip current version</source>
+        <translation>Пропустить эту версию</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Choose to skip the current version, and there will be no update prompts for the current version</source>
+        <translation>Эта версия будет пропущена, и уведомлений о её обновлении больше не будет</translation>
+    </message>
+    <message>
+        <source>Failed to download the new version of the app</source>
+        <translation>Не удалось загрузить новую версию программы</translation>
+    </message>
+    <message>
+        <source>The new version has been downloaded, Do you want to install it now?</source>
+        <translation>Новая версия загружена. Установить её сейчас?</translation>
+    </message>
+    <message>
+        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
+        <translation>Новая версия находится в открывшейся папке. Установите её оттуда и запустите программу заново.</translation>
+    </message>
+    <message>
+        <source>The new version is in %1. Install it from there, then start the program again.</source>
+        <translation>Новая версия находится в %1. Установите её оттуда и запустите программу заново.</translation>
     </message>
 </context>
 <context>
     <name>DVirtualKeyboardTool</name>
     <message>
-        <source>DVirtualKeyboardTool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LayerPlanner</name>
-    <message>
-        <source>The %1 layer has no current profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The current profile of the %1 layer cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 layer&apos;s profile holds no events of macro %2; its key plays nothing. Bind the macro again to fix this.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A key is bound to advanced key %1, which no longer exists; that key does nothing until it is bound again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced key %1 holds a key that the keyboard cannot take. Edit it and download again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The binding of key %1 in the %2 layer names a key that the keyboard cannot take. Change the binding and download again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The binding of key %1 in the %2 layer is incomplete. Bind the key again and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальная клавиатура</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Software exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из программы</translation>
     </message>
     <message>
         <source>Conflict, software out of operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт: программа не может продолжить работу!</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Volume +</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость +</translation>
     </message>
     <message>
         <source>Volume -</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость -</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск/пауза</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>След. трек</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation type="unfinished"></translation>
+        <translation>Пред. трек</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Плеер</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Почта</translation>
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость экрана +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость экрана -</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая кнопка</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя кнопка</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая кнопка</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вверх</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вниз</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Sniper Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Снайперская кнопка</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно</translation>
     </message>
     <message>
         <source>Switch windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить окна</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать рабочий стол</translation>
     </message>
     <message>
         <source>My computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Мой компьютер</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать компьютер</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие эффекты</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерактивные эффекты</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished"></translation>
+        <translation>Все эффекты</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Статичный</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена направления</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноцветный режим</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить верхний цвет</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить нижний цвет</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя 2</translation>
     </message>
     <message>
         <source>X Axis Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X влево</translation>
     </message>
     <message>
         <source>X Axis Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось X вправо</translation>
     </message>
     <message>
         <source>Y Axis Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y вверх</translation>
     </message>
     <message>
         <source>Y Axis Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Y вниз</translation>
     </message>
     <message>
         <source>Z Axis Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z вперёд</translation>
     </message>
     <message>
         <source>Z Axis Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось Z назад</translation>
     </message>
     <message>
         <source>Z Rotation Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение Z вперёд</translation>
     </message>
     <message>
         <source>Z Rotation Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение Z назад</translation>
     </message>
     <message>
         <source>X Rotation Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение X влево</translation>
     </message>
     <message>
         <source>X Rotation Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение X вправо</translation>
     </message>
     <message>
         <source>Y Rotation Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение Y вверх</translation>
     </message>
     <message>
         <source>Y Rotation Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение Y вниз</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Дроссель</translation>
     </message>
     <message>
         <source>Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Руль высоты</translation>
     </message>
     <message>
         <source>Accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Акселератор</translation>
     </message>
     <message>
         <source>Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Руль направления</translation>
     </message>
     <message>
         <source>Trigger Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Курок</translation>
     </message>
     <message>
         <source>Button 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 1</translation>
     </message>
     <message>
         <source>Button 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 2</translation>
     </message>
     <message>
         <source>Button 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 3</translation>
     </message>
     <message>
         <source>Button 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 4</translation>
     </message>
     <message>
         <source>Button 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 5</translation>
     </message>
     <message>
         <source>Button 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 6</translation>
     </message>
     <message>
         <source>Button 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 7</translation>
     </message>
     <message>
         <source>Button 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 8</translation>
     </message>
     <message>
         <source>Button 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 9</translation>
     </message>
     <message>
         <source>Button 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 10</translation>
     </message>
     <message>
         <source>Button 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 11</translation>
     </message>
     <message>
         <source>Button 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка 12</translation>
     </message>
     <message>
         <source>Arrow Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка вверх</translation>
     </message>
     <message>
         <source>Arrow Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка вниз</translation>
     </message>
     <message>
         <source>Arrow Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка влево</translation>
     </message>
     <message>
         <source>Arrow Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка вправо</translation>
     </message>
     <message>
         <source>Left joystick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый стик вверх</translation>
     </message>
     <message>
         <source>Left joystick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый стик вниз</translation>
     </message>
     <message>
         <source>Left joystick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый стик влево</translation>
     </message>
     <message>
         <source>Left joystick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый стик вправо</translation>
     </message>
     <message>
         <source>Right joystick Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый стик вверх</translation>
     </message>
     <message>
         <source>Right joystick Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый стик вниз</translation>
     </message>
     <message>
         <source>Right joystick Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый стик влево</translation>
     </message>
     <message>
         <source>Right joystick Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый стик вправо</translation>
     </message>
     <message>
         <source>Left Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый триггер</translation>
     </message>
     <message>
         <source>Right Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый триггер</translation>
     </message>
     <message>
         <source>Button A</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка A</translation>
     </message>
     <message>
         <source>Button B</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка B</translation>
     </message>
     <message>
         <source>Button X</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка X</translation>
     </message>
     <message>
         <source>Button Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка Y</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Menu Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка меню</translation>
     </message>
     <message>
         <source>Left joystick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажатие левого стика</translation>
     </message>
     <message>
         <source>Right joystick Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажатие правого стика</translation>
     </message>
     <message>
         <source>Left Bumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый бампер</translation>
     </message>
     <message>
         <source>Right Bumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый бампер</translation>
     </message>
     <message>
         <source>Remap Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Переназначение</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос</translation>
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация клавиш</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультимедиа</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Switch Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить профиль</translation>
     </message>
     <message>
         <source>Launch Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск программы</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Горячие клавиши</translation>
     </message>
     <message>
         <source>Key Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка клавиш</translation>
     </message>
     <message>
         <source>Keyboard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка клавиатуры</translation>
     </message>
     <message>
         <source>Atmosphere Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Боковая подсветка</translation>
     </message>
     <message>
         <source>Senior Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные клавиши</translation>
     </message>
     <message>
         <source>GamePad</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпад</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировка клавиатуры</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок./разблок. Win</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировать Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать Win</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной слой</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой FN1</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень заряда</translation>
     </message>
     <message>
         <source>Bluetooth 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 1</translation>
     </message>
     <message>
         <source>Bluetooth 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 2</translation>
     </message>
     <message>
         <source>Bluetooth 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth 3</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим 2.4G</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим USB</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить всё</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. подсветку</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза подсветки</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись подсветки</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл. бок. подсветку</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза бок. подсветки</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>О прошивке</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть(&amp;N)</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть(&amp;X)</translation>
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить(&amp;R)</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход(&amp;Q)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение</translation>
     </message>
     <message>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать вместе с системой (свёрнуто)</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в трей при закрытии</translation>
     </message>
     <message>
         <source>Software upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обновлений прошивки</translation>
     </message>
     <message>
         <source>Set config failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить настройку</translation>
     </message>
     <message>
         <source>Set config success</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка применена</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сменить язык</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства для обновления не найдены</translation>
     </message>
     <message>
         <source>No new software version found</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых версий программы не найдено</translation>
     </message>
     <message>
         <source>Failed to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к серверу</translation>
     </message>
     <message>
         <source>Network abnormality, please check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети, проверьте подключение</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>The program could not make sure that it runs only once (%1). Starting it again may not bring this window forward.</source>
+        <translation>Не удалось гарантировать запуск только одного экземпляра программы (%1). Повторный запуск может не вывести это окно на передний план.</translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation>Геймпад Xbox360</translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation>Геймпад классический</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 1</source>
+        <translation>Магнитный свитч 1</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 2</source>
+        <translation>Магнитный свитч 2</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 3</source>
+        <translation>Магнитный свитч 3</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 4</source>
+        <translation>Магнитный свитч 4</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 5</source>
+        <translation>Магнитный свитч 5</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 6</source>
+        <translation>Магнитный свитч 6</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 7</source>
+        <translation>Магнитный свитч 7</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 8</source>
+        <translation>Магнитный свитч 8</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 9</source>
+        <translation>Магнитный свитч 9</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 10</source>
+        <translation>Магнитный свитч 10</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 11</source>
+        <translation>Магнитный свитч 11</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 12</source>
+        <translation>Магнитный свитч 12</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 13</source>
+        <translation>Магнитный свитч 13</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 14</source>
+        <translation>Магнитный свитч 14</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 15</source>
+        <translation>Магнитный свитч 15</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 16</source>
+        <translation>Магнитный свитч 16</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 17</source>
+        <translation>Магнитный свитч 17</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 18</source>
+        <translation>Магнитный свитч 18</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 19</source>
+        <translation>Магнитный свитч 19</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch 20</source>
+        <translation>Магнитный свитч 20</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation>1. Сначала включите режим калибровки клавиш;</translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation>2. Выберите одну клавишу;</translation>
+    </message>
+    <message>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation>3. Нажмите «Начать калибровку»;</translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation>4. Нажмите выбранную клавишу;</translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation>5. Дождитесь результата калибровки;</translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation>Если включено, Rapid Trigger завершается только при полном отпускании клавиши.</translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation>Если выключено, Rapid Trigger завершается, когда при отпускании клавиша проходит точку срабатывания.</translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation>Задайте, сколько времени клавиша должна быть нажата для срабатывания.</translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation>Когда включена калибровка всех клавиш, нажмите все клавиши, чтобы завершить калибровку.</translation>
+    </message>
+    <message>
+        <source>1.Click the &quot;Start calibration&quot; button;</source>
+        <translation>1. Нажмите кнопку «Начать калибровку»;</translation>
+    </message>
+    <message>
+        <source>2.Press the keys that needs to be calibrated (Touch the bottom);</source>
+        <translation>2. Нажмите клавиши, которые нужно откалибровать (до упора);</translation>
+    </message>
+    <message>
+        <source>3.Wait for the corresponding key to become selecked, and the key calibration is complete;</source>
+        <translation>3. Дождитесь, пока соответствующая клавиша станет выделенной, — калибровка этой клавиши завершена;</translation>
+    </message>
+    <message>
+        <source>4.Click the &quot;Stop calibration&quot; button.</source>
+        <translation>4. Нажмите кнопку «Остановить калибровку».</translation>
+    </message>
+    <message>
+        <source>Parameter Config</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>При включённой блокировке Win:</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Отключить клавишу Windows</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Отключить SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Отключить ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Отключить ALT+F4</translation>
+    </message>
+    <message>
+        <source>Light into sleep:</source>
+        <translation>Отключение подсветки через:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Keyboard into sleep:</source>
+        <translation>Сон клавиатуры через:</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Prohibit Sleep</source>
+        <translation>Запретить сон</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation>Геймпад отключён</translation>
+    </message>
+    <message>
+        <source>Keyboard properties</source>
+        <translation>Свойства клавиатуры</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation>Отслеживание хода</translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation>Чувствительность нажатия и отпускания</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Rapid Trigger</translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation>Сбросить чувствительность</translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation>Антидребезг</translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation>Частота опроса</translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation>Режим калибровки клавиш</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Начать калибровку</translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation>Настройте ход срабатывания и ход сброса в зависимости от того, как вы нажимаете и отпускаете клавишу.</translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation>Для Rapid Trigger можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation>Калибровка всех клавиш</translation>
+    </message>
+    <message>
+        <source>Keys calibration</source>
+        <translation>Калибровка клавиш</translation>
+    </message>
+    <message>
+        <source>Key Trigger Travel</source>
+        <translation>Ход срабатывания клавиш</translation>
+    </message>
+    <message>
+        <source>Please select one or more keys in the keyboard area above, and then adjust the trigger of the keys.</source>
+        <translation>Выберите одну или несколько клавиш на клавиатуре выше, затем настройте их срабатывание.</translation>
+    </message>
+    <message>
+        <source>When the switch on the keyboard is replaced with the switch shown below, please select the corresponding key in the above keyboard area, and then click the button below to switch.</source>
+        <translation>Если вы заменили свитч на клавиатуре на один из показанных ниже, выберите эту клавишу на клавиатуре выше и нажмите кнопку ниже, чтобы сменить тип свитча.</translation>
+    </message>
+    <message>
+        <source>The switch will be displayed in the corresponding color after replacement, and a key calibration is required to avoid the impact of the difference of the different coaxial bodies.</source>
+        <translation>После замены свитч отображается соответствующим цветом. Выполните калибровку клавиши, чтобы исключить влияние различий между свитчами.</translation>
+    </message>
+    <message>
+        <source>Function:</source>
+        <translation>Функция:</translation>
+    </message>
+    <message>
+        <source>DeadZone</source>
+        <translation>Мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Top dead zone</source>
+        <translation>Верхняя мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Нижняя мёртвая зона</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Отпускание</translation>
+    </message>
+    <message>
+        <source>Stop calibration</source>
+        <translation>Остановить калибровку</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>Не отключайте устройство во время обновления прошивки!</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Product name:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Текущая версия:</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>Ход обновления:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Новая версия:</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Firmware updates of %1 are not available in this build</source>
+        <translation>Обновление прошивки %1 в этой сборке недоступно</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Одна клавиша</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>Время удержания</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>Расширенных клавиш нет</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>У клавиши две функции: одна при удержании, другая при коротком нажатии.</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>Нажатие этой клавиши включает или выключает непрерывное срабатывание.</translation>
+    </message>
+    <message>
+        <source>After the advanced key configuration is completed, please move to</source>
+        <translation>когда настройка расширенной клавиши будет завершена, перейдите в раздел</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Назначение клавиш</translation>
+    </message>
+    <message>
+        <source>complete binding operation.</source>
+        <translation>для назначения.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved; the advanced keys are shown as stored</source>
+        <translation>Не удалось сохранить изменения; расширенные клавиши показаны в сохранённом виде</translation>
+    </message>
+    <message>
+        <source>The advanced keys cannot be read; nothing was created</source>
+        <translation>Не удалось прочитать расширенные клавиши; ничего не создано</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>Достигнуто максимальное число расширенных клавиш</translation>
+    </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Не удалось создать расширенную клавишу</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>Расширенная клавиша создана</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) of this keyboard&apos;s profiles are bound to %1. After deleting it they do nothing until they are bound again. Delete it?</source>
+        <translation>
+            <numerusform>%n клавиша в профилях этой клавиатуры назначена на %1. После удаления она ничего не будет делать, пока её не назначат заново. Удалить?</numerusform>
+            <numerusform>%n клавиши в профилях этой клавиатуры назначены на %1. После удаления они ничего не будут делать, пока их не назначат заново. Удалить?</numerusform>
+            <numerusform>%n клавиш в профилях этой клавиатуры назначены на %1. После удаления они ничего не будут делать, пока их не назначат заново. Удалить?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Не удалось удалить расширенную клавишу</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>Расширенная клавиша удалена</translation>
+    </message>
+    <message>
+        <source>QZAP</source>
+        <translation>Snap Tap</translation>
+    </message>
+    <message>
+        <source>Select 2 keys from the button preview on the right to specify the Snap Tap.</source>
+        <translation>Выберите 2 клавиши на схеме справа, чтобы настроить Snap Tap.</translation>
+    </message>
+    <message>
+        <source>Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings.</source>
+        <translation>Snap Tap отслеживает 2 выбранные клавиши и активирует их в соответствии с выбранными настройками.</translation>
+    </message>
+    <message>
+        <source>All keys on the current keyboard</source>
+        <translation>Все клавиши текущей клавиатуры</translation>
+    </message>
+    <message>
+        <source>After the Snap Tap configuration is completed, please move to</source>
+        <translation>когда настройка Snap Tap будет завершена, перейдите в раздел</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Snap tap is empty</source>
+        <translation>Пар Snap Tap нет</translation>
+    </message>
+    <message>
+        <source>Save to device</source>
+        <translation>Записать в устройство</translation>
+    </message>
+    <message>
+        <source>KEY1</source>
+        <translation>KEY1</translation>
+    </message>
+    <message>
+        <source>KEY2</source>
+        <translation>KEY2</translation>
+    </message>
+    <message>
+        <source>Another keyboard is open; its Snap Tap pairs are shown</source>
+        <translation>Открыта другая клавиатура; показаны её пары Snap Tap</translation>
+    </message>
+    <message>
+        <source>The change could not be saved; the Snap Tap pairs are shown as stored</source>
+        <translation>Не удалось сохранить изменения; пары Snap Tap показаны в сохранённом виде</translation>
+    </message>
+    <message>
+        <source>Delete snap tap failed</source>
+        <translation>Не удалось удалить пару Snap Tap</translation>
+    </message>
+    <message>
+        <source>Delete snap tap successful</source>
+        <translation>Пара Snap Tap удалена</translation>
+    </message>
+    <message>
+        <source>The Snap Tap pairs cannot be read; nothing was created</source>
+        <translation>Не удалось прочитать пары Snap Tap; ничего не создано</translation>
+    </message>
+    <message>
+        <source>The number of snap tap has reached the maximum</source>
+        <translation>Достигнуто максимальное число пар Snap Tap</translation>
+    </message>
+    <message>
+        <source>Create snap tap failed</source>
+        <translation>Не удалось создать пару Snap Tap</translation>
+    </message>
+    <message>
+        <source>Create snap tap successful</source>
+        <translation>Пара Snap Tap создана</translation>
+    </message>
+    <message>
+        <source>Open QZAP function</source>
+        <translation>Включить Snap Tap</translation>
+    </message>
+    <message>
+        <source>Close QZAP function</source>
+        <translation>Выключить Snap Tap</translation>
+    </message>
+    <message>
+        <source>Successfully saved QZAP configuration</source>
+        <translation>Настройки Snap Tap сохранены</translation>
+    </message>
+    <message>
+        <source>Failed to save QZAP configuration, please try again</source>
+        <translation>Не удалось сохранить настройки Snap Tap, повторите попытку</translation>
+    </message>
+    <message>
+        <source>Trigger points for DKS actions</source>
+        <translation>Точки срабатывания действий DKS</translation>
+    </message>
+    <message>
+        <source>CPU Temperature</source>
+        <translation>Температура ЦП</translation>
+    </message>
+    <message>
+        <source>CPU Load</source>
+        <translation>Загрузка ЦП</translation>
+    </message>
+    <message>
+        <source>CPU Clock</source>
+        <translation>Частота ЦП</translation>
+    </message>
+    <message>
+        <source>GPU Temperature</source>
+        <translation>Температура ГП</translation>
+    </message>
+    <message>
+        <source>GPU Load</source>
+        <translation>Загрузка ГП</translation>
+    </message>
+    <message>
+        <source>GPU Clock</source>
+        <translation>Частота ГП</translation>
+    </message>
+    <message>
+        <source>Model%1</source>
+        <extracomment>A Snap Tap mode in the pair&apos;s list of modes; %1 its number (0 to 3).</extracomment>
+        <translation>Режим %1</translation>
+    </message>
+    <message>
+        <source>QZAP%1</source>
+        <extracomment>A Snap Tap pair in the list; %1 its position.</extracomment>
+        <translation>Snap Tap %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3-&gt;%4&quot; %5</source>
+        <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
+        <translation>%1: %2 «%3 → %4» %5</translation>
     </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
     <message>
         <source>Korean/English</source>
-        <translation type="unfinished"></translation>
+        <translation>Кор/Англ</translation>
     </message>
     <message>
         <source>K14</source>
-        <translation type="unfinished"></translation>
+        <translation>K14</translation>
     </message>
     <message>
         <source>K45</source>
-        <translation type="unfinished"></translation>
+        <translation>K45</translation>
     </message>
     <message>
         <source>K56</source>
-        <translation type="unfinished"></translation>
+        <translation>K56</translation>
     </message>
     <message>
         <source>K131</source>
-        <translation type="unfinished"></translation>
+        <translation>K131</translation>
     </message>
     <message>
         <source>K132</source>
-        <translation type="unfinished"></translation>
+        <translation>K132</translation>
     </message>
     <message>
         <source>K133</source>
-        <translation type="unfinished"></translation>
+        <translation>K133</translation>
     </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>keyColorRgbFrameItem</name>
-    <message>
-        <source>keyColorRgbFrameItem</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
     <name>keySelectFrame</name>
     <message>
-        <source>keySelectFrame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось показать клавиши этой клавиатуры: %1</translation>
     </message>
     <message>
         <source>Cannot remapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя переназначить</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
 </context>
 <context>
-    <name>keyboardImageFrameItem</name>
+    <name>macroMenuToolWidget</name>
     <message>
-        <source>keyboardImageFrameItem</source>
-        <translation type="unfinished"></translation>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Переименовать</translation>
     </message>
 </context>
 </TS>

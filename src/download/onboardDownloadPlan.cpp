@@ -10,14 +10,15 @@ namespace {
 
 using Step = DDevicePageDownloadStep;
 
-QString tr(const char *text)
+// The texts are shown on the device page's download page and translated in its context.
+struct Texts
 {
-    return QCoreApplication::translate("DDevicePageDownload", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DDevicePageDownload)
+};
 
 QString layerName(int layer)
 {
-    return layer == 0 ? tr("default") : tr("FN");
+    return layer == 0 ? Texts::tr("default") : Texts::tr("FN");
 }
 
 QByteArray text(const std::string &s)
@@ -37,20 +38,20 @@ QString macroProblemText(onboard::MacroProblem problem, int macro, int events)
 {
     switch (problem) {
     case onboard::MacroProblem::TooManyEvents:
-        return tr("Macro %1 has %2 events, but a macro on the keyboard holds at most %3. "
-                  "Shorten the macro and download again.")
+        return Texts::tr("Macro %1 has %n events, but a macro on the keyboard holds at most %2. "
+                         "Shorten the macro and download again.",
+                         nullptr, events)
             .arg(macro)
-            .arg(events)
             .arg(onboard::kMacroMaxEvents);
     case onboard::MacroProblem::KeyCodeDoesNotFit:
-        return tr("Macro %1 holds a key that the keyboard cannot play. Edit the macro and download again.")
+        return Texts::tr("Macro %1 holds a key that the keyboard cannot play. Edit the macro and download again.")
             .arg(macro);
     case onboard::MacroProblem::UnknownMouseButton:
-        return tr("Macro %1 holds a mouse button that the keyboard cannot play. Edit the macro and "
+        return Texts::tr("Macro %1 holds a mouse button that the keyboard cannot play. Edit the macro and "
                   "download again.")
             .arg(macro);
     case onboard::MacroProblem::UnknownEventKind:
-        return tr("Macro %1 holds an event that is neither a key nor a mouse button. Edit the macro "
+        return Texts::tr("Macro %1 holds an event that is neither a key nor a mouse button. Edit the macro "
                   "and download again.")
             .arg(macro);
     case onboard::MacroProblem::None:
@@ -96,13 +97,13 @@ bool LayerPlanner::readBindings(int layer, QString *message)
     const int index = CDrovikXML_GetCreateXMLFileProfileIndex(m_path.constData());
     if (index == -1) {
         qDebug().noquote() << "[Download] the profile file has no current profile:" << file;
-        *message = tr("The %1 layer has no current profile.").arg(layerName(layer));
+        *message = Texts::tr("The %1 layer has no current profile.").arg(layerName(layer));
         return false;
     }
     m_indexText = QByteArray::number(index);
     std::list<profileKeyInfoStu> bindings;
     if (!CDrovikXML_ProFileKeyInfoSelectAll(m_path.constData(), m_indexText.constData(), &bindings)) {
-        *message = tr("The current profile of the %1 layer cannot be read.").arg(layerName(layer));
+        *message = Texts::tr("The current profile of the %1 layer cannot be read.").arg(layerName(layer));
         return false;
     }
     m_bindings.clear();
@@ -122,7 +123,7 @@ bool LayerPlanner::addMacro(const onboard::KeyBinding &binding, int slot, int la
     if (!CDrovikXML_ProFileMacroWithKeyInfoSelectAll(m_path.constData(), m_indexText.constData(),
                                                      binding.value.constData(), "", &events)) {
         events.clear();
-        m_plan->notices << tr("The %1 layer's profile holds no events of macro %2; its key plays "
+        m_plan->notices << Texts::tr("The %1 layer's profile holds no events of macro %2; its key plays "
                               "nothing. Bind the macro again to fix this.")
                                .arg(layerName(layer))
                                .arg(macro);
@@ -133,7 +134,7 @@ bool LayerPlanner::addMacro(const onboard::KeyBinding &binding, int slot, int la
         return false;
     }
     if (body.delayCapped)
-        m_plan->notices << tr("Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.")
+        m_plan->notices << Texts::tr("Macro %1 has a delay longer than %2 ms; the keyboard waits %2 ms there.")
                                .arg(macro)
                                .arg(onboard::kMacroMaxDelayMs);
     const auto packets = hidReport::macroPackets(slot, onboard::leadingNumber(binding.subCode),
@@ -149,13 +150,13 @@ bool LayerPlanner::addSeniorKey(const onboard::KeyBinding &binding, int slot, QS
     const auto it = m_seniorKeys.constFind(id);
     const seniorKeyInfoStu *record = it == m_seniorKeys.constEnd() ? nullptr : &it.value();
     if (!record)
-        m_plan->notices << tr("A key is bound to advanced key %1, which no longer exists; that key does "
+        m_plan->notices << Texts::tr("A key is bound to advanced key %1, which no longer exists; that key does "
                               "nothing until it is bound again.")
                                .arg(id);
     onboard::EntryProblem problem = onboard::EntryProblem::None;
     const hidReport::Report report = hidReport::seniorKeyReport(slot, record, &problem);
     if (problem != onboard::EntryProblem::None) {
-        *message = tr("Advanced key %1 holds a key that the keyboard cannot take. Edit it and download "
+        *message = Texts::tr("Advanced key %1 holds a key that the keyboard cannot take. Edit it and download "
                       "again.")
                        .arg(id);
         return false;
@@ -202,11 +203,11 @@ DDevicePagePlanOutcome LayerPlanner::run(int layer, QString *message)
             onboard::keyFunctionEntry(keyCode, position, layer, m_request.modelName, binding, slot, &problem);
         if (problem != onboard::EntryProblem::None) {
             *message = problem == onboard::EntryProblem::KeyCodeDoesNotFit
-                           ? tr("The binding of key %1 in the %2 layer names a key that the keyboard "
+                           ? Texts::tr("The binding of key %1 in the %2 layer names a key that the keyboard "
                                 "cannot take. Change the binding and download again.")
                                  .arg(keyCode)
                                  .arg(layerName(layer))
-                           : tr("The binding of key %1 in the %2 layer is incomplete. Bind the key "
+                           : Texts::tr("The binding of key %1 in the %2 layer is incomplete. Bind the key "
                                 "again and download again.")
                                  .arg(keyCode)
                                  .arg(layerName(layer));
@@ -232,16 +233,15 @@ QString overTheSlotsText(int macros, int seniorKeys)
 {
     QStringList over;
     if (macros > onboard::kMacroSlots)
-        over << tr("%1 keys are bound to macros, but the keyboard holds %2 macros.")
-                    .arg(macros)
+        over << Texts::tr("%n keys are bound to macros, but the keyboard holds %1 macros.", nullptr, macros)
                     .arg(onboard::kMacroSlots);
     if (seniorKeys > onboard::kSeniorKeySlots)
-        over << tr("%1 keys are bound to advanced keys, but the keyboard holds %2 advanced keys.")
-                    .arg(seniorKeys)
+        over << Texts::tr("%n keys are bound to advanced keys, but the keyboard holds %1 advanced keys.", nullptr,
+                          seniorKeys)
                     .arg(onboard::kSeniorKeySlots);
     if (over.isEmpty())
         return QString();
-    return tr("The default and FN layers together need more slots than the keyboard has: %1 Remove some of "
+    return Texts::tr("The default and FN layers together need more slots than the keyboard has: %1 Remove some of "
               "these bindings and download again.")
         .arg(over.join(QLatin1Char(' ')));
 }
@@ -253,17 +253,17 @@ bool snapTapTable(const DDevicePageDownloadRequest &request, QByteArray *entries
     std::list<snapTapInfoStu> pairs;
     if (!request.snapTapXmlPath.isEmpty() && QFileInfo::exists(request.snapTapXmlPath)
         && !CDrovikXML_SnapTap_SelectAllNodes(QFile::encodeName(request.snapTapXmlPath).constData(), &pairs)) {
-        *message = tr("The Snap Tap pairs cannot be read from %1.").arg(request.snapTapXmlPath);
+        *message = Texts::tr("The Snap Tap pairs cannot be read from %1.").arg(request.snapTapXmlPath);
         return false;
     }
     if (int(pairs.size()) > onboard::kSnapTapEntries)
-        plan->notices << tr("Only the first %1 Snap Tap pairs fit on the keyboard; %2 were not sent.")
-                             .arg(onboard::kSnapTapEntries)
-                             .arg(int(pairs.size()) - onboard::kSnapTapEntries);
+        plan->notices << Texts::tr("Only the first %1 Snap Tap pairs fit on the keyboard; %n were not sent.", nullptr,
+                                   int(pairs.size()) - onboard::kSnapTapEntries)
+                             .arg(onboard::kSnapTapEntries);
     bool fits = true;
     *entries = onboard::snapTapEntries(pairs, &fits);
     if (!fits) {
-        *message = tr("A Snap Tap pair names a key that the keyboard cannot take. Edit the pairs and "
+        *message = Texts::tr("A Snap Tap pair names a key that the keyboard cannot take. Edit the pairs and "
                       "download again.");
         return false;
     }
@@ -279,7 +279,7 @@ bool readSeniorKeyTable(const QString &path, QMap<int, seniorKeyInfoStu> *table,
         return true;
     std::list<seniorKeyInfoStu> items;
     if (!CDrovikXML_SeniorKey_SelectAllInfoItem(QFile::encodeName(path).constData(), &items)) {
-        *message = tr("The advanced keys cannot be read from %1.").arg(path);
+        *message = Texts::tr("The advanced keys cannot be read from %1.").arg(path);
         return false;
     }
     for (const seniorKeyInfoStu &item : items)

@@ -15,10 +15,11 @@ namespace macroRules {
 
 namespace {
 
-QString tr(const char *text)
+// The texts are shown on the macro page and translated in its context.
+struct Texts
 {
-    return QCoreApplication::translate("DMacroPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DMacroPage)
+};
 
 // Copies text into a field: at most size - 1 bytes, never half a UTF-8
 // character, always NUL-terminated.
@@ -244,47 +245,47 @@ bool readItem(const QXmlStreamAttributes &attributes, macroEventInfoStu *event, 
     static const char *const names[] = {"mark", "delay", "type", "keyCode", "codeName", "operateExplain"};
     for (const char *name : names) {
         if (!attributes.hasAttribute(QLatin1String(name))) {
-            *error = tr("the attribute \"%1\" is missing").arg(QLatin1String(name));
+            *error = Texts::tr("the attribute \"%1\" is missing").arg(QLatin1String(name));
             return false;
         }
     }
     int mark = 0, delay = 0, code = 0;
     if (!parseNumber(attributes.value(QLatin1String("mark")), 0, 2147483647, &mark)) {
-        *error = tr("the mark is not a number");
+        *error = Texts::tr("the mark is not a number");
         return false;
     }
     if (!parseNumber(attributes.value(QLatin1String("delay")), 0, kMaxDelay, &delay)) {
-        *error = tr("the delay is not a number from 0 to %1").arg(kMaxDelay);
+        *error = Texts::tr("the delay is not a number from 0 to %1").arg(kMaxDelay);
         return false;
     }
     const QString type = attributes.value(QLatin1String("type")).toString();
     if (type != QLatin1String("key") && type != QLatin1String("mouse")) {
-        *error = tr("the type is neither key nor mouse");
+        *error = Texts::tr("the type is neither key nor mouse");
         return false;
     }
     if (!parseNumber(attributes.value(QLatin1String("keyCode")), 0, 65535, &code)
         || (type == QLatin1String("mouse") && !isMouseMessage(code))) {
-        *error = tr("the key code is not valid");
+        *error = Texts::tr("the key code is not valid");
         return false;
     }
     const QString direction = attributes.value(QLatin1String("operateExplain")).toString();
     if (direction != QLatin1String("down") && direction != QLatin1String("up")) {
-        *error = tr("the operation is neither down nor up");
+        *error = Texts::tr("the operation is neither down nor up");
         return false;
     }
     if (type == QLatin1String("mouse") && (code % 3 == 0) != (direction == QLatin1String("down"))) {
         // 513, 516 and 519 press a button; 514, 517 and 520 release it.
-        *error = tr("the mouse code does not match the operation");
+        *error = Texts::tr("the mouse code does not match the operation");
         return false;
     }
     const QString name = attributes.value(QLatin1String("codeName")).toString();
     if (name.toUtf8().size() >= int(sizeof(event->codeName))) {
-        *error = tr("the name is too long");
+        *error = Texts::tr("the name is too long");
         return false;
     }
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control) {
-            *error = tr("the name holds control characters");
+            *error = Texts::tr("the name holds control characters");
             return false;
         }
     }
@@ -298,7 +299,7 @@ ImportResult readMacroFile(const QByteArray &data)
 {
     ImportResult result;
     if (data.size() > kMaxImportBytes) {
-        result.error = tr("the file is larger than %1 KiB").arg(kMaxImportBytes / 1024);
+        result.error = Texts::tr("the file is larger than %1 KiB").arg(kMaxImportBytes / 1024);
         return result;
     }
     QXmlStreamReader xml(data);
@@ -310,7 +311,7 @@ ImportResult readMacroFile(const QByteArray &data)
     while (problem.isEmpty() && !xml.atEnd()) {
         xml.readNext();
         if (xml.isDTD() || xml.isEntityReference()) {
-            problem = tr("document type declarations are not allowed");
+            problem = Texts::tr("document type declarations are not allowed");
             break;
         }
         if (xml.isEndElement())
@@ -324,40 +325,40 @@ ImportResult readMacroFile(const QByteArray &data)
             continue;
         if (depth == 2 && name == QLatin1String("macro")) {
             if (++macros > 1)
-                problem = tr("the file holds more than one macro");
+                problem = Texts::tr("the file holds more than one macro");
             continue;
         }
         if (depth != 3 || name != QLatin1String("item")) {
-            problem = tr("unexpected element \"%1\"").arg(name.toString());
+            problem = Texts::tr("unexpected element \"%1\"").arg(name.toString());
             continue;
         }
         ++items;
         macroEventInfoStu event;
         QString error;
         if (!readItem(xml.attributes(), &event, &error)) {
-            problem = tr("event %1: %2").arg(items).arg(error);
+            problem = Texts::tr("event %1: %2").arg(items).arg(error);
             continue;
         }
         const int mark = markOf(event);
         const int state = pressed.value(mark, 0);
         if (isPress(event) ? state != 0 : state != 1) {
-            problem = tr("event %1: the press and release of mark %2 do not pair").arg(items).arg(mark);
+            problem = Texts::tr("event %1: the press and release of mark %2 do not pair").arg(items).arg(mark);
             continue;
         }
         pressed[mark] = isPress(event) ? 1 : 2;
         result.events.push_back(event);
     }
     if (problem.isEmpty() && xml.hasError())
-        problem = tr("the file is not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        problem = Texts::tr("the file is not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
     if (problem.isEmpty() && macros != 1)
-        problem = tr("the file holds no macro");
+        problem = Texts::tr("the file holds no macro");
     if (problem.isEmpty()) {
         switch (checkLimits(result.events)) {
         case Limit::TooManyEvents:
-            problem = tr("the macro has more than %1 events").arg(kMaxEvents);
+            problem = Texts::tr("the macro has more than %1 events").arg(kMaxEvents);
             break;
         case Limit::TooManyPresses:
-            problem = tr("the macro has more than %1 presses").arg(kMaxPresses);
+            problem = Texts::tr("the macro has more than %1 presses").arg(kMaxPresses);
             break;
         case Limit::Kept:
             break;

@@ -62,4 +62,11 @@ QList<ShippedKeyboard> shippedKeyboards()
     return keyboards;
 }
 
+int scaledMs(int ms)
+{
+    bool ok = false;
+    const int factor = qEnvironmentVariableIntValue("TAVRIN_TEST_TIMEOUT_FACTOR", &ok);
+    return ok && factor > 1 ? ms * factor : ms;
+}
+
 } // namespace TavrinTest

@@ -23,6 +23,12 @@ void resetTestHome();
 // The test's private home folder.
 QString testHome();
 
+// A limit for waiting on another process (a copy of the program, an X
+// server), scaled like the test's own time-out: the sanitizer build runs
+// several times slower (TAVRIN_TEST_TIMEOUT_FACTOR, set by the test's
+// environment).
+int scaledMs(int ms);
+
 // Absolute path of a file under tests/fixtures.
 QString fixture(const QString &relativePath);
 

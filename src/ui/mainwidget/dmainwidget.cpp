@@ -335,6 +335,8 @@ void DMainWidget::omUpdataAllUI()
         devicePage->retranslateText();
     if (hardwareSensingView)
         hardwareSensingView->updateLanguageTexts();
+    // A language of the other reading direction mirrors the window.
+    layoutFloatingWidgets();
 }
 
 void DMainWidget::onClickCtrlHidListStatusBut()

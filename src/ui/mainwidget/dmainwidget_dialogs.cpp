@@ -41,7 +41,9 @@ void DMainWidget::tieOverlayTo(QObject *dialog)
     connect(dialog, &QObject::destroyed, this, [this, dialog] {
         if (overlayOwner == dialog)
             removeOverlay();
-        if (!seniorKeysPage && !snapTapPage)
+        // isNull(), not a conversion: the dying dialog may be one of the
+        // two, and is no longer of its class while it is destroyed.
+        if (seniorKeysPage.isNull() && snapTapPage.isNull())
             editorOpen = false;
     });
 }

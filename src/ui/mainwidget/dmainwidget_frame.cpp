@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -254,15 +255,20 @@ void DMainWidget::layoutFloatingWidgets()
     const QRect area = contentsRect();
     const int w = area.width();
     const int h = area.height();
+    // The places are given for a left-to-right language; a right-to-left one
+    // mirrors them, as it mirrors the layouts (the device list).
+    const auto place = [this, w, h](QWidget *widget, const QRect &leftToRight) {
+        widget->setGeometry(QStyle::visualRect(layoutDirection(), QRect(0, 0, w, h), leftToRight));
+    };
     if (deviceListToggleButton)
-        deviceListToggleButton->setGeometry(deviceListShown ? 233 : 5, (h - 300) / 2, 10, 100);
+        place(deviceListToggleButton, QRect(deviceListShown ? 233 : 5, (h - 300) / 2, 10, 100));
     if (logoLabel)
-        logoLabel->setGeometry(w - 180, 70, 160, 30);
+        place(logoLabel, QRect(w - 180, 70, 160, 30));
     if (hardwareSensingView) {
         // On a low window the usual place would be over the title bar.
         const int titleBottom = qMax(ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y(),
                                      ui->frame_Title->minimumHeight());
-        hardwareSensingView->setGeometry(w - 101, qMax((h - 415) / 2 - 135, titleBottom + 8), 100, 360);
+        place(hardwareSensingView, QRect(w - 101, qMax((h - 415) / 2 - 135, titleBottom + 8), 100, 360));
     }
     update();
 }
@@ -276,12 +282,16 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     const int w = contentsRect().width();
     const int h = contentsRect().height();
 
+    // The areas are given left to right; a right-to-left language mirrors them.
+    const auto area = [this, w, h](const QRect &leftToRight) {
+        return QStyle::visualRect(layoutDirection(), QRect(0, 0, w, h), leftToRight);
+    };
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(0, 45, 231, h), deviceListShown ? left : right);
-    painter.fillRect(QRect(231, 45, w, h), right);
-    painter.fillRect(QRect(0, h - 330, w, 330), bottom);
-    painter.fillRect(companyLinkFrameShown ? QRect(0, h - 330, 20, 295) : QRect(0, h - 330, 228, 330), right);
+    painter.fillRect(area(QRect(0, 45, 231, h)), deviceListShown ? left : right);
+    painter.fillRect(area(QRect(231, 45, w, h)), right);
+    painter.fillRect(area(QRect(0, h - 330, w, 330)), bottom);
+    painter.fillRect(area(companyLinkFrameShown ? QRect(0, h - 330, 20, 295) : QRect(0, h - 330, 228, 330)), right);
     painter.end();
     QWidget::paintEvent(event);
     if (!startFinishQueued) {

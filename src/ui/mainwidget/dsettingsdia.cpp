@@ -38,14 +38,14 @@ struct LanguageEntry
 const LanguageEntry kLanguages[] = {
     {"简体中文", 1},  {"English", 3},  {"繁體中文", 2},  {"한국어", 5},     {"Русский", 6},  {"日本語", 4},
     {"Español", 8},   {"Português", 9}, {"Deutsch", 10},  {"Italiano", 11}, {"Polski", 12},  {"Français", 13},
-    {"عربي ،", 7},    {"Україна", 14},  {"Čeština", 15},  {"Türkçe", 16},   {"TiếngViệt", 17},
+    {"العربية", 7},    {"Українська", 14},  {"Čeština", 15},  {"Türkçe", 16},   {"Tiếng Việt", 17},
 };
 
 // The order in which an entry's text is recognised.
 const LanguageEntry kLanguageMatchOrder[] = {
     {"简体中文", 1},   {"繁體中文", 2},  {"English", 3},  {"日本語", 4},   {"한국어", 5},    {"Русский", 6},
-    {"عربي ،", 7},     {"Español", 8},   {"Português", 9}, {"Deutsch", 10}, {"Italiano", 11}, {"Polski", 12},
-    {"Français", 13},  {"Україна", 14},  {"Čeština", 15},  {"Türkçe", 16},  {"TiếngViệt", 17},
+    {"العربية", 7},     {"Español", 8},   {"Português", 9}, {"Deutsch", 10}, {"Italiano", 11}, {"Polski", 12},
+    {"Français", 13},  {"Українська", 14},  {"Čeština", 15},  {"Türkçe", 16},  {"Tiếng Việt", 17},
 };
 
 const char *const kThemeNames[] = {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -115,11 +116,18 @@ void TestDAppllication::startedWithSystemStaysHidden()
 
 void TestDAppllication::languageWrittenBack()
 {
-    const int system = QtLinguist::languageForLocale(QLocale::system());
+    // The system's language, or the one a run of this test stored before
+    // the start (tst_dappllication_arabic).
+    const int language = qEnvironmentVariableIsSet("TAVRIN_TEST_START_LANGUAGE")
+                             ? qEnvironmentVariableIntValue("TAVRIN_TEST_START_LANGUAGE")
+                             : QtLinguist::languageForLocale(QLocale::system());
     const QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
                          QSettings::IniFormat);
-    QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), system);
-    QCOMPARE(DDataManager::instance()->getLanguageIndex(), system);
+    QCOMPARE(user.value(QStringLiteral("Language/selectLanguageIndex")).toInt(), language);
+    QCOMPARE(DDataManager::instance()->getLanguageIndex(), language);
+    // The window is built in the reading direction of the language.
+    QCOMPARE(QGuiApplication::layoutDirection(), QtLinguist::layoutDirection(language));
+    QCOMPARE(m_app->mainWidget()->layoutDirection(), QtLinguist::layoutDirection(language));
 }
 
 void TestDAppllication::keyFilter_data()
@@ -288,6 +296,9 @@ int main(int argc, char **argv)
     {
         QSettings user(appData + QStringLiteral("/UserConfig/DrovikConfig.ini"), QSettings::IniFormat);
         user.setValue(QStringLiteral("AutoStart/isAutoStart"), true);
+        if (qEnvironmentVariableIsSet("TAVRIN_TEST_START_LANGUAGE"))
+            user.setValue(QStringLiteral("Language/selectLanguageIndex"),
+                          qEnvironmentVariableIntValue("TAVRIN_TEST_START_LANGUAGE"));
     }
     QDir().mkpath(appData + QStringLiteral("/dump"));
     QFile pending(appData + QStringLiteral("/dump/crash-pending"));

@@ -79,11 +79,11 @@ void TestProgramX11::graphicsStackAndQuit()
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
-    QVERIFY(program.waitForStarted(30000));
+    QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
     const auto cleanup = qScopeGuard([&program] {
         if (program.state() != QProcess::NotRunning) {
             program.kill();
-            program.waitForFinished(10000);
+            program.waitForFinished(TavrinTest::scaledMs(10000));
         }
     });
 
@@ -97,7 +97,7 @@ void TestProgramX11::graphicsStackAndQuit()
     QCOMPARE(gl, glLoaded);
 
     program.terminate();
-    QVERIFY2(program.waitForFinished(60000), "SIGTERM did not end the program");
+    QVERIFY2(program.waitForFinished(TavrinTest::scaledMs(60000)), "SIGTERM did not end the program");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
     QVERIFY(!QFile::exists(TavrinTest::programDataFolder() + QStringLiteral("/dump/crash-pending")));

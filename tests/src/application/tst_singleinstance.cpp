@@ -5,7 +5,6 @@
 #include "singleApplication/InstanceLock.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QFile>
 #include <QProcess>
@@ -93,7 +92,7 @@ void TestSingleInstance::cleanup()
     for (auto &copy : m_copies) {
         if (copy->state() != QProcess::NotRunning) {
             copy->kill();
-            copy->waitForFinished(10000);
+            copy->waitForFinished(TavrinTest::scaledMs(10000));
         }
     }
     m_copies.clear();
@@ -122,30 +121,26 @@ QProcess *TestSingleInstance::startCopy(const QStringList &args, const QProcessE
                        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("exitcode=66"));
     copy->setProcessEnvironment(environment);
     copy->start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), args);
-    copy->waitForStarted(30000);
+    copy->waitForStarted(TavrinTest::scaledMs(30000));
     m_copies.push_back(std::move(copy));
     return m_copies.back().get();
 }
 
 bool TestSingleInstance::waitUntilListening(QProcess *copy, ino_t staleInode)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-        if (copy->state() == QProcess::NotRunning)
-            return false;
+    const auto listening = [&] {
         const ino_t inode = inodeOf(m_channel);
-        if (inode != 0 && inode != staleInode)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+        return inode != 0 && inode != staleInode;
+    };
+    if (!QTest::qWaitFor([&] { return copy->state() == QProcess::NotRunning || listening(); }, TavrinTest::scaledMs(60000)))
+        return false;
+    return copy->state() != QProcess::NotRunning;
 }
 
 void TestSingleInstance::terminate(QProcess *copy)
 {
     copy->terminate();
-    QVERIFY2(copy->waitForFinished(30000), "the copy ignored SIGTERM");
+    QVERIFY2(copy->waitForFinished(TavrinTest::scaledMs(30000)), "the copy ignored SIGTERM");
     QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
     QVERIFY2(copy->exitCode() == 0, qPrintable(logOf(copy)));
 }
@@ -186,7 +181,7 @@ void TestSingleInstance::laterCopyHandsOverLastArgument()
     QVERIFY2(waitUntilListening(first), qPrintable(logOf(first)));
 
     QProcess *second = startCopy(args);
-    QVERIFY(second->waitForFinished(30000));
+    QVERIFY(second->waitForFinished(TavrinTest::scaledMs(30000)));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
 
@@ -205,7 +200,7 @@ void TestSingleInstance::laterCopyGetsThroughToBusyFirstCopy()
     // A first copy that does not get to its event loop for a while.
     ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
     QProcess *second = startCopy({QStringLiteral("whileBusy")});
-    const bool secondEnded = second->waitForFinished(40000);
+    const bool secondEnded = second->waitForFinished(TavrinTest::scaledMs(40000));
     ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
     QVERIFY(secondEnded);
     QCOMPARE(second->exitCode(), 1);
@@ -220,7 +215,7 @@ void TestSingleInstance::killedFirstCopyDoesNotBlockNextStart()
     QProcess *first = startCopy({});
     QVERIFY(waitUntilListening(first));
     first->kill(); // SIGKILL: no clean-up at all
-    QVERIFY(first->waitForFinished(30000));
+    QVERIFY(first->waitForFinished(TavrinTest::scaledMs(30000)));
     const ino_t staleChannel = inodeOf(m_channel);
     QVERIFY(staleChannel != 0);
 
@@ -229,7 +224,7 @@ void TestSingleInstance::killedFirstCopyDoesNotBlockNextStart()
 
     // The new copy is the first copy now: a later one hands over to it.
     QProcess *later = startCopy({QStringLiteral("afterCrash")});
-    QVERIFY(later->waitForFinished(30000));
+    QVERIFY(later->waitForFinished(TavrinTest::scaledMs(30000)));
     QCOMPARE(later->exitCode(), 1);
     QString log;
     QTRY_VERIFY_WITH_TIMEOUT((log = logOf(next)).contains(QStringLiteral("\"afterCrash\"")), 30000);
@@ -243,7 +238,7 @@ void TestSingleInstance::copyWithoutAnswerGivesUp()
     InstanceLock holder(kAppId);
     QVERIFY(holder.tryLock());
     QProcess *copy = startCopy({});
-    QVERIFY(copy->waitForFinished(30000));
+    QVERIFY(copy->waitForFinished(TavrinTest::scaledMs(30000)));
     QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->exitCode(), 1);
     QVERIFY(!QFile::exists(m_channel));
@@ -260,7 +255,7 @@ void TestSingleInstance::startWritesNothingToStandardOutput()
     started->setProcessChannelMode(QProcess::SeparateChannels);
     started->setReadChannel(QProcess::StandardError); // logOf() reads this one
     started->start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), QStringList());
-    QVERIFY(started->waitForStarted(30000));
+    QVERIFY(started->waitForStarted(TavrinTest::scaledMs(30000)));
     QVERIFY2(waitUntilListening(started), qPrintable(logOf(started)));
     QString log;
     QTRY_VERIFY_WITH_TIMEOUT((log = logOf(started)).contains(QStringLiteral("System Version:")), 30000);
@@ -285,7 +280,7 @@ void TestSingleInstance::endSignalsQuitCleanly()
     const QString lock = InstanceLock(kAppId).lockFilePath();
     QVERIFY(QFile::exists(lock));
     ::kill(static_cast<pid_t>(first->processId()), sig);
-    QVERIFY2(first->waitForFinished(30000), "the copy ignored the signal");
+    QVERIFY2(first->waitForFinished(TavrinTest::scaledMs(30000)), "the copy ignored the signal");
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
     QVERIFY2(first->exitCode() == 0, qPrintable(logOf(first)));
     QVERIFY(!QFile::exists(m_channel));
@@ -305,7 +300,7 @@ void TestSingleInstance::copiesInOtherRuntimeFoldersShareNoData()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
     QProcess *second = startCopy({}, env);
-    QVERIFY(second->waitForFinished(30000));
+    QVERIFY(second->waitForFinished(TavrinTest::scaledMs(30000)));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
     QVERIFY2(logOf(second).contains(QLatin1String("another copy uses the data folder")), qPrintable(logOf(second)));
@@ -327,7 +322,7 @@ void TestSingleInstance::lockThatCannotBeMadeIsNoOtherCopy()
     // No file of this process may hold a byte.
     copy->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 0; trap '' XFSZ; exec \"$0\""),
                                              QStringLiteral(TAVRIN_APP_DIR "/tavrin")});
-    QVERIFY(copy->waitForStarted(30000));
+    QVERIFY(copy->waitForStarted(TavrinTest::scaledMs(30000)));
     m_copies.push_back(std::move(copy));
     QProcess *first = m_copies.back().get();
     QVERIFY2(waitUntilListening(first), qPrintable(logOf(first)));
@@ -362,7 +357,7 @@ void TestSingleInstance::upgradeArgumentRecordsVersion()
     QVERIFY(waitUntilListening(first));
     if (!secondArgs.isEmpty()) {
         QProcess *second = startCopy(secondArgs);
-        QVERIFY(second->waitForFinished(30000));
+        QVERIFY(second->waitForFinished(TavrinTest::scaledMs(30000)));
         QCOMPARE(second->exitCode(), 1);
     }
     terminate(first);

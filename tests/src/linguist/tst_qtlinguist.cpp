@@ -16,10 +16,13 @@ private slots:
     void everyShippedLanguageLoads();
     void failedLoadKeepsLanguageInUse_data();
     void failedLoadKeepsLanguageInUse();
+    void arabicIsReadFromRightToLeft();
 
 private:
+    // Compiles a translation of the gate's button into dir/<file>.qm.
+    bool makeLanguageFile(const QString &dir, const QString &file, const char *language, const char *login);
     // Compiles a German translation of the gate's button into dir/German.qm.
-    bool makeGermanFile(const QString &dir);
+    bool makeGermanFile(const QString &dir) { return makeLanguageFile(dir, QStringLiteral("German"), "de_DE", "Anmelden"); }
 };
 
 void TestQtLinguist::systemLocaleChoosesLanguage_data()
@@ -116,22 +119,41 @@ void TestQtLinguist::failedLoadKeepsLanguageInUse()
     QCOMPARE(translated(), QStringLiteral("Login"));
 }
 
-bool TestQtLinguist::makeGermanFile(const QString &dir)
+void TestQtLinguist::arabicIsReadFromRightToLeft()
 {
-    const QString ts = dir + QStringLiteral("/German.ts");
+    // The application's direction follows the loaded language in the
+    // program (tst_languageswitch); here the table behind it.
+    for (int index = QtLinguist::Zh_SM; index <= QtLinguist::Vietnamese; ++index)
+        QCOMPARE(QtLinguist::layoutDirection(index), index == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+
+    // Loading a language in a process without a graphical interface works.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(makeLanguageFile(dir.path(), QStringLiteral("Arabic"), "ar_EG", "تسجيل الدخول"));
+    QtLinguist linguist(dir.path());
+    QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+    QCOMPARE(QCoreApplication::translate("DLoginWidget", "Login"), QString::fromUtf8("تسجيل الدخول"));
+}
+
+bool TestQtLinguist::makeLanguageFile(const QString &dir, const QString &name, const char *language,
+                                      const char *login)
+{
+    const QString ts = dir + QStringLiteral("/%1.ts").arg(name);
+    const QString qm = dir + QStringLiteral("/%1.qm").arg(name);
     QFile file(ts);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-               "<TS version=\"2.1\" language=\"de_DE\">\n<context>\n"
-               "<name>DLoginWidget</name>\n<message>\n<source>Login</source>\n"
-               "<translation>Anmelden</translation>\n</message>\n</context>\n</TS>\n");
+    file.write(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                          "<TS version=\"2.1\" language=\"")
+               + language
+               + "\">\n<context>\n"
+                 "<name>DLoginWidget</name>\n<message>\n<source>Login</source>\n"
+                 "<translation>"
+               + login + "</translation>\n</message>\n</context>\n</TS>\n");
     file.close();
     QProcess lrelease;
-    lrelease.start(QStringLiteral(TAVRIN_LRELEASE),
-                   {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), dir + QStringLiteral("/German.qm")});
-    return lrelease.waitForFinished(60000) && lrelease.exitCode() == 0
-        && QFile::exists(dir + QStringLiteral("/German.qm"));
+    lrelease.start(QStringLiteral(TAVRIN_LRELEASE), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
+    return lrelease.waitForFinished(60000) && lrelease.exitCode() == 0 && QFile::exists(qm);
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestQtLinguist)

@@ -11,6 +11,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"
+#include "ui/widgets/bindingTipText.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -141,11 +142,9 @@ void DSeniorKeysPage::retranslateText()
     ui.label_MT_Explain->setText(
         QObject::tr("The key have two functions: holding down the key is one type, and clicking the key is one type."));
     ui.label_TGL_Explain->setText(QObject::tr("Click this key to switch continuous triggering on or off."));
-    ui.label_SmallTip->setText(QObject::tr("Tip") + QStringLiteral(": ")
-                               + QObject::tr("After the advanced key configuration is completed, please move to")
-                               + QStringLiteral(" \"") + QObject::tr("Key Custom") + QStringLiteral("->")
-                               + QObject::tr("Senior Keys") + QStringLiteral("\" ")
-                               + QObject::tr("complete binding operation."));
+    ui.label_SmallTip->setText(
+        bindingTipText(QObject::tr("Tip"), QObject::tr("After the advanced key configuration is completed, please move to"),
+                       QObject::tr("Key Custom"), QObject::tr("Senior Keys"), QObject::tr("complete binding operation.")));
 }
 
 void DSeniorKeysPage::updateThemeStyle()

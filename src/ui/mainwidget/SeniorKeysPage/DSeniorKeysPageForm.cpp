@@ -19,10 +19,11 @@ using namespace formBuilding;
 
 namespace {
 
-QString text(const char *source)
+// The form's texts, translated in the editor's context.
+struct Texts
 {
-    return QCoreApplication::translate("DSeniorKeysPage", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DSeniorKeysPage)
+};
 
 QToolButton *keyButton(QWidget *parent, const char *name, const char *label)
 {
@@ -228,7 +229,7 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     scrollAreaWidgetContents_2 = list.contents;
     verticalLayout_11 = list.rows;
     label_8 = list.emptyLabel;
-    label_8->setText(text("Senior keys is empty"));
+    label_8->setText(Texts::tr("Senior keys is empty"));
     operateLayout->addWidget(frame_SeniorKeyEventList);
     stackedWidget_Left->addWidget(page_SeniorKesOperate);
 
@@ -271,9 +272,9 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     tipLayout->addWidget(label_SmallTip);
     bgLayout->addWidget(frame_TipArea);
 
-    radioButton_DKS->setText(text("DKS"));
-    radioButton_MT->setText(text("MT"));
-    radioButton_TGL->setText(text("TGL"));
+    radioButton_DKS->setText(Texts::tr("DKS"));
+    radioButton_MT->setText(Texts::tr("MT"));
+    radioButton_TGL->setText(Texts::tr("TGL"));
     label_HoldDuration->setText(QStringLiteral("1000MS"));
     stackedWidget_Left->setCurrentIndex(0);
     stackedWidget_2->setCurrentIndex(0);

@@ -72,7 +72,7 @@ DSeniorKeysRecordExplainDia::DSeniorKeysRecordExplainDia(int topic, QWidget *par
         };
         QString text;
         for (int mode = 0; mode < 4; ++mode)
-            text += QStringLiteral("\n%1%2:\n").arg(tr("Model")).arg(mode) + modes[mode];
+            text += QStringLiteral("\n%1:\n").arg(QObject::tr("Model%1").arg(mode)) + modes[mode];
         m_snapTap->setText(text);
         break;
     }

@@ -70,7 +70,8 @@ DSnapTapEventListItem::DSnapTapEventListItem(int rowNumber, QWidget *parent)
         const QSignalBlocker block(m_mode);
         m_mode->clear();
         for (int mode = 0; mode < 4; ++mode)
-            m_mode->addItem(QObject::tr("Model") + QString::number(mode), QString::number(mode));
+            //: A Snap Tap mode in the pair's list of modes; %1 its number (0 to 3).
+            m_mode->addItem(QObject::tr("Model%1").arg(mode), QString::number(mode));
     }
     connect(m_mode, QOverload<int>::of(&QComboBox::activated), this, &DSnapTapEventListItem::onComboxActivated);
     setSelectedStyle(false);
@@ -81,7 +82,8 @@ DSnapTapEventListItem::~DSnapTapEventListItem() = default;
 void DSnapTapEventListItem::setSnapTapInfo(snapTapInfoStu info)
 {
     m_info = info;
-    m_name->setText(QObject::tr("QZAP") + QString::number(m_rowNumber));
+    //: A Snap Tap pair in the list; %1 its position.
+    m_name->setText(QObject::tr("QZAP%1").arg(m_rowNumber));
     m_key1->setText(snapTap::keyName(m_info.key1Name));
     m_key2->setText(snapTap::keyName(m_info.key2Name));
     const QSignalBlocker block(m_mode);

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/SeniorKeysPage/snapTapRecord.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/bindingTipText.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -112,11 +113,9 @@ void DSnapTapPage::retranslateText()
         QObject::tr("Select 2 keys from the button preview on the right to specify the Snap Tap.") + QLatin1Char('\n')
         + QObject::tr("Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings."));
     ui.label_ExplainTip->setText(QObject::tr("All keys on the current keyboard"));
-    ui.label_SmallTip->setText(QObject::tr("Tip") + QStringLiteral(": ")
-                               + QObject::tr("After the Snap Tap configuration is completed, please move to")
-                               + QStringLiteral(" \"") + QObject::tr("Key Custom") + QStringLiteral("->")
-                               + QObject::tr("Download") + QStringLiteral("\" ")
-                               + QObject::tr("complete binding operation."));
+    ui.label_SmallTip->setText(
+        bindingTipText(QObject::tr("Tip"), QObject::tr("After the Snap Tap configuration is completed, please move to"),
+                       QObject::tr("Key Custom"), QObject::tr("Download"), QObject::tr("complete binding operation.")));
     ui.label_TipInfo->setText(QObject::tr("Snap tap is empty"));
     ui.pushButton_SaveToDevice->setText(QObject::tr("Save to device"));
     ui.label_9->setText(QObject::tr("KEY1"));

@@ -18,10 +18,11 @@ using namespace formBuilding;
 
 namespace {
 
-QString text(const char *source)
+// The form's texts, translated in the editor's context.
+struct Texts
 {
-    return QCoreApplication::translate("DSnapTapPage", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(DSnapTapPage)
+};
 
 } // namespace
 
@@ -113,7 +114,7 @@ void SnapTapPageForm::setupUi(QDialog *dialog)
     scrollAreaWidgetContents_2 = list.contents;
     verticalLayout_11 = list.rows;
     label_8 = list.emptyLabel;
-    label_8->setText(text("Senior keys is empty"));
+    label_8->setText(Texts::tr("Senior keys is empty"));
     operateLayout->addWidget(frame_SeniorKeyEventList);
     stackedWidget_Left->addWidget(page_SnapTapOperate);
     page_EmptyTipAll = advancedKeyForms::emptyPage(&label_TipInfo);

@@ -37,12 +37,18 @@ QString DDeviceListItem::nameLine(const hidStructInfoAll &info)
 {
     QString state;
     if (info.isOnline != 1)
-        state = QStringLiteral("(OffLine)");
+        state = tr("(OffLine)");
     else if (info.connectType != 0)
         state = QStringLiteral("(2.4G)");
     else
         state = QStringLiteral("(USB)");
     return hidStructInfoAll::text(info.likeName) + state;
+}
+
+void DDeviceListItem::retranslateText()
+{
+    ui->label_DeviceName->setText(nameLine(m_hidInfo));
+    fitTextLines();
 }
 
 void DDeviceListItem::setHidInfo(hidStructInfoAll info)

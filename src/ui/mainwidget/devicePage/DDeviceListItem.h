@@ -27,6 +27,8 @@ public:
     void setOnlineStatus(int online);
     void setSelected(bool selected);
     void updateThemeStyle();
+    // Sets the name line again in the language in use.
+    void retranslateText();
     hidStructInfoAll getHidInfo() const { return m_hidInfo; }
     int getOnlineStatus() const { return m_online; }
     bool isSelected() const { return m_selected; }

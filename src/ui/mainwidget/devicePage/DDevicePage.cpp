@@ -175,7 +175,7 @@ void DDevicePage::construct()
     // above the profile controls.
     m_profileFileBanner = new DNoticeBanner(ui->frame_RightTop);
     ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_profileFileBanner);
-    connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNote.clear(); });
+    connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNoted = false; });
     // Under "Device not connected": why a keyboard may be missing.
     m_noKeyboardHint = new QLabel(ui->frame_28);
     m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));

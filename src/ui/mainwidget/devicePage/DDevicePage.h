@@ -245,6 +245,11 @@ public slots:
 private:
     friend struct DDevicePageTestAccess;
 
+    // The hint over the keyboard during a calibration (kind 0: all keys,
+    // 1: chosen keys), and while the keyboard is in mixed-switch mode.
+    static QString calibrationTipText(int kind);
+    static QString mixedSwitchTipText();
+
     // One open in progress (DDevicePageOpen.cpp).
     struct OpenRun
     {
@@ -486,8 +491,11 @@ private:
     int m_renameProfileIndex = -1;
     // The open layer's profile file exists but cannot be read.
     bool m_profileFileUnreadable = false;
-    // What became of an unreadable file that a new one replaced.
-    QString m_profileFileNote;
+    // A new file replaced an unreadable one: the banner says so until it is
+    // closed, naming the copy the old file was kept as when there is one.
+    // The text is built when shown, so it follows the language.
+    bool m_profileFileNoted = false;
+    QString m_profileFileKeptAs;
     DNoticeBanner *m_profileFileBanner = nullptr;
     // Under "Device not connected" while no supported keyboard is listed.
     QLabel *m_noKeyboardHint = nullptr;

@@ -147,7 +147,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int
         if (types.size() < 2) {
             ui->widget_MoveTip->hide();
         } else if (ui->widget_MoveTip->isHidden()) {
-            ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+            ui->widget_MoveTip->setText(mixedSwitchTipText());
             ui->widget_MoveTip->show();
         }
     }
@@ -423,16 +423,27 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int status)
 
 // ---- all-keys and any-keys calibration ----------------------------------------------------------
 
+QString DDevicePage::calibrationTipText(int kind)
+{
+    const QString press = kind == 0 ? tr("Please press all keys") : tr("Please press keys");
+    const QString progress = kind == 0 ? tr("All keys calibration in progress ...") : tr("Keys calibration in progress ...");
+    //: %1 what to press, %2 the calibration's progress.
+    return tr("(%1)%2").arg(press, progress);
+}
+
+QString DDevicePage::mixedSwitchTipText()
+{
+    //: A remark in brackets; %1 the remark.
+    return tr("(%1)").arg(tr("Into mix axial modle"));
+}
+
 void DDevicePage::onAllKeysCalibrationMode(int kind, int start)
 {
     DDataManager *data = DDataManager::instance();
     if (m_calibrationStopWait)
         m_calibrationStopWait->cancel();
     if (start == 1) {
-        const QString press = kind == 0 ? tr("Please press all keys") : tr("Please press keys");
-        const QString progress = kind == 0 ? tr("All keys calibration in progress ...")
-                                           : tr("Keys calibration in progress ...");
-        ui->widget_MoveTip->setText(QStringLiteral("(") + press + QStringLiteral(")") + progress);
+        ui->widget_MoveTip->setText(calibrationTipText(kind));
         ui->widget_MoveTip->show();
         showTip(tr("The key calibration runing"));
         data->setDevicePageFlag(true);

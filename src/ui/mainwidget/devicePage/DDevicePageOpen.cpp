@@ -148,6 +148,8 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     // round: a window smaller than the picture at its zoom shows it smaller
     // instead of squeezing the rows under it.
     m_viewContainer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The keyboard picture and the drag area over it are never mirrored.
+    m_viewContainer->setLayoutDirection(Qt::LeftToRight);
     watchViewRoom(m_viewContainer);
 
     qDebug() << "openTheUsingDevice  Step2";
@@ -549,7 +551,7 @@ void DDevicePage::forgetDeviceStores()
     m_deviceDataDir.clear();
     m_modelSerialDir.clear();
     m_profileFileUnreadable = false;
-    m_profileFileNote.clear();
+    m_profileFileNoted = false;
 }
 
 bool DDevicePage::createDeviceStores()

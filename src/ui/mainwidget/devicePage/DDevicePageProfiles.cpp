@@ -554,8 +554,13 @@ void DDevicePage::showProfileFileState()
                "\"%1.corrupt-<date>\".")
                 .arg(fileName),
             false);
-    } else if (!m_profileFileNote.isEmpty()) {
-        m_profileFileBanner->showNotice(m_profileFileNote, true);
+    } else if (m_profileFileNoted) {
+        m_profileFileBanner->showNotice(
+            m_profileFileKeptAs.isEmpty()
+                ? tr("A new profile file was started; the unreadable one was kept aside in the same folder.")
+                : tr("A new profile file was started; the unreadable one was kept as \"%1\" in the same folder.")
+                      .arg(m_profileFileKeptAs),
+            true);
     } else {
         m_profileFileBanner->hide();
     }
@@ -588,11 +593,8 @@ void DDevicePage::noteKeptAside(const QStringList &asideBefore)
     const QString name = kept.isEmpty() ? QString() : kept.last();
     qDebug().noquote() << "The unreadable profile file" << m_xmlProfilePath << "was replaced; kept as"
                        << (name.isEmpty() ? QStringLiteral("(not found)") : name);
-    m_profileFileNote = name.isEmpty()
-                            ? tr("A new profile file was started; the unreadable one was kept aside in the same folder.")
-                            : tr("A new profile file was started; the unreadable one was kept as \"%1\" in the same "
-                                 "folder.")
-                                  .arg(name);
+    m_profileFileNoted = true;
+    m_profileFileKeptAs = name;
 }
 
 // ---- switching profiles and layers -------------------------------------------------------------------
@@ -648,7 +650,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
     if (layer == m_currentLayer)
         return;
     m_currentLayer = layer;
-    m_profileFileNote.clear(); // it was about the other layer's file
+    m_profileFileNoted = false; // it was about the other layer's file
     qDebug() << "Layer switched to" << (layer == 0 ? "Default" : "FN");
     m_xmlProfilePath = m_deviceDataDir + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
                                                       : QStringLiteral("/appProfile_FN.xml"));

@@ -76,10 +76,9 @@ void DDevicePage::retranslateText()
     ui->widget_MoveTip->setMinimumWidth(750);
     DDataManager *data = DDataManager::instance();
     if (m_currentFeaturePage == device::kTriggerPage && data->getDeviceCapability2() == 1 && m_triggerFunctionTab == 0)
-        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Into mix axial modle") + QStringLiteral(")"));
+        ui->widget_MoveTip->setText(mixedSwitchTipText());
     else
-        ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
-                                    + tr("All keys calibration in progress ..."));
+        ui->widget_MoveTip->setText(calibrationTipText(0));
 
     const int gamePad = data->getGamePadMode();
     if (gamePad == -1) {
@@ -99,6 +98,8 @@ void DDevicePage::retranslateText()
     case device::kTriggerPage: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
     default: break;
     }
+    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
+        tile->retranslateText();
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_customKeysPage->retranslateText();
@@ -131,8 +132,7 @@ void DDevicePage::updateThemeStyle()
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(withAlpha(t.TextCheckedColor, 255));
-    ui->widget_MoveTip->setText(QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
-                                + tr("All keys calibration in progress ..."));
+    ui->widget_MoveTip->setText(calibrationTipText(0));
     ui->widget_MoveTip->hide();
 
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));

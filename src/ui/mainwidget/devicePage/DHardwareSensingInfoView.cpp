@@ -46,8 +46,10 @@ void DHardwareSensingInfoView::hideEvent(QHideEvent *event)
 
 void DHardwareSensingInfoView::updateLanguageTexts()
 {
-    const char *names[kRows] = {"CPU Temperature", "CPU Load", "CPU Clock",
-                                "GPU Temperature", "GPU Load", "GPU Clock"};
+    static const char *const names[kRows] = {
+        QT_TRANSLATE_NOOP("QObject", "CPU Temperature"), QT_TRANSLATE_NOOP("QObject", "CPU Load"),
+        QT_TRANSLATE_NOOP("QObject", "CPU Clock"),       QT_TRANSLATE_NOOP("QObject", "GPU Temperature"),
+        QT_TRANSLATE_NOOP("QObject", "GPU Load"),        QT_TRANSLATE_NOOP("QObject", "GPU Clock")};
     for (int i = 0; i < kRows; ++i)
         m_names[i]->setText(QObject::tr(names[i]));
     refreshValues();

@@ -167,19 +167,19 @@ void DPerformancePage::setupUi(QWidget *page)
 
 void DPerformancePage::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(tr("DPerformancePage"));
+    page->setWindowTitle(QStringLiteral("DPerformancePage"));
     label->setText(tr("If Win Lock is on:"));
     checkBox_disableWindowsKey->setText(tr("Disable Windows key"));
     checkBox_disableSHIFT_TAB->setText(tr("Disable SHIFT+TAB"));
     checkBox_disableALT_TAB->setText(tr("Disable ALT+TAB"));
     checkBox_disableALT_F4->setText(tr("Disable ALT+F4"));
     label_2->setText(tr("Light into sleep:"));
-    lineEdit_LightSleep->setText(tr("666"));
-    lineEdit_LightSleep->setPlaceholderText(tr("0~60000"));
+    lineEdit_LightSleep->setText(QStringLiteral("666"));
+    lineEdit_LightSleep->setPlaceholderText(QStringLiteral("0~60000"));
     label_3->setText(tr("Second"));
     label_5->setText(tr("Keyboard into sleep:"));
-    lineEdit_KeyboardSleep->setText(tr("333"));
-    lineEdit_KeyboardSleep->setPlaceholderText(tr("5~1000"));
+    lineEdit_KeyboardSleep->setText(QStringLiteral("333"));
+    lineEdit_KeyboardSleep->setPlaceholderText(QStringLiteral("5~1000"));
     label_4->setText(tr("Minute"));
     checkBox_ProhibitSleep->setText(tr("Prohibit Sleep"));
     pushButton_SubmitSleepTime->setText(tr("Submit"));

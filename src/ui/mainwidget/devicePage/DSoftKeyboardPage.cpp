@@ -53,6 +53,8 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     , ui(new Ui::DSoftKeyboardPage)
 {
     ui->setupUi(this);
+    // A keyboard: its keys keep their places in every interface direction.
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(1000, 245);
     updateTheme();
 }

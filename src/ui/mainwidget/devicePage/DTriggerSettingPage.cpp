@@ -520,14 +520,16 @@ QString DTriggerSettingPage::pressText() const
 {
     if (DDataManager::instance()->getAppId() == QLatin1String(kEditionWithShortCaptions))
         return tr("Trigger");
-    return tr("Press") + QStringLiteral("(") + tr("Trigger") + QStringLiteral(")");
+    //: The caption of a travel: %1 "Press", %2 "Trigger".
+    return tr("%1(%2)").arg(tr("Press"), tr("Trigger"));
 }
 
 QString DTriggerSettingPage::releaseText() const
 {
     if (DDataManager::instance()->getAppId() == QLatin1String(kEditionWithShortCaptions))
         return tr("Reset");
-    return tr("Release") + QStringLiteral("(") + tr("Reset") + QStringLiteral(")");
+    //: The caption of a travel: %1 "Release", %2 "Reset".
+    return tr("%1(%2)").arg(tr("Release"), tr("Reset"));
 }
 
 void DTriggerSettingPage::setPageTexts()

@@ -614,7 +614,7 @@ void DTriggerSettingPage::setupUi(QWidget *page)
 
 void DTriggerSettingPage::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(tr("DTriggerSettingPage"));
+    page->setWindowTitle(QStringLiteral("DTriggerSettingPage"));
     label_10->setText(tr("Function:"));
     toolButton_Travel->setText(tr("Travel"));
     toolButton_Axial->setText(tr("Axial"));
@@ -630,11 +630,11 @@ void DTriggerSettingPage::retranslateUi(QWidget *page)
     label_3->setText(tr("Press/Release"));
     label_4->setText(tr("Press"));
     label_5->setText(tr("Release"));
-    label_Journey3->setText(tr("0.1mm"));
-    label_PressJourneySecond4->setText(tr("0.1mm"));
-    label_ReleaseJourneySecond5->setText(tr("0.1mm"));
+    label_Journey3->setText(QStringLiteral("0.1mm"));
+    label_PressJourneySecond4->setText(QStringLiteral("0.1mm"));
+    label_ReleaseJourneySecond5->setText(QStringLiteral("0.1mm"));
     label->setText(tr("Key anti shake"));
-    label_AntiShake->setText(tr("0"));
+    label_AntiShake->setText(QStringLiteral("0"));
     label_AxialTypeExplain->setText(tr("Axial Type Explain"));
     label_Tip->setText(tr("No custom features added"));
     label_6->setText(tr("All keys calibration"));

@@ -8,6 +8,7 @@
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/bindingTipText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -136,10 +137,12 @@ void DMacroPage::setTexts()
     f.radioButton_Mouse->setText(tr("Mouse Event"));
     f.label_7->setText(tr("Operate"));
     f.lineEdit_EnterKey->setPlaceholderText(tr("Please enter a key"));
+    f.lineEdit_EnterDelayNum->setPlaceholderText(tr("Please enter delay number"));
     f.pushButton_InsertMacro->setText(tr("Insert"));
     f.label_Property->setText(tr("Property"));
     f.label_2->setText(tr("Delay"));
     f.label_4->setText(tr("Event"));
+    f.label_13->setText(tr("Mouse"));
     f.radioButton_KeyboardEvent->setText(tr("Keyboard Event"));
     f.radioButton_MouseEvent->setText(tr("Mouse Event"));
     f.label_3->setText(tr("Press Key"));
@@ -151,10 +154,8 @@ void DMacroPage::setTexts()
         b->setText(tr("Center Click"));
     for (QRadioButton *b : {f.radioButton_MouseRight, f.radioButton_3right})
         b->setText(tr("Right Click"));
-    f.label_SmallTip->setText(tr("Tip") + QStringLiteral(": ")
-                              + tr("After the macro group recording is completed, please move to")
-                              + QStringLiteral(" \"") + tr("Key Custom") + QStringLiteral("->") + tr("Macro")
-                              + QStringLiteral("\" ") + tr("complete binding operation."));
+    f.label_SmallTip->setText(bindingTipText(tr("Tip"), tr("After the macro group recording is completed, please move to"),
+                                             tr("Key Custom"), tr("Macro"), tr("complete binding operation.")));
 }
 
 void DMacroPage::initDelayModeGroup()

@@ -271,7 +271,9 @@ void TestMainWidget::removingTheKeyboardClosesItsEditors()
     QPointer<DMacroPage> macro = w->findChild<DMacroPage *>();
     QVERIFY(macro && macro->isVisible());
     emit page->sigRemoveCurrentOpenHid();
-    QTest::qWait(50);
+    // Whatever the removal queued (a close, a deleteLater) runs now.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(macro && macro->isVisible());
     QVERIFY(overlayOf(w));
     emit macro->sigMacroPageClose();

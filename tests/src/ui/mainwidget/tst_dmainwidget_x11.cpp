@@ -65,7 +65,7 @@ public:
                                QStringLiteral("0"), QStringLiteral("1600x900x24"), QStringLiteral("-nolisten"),
                                QStringLiteral("tcp")});
         m_server.start();
-        if (!m_server.waitForStarted(10000))
+        if (!m_server.waitForStarted(TavrinTest::scaledMs(10000)))
             return false;
         QByteArray out;
         for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
@@ -112,7 +112,7 @@ HelperResult runCloseHelper(const QString &display)
     helper.setProcessChannelMode(QProcess::MergedChannels);
     helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--close-helper")});
     HelperResult result;
-    result.finished = helper.waitForFinished(60000);
+    result.finished = helper.waitForFinished(TavrinTest::scaledMs(60000));
     if (!result.finished) {
         helper.kill();
         helper.waitForFinished(5000);

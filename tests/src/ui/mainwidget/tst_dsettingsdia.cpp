@@ -22,6 +22,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <iterator>
+
 using namespace MainWidgetTest;
 
 namespace {
@@ -213,6 +215,9 @@ void TestSettingsDia::openingShowsTheStoredChoices_data()
     QTest::newRow("traditional Chinese") << QVariant(2) << QString::fromUtf8("繁體中文") << "Chinese";
     QTest::newRow("simplified Chinese") << QVariant(1) << QString::fromUtf8("简体中文") << "Chinese";
     QTest::newRow("Turkish") << QVariant(16) << QString::fromUtf8("Türkçe") << "English";
+    QTest::newRow("Arabic") << QVariant(7) << QString::fromUtf8("العربية") << "English";
+    QTest::newRow("Ukrainian") << QVariant(14) << QString::fromUtf8("Українська") << "English";
+    QTest::newRow("Vietnamese") << QVariant(17) << QString::fromUtf8("Tiếng Việt") << "English";
     QTest::newRow("out of range") << QVariant(40) << QString::fromUtf8("简体中文") << "English";
 }
 
@@ -240,11 +245,22 @@ void TestSettingsDia::languageEntriesMapToIndexes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
-    const int expected[] = {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7, 14, 15, 16, 17};
+    // Each language by the name its own users write it with, in list order.
+    const struct
+    {
+        const char *name;
+        int index;
+    } expected[] = {
+        {"简体中文", 1}, {"English", 3},  {"繁體中文", 2},    {"한국어", 5},      {"Русский", 6},  {"日本語", 4},
+        {"Español", 8},  {"Português", 9}, {"Deutsch", 10},   {"Italiano", 11},   {"Polski", 12},  {"Français", 13},
+        {"العربية", 7},  {"Українська", 14}, {"Čeština", 15}, {"Türkçe", 16},     {"Tiếng Việt", 17},
+    };
     const QStringList names = DSettingsDia::languageNames();
-    QCOMPARE(names.size(), 17);
-    for (int i = 0; i < names.size(); ++i)
-        QTest::newRow(qPrintable(names.at(i))) << names.at(i) << expected[i];
+    QCOMPARE(names.size(), int(std::size(expected)));
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(names.at(i), QString::fromUtf8(expected[i].name));
+        QTest::newRow(expected[i].name) << names.at(i) << expected[i].index;
+    }
     QTest::newRow("unknown") << "Klingon" << 1;
 }
 
@@ -253,6 +269,12 @@ void TestSettingsDia::languageEntriesMapToIndexes()
     QFETCH(QString, text);
     QFETCH(int, index);
     QCOMPARE(DSettingsDia::languageIndexOfEntry(text), index);
+    if (index == 1 && text != QString::fromUtf8("简体中文"))
+        return;
+    // The other way round: a stored index opens the dialog on this entry.
+    setUserValue(QStringLiteral("Language/selectLanguageIndex"), index);
+    auto d = makeDialog();
+    QCOMPARE(d->child<QComboBox>("comboBox_Language")->currentText(), text);
 }
 
 void TestSettingsDia::updateCheckResults_data()

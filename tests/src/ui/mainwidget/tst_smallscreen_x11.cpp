@@ -266,7 +266,7 @@ int runOnScreen(const QString &size, const QStringList &testArguments)
                                    QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                                    QStringLiteral("tcp")});
     server.process().start();
-    if (!server.process().waitForStarted(10000)) {
+    if (!server.process().waitForStarted(TavrinTest::scaledMs(10000))) {
         std::fprintf(stderr, "tst_smallscreen_x11: Xvfb did not start\n");
         return 1;
     }
@@ -290,7 +290,7 @@ int runOnScreen(const QString &size, const QStringList &testArguments)
     windowManager.process().setProcessEnvironment(env);
     windowManager.process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager.process().start(QStringLiteral("icewm"), QStringList());
-    if (!windowManager.process().waitForStarted(10000)) {
+    if (!windowManager.process().waitForStarted(TavrinTest::scaledMs(10000))) {
         std::fprintf(stderr, "tst_smallscreen_x11: icewm did not start\n");
         return 1;
     }
@@ -301,7 +301,7 @@ int runOnScreen(const QString &size, const QStringList &testArguments)
     tests.setProcessEnvironment(env);
     tests.setProcessChannelMode(QProcess::ForwardedChannels);
     tests.start(QCoreApplication::applicationFilePath(), args);
-    if (!tests.waitForStarted(10000) || !tests.waitForFinished(200000)) {
+    if (!tests.waitForStarted(TavrinTest::scaledMs(10000)) || !tests.waitForFinished(TavrinTest::scaledMs(200000))) {
         tests.kill();
         tests.waitForFinished(5000);
         std::fprintf(stderr, "tst_smallscreen_x11: the checks did not end\n");

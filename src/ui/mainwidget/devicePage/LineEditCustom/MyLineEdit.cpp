@@ -29,6 +29,14 @@ void MyLineEdit::setZeroAllowed(bool allowed)
 
 void MyLineEdit::slotClearEdit(const QString &text)
 {
+    // Zero, where the box allows it, counts once the whole zero is typed:
+    // in a two-decimal box "0.0" is still on its way to "0.07", and taking
+    // it as 0 would make the page write "0.00" back over the typing.
+    if (m_zeroAllowed && (text == QLatin1String("0.0") || text == QLatin1String("0.00"))) {
+        if (text.size() == maxLength())
+            emit sigBackLineditData(QStringLiteral("0.00"), m_divisor, m_factor);
+        return;
+    }
     const bool zeroText = text == QLatin1String("0") || text == QLatin1String("0.") || text == QLatin1String("0.0");
     if (!zeroText && text.size() == maxLength()) {
         const double value = triggerUnits::numberOf(text);
@@ -43,6 +51,4 @@ void MyLineEdit::slotClearEdit(const QString &text)
         emit sigBackLineditData(text, m_divisor, m_factor);
         return;
     }
-    if ((text == QLatin1String("0.0") || text == QLatin1String("0.00")) && m_zeroAllowed)
-        emit sigBackLineditData(QStringLiteral("0.00"), m_divisor, m_factor);
 }

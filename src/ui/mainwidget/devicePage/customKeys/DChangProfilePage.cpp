@@ -60,7 +60,7 @@ DChangProfilePage::DChangProfilePage(std::shared_ptr<keyBindingStore> store, QWi
 
 void DChangProfilePage::retranslateText()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Form"));
     m_title->setText(tr("Assign Profile"));
 }
 

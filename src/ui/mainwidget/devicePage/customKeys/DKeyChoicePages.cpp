@@ -118,7 +118,7 @@ DMultimediaPage::DMultimediaPage(std::shared_ptr<keyBindingStore> store, QWidget
                      keyFunctions::multimediaEntries(), std::move(store), parent)
 {
     setObjectName(QStringLiteral("DMultimediaPage"));
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Form"));
     retranslateText();
 }
 

@@ -95,7 +95,7 @@ DMagneticCustomEventTipView::DMagneticCustomEventTipView(QWidget *parent)
 
 void DMagneticCustomEventTipView::retranslateUi()
 {
-    setWindowTitle(tr("DMagneticCustomEventTipView"));
+    setWindowTitle(QStringLiteral("DMagneticCustomEventTipView"));
     m_labels[0]->setText(tr("Enter"));
     m_labels[1]->setText(tr("(Light Press)Remap key"));
     m_labels[2]->setText(tr("S"));

@@ -20,6 +20,9 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     , ui(new Ui::hidDeviceJoinFrame)
 {
     ui->setupUi(this);
+    // A picture of the keyboard: its keys stay where they are on the
+    // keyboard whatever the direction of the interface's language.
+    setLayoutDirection(Qt::LeftToRight);
     // The form's background colour comes from its style sheet.
     setAttribute(Qt::WA_StyledBackground, true);
     m_allButton = new QPushButton(tr("All"), this);

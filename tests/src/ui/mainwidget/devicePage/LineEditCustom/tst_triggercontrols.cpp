@@ -199,7 +199,9 @@ void TestTriggerControls::boxReportsAsTyped_data()
         row("above the top empties") << l << 200 << 1 << 2 << 1 << false << "2.50" << QList<int>{} << "";
         row("0.00 empties") << l << 200 << 1 << 2 << 1 << false << "0.00" << QList<int>{} << "";
         row("dead zone 0.0") << l << 10 << 10 << 1 << 0 << true << "0.0" << QList<int>{0} << "0.0";
-        row("two decimals 0.0 then 0.00") << l << 10 << 1 << 2 << 0 << true << "0.00" << QList<int>{0} << "";
+        // Two decimals, zero allowed: "0.0" is not a value yet; "0.00" is zero.
+        row("two decimals 0.00") << l << 10 << 1 << 2 << 0 << true << "0.00" << QList<int>{0} << "0.00";
+        row("two decimals 0.07") << l << 10 << 1 << 2 << 0 << true << "0.07" << QList<int>{7} << "0.07";
         row("below the minimum") << l << 200 << 1 << 2 << 5 << false << "0.01" << QList<int>{5, 5} << "0.05";
     }
 }

@@ -167,7 +167,7 @@ inline QString path(const QByteArray &simPath)
 // and no open under way.
 inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
 {
-    QTest::qWait(1);
+    QCoreApplication::processEvents();
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
 }
 

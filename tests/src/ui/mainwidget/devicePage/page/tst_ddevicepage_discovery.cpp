@@ -157,7 +157,7 @@ private slots:
 
         // No switch to the receiver's keyboard is left to fire.
         clock->advance(DDevicePage::kSwitchPauseMs + DDevicePage::kLightModeWaitMs);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(opened.count(), 1);
         QVERIFY(!DDevicePageTestAccess::busy(*page));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(tkl));
@@ -218,7 +218,7 @@ private slots:
         // Nothing left to fire later opens the absent keyboard.
         clock->advance(DDevicePage::kSwitchPauseMs + DDevicePage::kLightModeWaitMs + 200 * DDevicePage::kOneKeyWaitMs
                        + 3 * DDevicePage::kTableWaitMs);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(opened.count(), 1);
         QCOMPARE(DDevicePageTestAccess::openPath(*page), QString());
         QVERIFY(!DDevicePageTestAccess::busy(*page));

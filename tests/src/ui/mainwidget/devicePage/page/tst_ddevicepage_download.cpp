@@ -99,7 +99,9 @@ public:
         QSignalSpy &answer = signalFrom == 0 ? keys : snapTap;
         if (!QTest::qWaitFor([&] { return answer.size() == 1; }, 30000))
             return -1;
-        QTest::qWait(20);
+        // Both answers would come from the same finished download: whatever
+        // it posted is delivered now.
+        QCoreApplication::processEvents();
         if ((signalFrom == 0 ? snapTap : keys).size() != 0)
             return -2; // the other asker was answered too
         return answer.at(0).at(0).toInt();

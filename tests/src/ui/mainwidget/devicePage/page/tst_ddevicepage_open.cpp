@@ -252,7 +252,7 @@ private slots:
         clock->advance(DDevicePage::kLoadDeviceListDelayMs);
         QVERIFY(DDevicePageTestAccess::busy(*page));
         // However long the serial number takes, the link's wait ends.
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         clock->advance(DDevicePage::kLinkReadyWaitMs);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!opened.at(0).at(1).toBool());

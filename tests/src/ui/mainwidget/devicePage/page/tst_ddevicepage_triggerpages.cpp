@@ -1,12 +1,16 @@
 // The trigger and performance pages in the running device page, against a
 // simulated keyboard: keys selected on the picture get the actuation travel
 // and rapid trigger typed on the trigger page (the 0x29 reports and what the
-// keyboard then holds), the report rate goes to the keyboard and comes back
-// on the page, and sleep times submitted on the performance page reach the
-// keyboard and the profile and are shown again.
+// keyboard then holds), switch types picked from the list and dead zones
+// typed into their boxes (what the keyboard then holds per key), the
+// calibrations started with the page's buttons and ended by the keyboard,
+// the report rate goes to the keyboard and comes back on the page, and sleep
+// times submitted on the performance page reach the keyboard and the profile
+// and are shown again.
 
 #include "DevicePageFixture.h"
 
+#include "ui/mainwidget/devicePage/DAxialTypeListShowPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
@@ -55,6 +59,15 @@ struct Rig
         clickKeys(*page, keys);
     }
     QList<QByteArray> magneticReports(int sub) const { return pagetest::magneticReports(*board, sub); }
+    // The trigger page, on the function of that button.
+    Ui::DTriggerSettingPage *triggerOn(CustomButton *Ui::DTriggerSettingPage::*function)
+    {
+        page->onCurIndexChangedMainPage(4);
+        Ui::DTriggerSettingPage *ui = trigger()->form();
+        (ui->*function)->click();
+        return ui;
+    }
+    static int place(const keyboardButCustom *key) { return key->getGridRow() * 22 + key->getGridColumn(); }
 
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> board;
@@ -145,6 +158,142 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 30, 30, 30}), 10000);
         QVERIFY(ui->checkBox_QuickTrigger->isChecked());
         QCOMPARE(trigger->travelBox()->lineEdit()->text(), QStringLiteral("1.20"));
+    }
+
+    // Keys selected on the picture, a switch type pressed in the list: the
+    // keyboard holds that type on those keys only, and the keys show it.
+    void switchTypesOnSelectedKeys()
+    {
+        Rig rig(kMagnetic);
+        Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Axial);
+        QVERIFY(!ui->toolButton_Axial->isHidden());
+        QCOMPARE(ui->stackedWidget_ALL->currentWidget(), ui->page_Axial);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.trigger()->axialTypeList() && rig.trigger()->axialTypeList()->items().size() == 4,
+                                 10000);
+
+        keyboardButCustom *a = nthKeyOfRow(1, 2);
+        keyboardButCustom *b = nthKeyOfRow(4, 0);
+        keyboardButCustom *other = nthKeyOfRow(1, 3);
+        QVERIFY(a && b && other);
+        rig.select({a, b});
+        const sim::KeyboardState before = rig.board->state();
+        DAxialTypeListShowItem *third = rig.trigger()->axialTypeList()->items().at(2);
+        QCOMPARE(third->typeId(), 3);
+        QTest::mouseClick(third, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().switchTypes.at(Rig::place(a))), 3, 10000);
+        QVERIFY(drainTransport(*rig.page));
+        const sim::KeyboardState after = rig.board->state();
+        for (int place = 0; place < 132; ++place) {
+            const bool chosen = place == Rig::place(a) || place == Rig::place(b);
+            QCOMPARE(int(after.switchTypes.at(place)), chosen ? 3 : int(before.switchTypes.at(place)));
+        }
+        QCOMPARE(a->getAxialTypeId(), 3);
+        QCOMPARE(b->getAxialTypeId(), 3);
+        QCOMPARE(other->getAxialTypeId(), int(before.switchTypes.at(Rig::place(other))));
+    }
+
+    // Dead zones typed in the two boxes (0.01 mm steps) reach the keyboard
+    // for the selected keys and nowhere else; the last value typed is what
+    // the keyboard holds.
+    void deadZonesOnSelectedKeys()
+    {
+        Rig rig(kMagnetic);
+        Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_DeadZone);
+        QVERIFY(!ui->toolButton_DeadZone->isHidden());
+        QCOMPARE(ui->stackedWidget_ALL->currentWidget(), ui->page_DeadZone);
+
+        keyboardButCustom *a = nthKeyOfRow(2, 5);
+        keyboardButCustom *b = nthKeyOfRow(3, 1);
+        keyboardButCustom *other = nthKeyOfRow(2, 6);
+        QVERIFY(a && b && other);
+        rig.select({a, b});
+        const sim::KeyboardState before = rig.board->state();
+        typeInto(rig.trigger()->topDeadZoneBox()->lineEdit(), QStringLiteral("0.02"));
+        typeInto(rig.trigger()->bottomDeadZoneBox()->lineEdit(), QStringLiteral("0.07"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().deadZones.at(2 * Rig::place(b) + 1)), 7, 10000);
+        QVERIFY(drainTransport(*rig.page));
+        const sim::KeyboardState after = rig.board->state();
+        for (int place = 0; place < 132; ++place) {
+            const bool chosen = place == Rig::place(a) || place == Rig::place(b);
+            QCOMPARE(int(after.deadZones.at(2 * place)), chosen ? 2 : int(before.deadZones.at(2 * place)));
+            QCOMPARE(int(after.deadZones.at(2 * place + 1)), chosen ? 7 : int(before.deadZones.at(2 * place + 1)));
+        }
+        QCOMPARE(a->getDeadZoneTop(), 2);
+        QCOMPARE(a->getDeadZoneBottom(), 7);
+        QCOMPARE(ui->horizontalSlider_DeadZone_Top->value(), 2);
+        QCOMPARE(ui->horizontalSlider_DeadZone_Bottom->value(), 7);
+    }
+
+    // One key: calibration mode, a key pressed on the picture, the start
+    // button; the keyboard calibrates that key and its answer is shown.
+    void keyCalibrationFromThePage()
+    {
+        Rig rig(kMagnetic);
+        Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Calibration);
+        QCOMPARE(ui->stackedWidget_ALL->currentWidget(), ui->page_CalibrationKeys);
+        QCOMPARE(ui->stackedWidget_Calibration->currentWidget(), ui->page_ModeOld);
+
+        rig.board->clearReceivedReports();
+        ui->checkBox_CalibrationMode->click();
+        QVERIFY(dataManager()->getDevicePageFlag());
+        keyboardButCustom *key = nthKeyOfRow(3, 2);
+        QVERIFY(key);
+        // In calibration mode the picture's keys are buttons: a click picks
+        // the key to calibrate, and the keyboard reports its travel.
+        QVERIFY(key->isVisible());
+        QTest::mouseClick(key, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(2).size(), 2, 10000);
+        QCOMPARE(rig.magneticReports(2).last().at(7 + key->getGridColumn()), char(1 << key->getGridRow()));
+        ui->pushButton_KeyCalibration->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(7).size(), 1, 10000);
+        const QByteArray start = rig.magneticReports(7).first();
+        QCOMPARE(int(start.at(7)), key->getGridRow());
+        QCOMPARE(int(start.at(8)), key->getGridColumn());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
+
+        ui->checkBox_CalibrationMode->click();
+        QVERIFY(!dataManager()->getDevicePageFlag());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(3).size(), 1, 10000);
+    }
+
+    // All keys: the button starts it and says "Stop" while it runs; the
+    // keyboard's end puts the button back and ends the calibration state.
+    // A keyboard with the newer calibration (capability bit 0) gets the
+    // any-keys calibration from the other panel.
+    void allKeysCalibrationFromThePage_data()
+    {
+        QTest::addColumn<bool>("anyKeys");
+        QTest::addColumn<int>("sub");
+        QTest::newRow("all keys") << false << 8;
+        QTest::newRow("keys pressed") << true << 15;
+    }
+    void allKeysCalibrationFromThePage()
+    {
+        QFETCH(bool, anyKeys);
+        QFETCH(int, sub);
+        Rig rig(kMagnetic);
+        if (anyKeys) {
+            rig.board->setCapabilities(0x15);
+            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability0(), 1, 10000);
+        }
+        Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Calibration);
+        QCOMPARE(ui->stackedWidget_Calibration->currentWidget(), anyKeys ? ui->page_ModeNew : ui->page_ModeOld);
+        QPushButton *button = anyKeys ? ui->pushButton_KeyCalibration_AnyKeys : ui->pushButton_KeyCalibration_AllKeys;
+        QCOMPARE(button->text(), QStringLiteral("Start calibration"));
+
+        rig.board->clearReceivedReports();
+        button->click();
+        QCOMPARE(button->text(), QStringLiteral("Stop calibration"));
+        QVERIFY(dataManager()->getDevicePageFlag());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(sub).size(), 1, 10000);
+        // The keyboard ends it by itself, every key calibrated.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
+        QCOMPARE(button->text(), QStringLiteral("Start calibration"));
+        QVERIFY(!dataManager()->getDevicePageFlag());
+        for (keyboardButCustom *key : dataManager()->getKeyInfoList())
+            QVERIFY(!key->isSelected());
     }
 
     void reportRateToTheKeyboardAndBack()
