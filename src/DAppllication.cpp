@@ -169,6 +169,15 @@ void DAppllication::initSettings()
     DDataManager *dm = dataManager();
     dm->initInfo();
 
+    // Where the pictures and language files are read from (beside the
+    // program, or share/tavrin of an installed one): a missing picture or
+    // language is then easy to trace in the log.
+    const QString programFilesDir = dm->getAppDirPath();
+    const int pictures = QDir(programFilesDir + QStringLiteral("/images/hidImages"))
+                             .entryList({QStringLiteral("Keyboard_*.png")}, QDir::Files)
+                             .size();
+    qDebug().noquote() << "Program files:" << programFilesDir << "-" << pictures << "keyboard pictures";
+
     const int systemIndex = getLinguist()->systemLanguage();
 
     const QString configDir = dm->getUserConfigDir();

@@ -3,8 +3,8 @@
 
 #include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
+#include "util/programFiles.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -14,7 +14,9 @@
 
 QString DDataManager::getUserConfigDir() const { return m_userConfigDir; }
 QString DDataManager::getOnlineDownloadDir() const { return m_onlineDownloadDir; }
-QString DDataManager::getAppDirPath() const { return QCoreApplication::applicationDirPath(); }
+// The folder of the program's own files (keyboard pictures, language files):
+// beside the program, or share/tavrin of an installed one.
+QString DDataManager::getAppDirPath() const { return programFiles::folder(); }
 QString DDataManager::getAppVersion() const { return m_appVersion; }
 void DDataManager::setNewAppVersion(const QString &version) { m_appVersion = version; }
 bool DDataManager::isVersionChecked() const { return m_versionChecked; }

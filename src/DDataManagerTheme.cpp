@@ -3,7 +3,6 @@
 
 #include "DDataManager.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QFont>
@@ -104,7 +103,7 @@ void DDataManager::installFontSubstitutions()
 QString DDataManager::themeFilePath(int index) const
 {
     if (index == 4 && m_myselfConfig)
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/OtherThemeConfig.ini");
+        return getAppDirPath() + QStringLiteral("/configDir/OtherThemeConfig.ini");
     if (index < 0 || index > 4)
         index = 0;
     return QLatin1String(kThemeFiles[index]);

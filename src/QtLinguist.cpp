@@ -1,5 +1,7 @@
 #include "QtLinguist.h"
 
+#include "util/programFiles.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -14,7 +16,7 @@ QtLinguist::QtLinguist(const QString &translationDir)
     , m_translationDir(translationDir)
 {
     if (m_translationDir.isEmpty())
-        m_translationDir = QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+        m_translationDir = programFiles::path(QStringLiteral("translation/"));
     fillLanguageFiles();
 }
 
@@ -95,6 +97,7 @@ bool QtLinguist::loadLanguage(int index)
         qDebug() << "Cannot load the interface language file" << path;
         return false;
     }
+    qDebug().noquote() << "Interface language loaded:" << QDir::cleanPath(path);
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;

@@ -3,7 +3,8 @@
 // languages the program offers.
 //
 // Every language is a compiled translation file "<key>.qm" in the folder
-// "translation" beside the program, named after its key in `Language`.
+// "translation" beside the program (or, installed, in share/tavrin/ of its
+// prefix; see util/programFiles.h), named after its key in `Language`.
 // Loading a language never retranslates widgets by itself; pages set their
 // texts again when they are told to.
 
@@ -41,7 +42,7 @@ public:
     Q_ENUM(Language)
 
     // translationDir: the folder of the .qm files; empty means the
-    // "translation" folder beside the program.
+    // "translation" folder of the program's files.
     explicit QtLinguist(const QString &translationDir = QString());
     ~QtLinguist() override;
 

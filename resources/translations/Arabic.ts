@@ -1066,11 +1066,11 @@
     </message>
     <message>
         <source>GPU Temperature</source>
-        <translation>حرارة بطاقة الرسومات</translation>
+        <translation>حرارة GPU</translation>
     </message>
     <message>
         <source>GPU Load</source>
-        <translation>حِمل بطاقة الرسومات</translation>
+        <translation>حِمل GPU</translation>
     </message>
     <message>
         <source>Invalid value</source>
@@ -2769,7 +2769,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>إيقاف تأثير الإضاءة الجانبية</translation>
+        <translation>إيقاف الإضاءة الجانبية</translation>
     </message>
     <message>
         <source>Yes</source>

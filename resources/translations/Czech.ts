@@ -27,15 +27,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Levé kliknutí</translation>
+        <translation>Levý klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední kliknutí</translation>
+        <translation>Prostř. klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé kliknutí</translation>
+        <translation>Pravý klik</translation>
     </message>
 </context>
 <context>
@@ -1227,15 +1227,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Levé kliknutí</translation>
+        <translation>Levý klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Prostřední kliknutí</translation>
+        <translation>Prostř. klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Pravé kliknutí</translation>
+        <translation>Pravý klik</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2753,11 +2753,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Vyp. boční podsvícení</translation>
+        <translation>Vyp. boč. podsv.</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Pauza bočního podsv.</translation>
+        <translation>Pauza boč. podsv.</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Screen brightness +</translation>
+        <translation>Screen bright. +</translation>
     </message>
 </context>
 <context>

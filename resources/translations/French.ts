@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Couche par défaut</translation>
+        <translation>Couche base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l&apos;ordinateur</translation>
+        <translation>Verrouiller le PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Select the desktop color collection area:</source>
-        <translation>Choisissez la zone de l&apos;écran dont capter la couleur&#xa0;:</translation>
+        <translation>Choisissez la zone de l&apos;écran où capter la couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Hardware sensing:</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Sensing Type:</source>
-        <translation>Type de capteur&#xa0;:</translation>
+        <translation>Capteur&#xa0;:</translation>
     </message>
     <message>
         <source>The light setting could not be saved</source>
@@ -1187,7 +1187,7 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Saisie clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
@@ -2305,7 +2305,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Verrouiller l&apos;ordinateur</translation>
+        <translation>Verrouiller le PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2385,11 +2385,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Changer couleur haute</translation>
+        <translation>Modif. coul. haute</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Changer couleur basse</translation>
+        <translation>Modif. coul. basse</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2697,7 +2697,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Couche par défaut</translation>
+        <translation>Couche base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -2749,11 +2749,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l&apos;éclairage latéral</translation>
+        <translation>Couper écl. latéral</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Figer l&apos;éclairage latéral</translation>
+        <translation>Figer écl. latéral</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Nach unten scrollen</translation>
+        <translation>Abwärts scrollen</translation>
     </message>
     <message>
         <source>Scroll Up</source>
@@ -1620,11 +1620,11 @@
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Bildschirmhelligkeit-</translation>
+        <translation>Bildhelligkeit -</translation>
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Bildschirmhelligkeit+</translation>
+        <translation>Bildhelligkeit +</translation>
     </message>
 </context>
 <context>
@@ -2245,11 +2245,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Bildschirmhelligkeit+</translation>
+        <translation>Bildhelligkeit +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Bildschirmhelligkeit-</translation>
+        <translation>Bildhelligkeit -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2273,7 +2273,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Nach unten scrollen</translation>
+        <translation>Abwärts scrollen</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -2385,11 +2385,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe wechseln</translation>
+        <translation>Farbwechsel oben</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe wechseln</translation>
+        <translation>Farbwechsel unten</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2749,11 +2749,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Seitenbeleuchtung aus</translation>
+        <translation>Seitenlicht aus</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Seitenbeleuchtung anhalten</translation>
+        <translation>Seitenlicht Pause</translation>
     </message>
     <message>
         <source>Yes</source>

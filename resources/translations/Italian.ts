@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Livello predefinito</translation>
+        <translation>Livello base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Bottom color:</source>
-        <translation>Colore inferiore:</translation>
+        <translation>Colore inf.:</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>Sensing Type:</source>
-        <translation>Tipo di sensore:</translation>
+        <translation>Tipo sensore:</translation>
     </message>
     <message>
         <source>The light setting could not be saved</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>Player</source>
-        <translation>Lettore multimediale</translation>
+        <translation>Lettore media</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1620,11 +1620,11 @@
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Luminosità schermo-</translation>
+        <translation>Lumin. schermo -</translation>
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Luminosità schermo+</translation>
+        <translation>Lumin. schermo +</translation>
     </message>
 </context>
 <context>
@@ -2225,7 +2225,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Player</source>
-        <translation>Lettore multimediale</translation>
+        <translation>Lettore media</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -2245,11 +2245,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Luminosità schermo+</translation>
+        <translation>Lumin. schermo +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Luminosità schermo-</translation>
+        <translation>Lumin. schermo -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2385,11 +2385,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Cambia colore superiore</translation>
+        <translation>Cambia col. sup.</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Cambia colore inferiore</translation>
+        <translation>Cambia col. inf.</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2697,7 +2697,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Livello predefinito</translation>
+        <translation>Livello base</translation>
     </message>
     <message>
         <source>FN layer</source>

@@ -27,15 +27,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środk. klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
+        <translation>Warstwa dom.</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Select the desktop color collection area:</source>
-        <translation>Wybierz obszar ekranu, z którego pobierane są kolory:</translation>
+        <translation>Wybierz obszar ekranu do pobierania kolorów:</translation>
     </message>
     <message>
         <source>Hardware sensing:</source>
@@ -1191,7 +1191,7 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Zdarzenie klaw.</translation>
     </message>
     <message>
         <source>Mouse Event</source>
@@ -1227,15 +1227,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środk. klik</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2701,7 +2701,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
+        <translation>Warstwa dom.</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -2753,11 +2753,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Wyłącz podświetlenie boczne</translation>
+        <translation>Wył. bocz. podśw.</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Wstrzymaj podświetlenie boczne</translation>
+        <translation>Stop bocz. podśw.</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Camada base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Mostrar desktop</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Bloquear computador</translation>
+        <translation>Bloquear o PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation>Temperatura da CPU</translation>
+        <translation>Temp. da CPU</translation>
     </message>
     <message>
         <source>CPU Load</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>GPU Temperature</source>
-        <translation>Temperatura da GPU</translation>
+        <translation>Temp. da GPU</translation>
     </message>
     <message>
         <source>GPU Load</source>
@@ -1223,15 +1223,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
+        <translation>Esquerdo</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clique central</translation>
+        <translation>Central</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <translation>Direito</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Deslocar para baixo</translation>
+        <translation>Deslocar p/ baixo</translation>
     </message>
     <message>
         <source>Scroll Up</source>
@@ -2273,7 +2273,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Deslocar para baixo</translation>
+        <translation>Deslocar p/ baixo</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -2297,7 +2297,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
+        <translation>Mostrar desktop</translation>
     </message>
     <message>
         <source>My computer</source>
@@ -2305,7 +2305,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Bloquear computador</translation>
+        <translation>Bloquear o PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2697,7 +2697,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Camada base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -3392,7 +3392,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation>Temperatura da CPU</translation>
+        <translation>Temp. da CPU</translation>
     </message>
     <message>
         <source>CPU Load</source>
@@ -3404,7 +3404,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>GPU Temperature</source>
-        <translation>Temperatura da GPU</translation>
+        <translation>Temp. da GPU</translation>
     </message>
     <message>
         <source>GPU Load</source>

@@ -27,15 +27,15 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>ЛКМ</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>СКМ</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>ПКМ</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показать рабочий стол</translation>
+        <translation>Рабочий стол</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокировать компьютер</translation>
+        <translation>Блокировка ПК</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Select the desktop color collection area:</source>
-        <translation>Выберите область рабочего стола для захвата цвета:</translation>
+        <translation>Выберите область экрана для захвата цвета:</translation>
     </message>
     <message>
         <source>Hardware sensing:</source>
@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>Middle</source>
-        <translation>Средний</translation>
+        <translation>Сред.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Высокий</translation>
+        <translation>Выс.</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -1227,15 +1227,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>ЛКМ</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>СКМ</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>ПКМ</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2301,7 +2301,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показать рабочий стол</translation>
+        <translation>Рабочий стол</translation>
     </message>
     <message>
         <source>My computer</source>
@@ -2309,7 +2309,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокировать компьютер</translation>
+        <translation>Блокировка ПК</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2385,15 +2385,15 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Into full color</source>
-        <translation>Полноцветный режим</translation>
+        <translation>Полный цвет</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Сменить верхний цвет</translation>
+        <translation>Смена цв. верха</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Сменить нижний цвет</translation>
+        <translation>Смена цв. низа</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2753,11 +2753,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Выкл. бок. подсветку</translation>
+        <translation>Выкл. бок. подсв.</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Пауза бок. подсветки</translation>
+        <translation>Пауза бок. подсв.</translation>
     </message>
     <message>
         <source>Yes</source>

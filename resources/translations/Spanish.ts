@@ -27,7 +27,7 @@
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic izq.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Clic der.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Capa predeterminada</translation>
+        <translation>Capa base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -228,7 +228,7 @@
     <name>DDeviceListItem</name>
     <message>
         <source>(OffLine)</source>
-        <translation>(Desconectado)</translation>
+        <translation>(Inactivo)</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Select the desktop color collection area:</source>
-        <translation>Selecciona la zona del escritorio de la que tomar el color:</translation>
+        <translation>Elige la zona del escritorio para tomar el color:</translation>
     </message>
     <message>
         <source>Hardware sensing:</source>
@@ -1042,7 +1042,7 @@
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation>Temperatura de la CPU</translation>
+        <translation>Temp. de la CPU</translation>
     </message>
     <message>
         <source>CPU Load</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>GPU Temperature</source>
-        <translation>Temperatura de la GPU</translation>
+        <translation>Temp. de la GPU</translation>
     </message>
     <message>
         <source>GPU Load</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
+        <translation>Clic izq.</translation>
     </message>
     <message>
         <source>Center Click</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <translation>Clic der.</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2385,11 +2385,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Cambiar color superior</translation>
+        <translation>Cambiar color sup.</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Cambiar color inferior</translation>
+        <translation>Cambiar color inf.</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2697,7 +2697,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Capa predeterminada</translation>
+        <translation>Capa base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -3392,7 +3392,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>CPU Temperature</source>
-        <translation>Temperatura de la CPU</translation>
+        <translation>Temp. de la CPU</translation>
     </message>
     <message>
         <source>CPU Load</source>
@@ -3404,7 +3404,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>GPU Temperature</source>
-        <translation>Temperatura de la GPU</translation>
+        <translation>Temp. de la GPU</translation>
     </message>
     <message>
         <source>GPU Load</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Varsayılan katman</translation>
+        <translation>Ana katman</translation>
     </message>
     <message>
         <source>FN layer</source>

@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Сер. клік</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Прав. клік</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показати робочий стіл</translation>
+        <translation>Робочий стіл</translation>
     </message>
     <message>
         <source>Close window</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп&apos;ютер</translation>
+        <translation>Заблокувати ПК</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Select the desktop color collection area:</source>
-        <translation>Виберіть ділянку робочого столу для захоплення кольору:</translation>
+        <translation>Ділянка екрана для захоплення кольору:</translation>
     </message>
     <message>
         <source>Hardware sensing:</source>
@@ -978,15 +978,15 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Низький</translation>
+        <translation>Низьк.</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation>Середній</translation>
+        <translation>Серед.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Високий</translation>
+        <translation>Висок.</translation>
     </message>
     <message>
         <source>Snake</source>
@@ -1050,7 +1050,7 @@
     </message>
     <message>
         <source>CPU Load</source>
-        <translation>Завантаження ЦП</translation>
+        <translation>Заван. ЦП</translation>
     </message>
     <message>
         <source>GPU Temperature</source>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>GPU Load</source>
-        <translation>Завантаження ГП</translation>
+        <translation>Заван. ГП</translation>
     </message>
     <message>
         <source>Invalid value</source>
@@ -1231,11 +1231,11 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Середній клік</translation>
+        <translation>Сер. клік</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <translation>Прав. клік</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -1624,11 +1624,11 @@
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Яскравість екрана -</translation>
+        <translation>Яскр. екрана -</translation>
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Яскравість екрана +</translation>
+        <translation>Яскр. екрана +</translation>
     </message>
 </context>
 <context>
@@ -2249,11 +2249,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Яскравість екрана +</translation>
+        <translation>Яскр. екрана +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Яскравість екрана -</translation>
+        <translation>Яскр. екрана -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2301,7 +2301,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Показати робочий стіл</translation>
+        <translation>Робочий стіл</translation>
     </message>
     <message>
         <source>My computer</source>
@@ -2309,7 +2309,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Заблокувати комп&apos;ютер</translation>
+        <translation>Заблокувати ПК</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2385,15 +2385,15 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Into full color</source>
-        <translation>Повноколірний режим</translation>
+        <translation>Повний колір</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Змінити верхній колір</translation>
+        <translation>Зміна кол. верху</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Змінити нижній колір</translation>
+        <translation>Зміна кол. низу</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2753,11 +2753,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Вимк. бічне підсвіч.</translation>
+        <translation>Вимк. бічне підсв.</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Пауза бічного підсвіч.</translation>
+        <translation>Пауза бічн. підсв.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3401,7 +3401,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>CPU Load</source>
-        <translation>Завантаження ЦП</translation>
+        <translation>Заван. ЦП</translation>
     </message>
     <message>
         <source>CPU Clock</source>
@@ -3413,7 +3413,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>GPU Load</source>
-        <translation>Завантаження ГП</translation>
+        <translation>Заван. ГП</translation>
     </message>
     <message>
         <source>GPU Clock</source>

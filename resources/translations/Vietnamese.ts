@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Độ sáng màn hình +</translation>
+        <translation>Sáng màn hình +</translation>
     </message>
 </context>
 <context>

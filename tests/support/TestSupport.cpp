@@ -29,6 +29,23 @@ QString fixture(const QString &relativePath)
     return QDir(QStringLiteral(TAVRIN_TEST_FIXTURES_DIR)).filePath(relativePath);
 }
 
+QString programDataFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tavrin");
+}
+
+QString programLogText()
+{
+    QString text;
+    const QDir logDir(programDataFolder() + QStringLiteral("/logDir"));
+    for (const QString &name : logDir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
+        QFile file(logDir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
 QList<ShippedKeyboard> shippedKeyboards()
 {
     QList<ShippedKeyboard> keyboards;

@@ -32,6 +32,11 @@ int scaledMs(int ms);
 // Absolute path of a file under tests/fixtures.
 QString fixture(const QString &relativePath);
 
+// The program's data folder under the test's XDG_DATA_HOME, and the text of
+// every daily log in it: what a test that starts the real program reads.
+QString programDataFolder();
+QString programLogText();
+
 // The keyboards the program ships (the built-in device table).
 struct ShippedKeyboard
 {

@@ -13,23 +13,6 @@
 
 namespace {
 
-QString appDataFolder()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/tavrin");
-}
-
-QString logText()
-{
-    QString text;
-    const QDir logDir(appDataFolder() + QStringLiteral("/logDir"));
-    for (const QString &name : logDir.entryList({QStringLiteral("*.log")}, QDir::Files)) {
-        QFile file(logDir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
 QByteArray mapsOf(const QProcess &process)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
@@ -62,7 +45,7 @@ void TestProgramX11::initTestCase()
 
 void TestProgramX11::init()
 {
-    QDir(appDataFolder()).removeRecursively();
+    QDir(TavrinTest::programDataFolder()).removeRecursively();
 }
 
 void TestProgramX11::graphicsStackAndQuit_data()
@@ -104,8 +87,8 @@ void TestProgramX11::graphicsStackAndQuit()
         }
     });
 
-    QTRY_VERIFY2_WITH_TIMEOUT(logText().contains(QLatin1String("Start-up: first frame")),
-                              qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()), 90000);
+    QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()), 90000);
     const QByteArray maps = mapsOf(program);
     QVERIFY(maps.contains("libQt5XcbQpa"));
     // libGL itself comes with Qt GUI; the driver (Mesa, its compiler) is
@@ -116,8 +99,8 @@ void TestProgramX11::graphicsStackAndQuit()
     program.terminate();
     QVERIFY2(program.waitForFinished(TavrinTest::scaledMs(60000)), "SIGTERM did not end the program");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + logText()));
-    QVERIFY(!QFile::exists(appDataFolder() + QStringLiteral("/dump/crash-pending")));
+    QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
+    QVERIFY(!QFile::exists(TavrinTest::programDataFolder() + QStringLiteral("/dump/crash-pending")));
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestProgramX11)
