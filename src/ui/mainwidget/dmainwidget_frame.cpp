@@ -268,8 +268,7 @@ void DMainWidget::layoutFloatingWidgets()
         // On a low window the usual place would be over the title bar.
         const int titleBottom = qMax(ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y(),
                                      ui->frame_Title->minimumHeight());
-        // Wide enough for the sensor names and "unavailable" in every language.
-        place(hardwareSensingView, QRect(w - 161, qMax((h - 415) / 2 - 135, titleBottom + 8), 160, 400));
+        place(hardwareSensingView, QRect(w - 101, qMax((h - 415) / 2 - 135, titleBottom + 8), 100, 360));
     }
     update();
 }
