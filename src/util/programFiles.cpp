@@ -25,7 +25,9 @@ QString folderFor(const QString &programDir)
 
 QString folder()
 {
-    return folderFor(QCoreApplication::applicationDirPath());
+    // Every picture path goes through here: the folders are looked at once.
+    static const QString found = folderFor(QCoreApplication::applicationDirPath());
+    return found;
 }
 
 QString path(const QString &relative)

@@ -18,7 +18,8 @@ namespace programFiles {
 // says so). Returned without a trailing slash.
 QString folderFor(const QString &programDir);
 
-// The same for the running program (QCoreApplication::applicationDirPath).
+// The same for the running program (QCoreApplication::applicationDirPath),
+// found on the first call and kept for the run.
 QString folder();
 
 // The relative path below the program's folder ("translation/German.qm").

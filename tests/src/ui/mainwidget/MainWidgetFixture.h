@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include "drovikSdk.h"
+#include "drovikSdkSim.h"
 
 #include <QList>
 #include <QSettings>
@@ -132,6 +133,18 @@ struct Window
     bool trayAvailable = false;
     bool languageLoads = true;
 };
+
+// A simulated keyboard that reports its status quickly, so a window opens
+// it without the pauses of a real one. Returns its path.
+inline QByteArray addQuickKeyboard(const QByteArray &model)
+{
+    drovik::sim::KeyboardConfig config;
+    config.model = model;
+    config.serial = drovik::sim::KeyboardConfig::defaultSerial(model);
+    config.statusIntervalMs = 50;
+    config.firstStatusDelayMs = 10;
+    return drovik::sim::addKeyboard(config);
+}
 
 inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = {}, bool trayAvailable = false,
                                           int hidInitResult = 0,

@@ -115,12 +115,7 @@ void TestSmallScreen::windowFitsTheFreeArea()
     sim::removeAllKeyboards();
     QDir(dataManager()->getUserConfigDir()).removeRecursively();
     QDir().mkpath(dataManager()->getUserConfigDir());
-    sim::KeyboardConfig config;
-    config.model = model;
-    config.serial = sim::KeyboardConfig::defaultSerial(model);
-    config.statusIntervalMs = 50;
-    config.firstStatusDelayMs = 10;
-    const QString simPath = QString::fromLatin1(sim::addKeyboard(config));
+    const QString simPath = QString::fromLatin1(addQuickKeyboard(model));
 
     auto window = makeWindow();
     DMainWidget *w = window->widget.get();

@@ -384,12 +384,7 @@ void TestTextFit::textsFit()
     // A Hall-effect keyboard with every function, so that every page shows.
     QDir(dataManager()->getUserConfigDir()).removeRecursively();
     QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
-    sim::KeyboardConfig config;
-    config.model = "KBM065HERGB";
-    config.serial = sim::KeyboardConfig::defaultSerial(config.model);
-    config.statusIntervalMs = 50;
-    config.firstStatusDelayMs = 10;
-    const QByteArray simPath = sim::addKeyboard(config);
+    const QByteArray simPath = addQuickKeyboard("KBM065HERGB");
     sim::keyboard(simPath)->setCapabilities(0x1c);
 
     auto window = makeWindow();
