@@ -369,6 +369,9 @@ private:
     // The update check follows discovery and the open it starts.
     bool m_updateCheckPending = false;
     bool hotPlugBusy = false;
+    // a receiver's keyboard reported in while a hot-plug pass waited for its
+    // links (the pass's end opens it when no USB keyboard came)
+    bool m_receiverReadyDuringPass = false;
     bool deviceOpening = false;
     bool m_hotPlugPending = false;
     bool m_removalPending = false;

@@ -267,6 +267,7 @@ void DDevicePage::runHotPlugPass()
 {
     hotPlugBusy = true;
     m_hotPlugPending = false;
+    m_receiverReadyDuringPass = false;
     const deviceRecords::Enumeration now = deviceRecords::enumerate();
     const QStringList oldPaths = HidStructInfoMap.keys();
     const QStringList newPaths = now.connected.keys();
@@ -327,7 +328,14 @@ void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QS
     if (!currentKeyboardLink) {
         if (!arrivedUsb.isEmpty() && HidStructInfoMap.contains(arrivedUsb))
             qDebug() << "-------------------- *** [Insert --- Need open hid] *** --------------------";
-        opening = openNextUsableDevice(arrivedUsb, openRemoved);
+        const bool receiverReady = m_receiverReadyDuringPass;
+        opening = openNextUsableDevice(arrivedUsb, openRemoved || receiverReady);
+        if (opening && receiverReady && HidStructInfoMap.value(m_pausePath).connectType == 1) {
+            // As if it had reported after the pass: its light settings are
+            // read again once it is open.
+            m_refreshLightsPath = m_pausePath;
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        }
         if (!opening)
             showNoDevice();
     }
@@ -339,6 +347,7 @@ void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QS
     if (removalSeen)
         emit sigIntoOrRemoveHidOver();
     hotPlugBusy = false;
+    m_receiverReadyDuringPass = false;
     m_rescanCheck = true;
     workFinished();
 }

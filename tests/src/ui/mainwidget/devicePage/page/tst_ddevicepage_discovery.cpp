@@ -165,6 +165,54 @@ private slots:
                  (QStringList{"TKL Wireless RGB(USB)", "HE75 RGB(2.4G)"}));
     }
 
+    void receiverReportDuringAHotPlugPassWaitsForItsEnd_data()
+    {
+        QTest::addColumn<bool>("slowOneIsUsb");
+        QTest::newRow("a USB keyboard arrived with it: the USB keyboard opens") << true;
+        QTest::newRow("a receiver without its keyboard arrived with it: the reporting one opens") << false;
+    }
+
+    void receiverReportDuringAHotPlugPassWaitsForItsEnd()
+    {
+        // Two devices arrive in one pass. The receiver's link settles and its
+        // keyboard reports in while the other link waits for answers that do
+        // not come before its time limit on the test's clock.
+        QFETCH(bool, slowOneIsUsb);
+        auto clock = std::make_shared<FakeClock>();
+        auto page = discoveringPage(clock);
+        QVERIFY(!DDevicePageTestAccess::busy(*page));
+
+        sim::KeyboardConfig slowConfig = keyboard(kTkl, slowOneIsUsb ? sim::Connection::Usb : sim::Connection::Receiver);
+        slowConfig.latencyMs = 60000;
+        const QByteArray slow = sim::addKeyboard(slowConfig);
+        if (!slowOneIsUsb)
+            sim::keyboard(slow)->setReceiverKeyboardPresent(false);
+        const QByteArray receiver = sim::addKeyboard(keyboard(kHe75, sim::Connection::Receiver));
+        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        page->theUSB_HaveChangedEvent(11, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QVERIFY(DDevicePageTestAccess::busy(*page));
+
+        // Nothing opens while the pass waits; its end decides.
+        clock->advance(DDevicePage::kSwitchPauseMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(names.count(), 0);
+        clock->advance(DDevicePage::kLinkReadyWaitMs);
+        clock->advance(DDevicePage::kSwitchPauseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!names.isEmpty(), 10000);
+        if (slowOneIsUsb) {
+            // Chosen is what counts: it never answers, so its open fails later.
+            QCOMPARE(names.at(0), (QList<QVariant>{"TKL Wireless", "TKL Wireless RGB"}));
+        } else {
+            QCOMPARE(names.at(0), (QList<QVariant>{"HE75 Magnetic", "HE75 RGB"}));
+            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+            QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
+            QVERIFY(opened.at(0).at(1).toBool());
+            QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
+        }
+    }
+
     void receiverKeyboardPresentAtDiscoveryOpensWithoutAUsbKeyboard()
     {
         const QByteArray receiver = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
