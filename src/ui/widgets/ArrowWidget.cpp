@@ -4,6 +4,7 @@
 #include "ui/widgets/themeColor.h"
 #include "ui/widgets/windowTranslucency.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -54,7 +55,24 @@ void ArrowWidget::setBgColor(int r, int g, int b)
 
 void ArrowWidget::setPopupOpen(bool open)
 {
+    if (open == m_popupOpen)
+        return;
     m_popupOpen = open;
+    if (!open) {
+        qApp->removeEventFilter(this);
+        return;
+    }
+    // A press anywhere else in the program closes an open bubble too: the
+    // window manager does not always tell a bubble that it lost the focus
+    // (it never manages it). The press that opened it is still being
+    // delivered, so watching starts with the next one.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_popupOpen)
+                qApp->installEventFilter(this);
+        },
+        Qt::QueuedConnection);
 }
 
 QRect ArrowWidget::panelRect() const
@@ -96,7 +114,15 @@ void ArrowWidget::paintEvent(QPaintEvent *event)
 
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    bool away = false;
     if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        away = true;
+    } else if (m_popupOpen && event->type() == QEvent::MouseButtonPress) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        away = widget && widget->window() != this;
+    }
+    // (Seen once as the program's filter and once as its own.)
+    if (away && isVisible()) {
         hide();
         emit sigArrowWidgetHide();
     }

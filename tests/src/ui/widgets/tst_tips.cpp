@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QScreen>
 
@@ -18,6 +19,8 @@ private slots:
     void bubbleGeometry();
     void bubbleTakesTheThemeBackground();
     void deactivationHidesTheBubbleOnce();
+    void pressElsewhereHidesAnOpenBubble_data();
+    void pressElsewhereHidesAnOpenBubble();
     void tipHighlight_data();
     void tipHighlight();
     void longValuesAreElided();
@@ -91,6 +94,86 @@ void TestTips::deactivationHidesTheBubbleOnce()
 
     bubble.setPopupOpen(true);
     QVERIFY(bubble.isPopupOpen());
+}
+
+namespace {
+
+// A press on `target` opens the bubble, as focusing a capture's entry does.
+class OpenOnPress : public QObject
+{
+public:
+    explicit OpenOnPress(ArrowWidget *bubble) : m_bubble(bubble) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !m_bubble->isPopupOpen()) {
+            m_bubble->show();
+            m_bubble->setPopupOpen(true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ArrowWidget *m_bubble;
+};
+
+} // namespace
+
+void TestTips::pressElsewhereHidesAnOpenBubble_data()
+{
+    QTest::addColumn<QString>("pressOn");
+    QTest::addColumn<bool>("popupOpen");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("another window of the program") << "elsewhere" << true << true;
+    QTest::newRow("the bubble's own button") << "inside" << true << false;
+    QTest::newRow("the press that opened it") << "opener" << true << false;
+    QTest::newRow("a bubble that is only a tip") << "elsewhere" << false << false;
+}
+
+void TestTips::pressElsewhereHidesAnOpenBubble()
+{
+    // The window manager does not always tell a bubble that it lost the
+    // focus; a press elsewhere in the program must close it all the same.
+    QFETCH(QString, pressOn);
+    QFETCH(bool, popupOpen);
+    QFETCH(bool, hides);
+    ArrowWidget bubble(1);
+    auto *inside = new QPushButton(QStringLiteral("inside"));
+    bubble.setCenterWidget(inside);
+    bubble.setWidgetSize(160, 90);
+    QWidget window;
+    window.resize(300, 200);
+    auto *elsewhere = new QWidget(&window);
+    elsewhere->setGeometry(10, 10, 100, 50);
+    auto *opener = new QWidget(&window);
+    opener->setGeometry(150, 10, 100, 50);
+    OpenOnPress openOnPress(&bubble);
+    opener->installEventFilter(&openOnPress);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+
+    QWidget *target = pressOn == QLatin1String("inside") ? static_cast<QWidget *>(inside)
+                      : pressOn == QLatin1String("opener") ? opener
+                                                           : elsewhere;
+    if (pressOn != QLatin1String("opener")) {
+        bubble.show();
+        bubble.setPopupOpen(popupOpen);
+        // (It watches the program from its next turn of the event loop.)
+        QCoreApplication::sendPostedEvents();
+    }
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(hidden.count(), hides ? 1 : 0);
+    QCOMPARE(bubble.isVisible(), !hides);
+    if (pressOn == QLatin1String("opener")) {
+        // The next press elsewhere closes it.
+        QTest::mouseClick(elsewhere, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(hidden.count(), 1);
+        QVERIFY(!bubble.isVisible());
+    }
 }
 
 void TestTips::tipHighlight_data()

@@ -33,6 +33,9 @@ private slots:
 
 private:
     void tap(KeySym sym, bool down = true, bool up = true);
+    // A real click (through the X server) on a part of the page where a
+    // click does nothing but take the focus, away from `popup`.
+    void clickOnPageBackground(const QWidget *popup);
     // Whether another program could take the keyboard now.
     bool keyboardIsFree();
     void openCapture(int buttonId);
@@ -85,6 +88,28 @@ void TestCustomKeysX11::tap(KeySym sym, bool down, bool up)
     XSync(m_x, False);
 }
 
+void TestCustomKeysX11::clickOnPageBackground(const QWidget *popup)
+{
+    QPoint spot(-1, -1);
+    for (int y = 4; y < m_page->height() && spot.x() < 0; y += 8) {
+        for (int x = 4; x < m_page->width(); x += 8) {
+            const QPoint global = m_page->mapToGlobal(QPoint(x, y));
+            const QWidget *under = m_page->childAt(x, y);
+            const bool background = !under || (under->focusPolicy() == Qt::NoFocus && !under->inherits("QAbstractButton")
+                                               && !under->inherits("QAbstractSlider"));
+            if (background && !popup->frameGeometry().adjusted(-20, -20, 20, 20).contains(global)) {
+                spot = global;
+                break;
+            }
+        }
+    }
+    QVERIFY2(spot.x() >= 0, "no background left on the page");
+    XTestFakeMotionEvent(m_x, -1, spot.x(), spot.y(), CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+    XSync(m_x, False);
+}
+
 bool TestCustomKeysX11::keyboardIsFree()
 {
     const int status = XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync, CurrentTime);
@@ -122,9 +147,9 @@ void TestCustomKeysX11::remapCaptureTakesAKeyAndLetsTheKeyboardGo()
     tap(XK_Return);
     QTRY_COMPARE(m_stores->binding(4), QStringLiteral("0:40:1:1"));
 
-    // A click elsewhere closes the pop-up, and the keyboard is free again.
-    m_page->activateWindow();
-    // The window manager hands the focus over: slow on a busy machine.
+    // A click elsewhere on the page closes the pop-up, and the keyboard is
+    // free again.
+    clickOnPageBackground(remap->popup());
     QTRY_VERIFY_WITH_TIMEOUT(!remap->isPopupOpen(), TavrinTest::scaledMs(10000));
     QTRY_VERIFY_WITH_TIMEOUT(keyboardIsFree(), TavrinTest::scaledMs(10000));
 }
