@@ -1,5 +1,6 @@
 # tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
-#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL])
+#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL]
+#                 [RESOURCE_LOCK <name>])
 #
 # Builds one Qt Test executable and registers it with CTest. A test of the
 # SDK (a folder below tests/sdk/) links the SDK and the test support only;
@@ -10,7 +11,9 @@
 # test reads or writes the developer's real settings, and tests can run in
 # parallel. Widgets run on the offscreen platform; tests marked X11 run on
 # the display that scripts/test.sh provides (Xvfb with a window manager) and
-# carry the label "x11".
+# carry the label "x11". Tests that hold the same RESOURCE_LOCK never run at
+# the same time (for instance tests whose windows would cover each other on
+# the shared display while one of them reads the screen).
 #
 # TIMEOUT (default 120 s) is what the test needs on an ordinary build of a
 # busy machine; the sanitizer build runs several times slower, so there every
@@ -28,7 +31,7 @@ set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 function(tavrin_add_test name)
-  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT T_SOURCES)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
@@ -74,5 +77,8 @@ function(tavrin_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
   if(T_RUN_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  if(T_RESOURCE_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
   endif()
 endfunction()

@@ -300,20 +300,44 @@ private slots:
     void triggerQueriesThatTimeOutKeepTheStoredValues()
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        const auto kb = sim::keyboard(simPath);
         const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
                               + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
                               + QStringLiteral("/MagneticAxisTriggerData.xml");
+        // The pages run on clocks of the test's: a key's query times out
+        // only when the test says so, however slow the machine.
+        PageOptions options;
         {
-            auto page = openPage(path(simPath));
+            options.clock = std::make_shared<FakeClock>();
+            auto page = makePage(options);
+            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+            options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 30000);
+            QVERIFY(opened.at(0).at(1).toBool());
             QCOMPARE(int(storedTriggers(store).size()), 68);
         }
         // The user's values, then an open where three keys do not answer.
         axisTriggerDataStu mine = storedTriggers(store).front();
         mine.pressTravel = 222;
         QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(QFile::encodeName(store).constData(), "1", mine), 0);
-        sim::keyboard(simPath)->injectFault(sim::Fault::drop(0x21).times(3).withSubCode(5));
+        kb->injectFault(sim::Fault::drop(0x21).times(3).withSubCode(5));
 
-        auto page = openPage(path(simPath));
+        const int askedBefore = oneKeyQueries(*kb);
+        options.clock = std::make_shared<FakeClock>();
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        for (int unanswered = 1; unanswered <= 3; ++unanswered) {
+            // The page asks for the next key only when the last one answered
+            // or its wait ran out.
+            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + unanswered; }, 30000));
+            QCOMPARE(oneKeyQueries(*kb), askedBefore + unanswered);
+            options.clock->advance(DDevicePage::kOneKeyWaitMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 30000);
+        QVERIFY(opened.at(0).at(1).toBool());
+        QVERIFY(waitIdle(*page));
+        QCOMPARE(oneKeyQueries(*kb), askedBefore + 68);
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
         const std::list<axisTriggerDataStu> stored = storedTriggers(store);
         QCOMPARE(int(stored.size()), 68);

@@ -39,11 +39,24 @@ void typeInto(QLineEdit *edit, const QString &text)
 
 struct Rig
 {
-    explicit Rig(const QByteArray &model)
+    // With a clock, the page's waits for the keyboard's answers end only
+    // when the answer came or the test moves that clock.
+    explicit Rig(const QByteArray &model, std::shared_ptr<FakeClock> clock = {})
     {
         path = sim::addKeyboard(keyboard(model));
         board = sim::keyboard(path);
-        page = openPage(QString::fromLatin1(path), nullptr, recordingMessages(&messages));
+        PageOptions options = recordingMessages(&messages);
+        if (clock) {
+            options.clock = clock;
+            page = makePage(options);
+            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+            clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+            if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000))
+                qFatal("the keyboard did not open");
+            waitIdle(*page);
+        } else {
+            page = openPage(QString::fromLatin1(path), nullptr, options);
+        }
         if (DDevicePageTestAccess::openPath(*page).isEmpty())
             qFatal("the keyboard did not open");
         page->show();
@@ -317,7 +330,9 @@ private slots:
 
     void sleepTimesToTheKeyboardAndBack()
     {
-        Rig rig(kPlain);
+        // (The keyboard's acknowledgement is awaited on the test's clock: a
+        // busy machine does not make it late.)
+        Rig rig(kPlain, std::make_shared<FakeClock>());
         rig.page->onCurIndexChangedMainPage(2);
         Ui::DPerformancePage *ui = rig.performance()->form();
         QVERIFY(rig.performance()->isVisible());
