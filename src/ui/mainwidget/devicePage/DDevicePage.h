@@ -110,6 +110,8 @@ public:
     static constexpr int kOneKeyWaitMs = 250;
     static constexpr int kTableWaitMs = 2000;
     static constexpr int kSleepTimeWaitMs = 1400;
+    // the pauses of a profile reset: after the defaults, after the read-back
+    static constexpr int kResetPauseMs = 250;
     static constexpr int kBatteryStepMs = 50;
     // Hot-plug passes run again while the SDK lists other devices than the
     // page shows, at most this many times for one event.

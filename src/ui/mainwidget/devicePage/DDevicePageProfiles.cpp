@@ -44,7 +44,6 @@ namespace {
 using device::kMagneticDeviceType;
 using device::kMaxProfiles;
 constexpr int kFirstTriggerNodes = 10; // the trigger store is made with nodes 1 to 10
-constexpr int kResetPauseMs = 250;
 // Launch bindings an import lists by name before it says how many more.
 constexpr int kLaunchBindingsListed = 15;
 

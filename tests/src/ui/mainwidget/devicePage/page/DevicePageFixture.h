@@ -68,6 +68,7 @@ struct DDevicePageTestAccess
     static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
     static int layer(const DDevicePage &page) { return page.m_currentLayer; }
     static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
+    static bool readingKeyTriggers(const DDevicePage &page) { return page.m_keyTriggerRead != nullptr; }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_triggerPage; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
@@ -208,15 +209,19 @@ inline PageOptions recordingMessages(QList<ShownMessage> *messages)
     return options;
 }
 
-// A page over real timers that has opened the keyboard at expectedPath by
-// itself (a warning says when it did not); spyOut, when given, receives the
-// spy on its open results.
+// A page that has opened the keyboard at expectedPath by itself (a warning
+// says when it did not); spyOut, when given, receives the spy on its open
+// results. It runs over real timers, or on options.clock: then its discovery
+// starts at once, and each of its waits for the keyboard ends on the answer
+// or when the test moves that clock, however slow the machine.
 inline std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSignalSpy **spyOut = nullptr,
                                              const PageOptions &options = {})
 {
     auto page = makePage(options);
     auto *opened = new QSignalSpy(page.get(), &DDevicePage::deviceOpenFinished);
     opened->setParent(page.get());
+    if (options.clock)
+        options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
     if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
         qWarning("the keyboard did not open");
     else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())

@@ -73,16 +73,8 @@ public:
         path = sim::addKeyboard(keyboard(kModel));
         board = sim::keyboard(path);
         PageOptions options = recordingMessages(&messages);
-        if (clock) {
-            options.clock = clock;
-            page = makePage(options);
-            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-            clock->advance(DDevicePage::kLoadDeviceListDelayMs);
-            if (!QTest::qWaitFor([&] { return opened.count() >= 1; }, 30000) || !waitIdle(*page))
-                qWarning("the keyboard did not open on the test's clock");
-        } else {
-            page = openPage(QString::fromLatin1(path), nullptr, options);
-        }
+        options.clock = clock;
+        page = openPage(QString::fromLatin1(path), nullptr, options);
         if (DDevicePageTestAccess::openPath(*page).isEmpty())
             qFatal("the keyboard did not open");
         page->show();
@@ -140,7 +132,9 @@ private slots:
     // byte; the keyboard, the keys and the trigger store hold the values.
     void applyTriggerValues()
     {
-        Rig rig;
+        // On the test's clock: the open reads every key's values, however
+        // slowly the keyboard answers.
+        Rig rig(std::make_shared<FakeClock>());
         keyboardButCustom *a = nthKeyOfRow(2, 0);
         keyboardButCustom *b = nthKeyOfRow(3, 4);
         keyboardButCustom *untouched = nthKeyOfRow(2, 1);

@@ -309,11 +309,8 @@ private slots:
         PageOptions options;
         {
             options.clock = std::make_shared<FakeClock>();
-            auto page = makePage(options);
-            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-            options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
-            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 30000);
-            QVERIFY(opened.at(0).at(1).toBool());
+            auto page = openPage(path(simPath), nullptr, options);
+            QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
             QCOMPARE(int(storedTriggers(store).size()), 68);
         }
         // The user's values, then an open where three keys do not answer.

@@ -147,10 +147,32 @@ class TestDevicePageProfiles : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DDevicePage> openKeyboard(const QByteArray &model, Dialogs *dialogs = nullptr)
+    // On `clock` when given: the page's waits for the keyboard then end on
+    // its answers or when the test moves that clock.
+    std::unique_ptr<DDevicePage> openKeyboard(const QByteArray &model, Dialogs *dialogs = nullptr,
+                                              std::shared_ptr<FakeClock> clock = {})
     {
         m_simPath = sim::addKeyboard(keyboard(model));
-        return openPage(path(m_simPath), nullptr, dialogs ? dialogs->options() : PageOptions{});
+        PageOptions options = dialogs ? dialogs->options() : PageOptions{};
+        options.clock = std::move(clock);
+        return openPage(path(m_simPath), nullptr, options);
+    }
+
+    // A reset of a magnetic keyboard's profile on the test's clock: its two
+    // pauses pass when the test says so, and no key's read-back runs out of
+    // time in between.
+    static void resetMagneticOnTheClock(DDevicePage &page, FakeClock &clock)
+    {
+        page.on_pushButton_Reset_clicked();
+        QVERIFY(DDevicePageTestAccess::resetRunning(page));
+        QVERIFY(!DDevicePageTestAccess::engine(page)->isKeyboardTickRunning());
+        QVERIFY(!DDevicePageTestAccess::readingKeyTriggers(page));
+        clock.advance(DDevicePage::kResetPauseMs);
+        QVERIFY(DDevicePageTestAccess::readingKeyTriggers(page));
+        QVERIFY(QTest::qWaitFor([&] { return !DDevicePageTestAccess::readingKeyTriggers(page); }, 30000));
+        QVERIFY(DDevicePageTestAccess::resetRunning(page));
+        clock.advance(DDevicePage::kResetPauseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(page), 30000);
     }
 
     QByteArray m_simPath;
@@ -638,7 +660,8 @@ private slots:
     void resetThatCannotStoreItsValuesReportsAFailure()
     {
         Dialogs dialogs;
-        auto page = openKeyboard(kHe68, &dialogs);
+        auto clock = std::make_shared<FakeClock>();
+        auto page = openKeyboard(kHe68, &dialogs, clock);
         const QString defaultFile = DDevicePageTestAccess::profileFile(*page);
         page->onDefaultLayerAndFnLayerSwitch(1);
         {
@@ -648,9 +671,9 @@ private slots:
         }
         const QString store = dataManager()->getAxisTriggerXmlPath();
         const std::list<axisTriggerDataStu> before = storedTriggers(store);
-        page->on_pushButton_Reset_clicked();
-        QVERIFY(DDevicePageTestAccess::resetRunning(*page));
-        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 30000);
+        resetMagneticOnTheClock(*page, *clock);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(toast(*page),
                  QStringLiteral("Reset failed: the keyboard's trigger values could not be stored in the profile"));
         QCOMPARE(int(storedTriggers(store).size()), int(before.size()));
@@ -935,7 +958,8 @@ private slots:
     void resetOfAMagneticKeyboardReadsItsKeysBack()
     {
         Dialogs dialogs;
-        auto page = openKeyboard(kHe68, &dialogs);
+        auto clock = std::make_shared<FakeClock>();
+        auto page = openKeyboard(kHe68, &dialogs, clock);
         const auto kb = sim::keyboard(m_simPath);
         const QString store = dataManager()->getAxisTriggerXmlPath();
         const QString file = DDevicePageTestAccess::profileFile(*page);
@@ -945,10 +969,9 @@ private slots:
         QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
         kb->clearReceivedReports();
 
-        page->on_pushButton_Reset_clicked();
-        QVERIFY(DDevicePageTestAccess::resetRunning(*page));
-        QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 30000);
+        resetMagneticOnTheClock(*page, *clock);
+        if (QTest::currentTestFailed())
+            return;
 
         // Every key was asked again, and the store holds what it answered.
         QCOMPARE(oneKeyQueries(*kb), 68);

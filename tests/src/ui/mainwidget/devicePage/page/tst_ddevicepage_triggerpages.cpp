@@ -46,17 +46,8 @@ struct Rig
         path = sim::addKeyboard(keyboard(model));
         board = sim::keyboard(path);
         PageOptions options = recordingMessages(&messages);
-        if (clock) {
-            options.clock = clock;
-            page = makePage(options);
-            QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-            clock->advance(DDevicePage::kLoadDeviceListDelayMs);
-            if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000))
-                qFatal("the keyboard did not open");
-            waitIdle(*page);
-        } else {
-            page = openPage(QString::fromLatin1(path), nullptr, options);
-        }
+        options.clock = clock;
+        page = openPage(QString::fromLatin1(path), nullptr, options);
         if (DDevicePageTestAccess::openPath(*page).isEmpty())
             qFatal("the keyboard did not open");
         page->show();
