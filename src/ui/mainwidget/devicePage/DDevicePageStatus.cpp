@@ -95,21 +95,20 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
                 if (link && !link->isLightModeListsReady())
                     link->queryLightModeLists();
-            }
-            // While discovery or a hot-plug pass waits for the links, its end
-            // decides what opens: the first USB keyboard comes before a
-            // receiver's.
-            if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0 && hotPlugBusy)
-                m_receiverReadyDuringPass = true;
-            if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0 && !m_discoveryRunning
-                && !hotPlugBusy) {
-                // The keyboard's light settings are read again once it is open.
-                m_refreshLightsPath = strCurrentHidPath;
-                onHidItemMouseClicked(record);
-                if (deviceOpening)
-                    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                else
-                    m_refreshLightsPath.clear();
+                // While discovery or a hot-plug pass waits for the links, its
+                // end decides what opens: the first USB keyboard comes before
+                // a receiver's.
+                if (hotPlugBusy) {
+                    m_receiverReadyDuringPass = true;
+                } else if (!m_discoveryRunning) {
+                    // The keyboard's light settings are read again once it is open.
+                    m_refreshLightsPath = strCurrentHidPath;
+                    onHidItemMouseClicked(record);
+                    if (deviceOpening)
+                        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                    else
+                        m_refreshLightsPath.clear();
+                }
             }
         }
     }
