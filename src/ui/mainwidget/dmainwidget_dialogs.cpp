@@ -12,6 +12,9 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include <QDebug>
+#include <QScreen>
+
+#include <algorithm>
 
 void DMainWidget::layOverlay()
 {
@@ -50,7 +53,21 @@ void DMainWidget::tieOverlayTo(QObject *dialog)
 
 void DMainWidget::placeOverWindow(QWidget *dialog)
 {
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    // Centred over the window, but inside the screen's free area: on a small
+    // screen the window fills it, and an editor taller than the window would
+    // start above the screen and end under the panel. One taller than the
+    // free area gives up the difference.
+    const QRect free = screen() ? screen()->availableGeometry() : QRect();
+    if (free.isValid() && dialog->height() > free.height())
+        dialog->setFixedHeight(free.height());
+    QRect place(QPoint(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2), dialog->size());
+    if (free.isValid()) {
+        place.moveRight(std::min(place.right(), free.right()));
+        place.moveLeft(std::max(place.left(), free.left()));
+        place.moveBottom(std::min(place.bottom(), free.bottom()));
+        place.moveTop(std::max(place.top(), free.top()));
+    }
+    dialog->move(place.topLeft());
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
 }

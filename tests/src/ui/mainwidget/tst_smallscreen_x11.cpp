@@ -3,8 +3,9 @@
 // and, for the window's default size, on a screen of 1920 x 1080. The window
 // fits the free area, the keyboard view of every shipped model shows whole
 // (zoomed out where it has to be) with the rows under it at their full
-// height, the sensor panel keeps off the title bar and the picture, and
-// pop-ups are opaque where no compositing manager runs.
+// height, the sensor panel keeps off the title bar and the picture, the
+// editors a click on the page opens lie in the free area, and pop-ups are
+// opaque where no compositing manager runs.
 //
 // The test starts each X server and window manager itself and runs its
 // checks in a second copy of itself on that display (--on-small-screen).
@@ -29,6 +30,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <cstdio>
 
@@ -84,6 +86,8 @@ private slots:
     void cleanup();
     void windowFitsTheFreeArea_data();
     void windowFitsTheFreeArea();
+    void editorsOpenInsideTheFreeArea_data();
+    void editorsOpenInsideTheFreeArea();
     void popUpsAreOpaqueWithoutCompositing();
 };
 
@@ -184,6 +188,72 @@ void TestSmallScreen::windowFitsTheFreeArea()
     QVERIFY(sensors->geometry().top() >= inWindow(title, w).bottom());
     QVERIFY(!sensors->geometry().intersects(shown));
 
+}
+
+void TestSmallScreen::editorsOpenInsideTheFreeArea_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("editorClass");
+    QTest::newRow("macro") << QStringLiteral("toolButton_MacroDialog") << QByteArray("DMacroPage");
+    QTest::newRow("advanced keys") << QStringLiteral("toolButton_SeniorKey") << QByteArray("DSeniorKeysPage");
+    QTest::newRow("Snap Tap") << QStringLiteral("toolButton_SnapTap") << QByteArray("DSnapTapPage");
+}
+
+void TestSmallScreen::editorsOpenInsideTheFreeArea()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, editorClass);
+    sim::removeAllKeyboards();
+    // A model that offers every editor.
+    addQuickKeyboard("KBM129HERGB");
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(opened.wait(60000) || opened.count() > 0);
+    const QRect free = w->screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), 10000);
+
+    // The user's click on the page's button, through the X server.
+    auto *opener = page->findChild<QWidget *>(button);
+    QVERIFY(opener);
+    QTRY_VERIFY_WITH_TIMEOUT(opener->isVisible(), 10000);
+    const QPoint spot = opener->mapToGlobal(opener->rect().center());
+    Display *display = QX11Info::display();
+    XTestFakeMotionEvent(display, -1, spot.x(), spot.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+
+    QWidget *editor = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((editor = [&]() -> QWidget * {
+                                 for (QWidget *top : QApplication::topLevelWidgets())
+                                     if (top->inherits(editorClass.constData()) && top->isVisible())
+                                         return top;
+                                 return nullptr;
+                             }()),
+                             10000);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    const QRect placed = editor->frameGeometry();
+    QVERIFY2(free.contains(placed),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                            .arg(QString::fromLatin1(editorClass))
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())
+                            .arg(free.x())
+                            .arg(free.y())
+                            .arg(free.width())
+                            .arg(free.height())));
+    QCoreApplication::processEvents();
+    const QImage shot = w->screen()->grabWindow(0).toImage();
+    QVERIFY(
+        shot.save(screenshotPath(QStringLiteral("screen-%1-%2.png")
+                                     .arg(qEnvironmentVariable(kScreenVariable), QString::fromLatin1(editorClass)))));
+    editor->close();
 }
 
 void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
