@@ -6,11 +6,11 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "download/DDevicePageDownload.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "download/DDevicePageDownload.h"
-#include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -22,6 +22,7 @@
 #include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
+#include "util/userFolders.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -29,7 +30,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -144,7 +144,7 @@ void DDevicePage::construct()
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
                             static_cast<QWidget *>(ui->frame_9)})
         hidden->hide();
-    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_desktopPath = fileDialogStartFolder();
 
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/bindingTipText.h"
+#include "util/userFolders.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,7 +25,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +57,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 750);
     m_form->radioButton_Delay->hide();
-    m_fileDialogDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_fileDialogDir = fileDialogStartFolder();
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(24);
     clearMacroListItems();

@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyBindingText.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "util/userFolders.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpacerItem>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -212,8 +212,7 @@ void DKeyWithAppPage::loadCurrentKeyBinding()
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString path = m_chooseFile(this, tr("Select App"), folder, QStringLiteral("App(*)"));
+    const QString path = m_chooseFile(this, tr("Select App"), fileDialogStartFolder(), QStringLiteral("App(*)"));
     if (path.isEmpty())
         return; // cancelled
     saveTarget(path, m_arguments->isEnabled() ? m_arguments->text() : QString());

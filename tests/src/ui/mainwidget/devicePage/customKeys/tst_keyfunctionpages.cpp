@@ -13,11 +13,14 @@
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 using namespace keypagetest;
@@ -58,6 +61,8 @@ private slots:
     void launchPage_data();
     void launchPage();
     void launchArguments();
+    void launchDialogStartsInAFolderThatExists_data();
+    void launchDialogStartsInAFolderThatExists();
     void remap();
     void combination_data();
     void combination();
@@ -408,6 +413,31 @@ void TestKeyFunctionPages::launchArguments()
     page.loadCurrentKeyBinding();
     QCOMPARE(page.pathEdit()->toPlainText(), program);
     QCOMPARE(page.argumentsEdit()->text(), QStringLiteral("--new \"two words\""));
+}
+
+void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("hasDesktop");
+    QTest::newRow("a session without a desktop folder") << false;
+    QTest::newRow("a session with a desktop folder") << true;
+}
+
+void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists()
+{
+    QFETCH(bool, hasDesktop);
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QVERIFY(QDir(desktop).removeRecursively());
+    if (hasDesktop)
+        QVERIFY(QDir().mkpath(desktop));
+    QString startedIn;
+    DKeyWithAppPage page(nullptr, nullptr, [&](QWidget *, const QString &, const QString &folder, const QString &) {
+        startedIn = folder;
+        return QString();
+    });
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"))->click();
+    QCOMPARE(startedIn, hasDesktop ? desktop : QDir::homePath());
+    QVERIFY(QFileInfo(startedIn).isDir());
+    QDir(desktop).removeRecursively();
 }
 
 void TestKeyFunctionPages::remap()
