@@ -6,7 +6,7 @@
 // of the form "sim:<model>:usb" (or ":receiver"; a second keyboard of the
 // same model and connection gets ":2" appended, and so on). The program
 // shows one when the environment variable TAVRIN_SIMULATED_KEYBOARD names a
-// model ("auto": the default model, only while no real supported keyboard is
+// model ("auto": kShownModel, only while no real supported keyboard is
 // attached; "off" or empty: none). Tests add their own with addKeyboard().
 //
 // With TAVRIN_SIM_TRACE=<file> every report is appended to that file as one
@@ -31,6 +31,9 @@ namespace drovik {
 namespace sim {
 
 constexpr const char *kDefaultModel = "KBM002HERGB";
+// The model "auto" shows: one with every page of the program (magnetic
+// switches, key lights and a side light).
+constexpr const char *kShownModel = "KBM210HERGB";
 // How many of the reports it received a keyboard keeps for inspection. The
 // program streams light frames to it for as long as it runs, so the oldest
 // give way.

@@ -71,7 +71,7 @@ void applyEnvironmentLocked(Registry &reg)
         return;
     KeyboardConfig config;
     const bool automatic = setting == "auto";
-    config.model = automatic ? QByteArray(kDefaultModel) : setting;
+    config.model = automatic ? QByteArray(kShownModel) : setting;
     config.serial = KeyboardConfig::defaultSerial(config.model);
     const QByteArray path = addLocked(reg, config, automatic);
     if (!path.isEmpty())

@@ -1,10 +1,11 @@
-// TAVRIN_SIMULATED_KEYBOARD=auto: the default model is listed only while no
+// TAVRIN_SIMULATED_KEYBOARD=auto: the shown model is listed only while no
 // real supported keyboard is attached.
 
 #include "TestSupport.h"
 
 #include "drovikSdkHid.h"
 #include "drovikSdkHidBackend.h"
+#include "drovikSdkSim.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ private slots:
     {
         QList<QByteArray> paths;
         CDrovikHid_GetHidInfoList(paths);
-        QVERIFY(paths.contains("sim:KBM002HERGB:usb"));
+        QVERIFY(paths.contains(QByteArray("sim:") + drovik::sim::kShownModel + ":usb"));
 
         auto real = std::make_shared<RealKeyboardBackend>();
         drovik::registerHidBackend(real);
@@ -56,7 +57,7 @@ private slots:
 
         drovik::unregisterHidBackend(real.get());
         CDrovikHid_GetHidInfoList(paths);
-        QVERIFY(paths.contains("sim:KBM002HERGB:usb"));
+        QVERIFY(paths.contains(QByteArray("sim:") + drovik::sim::kShownModel + ":usb"));
     }
 };
 

@@ -220,6 +220,19 @@ private slots:
                                   + QString::fromLatin1(config.serial) + QStringLiteral("/SnapTapConfig.xml")));
     }
 
+    // What `make run` shows without a keyboard attached has every page.
+    void theShownSimulatedKeyboardOffersEveryPage()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(sim::kShownModel));
+        auto page = openPage(path(simPath));
+        for (const char *button : {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_SeniorKey",
+                                   "toolButton_LightConfig", "toolButton_Performance", "toolButton_MacroDialog",
+                                   "toolButton_SnapTap"})
+            QVERIFY2(!child(*page, button)->isHidden(), button);
+        QVERIFY(dataManager()->isMagneticKeyboard());
+        QVERIFY(dataManager()->isHaveSideLight());
+    }
+
     void zoomStaysBetweenOneAndTwo()
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
