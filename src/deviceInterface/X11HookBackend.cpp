@@ -3,11 +3,14 @@
 #include "deviceInterface/hookKeyTable.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSocketNotifier>
 #include <QString>
 
 #include <cstring>
+
+#include <xcb/xproto.h>
 
 // Xlib last: its macros (None, Bool, KeyPress, ...) clash with Qt's names.
 #include <X11/Xlib.h>
@@ -130,6 +133,8 @@ bool X11HookBackend::open(QString *reason)
     }
 
     findSynthesisingDevices();
+    if (auto *app = QCoreApplication::instance())
+        app->installNativeEventFilter(this);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &X11HookBackend::readEvents);
     return true;
@@ -172,6 +177,8 @@ void X11HookBackend::close()
 
 void X11HookBackend::closeNow()
 {
+    if (auto *app = QCoreApplication::instance())
+        app->removeNativeEventFilter(this);
     if (m_notifier) {
         m_notifier->setEnabled(false);
         m_notifier->deleteLater();
@@ -243,6 +250,22 @@ void X11HookBackend::ungrabKeyboard()
     // windows again.
     XSync(m_display, False);
     m_grabbed = false;
+}
+
+bool X11HookBackend::nativeEventFilter(const QByteArray &eventType, void *message, long *)
+{
+    // While this connection holds the grab, no other client can take one:
+    // a focus-out of the grab mode is the one the grab itself caused. The
+    // focus stays where it was (a real change during the grab comes with
+    // the mode "while grabbed"), so the program's windows must not take it
+    // for a loss of the focus: Qt would deactivate the window, and a
+    // capture pop-up closes when it is deactivated.
+    if (!m_grabbed || eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_FOCUS_OUT)
+        return false;
+    return reinterpret_cast<const xcb_focus_out_event_t *>(event)->mode == XCB_NOTIFY_MODE_GRAB;
 }
 
 bool X11HookBackend::installKeyboardHook(KeyboardProc proc, bool swallow, long *errorCode,

@@ -14,9 +14,14 @@
 // while the keyboard is grabbed: Caps Lock, Num Lock and Scroll Lock still
 // toggle, and a Ctrl that is held is still held when the grab ends. Keys are
 // not replayed, since a replay would toggle a lock key a second time.
+// Taking the grab tells the window that has the focus that it lost it (a
+// focus-out of the grab mode), although the focus has not moved; the
+// backend hides that event from the program's own windows while it holds
+// the grab, so a capture pop-up stays active and open.
 
 #include "deviceInterface/WindowsHookBackend.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 #include <bitset>
@@ -24,7 +29,7 @@
 class QSocketNotifier;
 typedef struct _XDisplay Display;
 
-class X11HookBackend : public QObject, public WindowsHookBackend
+class X11HookBackend : public QObject, public WindowsHookBackend, private QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -42,6 +47,7 @@ public:
     void removeMouseHook() override;
 
 private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
     void readEvents();
     void readQueuedLater();
     void handleRawEvent(void *cookieData);

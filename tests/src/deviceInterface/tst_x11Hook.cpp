@@ -8,6 +8,7 @@
 #include "DDataManager.h"
 #include "deviceInterface/WindowsHookInterface.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -20,6 +21,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "X11UserInput.h"
 
 namespace {
 
@@ -47,6 +50,8 @@ private slots:
     void keyboardHeldByAnotherProgram();
     void receiverEndingTheCaptureMidEvent();
     void mouseButtonsInMacroMode();
+    void captureLeavesTheWindowActive_data();
+    void captureLeavesTheWindowActive();
 
 private:
     void tap(KeySym sym);
@@ -305,6 +310,52 @@ void TestX11Hook::mouseButtonsInMacroMode()
     for (const QPoint &point : qAsConst(points))
         QCOMPARE(point, at);
     hook.unHook();
+}
+
+void TestX11Hook::captureLeavesTheWindowActive_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("focusTakenElsewhere");
+    QTest::newRow("remap capture") << int(WindowsHookInterface::ModeRemapCapture) << false;
+    QTest::newRow("macro recording") << int(WindowsHookInterface::ModeMacroRecord) << false;
+    QTest::newRow("another program takes the focus") << int(WindowsHookInterface::ModeRemapCapture) << true;
+}
+
+void TestX11Hook::captureLeavesTheWindowActive()
+{
+    // Holding the keyboard tells the focused window that it lost the focus
+    // although the focus stays where it was; the window that started the
+    // capture (a capture pop-up closes when it is deactivated) must stay
+    // active. A real change of the focus during the capture still counts.
+    QFETCH(int, mode);
+    QFETCH(bool, focusTakenElsewhere);
+    QCOMPARE(QApplication::activeWindow(), m_window.get());
+    WindowsHookInterface hook;
+    QCOMPARE(hook.setMode(mode), 1);
+
+    Window other = 0;
+    if (focusTakenElsewhere) {
+        XSetWindowAttributes attributes = {};
+        attributes.override_redirect = True;
+        other = XCreateWindow(m_x, DefaultRootWindow(m_x), 600, 600, 50, 50, 0, CopyFromParent, InputOutput,
+                              CopyFromParent, CWOverrideRedirect, &attributes);
+        XMapWindow(m_x, other);
+        XSync(m_x, False);
+        XSetInputFocus(m_x, other, RevertToPointerRoot, CurrentTime);
+        XSync(m_x, False);
+    }
+    QVERIFY(TavrinTest::settleX11Focus(m_x, m_window->winId()));
+    QCOMPARE(QApplication::activeWindow() == m_window.get(), !focusTakenElsewhere);
+    hook.unHook();
+
+    if (other) {
+        XDestroyWindow(m_x, other);
+        XSync(m_x, False);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    // The keys reach the window again.
+    QTRY_VERIFY(m_edit->hasFocus());
 }
 
 TAVRIN_TEST_MAIN(TestX11Hook)

@@ -1,8 +1,9 @@
 // The macro editor in the running program against a real X server: opened
 // with the device page's Macro button over an open simulated keyboard, a
-// recording of keys sent with XTest (their delays come from the server's
-// time stamps, Escape and Space during the recording neither close the
-// editor nor press a button), a screenshot of the editor with the recorded
+// recording started and stopped by clicks and keys sent with XTest (their
+// delays come from the server's time stamps, Escape and Space during the
+// recording neither close the editor nor press a button), the key fields
+// taking a key pressed through the server, a screenshot of the editor with the recorded
 // macro (saved into the build tree, macro-page/ beside bin/), and the
 // macro bound to a key, downloaded and read back from the keyboard's slot.
 
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +30,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "X11UserInput.h"
 
 using namespace pagetest;
 
@@ -59,6 +63,7 @@ private slots:
     void cleanupTestCase();
     void recordingTakesTheServersTimes();
     void screenshotWithTheRecordedMacro();
+    void keyFieldsTakeThePressedKey();
     void recordedMacroReachesTheKeyboard();
     void deletedMacroFreesItsKeys();
 
@@ -185,10 +190,14 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
     QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
 
     auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
-    QTest::mouseClick(record, Qt::LeftButton);
-    QVERIFY(m_macroPage->isRecording());
-    // The keyboard is held while the recording runs.
+    TavrinTest::xClick(m_x, record);
+    QTRY_VERIFY(m_macroPage->isRecording());
+    // The keyboard is held while the recording runs, and the editor stays
+    // the active window.
     QTRY_VERIFY(!keyboardIsFree());
+    QVERIFY(TavrinTest::settleX11Focus(m_x, m_macroPage->winId()));
+    QVERIFY(m_macroPage->isActiveWindow());
+    QVERIFY(m_macroPage->isRecording());
 
     serverKeyTimes();
     const QList<QPair<KeySym, bool>> keys{{XK_b, true}, {XK_b, false}, {XK_Escape, true},
@@ -199,8 +208,9 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
     QVERIFY(m_macroPage->isVisible());
     QVERIFY(m_macroPage->isRecording());
 
-    QTest::mouseClick(record, Qt::LeftButton);
-    QVERIFY(!m_macroPage->isRecording());
+    // The click that stops it is not recorded (6 events stored).
+    TavrinTest::xClick(m_x, record);
+    QTRY_VERIFY(!m_macroPage->isRecording());
     QTRY_VERIFY(keyboardIsFree());
 
     const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();
@@ -246,6 +256,20 @@ void TestMacroPageX11::screenshotWithTheRecordedMacro()
     }
     QVERIFY(save(shot, QStringLiteral("macro-page-recorded")));
     QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page")));
+}
+
+void TestMacroPageX11::keyFieldsTakeThePressedKey()
+{
+    // A click on a key field, then a key: the field shows the key's name.
+    QVERIFY(m_macroPage);
+    for (const char *name : {"lineEdit_EnterKey", "lineEdit_PressKey"}) {
+        auto *field = m_macroPage->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(field);
+        TavrinTest::xClick(m_x, field);
+        QTRY_VERIFY(field->hasFocus());
+        send({{XK_c, true}, {XK_c, false}}, 0);
+        QTRY_COMPARE(field->text(), QStringLiteral("C"));
+    }
 }
 
 void TestMacroPageX11::recordedMacroReachesTheKeyboard()

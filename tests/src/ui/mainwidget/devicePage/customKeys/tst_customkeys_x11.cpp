@@ -1,7 +1,8 @@
-// The key captures against a real X server: while the remap or combination
-// pop-up is open, a key sent with XTest is taken by the page (and stored)
-// and the keyboard is held; when the pop-up closes, the keyboard is free
-// again.
+// The key captures against a real X server, used as a user does: a click
+// (sent with XTest) on the function's button and then on the entry opens
+// the pop-up; while it is open, a key sent with XTest is taken by the page
+// (and stored) and the keyboard is held; when the pop-up closes, the
+// keyboard is free again.
 
 #include "KeyPageTestSupport.h"
 
@@ -10,12 +11,15 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/CustomButton.h"
 
 #include <QLineEdit>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "X11UserInput.h"
 
 using namespace keypagetest;
 
@@ -30,6 +34,7 @@ private slots:
     void remapCaptureTakesAKeyAndLetsTheKeyboardGo();
     void combinationCaptureTakesModifiersAndAKey();
     void leavingThePageEndsTheCapture();
+    void focusTakenByAnotherProgramEndsTheCapture();
 
 private:
     void tap(KeySym sym, bool down = true, bool up = true);
@@ -121,16 +126,24 @@ bool TestCustomKeysX11::keyboardIsFree()
 
 void TestCustomKeysX11::openCapture(int buttonId)
 {
-    // The key A chosen on the picture, then the function.
+    // The key A chosen on the picture, then a click on the function's
+    // button and one on the entry.
     DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
-    m_page->onCurIndexChanged_Key(buttonId);
+    QVERIFY(m_page->functionButton(buttonId));
+    TavrinTest::xClick(m_x, m_page->functionButton(buttonId));
     auto *capture = qobject_cast<DKeyCapturePage *>(m_page->functionPage(buttonId));
     QVERIFY(capture);
     QTRY_VERIFY(capture->isVisible());
-    capture->entryLine()->setFocus(Qt::MouseFocusReason);
+    TavrinTest::xClick(m_x, capture->entryLine());
     QTRY_VERIFY(capture->isPopupOpen());
     QTRY_VERIFY(capture->popup()->isVisible());
     QTRY_VERIFY(!keyboardIsFree());
+    // The pop-up stays open once the program has seen everything that
+    // holding the keyboard and the click told it.
+    QVERIFY(TavrinTest::settleX11Focus(m_x, m_page->winId()));
+    QVERIFY(capture->isPopupOpen());
+    QVERIFY(capture->popup()->isVisible());
+    QVERIFY(!keyboardIsFree());
 }
 
 void TestCustomKeysX11::remapCaptureTakesAKeyAndLetsTheKeyboardGo()
@@ -181,6 +194,30 @@ void TestCustomKeysX11::leavingThePageEndsTheCapture()
     openCapture(keyFunctions::RemapKeyButton);
     m_page->hide();
     QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::focusTakenByAnotherProgramEndsTheCapture()
+{
+    // The window manager, or another program, gives the focus to a window
+    // of another program: the pop-up closes and the keyboard is free.
+    openCapture(keyFunctions::RemapKeyButton);
+    auto *remap = qobject_cast<DKeyCapturePage *>(m_page->functionPage(keyFunctions::RemapKeyButton));
+    XSetWindowAttributes attributes = {};
+    attributes.override_redirect = True;
+    const Window other = XCreateWindow(m_x, DefaultRootWindow(m_x), 20, 20, 50, 50, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWOverrideRedirect, &attributes);
+    const auto destroy = qScopeGuard([this, other] {
+        XDestroyWindow(m_x, other);
+        XSync(m_x, False);
+    });
+    XMapWindow(m_x, other);
+    XSync(m_x, False);
+    XSetInputFocus(m_x, other, RevertToPointerRoot, CurrentTime);
+    XSync(m_x, False);
+    QTRY_VERIFY_WITH_TIMEOUT(!remap->isPopupOpen(), TavrinTest::scaledMs(10000));
+    QVERIFY(!remap->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardIsFree(), TavrinTest::scaledMs(10000));
+    QCOMPARE(m_stores->binding(4), QString());
 }
 
 TAVRIN_TEST_MAIN(TestCustomKeysX11)
