@@ -126,8 +126,12 @@ bool DKeyCapturePage::isPopupOpen() const
 
 bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_entry && event->type() == QEvent::FocusIn && !isPopupOpen())
+    if (watched == m_entry && event->type() == QEvent::FocusIn && !isPopupOpen()) {
         openPopup();
+        // The focus has moved on already: the entry must not take this
+        // late focus-in for its own and show a blinking caret.
+        return true;
+    }
     return DKeyFunctionPage::eventFilter(watched, event);
 }
 
