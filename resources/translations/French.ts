@@ -3429,6 +3429,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
         <translation>%1&#xa0;: %2 «&#xa0;%3-&gt;%4&#xa0;» %5</translation>
     </message>
+    <message>
+        <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
+        <translation>Un autre clavier de ce modèle est lui aussi dans son bootloader, rien n'a donc été écrit. Débranchez l'autre clavier, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3429,6 +3429,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
         <translation>%1: %2 „%3-&gt;%4“ %5</translation>
     </message>
+    <message>
+        <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
+        <translation>Eine weitere Tastatur dieses Modells ist ebenfalls in ihrem Bootloader, daher wurde nichts geschrieben. Trennen Sie die andere Tastatur und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

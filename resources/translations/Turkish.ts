@@ -3424,6 +3424,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
         <translation>%1: %2 &quot;%3-&gt;%4&quot; %5</translation>
     </message>
+    <message>
+        <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
+        <translation>Bu modelin başka bir klavyesi de önyükleyicisinde olduğundan hiçbir şey yazılmadı. Diğer klavyeyi çıkarın, ardından yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -332,6 +332,14 @@ bool CDrovikHid_IsChipBootLoaderId(quint16 vendorId, quint16 productId)
     return false;
 }
 
+bool CDrovikHid_CanFlashFirmware(const char *path)
+{
+    if (!path || !*path)
+        return false;
+    const std::shared_ptr<HidBackend> backend = backendFor(QByteArray(path));
+    return backend && backend->flashesFirmware();
+}
+
 void CDrovikHid_GetBootLoaderList(QList<bootLoaderInfoRecord> &list)
 {
     list.clear();
@@ -371,6 +379,10 @@ int CDrovikHid_OpenBootLoaderPath(const char *path)
     if (!present)
         return failOpen(DROVIK_HID_OPEN_NOT_SUPPORTED,
                         QStringLiteral("%1 is not a keyboard boot loader").arg(QString::fromLatin1(devicePath)));
+    if (!backend->flashesFirmware())
+        return failOpen(DROVIK_HID_OPEN_NOT_SUPPORTED,
+                        QStringLiteral("the boot loader at %1 speaks its maker's protocol, which this SDK does not")
+                            .arg(QString::fromLatin1(devicePath)));
     HidOpenError error = HidOpenError::Failed;
     QString message;
     std::unique_ptr<HidDevice> device = backend->open(devicePath, &error, &message);

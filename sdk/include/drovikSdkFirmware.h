@@ -54,12 +54,20 @@ bool CDrovikHid_IsChipBootLoaderId(quint16 vendorId, quint16 productId);
 // 3 identify the firmware, 4 is the model key, 5 the version.
 QByteArray CDrovikHid_FirmwareIdentityText(const QByteArray &image, int imageSize);
 
+// True when the device at `path` (a keyboard or a boot loader) belongs to a
+// backend whose boot loaders take the flashing exchange of this SDK (see
+// drovik::HidBackend::flashesFirmware). Only such a keyboard may be asked
+// to enter its boot mode: any other would stay in a boot loader this SDK
+// cannot write.
+bool CDrovikHid_CanFlashFirmware(const char *path);
+
 // The boot-loader devices present now.
 void CDrovikHid_GetBootLoaderList(QList<bootLoaderInfoRecord> &list);
 
-// Opens a boot-loader device listed by CDrovikHid_GetBootLoaderList;
-// returns a handle for the report functions of drovikSdkHid.h, 0 when the
-// path is not such a device or cannot be opened.
+// Opens a boot-loader device listed by CDrovikHid_GetBootLoaderList whose
+// boot loader takes this SDK's flashing exchange; returns a handle for the
+// report functions of drovikSdkHid.h, 0 when the path is not such a device
+// or cannot be opened.
 int CDrovikHid_OpenBootLoaderPath(const char *path);
 
 // Writes the image file to the boot loader open on `handle` and blocks until

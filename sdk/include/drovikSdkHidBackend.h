@@ -68,6 +68,11 @@ public:
     // True for a backend of real devices (the simulated keyboard set to
     // "auto" hides itself when such a backend lists a supported keyboard).
     virtual bool isReal() const { return false; }
+    // True when the boot loaders of this backend's keyboards take the
+    // flashing exchange of drovikSdkFirmware.h. Only the simulated
+    // keyboard's does: a real keyboard's boot loader speaks its maker's own
+    // protocol, so a real keyboard must not be sent into it.
+    virtual bool flashesFirmware() const { return false; }
 };
 
 // Adds a backend in front of the built-in ones (the last added is asked

@@ -13,6 +13,8 @@ public:
     QList<HidDeviceEntry> enumerate() override;
     std::unique_ptr<HidDevice> open(const QByteArray &path, HidOpenError *error,
                                     QString *message) override;
+    // The simulated boot loader takes this SDK's flashing exchange.
+    bool flashesFirmware() const override { return true; }
 };
 
 } // namespace sim

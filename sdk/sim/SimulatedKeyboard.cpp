@@ -19,6 +19,7 @@ namespace {
 constexpr int kReportSize = 64;
 constexpr int kGridRows = 6;
 constexpr int kGridColumns = 22;
+constexpr quint8 kLastKeyboardEffect = 16; // keyboard effects are 0 to 16
 // A read without a time limit wakes up this often to look again.
 constexpr qint64 kHourMs = 3600 * 1000;
 
@@ -87,7 +88,9 @@ void SimulatedKeyboard::resetToFactory(ResetScope scope)
     fresh.keyboardLight = QByteArray::fromHex("010402ff00000000ff000100");
     fresh.sideLight = m_sideLightModel ? QByteArray::fromHex("0104020000ff00ff00000100")
                                        : QByteArray(12, '\0');
-    for (quint8 code = 0; code <= 20; ++code)
+    // The keyboard's own effects; 100 to 102 are computed by the computer
+    // and never listed by a keyboard.
+    for (quint8 code = 0; code <= kLastKeyboardEffect; ++code)
         fresh.keyboardModes.append(code);
     if (m_sideLightModel) {
         for (quint8 code = 0; code <= 5; ++code)

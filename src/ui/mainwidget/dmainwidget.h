@@ -217,7 +217,7 @@ private:
     void answerUpdateRequest(DSettingsDia *dialog);
     void openAppUpdateDialog(bool dimWindow);
     void scheduleFirmwareCheck();
-    void onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels,
+    void onFirmwareCheckFinished(int offerCount, const QStringList &unwritableModels,
                                  const QStringList &unreachedModels);
     void bootLoaderDeviceArrived(const QString &path);
 
@@ -280,6 +280,9 @@ private:
     int m_dealType = 0;
     int m_checkDealType = 0;
     QPointer<DSettingsDia> firmwareCheckRequester;
+    // Connected keyboards of the last check whose firmware this build
+    // cannot write; the firmware update dialog names them.
+    QStringList unwritableFirmwareModels;
     QString lastBootLoaderPath;
 
     bool companyLinkFrameShown = false;

@@ -235,16 +235,17 @@ bool DMainWidget::dealWithHidUpgradeFirmwareListGet(int dealType)
     return firmwareFlow->startCheck(devicePage->getHidStructInfoListMap().values());
 }
 
-void DMainWidget::onFirmwareCheckFinished(int offerCount, const QStringList &vendorOnlyModels,
+void DMainWidget::onFirmwareCheckFinished(int offerCount, const QStringList &unwritableModels,
                                           const QStringList &unreachedModels)
 {
     const int dealType = m_checkDealType;
     DSettingsDia *requester = dealType != 0 ? firmwareCheckRequester.data() : nullptr;
     firmwareCheckRequester = nullptr;
+    unwritableFirmwareModels = unwritableModels;
     if (offerCount == 0) {
         if (requester) {
-            if (!vendorOnlyModels.isEmpty())
-                requester->showFirmwareUpdateUnavailable(vendorOnlyModels.join(QStringLiteral(", ")));
+            if (!unwritableModels.isEmpty())
+                requester->showFirmwareUpdateUnavailable(unwritableModels.join(QStringLiteral(", ")));
             else if (!unreachedModels.isEmpty())
                 requester->showUpdateServerUnreachable(); // no answer is no "nothing to update"
             else
@@ -280,12 +281,17 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
         devices.append(offer.device);
     dialog->setUpgradeDeviceList(devices, devicePage ? devicePage->getKeyboardLinkListMap()
                                                      : QMap<QString, DDeviceKeyboardLink *>());
+    dialog->setUnavailableModels(unwritableFirmwareModels);
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
-    connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    // Direct: the session is armed, or the start refused, before the row
+    // asks its keyboard to enter its boot mode.
+    connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade,
+            Qt::DirectConnection);
     // The dialog is the context: nothing reaches it once it is gone.
     connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeProgress, dialog, &DUpdateFirmwareDia::setUpgradeProgress);
     connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeSucceeded, dialog, &DUpdateFirmwareDia::setUpgradeSuccess);
-    connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeFailed, dialog, &DUpdateFirmwareDia::setUpgradeFailed);
+    connect(firmwareFlow, &DFirmwareUpdateFlow::upgradeFailed, dialog,
+            [dialog](const QString &, const QString &shownText) { dialog->setUpgradeFailed(shownText); });
     connect(dialog, &QObject::destroyed, this, [this] {
         if (m_updateFirmwareMask) {
             m_updateFirmwareMask->hide();
@@ -309,8 +315,9 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
     Q_UNUSED(strSN)
     Q_UNUSED(hidUsbOrDongle)
     qDebug().noquote() << "Firmware update asked for" << strHidName << "at" << strHidPath;
-    if (!firmwareFlow->startUpgrade(strHidPath) && m_updateFirmwareDia)
-        m_updateFirmwareDia->setUpgradeFailed();
+    QString refusal;
+    if (!firmwareFlow->startUpgrade(strHidPath, &refusal) && m_updateFirmwareDia)
+        m_updateFirmwareDia->refuseUpgrade(refusal);
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()

@@ -7,8 +7,10 @@
 #include "TestSupport.h"
 
 #include "drovikSdkFirmware.h"
+#include "drovikSdkHidBackend.h"
 #include "drovikSdkSim.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace simtest;
@@ -26,6 +28,35 @@ QByteArray pathOfBootLoader(const QByteArray &model = QByteArray())
     }
     return QByteArray();
 }
+
+// Real keyboards (as hidapi lists them): a keyboard of a boot-loader model
+// and that model's boot loader. Opening anything is counted.
+class RealDevices : public drovik::HidBackend
+{
+public:
+    int opens = 0;
+    bool ownsPath(const QByteArray &path) const override { return path.startsWith("real:"); }
+    QList<drovik::HidDeviceEntry> enumerate() override
+    {
+        drovik::HidDeviceEntry keyboard;
+        keyboard.path = "real:keyboard";
+        keyboard.vendorId = 0xF055;
+        keyboard.productId = 0x0001;
+        keyboard.usagePage = 0xFF60;
+        drovik::HidDeviceEntry bootLoader;
+        bootLoader.path = "real:boot";
+        bootLoader.vendorId = 0xF055;
+        bootLoader.productId = 0x0005; // KBM002HERGB's boot loader
+        return {keyboard, bootLoader};
+    }
+    std::unique_ptr<drovik::HidDevice> open(const QByteArray &, drovik::HidOpenError *error, QString *) override
+    {
+        ++opens;
+        *error = drovik::HidOpenError::Failed;
+        return nullptr;
+    }
+    bool isReal() const override { return true; }
+};
 
 } // namespace
 
@@ -80,6 +111,33 @@ private slots:
         QCOMPARE(loaders.at(0).productId, 0x0005);
         QVERIFY(CDrovikHid_IsChipBootLoaderId(0x0416, 0x3F00));
         QVERIFY(!CDrovikHid_IsChipBootLoaderId(0x0416, 0x3F02));
+    }
+
+    // Only the simulated keyboard's boot loader speaks this SDK's flashing
+    // exchange: a real one is listed, but never opened for a flash.
+    void onlyBootLoadersThatTakeTheExchangeAreFlashed()
+    {
+        auto real = std::make_shared<RealDevices>();
+        drovik::registerHidBackend(real);
+        auto unregister = qScopeGuard([&real] { drovik::unregisterHidBackend(real.get()); });
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.statusIntervalMs = 0;
+        const QByteArray simulated = sim::addKeyboard(config);
+        QVERIFY(CDrovikHid_CanFlashFirmware(simulated.constData()));
+        QVERIFY(!CDrovikHid_CanFlashFirmware("real:keyboard"));
+        QVERIFY(!CDrovikHid_CanFlashFirmware("real:boot"));
+        QVERIFY(!CDrovikHid_CanFlashFirmware("/dev/hidraw0"));
+        QVERIFY(!CDrovikHid_CanFlashFirmware("nobody:x"));
+        QVERIFY(!CDrovikHid_CanFlashFirmware(""));
+        QVERIFY(!CDrovikHid_CanFlashFirmware(nullptr));
+
+        QList<bootLoaderInfoRecord> loaders;
+        CDrovikHid_GetBootLoaderList(loaders);
+        QCOMPARE(loaders.size(), 1);
+        QCOMPARE(QByteArray(loaders.at(0).hidPath), QByteArray("real:boot"));
+        QCOMPARE(CDrovikHid_OpenBootLoaderPath("real:boot"), 0);
+        QCOMPARE(real->opens, 0);
     }
 
     void fullFlashReportsProgressAndTheKeyboardComesBackWithTheNewVersion()

@@ -144,6 +144,56 @@ private slots:
         CDrovikHid_Close(handle);
     }
 
+    // A keyboard effect is 0 to 16 (100 to 102 are the computer's own); a
+    // side effect 0 to 5. The lists are read as the program reads them: the
+    // codes before the marker.
+    void modeListsHoldOnlyEffectsOfTheirKind_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<int>("query");
+        QTest::addColumn<QList<int>>("codes");
+        const QList<int> keyboardEffects = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+        QTest::newRow("keyboard light, side-light model")
+            << QByteArray("KBM210HERGB") << int(sim::Connection::Usb) << 0x09 << keyboardEffects;
+        QTest::newRow("keyboard light, no side light")
+            << QByteArray("KBM065HERGB") << int(sim::Connection::Usb) << 0x09 << keyboardEffects;
+        QTest::newRow("keyboard light, receiver")
+            << QByteArray("KBM002HERGB") << int(sim::Connection::Receiver) << 0x09 << keyboardEffects;
+        QTest::newRow("side light") << QByteArray("KBM210HERGB") << int(sim::Connection::Usb) << 0x01
+                                    << QList<int>{0, 1, 2, 3, 4, 5};
+    }
+    void modeListsHoldOnlyEffectsOfTheirKind()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(int, connection);
+        QFETCH(int, query);
+        QFETCH(QList<int>, codes);
+        sim::KeyboardConfig config;
+        config.model = model;
+        config.connection = sim::Connection(connection);
+        config.statusIntervalMs = 0;
+        const QByteArray path = sim::addKeyboard(config);
+        QVERIFY(!path.isEmpty());
+        // Every open asks again; every answer is the same.
+        for (int open = 0; open < 2; ++open) {
+            const int handle = CDrovikHid_OpenPath(path.constData());
+            QVERIFY(handle > 0);
+            send(handle, command(quint8(query)));
+            const QByteArray reply = nextReply(handle);
+            QCOMPARE(reply.size(), 64);
+            QCOMPARE(int(quint8(reply.at(1))), query + 1);
+            const int marker = reply.indexOf(char(0xA5), 6);
+            QVERIFY(marker > 6);
+            QCOMPARE(int(quint8(reply.at(5))), marker - 6 + 3); // the codes, the marker and the two step counts
+            QList<int> listed;
+            for (int i = 6; i < marker; ++i)
+                listed << quint8(reply.at(i));
+            QCOMPARE(listed, codes);
+            CDrovikHid_Close(handle);
+        }
+    }
+
     void switchTypeAndDeadZoneTablesCover132Places()
     {
         const int handle = CDrovikHid_OpenPath(addQuiet("KBM002HERGB").constData());

@@ -180,12 +180,13 @@ void TestHidHotplug::bootLoaderArrivalNeedsARequestedUpdate()
     QCOMPARE(log.count(QStringLiteral("no firmware update was asked for")), 1);
     QCOMPARE(log.count(flashing), 0);
 
-    // Armed by a firmware update the user started: the chip's boot loader
+    // Armed by a firmware update the user started (of a keyboard whose boot
+    // loader this build can write: a simulated one): the chip's boot loader
     // and the one the table names both start the flashing after a moment,
     // once each.
     firmwareImage::Offer offer;
     hidStructInfoAll::setText(offer.device.hidName, "KBM002HERGB");
-    hidStructInfoAll::setText(offer.device.hidPath, "/dev/hidraw1");
+    hidStructInfoAll::setText(offer.device.hidPath, "sim:KBM002HERGB:usb");
     offer.device.isOnline = 1;
     QVERIFY(window->widget->firmwareUpdateFlow()->startUpgrade(offer));
     window->monitor->send(true, QStringLiteral("/dev/hidraw4"), 0x2E3C, 0x2F00);

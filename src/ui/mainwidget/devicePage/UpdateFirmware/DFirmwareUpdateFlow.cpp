@@ -16,10 +16,24 @@ namespace {
 // A flash whose image is no longer the one the check judged.
 constexpr int kImageChanged = -100;
 
+// Whether a keyboard is there in its normal mode.
+bool keyboardPresent(const QString &hidPath)
+{
+    QList<QByteArray> paths;
+    CDrovikHid_GetHidInfoList(paths);
+    return paths.contains(hidPath.toLatin1());
+}
+
+QString cannotTellApartText()
+{
+    return QObject::tr("Another keyboard of this model is in its boot loader too, so nothing was written. Unplug "
+                       "the other keyboard, then try again.");
+}
+
 struct CheckResult
 {
     QList<firmwareImage::Offer> offers;
-    QStringList vendorOnly;
+    QStringList unwritable;
     QStringList unreached; // models whose check found no answer from the server
     QStringList fetchedFiles;
 };
@@ -90,8 +104,9 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
                 } else {
                     const QString model = hidStructInfoAll::text(device.hidName);
                     qDebug().noquote() << "Upgrade Firmware Check:" << model << "-" << reason;
-                    if (firmwareImage::familyOf(device.hidName) == firmwareImage::Family::ChipVendor)
-                        result->vendorOnly.append(model);
+                    if (firmwareImage::familyOf(device.hidName) != firmwareImage::Family::None
+                        && !firmwareImage::writableByThisBuild(device))
+                        result->unwritable.append(model);
                     if (unreached)
                         result->unreached.append(model);
                 }
@@ -105,7 +120,7 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
             for (const QString &file : qAsConst(result->fetchedFiles))
                 forgetImageUnlessOffered(file);
             qDebug() << "Upgrade Firmware Check [Over]  needUpdateFirmwareHid_Num:" << m_offers.size();
-            emit checkFinished(m_offers.size(), result->vendorOnly, result->unreached);
+            emit checkFinished(m_offers.size(), result->unwritable, result->unreached);
         },
         [client] {
             if (client)
@@ -125,27 +140,49 @@ void DFirmwareUpdateFlow::forgetImageUnlessOffered(const QString &path)
 
 // ---- the session ----------------------------------------------------------------------
 
-bool DFirmwareUpdateFlow::startUpgrade(const QString &hidPath)
+bool DFirmwareUpdateFlow::startUpgrade(const QString &hidPath, QString *refusal)
 {
     for (const firmwareImage::Offer &offer : qAsConst(m_offers)) {
         if (hidStructInfoAll::text(offer.device.hidPath) == hidPath)
-            return startUpgrade(offer);
+            return startUpgrade(offer, refusal);
     }
     qDebug().noquote() << "Firmware update of" << hidPath << "not started: no image was offered for it";
     return false;
 }
 
-bool DFirmwareUpdateFlow::startUpgrade(const firmwareImage::Offer &offer)
+bool DFirmwareUpdateFlow::startUpgrade(const firmwareImage::Offer &offer, QString *refusal)
 {
     const QString hidPath = hidStructInfoAll::text(offer.device.hidPath);
     if (m_state != State::Idle || m_flashWorker->isRunning()) {
         qDebug().noquote() << "Firmware update of" << hidPath << "not started: another one runs";
         return false;
     }
+    if (!firmwareImage::writableByThisBuild(offer.device)) {
+        // Asked to enter its boot mode, it would stay in a boot loader this
+        // build cannot write.
+        const QString model = hidStructInfoAll::text(offer.device.hidName);
+        qDebug().noquote() << "Firmware update of" << hidPath << "not started: this build cannot write the firmware of"
+                           << model << "there";
+        if (refusal)
+            *refusal = firmwareImage::unavailableText({model});
+        return false;
+    }
     m_session = offer;
     m_attempts = 0;
     m_deadlinePassed = false;
     m_leftReported = false;
+    // What is there now is another keyboard's, unless it is the boot loader
+    // this keyboard was found in before and the keyboard has not come back
+    // since.
+    const QByteArray ownBefore = keyboardPresent(hidPath) ? QByteArray() : m_lastBootLoaderOf.value(hidPath);
+    m_otherBootLoaders.clear();
+    for (const QByteArray &path : candidateBootLoaders()) {
+        if (path != ownBefore)
+            m_otherBootLoaders.insert(path);
+    }
+    if (!m_otherBootLoaders.isEmpty())
+        qDebug().noquote() << "Firmware update: boot loaders of other keyboards are present and are left alone:"
+                           << m_otherBootLoaders.values();
     m_deadlineTimer = m_services.clock->schedule(kSessionDeadlineMs, this, [this] {
         m_deadlineTimer = 0;
         m_deadlinePassed = true;
@@ -172,10 +209,7 @@ void DFirmwareUpdateFlow::waitForBootLoader()
         m_waitTimer = 0;
         endSession(false, QStringLiteral("the keyboard did not come back in its boot loader"));
     });
-    m_pollTimer = m_services.clock->schedule(kBootLoaderPollMs, this, [this] {
-        m_pollTimer = 0;
-        lookForBootLoader();
-    });
+    pollAgain();
 }
 
 void DFirmwareUpdateFlow::bootLoaderArrived(const QString &devicePath)
@@ -191,28 +225,78 @@ void DFirmwareUpdateFlow::bootLoaderArrived(const QString &devicePath)
     }
 }
 
+QList<QByteArray> DFirmwareUpdateFlow::candidateBootLoaders() const
+{
+    const QByteArray model(m_session.device.hidName);
+    QList<bootLoaderInfoRecord> present;
+    CDrovikHid_GetBootLoaderList(present);
+    QList<QByteArray> candidates;
+    for (const bootLoaderInfoRecord &record : qAsConst(present)) {
+        const QByteArray owner(record.hidName);
+        const QByteArray path(record.hidPath);
+        if ((owner == model || owner.isEmpty()) && CDrovikHid_CanFlashFirmware(path.constData()))
+            candidates.append(path);
+    }
+    return candidates;
+}
+
+void DFirmwareUpdateFlow::pollAgain()
+{
+    m_pollTimer = m_services.clock->schedule(kBootLoaderPollMs, this, [this] {
+        m_pollTimer = 0;
+        lookForBootLoader();
+    });
+}
+
 void DFirmwareUpdateFlow::lookForBootLoader()
 {
     if (m_state != State::WaitingForBootLoader)
         return;
-    const QByteArray model(m_session.device.hidName);
-    QList<bootLoaderInfoRecord> present;
-    CDrovikHid_GetBootLoaderList(present);
-    QByteArray found;
-    for (const bootLoaderInfoRecord &record : qAsConst(present)) {
-        const QByteArray owner(record.hidName);
-        if (owner == model || owner.isEmpty()) {
-            found = QByteArray(record.hidPath);
-            break;
+    const QString sessionPath = hidStructInfoAll::text(m_session.device.hidPath);
+    // The boot loaders first, then the keyboard: a keyboard still in its
+    // normal mode now had no boot loader a moment before.
+    const QList<QByteArray> present = candidateBootLoaders();
+    const bool keyboardStillHere = keyboardPresent(sessionPath);
+    for (const QByteArray &other : qAsConst(m_otherBootLoaders)) {
+        if (!present.contains(other)) {
+            // It may come back under any path, the keyboard's own included.
+            endSession(false,
+                       QStringLiteral("the boot loader of another keyboard at %1 went away: this keyboard's "
+                                      "cannot be told apart from it any more")
+                           .arg(QString::fromLatin1(other)),
+                       cannotTellApartText());
+            return;
         }
     }
-    if (found.isEmpty()) {
-        m_pollTimer = m_services.clock->schedule(kBootLoaderPollMs, this, [this] {
-            m_pollTimer = 0;
-            lookForBootLoader();
-        });
+    QList<QByteArray> arrived;
+    for (const QByteArray &path : present) {
+        if (!m_otherBootLoaders.contains(path))
+            arrived.append(path);
+    }
+    if (keyboardStillHere) {
+        // What came while the keyboard has not left is another keyboard's.
+        for (const QByteArray &path : qAsConst(arrived)) {
+            qDebug().noquote() << "Firmware update: a boot loader arrived at" << QString::fromLatin1(path)
+                               << "while the keyboard is still in its normal mode; it is another keyboard's";
+            m_otherBootLoaders.insert(path);
+        }
+        pollAgain();
         return;
     }
+    if (arrived.size() > 1) {
+        endSession(false,
+                   QStringLiteral("%1 boot loaders of the model appeared at once; which one is this keyboard's "
+                                  "cannot be told")
+                       .arg(arrived.size()),
+                   cannotTellApartText());
+        return;
+    }
+    if (arrived.isEmpty()) {
+        pollAgain();
+        return;
+    }
+    const QByteArray found = arrived.first();
+    m_lastBootLoaderOf.insert(sessionPath, found);
     if (!m_leftReported) {
         m_leftReported = true;
         emit keyboardLeftForBootLoader(hidStructInfoAll::text(m_session.device.hidPath));
@@ -285,7 +369,7 @@ void DFirmwareUpdateFlow::flashEnded(int result)
     }
 }
 
-void DFirmwareUpdateFlow::endSession(bool success, const QString &reason)
+void DFirmwareUpdateFlow::endSession(bool success, const QString &reason, const QString &shownText)
 {
     for (quint64 *timer : {&m_pollTimer, &m_waitTimer, &m_settleTimer, &m_deadlineTimer})
         cancelTimer(*timer);
@@ -302,10 +386,11 @@ void DFirmwareUpdateFlow::endSession(bool success, const QString &reason)
         }
         if (m_session.downloaded)
             forgetImageUnlessOffered(m_session.imagePath);
+        m_lastBootLoaderOf.remove(path); // it restarts in its normal mode
         emit upgradeSucceeded();
     } else {
         qDebug().noquote() << "Firmware update of" << path << "failed:" << reason;
-        emit upgradeFailed(reason);
+        emit upgradeFailed(reason, shownText);
     }
 }
 

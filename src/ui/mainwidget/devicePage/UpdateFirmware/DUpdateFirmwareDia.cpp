@@ -4,6 +4,7 @@
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/TextMoveWidget.h"
 
@@ -45,6 +46,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailedBecause, this,
+            &DUpdateFirmwareDia::onUpgradeFirmwareFailedBecause);
     connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
 }
 
@@ -92,6 +95,13 @@ void DUpdateFirmwareDia::buildForm()
     scrollArea_2->setWidget(scrollAreaWidgetContents_2);
     scrollHolder->addWidget(scrollArea_2);
     content->addWidget(widget_4);
+    label_Note = new QLabel(frame_UpdateFirmware);
+    label_Note->setObjectName(QStringLiteral("label_Note"));
+    label_Note->setWordWrap(true);
+    label_Note->setAlignment(Qt::AlignCenter);
+    label_Note->setContentsMargins(24, 0, 24, 0);
+    label_Note->hide();
+    content->addWidget(label_Note);
     QFrame *frame = newFrame("frame", frame_UpdateFirmware);
     frame->setMinimumHeight(40);
     auto *tip = updateDialogParts::layoutOn<QHBoxLayout>(frame, 6, QMargins(9, 0, 9, 0));
@@ -132,6 +142,8 @@ void DUpdateFirmwareDia::applyTheme()
     scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background:transparent;}"));
     scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
+    label_Note->setStyleSheet(
+        QStringLiteral("QLabel#label_Note{color:rgb(%1); font:75 11pt \"%2\";}").arg(t.TextCheckedColor, t.TextFont));
 }
 
 void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices,
@@ -156,6 +168,28 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices,
     }
 }
 
+void DUpdateFirmwareDia::setUnavailableModels(const QStringList &models)
+{
+    m_unavailableNote = models.isEmpty() ? QString() : firmwareImage::unavailableText(models);
+    showNote();
+}
+
+QString DUpdateFirmwareDia::noteText() const
+{
+    return label_Note->isVisibleTo(const_cast<DUpdateFirmwareDia *>(this)) ? label_Note->text() : QString();
+}
+
+void DUpdateFirmwareDia::showNote()
+{
+    QStringList lines;
+    for (const QString &line : {m_failureNote, m_unavailableNote}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    label_Note->setText(lines.join(QLatin1Char('\n')));
+    label_Note->setVisible(!lines.isEmpty());
+}
+
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     m_progressGate = -1;
@@ -165,7 +199,23 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     m_currentRow = row;
     for (UpdateFirmwareInfoItem *each : qAsConst(m_rows))
         each->setUpdateButtonEnabled(each == row);
+    m_failureNote.clear();
+    showNote();
+    m_startRefused = false;
     emit sigStartHidUpgrade(row->getHidPath(), row->getSn(), row->getHidName(), row->getHidUsbOrDongle());
+    // Only an update that started may send the keyboard into its boot
+    // loader.
+    if (!m_startRefused && m_currentRow == row)
+        row->requestBootMode();
+}
+
+void DUpdateFirmwareDia::refuseUpgrade(const QString &why)
+{
+    m_startRefused = true;
+    // Nothing runs: every row can be started.
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_rows))
+        row->setUpdateButtonEnabled(true);
+    showFailure(why);
 }
 
 void DUpdateFirmwareDia::setUpgradeProgress(int total, int done)
@@ -187,9 +237,12 @@ void DUpdateFirmwareDia::setUpgradeSuccess()
     emit sigUpgradeFirmwareSuc();
 }
 
-void DUpdateFirmwareDia::setUpgradeFailed()
+void DUpdateFirmwareDia::setUpgradeFailed(const QString &why)
 {
-    emit sigUpgradeFirmwareFailed();
+    if (why.isEmpty())
+        emit sigUpgradeFirmwareFailed();
+    else
+        emit sigUpgradeFirmwareFailedBecause(why);
 }
 
 void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
@@ -209,9 +262,21 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
+    showFailure(QString());
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailedBecause(const QString &why)
+{
+    showFailure(why);
+}
+
+void DUpdateFirmwareDia::showFailure(const QString &why)
+{
     if (m_currentRow)
         m_currentRow->showUpgradeFailed();
     m_notice->showNoticeAtPoint(QObject::tr("Update failed"), rect().center());
+    m_failureNote = why;
+    showNote();
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()

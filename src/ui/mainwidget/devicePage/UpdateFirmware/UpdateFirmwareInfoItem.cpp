@@ -206,8 +206,12 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_bootRequested)
         return;
     m_bootRequested = true;
+    emit sigStartUpgradeing();
+}
+
+void UpdateFirmwareInfoItem::requestBootMode()
+{
     const hidReport::Report report = hidReport::enterBootMode();
     if (!m_hidInterFace || m_hidInterFace->hidApi_Write(report.data()) < 0)
         qDebug() << "USB serial port [Into firmware] Failed ...";
-    emit sigStartUpgradeing();
 }

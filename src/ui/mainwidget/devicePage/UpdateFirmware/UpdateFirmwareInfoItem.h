@@ -1,8 +1,9 @@
 #pragma once
 // One keyboard of the firmware update dialog: its names, installed and new
 // firmware version, the progress of its update and the "Update" button.
-// The button asks the keyboard to restart into its boot loader (once) and
-// tells the dialog that this keyboard is to be updated.
+// The button tells the dialog (once) that this keyboard is to be updated;
+// once the update has started, the dialog has the row ask the keyboard to
+// restart into its boot loader.
 
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 
@@ -30,6 +31,8 @@ public:
     void setProgressNum(int percent);
     void showUpgradeSuccess();
     void showUpgradeFailed();
+    // Queues the request to enter the boot mode on the keyboard's transport.
+    void requestBootMode();
 
     MainHidInterFace *getHidInterFace() const;
     QString getHidPath() const { return strHidPath; }

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QList>
+#include <QObject>
 #include <QRegularExpression>
 
 namespace firmwareImage {
@@ -105,6 +106,20 @@ Family familyOf(const QByteArray &modelKey)
     return Family::None;
 }
 
+bool writableByThisBuild(const hidStructInfoAll &device)
+{
+    const Family family = familyOf(QByteArray(device.hidName, int(qstrnlen(device.hidName, sizeof device.hidName))));
+    if (family != Family::CompiledIn && family != Family::HallEffect)
+        return false;
+    const QByteArray path(device.hidPath, int(qstrnlen(device.hidPath, sizeof device.hidPath)));
+    return CDrovikHid_CanFlashFirmware(path.constData());
+}
+
+QString unavailableText(const QStringList &models)
+{
+    return QObject::tr("Firmware updates of %1 are not available in this build").arg(models.join(QStringLiteral(", ")));
+}
+
 bool isSafeModelKey(const QByteArray &modelKey)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
@@ -198,6 +213,13 @@ bool checkDevice(ftpCurlClient *client, const hidStructInfoAll &device, const QS
     if (family == Family::ChipVendor) {
         *reason = QStringLiteral("its firmware is written by the chip vendor's flashing library, which exists for "
                                  "Windows only: not available in this build");
+        return false;
+    }
+    if (!writableByThisBuild(device)) {
+        // Sent into its boot loader, the keyboard would stay there: its
+        // boot loader speaks only its maker's protocol.
+        *reason = QStringLiteral("its boot loader speaks only its maker's protocol, which this build cannot write: "
+                                 "not available in this build");
         return false;
     }
     if (!isSafeModelKey(model)) {

@@ -16,7 +16,9 @@
 //                 hexadecimal digits), the image must match it
 // An image is offered when its identity text names the device's firmware
 // identity and model and a version newer, as numbers, than the installed
-// one.
+// one, and only to a keyboard whose boot loader this build can write (the
+// SDK tells by the keyboard's device backend: the simulated keyboard's
+// boot loader takes the SDK's flashing exchange, a real one's does not).
 //
 // Uses Qt Core only.
 
@@ -25,6 +27,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class ftpCurlClient;
 
@@ -33,6 +36,13 @@ namespace firmwareImage {
 enum class Family { None, ChipVendor, CompiledIn, HallEffect };
 
 Family familyOf(const QByteArray &modelKey);
+// Whether this build can write the device's firmware: a model of a binary
+// image family on a device whose boot loader takes the SDK's flashing
+// exchange. Only such a keyboard may be sent into its boot loader.
+bool writableByThisBuild(const hidStructInfoAll &device);
+// What the user is told about connected keyboards whose firmware this
+// build cannot write.
+QString unavailableText(const QStringList &models);
 // A model key that may name a file: letters, digits, "_" and "-".
 bool isSafeModelKey(const QByteArray &modelKey);
 // The image's size for a family (0 for the chip vendor's and unknown ones).

@@ -81,7 +81,7 @@ private slots:
 
         QCOMPARE(link->getDeviceSn(), QString::fromLatin1(config.serial));
         QVERIFY(!receivedCommand(*keyboard, 0x15)); // the keyboard's serial stays
-        QCOMPARE(link->getKeyboardLightModeInfo().modeCodes.size(), 21);
+        QCOMPARE(link->getKeyboardLightModeInfo().modeCodes.size(), 17); // effects 0 to 16
         QCOMPARE(link->getKeyboardLightModeInfo().speedLevelCount, 5);
         QCOMPARE(link->getSideLightModeInfo().modeCodes, (QList<int>{0, 1, 2, 3, 4, 5}));
         QVERIFY(data->isHaveSideLight());
@@ -218,7 +218,7 @@ private slots:
         QTRY_VERIFY(link->isLightModeListsReady());
         QTRY_VERIFY(!link->getCustomLightInfoList().isEmpty());
         QCOMPARE(link->getDeviceSn(), QString::fromLatin1(config.serial));
-        QCOMPARE(link->getKeyboardLightModeInfo().modeCodes.size(), 21);
+        QCOMPARE(link->getKeyboardLightModeInfo().modeCodes.size(), 17); // effects 0 to 16
         // Nothing of the cut reply reaches the profile.
         link->saveLightInfoToProfile(0);
         QVERIFY(m_store->calls.isEmpty());

@@ -2,10 +2,13 @@
 // 127.0.0.1 and simulated keyboards: which images are offered, a full flash
 // with its progress and the new version read back, a boot loader that
 // arrives without a request, a keyboard that stops answering mid-flash,
-// failing writes tried four times, and an image changed after the check.
+// failing writes tried four times, an image changed after the check, two
+// keyboards of one model with the other one in its boot loader, and a real
+// keyboard, whose boot loader this build cannot write.
 
 #include "../page/DevicePageFixture.h"
 #include "FirmwareImages.h"
+#include "FirmwareTestSupport.h"
 #include "FtpTestServer.h"
 
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
@@ -16,6 +19,7 @@
 
 using TavrinTest::FtpTestServer;
 using namespace pagetest;
+using namespace firmwaretest;
 
 namespace {
 
@@ -29,31 +33,6 @@ QByteArray image(const QByteArray &version, const QByteArray &model = kModel, co
 QList<hidStructInfoAll> knownDevices()
 {
     return deviceRecords::enumerate().connected.values();
-}
-
-// What the keyboard's row does on Update: the request to restart into the
-// boot loader.
-bool sendEnterBootMode(const QByteArray &path)
-{
-    const int handle = CDrovikHid_OpenPath(path.constData());
-    if (handle <= 0)
-        return false;
-    QByteArray report(64, '\0');
-    report[0] = 0x01;
-    report[1] = 0x0A;
-    const bool sent = CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
-                                              "test")
-                      > 0;
-    CDrovikHid_Close(handle);
-    return sent;
-}
-
-int reportsWithCode(const sim::SimulatedKeyboard &keyboard, quint8 code)
-{
-    int n = 0;
-    for (const QByteArray &report : keyboard.receivedReports())
-        n += quint8(report.at(1)) == code ? 1 : 0;
-    return n;
 }
 
 } // namespace
@@ -77,15 +56,15 @@ private:
     }
 
     // Runs a check and returns the number of offers.
-    int check(QStringList *vendorOnly = nullptr, QList<hidStructInfoAll> devices = knownDevices())
+    int check(QStringList *unwritable = nullptr, QList<hidStructInfoAll> devices = knownDevices())
     {
         QSignalSpy finished(m_flow.get(), &DFirmwareUpdateFlow::checkFinished);
         if (!m_flow->startCheck(devices))
             return -1;
         if (!finished.wait(60000) && finished.isEmpty())
             return -1;
-        if (vendorOnly)
-            *vendorOnly = finished.at(0).at(1).toStringList();
+        if (unwritable)
+            *unwritable = finished.at(0).at(1).toStringList();
         m_unreached = finished.at(0).at(2).toStringList();
         return finished.at(0).at(0).toInt();
     }
@@ -222,9 +201,9 @@ private slots:
         QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
         QList<hidStructInfoAll> devices = knownDevices();
         QCOMPARE(devices.size(), 2);
-        QStringList vendorOnly;
-        QCOMPARE(check(&vendorOnly, devices), 1);
-        QCOMPARE(vendorOnly, QStringList{QStringLiteral("KBM238JLBTRGB")});
+        QStringList unwritable;
+        QCOMPARE(check(&unwritable, devices), 1);
+        QCOMPARE(unwritable, QStringList{QStringLiteral("KBM238JLBTRGB")});
         for (hidStructInfoAll &device : devices)
             device.isOnline = 0;
         QCOMPARE(check(nullptr, devices), 0);
@@ -334,6 +313,128 @@ private slots:
         QCOMPARE(reportsWithCode(*sim::keyboard(path), 0xB0), 4 * 3); // four attempts, each start sent three times
         m_clock->advance(DFirmwareUpdateFlow::kSessionDeadlineMs);
         QCOMPARE(failed.count(), 1);
+    }
+
+    // Two keyboards of one model, the other one in its boot loader: only
+    // the boot loader that came after the clicked keyboard left is written;
+    // where the two cannot be told apart, nothing is written and the user
+    // is told why.
+    void onlyTheClickedKeyboardIsWritten_data()
+    {
+        QTest::addColumn<QString>("other"); // how the other keyboard reaches its boot loader
+        QTest::addColumn<bool>("written");
+        QTest::newRow("already in it") << "before" << true;
+        QTest::newRow("goes there before the clicked one leaves") << "while here" << true;
+        QTest::newRow("goes there with the clicked one") << "together" << false;
+        QTest::newRow("already in it, then unplugged") << "unplugged" << false;
+    }
+
+    void onlyTheClickedKeyboardIsWritten()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, written);
+        // The other keyboard's path sorts first: its boot loader is listed
+        // first.
+        const QByteArray otherPath = addKeyboard();
+        const QByteArray clicked = addKeyboard();
+        QVERIFY(otherPath < clicked);
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        const bool before = other == QLatin1String("before") || other == QLatin1String("unplugged");
+        if (before)
+            QVERIFY(sendEnterBootMode(otherPath));
+        QCOMPARE(check(), before ? 1 : 2);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(clicked)));
+        if (other == QLatin1String("while here")) {
+            QVERIFY(sendEnterBootMode(otherPath));
+            m_clock->advance(DFirmwareUpdateFlow::kBootLoaderPollMs); // seen before the clicked one leaves
+        } else if (other == QLatin1String("together")) {
+            QVERIFY(sendEnterBootMode(otherPath));
+        } else if (other == QLatin1String("unplugged")) {
+            m_clock->advance(DFirmwareUpdateFlow::kBootLoaderPollMs);
+            sim::removeKeyboard(otherPath);
+        }
+        QVERIFY(sendEnterBootMode(clicked));
+        QVERIFY(runUntil([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }));
+
+        if (other != QLatin1String("unplugged")) {
+            // The other keyboard took nothing and stays where it was.
+            QCOMPARE(reportsWithCode(*sim::keyboard(otherPath), 0xB0), 0);
+            QCOMPARE(sim::keyboard(otherPath)->state().flashesDone, 0);
+            QVERIFY(inBootLoader(otherPath));
+        }
+        if (written) {
+            QCOMPARE(succeeded.count(), 1);
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(sim::keyboard(clicked)->state().flashesDone, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(clicked), QByteArray("V1.07"),
+                                      TavrinTest::scaledMs(20000));
+        } else {
+            QCOMPARE(succeeded.count(), 0);
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(failed.at(0).at(1).toString(),
+                     QStringLiteral("Another keyboard of this model is in its boot loader too, so nothing was "
+                                    "written. Unplug the other keyboard, then try again."));
+            QCOMPARE(reportsWithCode(*sim::keyboard(clicked), 0xB0), 0);
+            QCOMPARE(sim::keyboard(clicked)->state().flashesDone, 0);
+        }
+        QVERIFY(!m_flow->isArmed());
+    }
+
+    // A keyboard left in its boot loader by a failed update is found there
+    // again by the next update of it, also with another keyboard's boot
+    // loader present.
+    void keyboardLeftInItsBootLoaderIsWrittenByTheNextUpdate()
+    {
+        const QByteArray otherPath = addKeyboard();
+        const QByteArray clicked = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QVERIFY(sendEnterBootMode(otherPath));
+        QCOMPARE(check(), 1);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        sim::Fault lost = sim::Fault::drop(0xB0).times(4 * 3);
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(clicked)));
+        QVERIFY(sendEnterBootMode(clicked));
+        sim::keyboard(clicked)->injectFault(lost);
+        QVERIFY(runUntil([&] { return !failed.isEmpty(); }));
+        QVERIFY(inBootLoader(clicked));
+
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(clicked)));
+        QVERIFY(runUntil([&] { return !succeeded.isEmpty() || failed.count() > 1; }));
+        QCOMPARE(succeeded.count(), 1);
+        QCOMPARE(sim::keyboard(clicked)->state().flashesDone, 1);
+        QCOMPARE(reportsWithCode(*sim::keyboard(otherPath), 0xB0), 0);
+    }
+
+    // A real keyboard of a boot-loader model: its boot loader speaks only
+    // its maker's protocol, so it is never offered, no update of it starts,
+    // and the check names it among those this build cannot update.
+    void realKeyboardIsNeverSentIntoItsBootLoader()
+    {
+        auto real = std::make_shared<RealKeyboard>("real:KBM002HERGB");
+        drovik::registerHidBackend(real);
+        auto unregister = qScopeGuard([&real] { drovik::unregisterHidBackend(real.get()); });
+        const QByteArray simulated = addKeyboard();
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        const QList<hidStructInfoAll> devices = knownDevices();
+        QCOMPARE(devices.size(), 2);
+        QStringList unwritable;
+        QCOMPARE(check(&unwritable, devices), 1);
+        QCOMPARE(unwritable, QStringList{QStringLiteral("KBM002HERGB")});
+        QCOMPARE(QByteArray(m_flow->offers().value(0).device.hidPath), simulated);
+
+        // Asked all the same (an offer made elsewhere): refused, saying why.
+        firmwareImage::Offer offer = m_flow->offers().value(0);
+        hidStructInfoAll::setText(offer.device.hidPath, "real:KBM002HERGB");
+        QString refusal;
+        QVERIFY(!m_flow->startUpgrade(offer, &refusal));
+        QCOMPARE(refusal, QStringLiteral("Firmware updates of KBM002HERGB are not available in this build"));
+        QVERIFY(!m_flow->isArmed());
+        QVERIFY(!m_flow->startUpgrade(QStringLiteral("real:KBM002HERGB")));
+        QCOMPARE(real->state->writtenCount(), 0);
     }
 
     void imageChangedAfterTheCheckIsNotWritten()

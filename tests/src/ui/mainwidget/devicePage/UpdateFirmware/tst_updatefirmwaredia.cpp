@@ -53,6 +53,28 @@ class TestUpdateFirmwareDia : public QObject
 {
     Q_OBJECT
 
+private:
+    // A simulated keyboard opened by a device page: the page, its links and
+    // the keyboard's record.
+    struct OpenKeyboard
+    {
+        std::unique_ptr<DDevicePage> page;
+        QMap<QString, DDeviceKeyboardLink *> links;
+        hidStructInfoAll record;
+    };
+    OpenKeyboard openKeyboard(const QString &path = QStringLiteral("sim:KBM002HERGB:usb"))
+    {
+        startWithoutKeyboards();
+        sim::addKeyboard(keyboard("KBM002HERGB"));
+        OpenKeyboard open;
+        open.page = openPage(path);
+        if (open.page) {
+            open.links = open.page->getKeyboardLinkListMap();
+            open.record = open.page->getHidStructInfoListMap().value(path);
+        }
+        return open;
+    }
+
 private slots:
     void cleanup() { sim::removeAllKeyboards(); }
 
@@ -146,20 +168,74 @@ private slots:
 
     void updateButtonSendsTheBootRequestThroughTheTransport()
     {
-        startWithoutKeyboards();
-        sim::addKeyboard(keyboard("KBM002HERGB"));
-        auto page = openPage(QStringLiteral("sim:KBM002HERGB:usb"));
-        QVERIFY(page);
-        const QMap<QString, DDeviceKeyboardLink *> links = page->getKeyboardLinkListMap();
-        hidStructInfoAll record = page->getHidStructInfoListMap().value(QStringLiteral("sim:KBM002HERGB:usb"));
+        const OpenKeyboard open = openKeyboard();
+        QVERIFY(open.page);
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({record}, links);
-        QCOMPARE(dialog.rows().at(0)->getSn(), links.first()->getDeviceSn());
+        dialog.setUpgradeDeviceList({open.record}, open.links);
+        QCOMPARE(dialog.rows().at(0)->getSn(), open.links.first()->getDeviceSn());
         updateButton(dialog.rows().at(0))->click();
         updateButton(dialog.rows().at(0))->click();
         const auto kb = sim::keyboard("sim:KBM002HERGB:usb");
         QTRY_VERIFY_WITH_TIMEOUT(kb->state().bootLoader, 10000);
         QCOMPARE(commands(*kb, 0x0A).size(), 1);
+    }
+
+    // The keyboard is asked to enter its boot mode only once its update has
+    // started: a start refused by the receiver of the request sends
+    // nothing, says why and leaves every row free.
+    void refusedStartSendsNoBootRequest()
+    {
+        const OpenKeyboard open = openKeyboard();
+        QVERIFY(open.page);
+        DUpdateFirmwareDia dialog;
+        dialog.setUpgradeDeviceList({open.record, offeredKeyboard("p2", "KBM065HERGB", "V2.0", "V2.1")}, open.links);
+        connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &dialog,
+                [&dialog] { dialog.refuseUpgrade(QStringLiteral("Not this one")); });
+        UpdateFirmwareInfoItem *row = dialog.rows().at(0);
+        updateButton(row)->click();
+        QCOMPARE(rowPage(row), QStringLiteral("page_1"));
+        QVERIFY(updateButton(row)->isEnabled());
+        QVERIFY(updateButton(dialog.rows().at(1))->isEnabled());
+        QCOMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Update failed"));
+        QCOMPARE(dialog.noteText(), QStringLiteral("Not this one"));
+
+        // A report queued after the click reaches the keyboard; the request
+        // to enter the boot mode never did.
+        const auto kb = sim::keyboard("sim:KBM002HERGB:usb");
+        const int queries = commands(*kb, 0x09).size();
+        QByteArray query(64, '\0');
+        query[0] = 0x01;
+        query[1] = 0x09;
+        QCOMPARE(open.links.first()->getHidInterFace()->hidApi_Write(
+                     reinterpret_cast<const unsigned char *>(query.constData())),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(commands(*kb, 0x09).size() > queries, TavrinTest::scaledMs(10000));
+        QCOMPARE(commands(*kb, 0x0A).size(), 0);
+        QVERIFY(!kb->state().bootLoader);
+    }
+
+    // The note under the rows: keyboards this build cannot update, and why
+    // the last update failed when there is something to say; a new start
+    // clears the failure.
+    void noteSaysWhatTheUserShouldKnow()
+    {
+        DUpdateFirmwareDia dialog;
+        dialog.setUpgradeDeviceList({offeredKeyboard("p1", "KBM002HERGB", "V1.00", "V1.07")}, {});
+        QCOMPARE(dialog.noteText(), QString());
+        dialog.setUnavailableModels({QStringLiteral("KBM238JLBTRGB"), QStringLiteral("KBM002HERGB")});
+        const QString unavailable =
+            QStringLiteral("Firmware updates of KBM238JLBTRGB, KBM002HERGB are not available in this build");
+        QCOMPARE(dialog.noteText(), unavailable);
+
+        updateButton(dialog.rows().at(0))->click();
+        dialog.setUpgradeFailed(QStringLiteral("Unplug the other keyboard."));
+        QTRY_COMPARE(dialog.noteText(), QStringLiteral("Unplug the other keyboard.\n") + unavailable);
+        QCOMPARE(rowPage(dialog.rows().at(0)), QStringLiteral("page_1"));
+        QCOMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Update failed"));
+        updateButton(dialog.rows().at(0))->click();
+        QCOMPARE(dialog.noteText(), unavailable);
+        dialog.setUnavailableModels({});
+        QCOMPARE(dialog.noteText(), QString());
     }
 
     void escapeClosesOnceWithTheSignal()
