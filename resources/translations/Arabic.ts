@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>فشل الإعداد: هذا البرنامج سيشغّل وسائطه كشيفرة؛ اختر النص البرمجي نفسه</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Použít</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Nastavení selhalo: tento program by spustil své argumenty jako kód; vyberte přímo skript</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Setting failed: this program would run its arguments as code; choose the script itself</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

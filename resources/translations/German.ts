@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Einstellung fehlgeschlagen: Dieses Programm würde seine Argumente als Code ausführen; wählen Sie das Skript selbst</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Impostazione non riuscita: questo programma eseguirebbe i suoi argomenti come codice; scegli direttamente lo script</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

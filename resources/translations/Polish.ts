@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Nie udało się ustawić: ten program uruchomiłby swoje argumenty jako kod; wybierz sam skrypt</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>A definição falhou: este programa executaria os argumentos como código; escolha o próprio script</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

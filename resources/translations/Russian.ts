@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Не удалось применить: эта программа выполнила бы свои аргументы как код; выберите сам сценарий</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Error de configuración: este programa ejecutaría sus argumentos como código; elige el propio script</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Uygula</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Ayar başarısız: bu program bağımsız değişkenlerini kod olarak çalıştırır; betiğin kendisini seçin</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Не вдалося застосувати: ця програма виконала б свої аргументи як код; виберіть сам сценарій</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

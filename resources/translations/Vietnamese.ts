@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Áp dụng</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Thiết lập thất bại: chương trình này sẽ chạy tham số như mã lệnh; hãy chọn chính tập lệnh</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>设置失败：该程序会把参数当作代码运行；请直接选择脚本本身</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

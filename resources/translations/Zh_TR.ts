@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>套用</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>設定失敗：該程式會把參數當作程式碼執行；請直接選擇指令碼本身</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>

@@ -12,6 +12,8 @@
 #include "ui/widgets/ArrowWidget.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -30,8 +32,13 @@ private slots:
     void remapCaptureTakesAKeyAndLetsTheKeyboardGo();
     void combinationCaptureTakesModifiersAndAKey();
     void leavingThePageEndsTheCapture();
+    void typedArgumentsOfAnInterpreterAreRefused();
 
 private:
+    // The page on the stores, shown and active.
+    void showPage(DCustomKeysPageServices services = {});
+    // A real click (through the X server) in the middle of widget.
+    void clickOn(const QWidget *widget);
     void tap(KeySym sym, bool down = true, bool up = true);
     // A real click (through the X server) on a part of the page where a
     // click does nothing but take the focus, away from `popup`.
@@ -66,7 +73,14 @@ void TestCustomKeysX11::init()
     m_page.reset();
     m_stores = std::make_unique<Stores>();
     m_stores->open();
-    m_page = std::make_unique<DCustomKeysPage>();
+    showPage();
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::showPage(DCustomKeysPageServices services)
+{
+    m_page.reset();
+    m_page = std::make_unique<DCustomKeysPage>(std::move(services));
     m_page->setProfileXmlPath(m_stores->profileFile);
     m_page->setCurrentProfileIndex(1);
     m_page->resize(1259, 343);
@@ -74,7 +88,6 @@ void TestCustomKeysX11::init()
     m_page->show();
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
-    QTRY_VERIFY(keyboardIsFree());
 }
 
 void TestCustomKeysX11::tap(KeySym sym, bool down, bool up)
@@ -104,6 +117,15 @@ void TestCustomKeysX11::clickOnPageBackground(const QWidget *popup)
         }
     }
     QVERIFY2(spot.x() >= 0, "no background left on the page");
+    XTestFakeMotionEvent(m_x, -1, spot.x(), spot.y(), CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+    XSync(m_x, False);
+}
+
+void TestCustomKeysX11::clickOn(const QWidget *widget)
+{
+    const QPoint spot = widget->mapToGlobal(widget->rect().center());
     XTestFakeMotionEvent(m_x, -1, spot.x(), spot.y(), CurrentTime);
     XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
     XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
@@ -181,6 +203,44 @@ void TestCustomKeysX11::leavingThePageEndsTheCapture()
     openCapture(keyFunctions::RemapKeyButton);
     m_page->hide();
     QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::typedArgumentsOfAnInterpreterAreRefused()
+{
+    // The launch page with perl chosen: arguments typed for it would be a
+    // program for perl to run, so they are refused with the reason.
+    DCustomKeysPageServices services;
+    services.chooseFile = [](QWidget *, const QString &, const QString &, const QString &) {
+        return QStringLiteral("/usr/bin/perl");
+    };
+    showPage(services);
+    QSignalSpy tips(m_page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+
+    DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
+    m_page->onCurIndexChanged_Key(keyFunctions::LaunchApplicationButton);
+    QWidget *launch = m_page->functionPage(keyFunctions::LaunchApplicationButton);
+    QTRY_VERIFY(launch->isVisible());
+    auto *select = launch->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"));
+    auto *arguments = launch->findChild<QLineEdit *>(QStringLiteral("lineEdit_appArguments"));
+    QVERIFY(select && arguments);
+    clickOn(select);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
+    QTRY_VERIFY(arguments->isEnabled());
+    QTRY_COMPARE(tips.size(), 1); // "Operate successful"
+    tips.clear();
+
+    clickOn(arguments);
+    QTRY_VERIFY(arguments->hasFocus());
+    for (KeySym sym : {XK_minus, XK_e, XK_s, XK_y, XK_s, XK_t, XK_e, XK_m})
+        tap(sym);
+    QTRY_COMPARE(arguments->text(), QStringLiteral("-esystem"));
+    tap(XK_Tab);
+    QTRY_VERIFY(!tips.isEmpty());
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.last().at(0).toString(),
+             QStringLiteral("Setting failed: this program would run its arguments as code; choose the script itself"));
+    QCOMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
+    QCOMPARE(arguments->text(), QString());
 }
 
 TAVRIN_TEST_MAIN(TestCustomKeysX11)
