@@ -1517,6 +1517,10 @@
         <source>Mouse</source>
         <translation>الماوس</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>فشل الاستيراد: لا يمكن استيراد إلا ملف عادي</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

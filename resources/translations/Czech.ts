@@ -1505,6 +1505,10 @@
         <source>Mouse</source>
         <translation>Myš</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import selhal: importovat lze jen běžný soubor</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1501,6 +1501,10 @@
         <source>Mouse</source>
         <translation>Souris</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Échec de l&apos;importation&#xa0;: seul un fichier ordinaire peut être importé</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1501,6 +1501,10 @@
         <source>Mouse</source>
         <translation>Maus</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import fehlgeschlagen: Nur eine normale Datei kann importiert werden</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1501,6 +1501,10 @@
         <source>Mouse</source>
         <translation>Mouse</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Importazione non riuscita: si può importare solo un file normale</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

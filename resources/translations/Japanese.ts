@@ -1497,6 +1497,10 @@
         <source>Mouse</source>
         <translation>マウス</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>インポートに失敗しました：インポートできるのは通常のファイルだけです</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

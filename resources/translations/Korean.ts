@@ -1497,6 +1497,10 @@
         <source>Mouse</source>
         <translation>마우스</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>가져오기 실패: 일반 파일만 가져올 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

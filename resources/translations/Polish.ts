@@ -1505,6 +1505,10 @@
         <source>Mouse</source>
         <translation>Mysz</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import nie powiódł się: można zaimportować tylko zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

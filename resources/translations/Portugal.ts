@@ -1501,6 +1501,10 @@
         <source>Mouse</source>
         <translation>Rato</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>A importação falhou: só é possível importar um ficheiro normal</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

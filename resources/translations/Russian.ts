@@ -1505,6 +1505,10 @@
         <source>Mouse</source>
         <translation>Мышь</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Не удалось импортировать: импортировать можно только обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1501,6 +1501,10 @@
         <source>Mouse</source>
         <translation>Ratón</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Error al importar: solo se puede importar un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

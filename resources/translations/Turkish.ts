@@ -1497,6 +1497,10 @@
         <source>Mouse</source>
         <translation>Fare</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>İçe aktarma başarısız: yalnızca normal bir dosya içe aktarılabilir</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

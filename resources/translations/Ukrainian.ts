@@ -1505,6 +1505,10 @@
         <source>Mouse</source>
         <translation>Миша</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Не вдалося імпортувати: імпортувати можна лише звичайний файл</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1497,6 +1497,10 @@
         <source>Mouse</source>
         <translation>Chuột</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Nhập thất bại: chỉ có thể nhập tệp thông thường</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1497,6 +1497,10 @@
         <source>Mouse</source>
         <translation>鼠标</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>导入失败：只能导入普通文件</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>

@@ -1497,6 +1497,10 @@
         <source>Mouse</source>
         <translation>滑鼠</translation>
     </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>匯入失敗：只能匯入一般檔案</translation>
+    </message>
 </context>
 <context>
     <name>DMagneticCustomEventTipView</name>
