@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>فشل الإعداد: هذا البرنامج سيشغّل وسائطه كشيفرة؛ اختر النص البرمجي نفسه</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1512,6 +1516,10 @@
     <message>
         <source>Mouse</source>
         <translation>الماوس</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>فشل الاستيراد: لا يمكن استيراد إلا ملف عادي</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Použít</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Nastavení selhalo: tento program by spustil své argumenty jako kód; vyberte přímo skript</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1500,6 +1504,10 @@
     <message>
         <source>Mouse</source>
         <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import selhal: importovat lze jen běžný soubor</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Setting failed: this program would run its arguments as code; choose the script itself</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1496,6 +1500,10 @@
     <message>
         <source>Mouse</source>
         <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import failed: only a regular file can be imported</translation>
     </message>
 </context>
 <context>

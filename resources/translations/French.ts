@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Échec du réglage&#xa0;: ce programme exécuterait ses arguments comme du code&#xa0;; choisissez le script lui-même</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1496,6 +1500,10 @@
     <message>
         <source>Mouse</source>
         <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Échec de l&apos;importation&#xa0;: seul un fichier ordinaire peut être importé</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Einstellung fehlgeschlagen: Dieses Programm würde seine Argumente als Code ausführen; wählen Sie das Skript selbst</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1496,6 +1500,10 @@
     <message>
         <source>Mouse</source>
         <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import fehlgeschlagen: Nur eine normale Datei kann importiert werden</translation>
     </message>
 </context>
 <context>

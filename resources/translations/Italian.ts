@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Impostazione non riuscita: questo programma eseguirebbe i suoi argomenti come codice; scegli direttamente lo script</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1496,6 +1500,10 @@
     <message>
         <source>Mouse</source>
         <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Importazione non riuscita: si può importare solo un file normale</translation>
     </message>
 </context>
 <context>

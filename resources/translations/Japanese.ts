@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>設定に失敗しました：このプログラムは引数をコードとして実行します。スクリプトそのものを選択してください</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1492,6 +1496,10 @@
     <message>
         <source>Mouse</source>
         <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>インポートに失敗しました：インポートできるのは通常のファイルだけです</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>적용</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>설정 실패: 이 프로그램은 인수를 코드로 실행합니다. 스크립트 자체를 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1492,6 +1496,10 @@
     <message>
         <source>Mouse</source>
         <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>가져오기 실패: 일반 파일만 가져올 수 있습니다</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Nie udało się ustawić: ten program uruchomiłby swoje argumenty jako kod; wybierz sam skrypt</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1500,6 +1504,10 @@
     <message>
         <source>Mouse</source>
         <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Import nie powiódł się: można zaimportować tylko zwykły plik</translation>
     </message>
 </context>
 <context>

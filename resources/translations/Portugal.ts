@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>A definição falhou: este programa executaria os argumentos como código; escolha o próprio script</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1496,6 +1500,10 @@
     <message>
         <source>Mouse</source>
         <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>A importação falhou: só é possível importar um ficheiro normal</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Не удалось применить: эта программа выполнила бы свои аргументы как код; выберите сам сценарий</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1500,6 +1504,10 @@
     <message>
         <source>Mouse</source>
         <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Не удалось импортировать: импортировать можно только обычный файл</translation>
     </message>
 </context>
 <context>

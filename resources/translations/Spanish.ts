@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Error de configuración: este programa ejecutaría sus argumentos como código; elige el propio script</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1496,6 +1500,10 @@
     <message>
         <source>Mouse</source>
         <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Error al importar: solo se puede importar un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Uygula</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Ayar başarısız: bu program bağımsız değişkenlerini kod olarak çalıştırır; betiğin kendisini seçin</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1492,6 +1496,10 @@
     <message>
         <source>Mouse</source>
         <translation>Fare</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>İçe aktarma başarısız: yalnızca normal bir dosya içe aktarılabilir</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Не вдалося застосувати: ця програма виконала б свої аргументи як код; виберіть сам сценарій</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1500,6 +1504,10 @@
     <message>
         <source>Mouse</source>
         <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Не вдалося імпортувати: імпортувати можна лише звичайний файл</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>Áp dụng</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>Thiết lập thất bại: chương trình này sẽ chạy tham số như mã lệnh; hãy chọn chính tập lệnh</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1492,6 +1496,10 @@
     <message>
         <source>Mouse</source>
         <translation>Chuột</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>Nhập thất bại: chỉ có thể nhập tệp thông thường</translation>
     </message>
 </context>
 <context>

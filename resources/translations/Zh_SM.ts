@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>设置失败：该程序会把参数当作代码运行；请直接选择脚本本身</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1492,6 +1496,10 @@
     <message>
         <source>Mouse</source>
         <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>导入失败：只能导入普通文件</translation>
     </message>
 </context>
 <context>

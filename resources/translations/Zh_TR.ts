@@ -209,6 +209,10 @@
         <source>Apply</source>
         <translation>套用</translation>
     </message>
+    <message>
+        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
+        <translation>設定失敗：該程式會把參數當作程式碼執行；請直接選擇指令碼本身</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -1492,6 +1496,10 @@
     <message>
         <source>Mouse</source>
         <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Import failed: only a regular file can be imported</source>
+        <translation>匯入失敗：只能匯入一般檔案</translation>
     </message>
 </context>
 <context>

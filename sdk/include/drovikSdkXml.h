@@ -343,6 +343,11 @@ enum DrovikProfileImportRefusal {
 [[nodiscard]] bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeMap *macros);
 // A new macro without events; refused for a used index or a full library.
 [[nodiscard]] int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex, const char *name);
+// A new macro with its events, in one write: the library holds the whole
+// macro afterwards, or (on any refusal or failure) nothing of it. Refused
+// as above, and when an event is not one the store takes.
+[[nodiscard]] int CDrovikXML_CreateMacroWithEvents(const char *path, const char *macroIndex, const char *name,
+                                                   macroEventList events);
 [[nodiscard]] int CDrovikXML_DeleteMacroNode(const char *path, const char *macroIndex);
 [[nodiscard]] bool CDrovikXML_ModifyMacroNodeName(const char *path, const char *macroIndex, const char *name);
 // True when a macro has exactly this name.

@@ -3,29 +3,15 @@
 // supported-device table): only regular files, never more than a limit,
 // writes checked to the end, and one writer at a time across processes.
 
+#include "drovikSdkFileIo.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <sys/stat.h>
 
 class QSaveFile;
 
 namespace drovik {
 namespace io {
-
-enum class ReadStatus {
-    Ok,
-    Missing,    // no such file
-    NotRegular, // a FIFO, device, socket or folder: refused without waiting on it
-    TooLarge,   // holds more than the limit, whatever size it reports
-    Failed,     // cannot be opened or read
-};
-
-// Reads the file at path whole, following links. A path starting with ':'
-// is a compiled-in resource. error says why on anything but Ok; st (when
-// given) describes the file that was read.
-ReadStatus readRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QString *error,
-                           struct stat *st = nullptr);
 
 // Flushes, syncs and commits a save file, checking each step. QSaveFile's
 // own commit() does not notice a failed flush of its write buffer (a full

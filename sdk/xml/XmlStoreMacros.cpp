@@ -219,9 +219,11 @@ bool CDrovikXML_SelectMacroAllNodes(const char *path, macroNodeMap *macros)
     });
 }
 
-int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex, const char *name)
+namespace {
+
+int createMacro(const char *op, const char *path, const char *macroIndex, const char *name,
+                const macroEventList &events)
 {
-    const char *op = "CreateMacroXmlParentNode";
     int index = 0;
     if (!macroIndexArg(macroIndex, op, path, &index))
         return -1;
@@ -229,19 +231,34 @@ int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex
     const QString problem = textProblem(macroName, "the macro name");
     if (!problem.isEmpty())
         return failure(op, path, problem);
+    Macro macro;
+    macro.index = index;
+    macro.name = macroName;
+    QString error;
+    if (!eventsFromList(events, &macro.events, &error))
+        return failure(op, path, error);
     return status(writeStore(path, op, [&](StoreDocument &document) {
         if (macroPosition(document.macros, index) >= 0)
             return QStringLiteral("macro %1 exists").arg(index);
         if (document.macros.size() >= DROVIK_XML_MAX_MACROS)
             return QStringLiteral("the library holds %1 macros").arg(DROVIK_XML_MAX_MACROS);
-        Macro macro;
-        macro.index = index;
-        macro.name = macroName;
         auto at = std::lower_bound(document.macros.begin(), document.macros.end(), index,
                                    [](const Macro &m, int i) { return m.index < i; });
         document.macros.insert(at, macro);
         return QString();
     }));
+}
+
+} // namespace
+
+int CDrovikXML_CreateMacroXmlParentNode(const char *path, const char *macroIndex, const char *name)
+{
+    return createMacro("CreateMacroXmlParentNode", path, macroIndex, name, {});
+}
+
+int CDrovikXML_CreateMacroWithEvents(const char *path, const char *macroIndex, const char *name, macroEventList events)
+{
+    return createMacro("CreateMacroWithEvents", path, macroIndex, name, events);
 }
 
 int CDrovikXML_DeleteMacroNode(const char *path, const char *macroIndex)

@@ -67,6 +67,7 @@ private slots:
     void macroEvents();
     void macroEventEditing();
     void macroEventsReplaced();
+    void macroCreatedWithItsEvents();
     void badMacroEventsAreRefused_data();
     void badMacroEventsAreRefused();
     void eventFieldsAreBounded();
@@ -224,6 +225,33 @@ void TestXmlStoreRecords::macroEventsReplaced()
     QCOMPARE(readAll(path), before);
     expectLog("ReplaceKeyOrMouseEventItem failed.*no macro 2");
     QCOMPARE(CDrovikXML_ReplaceKeyOrMouseEventItem(path, replacement, "2"), -1);
+}
+
+void TestXmlStoreRecords::macroCreatedWithItsEvents()
+{
+    // A new macro and its events are one write: the library holds all of
+    // it or, when anything is refused, nothing of it.
+    DeviceFolder device;
+    const QByteArray path = device.file(QStringLiteral("appMacro.xml"));
+    QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(path, "1", "One"), 0);
+    const macroEventList events{makeEvent(1, 0, "key", 4, "A", "down"), makeEvent(1, 25, "key", 4, "A", "up")};
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(path, "2", "Two", events), 0);
+    restart();
+    macroEventList read;
+    QVERIFY(CDrovikXML_SelectAllKeyOrMouseEvent(path, "2", &read));
+    QCOMPARE(read.size(), events.size());
+    QVERIFY(sameEvent(read.front(), events.front()));
+    QVERIFY(sameEvent(read.back(), events.back()));
+
+    macroEventInfoStu bad = makeEvent(2, 0, "key", 4, "A", "down");
+    std::strcpy(bad.delay, "70000");
+    const QByteArray before = readAll(path);
+    expectLog("CreateMacroWithEvents failed.*delay");
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(path, "3", "Three", {events.front(), bad}), -1);
+    expectLog("CreateMacroWithEvents failed.*macro 2 exists");
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(path, "2", "Again", events), -1);
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(macroIndexes(path), (std::vector<int>{1, 2}));
 }
 
 void TestXmlStoreRecords::badMacroEventsAreRefused_data()

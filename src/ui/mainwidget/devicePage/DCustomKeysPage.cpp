@@ -358,6 +358,10 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         showTip(tr("Setting failed: choose an existing program or file; arguments cannot use ; | & $ < >"));
         return;
     }
+    if (errorIndex == DKeyFunctionPage::RunsProgramText && operateType == 8) {
+        showTip(tr("Setting failed: this program would run its arguments as code; choose the script itself"));
+        return;
+    }
     if (operateType == 6 && errorIndex == DKeyFunctionPage::EmptyText)
         showTip(tr("Setting failed because the text is empty"));
     else if (operateType == DKeyFunctionPage::kNoKeyType && errorIndex == DKeyFunctionPage::NoKeySelected)

@@ -9,8 +9,9 @@
 // transport is closed or deleted the page stops a download that writes to
 // it (stopDownloadTo), so the download never touches a freed transport.
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "device/storeArgs.h"
+#include "macro/macroBindings.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
@@ -23,6 +24,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 // ---- starting ----------------------------------------------------------------------------------
 
@@ -181,39 +183,30 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QStrin
 void DDevicePage::onMacroDeleted(QString macroNumber)
 {
     // A key that played the macro plays nothing now: left bound, it would
-    // play whichever macro takes the freed index next. Every profile of the
-    // open keyboard is freed of it, with its copy of the macro.
+    // play whichever macro takes the freed index next. The library serves
+    // every keyboard, so every profile file of every keyboard (both layers,
+    // every profile) is freed of it, with its copies of the macro.
     bool ok = false;
     const int macro = macroNumber.toInt(&ok);
-    if (!ok || macro < 0 || m_xmlProfilePath.isEmpty())
+    if (!ok || macro < 0)
         return;
-    const QByteArray file = QFile::encodeName(m_xmlProfilePath);
-    const QByteArray number = QByteArray::number(macro);
-    const QByteArray nodeName = "Macro" + number;
-    std::list<profileNodeInfoStu> profiles;
-    if (!CDrovikXML_SelectProFileAllNodes(file.constData(), &profiles))
-        return;
-    int freed = 0;
-    for (const profileNodeInfoStu &profile : profiles) {
-        std::list<profileKeyInfoStu> bindings;
-        if (!CDrovikXML_ProFileKeyInfoSelectAll(file.constData(), profile.index.c_str(), &bindings))
-            continue;
-        for (const profileKeyInfoStu &binding : bindings) {
-            if (binding.typeCode != "1" || binding.value != number.toStdString())
-                continue;
-            if (CDrovikXML_DeleteProFileMacroWithKeyInfoItem(file.constData(), profile.index.c_str(),
-                                                             binding.keyCode.c_str(), binding.keyName.c_str())
-                != 0)
-                continue;
-            ++freed;
-            if (QByteArray(profile.index.c_str()).toInt() == m_currentProfileIndex)
-                m_customKeysPage->onKeyboardAlreadyLoad(QByteArray(binding.keyCode.c_str()).toInt());
+    QStringList files = macroBindings::profileFilesUnder(DDataManager::instance()->getUserConfigDir());
+    if (!m_deviceDataDir.isEmpty()) {
+        for (const QString &file : macroBindings::profileFilesUnder(m_deviceDataDir)) {
+            if (!files.contains(file))
+                files << file;
         }
-        if (CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.index.c_str(), number.constData(),
-                                                  nodeName.constData())
-            != 0)
-            qDebug() << "The copy of deleted macro" << macro << "stays in profile" << profile.index.c_str();
     }
-    if (freed > 0)
-        qDebug() << "Macro" << macro << "was deleted; the keys that played it lost their binding:" << freed;
+    const macroBindings::Outcome outcome = macroBindings::freeKeysOfMacro(files, macro);
+    for (const QString &problem : outcome.problems)
+        qDebug().noquote() << "Deleted macro" << macro << ":" << problem;
+    const QString shownFile = QFileInfo(m_xmlProfilePath).canonicalFilePath();
+    for (const macroBindings::FreedKey &key : outcome.freed) {
+        if (!shownFile.isEmpty() && key.profileIndex == m_currentProfileIndex
+            && QFileInfo(key.profileFile).canonicalFilePath() == shownFile)
+            m_customKeysPage->onKeyboardAlreadyLoad(key.keyCode);
+    }
+    if (!outcome.freed.isEmpty())
+        qDebug() << "Macro" << macro
+                 << "was deleted; the keys that played it lost their binding:" << outcome.freed.size();
 }

@@ -1,16 +1,18 @@
 // Export of a macro to a file of its own, and import of such a file as a new
 // macro. The file name of an export is made from the macro's name with the
 // characters a file name cannot hold replaced, and an existing file is only
-// replaced when the user agrees. An import reads and checks the whole file
-// first; the macro is created only when the file is valid, and nothing in
-// the library changes otherwise.
+// replaced when the user agrees. An import reads only a regular file, and
+// reads and checks all of it first; the macro is created with its events
+// in one write only when the file is valid, and nothing in the library
+// changes otherwise.
 
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "util/saveFile.h"
 
+#include "drovikSdkFileIo.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
@@ -61,17 +63,26 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Error: cannot open file" << path << file.errorString();
+    // Only a regular file is read: a FIFO or a device would hold the window
+    // until something wrote to it.
+    QByteArray data;
+    QString readError;
+    switch (drovik::io::readRegularFile(path, macroRules::kMaxImportBytes, &data, &readError)) {
+    case drovik::io::ReadStatus::Ok:
+        break;
+    case drovik::io::ReadStatus::NotRegular:
+        qDebug() << "Error: cannot import" << path << readError;
+        showNotice(tr("Import failed: only a regular file can be imported"));
+        return;
+    case drovik::io::ReadStatus::TooLarge:
+        showNotice(tr("Import failed: %1").arg(tr("the file is larger than %1 KiB").arg(macroRules::kMaxImportBytes / 1024)));
+        return;
+    case drovik::io::ReadStatus::Missing:
+    case drovik::io::ReadStatus::Failed:
+        qDebug() << "Error: cannot open file" << path << readError;
         showNotice(tr("Import failed: the file cannot be opened"));
         return;
     }
-    if (file.size() > macroRules::kMaxImportBytes) {
-        showNotice(tr("Import failed: %1").arg(tr("the file is larger than %1 KiB").arg(macroRules::kMaxImportBytes / 1024)));
-        return;
-    }
-    const QByteArray data = file.read(macroRules::kMaxImportBytes + 1);
     const macroRules::ImportResult result = macroRules::readMacroFile(data);
     if (!result.ok) {
         qDebug() << "error:" << result.error;
@@ -79,18 +90,12 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     }
 
+    // The macro and its events in one write: a whole macro or none.
     const QByteArray indexText = QByteArray::number(index);
     const QByteArray name = macroRules::importMacroName(path).toUtf8();
-    if (CDrovikXML_CreateMacroXmlParentNode(m_macroXmlPath.constData(), indexText.constData(), name.constData()) != 0) {
-        showNotice(tr("Import failed: the macro cannot be stored"));
-        return;
-    }
-    if (!result.events.empty()
-        && CDrovikXML_AddKeyOrMouseEventItem(m_macroXmlPath.constData(), result.events, indexText.constData()) != 0) {
-        // No half macro stays behind.
-        if (CDrovikXML_DeleteMacroNode(m_macroXmlPath.constData(), indexText.constData()) != 0)
-            qDebug() << "The empty macro" << index << "of a failed import stays in the library";
-        refreshMacroList();
+    if (CDrovikXML_CreateMacroWithEvents(m_macroXmlPath.constData(), indexText.constData(), name.constData(),
+                                         result.events)
+        != 0) {
         showNotice(tr("Import failed: the macro cannot be stored"));
         return;
     }

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -234,16 +233,18 @@ bool DKeyWithAppPage::saveTarget(const QString &path, const QString &arguments)
     // never handed to a shell, and a line that reads like one is refused.
     QString value = path;
     if (!arguments.trimmed().isEmpty()) {
-        if (launchTarget::readsLikeShellLine(arguments)) {
+        bool shellLine = false;
+        const QStringList parts = launchTarget::splitCommand(arguments, &shellLine);
+        if (shellLine) {
             emit sigCustomKeyInfoSaveFailed(kLaunchType, NothingToBind);
             return false;
         }
-        value = launchTarget::valueOf(path, QProcess::splitCommand(arguments));
+        value = launchTarget::valueOf(path, parts);
     }
     const launchTarget target = launchTarget::fromValue(value, m_probe);
     const bool argumentsKept = target.arguments.isEmpty() == arguments.trimmed().isEmpty();
     if (target.kind != launchTarget::Program && target.kind != launchTarget::Document) {
-        emit sigCustomKeyInfoSaveFailed(kLaunchType, NothingToBind);
+        emit sigCustomKeyInfoSaveFailed(kLaunchType, target.runsProgramText ? RunsProgramText : NothingToBind);
         return false;
     }
     if (!argumentsKept) {

@@ -167,6 +167,18 @@ private slots:
             << QStringList{QStringLiteral("open(%1)").arg(QUrl::fromLocalFile(m_document).toString())} << -1 << true;
         QTest::newRow("command line is not run")
             << 0x58 << 1 << 8 << QByteArray("/bin/echo x; touch /tmp/tavrin-launch-test") << defaultLayer << none << -1 << true;
+        // A program that would run a program text from its arguments is not
+        // started, however the text is quoted or wrapped.
+        const QByteArray touch = QFile::encodeName(m_dir.filePath(QStringLiteral("ran")));
+        QTest::newRow("shell line in quotes")
+            << 0x58 << 1 << 8 << QByteArray("/bin/sh -c \"touch " + touch + "; id > " + touch + "\"") << defaultLayer
+            << none << -1 << true;
+        QTest::newRow("interpreter's inline program")
+            << 0x58 << 1 << 8 << QByteArray("/usr/bin/perl -e \"open(F, '>" + touch + "'); system('id')\"")
+            << defaultLayer << none << -1 << true;
+        QTest::newRow("env in front of a shell")
+            << 0x58 << 1 << 8 << QByteArray("/usr/bin/env sh -c \"touch " + touch + "\"") << defaultLayer << none << -1
+            << true;
         QTest::newRow("relative path") << 0x58 << 1 << 8 << QByteArray("bin/tool") << defaultLayer << none << -1 << true;
         QTest::newRow("Windows path") << 0x58 << 1 << 8 << QByteArray("C:/Program Files/x.exe") << defaultLayer << none << -1 << true;
     }
@@ -207,6 +219,7 @@ private slots:
         QCOMPARE(switches.events(), profileSwitch < 0 ? QStringList()
                                                       : QStringList{QStringLiteral("sigCustomEventChangProfile(%1)").arg(profileSwitch)});
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/tavrin-launch-test")));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("ran"))));
     }
 
     void pastedTextIsNeverLogged()

@@ -7,15 +7,75 @@
 
 #include "ui/widgets/ArrowWidget.h"
 
+#include "xml/XmlStoreCache.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace macropagetest;
+
+namespace {
+
+// Opens a FIFO for writing, and so lets a reader waiting in open() go on,
+// when stop() has not come within the limit.
+class FifoWriter
+{
+public:
+    FifoWriter(const QString &path, int limitMs)
+        : m_thread([this, native = QFile::encodeName(path), limitMs] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_wake.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return m_stopped; }))
+                  return;
+              m_wrote = true;
+              // Only a waiting reader lets the open succeed.
+              while (!m_stopped) {
+                  const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      ::close(fd);
+                      break;
+                  }
+                  m_wake.wait_for(lock, std::chrono::milliseconds(50));
+              }
+          })
+    {
+    }
+    ~FifoWriter() { stop(); }
+
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool hadToWrite() const { return m_wrote; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    bool m_wrote = false;
+    std::thread m_thread;
+};
+
+} // namespace
 
 class TestDMacroPage : public QObject
 {
@@ -38,6 +98,10 @@ private slots:
     void exportNamesAndOverwrite();
     void importCreatesOnlyValidMacros();
     void importIntoFullLibrary();
+    void importOfASpecialFileIsRefusedAtOnce_data();
+    void importOfASpecialFileIsRefusedAtOnce();
+    void importStopsWithAWholeMacroOrNone_data();
+    void importStopsWithAWholeMacroOrNone();
     void recordingFromHookEvents();
     void escapeDuringRecordingDoesNotClose();
 
@@ -46,6 +110,8 @@ private:
     void press(QLineEdit *field, int evdevCode);
     DCatchKeyAndMouseItem *row(int mark, const char *direction);
     void click(const char *button);
+    // An exported macro of that name in folder; its path.
+    QString macroFile(const QTemporaryDir &folder, const QString &name, const macroEventList &events);
 
     std::unique_ptr<Library> m_library;
     QPointer<DMacroPage> m_page;
@@ -115,6 +181,14 @@ void TestDMacroPage::click(const char *button)
     QPushButton *b = child<QPushButton>(m_page, button);
     QVERIFY(b);
     b->click();
+}
+
+QString TestDMacroPage::macroFile(const QTemporaryDir &folder, const QString &name, const macroEventList &events)
+{
+    QFile file(folder.filePath(name + QStringLiteral(".xml")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(macroRules::writeMacroFile(1, name, events)) < 0)
+        qWarning() << "the macro file cannot be written";
+    return file.fileName();
 }
 
 void TestDMacroPage::emptyLibrary()
@@ -431,14 +505,84 @@ void TestDMacroPage::importIntoFullLibrary()
         m_library->add(i, QStringLiteral("M%1").arg(i));
     open();
     QTemporaryDir files;
-    QFile f(files.filePath(QStringLiteral("ok.xml")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(macroRules::writeMacroFile(1, "ok", keyPair(1, 4, "A")));
-    f.close();
-    m_openFile = f.fileName();
+    m_openFile = macroFile(files, QStringLiteral("ok"), keyPair(1, 4, "A"));
     m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
     QCOMPARE(m_page->lastNotice(), QStringLiteral("The number of macro has reached the maximum"));
     QCOMPARE(m_library->indexes().size(), 20);
+}
+
+void TestDMacroPage::importOfASpecialFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestDMacroPage::importOfASpecialFileIsRefusedAtOnce()
+{
+    // A FIFO chosen in the file dialog is not opened for reading: nothing
+    // would ever come, and the window would wait for it.
+    QFETCH(QString, kind);
+    m_library->add(1, "One");
+    open();
+    QTemporaryDir files;
+    const QString fifo = files.filePath(QStringLiteral("macro.xml"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    m_openFile = fifo;
+    if (kind == QLatin1String("link")) {
+        m_openFile = files.filePath(QStringLiteral("link.xml"));
+        QVERIFY(QFile::link(fifo, m_openFile));
+    } else if (kind == QLatin1String("folder")) {
+        m_openFile = files.filePath(QStringLiteral("folder.xml"));
+        QVERIFY(QDir().mkpath(m_openFile));
+    }
+
+    FifoWriter rescue(fifo, TavrinTest::scaledMs(10000));
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    rescue.stop();
+    QVERIFY2(!rescue.hadToWrite(), "the import waited on the FIFO");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Import failed: only a regular file can be imported"));
+    QCOMPARE(m_library->indexes(), QList<int>{1});
+    // The window goes on: the next import of a good file works.
+    m_openFile = macroFile(files, QStringLiteral("Good"), keyPair(1, 4, "A"));
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Import macro successful"));
+    QCOMPARE(m_library->indexes(), (QList<int>{1, 2}));
+}
+
+void TestDMacroPage::importStopsWithAWholeMacroOrNone_data()
+{
+    // The program killed after this many writes to the library reached the
+    // disk: later writes never happen.
+    QTest::addColumn<int>("writesKept");
+    QTest::addColumn<QList<int>>("indexes");
+    QTest::newRow("before the first write") << 0 << QList<int>{1};
+    QTest::newRow("after the first write") << 1 << QList<int>{1, 2};
+}
+
+void TestDMacroPage::importStopsWithAWholeMacroOrNone()
+{
+    QFETCH(int, writesKept);
+    QFETCH(QList<int>, indexes);
+    m_library->add(1, "One");
+    open();
+    QTemporaryDir files;
+    m_openFile = macroFile(files, QStringLiteral("Combo"), keyPair(1, 4, "A", 0, 40));
+
+    int writes = 0;
+    DrovikXml::setBeforeCommitHookForTesting([&](QSaveFile &save) {
+        if (++writes > writesKept)
+            save.cancelWriting();
+    });
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    DrovikXml::setBeforeCommitHookForTesting(nullptr);
+
+    // What a restart finds.
+    DrovikXml::resetCacheForTesting();
+    QCOMPARE(m_library->indexes(), indexes);
+    if (indexes.contains(2))
+        QCOMPARE(m_library->events(2), QStringLiteral("1v@0:4 1^@40:4"));
 }
 
 void TestDMacroPage::recordingFromHookEvents()

@@ -14,6 +14,8 @@
 #include "ui/widgets/CustomButton.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -35,8 +37,11 @@ private slots:
     void combinationCaptureTakesModifiersAndAKey();
     void leavingThePageEndsTheCapture();
     void focusTakenByAnotherProgramEndsTheCapture();
+    void typedArgumentsOfAnInterpreterAreRefused();
 
 private:
+    // The page on the stores, shown and active.
+    void showPage(DCustomKeysPageServices services = {});
     void tap(KeySym sym, bool down = true, bool up = true);
     // A real click (through the X server) on a part of the page where a
     // click does nothing but take the focus, away from `popup`.
@@ -71,7 +76,14 @@ void TestCustomKeysX11::init()
     m_page.reset();
     m_stores = std::make_unique<Stores>();
     m_stores->open();
-    m_page = std::make_unique<DCustomKeysPage>();
+    showPage();
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+void TestCustomKeysX11::showPage(DCustomKeysPageServices services)
+{
+    m_page.reset();
+    m_page = std::make_unique<DCustomKeysPage>(std::move(services));
     m_page->setProfileXmlPath(m_stores->profileFile);
     m_page->setCurrentProfileIndex(1);
     m_page->resize(1259, 343);
@@ -79,7 +91,6 @@ void TestCustomKeysX11::init()
     m_page->show();
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
-    QTRY_VERIFY(keyboardIsFree());
 }
 
 void TestCustomKeysX11::tap(KeySym sym, bool down, bool up)
@@ -218,6 +229,44 @@ void TestCustomKeysX11::focusTakenByAnotherProgramEndsTheCapture()
     QVERIFY(!remap->popup()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(keyboardIsFree(), TavrinTest::scaledMs(10000));
     QCOMPARE(m_stores->binding(4), QString());
+}
+
+void TestCustomKeysX11::typedArgumentsOfAnInterpreterAreRefused()
+{
+    // The launch page with perl chosen: arguments typed for it would be a
+    // program for perl to run, so they are refused with the reason.
+    DCustomKeysPageServices services;
+    services.chooseFile = [](QWidget *, const QString &, const QString &, const QString &) {
+        return QStringLiteral("/usr/bin/perl");
+    };
+    showPage(services);
+    QSignalSpy tips(m_page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+
+    DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
+    m_page->onCurIndexChanged_Key(keyFunctions::LaunchApplicationButton);
+    QWidget *launch = m_page->functionPage(keyFunctions::LaunchApplicationButton);
+    QTRY_VERIFY(launch->isVisible());
+    auto *select = launch->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"));
+    auto *arguments = launch->findChild<QLineEdit *>(QStringLiteral("lineEdit_appArguments"));
+    QVERIFY(select && arguments);
+    TavrinTest::xClick(m_x, select);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
+    QTRY_VERIFY(arguments->isEnabled());
+    QTRY_COMPARE(tips.size(), 1); // "Operate successful"
+    tips.clear();
+
+    TavrinTest::xClick(m_x, arguments);
+    QTRY_VERIFY(arguments->hasFocus());
+    for (KeySym sym : {XK_minus, XK_e, XK_s, XK_y, XK_s, XK_t, XK_e, XK_m})
+        tap(sym);
+    QTRY_COMPARE(arguments->text(), QStringLiteral("-esystem"));
+    tap(XK_Tab);
+    QTRY_VERIFY(!tips.isEmpty());
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.last().at(0).toString(),
+             QStringLiteral("Setting failed: this program would run its arguments as code; choose the script itself"));
+    QCOMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
+    QCOMPARE(arguments->text(), QString());
 }
 
 TAVRIN_TEST_MAIN(TestCustomKeysX11)

@@ -63,6 +63,8 @@ private slots:
     void launchArguments();
     void launchDialogStartsInAFolderThatExists_data();
     void launchDialogStartsInAFolderThatExists();
+    void launchArgumentsOfAnInterpreter_data();
+    void launchArgumentsOfAnInterpreter();
     void remap();
     void combination_data();
     void combination();
@@ -438,6 +440,43 @@ void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists()
     QCOMPARE(startedIn, hasDesktop ? desktop : QDir::homePath());
     QVERIFY(QFileInfo(startedIn).isDir());
     QDir(desktop).removeRecursively();
+}
+
+void TestKeyFunctionPages::launchArgumentsOfAnInterpreter_data()
+{
+    QTest::addColumn<QString>("program"); // a link in a temporary folder to it
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("shell line in quotes") << "/bin/sh"
+                                          << "-c \"touch /tmp/x; id\"";
+    QTest::newRow("inline program") << "/usr/bin/perl"
+                                    << "-e \"system 'id'\"";
+    QTest::newRow("a script") << "/usr/bin/perl"
+                              << "/etc/hostname";
+}
+
+void TestKeyFunctionPages::launchArgumentsOfAnInterpreter()
+{
+    // A shell or an interpreter, even under another name, can be bound, but
+    // takes no arguments: the page says why and keeps the stored value.
+    QFETCH(QString, program);
+    QFETCH(QString, arguments);
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("viewer"));
+    QVERIFY(QFile::link(program, chosen));
+    DKeyWithAppPage page(nullptr, nullptr,
+                         [&](QWidget *, const QString &, const QString &, const QString &) { return chosen; });
+    Reports reports(&page);
+    page.loadCurrentKeyBinding();
+    page.findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"))->click();
+    QCOMPARE(reports.last(), QStringLiteral("saved"));
+    QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("8:%1:1:1").arg(chosen));
+    QVERIFY(page.argumentsEdit()->isEnabled());
+
+    page.argumentsEdit()->setText(arguments);
+    emit page.argumentsEdit()->editingFinished();
+    QCOMPARE(reports.last(), QStringLiteral("failed(8,4)"));
+    QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("8:%1:1:1").arg(chosen));
+    QCOMPARE(page.argumentsEdit()->text(), QString());
 }
 
 void TestKeyFunctionPages::remap()

@@ -13,12 +13,17 @@
 
 #include "download/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/widgets/ArrowWidget.h"
 
 #include "drovikSdkSimOnboard.h"
 #include "drovikSdkXml.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -413,6 +418,90 @@ private slots:
         // Nothing goes to the keyboard now.
         QVERIFY(rig.nothingMoreGoesToTheKeyboard());
         QVERIFY(rig.downloadReports().isEmpty());
+    }
+
+    // Deleting a macro in the editor frees every key that plays it: in both
+    // layers, every profile and every keyboard's files, with the copies of
+    // the macro; nothing else changes. The next new macro takes the index
+    // and no key plays it.
+    void deletedMacroFreesItsKeysEverywhere()
+    {
+        Rig rig;
+        const QList<int> keys = plainKeys();
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(rig.macroStore(), "1", "M1"), 0);
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(rig.macroStore(), "2", "M2"), 0);
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(rig.macroStore(), "3", "M3"), 0);
+        QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(rig.macroStore(), keyTaps(1, 4, 10), "3"), 0);
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(rig.macroStore(), "4", "M4"), 0);
+        QVERIFY(rig.bindMacro(0, keys.at(0), 3, keyTaps(1, 4, 10)));
+        QVERIFY(rig.bindMacro(0, keys.at(1), 4, keyTaps(2, 5, 10)));
+        QVERIFY(rig.bind(0, keys.at(2), "0", "1", "3")); // a remap to key code 3
+        QVERIFY(rig.bindMacro(1, keys.at(3), 3, keyTaps(1, 4, 10)));
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(rig.profile(0), "2", "Profile2", 0), 0);
+        QCOMPARE(CDrovikXML_AddProFileBindMacroItem(rig.profile(0), "2", keyTaps(1, 4, 10), "3", "Macro3"), 0);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(rig.profile(0), "2", QByteArray::number(keys.at(4)), "key",
+                                                           "1", "1", "1", "3"),
+                 0);
+        // Another keyboard's FN layer, not connected now.
+        const QString otherFolder = dataManager()->getUserConfigDir() + QStringLiteral("/OTHER01/SN42");
+        QVERIFY(QDir().mkpath(otherFolder));
+        const QByteArray other = QFile::encodeName(otherFolder + QStringLiteral("/appProfile_FN.xml"));
+        QCOMPARE(CDrovikXML_CreateXMLFile(other), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(other, "1", "ProfileFN1", 0), 0);
+        QCOMPARE(CDrovikXML_AddProFileBindMacroItem(other, "1", keyTaps(1, 4, 10), "3", "Macro3"), 0);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(other, "1", "7", "key", "1", "1", "1", "3"), 0);
+
+        // The editor as the main window opens it, the macro deleted from its
+        // row's menu.
+        DMacroPage editor;
+        QObject::connect(&editor, &DMacroPage::sigMacroListHaveChanged, rig.page.get(),
+                         &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        QObject::connect(&editor, &DMacroPage::sigMacroDeleted, rig.page.get(), &DDevicePage::onMacroDeleted);
+        editor.setMacroXmlPath(rig.macroStore().constData());
+        editor.show();
+        QTRY_VERIFY(editor.listLoaded());
+        QCOMPARE(editor.macroItems().size(), 4);
+        DMacroListItem *row = editor.macroItems().at(2);
+        QCOMPARE(row->macroIndex(), QStringLiteral("3"));
+        row->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"))->click();
+        QVERIFY(row->menuPopup());
+        QLabel *entry = row->menuPopup()->findChild<QLabel *>(QStringLiteral("label_Delete"));
+        QVERIFY(entry);
+        QTest::mouseRelease(entry, Qt::LeftButton);
+        QCOMPARE(editor.macroItems().size(), 3);
+
+        auto bindings = [](const QByteArray &file, const char *profile) {
+            std::list<profileKeyInfoStu> list;
+            QStringList out;
+            if (!CDrovikXML_ProFileKeyInfoSelectAll(file, profile, &list))
+                return QStringList{QStringLiteral("(unreadable)")};
+            for (const profileKeyInfoStu &b : list)
+                out << QStringLiteral("%1:%2:%3").arg(b.keyCode.c_str(), b.typeCode.c_str(), b.value.c_str());
+            return out;
+        };
+        auto hasCopy = [](const QByteArray &file, const char *profile, const char *macro) {
+            macroEventList events;
+            return CDrovikXML_ProFileMacroWithKeyInfoSelectAll(file, profile, macro, "", &events);
+        };
+        QCOMPARE(bindings(rig.profile(0), "1"),
+                 (QStringList{QStringLiteral("%1:1:4").arg(keys.at(1)), QStringLiteral("%1:0:3").arg(keys.at(2))}));
+        QCOMPARE(bindings(rig.profile(0), "2"), QStringList());
+        QCOMPARE(bindings(rig.profile(1), "1"), QStringList());
+        QCOMPARE(bindings(other, "1"), QStringList());
+        QVERIFY(!hasCopy(rig.profile(0), "1", "3"));
+        QVERIFY(hasCopy(rig.profile(0), "1", "4"));
+        QVERIFY(!hasCopy(rig.profile(0), "2", "3"));
+        QVERIFY(!hasCopy(rig.profile(1), "1", "3"));
+        QVERIFY(!hasCopy(other, "1", "3"));
+
+        // A new macro takes index 3; recording into it reaches no key.
+        editor.findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
+        QCOMPARE(editor.macroItems().at(2)->macroIndex(), QStringLiteral("3"));
+        QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(rig.macroStore(), keyTaps(2, 6, 10), "3"), 0);
+        emit editor.sigMacroListHaveChanged(QStringLiteral("3"), QStringLiteral("Macro3"));
+        for (const QByteArray &file : {rig.profile(0), rig.profile(1), other})
+            QVERIFY(!hasCopy(file, "1", "3"));
+        QVERIFY(rig.nothingMoreGoesToTheKeyboard());
     }
 };
 
