@@ -3429,6 +3429,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
         <translation>%1: %2 &quot;%3-&gt;%4&quot; %5</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3424,6 +3424,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
         <translation>%1：%2「%3-&gt;%4」%5</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>保護されていません：設定で暗号化なしの FTP が許可されているため、アップデートサーバーとの接続は暗号化されません</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

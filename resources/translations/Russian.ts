@@ -3434,6 +3434,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <extracomment>%1 &quot;Tip&quot;, %2 the start of the sentence, %3-&gt;%4 the page and the entry where the binding is made, %5 the end of the sentence.</extracomment>
         <translation>%1: %2 «%3 → %4» %5</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Не защищено: в настройках разрешён обычный FTP, поэтому соединение с сервером обновлений не шифруется.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
