@@ -3461,6 +3461,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>توجد لوحة مفاتيح أخرى من هذا الطراز في وضع محمّل الإقلاع أيضًا، لذلك لم تتم كتابة أي شيء. افصل لوحة المفاتيح الأخرى ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>غير محمي: تسمح الإعدادات باستخدام FTP العادي، لذا فإن الاتصال بخادم التحديث غير مشفّر.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3446,6 +3446,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Jiná klávesnice tohoto modelu je také v zavaděči, proto nebylo nic zapsáno. Odpojte druhou klávesnici a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Nechráněno: nastavení povoluje prosté FTP, proto připojení k serveru aktualizací není šifrované.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3441,6 +3441,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

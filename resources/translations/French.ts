@@ -3441,6 +3441,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Un autre clavier de ce modèle est lui aussi dans son bootloader, rien n'a donc été écrit. Débranchez l'autre clavier, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Non protégée&#xa0;: les réglages autorisent le FTP simple, la connexion au serveur de mise à jour n&apos;est donc pas chiffrée.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

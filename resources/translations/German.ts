@@ -3441,6 +3441,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Eine weitere Tastatur dieses Modells ist ebenfalls in ihrem Bootloader, daher wurde nichts geschrieben. Trennen Sie die andere Tastatur und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Nicht geschützt: Die Einstellungen erlauben einfaches FTP, daher ist die Verbindung zum Update-Server nicht verschlüsselt.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

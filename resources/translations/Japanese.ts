@@ -3436,6 +3436,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>同じモデルの別のキーボードもブートローダーにあるため、何も書き込まれませんでした。もう一方のキーボードを取り外してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>保護されていません：設定で暗号化なしの FTP が許可されているため、アップデートサーバーとの接続は暗号化されません</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3436,6 +3436,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>이 모델의 다른 키보드도 부트로더 상태이므로 아무것도 기록되지 않았습니다. 다른 키보드를 분리한 다음 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>보호되지 않음: 설정에서 일반 FTP를 허용하므로 업데이트 서버와의 연결이 암호화되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3446,6 +3446,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Inna klawiatura tego modelu również jest w trybie bootloadera, więc nic nie zostało zapisane. Odłącz drugą klawiaturę, a następnie spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Brak ochrony: ustawienia zezwalają na zwykły FTP, więc połączenie z serwerem aktualizacji nie jest szyfrowane.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

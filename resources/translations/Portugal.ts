@@ -3441,6 +3441,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Outro teclado deste modelo também está no seu bootloader, por isso nada foi escrito. Desligue o outro teclado e tente novamente.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Sem proteção: as definições permitem FTP simples, por isso a ligação ao servidor de atualizações não é encriptada.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

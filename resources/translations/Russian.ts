@@ -3446,6 +3446,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Другая клавиатура этой модели тоже находится в режиме загрузчика, поэтому ничего не записано. Отключите другую клавиатуру и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Не защищено: в настройках разрешён обычный FTP, поэтому соединение с сервером обновлений не шифруется.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3441,6 +3441,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Otro teclado de este modelo también está en su gestor de arranque, así que no se ha escrito nada. Desconecte el otro teclado y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Sin protección: la configuración permite FTP simple, por lo que la conexión con el servidor de actualizaciones no está cifrada.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

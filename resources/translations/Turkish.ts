@@ -3436,6 +3436,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Bu modelin başka bir klavyesi de önyükleyicisinde olduğundan hiçbir şey yazılmadı. Diğer klavyeyi çıkarın, ardından yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Korumasız: Ayarlar düz FTP&apos;ye izin veriyor, bu nedenle güncelleme sunucusuyla bağlantı şifrelenmiyor.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3446,6 +3446,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Інша клавіатура цієї моделі теж перебуває в режимі завантажувача, тому нічого не записано. Від'єднайте іншу клавіатуру й спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Не захищено: у налаштуваннях дозволено звичайний FTP, тому з&apos;єднання з сервером оновлень не шифрується.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3436,6 +3436,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>Một bàn phím khác cùng kiểu cũng đang ở chế độ bootloader nên không có gì được ghi. Hãy rút bàn phím kia ra rồi thử lại.</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>Không được bảo vệ: cài đặt cho phép FTP thường, nên kết nối tới máy chủ cập nhật không được mã hóa.</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

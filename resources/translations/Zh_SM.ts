@@ -3436,6 +3436,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>另一个同型号的键盘也处于引导加载程序模式，因此未写入任何内容。请拔下另一个键盘后重试。</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>未受保护：设置允许使用普通 FTP，因此与更新服务器的连接未加密。</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

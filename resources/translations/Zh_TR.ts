@@ -3436,6 +3436,10 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Another keyboard of this model is in its boot loader too, so nothing was written. Unplug the other keyboard, then try again.</source>
         <translation>另一個同型號的鍵盤也處於開機載入程式模式，因此未寫入任何內容。請拔下另一個鍵盤後再試一次。</translation>
     </message>
+    <message>
+        <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
+        <translation>未受保護：設定允許使用一般 FTP，因此與更新伺服器的連線未加密。</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

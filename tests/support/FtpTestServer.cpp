@@ -23,10 +23,14 @@ bool FtpTestServer::start(const Options &options)
     QStringList args{QStringLiteral(TAVRIN_SOURCE_DIR_FOR_SUPPORT "/tests/support/ftp_test_server.py"),
                      QStringLiteral("--root"), m_root.path(), QStringLiteral("--user"),
                      QString::fromLatin1(kUser), QStringLiteral("--password"), QString::fromLatin1(kPassword)};
-    if (options.tls) {
+    if (options.tls != Tls::None) {
         m_certificate = m_work.filePath(QStringLiteral("server.pem"));
         args << QStringLiteral("--tls") << m_certificate;
+        if (options.tls == Tls::Offered)
+            args << QStringLiteral("--tls-optional");
     }
+    for (const QString &name : options.endlessFiles)
+        args << QStringLiteral("--endless") << name;
     if (options.stallAfterBytes >= 0)
         args << QStringLiteral("--stall-after") << QString::number(options.stallAfterBytes);
     if (options.lfListing)

@@ -18,11 +18,20 @@ public:
     static constexpr const char *kUser = "tavrin_test";
     static constexpr const char *kPassword = "s3cret-test-pass";
 
+    enum class Tls {
+        None, // plain FTP only: the server does not offer TLS
+        Offered, // explicit FTPS offered, plain FTP taken as well
+        Required, // explicit FTPS required on control and data
+    };
+
     struct Options
     {
-        bool tls = false;         // explicit FTPS required, self-signed certificate
+        Tls tls = Tls::None; // with TLS, a self-signed certificate
         int stallAfterBytes = -1; // every download stops after that many bytes
         bool lfListing = false;   // name listings end their lines with LF alone
+        // Downloads of files with these names never end, whatever size the
+        // file (put there by the test) has.
+        QStringList endlessFiles;
     };
 
     FtpTestServer();
@@ -41,7 +50,7 @@ public:
     QString root() const { return m_root.path(); }
     // Writes a file below the root (folders made as needed).
     bool put(const QString &relativePath, const QByteArray &content);
-    // The certificate a client must trust (with Options::tls).
+    // The certificate a client must trust (with TLS offered or required).
     QString certificateFile() const { return m_certificate; }
     QString error() const { return m_error; }
     // What the server logged (its commands and sessions).

@@ -7,15 +7,22 @@ for the tests:
   --tls PEM          explicit FTPS, required on control and data; a
                      self-signed certificate for 127.0.0.1 is written to PEM
                      (the client is given it as the certificate to trust)
+  --tls-optional     with --tls: TLS is offered, but a client may also log
+                     in and transfer without it
+  --endless NAME     a download of a file named NAME (put there by the test)
+                     never ends: it sends bytes for as long as the client
+                     takes them, and SIZE gives no size for it
   --stall-after N    every download sends N bytes, then nothing more
   --lf-listing       name listings end their lines with LF alone
 """
 
 import argparse
+import os
 import sys
 import warnings
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -42,6 +49,23 @@ def write_certificate(path):
         out.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
 
 
+class EndlessFile:
+    """A file that never ends (no fileno: it is never sent by sendfile)."""
+
+    def __init__(self, name):
+        self.name = name
+        self.closed = False
+
+    def read(self, size=-1):
+        return b"\xa5" * (size if size and size > 0 else 65536)
+
+    def seek(self, offset, whence=0):
+        pass
+
+    def close(self):
+        self.closed = True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -50,6 +74,8 @@ def main():
     parser.add_argument("--tls")
     parser.add_argument("--stall-after", type=int, default=-1)
     parser.add_argument("--lf-listing", action="store_true")
+    parser.add_argument("--tls-optional", action="store_true")
+    parser.add_argument("--endless", action="append", default=[])
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -97,8 +123,8 @@ def main():
                 return self._ssl_accepting or super().writable()
 
         Handler.dtp_handler = EagerTlsDTP
-        Handler.tls_control_required = True
-        Handler.tls_data_required = True
+        Handler.tls_control_required = not args.tls_optional
+        Handler.tls_data_required = not args.tls_optional
 
     if args.stall_after >= 0:
         limit = args.stall_after
@@ -123,6 +149,28 @@ def main():
                 return self.sent_so_far < limit and super().writable()
 
         Handler.dtp_handler = StallingDTP
+
+    if args.endless:
+        endless = set(args.endless)
+
+        class EndlessFS(AbstractedFS):
+            def open(self, filename, mode):
+                if "r" in mode and os.path.basename(filename) in endless:
+                    return EndlessFile(filename)
+                return super().open(filename, mode)
+
+
+        class EndlessHandler(Handler):
+            def ftp_SIZE(self, path):
+                # No size, like a server that streams what it makes: the
+                # client cannot stop at an announced end.
+                if os.path.basename(path) in endless:
+                    self.respond("502 No size for this file.")
+                    return
+                super().ftp_SIZE(path)
+
+        Handler = EndlessHandler
+        Handler.abstracted_fs = EndlessFS
 
     Handler.authorizer = authorizer
     Handler.banner = "Tavrin test server"

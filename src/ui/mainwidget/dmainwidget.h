@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -271,6 +272,7 @@ private:
     bool appCheckAtStartUp = false;   // the running check is the one after start-up
     QString serverAppVersion;         // empty until a check has read one
     QByteArray serverPackageDigest;
+    QMap<QString, QByteArray> serverFileDigests;
     QPointer<DSettingsDia> pendingUpdateRequest;
     QPointer<DUpdateAppInfromDia> appUpdateDia;
     // firmware update

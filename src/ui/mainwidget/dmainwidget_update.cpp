@@ -122,6 +122,7 @@ void DMainWidget::onAppUpdateCheckFinished(const appUpdateCheckResult &result)
             userSettings->value(QStringLiteral("SkipAppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
         serverAppVersion = result.info.version;
         serverPackageDigest = result.info.sha256;
+        serverFileDigests = result.info.fileDigests;
         dm->setAppUpgradeModel(result.info.upgradeModel);
         qDebug().noquote() << "Server AppOnlineVersion:" << serverAppVersion << " SkipAppVersion:" << skipped
                            << " strCurrentAppVersion:" << dm->getAppVersion()
@@ -194,6 +195,7 @@ void DMainWidget::openAppUpdateDialog(bool dimWindow)
         layOverlay();
     auto *dialog = new DUpdateAppInfromDia(serverAppVersion, m_services.onlineUpdate.appDialog, this);
     dialog->setPackageDigest(serverPackageDigest);
+    dialog->setFileDigests(serverFileDigests);
     dialog->setTransferOptions(m_services.onlineUpdate.transferOptions());
     if (dimWindow) {
         connect(dialog, &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose, this, &DMainWidget::onSettingsWindowClose);

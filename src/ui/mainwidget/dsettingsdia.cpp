@@ -6,6 +6,7 @@
 #include "DAppllication.h"
 #include "DDataManager.h"
 #include "desktop/DAutoStart.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
@@ -86,6 +87,14 @@ DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, QWidget *par
         ui->pushButton_Help->hide();
         setFixedSize(700, 500);
     }
+
+    // The user must see that the update's password and downloads may cross
+    // the network in clear.
+    m_plainFtpWarning = new QLabel(ui->frame_20);
+    m_plainFtpWarning->setObjectName(QStringLiteral("label_PlainFtpWarning"));
+    m_plainFtpWarning->setWordWrap(true);
+    ui->verticalLayout_10->addWidget(m_plainFtpWarning);
+    m_plainFtpWarning->setVisible(updateServer::configuredTransferOptions().allowPlainFtp);
 
     setCodeTexts();
 
@@ -185,6 +194,9 @@ void DSettingsDia::setCodeTexts()
     ui->pushButton_SoftwareUpgrade->setText(QObject::tr("Software upgrade"));
     ui->label_4->setText(QObject::tr("Upgrade"));
     ui->pushButton_UpgradeCheck->setText(QObject::tr("Firmware upgrade check"));
+    m_plainFtpWarning->setText(
+        QObject::tr("Not protected: the settings allow plain FTP, so the connection to the update server is not "
+                    "encrypted."));
 }
 
 void DSettingsDia::fillThemeList()

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CbNotice;
+class QLabel;
 class QSettings;
 
 namespace Ui {
@@ -92,6 +93,9 @@ private:
 
     Ui::DSettingsDia *ui = nullptr;
     CbNotice *m_notice = nullptr;
+    // Shown under the software upgrade when the settings let the update
+    // server be used without TLS.
+    QLabel *m_plainFtpWarning = nullptr;
     QStringList m_languageNames;
     QString m_companyLink;
     QString m_companyName;

@@ -88,6 +88,11 @@ void DSettingsDia::updateThemeStyle()
     ui->pushButton_CheckAppUpdate->setStyleSheet(buttons);
     ui->pushButton_UpgradeCheck->setStyleSheet(buttons);
     ui->pushButton_SoftwareUpgrade->setStyleSheet(buttons);
+    // A warning in any theme: white on red.
+    m_plainFtpWarning->setStyleSheet(
+        QStringLiteral("QLabel#label_PlainFtpWarning{color:rgb(255, 255, 255); background-color:rgb(190, 30, 45);"
+                       " border-radius:4px; padding:4px 8px; font:75 10pt \"%1\";}")
+            .arg(font));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(t.DeviceLeftBgColor));
     ui->widget_4->setStyleSheet(

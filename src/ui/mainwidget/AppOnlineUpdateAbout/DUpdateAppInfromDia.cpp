@@ -360,7 +360,7 @@ void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
 void DUpdateAppInfromDia::startAppDownload()
 {
     m_lastPercent = 0;
-    m_totalSize = 0;
+    *m_totalSize = 0;
     progressBar->setValue(0);
     label_ProgressNum->setText(QStringLiteral("0%"));
     stackedWidget->setCurrentWidget(page_DownloadRuning);
@@ -397,14 +397,18 @@ void DUpdateAppInfromDia::runDownload(bool package)
     const QString folder = dm->getOnlineDownloadDir();
     const QString version = m_version;
     const QByteArray digest = m_packageSha256;
+    const QMap<QString, QByteArray> fileDigests = m_fileSha256;
+    const std::shared_ptr<std::atomic<qint64>> totalSize = m_totalSize;
     qDebug() << "Online Download files runing ... ... ";
+    // The job holds only its own copies: a thread that a stop cannot end in
+    // time is left behind and must not reach into the dialog.
     m_worker->start(
-        [this, package, client, result, appId, version, digest, folder] {
+        [package, client, result, appId, version, digest, fileDigests, folder, totalSize] {
             if (package) {
                 *result = appUpdateDownload::downloadPackage(*client, appId, version, digest, folder,
-                                                             [this](qint64 size) { m_totalSize = size; });
+                                                             [totalSize](qint64 size) { *totalSize = size; });
             } else {
-                *result = appUpdateDownload::downloadFiles(*client, appId, version, folder);
+                *result = appUpdateDownload::downloadFiles(*client, appId, version, fileDigests, folder);
             }
         },
         [this, package, result] {
@@ -436,7 +440,7 @@ void DUpdateAppInfromDia::onTheDownloadOrUploadFileSize_Progressing(int progress
 
 void DUpdateAppInfromDia::updateProgressPercent(int progressSize)
 {
-    const quint32 total = quint32(m_totalSize.load());
+    const quint32 total = quint32(m_totalSize->load());
     if (total == 0)
         return;
     const int percent = int(float(quint32(progressSize)) / float(total) * 100.0f);

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QMap>
 #include <QString>
 
 #include <atomic>
@@ -56,6 +57,9 @@ public:
     // The package's digest from the version information file; empty when
     // none is published.
     void setPackageDigest(const QByteArray &sha256) { m_packageSha256 = sha256; }
+    // The files update's digests from the version information file, by path
+    // relative to the version's folder; without them no file is taken.
+    void setFileDigests(const QMap<QString, QByteArray> &sha256) { m_fileSha256 = sha256; }
     void setTransferOptions(const ftpTransferOptions &options) { m_options = options; }
     QString offeredVersion() const { return m_version; }
     // The file or folder the last successful download left.
@@ -97,9 +101,11 @@ private:
     ftpTransferOptions m_options;
     QString m_version;
     QByteArray m_packageSha256;
+    QMap<QString, QByteArray> m_fileSha256;
     QString m_location;
     int m_lastPercent = 0;
-    std::atomic<qint64> m_totalSize{0};
+    // Set by the download's thread, which may outlive the dialog.
+    std::shared_ptr<std::atomic<qint64>> m_totalSize = std::make_shared<std::atomic<qint64>>(0);
     DUpdateWorker *m_worker = nullptr;
     CbNotice *m_notice = nullptr;
 

@@ -60,13 +60,16 @@ Result downloadPackage(ftpCurlClient &client, const QString &appId, const QStrin
 }
 
 Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString &version,
-                     const QString &downloadFolder)
+                     const QMap<QString, QByteArray> &digests, const QString &downloadFolder)
 {
     if (!updateServer::isValidAppId(appId) || !updateServer::isValidVersionText(version))
         return failed(QStringLiteral("the app id or version cannot name a folder"));
+    if (digests.isEmpty())
+        return failed(QStringLiteral("the version information file publishes no digest of the files: refused"));
     const QString folderName = updateServer::filesUpdateFolderName(version);
     const QString updateFolder = downloadFolder + QLatin1Char('/') + folderName;
-    int files = 0;
+    QMap<QString, QByteArray> awaited = digests;
+    qint64 total = 0;
     for (const QString &relative : updateServer::filesUpdateFolders()) {
         const QString suffix = relative.isEmpty() ? QString() : QLatin1Char('/') + relative;
         const QString localFolder = updateFolder + suffix;
@@ -86,13 +89,27 @@ Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString 
             const QString name = updateServer::safeBaseName(listed);
             if (name.isEmpty() || !updateServer::looksLikeFile(name))
                 continue;
-            if (!client.downloadFile(remoteFolder + name.toUtf8(), localFolder + QLatin1Char('/'), false))
-                return failed(QStringLiteral("%1 did not download: %2").arg(name, client.lastError()));
-            ++files;
+            const QString path = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+            if (!awaited.contains(path))
+                return failed(QStringLiteral("%1 has no published digest: the update is refused").arg(path));
+            const qint64 limit = qMin(updateServer::kMaxUpdateFileBytes, updateServer::kMaxFilesUpdateBytes - total);
+            if (limit <= 0)
+                return failed(QStringLiteral("the files of this version are larger than the program takes"));
+            if (!client.downloadFile(remoteFolder + name.toUtf8(), localFolder + QLatin1Char('/'), false, limit))
+                return failed(QStringLiteral("%1 did not download: %2").arg(path, client.lastError()));
+            const QString local = localFolder + QLatin1Char('/') + name;
+            if (updateServer::fileSha256(local) != awaited.value(path)) {
+                QFile::remove(local);
+                return failed(QStringLiteral("%1 does not match the digest the server publishes").arg(path));
+            }
+            total += QFileInfo(local).size();
+            awaited.remove(path);
         }
     }
-    if (files == 0)
+    if (awaited.size() == digests.size())
         return failed(QStringLiteral("the server holds no file of this version"));
+    if (!awaited.isEmpty())
+        return failed(QStringLiteral("%1 is published but the server does not have it").arg(awaited.firstKey()));
     Result result;
     result.ok = true;
     result.location = updateFolder;

@@ -6,6 +6,7 @@
 // Uses Qt Core only.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -31,11 +32,15 @@ Result downloadPackage(ftpCurlClient &client, const QString &appId, const QStrin
                        const std::function<void(qint64 size)> &sizeKnown);
 
 // Any other upgrade model: the files of the version's folder and its
-// subfolders, each folder flat, into "AppDataUpdate_<version>". A folder
-// the server does not have counts as empty; any other listing error or a
-// failed file fails the whole download, and so does a folder set without
-// any file.
+// subfolders, each folder flat, into "AppDataUpdate_<version>". Every file
+// must have a digest among `digests` (by its path relative to the version's
+// folder) and match it, and every file with a digest must arrive; a file
+// without one is not fetched and fails the download. A folder the server
+// does not have counts as empty; any other listing error or a failed file
+// fails the whole download, and so does a folder set without any file.
+// Each file may hold up to kMaxUpdateFileBytes, all of them together up to
+// kMaxFilesUpdateBytes.
 Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString &version,
-                     const QString &downloadFolder);
+                     const QMap<QString, QByteArray> &digests, const QString &downloadFolder);
 
 } // namespace appUpdateDownload

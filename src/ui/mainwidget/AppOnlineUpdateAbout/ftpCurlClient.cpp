@@ -7,8 +7,15 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +24,9 @@ namespace {
 constexpr qint64 kMaxListingBytes = 4 * 1024 * 1024;
 constexpr int kSizeAttempts = 3;
 constexpr int kSizeAttemptPauseMs = 200;
+// A certificate bundle larger than this is not one (the system's holds some
+// 200 kB).
+constexpr qint64 kMaxCertificateBytes = 4 * 1024 * 1024;
 
 // The one-line outcome messages go to standard output, not to the log.
 void say(const QByteArray &line)
@@ -40,6 +50,9 @@ struct ftpCurlClient::Request
     qint64 received = 0;
     bool writeFailed = false;
     bool tooLarge = false;
+    // control connection
+    bool answered = false; // the server said anything at all
+    bool tlsAccepted = false; // it took AUTH TLS
     // listing
     QByteArray reply;
     // size
@@ -48,9 +61,18 @@ struct ftpCurlClient::Request
 
 namespace {
 
-size_t discardHeader(char *, size_t size, size_t count, void *)
+// What a file descriptor is, for a refusal.
+const char *kindOf(mode_t mode)
 {
-    return size * count;
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISDIR(mode))
+        return "a folder";
+    return "not a regular file";
 }
 
 // Ends the request when the client was cancelled.
@@ -60,6 +82,17 @@ int onTransferInfo(void *context, curl_off_t, curl_off_t, curl_off_t, curl_off_t
 }
 
 } // namespace
+
+size_t ftpCurlClient::readReply(char *data, size_t size, size_t count, void *context)
+{
+    auto *request = static_cast<Request *>(context);
+    const size_t bytes = size * count;
+    request->answered = true;
+    // 234: the server takes AUTH TLS, and the handshake follows.
+    if (bytes >= 4 && std::memcmp(data, "234 ", 4) == 0)
+        request->tlsAccepted = true;
+    return bytes;
+}
 
 size_t ftpCurlClient::writeBlock(char *data, size_t size, size_t count, void *context)
 {
@@ -139,6 +172,59 @@ QList<QByteArray> ftpCurlClient::parseListing(const QByteArray &reply)
     return names;
 }
 
+bool ftpCurlClient::loadCertificates()
+{
+    if (m_caLoaded)
+        return m_caError.isEmpty();
+    m_caLoaded = true;
+    if (m_options.caFile.isEmpty())
+        return true;
+    // The file is opened here, never by the TLS library: a FIFO or a device
+    // in its place would keep the open (and with it the request, and any
+    // wait for its thread) from ever ending.
+    const QByteArray path = QFile::encodeName(m_options.caFile);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info = {};
+    if (fd < 0) {
+        m_caError = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (::fstat(fd, &info) != 0) {
+        m_caError = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        m_caError = QStringLiteral("it is %1, not a regular file").arg(QLatin1String(kindOf(info.st_mode)));
+    } else {
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly)) {
+            m_caError = file.errorString();
+        } else {
+            m_caData = file.read(kMaxCertificateBytes + 1);
+            if (m_caData.size() > kMaxCertificateBytes)
+                m_caError = QStringLiteral("it is larger than %1 bytes").arg(kMaxCertificateBytes);
+            else if (m_caData.isEmpty())
+                m_caError = QStringLiteral("it is empty");
+        }
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (!m_caError.isEmpty()) {
+        m_caData.clear();
+        m_caError = QStringLiteral("the certificate file %1 ([UpdateServer] CaFile) cannot be used: %2")
+                        .arg(m_options.caFile, m_caError);
+    }
+    return m_caError.isEmpty();
+}
+
+QString ftpCurlClient::lackOfSpace(const QString &folder, qint64 bytes)
+{
+    struct statvfs fs = {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return QStringLiteral("the free space of %1 cannot be read: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    const quint64 available = quint64(fs.f_bavail) * quint64(fs.f_frsize);
+    if (bytes > 0 && available < quint64(bytes))
+        return QStringLiteral("%1 has %2 bytes free; the file may take up to %3").arg(folder).arg(available).arg(bytes);
+    return QString();
+}
+
 bool ftpCurlClient::perform(Request &request)
 {
     m_lastError.clear();
@@ -148,6 +234,10 @@ bool ftpCurlClient::perform(Request &request)
         m_lastError = QStringLiteral("cancelled");
         return false;
     }
+    if (!loadCertificates()) {
+        m_lastError = m_caError;
+        return false;
+    }
     CURL *curl = curl_easy_init();
     if (!curl) {
         m_lastError = QStringLiteral("libcurl could not make a request");
@@ -155,7 +245,6 @@ bool ftpCurlClient::perform(Request &request)
     }
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray url = requestUrl(m_baseUrl, request.path);
-    const QByteArray caFile = QFile::encodeName(m_options.caFile);
     request.client = this;
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -166,9 +255,11 @@ bool ftpCurlClient::perform(Request &request)
 #endif
     curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.constData());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(m_options.allowPlainFtp ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    if (!m_caData.isEmpty()) {
+        curl_blob certificates{m_caData.data(), size_t(m_caData.size()), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &certificates);
+    }
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_options.connectTimeoutSec));
@@ -181,7 +272,8 @@ bool ftpCurlClient::perform(Request &request)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBlock);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &discardHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &readReply);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &request);
     switch (request.kind) {
     case Request::Login:
     case Request::List:
@@ -191,8 +283,7 @@ bool ftpCurlClient::perform(Request &request)
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
         break;
     case Request::Download:
-        if (request.maxBytes > 0)
-            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
         break;
     }
 
@@ -203,6 +294,12 @@ bool ftpCurlClient::perform(Request &request)
             request.size = qint64(length);
     }
     curl_easy_cleanup(curl);
+
+    // Plain FTP, allowed by the settings: the log says so at every
+    // connection that took place without TLS.
+    if (m_options.allowPlainFtp && request.answered && !request.tlsAccepted && !url.startsWith("ftps://"))
+        qDebug().noquote() << "Update server: this connection was NOT protected (plain FTP, as [UpdateServer] "
+                              "AllowPlainFtp allows): the password and the files crossed the network in clear";
 
     if (result == CURLE_OK)
         return true;
@@ -215,6 +312,9 @@ bool ftpCurlClient::perform(Request &request)
         m_lastError = QStringLiteral("the local file could not be written: %1").arg(request.file->errorString());
     else if (m_cancelled)
         m_lastError = QStringLiteral("cancelled");
+    else if (result == CURLE_USE_SSL_FAILED)
+        m_lastError = QStringLiteral("the server offers no TLS; the update server is used without it only when "
+                                     "[UpdateServer] AllowPlainFtp=true is set");
     else
         m_lastError = QString::fromLocal8Bit(*errorText ? errorText : curl_easy_strerror(result));
     return false;
@@ -241,6 +341,17 @@ bool ftpCurlClient::downloadFile(const QByteArray &remotePath, const QString &lo
     const QByteArray name = fileNameOf(remotePath);
     if (name.isEmpty() || name == "." || name == "..") {
         m_lastError = QStringLiteral("no file name in the remote path");
+        return false;
+    }
+    if (maxBytes <= 0) {
+        m_lastError = QStringLiteral("a download needs a size limit");
+        return false;
+    }
+    // Room for the whole file before any of it arrives.
+    const QString noSpace = lackOfSpace(localFolder, maxBytes);
+    if (!noSpace.isEmpty()) {
+        m_lastError = QStringLiteral("not enough free space: %1").arg(noSpace);
+        say("DownLoad file:" + remotePath + " failed! " + m_lastError.toLocal8Bit());
         return false;
     }
     QSaveFile file(localFolder + QFile::decodeName(name));

@@ -5,10 +5,14 @@
 //
 // Every request has a connection time-out and gives up when the server
 // stalls, so a worker that waits for it always ends; another thread may
-// cancel the running request. TLS (explicit FTPS) is used whenever the
-// server offers it, and its certificate is then checked. The account is
-// given in separate fields and never logged. Downloads are written to a
-// temporary file that becomes the named file only when the whole transfer
+// cancel the running request. Every request needs TLS (explicit FTPS) and
+// checks the server's certificate; a server that offers no TLS is used in
+// plain FTP only when the options allow it, and the log then says at each
+// connection that it was not protected. The certificates to trust are read
+// by the client itself, from a regular file only. The account is given in
+// separate fields and never logged. Every download has a size limit and
+// starts only when the local file system has room for it; it is written to
+// a temporary file that becomes the named file only when the whole transfer
 // and every write succeeded.
 //
 // Uses Qt Core only.
@@ -30,8 +34,12 @@ struct ftpTransferOptions
     int lowSpeedBytes = 1;
     int lowSpeedTimeSec = 20;
     // Certificates the server's TLS certificate must chain to; empty: the
-    // system's.
+    // system's. Only a regular file is read; anything else fails every
+    // request.
     QString caFile;
+    // A server that offers no TLS is used in plain FTP: the password and
+    // the files cross the network unprotected.
+    bool allowPlainFtp = false;
 };
 
 class ftpCurlClient
@@ -56,10 +64,10 @@ public:
     // Downloads the remote file into localFolder (which ends in "/") under
     // the remote path's file name. With progress, the running byte count
     // goes to the progress handler after every block. A file larger than
-    // maxBytes (0: no limit) is refused. True when the whole file arrived
-    // and was written.
-    bool downloadFile(const QByteArray &remotePath, const QString &localFolder, bool withProgress,
-                      qint64 maxBytes = 0);
+    // maxBytes is refused, and nothing is fetched unless the local file
+    // system has maxBytes free. True when the whole file arrived and was
+    // written.
+    bool downloadFile(const QByteArray &remotePath, const QString &localFolder, bool withProgress, qint64 maxBytes);
     // The file's size; up to three attempts 200 ms apart; -1 when the server
     // gives no size, 0 when no attempt succeeded.
     qint64 getFileSize(const QByteArray &remotePath);
@@ -83,6 +91,10 @@ public:
     // The last download was refused for its size (more than maxBytes).
     bool lastWasTooLarge() const { return m_lastTooLarge; }
 
+    // Why the local file system cannot take `bytes` more in `folder`; empty
+    // when it can.
+    static QString lackOfSpace(const QString &folder, qint64 bytes);
+
     // The name lines of a listing reply: each line ends in LF, a CR before
     // it is dropped; text after the last LF is not a line.
     static QList<QByteArray> parseListing(const QByteArray &reply);
@@ -95,9 +107,13 @@ public:
 private:
     struct Request;
     bool perform(Request &request);
+    // Reads the certificate file once; false (with m_caError) when it cannot.
+    bool loadCertificates();
     void addTransferredBytes(qint64 count);
     // libcurl's write callback.
     static size_t writeBlock(char *data, size_t size, size_t count, void *context);
+    // libcurl's callback for the control connection's reply lines.
+    static size_t readReply(char *data, size_t size, size_t count, void *context);
 
     qint64 m_transferredBytes = 0;
     const QByteArray m_baseUrl;
@@ -110,4 +126,7 @@ private:
     QString m_lastError;
     bool m_lastMissing = false;
     bool m_lastTooLarge = false;
+    bool m_caLoaded = false;
+    QByteArray m_caData;
+    QString m_caError;
 };

@@ -100,6 +100,17 @@ VersionInfo readVersionInfo(const QString &path, const QString &appId)
         }
         info.sha256 = QByteArray::fromHex(digest.toLatin1());
     }
+    ini.beginGroup(QStringLiteral("Files"));
+    const QStringList files = ini.allKeys();
+    for (const QString &file : files) {
+        const QString digest = ini.value(file).toString().trimmed();
+        if (!isSha256Text(digest)) {
+            info.error = QStringLiteral("the published digest of %1 is not a SHA-256 digest").arg(file);
+            return info;
+        }
+        info.fileDigests.insert(file, QByteArray::fromHex(digest.toLatin1()));
+    }
+    ini.endGroup();
     info.valid = true;
     return info;
 }
@@ -135,11 +146,15 @@ QString filesUpdateFolderName(const QString &version)
 ftpTransferOptions configuredTransferOptions()
 {
     ftpTransferOptions options;
-    const QString key = QStringLiteral("UpdateServer/CaFile");
     QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
                    QSettings::IniFormat);
     QSettings defaults(QStringLiteral(":/images/configDir/DrovikDefaultConfig.ini"), QSettings::IniFormat);
-    options.caFile = user.contains(key) ? user.value(key).toString() : defaults.value(key).toString();
+    auto setting = [&](const QString &key) { return user.contains(key) ? user.value(key) : defaults.value(key); };
+    options.caFile = setting(QStringLiteral("UpdateServer/CaFile")).toString();
+    // Only "true" (or 1) allows it; anything else, "no" included, does not.
+    const QString plain = setting(QStringLiteral("UpdateServer/AllowPlainFtp")).toString().trimmed();
+    options.allowPlainFtp =
+        plain.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || plain == QLatin1String("1");
     return options;
 }
 

@@ -5,7 +5,11 @@
 // and local layout of an application update.
 //
 // Server layout, under /DrovikUIV2/<app id>/:
-//   VersionInfo.ini                 [<app id>] Version, Sha256; [UpgradeModel] Model
+//   VersionInfo.ini                 [<app id>] Version, Sha256; [UpgradeModel] Model;
+//                                   [Files] <path>=<SHA-256> for every file of a
+//                                   files update, the path relative to
+//                                   AppDataUpdate_<version> ("a.png",
+//                                   "images/hidImages/b.png")
 //   <version>.tar.gz                the Linux package (upgrade model 1)
 //   AppDataUpdate_<version>/...     the files of a version (upgrade model 0)
 //
@@ -14,6 +18,7 @@
 #include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +34,9 @@ constexpr int kMaxVersionLength = 32;
 constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
 // Largest application package taken from the server.
 constexpr qint64 kMaxPackageBytes = qint64(1) << 30;
+// Largest file of a files update, and all of them together.
+constexpr qint64 kMaxUpdateFileBytes = qint64(64) << 20;
+constexpr qint64 kMaxFilesUpdateBytes = qint64(1) << 30;
 // Folders of a files update (upgrade model 0), fetched in this order.
 QStringList filesUpdateFolders();
 
@@ -55,12 +63,15 @@ struct VersionInfo
     QString version;       // the newest version offered
     int upgradeModel = -1; // 1 package, any other value files; -1: none given
     QByteArray sha256;     // the package's published digest (raw bytes); empty: none published
+    // The files update's published digests (raw bytes) by path relative to
+    // the version's folder.
+    QMap<QString, QByteArray> fileDigests;
 };
 
 // Reads a downloaded version information file. The version defaults to
 // "V_1.00.00" when the file gives none; a version that is not a valid
-// version text, or a digest that is not 64 hexadecimal digits, makes the
-// file invalid.
+// version text, or a digest (of the package or of a file) that is not 64
+// hexadecimal digits, makes the file invalid.
 VersionInfo readVersionInfo(const QString &path, const QString &appId);
 
 // True when the server's version is newer than both, compared as numbers.
@@ -71,8 +82,9 @@ QByteArray packagePath(const QString &appId, const QString &version);
 QString packageFileName(const QString &version);
 QString filesUpdateFolderName(const QString &version);
 
-// The program's transfer limits, with the certificate file the settings
-// name ("UpdateServer/CaFile" in the user or the default settings).
+// The program's transfer limits, with what the settings say of the update
+// server's connection ("UpdateServer/CaFile" and "UpdateServer/AllowPlainFtp"
+// in the user or the default settings).
 ftpTransferOptions configuredTransferOptions();
 
 // A client of the update server with the account's texts.

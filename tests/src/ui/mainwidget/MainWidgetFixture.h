@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "FakeClock.h"
+#include "MessageCapture.h"
 #include "device/DHidHotplugMonitor.h"
 #include "device/DMainSdkAccess.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -184,42 +185,7 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
 
 namespace MainWidgetTest {
 
-// Collects the debug messages written while it lives, and passes them on.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    int count(const QString &part) const
-    {
-        int n = 0;
-        for (const QString &message : m_messages)
-            n += message.contains(part) ? 1 : 0;
-        return n;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_current) {
-            s_current->m_messages << message;
-            if (s_current->m_previous)
-                s_current->m_previous(type, context, message);
-        }
-    }
-
-    inline static MessageCapture *s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    QStringList m_messages;
-};
+using TavrinTest::MessageCapture;
 
 } // namespace MainWidgetTest
 

@@ -1,6 +1,8 @@
 // The settings dialog: each option written to the user settings and put
 // into effect, a language that does not load, a settings file that cannot be
-// written, what the dialog shows at opening, and the update-check results.
+// written, what the dialog shows at opening, the update-check results, and
+// the warning that the update connection is not protected when the
+// settings allow plain FTP.
 
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
@@ -86,6 +88,8 @@ private slots:
     void aboutPageIsRefilledAfterALanguageChange();
     void dropDownListsAreReadableInEveryTheme_data();
     void dropDownListsAreReadableInEveryTheme();
+    void plainFtpWarning_data();
+    void plainFtpWarning();
 };
 
 void TestSettingsDia::init()
@@ -398,6 +402,45 @@ void TestSettingsDia::dropDownListsAreReadableInEveryTheme()
         QVERIFY2(list->window()->width() <= combo->width() + 2,
                  qPrintable(QStringLiteral("%1 > %2").arg(list->window()->width()).arg(combo->width())));
         combo->hidePopup();
+    }
+}
+
+void TestSettingsDia::plainFtpWarning_data()
+{
+    QTest::addColumn<QString>("setting"); // "UpdateServer/AllowPlainFtp"; empty: not set
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("not set") << "" << false;
+    QTest::newRow("false") << "false" << false;
+    QTest::newRow("no") << "no" << false;
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("1") << "1" << true;
+}
+
+void TestSettingsDia::plainFtpWarning()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, shown);
+    if (!setting.isEmpty())
+        setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), setting);
+    for (int theme : {0, 1}) {
+        dataManager()->setThemeIndex(theme);
+        auto restore = qScopeGuard([] { dataManager()->setThemeIndex(0); });
+        auto d = makeDialog();
+        d->dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d->dialog.get()));
+        auto *warning = d->child<QLabel>("label_PlainFtpWarning");
+        QVERIFY(warning);
+        QCOMPARE(warning->isVisible(), shown);
+        if (!shown)
+            continue;
+        QVERIFY(warning->text().startsWith(QLatin1String("Not protected")));
+        // Whole on the page, under the software upgrade, and readable.
+        const QRect onDialog(warning->mapTo(d->dialog.get(), QPoint()), warning->size());
+        QVERIFY(d->dialog->rect().contains(onDialog));
+        auto *upgrade = d->child<QPushButton>("pushButton_SoftwareUpgrade");
+        QVERIFY(onDialog.top() >= upgrade->mapTo(d->dialog.get(), QPoint(0, upgrade->height())).y());
+        const double contrast = TavrinTest::renderedTextContrast(warning->grab().toImage());
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     }
 }
 

@@ -4,7 +4,8 @@
 // the firmware check offers the keyboard, whose Update flashes it with
 // progress until it reports the new version. Screenshots of the dialogs go
 // to online-update/ beside bin/. Without an answering server the firmware
-// check says so.
+// check says so. Where the settings allow plain FTP, the settings dialog
+// that the user opens says that the update connection is not protected.
 
 #include "MainWidgetFixture.h"
 #include "FirmwareImages.h"
@@ -54,10 +55,22 @@ class TestOnlineUpdateDemo : public QObject
 private:
     QByteArray m_package;
 
+    // The options of the server in use: its certificate trusted.
+    ftpTransferOptions m_options;
+
     void useServer(const FtpTestServer &server)
     {
         dataManager()->setFtpAccount(0, QString::fromLatin1(server.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
                                      QString::fromLatin1(FtpTestServer::kPassword));
+        m_options = ftpTransferOptions();
+        m_options.caFile = server.certificateFile();
+    }
+
+    static FtpTestServer::Options withTls()
+    {
+        FtpTestServer::Options options;
+        options.tls = FtpTestServer::Tls::Required;
+        return options;
     }
 
 private slots:
@@ -73,7 +86,7 @@ private slots:
     void applicationAndFirmwareUpdateFromTheWindow()
     {
         FtpTestServer server;
-        QVERIFY2(server.start(), qPrintable(server.error()));
+        QVERIFY2(server.start(withTls()), qPrintable(server.error()));
         const QByteArray digest = QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex();
         QVERIFY(server.put(appFolder() + QStringLiteral("VersionInfo.ini"),
                            "[" + dataManager()->getAppId().toUtf8() + "]\nVersion=V_2.07.00\nSha256=" + digest
@@ -92,6 +105,7 @@ private slots:
         int quits = 0;
         auto window = makeWindow(sdkTable(), false, 0, [&](DMainWidgetServices &services) {
             services.onlineUpdate.internetConnected = [] { return true; };
+            services.onlineUpdate.transferOptions = [this] { return m_options; };
             services.onlineUpdate.appDialog.askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
             services.onlineUpdate.appDialog.showMessage = [](QWidget *, const QString &, const QString &) {};
             services.onlineUpdate.appDialog.revealFolder = [&](const QString &folder) {
@@ -186,7 +200,7 @@ private slots:
     {
         // A server that stops halfway: the dialog shows its progress.
         FtpTestServer server;
-        FtpTestServer::Options options;
+        FtpTestServer::Options options = withTls();
         options.stallAfterBytes = int(m_package.size() * 0.6);
         QVERIFY2(server.start(options), qPrintable(server.error()));
         QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
@@ -195,12 +209,39 @@ private slots:
         DUpdateAppServices services;
         services.internetConnected = [] { return true; };
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), services);
+        dialog->setTransferOptions(m_options);
         dialog->show();
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QLabel *percent = dialog->findChild<QLabel *>(QStringLiteral("label_ProgressNum"));
         QTRY_VERIFY_WITH_TIMEOUT(percent->text().remove(QLatin1Char('%')).toInt() >= 50, 60000);
         QVERIFY(saveShot(dialog, QStringLiteral("app-update-progress")));
         delete dialog; // ends the stalled download
+    }
+
+    // The user who allowed plain FTP in the settings file sees, on opening
+    // the settings, that the update connection is not protected.
+    void settingsSayWhenTheConnectionIsNotProtected()
+    {
+        setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), true);
+        auto restore = qScopeGuard([] { setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), false); });
+        auto window = makeWindow(sdkTable(), false, 0, [](DMainWidgetServices &services) {
+            services.onlineUpdate.internetConnected = [] { return false; };
+        });
+        DMainWidget *w = window->widget.get();
+        w->resize(1500, 820);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto *settingsButton = w->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"));
+        QTest::mouseClick(settingsButton, Qt::LeftButton, {}, settingsButton->rect().center());
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        auto *warning = settings->findChild<QLabel *>(QStringLiteral("label_PlainFtpWarning"));
+        QVERIFY(warning && warning->isVisible());
+        QCOMPARE(warning->text(),
+                 QStringLiteral("Not protected: the settings allow plain FTP, so the connection to "
+                                "the update server is not encrypted."));
+        QVERIFY(saveShot(settings, QStringLiteral("settings-plain-ftp")));
     }
 };
 

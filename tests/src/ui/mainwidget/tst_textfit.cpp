@@ -384,6 +384,9 @@ void TestTextFit::textsFit()
     // A Hall-effect keyboard with every function, so that every page shows.
     QDir(dataManager()->getUserConfigDir()).removeRecursively();
     QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
+    // The settings dialog shows its warning that the update connection is
+    // not protected.
+    setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), true);
     const QByteArray simPath = addQuickKeyboard("KBM065HERGB");
     sim::keyboard(simPath)->setCapabilities(0x1c);
 

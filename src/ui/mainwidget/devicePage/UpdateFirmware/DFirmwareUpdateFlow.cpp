@@ -82,7 +82,13 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
     DDataManager *dm = DDataManager::instance();
     std::shared_ptr<ftpCurlClient> client;
     if (dm->isSupportAppOnLineUpgrade() && m_services.internetConnected()) {
-        client = updateServer::clientFor(dm->getFtpAccount(), m_services.transferOptions());
+        ftpTransferOptions options = m_services.transferOptions();
+        // A firmware image comes only over TLS, whatever the settings allow.
+        if (options.allowPlainFtp)
+            qDebug() << "Upgrade Firmware Check: images are fetched over TLS only; [UpdateServer] AllowPlainFtp does "
+                        "not apply to them";
+        options.allowPlainFtp = false;
+        client = updateServer::clientFor(dm->getFtpAccount(), options);
     }
     const QString folder = dm->getOnlineDownloadDir();
     auto result = std::make_shared<CheckResult>();
@@ -326,8 +332,11 @@ void DFirmwareUpdateFlow::openAndFlash(const QByteArray &bootLoaderPath)
     qDebug().noquote() << "Firmware update: writing" << m_session.imagePath << "attempt" << m_attempts;
     const firmwareImage::Offer session = m_session;
     auto result = std::make_shared<int>(DROVIK_FW_DEVICE_GONE);
+    // The flow is reached only through the relay: a flash stuck past the
+    // stop's limit must not touch a flow that is gone.
+    const auto relay = m_flashWorker->relay();
     m_flashWorker->start(
-        [this, handle, session, result] {
+        [this, relay, handle, session, result] {
             QFile file(session.imagePath);
             const int size = firmwareImage::imageSize(firmwareImage::familyOf(session.device.hidName));
             const QByteArray image = file.open(QIODevice::ReadOnly) ? file.read(size + 1) : QByteArray();
@@ -335,10 +344,10 @@ void DFirmwareUpdateFlow::openAndFlash(const QByteArray &bootLoaderPath)
             if (image.size() != size || QCryptographicHash::hash(image, QCryptographicHash::Sha256) != session.sha256) {
                 *result = kImageChanged;
             } else {
-                *result = CDrovikHid_FirmwareUpgradeImage(handle, image, 0, session.device.connectType ? 1 : 0,
-                                                          [this](int total, int done) {
-                                                              emit upgradeProgress(total, done);
-                                                          });
+                *result = CDrovikHid_FirmwareUpgradeImage(
+                    handle, image, 0, session.device.connectType ? 1 : 0, [relay, this](int total, int done) {
+                        relay([this, total, done] { emit upgradeProgress(total, done); });
+                    });
             }
             CDrovikHid_Close(handle);
         },

@@ -1,9 +1,10 @@
 // The application update: what is taken from the server (version texts,
-// listing names, the version information file), the version check against
-// a real FTP server on 127.0.0.1, and the update dialog's downloads and
-// hand-over: the package checked against its digest, the files update,
-// failures shown, nothing run, the program ending only after the folder
-// was shown.
+// listing names, the version information file with its digests), the
+// version check against a real FTP server on 127.0.0.1 (over TLS), and the
+// update dialog's downloads and hand-over: the package checked against its
+// digest, the files update with every file checked against its published
+// digest and cut at its size limit, failures shown, nothing run, the
+// program ending only after the folder was shown.
 
 #include "FtpTestServer.h"
 #include "TestSupport.h"
@@ -11,6 +12,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/appUpdateDownload.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
 #include "ui/widgets/CbNotice.h"
 
@@ -23,6 +25,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using TavrinTest::FtpTestServer;
 
@@ -85,6 +90,27 @@ DUpdateAppServices recording(Record *record)
     return services;
 }
 
+QByteArray sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+}
+
+// A TLS server's options for its client: its certificate trusted.
+ftpTransferOptions trusting(const FtpTestServer &server)
+{
+    ftpTransferOptions options;
+    options.lowSpeedTimeSec = 5;
+    options.caFile = server.certificateFile();
+    return options;
+}
+
+FtpTestServer::Options withTls()
+{
+    FtpTestServer::Options options;
+    options.tls = FtpTestServer::Tls::Required;
+    return options;
+}
+
 QString toastText(QWidget *dialog)
 {
     auto *notice = dialog->findChild<CbNotice *>();
@@ -100,11 +126,16 @@ class TestAppUpdate : public QObject
 private:
     FtpTestServer m_server;
     QByteArray m_package;
+    // The files update's digests on m_server.
+    QMap<QString, QByteArray> m_fileDigests;
+    // The options the dialogs of the test are given (the server in use).
+    ftpTransferOptions m_options;
 
     void useServer(FtpTestServer &server)
     {
         dataManager()->setFtpAccount(0, QString::fromLatin1(server.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
                                      QString::fromLatin1(FtpTestServer::kPassword));
+        m_options = trusting(server);
     }
 
     QPointer<DUpdateAppInfromDia> makeDialog(Record *record, int model, const QByteArray &digest = QByteArray())
@@ -112,6 +143,8 @@ private:
         dataManager()->setAppUpgradeModel(model);
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), recording(record));
         dialog->setPackageDigest(digest);
+        dialog->setFileDigests(m_fileDigests);
+        dialog->setTransferOptions(m_options);
         dialog->show();
         return dialog;
     }
@@ -119,7 +152,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+        QVERIFY2(m_server.start(withTls()), qPrintable(m_server.error()));
         m_package = QByteArray(300000, '\0');
         for (int i = 0; i < m_package.size(); ++i)
             m_package[i] = char(i * 13);
@@ -130,6 +163,7 @@ private slots:
         QVERIFY(m_server.put(files + QStringLiteral("b."), "b"));
         QVERIFY(m_server.put(files + QStringLiteral("sub/x.txt"), "x"));
         QVERIFY(m_server.put(files + QStringLiteral("images/c.png"), "c"));
+        m_fileDigests = {{QStringLiteral("a.png"), sha256("png")}, {QStringLiteral("images/c.png"), sha256("c")}};
         useServer(m_server);
     }
 
@@ -231,6 +265,8 @@ private slots:
                                            << true << int(appUpdateCheckResult::VersionFileInvalid) << "" << -1;
         QTest::newRow("digest not a digest") << versionFile("V_2.07.00", 1, "xyz") << true
                                              << int(appUpdateCheckResult::VersionFileInvalid) << "V_2.07.00" << 1;
+        QTest::newRow("file digest not a digest") << versionFile("V_2.07.00", 0) + "[Files]\na.png=xyz\n"
+                                                  << true << int(appUpdateCheckResult::VersionFileInvalid) << "" << 0;
         QTest::newRow("no version file") << QByteArray() << true << int(appUpdateCheckResult::VersionFileMissing)
                                          << "" << -1;
         QTest::newRow("login refused") << versionFile("V_2.07.00") << false
@@ -245,13 +281,13 @@ private slots:
         QFETCH(QString, version);
         QFETCH(int, model);
         FtpTestServer server;
-        QVERIFY2(server.start(), qPrintable(server.error()));
+        QVERIFY2(server.start(withTls()), qPrintable(server.error()));
         if (!file.isEmpty())
             QVERIFY(server.put(appFolder() + QStringLiteral("VersionInfo.ini"), file));
         else
             QVERIFY(server.put(appFolder() + QStringLiteral("other.txt"), "x"));
         ftpCurlClient client(FtpTestServer::kUser, reachable ? QByteArray(FtpTestServer::kPassword) : "wrong",
-                             server.baseUrl());
+                             server.baseUrl(), trusting(server));
         const appUpdateCheckResult result =
             DAppUpdateCheck::run(client, dataManager()->getAppId(), dataManager()->getOnlineDownloadDir());
         QCOMPARE(int(result.status), status);
@@ -263,10 +299,26 @@ private slots:
             QVERIFY(!result.info.valid);
     }
 
+    void fileDigestsAreRead()
+    {
+        const QString path = dataManager()->getOnlineDownloadDir() + QStringLiteral("/VersionInfo.ini");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(versionFile("V_2.07.00", 0) + "[Files]\na.png=" + sha256("png").toHex()
+                   + "\nimages/hidImages/b.png=" + sha256("b").toHex().toUpper() + "\n");
+        file.close();
+        const updateServer::VersionInfo info = updateServer::readVersionInfo(path, dataManager()->getAppId());
+        QVERIFY2(info.valid, qPrintable(info.error));
+        const QMap<QString, QByteArray> expected{{QStringLiteral("a.png"), sha256("png")},
+                                                 {QStringLiteral("images/hidImages/b.png"), sha256("b")}};
+        QCOMPARE(info.fileDigests, expected);
+    }
+
     void checkRunsOnAWorkerAndReportsOnce()
     {
         QVERIFY(m_server.put(appFolder() + QStringLiteral("VersionInfo.ini"), versionFile("V_2.07.00")));
         DAppUpdateCheck check;
+        check.setTransferOptions(m_options);
         QSignalSpy finished(&check, &DAppUpdateCheck::finished);
         QVERIFY(check.start(dataManager()->getFtpAccount(), dataManager()->getAppId(),
                             dataManager()->getOnlineDownloadDir()));
@@ -361,11 +413,102 @@ private slots:
         QCOMPARE(record.quits, 1);
     }
 
+    // Every file of a files update must have its digest in the version
+    // information file and match it; a file without one is not fetched,
+    // and a published file the server lacks fails the update as well.
+    void filesUpdateChecksEveryFile_data()
+    {
+        QTest::addColumn<QStringList>("published"); // "path", or "path!" with a wrong digest
+        QTest::addColumn<QString>("failure"); // empty: the update succeeds
+        QTest::addColumn<QStringList>("present"); // files left in the update folder
+        const QStringList both{"a.png", "images/c.png"};
+        QTest::newRow("every file published") << both << "" << both;
+        QTest::newRow("a file without a digest")
+            << QStringList{"images/c.png"} << "a.png has no published digest" << QStringList();
+        QTest::newRow("a digest that differs")
+            << QStringList{"a.png!", "images/c.png"} << "a.png does not match" << QStringList();
+        QTest::newRow("no digest at all") << QStringList() << "publishes no digest" << QStringList();
+        QTest::newRow("a published file the server lacks")
+            << QStringList{"a.png", "images/c.png", "translation/x.qm"} << "translation/x.qm is published" << both;
+    }
+
+    void filesUpdateChecksEveryFile()
+    {
+        QFETCH(QStringList, published);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, present);
+        const QMap<QString, QByteArray> contents{{QStringLiteral("a.png"), "png"},
+                                                 {QStringLiteral("images/c.png"), "c"}};
+        QMap<QString, QByteArray> digests;
+        for (QString path : published) {
+            const bool wrong = path.endsWith(QLatin1Char('!'));
+            path.remove(QLatin1Char('!'));
+            digests.insert(path, sha256(wrong ? QByteArray("other") : contents.value(path, "x")));
+        }
+        const auto client = updateServer::clientFor(dataManager()->getFtpAccount(), m_options);
+        const QString folder = dataManager()->getOnlineDownloadDir();
+        const appUpdateDownload::Result result = appUpdateDownload::downloadFiles(
+            *client, dataManager()->getAppId(), QStringLiteral("V_2.07.00"), digests, folder);
+        QCOMPARE(result.ok, failure.isEmpty());
+        QVERIFY2(result.error.contains(failure), qPrintable(result.error));
+        const QString updateFolder = folder + QStringLiteral("/AppDataUpdate_V_2.07.00/");
+        for (const QString &path : contents.keys())
+            QCOMPARE(QFile::exists(updateFolder + path), present.contains(path));
+    }
+
+    // A server whose file never ends, in a files update: a file without a
+    // published digest is never fetched, and one with a digest stops at the
+    // size limit of a file, not at a full disk.
+    void endlessFileOfAFilesUpdateIsCut_data()
+    {
+        QTest::addColumn<bool>("published");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("without a digest") << false << "endless.bin has no published digest";
+        QTest::newRow("with a digest") << true << "larger than";
+    }
+
+    void endlessFileOfAFilesUpdateIsCut()
+    {
+        QFETCH(bool, published);
+        QFETCH(QString, failure);
+        FtpTestServer server;
+        FtpTestServer::Options options;
+        options.endlessFiles << QStringLiteral("endless.bin");
+        QVERIFY2(server.start(options), qPrintable(server.error()));
+        QVERIFY(server.put(appFolder() + QStringLiteral("AppDataUpdate_V_3.00.00/endless.bin"), "e"));
+        ftpTransferOptions plain;
+        plain.allowPlainFtp = true;
+        ftpCurlClient client(FtpTestServer::kUser, FtpTestServer::kPassword, server.baseUrl(), plain);
+        QMap<QString, QByteArray> digests{{QStringLiteral("other.png"), sha256("o")}};
+        if (published)
+            digests.insert(QStringLiteral("endless.bin"), sha256("e"));
+        // Should the limit fail, the disk is spared all the same: no file of
+        // this process may grow beyond twice the limit meanwhile.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(2 * updateServer::kMaxUpdateFileBytes);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const appUpdateDownload::Result result =
+            appUpdateDownload::downloadFiles(client, dataManager()->getAppId(), QStringLiteral("V_3.00.00"), digests,
+                                             dataManager()->getOnlineDownloadDir());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(failure), qPrintable(result.error));
+        const QString updateFolder = dataManager()->getOnlineDownloadDir() + QStringLiteral("/AppDataUpdate_V_3.00.00");
+        QCOMPARE(QDir(updateFolder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (!published)
+            QVERIFY2(!server.log().contains("RETR"), server.log().constData());
+    }
+
     void filesUpdateWithoutItsFolderFails()
     {
         Record record;
         dataManager()->setAppUpgradeModel(0);
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_9.00.00"), recording(&record));
+        dialog->setFileDigests(m_fileDigests);
+        dialog->setTransferOptions(m_options);
         dialog->show();
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
@@ -377,7 +520,7 @@ private slots:
     void closingDuringADownloadEndsIt()
     {
         FtpTestServer stalling;
-        FtpTestServer::Options options;
+        FtpTestServer::Options options = withTls();
         options.stallAfterBytes = 1000;
         QVERIFY2(stalling.start(options), qPrintable(stalling.error()));
         QVERIFY(stalling.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));

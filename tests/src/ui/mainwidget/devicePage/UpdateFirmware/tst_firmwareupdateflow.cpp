@@ -2,9 +2,10 @@
 // 127.0.0.1 and simulated keyboards: which images are offered, a full flash
 // with its progress and the new version read back, a boot loader that
 // arrives without a request, a keyboard that stops answering mid-flash,
-// failing writes tried four times, an image changed after the check, two
-// keyboards of one model with the other one in its boot loader, and a real
-// keyboard, whose boot loader this build cannot write.
+// failing writes tried four times, an image changed after the check, images
+// fetched over TLS only whatever the settings allow, two keyboards of one
+// model with the other one in its boot loader, and a real keyboard, whose
+// boot loader this build cannot write.
 
 #include "../page/DevicePageFixture.h"
 #include "FirmwareImages.h"
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<FakeClock> m_clock;
     std::unique_ptr<DFirmwareUpdateFlow> m_flow;
     bool m_online = true;
+    bool m_plainAllowed = false; // what the settings say of plain FTP
     QStringList m_unreached; // of the last check
 
     QByteArray addKeyboard(const QByteArray &model = kModel)
@@ -95,7 +97,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+        FtpTestServer::Options options;
+        options.tls = FtpTestServer::Tls::Required;
+        QVERIFY2(m_server.start(options), qPrintable(m_server.error()));
         dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
                                      QString::fromLatin1(FtpTestServer::kUser),
                                      QString::fromLatin1(FtpTestServer::kPassword));
@@ -108,9 +112,16 @@ private slots:
         QDir().mkpath(m_server.root());
         m_clock = std::make_shared<FakeClock>();
         m_online = true;
+        m_plainAllowed = false;
         DFirmwareUpdateFlow::Services services;
         services.clock = m_clock;
         services.internetConnected = [this] { return m_online; };
+        services.transferOptions = [this] {
+            ftpTransferOptions options;
+            options.caFile = m_server.certificateFile();
+            options.allowPlainFtp = m_plainAllowed;
+            return options;
+        };
         m_flow = std::make_unique<DFirmwareUpdateFlow>(services);
     }
 
@@ -192,6 +203,38 @@ private slots:
             QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
         }
         QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin.sha256"))));
+    }
+
+    // Where the settings allow plain FTP, a firmware image still comes only
+    // over TLS: a server without it gets no login from the check, and the
+    // keyboard counts as not reached.
+    void imagesComeOnlyOverTls()
+    {
+        FtpTestServer plain;
+        QVERIFY2(plain.start(), qPrintable(plain.error()));
+        QVERIFY(plain.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        dataManager()->setFtpAccount(0, QString::fromLatin1(plain.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
+                                     QString::fromLatin1(FtpTestServer::kPassword));
+        auto restoreServer = qScopeGuard([this] {
+            dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
+                                         QString::fromLatin1(FtpTestServer::kUser),
+                                         QString::fromLatin1(FtpTestServer::kPassword));
+        });
+        m_plainAllowed = true;
+        const QByteArray path = addKeyboard();
+        sim::keyboard(path)->setFirmware("V1.00", "SIMBOARD1");
+        QCOMPARE(check(), 0);
+        QCOMPARE(m_unreached, QStringList{QStringLiteral("KBM002HERGB")});
+        QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
+        QVERIFY2(!plain.log().contains("logged in"), plain.log().constData());
+
+        // The same settings with a server that speaks TLS: offered.
+        restoreServer.dismiss();
+        dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
+                                     QString::fromLatin1(FtpTestServer::kUser),
+                                     QString::fromLatin1(FtpTestServer::kPassword));
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 1);
     }
 
     void onlyOnlineKeyboardsAndOnlyWritableOnesAreOffered()
