@@ -8,7 +8,6 @@
 #include <curl/curl.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -28,11 +27,11 @@ constexpr int kSizeAttemptPauseMs = 200;
 // 200 kB).
 constexpr qint64 kMaxCertificateBytes = 4 * 1024 * 1024;
 
-// The one-line outcome messages go to standard output, not to the log.
+// The one-line outcome messages go to the daily log; a desktop program's
+// standard output is the terminal it happened to be started from.
 void say(const QByteArray &line)
 {
-    std::fprintf(stdout, "%s\n", line.constData());
-    std::fflush(stdout);
+    qDebug().noquote() << QString::fromLocal8Bit(line);
 }
 
 } // namespace

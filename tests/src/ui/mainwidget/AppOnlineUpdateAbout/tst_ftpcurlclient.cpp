@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -221,6 +223,35 @@ private slots:
         worker.join();
         QVERIFY(!result);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("big.bin"))));
+    }
+
+    // The outcome of a download goes to the daily log, not to the terminal
+    // the program was started from.
+    void outcomesGoToTheLog()
+    {
+        FtpTestServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QVERIFY(server.put(QStringLiteral("a.ini"), "[x]\n"));
+        auto client = clientFor(server, plainAllowed());
+
+        QTemporaryFile out;
+        QVERIFY(out.open());
+        std::fflush(stdout);
+        const int savedStdout = ::dup(STDOUT_FILENO);
+        QVERIFY(savedStdout >= 0);
+        QVERIFY(::dup2(out.handle(), STDOUT_FILENO) >= 0);
+        TavrinTest::MessageCapture log;
+        const bool good = client->downloadFile("/a.ini", localFolder(), false, kLimit);
+        const bool missing = client->downloadFile("/missing.ini", localFolder(), false, kLimit);
+        std::fflush(stdout);
+        ::dup2(savedStdout, STDOUT_FILENO);
+        ::close(savedStdout);
+
+        QVERIFY(good);
+        QVERIFY(!missing);
+        QCOMPARE(log.count(QStringLiteral("DownLoad file:/a.ini successfully!")), 1);
+        QCOMPARE(log.count(QStringLiteral("DownLoad file:/missing.ini failed!")), 1);
+        QCOMPARE(out.readAll(), QByteArray());
     }
 
     void fileOverItsLimitIsRefused()
