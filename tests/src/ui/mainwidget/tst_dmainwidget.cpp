@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -207,9 +208,13 @@ void TestMainWidget::settingsDialogDimsTheWindowUntilItCloses()
     QFETCH(QString, how);
     auto window = makeWindow();
     DMainWidget *w = window->widget.get();
-    w->setGeometry(100, 50, 1500, 820);
+    // A window the screen holds whole: the dialog is centred over it.
+    const QRect area = w->screen()->availableGeometry();
+    w->setGeometry(area);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect frame = w->geometry();
+    QVERIFY(area.contains(frame));
 
     button(w, "pushButton_Setting")->click();
     QWidget *overlay = overlayOf(w);
@@ -220,7 +225,7 @@ void TestMainWidget::settingsDialogDimsTheWindowUntilItCloses()
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->size(), QSize(700, 500));
-    QCOMPARE(dialog->pos(), QPoint(100 + (1500 - 700) / 2, 50 + (820 - 500) / 2));
+    QCOMPARE(dialog->pos(), QPoint(frame.x() + (frame.width() - 700) / 2, frame.y() + (frame.height() - 500) / 2));
 
     if (how == QLatin1String("button"))
         button(dialog, "pushButton_Close")->click();

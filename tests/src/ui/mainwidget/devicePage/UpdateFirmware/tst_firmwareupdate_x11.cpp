@@ -83,6 +83,11 @@ private:
         m_window = MainWidgetTest::makeWindow(MainWidgetTest::sdkTable(), false, 0, [this](DMainWidgetServices &s) {
             s.onlineUpdate.clock = m_updateClock;
             s.onlineUpdate.internetConnected = [] { return true; };
+            s.onlineUpdate.transferOptions = [this] {
+                ftpTransferOptions options;
+                options.caFile = m_server.certificateFile();
+                return options;
+            };
         });
         DMainWidget *w = m_window->widget.get();
         w->resize(1500, 820);
@@ -148,7 +153,10 @@ private slots:
         int event = 0, error = 0, major = 0, minor = 0;
         QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
         QCOMPARE(CDrovikHid_Init(), 0);
-        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+        // Firmware images come only over TLS.
+        FtpTestServer::Options options;
+        options.tls = FtpTestServer::Tls::Required;
+        QVERIFY2(m_server.start(options), qPrintable(m_server.error()));
         dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
                                      QString::fromLatin1(FtpTestServer::kUser),
                                      QString::fromLatin1(FtpTestServer::kPassword));
