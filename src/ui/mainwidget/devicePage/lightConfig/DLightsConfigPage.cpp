@@ -409,7 +409,11 @@ void DLightsConfigPage::loadLightConfig(int kind)
     const QByteArray profile = profileText();
     colorInfoData stored{};
     if (CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), kind, code, &stored)) {
-        m_colorInfo = stored;
+        // The profile keeps what the keyboard is sent (Static without full
+        // colour), so that both say what the picture shows.
+        m_colorInfo = effectiveRecord(stored);
+        if (m_colorInfo.fullColor != stored.fullColor)
+            storeRecord();
     } else {
         m_colorInfo = newLightRecord(kind, code, m_keyboardModeSupport.brightnessLevelCount);
         if (!m_profileXmlPath.isEmpty()

@@ -2,7 +2,8 @@
 // Light tab shows it, a chosen effect reaches the keyboard as the page
 // built it, hardware sensing and music rhythm light the keys only from what
 // the computer reads or hears and say on the page why the keys stay dark,
-// and two keys painted in a custom scheme are stored and land in the
+// the keyboard picture, the profile and the keyboard agree on the Static
+// colour, and two keys painted in a custom scheme are stored and land in the
 // keyboard's custom slot with the scheme's colours.
 
 #include "../../../../DDataManager/DataManagerTestUtil.h"
@@ -171,6 +172,8 @@ private slots:
     void sensingShowsOnlyWhatTheComputerReads_data();
     void sensingShowsOnlyWhatTheComputerReads();
     void musicWithoutSoundServerSaysWhy();
+    void staticColourIsDrawnStoredAndSent_data();
+    void staticColourIsDrawnStoredAndSent();
     void paintedKeysGoToTheSchemesSlot();
 };
 
@@ -292,6 +295,67 @@ void TestLightsPageInDevicePage::musicWithoutSoundServerSaysWhy()
     // Another effect: the notice goes.
     click(lights->findChild<QWidget *>(QStringLiteral("toolButton_Static")));
     QCOMPARE(shownNotice(lights), QString());
+}
+
+// Static shows colour 1 on every key: the picture, the profile and the
+// keyboard follow the colour the user picked (the effect has no full-colour
+// switch, and the keyboard is sent full colour off), also where an older
+// profile kept Static with full colour on.
+void TestLightsPageInDevicePage::staticColourIsDrawnStoredAndSent_data()
+{
+    QTest::addColumn<bool>("olderProfile");
+    QTest::newRow("first time") << false;
+    QTest::newRow("older profile with full colour") << true;
+}
+
+void TestLightsPageInDevicePage::staticColourIsDrawnStoredAndSent()
+{
+    QFETCH(bool, olderProfile);
+    LightTab tab;
+    DDevicePage *page = tab.devicePage.get();
+    sim::SimulatedKeyboard *kb = tab.board.get();
+    DLightsConfigPage *lights = tab.lights;
+    QVERIFY(lights);
+    const QByteArray file = QFile::encodeName(DDevicePageTestAccess::profileFile(*page));
+    const QByteArray profile = QByteArray::number(DDevicePageTestAccess::currentProfile(*page));
+    if (olderProfile)
+        QCOMPARE(CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(),
+                                                    colorInfoData{0, 0, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}),
+                 0);
+
+    auto agree = [&](const QColor &chosen, char channel) {
+        // The keyboard: Static, colour 1, full colour off (effect, colour 1
+        // and full colour of its light-mode record).
+        auto held = [&] {
+            const QByteArray r = kb->state().keyboardLight;
+            return QStringLiteral("effect %1 colour %2 full colour %3")
+                .arg(int(r.at(0)))
+                .arg(QColor(quint8(r.at(3)), quint8(r.at(4)), quint8(r.at(5))).name())
+                .arg(int(r.at(10)));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), QStringLiteral("effect 0 colour %1 full colour 0").arg(chosen.name()), 20000);
+        // The profile.
+        colorInfoData stored{};
+        QVERIFY(CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), 0, 0, &stored));
+        QCOMPARE(QColor(stored.color1R, stored.color1G, stored.color1B), chosen);
+        QCOMPARE(stored.fullColor, 0);
+        // The picture: every key in that colour.
+        QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(page, channel), QStringList(), 20000);
+    };
+
+    click(lights->findChild<QWidget *>(QStringLiteral("toolButton_Static")));
+    QCOMPARE(lights->keyboardModeCode(), 0);
+    agree(QColor(255, 0, 0), 'r');
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../lights-page/");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(page->grab().save(shots + QStringLiteral("static-red-%1.png").arg(olderProfile)));
+
+    // Green from the swatches.
+    auto *green = lights->findChild<QWidget *>(QStringLiteral("label_Color07"));
+    QVERIFY(green);
+    QTest::mousePress(green, Qt::LeftButton, {}, green->rect().center());
+    agree(QColor(0, 255, 0), 'g');
+    QVERIFY(page->grab().save(shots + QStringLiteral("static-green-%1.png").arg(olderProfile)));
 }
 
 void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
