@@ -11,6 +11,7 @@
 #include "lightSettings/hardwareSensingLevels.h"
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "drovikSdkLight.h"
 
@@ -220,9 +221,9 @@ void DLightsConfigPage::updateEffectNotice()
         if (known && !hardwareSensing::hasSensorValue(m_sensingRecord->sensingType, currentSensorValues()))
             notice = tr("This computer reports none of these sensors, so the keys stay dark.");
     } else if (m_isKeyboardShown && m_keyboardModeCode == kMusicRhythm) {
-        if (m_musicCaptureState == 1)
+        if (m_musicCaptureState == lightDealMain::MusicCaptureNoSoundServer)
             notice = tr("No sound server is running: the music cannot be captured, so the keys stay dark.");
-        else if (m_musicCaptureState == 2)
+        else if (m_musicCaptureState == lightDealMain::MusicCaptureFailed)
             notice = tr("The sound the computer plays cannot be recorded, so the keys stay dark.");
     }
     m_effectNotice->setText(notice);
