@@ -353,6 +353,12 @@ public:
     // ---- PC sensors ----------------------------------------------------
     pcSensorInfo getPcSensorInfo() const;
     pcSensorFound getPcSensorFound() const;
+    // What is known of the computer's sensors: nothing yet, that it has
+    // none the reader can read, or the last reading (getPcSensorFound says
+    // which values it had). sigGetPcHardwareSensingInfoOk follows every
+    // reading and the finding that there is no sensor.
+    enum class PcSensorState { Unknown, Missing, Read };
+    PcSensorState getPcSensorState() const { return m_pcSensorState; }
     // Has the sensor reader read below another root folder instead of "/"
     // (tests); takes effect when the reader starts, 500 ms after construction.
     void setSensorRoot(const QString &root);
@@ -543,4 +549,5 @@ private:
     QHash<const QObject *, QMetaObject::Connection> m_sensorUsers;
     pcSensorInfo m_pcSensorInfo;
     pcSensorFound m_pcSensorFound;
+    PcSensorState m_pcSensorState = PcSensorState::Unknown;
 };

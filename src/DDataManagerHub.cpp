@@ -143,6 +143,12 @@ void DDataManager::onTheSdkInitStatus(bool isOK, int errorCode)
     else
         qDebug() << "HWi32SDK init Over [Failed], errorCode:" << errorCode;
     m_sensingReady = isOK;
+    if (!isOK) {
+        // No value will come: the users say so instead of waiting.
+        m_pcSensorState = PcSensorState::Missing;
+        m_pcSensorFound = pcSensorFound();
+        emit sigGetPcHardwareSensingInfoOk();
+    }
 }
 
 void DDataManager::onGetPcInfoOk()
@@ -187,6 +193,7 @@ void DDataManager::storeSensorValues(const float values[13], const bool foundIn[
     info.gpuPower = int(values[8]);
     info.driveTemperature = int(values[10]);
     m_pcSensorInfo = info;
+    m_pcSensorState = PcSensorState::Read;
     emit sigGetPcHardwareSensingInfoOk();
 }
 

@@ -1084,6 +1084,18 @@
         <source>Operate successful</source>
         <translation>تمت العملية بنجاح</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>لا يُبلغ هذا الحاسوب عن أيٍّ من هذه المستشعرات، لذا تبقى المفاتيح مطفأة.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>لا يعمل أي خادم صوت: لا يمكن التقاط الموسيقى، لذا تبقى المفاتيح مطفأة.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>لا يمكن تسجيل الصوت الذي يشغّله الحاسوب، لذا تبقى المفاتيح مطفأة.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

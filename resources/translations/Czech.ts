@@ -1072,6 +1072,18 @@
         <source>Operate successful</source>
         <translation>Úspěšně provedeno</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Tento počítač nehlásí žádný z těchto senzorů, proto klávesy zůstávají zhasnuté.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Neběží žádný zvukový server: hudbu nelze zachytit, proto klávesy zůstávají zhasnuté.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Zvuk, který počítač přehrává, nelze nahrávat, proto klávesy zůstávají zhasnuté.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1068,6 +1068,18 @@
         <source>Operate successful</source>
         <translation>Done</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>This computer reports none of these sensors, so the keys stay dark.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>No sound server is running: the music cannot be captured, so the keys stay dark.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>The sound the computer plays cannot be recorded, so the keys stay dark.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

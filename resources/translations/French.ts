@@ -1068,6 +1068,18 @@
         <source>Operate successful</source>
         <translation>Opération réussie</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Cet ordinateur n&apos;indique aucun de ces capteurs, les touches restent donc éteintes.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Aucun serveur de son n&apos;est actif&#xa0;: la musique ne peut pas être captée, les touches restent donc éteintes.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Le son joué par l&apos;ordinateur ne peut pas être enregistré, les touches restent donc éteintes.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

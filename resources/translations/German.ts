@@ -1068,6 +1068,18 @@
         <source>Operate successful</source>
         <translation>Vorgang erfolgreich</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Dieser Computer meldet keinen dieser Sensoren, daher bleiben die Tasten dunkel.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Es läuft kein Soundserver: Die Musik kann nicht erfasst werden, daher bleiben die Tasten dunkel.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Der Ton, den der Computer abspielt, kann nicht aufgenommen werden, daher bleiben die Tasten dunkel.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1068,6 +1068,18 @@
         <source>Operate successful</source>
         <translation>Operazione riuscita</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Questo computer non rileva nessuno di questi sensori, quindi i tasti restano spenti.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Nessun server audio in esecuzione: la musica non può essere acquisita, quindi i tasti restano spenti.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Il suono riprodotto dal computer non può essere registrato, quindi i tasti restano spenti.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

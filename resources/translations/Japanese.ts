@@ -1064,6 +1064,18 @@
         <source>Operate successful</source>
         <translation>操作が完了しました</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>このコンピューターはこれらのセンサーの値を提供していないため、キーは消灯したままです。</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>サウンドサーバーが動作していないため音楽を取得できず、キーは消灯したままです。</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>コンピューターで再生中の音を録音できないため、キーは消灯したままです。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

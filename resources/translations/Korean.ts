@@ -1064,6 +1064,18 @@
         <source>Operate successful</source>
         <translation>작업이 완료되었습니다</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>이 컴퓨터는 이 센서들 중 어느 것도 제공하지 않으므로 키가 꺼진 상태로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>사운드 서버가 실행되고 있지 않아 음악을 캡처할 수 없으므로 키가 꺼진 상태로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>컴퓨터에서 재생되는 소리를 녹음할 수 없으므로 키가 꺼진 상태로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1072,6 +1072,18 @@
         <source>Operate successful</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Ten komputer nie udostępnia żadnego z tych czujników, dlatego klawisze pozostają wygaszone.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Nie działa żaden serwer dźwięku: nie można przechwycić muzyki, dlatego klawisze pozostają wygaszone.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Nie można nagrać dźwięku odtwarzanego przez komputer, dlatego klawisze pozostają wygaszone.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

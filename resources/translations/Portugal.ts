@@ -1068,6 +1068,18 @@
         <source>Operate successful</source>
         <translation>Operação concluída com êxito</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Este computador não fornece nenhum destes sensores, por isso as teclas ficam apagadas.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Nenhum servidor de som está em execução: não é possível captar a música, por isso as teclas ficam apagadas.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Não é possível gravar o som reproduzido pelo computador, por isso as teclas ficam apagadas.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1072,6 +1072,18 @@
         <source>Operate successful</source>
         <translation>Выполнено успешно</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Этот компьютер не сообщает данных ни одного из этих датчиков, поэтому клавиши не светятся.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Звуковой сервер не запущен: музыку невозможно захватить, поэтому клавиши не светятся.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Звук, воспроизводимый компьютером, невозможно записать, поэтому клавиши не светятся.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1068,6 +1068,18 @@
         <source>Operate successful</source>
         <translation>Operación realizada correctamente</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Este ordenador no informa de ninguno de estos sensores, así que las teclas se quedan apagadas.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>No hay ningún servidor de sonido en marcha: no se puede capturar la música, así que las teclas se quedan apagadas.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>No se puede grabar el sonido que reproduce el ordenador, así que las teclas se quedan apagadas.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

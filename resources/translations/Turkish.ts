@@ -1064,6 +1064,18 @@
         <source>Operate successful</source>
         <translation>İşlem başarılı</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Bu bilgisayar bu sensörlerin hiçbirini bildirmiyor, bu nedenle tuşlar karanlık kalır.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Çalışan bir ses sunucusu yok: müzik yakalanamıyor, bu nedenle tuşlar karanlık kalır.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Bilgisayarın çaldığı ses kaydedilemiyor, bu nedenle tuşlar karanlık kalır.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1072,6 +1072,18 @@
         <source>Operate successful</source>
         <translation>Виконано успішно</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Цей комп&apos;ютер не повідомляє даних жодного з цих датчиків, тому клавіші не світяться.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Звуковий сервер не запущено: музику неможливо захопити, тому клавіші не світяться.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Звук, який відтворює комп&apos;ютер, неможливо записати, тому клавіші не світяться.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

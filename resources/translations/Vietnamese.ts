@@ -1064,6 +1064,18 @@
         <source>Operate successful</source>
         <translation>Thành công</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>Máy tính này không cung cấp cảm biến nào trong số này, nên các phím vẫn tắt.</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>Không có máy chủ âm thanh nào đang chạy: không thể thu nhạc, nên các phím vẫn tắt.</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>Không thể ghi lại âm thanh mà máy tính đang phát, nên các phím vẫn tắt.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

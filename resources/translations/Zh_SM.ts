@@ -1064,6 +1064,18 @@
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>此电脑不提供这些传感器中的任何一个，因此按键保持熄灭。</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>没有运行声音服务器：无法采集音乐，因此按键保持熄灭。</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>无法录制电脑播放的声音，因此按键保持熄灭。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

@@ -1064,6 +1064,18 @@
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
+    <message>
+        <source>This computer reports none of these sensors, so the keys stay dark.</source>
+        <translation>此電腦不提供這些感測器中的任何一個，因此按鍵保持熄滅。</translation>
+    </message>
+    <message>
+        <source>No sound server is running: the music cannot be captured, so the keys stay dark.</source>
+        <translation>沒有執行中的聲音伺服器：無法擷取音樂，因此按鍵保持熄滅。</translation>
+    </message>
+    <message>
+        <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
+        <translation>無法錄製電腦播放的聲音，因此按鍵保持熄滅。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>

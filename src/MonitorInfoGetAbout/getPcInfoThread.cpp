@@ -217,6 +217,10 @@ void getPcInfoThread::run()
             onStartInitSdkLater();
             if (!m_libraryReady)
                 break; // no source now means none later: nothing to sweep
+            // The start took the CPU load's base reading: the first sweep
+            // comes a turn later, with a load, so that every sweep finds the
+            // same values.
+            continue;
         } else if (resumed) {
             // The CPU load is the busy share between two readings: the first
             // sweep after a pause comes a turn after this base reading.

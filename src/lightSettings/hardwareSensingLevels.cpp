@@ -18,6 +18,48 @@ int sensorValue(int sensingType, const SensorValues &values)
     }
 }
 
+bool hasSensorValue(int sensingType, const SensorValues &values)
+{
+    switch (sensingType) {
+    case CpuTemperature:
+        return values.cpuTemperatureRead;
+    case CpuLoad:
+        return values.cpuLoadRead;
+    case GpuTemperature:
+        return values.gpuTemperatureRead;
+    case GpuLoad:
+        return values.gpuLoadRead;
+    default:
+        return false;
+    }
+}
+
+QVector<int> readableSensorTypes(const SensorValues &values)
+{
+    QVector<int> types;
+    for (int type : {CpuTemperature, CpuLoad, GpuTemperature, GpuLoad}) {
+        if (hasSensorValue(type, values))
+            types.append(type);
+    }
+    return types;
+}
+
+const char *sensorTypeName(int sensingType)
+{
+    switch (sensingType) {
+    case CpuTemperature:
+        return QT_TRANSLATE_NOOP("DLightsConfigPage", "CPU Temperature");
+    case CpuLoad:
+        return QT_TRANSLATE_NOOP("DLightsConfigPage", "CPU Load");
+    case GpuTemperature:
+        return QT_TRANSLATE_NOOP("DLightsConfigPage", "GPU Temperature");
+    case GpuLoad:
+        return QT_TRANSLATE_NOOP("DLightsConfigPage", "GPU Load");
+    default:
+        return "";
+    }
+}
+
 QColor rangeColour(const hardwareSensingInfoData &r, int range)
 {
     switch (range) {

@@ -12,6 +12,7 @@
 #include "drovikSdkXml.h"
 
 #include <QColor>
+#include <QVector>
 
 namespace hardwareSensing {
 
@@ -24,10 +25,23 @@ struct SensorValues
     int cpuLoad = 0;
     int gpuTemperature = 0;
     int gpuLoad = 0;
+    // Which of them the computer gave: a value it did not give is no low
+    // one.
+    bool cpuTemperatureRead = false;
+    bool cpuLoadRead = false;
+    bool gpuTemperatureRead = false;
+    bool gpuLoadRead = false;
 };
 
 // The value the record's sensor type reads; 0 for an unknown type.
 int sensorValue(int sensingType, const SensorValues &values);
+// Whether the computer gave the value of that sensor type.
+bool hasSensorValue(int sensingType, const SensorValues &values);
+// The sensor types the computer gives values of, in list order.
+QVector<int> readableSensorTypes(const SensorValues &values);
+// The sensor list's name of a type, untranslated (context
+// "DLightsConfigPage"); empty for an unknown type.
+const char *sensorTypeName(int sensingType);
 
 struct Level
 {

@@ -172,7 +172,7 @@ colorInfoData newLightRecord(int lightKind, int modeCode, int keyboardBrightness
     record.speed = 3;
     record.color1R = 255;
     record.direction = 0;
-    record.fullColor = 1;
+    record.fullColor = modeCode == kStatic ? 0 : 1;
     if (lightKind != kKeyboardLight)
         return record;
     if (const KeyboardEffect *effect = keyboardEffectByCode(modeCode))
@@ -184,6 +184,14 @@ colorInfoData newLightRecord(int lightKind, int modeCode, int keyboardBrightness
         record.fullColor = 0;
     }
     return record;
+}
+
+colorInfoData effectiveRecord(const colorInfoData &record)
+{
+    colorInfoData effective = record;
+    if (effective.modeCode == kStatic)
+        effective.fullColor = 0;
+    return effective;
 }
 
 EffectControls keyboardEffectControls(int code)

@@ -87,8 +87,15 @@ bool isExpandedEffect(int keyboardCode);
 // and speed 3, colour 1 red, colour 2 black, the effect's own start
 // direction (0 for the side light), full colour on. The keyboard's Snake
 // starts black; the keyboard's hardware sensing starts at the brightest
-// step without full colour.
+// step without full colour; Static (keys and side light) has no full colour.
 colorInfoData newLightRecord(int lightKind, int modeCode, int keyboardBrightnessLevels);
+
+// The record as the keyboard runs it. Static lights every key in colour 1:
+// it offers no full-colour switch and its light-mode report carries full
+// colour 0, so a Static record that says otherwise (an older profile) is
+// read with full colour off. The profile, the preview and the keyboard
+// then all follow colour 1.
+colorInfoData effectiveRecord(const colorInfoData &record);
 
 // The controls an effect uses. `directions` has bit d set for each direction
 // d (0 right ... 7 anticlockwise) the effect offers; 0 hides the direction

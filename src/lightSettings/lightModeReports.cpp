@@ -23,9 +23,7 @@ Report fields(const colorInfoData &r, bool keys)
 
 Report lightMode(const colorInfoData &record, qint64 nowMs)
 {
-    Report report = fields(record, record.lightKind == lightEffects::kKeyboardLight);
-    if (record.modeCode == lightEffects::kStatic)
-        report[16] = 0;
+    Report report = fields(lightEffects::effectiveRecord(record), record.lightKind == lightEffects::kKeyboardLight);
     report[62] = static_cast<unsigned char>((nowMs >> 8) & 0xff);
     report[63] = static_cast<unsigned char>(nowMs & 0xff);
     return report;

@@ -154,6 +154,9 @@ void TestLightSettings::newRecordOfAnEffect_data()
     QTest::newRow("Snake starts dark") << 0 << 5 << colorInfoData{0, 5, 3, 3, 0, 0, 0, 0, 0, 0, 6, 1, 0, 0};
     QTest::newRow("hardware sensing at full brightness")
         << 0 << 102 << colorInfoData{0, 102, 6, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("Static has no full colour") << 0 << 0 << colorInfoData{0, 0, 3, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("side Static has no full colour")
+        << 1 << 0 << colorInfoData{1, 0, 3, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("side Close is not Snake") << 1 << 5 << colorInfoData{1, 5, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
     QTest::newRow("side Wave") << 1 << 2 << colorInfoData{1, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
     QTest::newRow("unknown keyboard code") << 0 << 50 << colorInfoData{0, 50, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};

@@ -544,6 +544,10 @@ private:
     void showFeaturePage(int index);
     void triggerPageClearLiveTravel();
     void triggerPageResetData();
+    // The trigger page's Travel function shows the values the chosen keys
+    // hold (with none chosen, most keys).
+    void showChosenKeysTriggerValues();
+    void triggerPageShowKeyValues(int mode, int press, int release, int rapidPress, int rapidRelease);
     void triggerPageShowDeadZones(int top, int bottom);
     void triggerPageResetCalibrationButtons();
     void onDownloadFinished(const DDevicePageDownloadResult &result);

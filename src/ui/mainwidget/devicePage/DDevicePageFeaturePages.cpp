@@ -61,6 +61,11 @@ void DDevicePage::triggerPageResetData()
     m_triggerPage->resetDeviceTriggerData();
 }
 
+void DDevicePage::triggerPageShowKeyValues(int mode, int press, int release, int rapidPress, int rapidRelease)
+{
+    m_triggerPage->showKeyTriggerValues(mode, press, release, rapidPress, rapidRelease);
+}
+
 void DDevicePage::triggerPageShowDeadZones(int top, int bottom)
 {
     m_triggerPage->setDeadZoneValues(top, bottom);

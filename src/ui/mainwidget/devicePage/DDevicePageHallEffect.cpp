@@ -31,6 +31,7 @@
 #include <QSet>
 
 #include <list>
+#include <tuple>
 
 namespace {
 
@@ -121,6 +122,51 @@ void DDevicePage::onTriggerSettingPage_CurrFunction(int function)
     if (function != kTravelTab)
         ui->widget_MoveTip->hide();
     m_triggerFunctionTab = function;
+    // The Travel function starts over (the page resets it): it shows what
+    // the keys hold, not a value of its own.
+    if (function == kTravelTab)
+        showChosenKeysTriggerValues();
+}
+
+// The setting most of the keys hold (of equally common ones, the one that
+// got there first in the list's order).
+static const keyboardButCustom *prevailingTriggerSetting(const QList<keyboardButCustom *> &keys)
+{
+    const auto setting = [](const keyboardButCustom *key) {
+        return std::make_tuple(key->getTriggerMode(), key->getTriggerTravel(), key->getTriggerReleaseTravel(),
+                               key->getRapidTriggerPress(), key->getRapidTriggerRelease());
+    };
+    QMap<decltype(setting(nullptr)), int> counts;
+    const keyboardButCustom *best = nullptr;
+    int bestCount = 0;
+    for (const keyboardButCustom *key : keys) {
+        if (!key->hasTriggerValues())
+            continue;
+        const int count = ++counts[setting(key)];
+        if (count > bestCount) {
+            best = key;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+void DDevicePage::showChosenKeysTriggerValues()
+{
+    if (m_currentFeaturePage != kTriggerPage || m_triggerFunctionTab != kTravelTab)
+        return;
+    // The values the keyboard holds for the keys a change would go to; with
+    // no key chosen, those of the whole board.
+    QList<keyboardButCustom *> keys = selectedKeys();
+    if (keys.isEmpty()) {
+        for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+            if (key && key->getKeyCode() != 0)
+                keys.append(key);
+        }
+    }
+    if (const keyboardButCustom *shown = prevailingTriggerSetting(keys))
+        triggerPageShowKeyValues(shown->getTriggerMode(), shown->getTriggerTravel(), shown->getTriggerReleaseTravel(),
+                                 shown->getRapidTriggerPress(), shown->getRapidTriggerRelease());
 }
 
 void DDevicePage::sendLiveTravelMask()
@@ -132,7 +178,6 @@ void DDevicePage::sendLiveTravelMask()
 
 void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int column)
 {
-    Q_UNUSED(change)
     const bool triggerPage = m_currentFeaturePage == kTriggerPage;
     if (triggerPage && m_triggerFunctionTab == kDeadZoneTab) {
         // The dead-zone tab shows the clicked key's dead zones, nothing more.
@@ -153,8 +198,12 @@ void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int
     }
     if (triggerPage && m_liveTracking)
         sendLiveTravelMask();
-    if (clicked == 1)
+    // A key clicked into the choice shows what the keyboard says it holds;
+    // any other change shows the values of the keys chosen now.
+    if (clicked == 1 && change > 0)
         DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum(1, row, column);
+    else
+        showChosenKeysTriggerValues();
 }
 
 void DDevicePage::onIntensityTrackingListenStatus(bool on)
@@ -229,6 +278,7 @@ void DDevicePage::AxisTriggerDataUpdate()
                                     r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
                                     r.rapidTriggerRelease, true);
     }
+    showChosenKeysTriggerValues();
 }
 
 // ---- whole-board settings ----------------------------------------------------------------------------

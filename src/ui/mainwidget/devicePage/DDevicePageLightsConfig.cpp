@@ -7,6 +7,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include <QLayout>
 
@@ -27,6 +28,9 @@ void DDevicePage::createLightsConfigPage()
             &DDevicePage::onEveryPageBackTip);
     connect(m_lightsPage, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
             &DDevicePage::sigLightHardwareSensingColorChang_Back);
+    // Music rhythm that hears nothing says why on the page.
+    connect(m_lightEngine, &lightDealMain::sigMusicCaptureStateChanged, m_lightsPage,
+            &DLightsConfigPage::setMusicCaptureState);
 }
 
 void DDevicePage::lightsPageTakeProfile()

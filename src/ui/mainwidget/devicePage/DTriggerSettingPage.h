@@ -48,6 +48,11 @@ public:
     void resetCalibrationButtons();
     // Shows a key's dead zones without sending them.
     void setDeadZoneValues(int top, int bottom);
+    // Shows the trigger values keys hold (mode, press and release points,
+    // rapid-trigger press and release) on the Travel function without
+    // sending them; ignored while another function is shown.
+    void showKeyTriggerValues(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
+                              int quickTriggerReleaseNum);
     void retranslateText();
     void updateThemeStyle();
 

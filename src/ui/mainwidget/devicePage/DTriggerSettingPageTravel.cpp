@@ -219,6 +219,12 @@ void DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo(int type,
                                                                        int QuickTriggerPressNum,
                                                                        int QuickTriggerReleaseNum)
 {
+    showKeyTriggerValues(type, pressNum, releaseNum, QuickTriggerPressNum, QuickTriggerReleaseNum);
+}
+
+void DTriggerSettingPage::showKeyTriggerValues(int type, int pressNum, int releaseNum, int QuickTriggerPressNum,
+                                               int QuickTriggerReleaseNum)
+{
     if (m_currFunctionIndex != 0)
         return; // another function is shown
     m_isOperateEnabled = false;

@@ -120,9 +120,10 @@ void DSoundCardAudioCapture::requestServerInfo()
         pa_operation_unref(op);
 }
 
-int DSoundCardAudioCapture::fail(const QString &reason)
+int DSoundCardAudioCapture::fail(const QString &reason, Failure kind)
 {
     m_lastError = reason;
+    m_lastFailure = kind;
     release();
     return -1;
 }
@@ -133,6 +134,7 @@ int DSoundCardAudioCapture::startCapture()
         return 0;
     release();
     m_failed = false;
+    m_lastFailure = Failure::None;
     {
         QMutexLocker lock(&m_mutex);
         m_defaultSink.clear();
@@ -147,7 +149,9 @@ int DSoundCardAudioCapture::startCapture()
         return fail(QStringLiteral("cannot create a PulseAudio context"));
     pa_context_set_state_callback(m_context, &DSoundCardAudioCapture::contextStateChanged, this);
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return fail(QStringLiteral("no sound server (%1)").arg(QString::fromUtf8(pa_strerror(pa_context_errno(m_context)))));
+        return fail(
+            QStringLiteral("no sound server (%1)").arg(QString::fromUtf8(pa_strerror(pa_context_errno(m_context)))),
+            Failure::NoServer);
     if (pa_threaded_mainloop_start(m_mainloop) < 0)
         return fail(QStringLiteral("cannot start the PulseAudio main loop"));
 
@@ -160,7 +164,7 @@ int DSoundCardAudioCapture::startCapture()
     if (pa_context_get_state(m_context) != PA_CONTEXT_READY) {
         const QString why = QString::fromUtf8(pa_strerror(pa_context_errno(m_context)));
         pa_threaded_mainloop_unlock(m_mainloop);
-        return fail(QStringLiteral("no sound server (%1)").arg(why));
+        return fail(QStringLiteral("no sound server (%1)").arg(why), Failure::NoServer);
     }
 
     // The default sink, and word of every change of it.

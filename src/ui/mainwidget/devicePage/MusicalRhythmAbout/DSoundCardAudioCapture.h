@@ -39,6 +39,9 @@ public:
     // The source the stream records from.
     QString sourceName() const;
     QString lastError() const { return m_lastError; }
+    // What kept the last start from capturing.
+    enum class Failure { None, NoServer, CannotRecord };
+    Failure lastFailure() const { return m_lastFailure; }
 
     // How long a start waits for the server at most.
     static constexpr int kStartTimeoutMs = 3000;
@@ -52,7 +55,7 @@ private:
     static void streamReadable(pa_stream *stream, size_t bytes, void *self);
     static void subscriptionEvent(pa_context *context, int type, unsigned index, void *self);
     void requestServerInfo();
-    int fail(const QString &reason);
+    int fail(const QString &reason, Failure kind = Failure::CannotRecord);
     void release();
 
     pa_threaded_mainloop *m_mainloop = nullptr;
@@ -64,4 +67,5 @@ private:
     QString m_defaultSink; // guarded by m_mutex
     QString m_source;      // guarded by m_mutex
     QString m_lastError;
+    Failure m_lastFailure = Failure::None;
 };

@@ -20,6 +20,8 @@
 #include "ui/widgets/sliderCustomWidget.h"
 #include "ui/widgets/themeColor.h"
 
+#include "drovikSdkLight.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -75,6 +77,19 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     for (QLineEdit *channel : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
         channel->setValidator(new QIntValidator(0, 255, channel));
     fillSensorTypes();
+    // Under the expanded effects: why the keys of a computed effect stay
+    // dark.
+    m_effectNotice = new QLabel(ui->frame_A);
+    m_effectNotice->setObjectName(QStringLiteral("label_EffectNotice"));
+    m_effectNotice->setWordWrap(true);
+    m_effectNotice->setFixedWidth(ui->toolButton_MusicalRhythm->minimumWidth());
+    // Its height follows its text (updateEffectNotice), so the column's
+    // layout need not ask it for a height for its width.
+    QSizePolicy fixed(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_effectNotice->setSizePolicy(fixed);
+    m_effectNotice->hide();
+    styleEffectNotice(DDataManager::instance()->getThemeColorInfo());
+    ui->verticalLayout_9->addWidget(m_effectNotice);
 
     m_colorWheel = new SVColorArea(ui->frame_Color);
     ui->horizontalLayout_22->addWidget(m_colorWheel);
@@ -354,12 +369,21 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
         ui->stackedWidget_LightSetingAbout->setCurrentWidget(ui->page_HardwareSensingColor);
         loadHardwareSensingConfig();
     }
+    updateEffectNotice();
+    // The keys show what the chosen sensor reads now, dark when it reads
+    // nothing; the profile and the keyboard's own record keep the stored
+    // colour.
+    int sensedLevel = 0;
+    const colorInfoData shownOnKeys =
+        m_keyboardModeCode == kHardwareSensing ? withSensedColour(m_colorInfo, &sensedLevel) : m_colorInfo;
 
     if (m_keyboardModeCode == kCustom && m_currentCustomLightItem)
         emit sigCustomLightItemHaveChanged(m_currentCustomLightItem->getUsingFlagIndex(),
                                            m_currentCustomLightItem->getCustomLightIndex(),
                                            m_currentCustomLightItem->getCustomLightName());
-    emit sigSelectCurrentLightTypeIndex_KB(m_keyboardModeCode, m_colorInfo);
+    emit sigSelectCurrentLightTypeIndex_KB(m_keyboardModeCode, shownOnKeys);
+    if (sensedLevel > 0)
+        CDrovikHid_HardwareSensingStatus(sensedLevel);
     if (m_colorInfo.lightKind == kKeyboardLight)
         sendLightModeReport(m_colorInfo);
     qDebug() << "Operate changed Over [LightsConfig]";
@@ -385,7 +409,11 @@ void DLightsConfigPage::loadLightConfig(int kind)
     const QByteArray profile = profileText();
     colorInfoData stored{};
     if (CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), kind, code, &stored)) {
-        m_colorInfo = stored;
+        // The profile keeps what the keyboard is sent (Static without full
+        // colour), so that both say what the picture shows.
+        m_colorInfo = effectiveRecord(stored);
+        if (m_colorInfo.fullColor != stored.fullColor)
+            storeRecord();
     } else {
         m_colorInfo = newLightRecord(kind, code, m_keyboardModeSupport.brightnessLevelCount);
         if (!m_profileXmlPath.isEmpty()
@@ -703,6 +731,7 @@ void DLightsConfigPage::switchLightKind(bool toKeyboard)
         ui->stackedWidget_LightSetingAbout->setCurrentWidget(ui->page_ColorSetting);
         // A running screen-colour effect keeps following its area.
         ui->frame_LightsExpand->hide();
+        updateEffectNotice();
         return;
     }
     m_speedSlider->setPositionNum(m_keyboardModeSupport.speedLevelCount);
@@ -728,6 +757,7 @@ void DLightsConfigPage::switchLightKind(bool toKeyboard)
         // The ranges shown and used are the profile's.
         loadHardwareSensingConfig();
     }
+    updateEffectNotice();
 }
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
@@ -769,6 +799,7 @@ void DLightsConfigPage::updateLanguageTexts()
     ui->retranslateUi(this);
     setConstructorTexts();
     fillSensorTypes();
+    updateEffectNotice();
     // The form's texts put its own numbers into the edits: the page's
     // values are shown again.
     ui->lineEdit_R->setText(QString::number(m_currentRed));

@@ -37,6 +37,7 @@ class DCustomLightListItem;
 class DPluginWidget;
 class MainHidInterFace;
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class SVColorArea;
@@ -78,6 +79,9 @@ public:
     void applyDeviceLightConfigChange(int hidType, int ledType);
     void applyDeviceCustomLightChange(int hidType, int ledType, int usingCustomIndex);
     void sendSideLightConfig(colorInfoData record);
+    // Why music rhythm hears nothing (lightDealMain::MusicCapture); the page
+    // says so while it shows the effect.
+    void setMusicCaptureState(int state);
 
     // ---- state, for the device page and the tests ----
     int keyboardModeCode() const { return m_keyboardModeCode; }
@@ -211,6 +215,15 @@ private:
     void showSensingColours();
     void setSensingButtonSheet(QWidget *button, const QColor &colour);
     void fillSensorTypes();
+    // The sensor list follows the sensors the computer has.
+    void followOfferedSensors();
+    // The line under the expanded effects that says why the keys stay dark.
+    void updateEffectNotice();
+    void styleEffectNotice(const themeColorInfo &theme);
+    // The record with colour 1 of the range the chosen sensor's value lies
+    // in (*level 1 to 6), black when there is no value (*level 0), or
+    // unchanged when the value lies in no range (*level 0).
+    colorInfoData withSensedColour(const colorInfoData &record, int *level) const;
 
     Ui::DLightsConfigPage *ui;
     std::shared_ptr<tavrin::Clock> m_clock;
@@ -268,4 +281,6 @@ private:
     // the record holds the open profile's settings
     bool m_sensingLoaded = false;
     int m_sensingBackground[3] = {0, 0, 0};
+    int m_musicCaptureState = 0;
+    QLabel *m_effectNotice = nullptr;
 };

@@ -164,6 +164,15 @@ void DLightsConfigPage::on_pushButton_HighColor_clicked()
 
 // ---- theme ------------------------------------------------------------------------------------
 
+void DLightsConfigPage::styleEffectNotice(const themeColorInfo &theme)
+{
+    m_effectNotice->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    QFont font = m_effectNotice->font();
+    font.setFamily(theme.TextFont);
+    font.setPointSize(9);
+    m_effectNotice->setFont(font);
+}
+
 void DLightsConfigPage::updateThemeStyle()
 {
     QFont font = DDataManager::instance()->getAppFont(1);
@@ -194,6 +203,7 @@ void DLightsConfigPage::updateThemeStyle()
         QStringLiteral("QLabel#label_LightMode{color: rgb(%1); border: 3px solid rgb(%2); border-radius:8px;}")
             .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
     ui->label_LightMode->setFont(big);
+    styleEffectNotice(theme);
     initColorSwatches();
     // The colour buttons keep their colours and take the theme's borders.
     setColourButtonSheet(ui->pushButton_TopColor, m_pendingTopColor[0], m_pendingTopColor[1], m_pendingTopColor[2]);

@@ -11,6 +11,7 @@
 #include "lightSettings/hardwareSensingLevels.h"
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "drovikSdkLight.h"
 
@@ -135,22 +136,127 @@ void DLightsConfigPage::onTheEndMouseRelease()
 
 // ---- hardware sensing ---------------------------------------------------------------------------
 
+// The values the computer gave, with which of them it gave.
+static hardwareSensing::SensorValues currentSensorValues()
+{
+    DDataManager *data = DDataManager::instance();
+    const pcSensorInfo sensors = data->getPcSensorInfo();
+    const pcSensorFound found = data->getPcSensorFound();
+    hardwareSensing::SensorValues values{sensors.cpuTemperature, sensors.cpuUsage, sensors.gpuTemperature,
+                                         sensors.gpuUsage};
+    values.cpuTemperatureRead = found.cpuTemperature;
+    values.cpuLoadRead = found.cpuUsage;
+    values.gpuTemperatureRead = found.gpuTemperature;
+    values.gpuLoadRead = found.gpuUsage;
+    return values;
+}
+
+// The sensors the page offers: those the computer gives values of (every
+// one until the first reading).
+static QVector<int> offeredSensorTypes()
+{
+    switch (DDataManager::instance()->getPcSensorState()) {
+    case DDataManager::PcSensorState::Unknown:
+        return {hardwareSensing::CpuTemperature, hardwareSensing::CpuLoad, hardwareSensing::GpuTemperature,
+                hardwareSensing::GpuLoad};
+    case DDataManager::PcSensorState::Missing:
+        return {};
+    case DDataManager::PcSensorState::Read:
+        break;
+    }
+    return hardwareSensing::readableSensorTypes(currentSensorValues());
+}
+
 void DLightsConfigPage::fillSensorTypes()
 {
     QComboBox *types = ui->comboBox_HardwareSensingType;
     const QSignalBlocker blocker(types);
     types->clear();
-    types->addItems({tr("CPU Temperature"), tr("CPU Load"), tr("GPU Temperature"), tr("GPU Load")});
-    const int index = m_sensingRecord->sensingType - 1;
-    types->setCurrentIndex(index >= 0 && index < types->count() ? index : 0);
+    for (int type : offeredSensorTypes())
+        types->addItem(tr(hardwareSensing::sensorTypeName(type)), type);
+    types->setCurrentIndex(types->findData(m_sensingRecord->sensingType));
+    types->setEnabled(types->count() > 0);
+}
+
+void DLightsConfigPage::followOfferedSensors()
+{
+    QVector<int> shown;
+    for (int i = 0; i < ui->comboBox_HardwareSensingType->count(); ++i)
+        shown.append(ui->comboBox_HardwareSensingType->itemData(i).toInt());
+    const QVector<int> offered = offeredSensorTypes();
+    if (shown != offered)
+        fillSensorTypes();
+    // A sensor this computer does not have gives way to the first one it
+    // has, which the profile keeps from now on.
+    if (!offered.isEmpty() && !offered.contains(m_sensingRecord->sensingType)) {
+        qDebug() << "Hardware sensing: this computer has no sensor" << m_sensingRecord->sensingType << "; using"
+                 << offered.first();
+        m_sensingRecord->sensingType = offered.first();
+        fillSensorTypes();
+        if (m_sensingLoaded)
+            saveHardwareSensingConfig();
+    }
+    updateEffectNotice();
 }
 
 void DLightsConfigPage::on_comboBox_HardwareSensingType_currentIndexChanged(int index)
 {
     if (!m_sensingRecord || index < 0)
         return;
-    m_sensingRecord->sensingType = index + 1;
+    m_sensingRecord->sensingType = ui->comboBox_HardwareSensingType->itemData(index).toInt();
     saveHardwareSensingConfig();
+}
+
+void DLightsConfigPage::setMusicCaptureState(int state)
+{
+    m_musicCaptureState = state;
+    updateEffectNotice();
+}
+
+void DLightsConfigPage::updateEffectNotice()
+{
+    QString notice;
+    if (m_isKeyboardShown && m_keyboardModeCode == kHardwareSensing) {
+        const bool known = DDataManager::instance()->getPcSensorState() != DDataManager::PcSensorState::Unknown;
+        if (known && !hardwareSensing::hasSensorValue(m_sensingRecord->sensingType, currentSensorValues()))
+            notice = tr("This computer reports none of these sensors, so the keys stay dark.");
+    } else if (m_isKeyboardShown && m_keyboardModeCode == kMusicRhythm) {
+        if (m_musicCaptureState == lightDealMain::MusicCaptureNoSoundServer)
+            notice = tr("No sound server is running: the music cannot be captured, so the keys stay dark.");
+        else if (m_musicCaptureState == lightDealMain::MusicCaptureFailed)
+            notice = tr("The sound the computer plays cannot be recorded, so the keys stay dark.");
+    }
+    m_effectNotice->setText(notice);
+    // The lines the text wraps to keep their room in the column.
+    m_effectNotice->setFixedHeight(
+        m_effectNotice->fontMetrics()
+            .boundingRect(QRect(0, 0, m_effectNotice->width(), 1000), Qt::TextWordWrap, notice)
+            .height());
+    m_effectNotice->setVisible(!notice.isEmpty());
+}
+
+colorInfoData DLightsConfigPage::withSensedColour(const colorInfoData &record, int *level) const
+{
+    colorInfoData sensed = record;
+    *level = 0;
+    const hardwareSensing::SensorValues values = currentSensorValues();
+    const int type = m_sensingRecord->sensingType;
+    if (DDataManager::instance()->getPcSensorState() != DDataManager::PcSensorState::Read
+        || !hardwareSensing::hasSensorValue(type, values)) {
+        // Nothing was read: the keys stay dark rather than show a low
+        // value.
+        sensed.color1R = sensed.color1G = sensed.color1B = 0;
+        return sensed;
+    }
+    const hardwareSensing::Level found =
+        hardwareSensing::levelFor(*m_sensingRecord, hardwareSensing::sensorValue(type, values));
+    if (found.level == 0)
+        return sensed; // in no range: the keys keep their colour
+    sensed.color1R = found.colour.red();
+    sensed.color1G = found.colour.green();
+    sensed.color1B = found.colour.blue();
+    *level = found.level;
+    return sensed;
 }
 
 void DLightsConfigPage::setSensingButtonSheet(QWidget *button, const QColor &colour)
@@ -191,14 +297,10 @@ void DLightsConfigPage::loadHardwareSensingConfig()
     }
     *m_sensingRecord = stored;
     m_sensingLoaded = true;
-    {
-        const QSignalBlocker blocker(ui->comboBox_HardwareSensingType);
-        const int index = stored.sensingType - 1;
-        if (index >= 0 && index < ui->comboBox_HardwareSensingType->count())
-            ui->comboBox_HardwareSensingType->setCurrentIndex(index);
-    }
+    fillSensorTypes();
     showSensingRanges();
     showSensingColours();
+    followOfferedSensors();
 }
 
 void DLightsConfigPage::saveHardwareSensingConfig()
@@ -274,13 +376,7 @@ void DLightsConfigPage::onGetPcHardwareSensingInfoOk()
         loadHardwareSensingConfig();
     if (!m_sensingLoaded)
         return;
-    const pcSensorInfo sensors = DDataManager::instance()->getPcSensorInfo();
-    const hardwareSensing::SensorValues values{sensors.cpuTemperature, sensors.cpuUsage, sensors.gpuTemperature,
-                                               sensors.gpuUsage};
-    const hardwareSensing::Level level =
-        hardwareSensing::levelFor(*m_sensingRecord, hardwareSensing::sensorValue(m_sensingRecord->sensingType, values));
-    if (level.level == 0)
-        return; // in no range: the keys keep their colour
+    followOfferedSensors();
     // The keyboard's record of the effect, also while the side light is
     // shown.
     const bool shown = m_colorInfo.lightKind == kKeyboardLight && m_colorInfo.modeCode == kHardwareSensing;
@@ -289,13 +385,16 @@ void DLightsConfigPage::onGetPcHardwareSensingInfoOk()
         && !CDrovikXML_SelectProfileColorDataInfo(profileFile().constData(), profileText().constData(), kKeyboardLight,
                                                   kHardwareSensing, &keyboard))
         return;
-    keyboard.color1R = level.colour.red();
-    keyboard.color1G = level.colour.green();
-    keyboard.color1B = level.colour.blue();
+    int level = 0;
+    const colorInfoData sensed = withSensedColour(keyboard, &level);
+    if (level == 0 && sensed.color1R == keyboard.color1R && sensed.color1G == keyboard.color1G
+        && sensed.color1B == keyboard.color1B)
+        return; // nothing new for the keys
     if (shown)
-        m_colorInfo = keyboard;
-    emit sigLightConfigHaveChanged(0, keyboard);
-    CDrovikHid_HardwareSensingStatus(level.level);
+        m_colorInfo = sensed;
+    emit sigLightConfigHaveChanged(0, sensed);
+    if (level > 0)
+        CDrovikHid_HardwareSensingStatus(level);
 }
 
 void DLightsConfigPage::onHardwareSensingColorChanged(int typeIndex)

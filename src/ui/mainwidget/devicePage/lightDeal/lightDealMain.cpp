@@ -2,12 +2,13 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightScreenSampling.h"
 #include "ui/mainwidget/devicePage/lightDeal/musicRhythm.h"
-#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include "drovikSdkXml.h"
 
@@ -225,7 +226,7 @@ void lightDealMain::loadProfileLightConfig()
                                                                              profile.constData(), kind);
             colorInfoData info{};
             if (CDrovikXML_SelectProfileColorDataInfo(m_xmlPath.constData(), profile.constData(), kind, mode, &info)) {
-                (kind == 0 ? m_keyColorInfo : m_sideColorInfo) = info;
+                (kind == 0 ? m_keyColorInfo : m_sideColorInfo) = lightEffects::effectiveRecord(info);
                 applyColorInfo(kind);
             }
         }
@@ -243,35 +244,37 @@ void lightDealMain::loadProfileLightConfig()
     }
 }
 
+// The records are taken as the keyboard runs them, so the preview paints
+// what the keyboard shows.
 void lightDealMain::setKeyboardColorInfo(const colorInfoData &info)
 {
-    m_keyColorInfo = info;
+    m_keyColorInfo = lightEffects::effectiveRecord(info);
     applyColorInfo(0);
     pushKeyboardColorInfoToSdk();
 }
 
 void lightDealMain::setKeyboardColorInfoHaveChanged(const colorInfoData &info)
 {
-    m_keyColorInfo = info;
-    if (info.modeCode != 102)
+    m_keyColorInfo = lightEffects::effectiveRecord(info);
+    if (info.modeCode != kHardwareSensingEffect)
         clearKeyLightColors();
     applyColorInfo(0);
-    CDrovikHid_SetKeyboardColorInfoDataStuHaveChanged(info);
+    CDrovikHid_SetKeyboardColorInfoDataStuHaveChanged(m_keyColorInfo);
 }
 
 void lightDealMain::setSideColorInfo(const colorInfoData &info)
 {
-    m_sideColorInfo = info;
+    m_sideColorInfo = lightEffects::effectiveRecord(info);
     applyColorInfo(1);
     pushSideColorInfoToSdk();
 }
 
 void lightDealMain::setSideColorInfoHaveChanged(const colorInfoData &info)
 {
-    m_sideColorInfo = info;
+    m_sideColorInfo = lightEffects::effectiveRecord(info);
     clearSideLightColors();
     applyColorInfo(1);
-    CDrovikHid_SetSideColorInfoDataStuHaveChanged(info);
+    CDrovikHid_SetSideColorInfoDataStuHaveChanged(m_sideColorInfo);
 }
 
 void lightDealMain::setInteractLightsPointXY(int row, int column)

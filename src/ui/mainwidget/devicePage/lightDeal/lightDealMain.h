@@ -135,9 +135,18 @@ public:
     QMap<int, int> speedRespondLevels() const { return m_speedRespondLevels; }
     int usbSideLedCount() const;
     DSoundCardAudioCapture *audioCapture() const { return m_audioCapture; }
+    // Why music rhythm hears nothing: it captures (or is off), no sound
+    // server runs, or the server's output cannot be recorded.
+    enum MusicCapture { MusicCaptureFine = 0, MusicCaptureNoSoundServer = 1, MusicCaptureFailed = 2 };
+    int musicCaptureState() const { return m_musicCaptureState; }
     // The screen-colour grid (columns x rows) of the open model.
     int screenGridRows() const { return m_screenGridRows; }
     int screenGridColumns() const { return m_screenGridColumns; }
+
+signals:
+    // The music capture's state changed (a MusicCapture value); the page
+    // says on screen why the keys stay dark.
+    void sigMusicCaptureStateChanged(int state);
 
 public slots:
     void onSendLightSynchronize0x17Cmd();
@@ -156,6 +165,7 @@ protected:
 
 private:
     void applyColorInfo(int kind);
+    void setMusicCaptureState(int state);
     // Follows the keyboard picture the key buttons sit on.
     void watchPicture();
     bool hasPicture() const;
@@ -246,6 +256,7 @@ private:
     bool m_isMusicRhythmOn = false;
     QString m_lastSinkName;
     QString m_lastCaptureError;
+    int m_musicCaptureState = MusicCaptureFine;
     int m_batchCounter = 0;
     int m_analysedBatches = 0;
 

@@ -97,6 +97,7 @@ void lightDealMain::restartCapture()
         if (!m_lastCaptureError.isEmpty())
             qDebug().noquote() << "Music rhythm: capturing from" << m_audioCapture->sourceName();
         m_lastCaptureError.clear();
+        setMusicCaptureState(MusicCaptureFine);
         return;
     }
     // Said once for each new reason; the watch tries again every second.
@@ -104,6 +105,17 @@ void lightDealMain::restartCapture()
         m_lastCaptureError = m_audioCapture->lastError();
         qDebug().noquote() << "Music rhythm: cannot capture the sound output:" << m_lastCaptureError;
     }
+    setMusicCaptureState(m_audioCapture->lastFailure() == DSoundCardAudioCapture::Failure::NoServer
+                             ? MusicCaptureNoSoundServer
+                             : MusicCaptureFailed);
+}
+
+void lightDealMain::setMusicCaptureState(int state)
+{
+    if (state == m_musicCaptureState)
+        return;
+    m_musicCaptureState = state;
+    emit sigMusicCaptureStateChanged(state);
 }
 
 void lightDealMain::setMusicRhythmEnabled(bool on)
@@ -120,6 +132,7 @@ void lightDealMain::setMusicRhythmEnabled(bool on)
     } else {
         // The watch stops with the effect, also after a failed start.
         m_audioDeviceTimer->stop();
+        setMusicCaptureState(MusicCaptureFine);
         if (!m_audioCapture->isCapturing())
             return;
         m_audioCapture->stopCapture();

@@ -290,6 +290,7 @@ void keyboardButCustom::setTriggerShowInfo(int mode, int unit, int decimals, int
                                            int rtSensitivity, int rtPressSensitivity,
                                            int rtReleaseSensitivity, bool repaint)
 {
+    m_hasTriggerValues = true;
     m_triggerMode = mode;
     m_triggerUnit = unit;
     m_triggerDecimals = decimals;

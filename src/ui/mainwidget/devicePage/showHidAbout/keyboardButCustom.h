@@ -83,6 +83,14 @@ public:
                             bool repaint);
     void setTriggerShowColor(QColor travelText, QColor press, QColor release, QColor pressAndRelease,
                              QColor strip, const QString &fontFamily);
+    // The trigger values the key shows (those the keyboard was last sent or
+    // reported); false before it was given any.
+    bool hasTriggerValues() const { return m_hasTriggerValues; }
+    int getTriggerMode() const { return m_triggerMode; }
+    int getTriggerTravel() const { return m_travel; }
+    int getTriggerReleaseTravel() const { return m_releaseTravel; }
+    int getRapidTriggerPress() const { return m_rtPressSensitivity; }
+    int getRapidTriggerRelease() const { return m_rtReleaseSensitivity; }
     void repaintKey();
 
     // The texts of the trigger overlay: a value v shows as v x unit / 100.
@@ -175,6 +183,7 @@ private:
     QColor m_pressAndReleaseColor = QColor(255, 0, 0);
     QColor m_stripColor = QColor(65, 65, 65);
     QString m_fontFamily = QStringLiteral("Microsoft YaHei");
+    bool m_hasTriggerValues = false;
     int m_triggerMode = 0;
     int m_triggerUnit = 0;
     int m_triggerDecimals = 1;

@@ -39,6 +39,16 @@ void mouse(QWidget *widget, QEvent::Type type, const QPoint &at)
     QApplication::sendEvent(widget, &event);
 }
 
+// A reading in which the computer gave all four values the effect offers
+// (CPU temperature, CPU load, GPU temperature and GPU load).
+void readSensors(float cpuTemperature, float cpuLoad, float gpuTemperature, float gpuLoad)
+{
+    const float values[13] = {cpuTemperature, cpuLoad, 3000.0f, 0, 0, gpuTemperature, gpuLoad, 0, 0, 0, 0, 0, 0};
+    bool found[13] = {};
+    found[0] = found[1] = found[2] = found[5] = found[6] = true;
+    DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values, found);
+}
+
 } // namespace
 
 class TestLightsConfigPage : public QObject
@@ -48,8 +58,11 @@ class TestLightsConfigPage : public QObject
 private slots:
     void initTestCase()
     {
-        // No sensor values but the test's own.
+        // No sensor values but the test's own: the reader has said it found
+        // none before a test gives its values.
         pagetest::dataManager()->setSensorRoot(m_noSensors.path());
+        QTRY_COMPARE_WITH_TIMEOUT(int(pagetest::dataManager()->getPcSensorState()),
+                                  int(DDataManager::PcSensorState::Missing), TavrinTest::scaledMs(20000));
         qRegisterMetaType<colorInfoData>("colorInfoData");
     }
     void init() { drovik::sim::removeAllKeyboards(); }
@@ -481,6 +494,7 @@ void TestLightsConfigPage::namesArePlainTextAndRenameChecksTheStore()
 
 void TestLightsConfigPage::sensingRangesAreCheckedAndKeptOverALanguageChange()
 {
+    readSensors(50.0f, 20.0f, 60.0f, 10.0f);
     Rig rig(false);
     const hardwareSensingInfoData mine{2, 10, 40, 0, 255, 0, 41, 70, 255, 128, 0, 71, 90, 255, 0, 0};
     QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(local(rig.file).constData(), "1", mine));
@@ -532,10 +546,7 @@ void TestLightsConfigPage::sensorValueColoursTheKeys()
     QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(local(rig.file).constData(), "1", mine));
     click(rig.child<QWidget>("toolButton_ExpandHardwareSensing"));
     QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
-    auto sweep = [&](float cpuLoad) {
-        const float values[13] = {50.0f, cpuLoad, 3000.0f, 0, 0, 60.0f, 10.0f, 0, 0, 0, 0, 0, 0};
-        DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values);
-    };
+    auto sweep = [&](float cpuLoad) { readSensors(50.0f, cpuLoad, 60.0f, 10.0f); };
     sweep(80.0f);
     QCOMPARE(changed.count(), 1);
     const colorInfoData high = changed.at(0).at(1).value<colorInfoData>();
@@ -559,6 +570,7 @@ void TestLightsConfigPage::sensorValueColoursTheKeys()
 
 void TestLightsConfigPage::sensingBackFromTheSideLightUsesTheProfilesRanges()
 {
+    readSensors(50.0f, 5.0f, 60.0f, 10.0f);
     Rig rig;
     // The profile's keyboard light is hardware sensing on CPU load, 10 to
     // 40 blue; the page has not shown it yet.
@@ -576,8 +588,7 @@ void TestLightsConfigPage::sensingBackFromTheSideLightUsesTheProfilesRanges()
     QCOMPARE(rig.child<QLineEdit>("lineEdit_NormalRangeStart")->text(), QStringLiteral("10"));
     QCOMPARE(rig.child<QComboBox>("comboBox_HardwareSensingType")->currentIndex(), 1);
     QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
-    const float values[13] = {0, 20.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values);
+    readSensors(50.0f, 20.0f, 60.0f, 10.0f);
     QCOMPARE(changed.count(), 1);
     const colorInfoData keys = changed.at(0).at(1).value<colorInfoData>();
     QCOMPARE(QColor(keys.color1R, keys.color1G, keys.color1B), QColor(0, 0, 255));

@@ -1,8 +1,12 @@
 // The lighting page in the device page of an open simulated keyboard: the
 // Light tab shows it, a chosen effect reaches the keyboard as the page
-// built it, and two keys painted in a custom scheme are stored and land in
-// the keyboard's custom slot with the scheme's colours.
+// built it, hardware sensing and music rhythm light the keys only from what
+// the computer reads or hears and say on the page why the keys stay dark,
+// the keyboard picture, the profile and the keyboard agree on the Static
+// colour, and two keys painted in a custom scheme are stored and land in the
+// keyboard's custom slot with the scheme's colours.
 
+#include "../../../../DDataManager/DataManagerTestUtil.h"
 #include "../page/DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
@@ -10,6 +14,9 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 
 using namespace pagetest;
 
@@ -38,18 +45,135 @@ QByteArray colourAt(const QByteArray &grid, const keyboardButCustom *key)
     return grid.mid((key->getGridRow() * 22 + key->getGridColumn()) * 3, 3);
 }
 
+// The colour a key is drawn in on the keyboard picture: the mean of the
+// middle of its cap in a picture of the page.
+QColor drawnColour(const QImage &shot, const QWidget *page, const keyboardButCustom *key)
+{
+    const QRect cap(key->mapTo(page, QPoint(0, 0)), key->size());
+    const QRect middle = cap.adjusted(cap.width() / 4, cap.height() / 4, -cap.width() / 4, -cap.height() / 4);
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+// The channel that stands out in a colour ('r', 'g' or 'b'), or '-'.
+char strongest(const QColor &c)
+{
+    constexpr int kMargin = 40;
+    if (c.red() > c.green() + kMargin && c.red() > c.blue() + kMargin)
+        return 'r';
+    if (c.green() > c.red() + kMargin && c.green() > c.blue() + kMargin)
+        return 'g';
+    if (c.blue() > c.red() + kMargin && c.blue() > c.green() + kMargin)
+        return 'b';
+    return '-';
+}
+
+// The keys of the picture drawn in another colour than `channel` stands
+// for, by their labels.
+QStringList keysNotDrawnIn(QWidget *page, char channel)
+{
+    const QImage shot = page->grab().toImage();
+    QStringList others;
+    int keys = 0;
+    for (keyboardButCustom *key : pagetest::dataManager()->getKeyInfoList()) {
+        if (!key || key->getKeyCode() == 0 || !key->isVisible())
+            continue;
+        ++keys;
+        if (strongest(drawnColour(shot, page, key)) != channel)
+            others << key->getKeyCharacter();
+    }
+    return keys > 60 ? others : QStringList{QStringLiteral("<no keys shown>")};
+}
+
+// The keys whose colour in the last frame the keyboard was streamed is
+// another than `channel` stands for.
+QStringList keysNotStreamedIn(const sim::SimulatedKeyboard &kb, char channel)
+{
+    const QByteArray frame = kb.state().keyFrameColors;
+    QStringList others;
+    for (keyboardButCustom *key : pagetest::dataManager()->getKeyInfoList()) {
+        if (!key || key->getKeyCode() == 0 || !key->isVisible())
+            continue;
+        const QByteArray c = colourAt(frame, key);
+        if (strongest(QColor(quint8(c.at(0)), quint8(c.at(1)), quint8(c.at(2)))) != channel)
+            others << key->getKeyCharacter();
+    }
+    return others;
+}
+
+QString shownNotice(const DLightsConfigPage *lights)
+{
+    auto *notice = lights->findChild<QLabel *>(QStringLiteral("label_EffectNotice"));
+    return notice && notice->isVisible() ? notice->text() : QString();
+}
+
+QStringList offeredSensors(const DLightsConfigPage *lights)
+{
+    auto *types = lights->findChild<QComboBox *>(QStringLiteral("comboBox_HardwareSensingType"));
+    QStringList names;
+    for (int i = 0; types && i < types->count(); ++i)
+        names << types->itemText(i);
+    return names;
+}
+
+// The device page of the open keyboard, shown on its Light tab.
+struct LightTab
+{
+    QByteArray simPath = sim::addKeyboard(pagetest::keyboard(kModel));
+    std::unique_ptr<DDevicePage> devicePage = pagetest::openPage(pagetest::path(simPath));
+    std::shared_ptr<sim::SimulatedKeyboard> board = sim::keyboard(simPath);
+    DLightsConfigPage *lights = nullptr;
+    LightTab()
+    {
+        devicePage->show();
+        lights = lightsTab(*devicePage);
+    }
+};
+
+bool saveShot(QWidget *page, const QString &name)
+{
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../lights-page/");
+    return QDir().mkpath(shots) && page->grab().save(shots + name + QStringLiteral(".png"));
+}
+
 } // namespace
 
 class TestLightsPageInDevicePage : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_noSensors;
+
 private slots:
-    void initTestCase() { dataManager(); }
+    void initTestCase()
+    {
+        // The sensors the tests give: the computer's own stay out, and the
+        // reader has said it found none before a test gives its values.
+        dataManager()->setSensorRoot(m_noSensors.path());
+        QTRY_COMPARE_WITH_TIMEOUT(int(dataManager()->getPcSensorState()), int(DDataManager::PcSensorState::Missing),
+                                  TavrinTest::scaledMs(20000));
+        // No sound server: the music cannot be captured.
+        qunsetenv("PULSE_RUNTIME_PATH");
+        qputenv("PULSE_SERVER", QFile::encodeName(m_noSensors.filePath(QStringLiteral("no-sound-server"))));
+    }
     void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
     void chosenEffectReachesTheKeyboard();
+    void sensingShowsOnlyWhatTheComputerReads_data();
+    void sensingShowsOnlyWhatTheComputerReads();
+    void musicWithoutSoundServerSaysWhy();
+    void staticColourIsDrawnStoredAndSent_data();
+    void staticColourIsDrawnStoredAndSent();
     void paintedKeysGoToTheSchemesSlot();
 };
 
@@ -76,6 +200,162 @@ void TestLightsPageInDevicePage::chosenEffectReachesTheKeyboard()
     page->onCurIndexChangedMainPage(1);
     QCOMPARE(lights->keyboardModeCode(), 4);
     QVERIFY(!lights->findChild<QWidget *>(QStringLiteral("pushButton_CW"))->isHidden());
+}
+
+// Hardware sensing lights the keys from a value the computer read, never
+// from one it could not read: the sensor list offers the sensors it has and
+// starts on one of them, and with none the keys stay dark and the page says
+// why. The picture and the colours streamed to the keyboard agree.
+void TestLightsPageInDevicePage::sensingShowsOnlyWhatTheComputerReads_data()
+{
+    QTest::addColumn<QVector<int>>("readings"); // CPU temperature, CPU load, GPU temperature, GPU load; -1: none
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("sensingType");
+    QTest::addColumn<char>("keys"); // the colour the keys show; '-' dark
+    QTest::addColumn<bool>("notice");
+    // The default ranges: up to 50 green, 51 to 80 orange, above red.
+    QTest::newRow("no CPU temperature, a hot CPU load")
+        << QVector<int>{-1, 90, -1, -1} << QStringList{"CPU Load"} << 2 << 'r' << false;
+    QTest::newRow("no sensor read") << QVector<int>{-1, -1, -1, -1} << QStringList() << 1 << '-' << true;
+    QTest::newRow("no sensor source") << QVector<int>() << QStringList() << 1 << '-' << true;
+    QTest::newRow("a cool CPU") << QVector<int>{30, 5, -1, 40} << QStringList{"CPU Temperature", "CPU Load", "GPU Load"}
+                                << 1 << 'g' << false;
+}
+
+void TestLightsPageInDevicePage::sensingShowsOnlyWhatTheComputerReads()
+{
+    QFETCH(QVector<int>, readings);
+    QFETCH(QStringList, offered);
+    QFETCH(int, sensingType);
+    QFETCH(char, keys);
+    QFETCH(bool, notice);
+    const int places[4] = {0, 1, 5, 6}; // of the reader's record
+    float values[13] = {};
+    bool found[13] = {};
+    for (int i = 0; i < readings.size(); ++i) {
+        found[places[i]] = readings.at(i) >= 0;
+        values[places[i]] = found[places[i]] ? float(readings.at(i)) : 0.0f;
+    }
+    if (readings.isEmpty())
+        dataManager()->onTheSdkInitStatus(false, -111); // the reader finds no sensor at all
+    else
+        DDataManagerTestAccess::storeSensorValues(*dataManager(), values, found);
+
+    LightTab tab;
+    DLightsConfigPage *lights = tab.lights;
+    QVERIFY(lights);
+    click(lights->findChild<QWidget *>(QStringLiteral("toolButton_CustomLed")));
+    click(lights->findChild<QWidget *>(QStringLiteral("toolButton_ExpandHardwareSensing")));
+    QCOMPARE(lights->keyboardModeCode(), 102);
+
+    // The keys, on the picture and on the keyboard.
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(tab.devicePage.get(), keys), QStringList(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotStreamedIn(*tab.board, keys), QStringList(), 20000);
+    // The sensors offered, the one chosen, and what the page says.
+    QCOMPARE(offeredSensors(lights), offered);
+    auto *types = lights->findChild<QComboBox *>(QStringLiteral("comboBox_HardwareSensingType"));
+    QCOMPARE(types->isEnabled(), !offered.isEmpty());
+    if (!offered.isEmpty())
+        QCOMPARE(types->currentData().toInt(), sensingType);
+    QCOMPARE(lights->hardwareSensingRecord().sensingType, sensingType);
+    hardwareSensingInfoData stored{};
+    QVERIFY(CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(
+        QFile::encodeName(DDevicePageTestAccess::profileFile(*tab.devicePage)).constData(),
+        QByteArray::number(DDevicePageTestAccess::currentProfile(*tab.devicePage)).constData(), &stored));
+    QCOMPARE(stored.sensingType, sensingType);
+    if (notice)
+        QCOMPARE(shownNotice(lights),
+                 QStringLiteral("This computer reports none of these sensors, so the keys stay dark."));
+    else
+        QCOMPARE(shownNotice(lights), QString());
+
+    QVERIFY(
+        saveShot(tab.devicePage.get(),
+                 QStringLiteral("sensing-%1")
+                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
+}
+
+// Music rhythm with no sound server to capture from: the keys stay dark,
+// on the picture and on the keyboard, and the page says why.
+void TestLightsPageInDevicePage::musicWithoutSoundServerSaysWhy()
+{
+    LightTab tab;
+    DLightsConfigPage *lights = tab.lights;
+    QVERIFY(lights);
+    click(lights->findChild<QWidget *>(QStringLiteral("toolButton_CustomLed")));
+    QCOMPARE(lights->keyboardModeCode(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotice(lights),
+                              QStringLiteral("No sound server is running: the music cannot be captured, so the "
+                                             "keys stay dark."),
+                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(tab.devicePage.get(), '-'), QStringList(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotStreamedIn(*tab.board, '-'), QStringList(), 20000);
+    QVERIFY(saveShot(tab.devicePage.get(), QStringLiteral("music-no-sound-server")));
+
+    // Another effect: the notice goes.
+    click(lights->findChild<QWidget *>(QStringLiteral("toolButton_Static")));
+    QCOMPARE(shownNotice(lights), QString());
+}
+
+// Static shows colour 1 on every key: the picture, the profile and the
+// keyboard follow the colour the user picked (the effect has no full-colour
+// switch, and the keyboard is sent full colour off), also where an older
+// profile kept Static with full colour on.
+void TestLightsPageInDevicePage::staticColourIsDrawnStoredAndSent_data()
+{
+    QTest::addColumn<bool>("olderProfile");
+    QTest::newRow("first time") << false;
+    QTest::newRow("older profile with full colour") << true;
+}
+
+void TestLightsPageInDevicePage::staticColourIsDrawnStoredAndSent()
+{
+    QFETCH(bool, olderProfile);
+    LightTab tab;
+    DDevicePage *page = tab.devicePage.get();
+    sim::SimulatedKeyboard *kb = tab.board.get();
+    DLightsConfigPage *lights = tab.lights;
+    QVERIFY(lights);
+    const QByteArray file = QFile::encodeName(DDevicePageTestAccess::profileFile(*page));
+    const QByteArray profile = QByteArray::number(DDevicePageTestAccess::currentProfile(*page));
+    if (olderProfile)
+        QCOMPARE(CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(),
+                                                    colorInfoData{0, 0, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}),
+                 0);
+
+    auto agree = [&](const QColor &chosen, char channel) {
+        // The keyboard: Static, colour 1, full colour off (effect, colour 1
+        // and full colour of its light-mode record).
+        auto held = [&] {
+            const QByteArray r = kb->state().keyboardLight;
+            return QStringLiteral("effect %1 colour %2 full colour %3")
+                .arg(int(r.at(0)))
+                .arg(QColor(quint8(r.at(3)), quint8(r.at(4)), quint8(r.at(5))).name())
+                .arg(int(r.at(10)));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), QStringLiteral("effect 0 colour %1 full colour 0").arg(chosen.name()), 20000);
+        // The profile.
+        colorInfoData stored{};
+        QVERIFY(CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), 0, 0, &stored));
+        QCOMPARE(QColor(stored.color1R, stored.color1G, stored.color1B), chosen);
+        QCOMPARE(stored.fullColor, 0);
+        // The picture: every key in that colour.
+        QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(page, channel), QStringList(), 20000);
+    };
+
+    click(lights->findChild<QWidget *>(QStringLiteral("toolButton_Static")));
+    QCOMPARE(lights->keyboardModeCode(), 0);
+    agree(QColor(255, 0, 0), 'r');
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/../lights-page/");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(page->grab().save(shots + QStringLiteral("static-red-%1.png").arg(olderProfile)));
+
+    // Green from the swatches.
+    auto *green = lights->findChild<QWidget *>(QStringLiteral("label_Color07"));
+    QVERIFY(green);
+    QTest::mousePress(green, Qt::LeftButton, {}, green->rect().center());
+    agree(QColor(0, 255, 0), 'g');
+    QVERIFY(page->grab().save(shots + QStringLiteral("static-green-%1.png").arg(olderProfile)));
 }
 
 void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()

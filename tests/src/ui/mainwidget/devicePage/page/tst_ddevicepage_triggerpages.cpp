@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
@@ -79,6 +80,73 @@ struct Rig
     std::unique_ptr<DDevicePage> page;
 };
 
+// The keyboard view's drag overlay takes the user's mouse over the picture.
+dragShowArea *overlay(const DDevicePage &page)
+{
+    return page.findChild<dragShowArea *>();
+}
+
+QPoint onOverlay(const DDevicePage &page, const keyboardButCustom *key, const QPoint &at)
+{
+    return overlay(page)->mapFromGlobal(key->mapToGlobal(at));
+}
+
+// A click on a key of the picture: the pointer comes over it, then the
+// button goes down and up.
+void clickKey(const DDevicePage &page, const keyboardButCustom *key)
+{
+    const QPoint at = onOverlay(page, key, key->rect().center());
+    QTest::mouseMove(overlay(page), at);
+    QTest::mousePress(overlay(page), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(overlay(page), Qt::LeftButton, {}, at);
+}
+
+// A rubber band dragged from just above and left of `from` to the far
+// corner of `to`: it takes the keys whose corner lies inside.
+void dragOver(const DDevicePage &page, const keyboardButCustom *from, const keyboardButCustom *to)
+{
+    const QPoint start = onOverlay(page, from, QPoint(-2, -2));
+    const QPoint end = onOverlay(page, to, to->rect().bottomRight());
+    QTest::mouseMove(overlay(page), start);
+    QTest::mousePress(overlay(page), Qt::LeftButton, {}, start);
+    QTest::mouseMove(overlay(page), end);
+    QTest::mouseRelease(overlay(page), Qt::LeftButton, {}, end);
+}
+
+keyboardButCustom *keyLabelled(const QString &label)
+{
+    for (keyboardButCustom *key : dataManager()->getKeyInfoList()) {
+        if (key && key->getKeyCharacter() == label)
+            return key;
+    }
+    return nullptr;
+}
+
+QString millimetres(int travel)
+{
+    return QString::number(travel / 100.0, 'f', 2); // the keyboard's 0.01 mm steps
+}
+
+// What a key's cap shows, as drawn.
+QImage drawnCap(keyboardButCustom *key)
+{
+    return key->grab().toImage();
+}
+
+// The cap as it is drawn with these trigger values.
+QImage capDrawnWith(keyboardButCustom *key, const axisTriggerDataStu &r)
+{
+    const int shown[] = {key->getTriggerMode(), key->getTriggerTravel(), key->getTriggerReleaseTravel(),
+                         key->getRapidTriggerPress(), key->getRapidTriggerRelease()};
+    const int unit = dataManager()->getTriggerRangeB();
+    const int decimals = dataManager()->getTriggerRangeKind();
+    key->setTriggerShowInfo(r.mode, unit, decimals, r.pressTravel, r.releaseTravel, r.rapidTriggerPress,
+                            r.rapidTriggerPress, r.rapidTriggerRelease, false);
+    const QImage image = key->grab().toImage();
+    key->setTriggerShowInfo(shown[0], unit, decimals, shown[1], shown[2], shown[3], shown[3], shown[4], false);
+    return image;
+}
+
 } // namespace
 
 class TestDevicePageTriggerPages : public QObject
@@ -114,7 +182,7 @@ private slots:
 
         typeInto(trigger->travelBox()->lineEdit(), QStringLiteral("1.20"));
         ui->checkBox_QuickTrigger->click();
-        typeInto(trigger->pressReleaseBox()->lineEdit(), QStringLiteral("0.30"));
+        typeInto(trigger->pressReleaseBox()->lineEdit(), QStringLiteral("0.40"));
         QCOMPARE(applied.size(), 3); // one set of values per change
 
         QByteArray mask(22, '\0');
@@ -139,17 +207,19 @@ private slots:
                 out << r.toHex(' ');
             return out;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(0)), QList<QByteArray>{expected(0, 120, 5)}, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(12)), (QList<QByteArray>{expected(12, 120, 5), expected(12, 120, 30)}),
-                                  10000);
+        // The keys' own rapid-trigger sensitivity (0.30, which the page
+        // shows for them) goes with the travel until it is changed.
+        QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(0)), QList<QByteArray>{expected(0, 120, 30)}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(12)),
+                                  (QList<QByteArray>{expected(12, 120, 30), expected(12, 120, 40)}), 10000);
 
         for (const keyboardButCustom *key : {a, b, c}) {
             const auto held = rig.board->state().triggers.at(key->getGridRow() * 22 + key->getGridColumn());
             QCOMPARE(int(held.mode), 12);
             QCOMPARE(held.press, 120);
             QCOMPARE(held.release, 120);
-            QCOMPARE(held.rapidPress, 30);
-            QCOMPARE(held.rapidRelease, 30);
+            QCOMPARE(held.rapidPress, 40);
+            QCOMPARE(held.rapidRelease, 40);
         }
         QCOMPARE(rig.board->state().triggers.at(untouched->getGridRow() * 22 + untouched->getGridColumn()).press,
                  untouchedPress);
@@ -159,7 +229,7 @@ private slots:
         trigger->resetDeviceTriggerData();
         rig.select({});
         rig.page->onTheDragAreaHaveChanged(1, 1, a->getGridRow(), a->getGridColumn());
-        QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 30, 30, 30}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 40, 40, 40}), 10000);
         QVERIFY(ui->checkBox_QuickTrigger->isChecked());
         QCOMPARE(trigger->travelBox()->lineEdit()->text(), QStringLiteral("1.20"));
     }
@@ -298,6 +368,102 @@ private slots:
         QVERIFY(!dataManager()->getDevicePageFlag());
         for (keyboardButCustom *key : dataManager()->getKeyInfoList())
             QVERIFY(!key->isSelected());
+    }
+
+    // Every trigger value shown, in the travel box and on each key cap, is
+    // the one the trigger store keeps and the keyboard was sent: with no
+    // key chosen, for a key clicked and given a new travel, after a
+    // calibration of all keys, and for keys chosen with a drag.
+    void shownTriggerValuesAreStoredAndSent()
+    {
+        Rig rig(kMagnetic);
+        rig.page->findChild<CustomButton *>(QStringLiteral("toolButton_TriggerSetting"))->click();
+        DTriggerSettingPage *trigger = rig.trigger();
+        Ui::DTriggerSettingPage *ui = trigger->form();
+        QVERIFY(trigger->isVisible());
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const int profile = DDevicePageTestAccess::currentProfile(*rig.page);
+        keyboardButCustom *d = keyLabelled(QStringLiteral("D"));
+        keyboardButCustom *q = keyLabelled(QStringLiteral("Q"));
+        keyboardButCustom *w = keyLabelled(QStringLiteral("W"));
+        QVERIFY(d && q && w);
+
+        auto storedFor = [&] {
+            QMap<int, axisTriggerDataStu> byKey;
+            for (const axisTriggerDataStu &r : storedTriggers(store, profile))
+                byKey.insert(r.keyCode, r);
+            return byKey;
+        };
+        // Each cap shows what the store keeps, which is what the keyboard
+        // holds.
+        auto capsAgree = [&](const char *step) {
+            QVERIFY(drainTransport(*rig.page));
+            const QMap<int, axisTriggerDataStu> stored = storedFor();
+            const sim::KeyboardState held = rig.board->state();
+            int caps = 0;
+            for (keyboardButCustom *key : dataManager()->getKeyInfoList()) {
+                if (!key || key->getKeyCode() == 0 || !key->isVisible())
+                    continue;
+                QVERIFY2(stored.contains(key->getKeyCode()), step);
+                const axisTriggerDataStu r = stored.value(key->getKeyCode());
+                const sim::KeyboardState::Trigger k = held.triggers.at(Rig::place(key));
+                const QString what = QStringLiteral("%1: key %2").arg(QLatin1String(step), key->getKeyCharacter());
+                QVERIFY2(int(k.mode) == r.mode && k.press == r.pressTravel && k.release == r.releaseTravel
+                             && k.rapidPress == r.rapidTriggerPress && k.rapidRelease == r.rapidTriggerRelease,
+                         qPrintable(what + QStringLiteral(": the keyboard holds another value than the store")));
+                QVERIFY2(drawnCap(key) == capDrawnWith(key, r),
+                         qPrintable(what + QStringLiteral(": the cap shows another value than the store")));
+                ++caps;
+            }
+            QVERIFY(caps > 60);
+        };
+        // The box shows the travel of the chosen keys, or with none chosen,
+        // that of most keys.
+        auto boxShows = [&](const char *step, int travel) {
+            QCOMPARE(trigger->travelBox()->lineEdit()->text(), millimetres(travel));
+            QVERIFY2(trigger->travelBox()->lineEdit()->isVisible(), step);
+        };
+
+        // The caps draw the value itself.
+        axisTriggerDataStu other = storedFor().value(d->getKeyCode());
+        other.pressTravel += 10;
+        QVERIFY(capDrawnWith(d, other) != drawnCap(d));
+
+        // No key chosen: every key holds 1.50 mm.
+        capsAgree("opened");
+        QCOMPARE(storedFor().value(q->getKeyCode()).pressTravel, 150);
+        boxShows("opened", 150);
+
+        // D clicked and given 0.50 mm.
+        clickKey(*rig.page, d);
+        QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getKeyInfoList().isEmpty()
+                                      ? -1
+                                      : DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys().size(),
+                                  1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(150), 10000);
+        typeInto(trigger->travelBox()->lineEdit(), QStringLiteral("0.50"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedFor().value(d->getKeyCode()).pressTravel, 50, 10000);
+        capsAgree("D given 0.50");
+        boxShows("D given 0.50", 50);
+
+        // All keys calibrated, then back on the travel: no key is chosen,
+        // and most keys hold 1.50 mm.
+        ui->toolButton_Calibration->click();
+        ui->pushButton_KeyCalibration_AllKeys->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
+        ui->toolButton_Travel->click();
+        QVERIFY(DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys().isEmpty());
+        capsAgree("calibrated");
+        boxShows("calibrated", 150);
+
+        // D clicked again shows its 0.50 mm; Q and W chosen with a drag
+        // show theirs.
+        clickKey(*rig.page, d);
+        QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(50), 10000);
+        dragOver(*rig.page, q, w);
+        QCOMPARE(DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys(), (QList<keyboardButCustom *>{q, w}));
+        boxShows("Q and W dragged", 150);
+        capsAgree("Q and W dragged");
     }
 
     void reportRateToTheKeyboardAndBack()
