@@ -12,6 +12,12 @@
 // With TAVRIN_SIM_TRACE=<file> every report is appended to that file as one
 // line: "out" (computer to keyboard) or "in" (keyboard to computer) and the
 // 64 bytes in hexadecimal.
+//
+// A simulated keyboard leaves the bus and comes back as a real one does: when
+// it restarts (a new game-pad mode or report rate, into its boot loader and
+// out of it after a flash), is unplugged or plugged in again. A BusWatch
+// reports each departure and arrival as the system's device events report a
+// real keyboard's.
 
 #include <QByteArray>
 #include <QList>
@@ -53,7 +59,7 @@ struct KeyboardConfig
     int firstStatusDelayMs = 50;  // first status report after an open
     // How long the keyboard is off the bus when it restarts (after a new
     // game-pad mode or report rate, into its boot loader and back after a
-    // flash); 0: it is back at once.
+    // flash); 0: it is back at once (it still leaves and comes back).
     int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
     // The time of the keyboard's latency, status reports, restarts and the
@@ -212,6 +218,17 @@ public:
     // every call of an older session fails as if the device were gone.
     int openSession();
     bool isPresent() const;
+    // Where the keyboard stands on the bus: whether it is there, how often
+    // it has left it so far, and, while it restarts, when it is back (on
+    // its clock; -1 otherwise).
+    struct BusState
+    {
+        bool present = false;
+        int departures = 0;
+        qint64 backAtMs = -1;
+    };
+    BusState busState() const;
+    std::shared_ptr<tavrin::Clock> clock() const { return m_clock; }
     int write(int session, const unsigned char *data, size_t length);
     int read(int session, unsigned char *data, size_t length, int timeoutMs);
     int waitForInput(int session, int timeoutMs);
@@ -277,6 +294,8 @@ private:
     void replyFromReceiver(QByteArray report);
     void restartLocked();
     void switchModeLocked(bool bootLoader);
+    // Off the bus: every open handle is gone, and the watches hear of it.
+    void leaveBusLocked();
     void trace(const char *direction, const QByteArray &report);
     bool forwardsReplies() const;
 
@@ -344,6 +363,7 @@ private:
     int m_handshakes = 0;
     int m_nextKeyReport = 0; // the key colour report a light frame goes on with
     int m_session = 0;
+    int m_departures = 0;
     bool m_present = true;
     bool m_receiverKeyboardPresent = true;
     bool m_wakeRequested = false;
@@ -372,6 +392,43 @@ QByteArray addKeyboard(const KeyboardConfig &config);
 void removeKeyboard(const QByteArray &path);
 void removeAllKeyboards();
 std::shared_ptr<SimulatedKeyboard> keyboard(const QByteArray &path);
+
+// ---- the keyboards arriving and leaving ----
+
+// A simulated keyboard that appeared on the bus or left it, with the ids it
+// is (or was) listed under: a keyboard in its boot loader arrives under the
+// boot loader's ids.
+struct BusEvent
+{
+    bool added = false;
+    QByteArray path;
+    quint16 vendorId = 0;
+    quint16 productId = 0;
+};
+
+// Reports the simulated keyboards leaving the bus and arriving, in the
+// order they do: added and removed keyboards, unplugged and replugged ones,
+// and every restart, which is a departure and, once the keyboard's restart
+// time has passed on its clock, an arrival. The keyboards present when the
+// watch is made count as known: like the system, it reports changes only.
+//
+// The watch and `report` live on the thread that makes the watch, which
+// runs an event loop: a keyboard that leaves on another thread (the
+// transport's write of the command that restarts it) is reported there.
+class BusWatch
+{
+public:
+    explicit BusWatch(std::function<void(const BusEvent &)> report);
+    ~BusWatch();
+
+    BusWatch(const BusWatch &) = delete;
+    BusWatch &operator=(const BusWatch &) = delete;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
 
 } // namespace sim
 } // namespace drovik

@@ -16,6 +16,9 @@ namespace sim {
 namespace {
 
 constexpr quint16 kSimUsagePage = 0xFF60;
+// The keyboard the environment asks for is off the bus this long when it
+// restarts, about as long as a real one.
+constexpr int kEnvironmentRestartMs = 1500;
 
 struct Entry
 {
@@ -73,6 +76,7 @@ void applyEnvironmentLocked(Registry &reg)
     const bool automatic = setting == "auto";
     config.model = automatic ? QByteArray(kShownModel) : setting;
     config.serial = KeyboardConfig::defaultSerial(config.model);
+    config.restartMs = kEnvironmentRestartMs;
     const QByteArray path = addLocked(reg, config, automatic);
     if (!path.isEmpty())
         qDebug().noquote() << "Simulated keyboard" << path
@@ -100,6 +104,52 @@ HidDeviceEntry bootLoaderEntry(const QByteArray &path, const SupportedModel &mod
     entry.manufacturer = QStringLiteral("Tavrin simulated keyboard");
     entry.product = QStringLiteral("Boot loader");
     return entry;
+}
+
+// How the keyboard at `path` is listed now; false when it is not (off the
+// bus, or its model has no id for its connection).
+bool listedEntry(const QByteArray &path, const Entry &registered, HidDeviceEntry *out)
+{
+    const SimulatedKeyboard &keyboard = *registered.keyboard;
+    if (!keyboard.isPresent())
+        return false;
+    const KeyboardConfig &config = keyboard.config();
+    SupportedModel model;
+    if (!deviceTable().findModel(config.model, &model))
+        return false;
+    const KeyboardState state = keyboard.state();
+    if (state.bootLoader) {
+        *out = bootLoaderEntry(path, model);
+        return true;
+    }
+    const DeviceConnection wanted =
+        config.connection == Connection::Receiver ? DeviceConnection::Receiver : DeviceConnection::Usb;
+    HidDeviceEntry entry;
+    bool found = false;
+    for (const DeviceIdEntry &id : qAsConst(model.ids)) {
+        if (id.connection == wanted && (wanted != DeviceConnection::Usb || id.gamePadMode == state.gamePadMode)) {
+            entry.vendorId = id.vendorId;
+            entry.productId = id.productId;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return false; // the model has no id for this connection
+    entry.path = path;
+    entry.releaseNumber = 0x0100;
+    entry.usagePage = model.usagePage >= 0 ? quint16(model.usagePage) : kSimUsagePage;
+    entry.interfaceNumber = 1;
+    entry.manufacturer = QStringLiteral("Tavrin simulated keyboard");
+    entry.product = QString::fromUtf8(model.productName);
+    entry.serialNumber = QString::fromLatin1(state.serial);
+    entry.firmwareVersion = state.firmwareVersion;
+    entry.firmwareIdent = state.firmwareIdent;
+    entry.firmwareBuildName = "SIM-" + config.model;
+    entry.firmwareBuildDate = "2024-01-01";
+    entry.onlyWithoutRealDevices = registered.automatic;
+    *out = entry;
+    return true;
 }
 
 class SimDevice : public HidDevice
@@ -133,8 +183,14 @@ private:
 QByteArray addKeyboard(const KeyboardConfig &config)
 {
     Registry &reg = registry();
-    std::lock_guard<std::mutex> lock(reg.mutex);
-    return addLocked(reg, config, false);
+    QByteArray path;
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex);
+        path = addLocked(reg, config, false);
+    }
+    if (!path.isEmpty())
+        notifyBusWatches(); // plugged in
+    return path;
 }
 
 void removeKeyboard(const QByteArray &path)
@@ -147,6 +203,7 @@ void removeKeyboard(const QByteArray &path)
     }
     if (removed)
         removed->unplug(); // open handles see a vanished device
+    notifyBusWatches();
 }
 
 void removeAllKeyboards()
@@ -160,6 +217,7 @@ void removeAllKeyboards()
     }
     for (const Entry &entry : qAsConst(removed))
         entry.keyboard->unplug();
+    notifyBusWatches();
 }
 
 std::shared_ptr<SimulatedKeyboard> keyboard(const QByteArray &path)
@@ -181,47 +239,33 @@ QList<HidDeviceEntry> SimBackend::enumerate()
     applyEnvironmentLocked(reg);
     QList<HidDeviceEntry> entries;
     for (auto it = reg.keyboards.constBegin(); it != reg.keyboards.constEnd(); ++it) {
-        const SimulatedKeyboard &keyboard = *it.value().keyboard;
-        if (!keyboard.isPresent())
-            continue;
-        const KeyboardConfig &config = keyboard.config();
-        SupportedModel model;
-        if (!deviceTable().findModel(config.model, &model))
-            continue;
-        const KeyboardState state = keyboard.state();
-        if (state.bootLoader) {
-            entries.append(bootLoaderEntry(it.key(), model));
-            continue;
-        }
-        const DeviceConnection wanted = config.connection == Connection::Receiver
-                                            ? DeviceConnection::Receiver
-                                            : DeviceConnection::Usb;
         HidDeviceEntry entry;
-        bool found = false;
-        for (const DeviceIdEntry &id : qAsConst(model.ids)) {
-            if (id.connection == wanted
-                && (wanted != DeviceConnection::Usb || id.gamePadMode == state.gamePadMode)) {
-                entry.vendorId = id.vendorId;
-                entry.productId = id.productId;
-                found = true;
-                break;
-            }
+        if (listedEntry(it.key(), it.value(), &entry))
+            entries.append(entry);
+    }
+    return entries;
+}
+
+QList<BusEntry> busSnapshot()
+{
+    Registry &reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    applyEnvironmentLocked(reg);
+    QList<BusEntry> entries;
+    for (auto it = reg.keyboards.constBegin(); it != reg.keyboards.constEnd(); ++it) {
+        const SimulatedKeyboard::BusState state = it.value().keyboard->busState();
+        BusEntry bus;
+        bus.path = it.key();
+        bus.departures = state.departures;
+        bus.backAtMs = state.backAtMs;
+        bus.clock = it.value().keyboard->clock();
+        HidDeviceEntry entry;
+        if (state.present && listedEntry(it.key(), it.value(), &entry)) {
+            bus.present = true;
+            bus.vendorId = entry.vendorId;
+            bus.productId = entry.productId;
         }
-        if (!found)
-            continue; // the model has no id for this connection
-        entry.path = it.key();
-        entry.releaseNumber = 0x0100;
-        entry.usagePage = model.usagePage >= 0 ? quint16(model.usagePage) : kSimUsagePage;
-        entry.interfaceNumber = 1;
-        entry.manufacturer = QStringLiteral("Tavrin simulated keyboard");
-        entry.product = QString::fromUtf8(model.productName);
-        entry.serialNumber = QString::fromLatin1(state.serial);
-        entry.firmwareVersion = state.firmwareVersion;
-        entry.firmwareIdent = state.firmwareIdent;
-        entry.firmwareBuildName = "SIM-" + config.model;
-        entry.firmwareBuildDate = "2024-01-01";
-        entry.onlyWithoutRealDevices = it.value().automatic;
-        entries.append(entry);
+        entries.append(bus);
     }
     return entries;
 }

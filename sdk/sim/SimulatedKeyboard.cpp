@@ -4,6 +4,8 @@
 
 #include "drovikSdkSim.h"
 
+#include "sim/SimBackend.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
@@ -138,6 +140,17 @@ bool SimulatedKeyboard::isPresent() const
     return presentLocked();
 }
 
+SimulatedKeyboard::BusState SimulatedKeyboard::busState() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    BusState bus;
+    bus.present = presentLocked();
+    bus.departures = m_departures;
+    if (m_present && m_clock->nowMs() < m_offBusUntil)
+        bus.backAtMs = m_offBusUntil;
+    return bus;
+}
+
 bool SimulatedKeyboard::presentLocked() const
 {
     // A restarting keyboard is off the bus for a moment.
@@ -171,8 +184,7 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
         m_present = false;
         m_flashImage.clear();
         m_flashNext = -1;
-        ++m_session;
-        m_pending.clear();
+        leaveBusLocked();
     } else if (m_enterBootLoaderAfterCommand) {
         m_enterBootLoaderAfterCommand = false;
         switchModeLocked(true);
@@ -199,9 +211,16 @@ void SimulatedKeyboard::restartLocked()
     // The keyboard drops off the bus and comes back: every open handle is
     // gone, a new open works once it is back.
     m_offBusUntil = m_clock->nowMs() + std::max(m_config.restartMs, 0);
+    leaveBusLocked();
+}
+
+void SimulatedKeyboard::leaveBusLocked()
+{
     ++m_session;
+    ++m_departures;
     m_pending.clear();
     m_inputChanged.notify_all();
+    notifyBusWatches();
 }
 
 void SimulatedKeyboard::scheduleStatusLocked(qint64 now)
@@ -459,18 +478,21 @@ void SimulatedKeyboard::disconnectAfter(int reports)
 void SimulatedKeyboard::unplug()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_present)
+        return;
     m_present = false;
     m_flashImage.clear();
     m_flashNext = -1;
-    ++m_session;
-    m_pending.clear();
-    m_inputChanged.notify_all();
+    leaveBusLocked();
 }
 
 void SimulatedKeyboard::replug()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_present)
+        return;
     m_present = true;
+    notifyBusWatches();
 }
 
 void SimulatedKeyboard::setReceiverKeyboardPresent(bool present)

@@ -3,10 +3,13 @@
 #include "device/DMainSdkAccess.h"
 
 #include "drovikSdkFirmware.h"
+#include "drovikSdkSim.h"
 
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+
+#include <vector>
 
 #include <libudev.h>
 
@@ -90,11 +93,71 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
+// The SDK's simulated keyboards, which leave and arrive without udev.
+class SimulatedHidMonitor final : public DHidHotplugMonitor
+{
+public:
+    bool start() override
+    {
+        if (!m_watch) {
+            m_watch = std::make_unique<drovik::sim::BusWatch>([this](const drovik::sim::BusEvent &change) {
+                DHidHotplugEvent event;
+                event.added = change.added;
+                event.devNode = QString::fromLatin1(change.path);
+                event.idsKnown = true;
+                event.vendorId = change.vendorId;
+                event.productId = change.productId;
+                emit hidDeviceEvent(event);
+            });
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<drovik::sim::BusWatch> m_watch;
+};
+
+// Several sources as one: their events in the order they come.
+class CombinedHidMonitor final : public DHidHotplugMonitor
+{
+public:
+    explicit CombinedHidMonitor(std::vector<std::unique_ptr<DHidHotplugMonitor>> sources)
+        : m_sources(std::move(sources))
+    {
+        for (const auto &source : m_sources)
+            connect(source.get(), &DHidHotplugMonitor::hidDeviceEvent, this, &DHidHotplugMonitor::hidDeviceEvent);
+    }
+
+    bool start() override
+    {
+        bool any = false;
+        for (const auto &source : m_sources)
+            any = source->start() || any;
+        return any;
+    }
+
+private:
+    std::vector<std::unique_ptr<DHidHotplugMonitor>> m_sources;
+};
+
 } // namespace
 
 std::unique_ptr<DHidHotplugMonitor> DHidHotplugMonitor::createUdevMonitor()
 {
     return std::make_unique<UdevHidMonitor>();
+}
+
+std::unique_ptr<DHidHotplugMonitor> DHidHotplugMonitor::createSimulatedMonitor()
+{
+    return std::make_unique<SimulatedHidMonitor>();
+}
+
+std::unique_ptr<DHidHotplugMonitor> DHidHotplugMonitor::createSystemMonitor()
+{
+    std::vector<std::unique_ptr<DHidHotplugMonitor>> sources;
+    sources.push_back(createUdevMonitor());
+    sources.push_back(createSimulatedMonitor());
+    return std::make_unique<CombinedHidMonitor>(std::move(sources));
 }
 
 bool DHidHotplugMonitor::idsFromSysPath(const QString &sysPath, quint16 *vendorId, quint16 *productId)

@@ -1,6 +1,8 @@
 #pragma once
 // Tells the main window when a HID device node appears or goes away. The
-// program watches udev's hidraw events; tests drive a monitor of their own.
+// program watches udev's hidraw events and the simulated keyboards' own
+// comings and goings (a restart is a departure and a return); tests drive a
+// monitor of their own, or the simulated one.
 
 #include <QList>
 #include <QMetaType>
@@ -35,6 +37,11 @@ public:
 
     // The monitor over udev's hidraw events.
     static std::unique_ptr<DHidHotplugMonitor> createUdevMonitor();
+    // The simulated keyboards arriving and leaving, reported as udev
+    // reports a real keyboard: the node is the keyboard's path.
+    static std::unique_ptr<DHidHotplugMonitor> createSimulatedMonitor();
+    // The program's: both of the above.
+    static std::unique_ptr<DHidHotplugMonitor> createSystemMonitor();
 
     // The vendor and product ids of a hidraw node from its sysfs path. The
     // kernel names a HID device's folder "BUS:VENDOR:PRODUCT.INSTANCE" with

@@ -320,6 +320,7 @@ void MainHidInterFace::run()
                 qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
                                      << m_strHidName << m_strHidPath;
                 m_isOpened = false;
+                emit sigDeviceGone();
             }
             m_readTurn = false;
         }

@@ -75,6 +75,9 @@ signals:
     // The serial-number reply, only the bytes the device sent.
     void sigHidSnGetOver(QByteArray data, QString strHidName);
     void sigUpdateAllKeysRgbTimeout();
+    // The device went away under the open transport (it was unplugged or
+    // restarted): the loop has ended and nothing more is written.
+    void sigDeviceGone();
 
 protected:
     void run() override;

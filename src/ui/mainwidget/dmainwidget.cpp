@@ -62,7 +62,7 @@ DMainWidgetServices DMainWidgetServices::systemDefaults()
     DMainWidgetServices services;
     services.clock = tavrin::Clock::system();
     services.sdk = DMainSdkAccess::createSdkAccess();
-    services.hotplugMonitor = DHidHotplugMonitor::createUdevMonitor();
+    services.hotplugMonitor = DHidHotplugMonitor::createSystemMonitor();
     services.systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     services.quitApplication = [](int exitCode) { QCoreApplication::exit(exitCode); };
     services.switchLanguage = &DSettingsDia::switchApplicationLanguage;
@@ -246,7 +246,7 @@ void DMainWidget::writeFirstRunDefaults()
 
 void DMainWidget::initWidgets()
 {
-    devicePage = new DDevicePage(ui->page_Device);
+    devicePage = new DDevicePage(m_services.devicePage, ui->page_Device);
     ui->page_Device->layout()->addWidget(devicePage);
     connect(devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);

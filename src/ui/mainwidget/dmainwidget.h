@@ -12,8 +12,9 @@
 // dmainwidget_update.cpp (the update flows' slots).
 
 #include "device/DMainSdkAccess.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/DOnlineUpdateServices.h"
 #include "tavrinClock.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DOnlineUpdateServices.h"
+#include "ui/mainwidget/devicePage/DDevicePageServices.h"
 
 #include <QByteArray>
 #include <QList>
@@ -69,6 +70,9 @@ struct DMainWidgetServices
     // Loads and installs an interface language; false when it cannot.
     std::function<bool(int languageIndex)> switchLanguage;
     DOnlineUpdateServices onlineUpdate;
+    // The device page's clock and dialogs; what is left empty is the page's
+    // own.
+    DDevicePageServices devicePage;
 
     static DMainWidgetServices systemDefaults();
 };

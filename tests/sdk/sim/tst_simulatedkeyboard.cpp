@@ -519,6 +519,127 @@ private slots:
         CDrovikHid_Close(again);
     }
 
+    // A restart is a departure, reported at once under the ids the keyboard
+    // had, and a return once its restart time has passed on its clock,
+    // under the ids it has now.
+    void restartIsReportedAsDepartureAndReturn_data()
+    {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<int>("productIdAfter");
+        QTest::addColumn<bool>("bootLoader");
+        QByteArray gamePad = command(0x13, 3, 1);
+        gamePad[6] = 1;
+        QByteArray rate = command(0x29, 0, 0x18);
+        rate[6] = 9;
+        rate[7] = 1;
+        rate[8] = 4;
+        QTest::newRow("game-pad mode") << gamePad << 0x0002 << false;
+        QTest::newRow("report rate") << rate << 0x0001 << false;
+        QTest::newRow("into the boot loader") << command(0x0a) << 0x0005 << true;
+    }
+    void restartIsReportedAsDepartureAndReturn()
+    {
+        QFETCH(QByteArray, report);
+        QFETCH(int, productIdAfter);
+        QFETCH(bool, bootLoader);
+        auto clock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.statusIntervalMs = 0;
+        config.restartMs = 500;
+        config.clock = clock;
+        const QByteArray path = sim::addKeyboard(config);
+        QList<sim::BusEvent> events;
+        sim::BusWatch watch([&events](const sim::BusEvent &event) { events << event; });
+
+        const int handle = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(handle > 0);
+        send(handle, report);
+        CDrovikHid_Close(handle);
+        QTRY_COMPARE(events.size(), 1);
+        QVERIFY(!events.at(0).added);
+        QCOMPARE(events.at(0).path, path);
+        QCOMPARE(events.at(0).vendorId, quint16(0xF055));
+        QCOMPARE(events.at(0).productId, quint16(0x0001));
+
+        clock->advance(499);
+        QCoreApplication::processEvents();
+        QCOMPARE(events.size(), 1);
+        QVERIFY(!sim::keyboard(path)->isPresent());
+        clock->advance(1);
+        QTRY_COMPARE(events.size(), 2);
+        QVERIFY(events.at(1).added);
+        QCOMPARE(events.at(1).path, path);
+        QCOMPARE(events.at(1).vendorId, quint16(0xF055));
+        QCOMPARE(events.at(1).productId, quint16(productIdAfter));
+        QCOMPARE(sim::keyboard(path)->state().bootLoader, bootLoader);
+        QList<QByteArray> listed;
+        CDrovikHid_GetHidInfoList(listed);
+        QCOMPARE(listed.contains(path), !bootLoader);
+    }
+
+    // What the system would report too: keyboards plugged in and pulled
+    // out, and a restart without a pause (gone and back in one look, in
+    // that order). The keyboards present when the watch is made are not
+    // reported; a watch that goes while a return is due leaves nothing
+    // behind.
+    void pluggingIsReportedAndPresentKeyboardsAreKnown()
+    {
+        auto clock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config;
+        config.statusIntervalMs = 0;
+        config.clock = clock;
+        const QByteArray first = sim::addKeyboard(config);
+        QStringList events;
+        auto watch = std::make_unique<sim::BusWatch>([&events](const sim::BusEvent &event) {
+            events << QStringLiteral("%1 %2 %3")
+                          .arg(event.added ? QStringLiteral("+") : QStringLiteral("-"), QString::fromLatin1(event.path))
+                          .arg(event.productId, 4, 16, QLatin1Char('0'));
+        });
+        QCoreApplication::processEvents();
+        QVERIFY(events.isEmpty());
+
+        const QByteArray second = sim::addKeyboard(config);
+        QTRY_COMPARE(events, QStringList{"+ " + QString::fromLatin1(second) + " 0001"});
+        sim::keyboard(first)->unplug();
+        QTRY_COMPARE(events.size(), 2);
+        QCOMPARE(events.at(1), "- " + QString::fromLatin1(first) + " 0001");
+        sim::keyboard(first)->replug();
+        QTRY_COMPARE(events.size(), 3);
+        QCOMPARE(events.at(2), "+ " + QString::fromLatin1(first) + " 0001");
+        sim::removeKeyboard(second);
+        QTRY_COMPARE(events.size(), 4);
+        QCOMPARE(events.at(3), "- " + QString::fromLatin1(second) + " 0001");
+
+        // Back at once: both, the departure first.
+        int handle = CDrovikHid_OpenPath(first.constData());
+        QByteArray rate = command(0x29, 0, 0x18);
+        rate[6] = 9;
+        rate[7] = 1;
+        rate[8] = 2;
+        send(handle, rate);
+        CDrovikHid_Close(handle);
+        QTRY_COMPARE(events.size(), 6);
+        QCOMPARE(
+            events.mid(4),
+            (QStringList{"- " + QString::fromLatin1(first) + " 0001", "+ " + QString::fromLatin1(first) + " 0001"}));
+
+        // A return due when the watch goes.
+        sim::removeKeyboard(first);
+        config.restartMs = 300;
+        const QByteArray third = sim::addKeyboard(config);
+        QTRY_COMPARE(events.size(), 8);
+        handle = CDrovikHid_OpenPath(third.constData());
+        send(handle, rate);
+        CDrovikHid_Close(handle);
+        QTRY_COMPARE(events.size(), 9);
+        watch.reset();
+        QVERIFY(clock->pendingTimers() == 0);
+        clock->advance(300);
+        QCoreApplication::processEvents();
+        QCOMPARE(events.size(), 9);
+    }
+
     void faultsCanPickASubCommand()
     {
         const QByteArray path = addQuiet("KBM002HERGB");

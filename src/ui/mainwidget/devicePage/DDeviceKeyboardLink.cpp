@@ -92,6 +92,7 @@ void DDeviceKeyboardLink::setHidStructInfo(int linkNumber, const hidStructInfoAl
     // Emitted on the transport thread: queued to this thread, as values.
     connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(transport, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(transport, &MainHidInterFace::sigDeviceGone, this, &DDeviceKeyboardLink::sigDeviceGone);
 
     if (transport->hidApi_Open(m_strHidPath) != 0) {
         qDebug().noquote() << "Open the device-failed" << m_strHidName << m_strHidPath << "-"

@@ -154,6 +154,8 @@ signals:
     // After every report the link has handled (its state may have changed):
     // lets the device page re-check what it waits for.
     void sigReplyHandled();
+    // The transport found the keyboard gone (unplugged, or restarting).
+    void sigDeviceGone();
 
 private:
     using Report = QByteArray; // always 64 bytes inside the dispatcher

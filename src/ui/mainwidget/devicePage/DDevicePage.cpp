@@ -126,6 +126,7 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::stopForQuit()
 {
+    m_stopping = true;
     stopLightEngineIfRunning();
     for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
         MainHidInterFace *transport = link->getHidInterFace();

@@ -28,6 +28,7 @@
 // refresh).
 
 #include "device/boundedWait.h"
+#include "ui/mainwidget/devicePage/DDevicePageServices.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
@@ -73,28 +74,6 @@ class lightDealMain;
 namespace Ui {
 class DDevicePage;
 }
-
-// What the device page uses of the system, chosen when it is built. Tests
-// replace single members; systemDefaults() gives the program's.
-struct DDevicePageServices
-{
-    // Timers of the page's waits and pauses.
-    std::shared_ptr<tavrin::Clock> clock;
-    // A modal yes/no question; true for yes.
-    std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
-    // Opens a web address with the desktop's handler.
-    std::function<bool(const QUrl &url)> openUrl;
-    // A modal warning with the single button "Yes"; returns when it closed.
-    std::function<void(QWidget *parent, const QString &title, const QString &text)> showMessage;
-    // A folder chosen by the user; empty when the dialog was cancelled.
-    std::function<QString(QWidget *parent, const QString &title, const QString &startFolder)> chooseFolder;
-    // An existing file chosen by the user; empty when cancelled.
-    std::function<QString(QWidget *parent, const QString &title, const QString &startFolder,
-                          const QString &filter)>
-        chooseOpenFile;
-
-    static DDevicePageServices systemDefaults();
-};
 
 class DDevicePage : public QWidget
 {
@@ -275,6 +254,8 @@ private:
     void runHotPlugPass();
     void finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb);
     void removeDevice(const QString &path, bool *wasOpen);
+    // A link's transport found its keyboard gone: handled as its removal.
+    void keyboardGone(DDeviceKeyboardLink *link);
     void forgetOpenDevice();
     bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
     bool sdkListDiffers() const;
@@ -377,6 +358,9 @@ private:
     bool deviceOpening = false;
     bool m_hotPlugPending = false;
     bool m_removalPending = false;
+    // Quitting: the transports stop, and a keyboard they lose is not looked
+    // for again.
+    bool m_stopping = false;
     // links still waiting for their keyboard's first answers, and what waits
     // for them
     struct LinkReadyWaiter

@@ -161,6 +161,7 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
     connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
             &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
+    connect(link, &DDeviceKeyboardLink::sigDeviceGone, this, [this, link] { keyboardGone(link); });
 
     if (DDeviceKeyboardLink *old = KeyboardLinkListMap.take(path)) {
         stopDownloadTo(old->getHidInterFace());
@@ -350,6 +351,17 @@ void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QS
     m_receiverReadyDuringPass = false;
     m_rescanCheck = true;
     workFinished();
+}
+
+void DDevicePage::keyboardGone(DDeviceKeyboardLink *link)
+{
+    const QString path = KeyboardLinkListMap.key(link);
+    if (path.isEmpty() || m_stopping)
+        return; // let go already, or the program ends
+    // Whether or not the system reports it too: the page shows it gone at
+    // once, and a keyboard back under the same path is opened again.
+    qDebug().noquote() << "The keyboard at" << path << "is gone; it is handled as removed";
+    theUSB_HaveChangedEvent(12, path);
 }
 
 void DDevicePage::forgetOpenDevice()

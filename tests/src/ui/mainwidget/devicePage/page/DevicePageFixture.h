@@ -172,6 +172,32 @@ inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
     return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
 }
 
+// Lets a keyboard's own clock run in short steps (its status reports come
+// with it) until the condition holds; false when it did not within
+// timeoutMs of real time.
+inline bool keyboardClockRunsUntil(FakeClock &keyboardClock, const std::function<bool()> &condition,
+                                   int timeoutMs = 30000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (condition())
+                return true;
+            keyboardClock.advance(50);
+            return false;
+        },
+        timeoutMs);
+}
+
+// The tile of a model's keyboard (null when the list has none).
+inline DDeviceListItem *tileOf(const DDevicePage &page, const QByteArray &model)
+{
+    for (DDeviceListItem *tile : DDevicePageTestAccess::tiles(page)) {
+        if (deviceRecords::modelOf(tile->getHidInfo()) == QLatin1String(model))
+            return tile;
+    }
+    return nullptr;
+}
+
 // Waits until every report queued so far on the open keyboard's transport
 // has reached the keyboard: the transport writes its queue in order, so once
 // a marker queued now is written, so is everything before it. The marker

@@ -369,8 +369,10 @@ private slots:
         page->onSetCurrentGamePadModeIndex(1);
         // The keyboard drops off the bus and comes back under the id of
         // its new mode; the system reports both.
-        MainHidInterFace *transport = DDevicePageTestAccess::link(*page, path(simPath))->getHidInterFace();
-        QTRY_VERIFY(!transport->isOpened());
+        // (The page lets the link go as soon as its transport finds the
+        // keyboard gone.)
+        QPointer<MainHidInterFace> transport = DDevicePageTestAccess::link(*page, path(simPath))->getHidInterFace();
+        QTRY_VERIFY(!transport || !transport->isOpened());
         page->theUSB_HaveChangedEvent(12, QString());
         QTRY_VERIFY(kb->isPresent());
         page->theUSB_HaveChangedEvent(11, QString());

@@ -1,0 +1,205 @@
+// The game-pad mode change as the user makes it, on a real X server: clicks
+// through the X server on the Performance button, the mode and the "Yes" of
+// the question that the keyboard will restart. While the keyboard is away
+// its tile is drawn dimmed and the page shows no keyboard; back, the tile is
+// drawn as before and the page shows the new mode. The window's pictures
+// before, during and after are written to build-test/device-return/.
+//
+// The keyboard's restart time and the window's settle delays run on the
+// test's clock.
+
+#include "DevicePageFixture.h"
+
+#include "ui/mainwidget/devicePage/DPerformancePageForm.h"
+
+#include "drovikSdk.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+using namespace pagetest;
+
+namespace {
+
+const QByteArray kModel = "KBM002HERGB";
+constexpr int kRestartMs = 500;
+
+// The mean brightness (0 to 255) of a picture.
+double brightness(const QImage &picture)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            sum += qGray(picture.pixel(x, y));
+            ++n;
+        }
+    }
+    return n ? sum / n : 0;
+}
+
+bool saveShot(QWidget &window, const QString &name)
+{
+    QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../device-return"));
+    return out.mkpath(QStringLiteral(".")) && window.grab().save(out.filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class TestDevicePageRestartX11 : public QObject
+{
+    Q_OBJECT
+
+    Display *m_x = nullptr;
+    std::shared_ptr<FakeClock> m_keyboardClock;
+    std::unique_ptr<MainWidgetTest::Window> m_window;
+    DDevicePage *m_page = nullptr;
+    std::shared_ptr<sim::SimulatedKeyboard> m_board;
+
+    // A real click, through the X server, in the middle of a widget (of a
+    // radio button's mark: the rest of a wide one takes no click).
+    void click(const QWidget *widget)
+    {
+        QRect target = widget->rect();
+        if (const auto *radio = qobject_cast<const QRadioButton *>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            target = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        }
+        // Where the X server has the window (the window manager may have
+        // moved it since Qt last heard).
+        const QPoint inWindow = widget->mapTo(widget->window(), target.center());
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_x, Window(widget->window()->winId()), DefaultRootWindow(m_x), inWindow.x(),
+                              inWindow.y(), &x, &y, &child);
+        XTestFakeMotionEvent(m_x, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+        XSync(m_x, False);
+    }
+
+    DDeviceListItem *tile() const { return tileOf(*m_page, kModel); }
+
+    bool keyboardRunsUntil(const std::function<bool()> &condition)
+    {
+        return keyboardClockRunsUntil(*m_keyboardClock, condition);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        dataManager();
+        QCOMPARE(CDrovikHid_Init(), 0);
+        m_x = XOpenDisplay(nullptr);
+        QVERIFY2(m_x, "no X display");
+        int event = 0, error = 0, major = 0, minor = 0;
+        QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        sim::removeAllKeyboards();
+        if (m_x)
+            XCloseDisplay(m_x);
+    }
+
+    void gamePadModeChosenWithTheMouse()
+    {
+        startWithoutKeyboards();
+        m_keyboardClock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config = keyboard(kModel);
+        config.clock = m_keyboardClock;
+        config.firstStatusDelayMs = 0;
+        config.restartMs = kRestartMs;
+        const QByteArray simPath = sim::addKeyboard(config);
+        m_board = sim::keyboard(simPath);
+        // The program's SDK, dialogs and device events; the test's clock for
+        // the window's settle delays.
+        m_window = MainWidgetTest::makeWindow(MainWidgetTest::sdkTable(), false, 0, [](DMainWidgetServices &services) {
+            services.sdk = DMainSdkAccess::createSdkAccess();
+            services.hotplugMonitor = DHidHotplugMonitor::createSimulatedMonitor();
+        });
+        m_window->sdk = nullptr;
+        m_window->monitor = nullptr;
+        DMainWidget *window = m_window->widget.get();
+        window->move(0, 0);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        m_page = window->findChild<DDevicePage *>();
+        QVERIFY(keyboardRunsUntil([&] {
+            return DDevicePageTestAccess::openPath(*m_page) == path(simPath) && !DDevicePageTestAccess::busy(*m_page);
+        }));
+        QCOMPARE(tile()->nameText(), QStringLiteral("HE75 RGB(USB)"));
+        const double online = brightness(tile()->grab().toImage());
+
+        auto *performanceButton = window->findChild<QWidget *>(QStringLiteral("toolButton_Performance"));
+        click(performanceButton);
+        Ui::DPerformancePage *performance = DDevicePageTestAccess::performancePage(*m_page)->form();
+        QTRY_VERIFY(performance->radioButton_GamePadXbox360->isVisible());
+        QVERIFY(saveShot(*window, QStringLiteral("1-before")));
+
+        // The question runs its own event loop: it is answered from a timer
+        // that looks for it there, with a real click on "Yes".
+        QString asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            // Until the click has landed: a box not yet shown takes none.
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->isActiveWindow())
+                return;
+            asked = box->windowTitle() + QLatin1Char('|') + box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == QLatin1String("Yes"))
+                    click(button);
+            }
+        });
+        answer.start(50);
+        click(performance->radioButton_GamePadXbox360);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), 20000);
+        answer.stop();
+        QCOMPARE(asked, QStringLiteral("Tip|Note that the device will restart!"));
+
+        // Away: the tile is drawn dimmed, the page shows no keyboard.
+        QTRY_COMPARE_WITH_TIMEOUT(tile()->nameText(), QStringLiteral("HE75 RGB(OffLine)"), 10000);
+        QVERIFY(waitIdle(*m_page));
+        QCOMPARE(shownPage(*m_page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+        QVERIFY(!performance->radioButton_GamePadXbox360->isVisible());
+        const double away = brightness(tile()->grab().toImage());
+        QVERIFY2(away < online * 0.8, qPrintable(QStringLiteral("%1 against %2").arg(away).arg(online)));
+        QVERIFY(saveShot(*window, QStringLiteral("2-restarting")));
+
+        // Back after its restart time, opened again in its new mode.
+        m_keyboardClock->advance(kRestartMs);
+        m_window->clock->advance(DMainWidget::kDeviceSettleMs);
+        QVERIFY(keyboardRunsUntil([&] {
+            return DDevicePageTestAccess::openPath(*m_page) == path(simPath) && !DDevicePageTestAccess::busy(*m_page);
+        }));
+        QCOMPARE(tile()->nameText(), QStringLiteral("HE75 RGB(USB)"));
+        QCOMPARE(shownPage(*m_page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(widgetText(*m_page, "label_GamePadMode"), QStringLiteral("GamePad Xbox360"));
+        QCOMPARE(m_board->state().gamePadMode, 1);
+        QVERIFY(qAbs(brightness(tile()->grab().toImage()) - online) < online * 0.1);
+        click(performanceButton);
+        QTRY_VERIFY(performance->radioButton_GamePadXbox360->isVisible());
+        QVERIFY(performance->radioButton_GamePadXbox360->isChecked());
+        QVERIFY(saveShot(*window, QStringLiteral("3-back")));
+    }
+};
+
+TAVRIN_TEST_MAIN(TestDevicePageRestartX11)
+#include "tst_ddevicepage_restart_x11.moc"
