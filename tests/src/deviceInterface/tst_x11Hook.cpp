@@ -350,9 +350,11 @@ void TestX11Hook::captureLeavesTheWindowActive()
 
     if (other) {
         XDestroyWindow(m_x, other);
+        // The focus back to the window directly: a busy window manager may
+        // take its time over an activation request.
+        XSetInputFocus(m_x, m_window->winId(), RevertToParent, CurrentTime);
         XSync(m_x, False);
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get(), TavrinTest::scaledMs(5000)));
     }
     // The keys reach the window again.
     QTRY_VERIFY(m_edit->hasFocus());

@@ -337,6 +337,8 @@ private slots:
         QVERIFY(rig.moveTip()->isHidden());
 
         rig.page->onTriggerSettingPage_CurrFunction(0);
+        // The queries of the clicks above have reached the keyboard.
+        QVERIFY(drainTransport(*rig.page));
         rig.board->clearReceivedReports();
         rig.page->onIntensityTrackingListenStatus(true);
         QList<QByteArray> live;
@@ -345,10 +347,16 @@ private slots:
         mask[a->getGridColumn()] = char(mask.at(a->getGridColumn()) | (1 << a->getGridRow()));
         mask[b->getGridColumn()] = char(mask.at(b->getGridColumn()) | (1 << b->getGridRow()));
         QCOMPARE(live.first().mid(7, 22).toHex(), mask.toHex());
-        // A click on a key asks for its trigger values as well.
+        // A click that takes a key out of the choice tracks the keys left
+        // and asks for nothing: the page shows the keys still chosen.
         rig.click(b);
         QTRY_COMPARE(rig.magneticReports(2).size(), 2);
         QCOMPARE(rig.magneticReports(2).last().at(7 + a->getGridColumn()), char(1 << a->getGridRow()));
+        QVERIFY(drainTransport(*rig.page));
+        QVERIFY(rig.magneticReports(5).isEmpty());
+        // A click that takes a key into the choice asks for its trigger
+        // values as well.
+        rig.click(b);
         QTRY_VERIFY(!rig.magneticReports(5).isEmpty());
         QCOMPARE(int(rig.magneticReports(5).last().at(7)), b->getGridRow());
         QCOMPARE(int(rig.magneticReports(5).last().at(8)), b->getGridColumn());
