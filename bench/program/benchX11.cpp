@@ -256,6 +256,7 @@ int XSession::closeDialogs(pid_t pid)
             askToClose(window);
             m_askedToClose.insert(window, Clock::now());
             ++m_dialogsClosed;
+            ++m_closedTitles[windowTitle(window)];
         } else if (secondsSince(asked.value()) > 1.5) {
             // Still there: the box's default button, as a user presses Return.
             XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
@@ -356,6 +357,25 @@ bool XSession::isDialogOf(Window window, pid_t pid)
     if (XGetTransientForHint(m_display, window, &transientFor) && transientFor != 0)
         return true;
     return windowProperty(window, typeAtom) == dialogType;
+}
+
+QString XSession::windowTitle(Window window)
+{
+    XTextProperty property{};
+    QString title;
+    if (XGetWMName(m_display, window, &property) && property.value) {
+        title = QString::fromUtf8(reinterpret_cast<const char *>(property.value), int(property.nitems));
+        XFree(property.value);
+    }
+    return title.isEmpty() ? QStringLiteral("(no title)") : title;
+}
+
+QString XSession::dialogsClosedTitles() const
+{
+    QStringList parts;
+    for (auto it = m_closedTitles.cbegin(); it != m_closedTitles.cend(); ++it)
+        parts << QStringLiteral("\"%1\" %2x").arg(it.key()).arg(it.value());
+    return parts.join(QStringLiteral(", "));
 }
 
 void XSession::pressKey(unsigned long keysym)

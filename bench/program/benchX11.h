@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QRect>
 #include <QString>
 
@@ -54,6 +55,8 @@ public:
     // shown now.
     int closeDialogs(pid_t pid);
     int dialogsClosed() const { return m_dialogsClosed; }
+    // The titles of the dialogs closed, with how often each came.
+    QString dialogsClosedTitles() const;
 
     // The pixels of an area relative to the window; empty when it cannot
     // be read.
@@ -72,6 +75,7 @@ private:
     bool isMainWindow(Window window, pid_t pid, bool mustBeViewable);
     bool isDialogOf(Window window, pid_t pid);
     void pressKey(unsigned long keysym);
+    QString windowTitle(Window window);
 
     _XDisplay *m_display = nullptr;
     Window m_root = 0;
@@ -82,6 +86,7 @@ private:
     Child m_windowManager;
     QHash<Window, Clock::time_point> m_askedToClose;
     int m_dialogsClosed = 0;
+    QMap<QString, int> m_closedTitles;
 };
 
 } // namespace bench

@@ -22,11 +22,17 @@
 //
 // Each program gets a session bus of its own, which ends with it; a message
 // box that ckb-next shows (its daemon is not running) is closed as a user
-// closes it before anything is measured. Medians of the runs; every run
+// closes it before anything is measured (one that comes up while a program
+// is measured is named beside its figures). Medians of the runs; every run
 // measures every program, so a busy machine weighs on all of them alike.
 //
 //   bench_program [--runs N] [--window-seconds S] [--scenarios idle,streamed,music,breathing]
 //                 [--program [LABEL=]PATH]... [--no-peers] [--keep]
+//
+// The defaults (3 runs, 3 s windows) keep `make bench` near five minutes;
+// steadier figures take longer windows (--runs 5 --window-seconds 10: about
+// ten minutes). A peer that is not installed, or a sound server that does
+// not start, leaves its figures "not measured"; the benchmark goes on.
 
 #include "benchProcess.h"
 #include "benchSound.h"
@@ -286,6 +292,16 @@ public:
     }
     void waitFor(int ms) { waitUntil(Clock::now() + std::chrono::milliseconds(ms)); }
 
+    // The CPU over a window; a message box that came up meanwhile is named,
+    // since its figures are then not those of the program alone.
+    CpuFigures measureCpu(int ms)
+    {
+        const CpuFigures figures = bench::measureCpu({child.pid}, ms).value(0);
+        if (m_session.x->closeDialogs(child.pid) > 0 && problem.isEmpty())
+            problem = QStringLiteral("a message box came up while it was measured");
+        return figures;
+    }
+
     // Into the tray: Tavrin's own close button hides its frameless window
     // (close to the tray is on by default); the others hide on the window
     // manager's.
@@ -396,10 +412,10 @@ Figures measureIdle(const Session &s, const Program &program, const QString &log
     if (full && program.kind != Kind::EmptyWindow) {
         run.waitUntil(run.started + std::chrono::milliseconds(kRssAfterMs));
         memoryOf(run.child.pid, &f.rssKb, &f.anonKb);
-        f.shown = measureCpu({run.child.pid}, s.windowMs).value(0);
+        f.shown = run.measureCpu(s.windowMs);
         if (run.hideToTray()) {
             run.waitFor(kSettleMs);
-            f.hidden = measureCpu({run.child.pid}, s.windowMs).value(0);
+            f.hidden = run.measureCpu(s.windowMs);
         }
     }
     run.end(&f.exitSeconds);
@@ -747,7 +763,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 3;
-    int windowSeconds = 5;
+    int windowSeconds = 3;
     bool withPeers = true;
     bool keep = false;
     QStringList scenarios{QStringLiteral("idle"), QStringLiteral("streamed"), QStringLiteral("music"),
@@ -977,14 +993,15 @@ int main(int argc, char **argv)
     for (pid_t pid : left)
         ::kill(pid, SIGKILL);
     print(QStringLiteral("\nSession buses: %1 started, %2 ended; processes left behind: %3; dbus-daemon processes on "
-                         "the machine: %4 before, %5 after. Message boxes closed: %6.")
+                         "the machine: %4 before, %5 after. Message boxes closed: %6%7.")
               .arg(SessionBus::started())
               .arg(SessionBus::ended())
               .arg(left.isEmpty() ? QStringLiteral("none")
                                   : QString::number(left.size()) + QStringLiteral(" (ended now)"))
               .arg(busesBefore)
               .arg(countProcessesNamed("dbus-daemon"))
-              .arg(x.dialogsClosed()));
+              .arg(x.dialogsClosed())
+              .arg(x.dialogsClosed() ? QStringLiteral(" (") + x.dialogsClosedTitles() + QLatin1Char(')') : QString()));
     print(QStringLiteral("Load average at the end: %1").arg(loadAverage()));
     return 0;
 }
