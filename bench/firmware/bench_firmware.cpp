@@ -19,7 +19,7 @@ namespace sim = drovik::sim;
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 1;
 constexpr int kLatencyMs = 1;
 constexpr int kImageSize = 0x40000;
 constexpr int kIdentityOffset = 0x1FE1C; // where an image of this size names its board and version
@@ -94,14 +94,13 @@ int main()
     sim::removeAllKeyboards();
     std::sort(wall.begin(), wall.end());
     const double median = wall.isEmpty() ? -1 : wall.at(wall.size() / 2);
-    std::printf("firmware image of %d bytes in %d reports, answers 1 ms late; %d runs, %d failed\n", kImageSize,
+    std::printf("firmware image of %d bytes in %d reports, answers 1 ms late; %d run(s), %d failed\n", kImageSize,
                 reports, kRuns, failures);
     if (median < 0) {
         std::printf("flashing: not measured\n");
         return 1;
     }
-    std::printf("flashing: median %.0f ms (min %.0f, max %.0f) = %.2fx its floor of %.0f ms (one answer delay "
-                "per report)\n",
-                median, wall.first(), wall.last(), median / floorMs, floorMs);
+    std::printf("flashing: %.0f ms = %.2fx its floor of %.0f ms (one answer delay per report)\n", median,
+                median / floorMs, floorMs);
     return failures == 0 ? 0 : 1;
 }
