@@ -3,7 +3,8 @@
 # their own figures. A benchmark that cannot measure (a peer not installed,
 # no sound server, a busy machine) says so and the others still run: a
 # benchmark never fails `make bench`, nor `make test` after the tests; a
-# build that fails does.
+# build that fails does. TAVRIN_BENCH_PROGRAM_ARGS is passed to
+# bench_program (e.g. "--runs 5 --window-seconds 10" for steadier figures).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$top/scripts/install-deps.sh"
@@ -17,7 +18,11 @@ for exe in "$builddir"/bin/bench_*; do
   echo "== $(basename "$exe")"
   start=$SECONDS
   status=0
-  "$exe" || status=$?
+  args=()
+  if [[ "$(basename "$exe")" == bench_program ]]; then
+    read -r -a args <<<"${TAVRIN_BENCH_PROGRAM_ARGS:-}"
+  fi
+  "$exe" "${args[@]}" || status=$?
   if [[ $status -ne 0 ]]; then
     echo "$(basename "$exe") ended with status $status: its figures above are incomplete"
   fi
