@@ -31,7 +31,7 @@
 //
 // The defaults (3 runs, 3 s windows) keep `make bench` near five minutes;
 // steadier figures take longer windows (--runs 5 --window-seconds 10: about
-// ten minutes). A peer that is not installed, or a sound server that does
+// ten minutes for this benchmark alone). A peer that is not installed, or a sound server that does
 // not start, leaves its figures "not measured"; the benchmark goes on.
 
 #include "benchProcess.h"
