@@ -674,8 +674,8 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
     }
     if (scenarios.contains(QLatin1String("music"))) {
         const QList<Figures> f = r.get(QStringLiteral("music"), label);
-        print(QStringLiteral("Music rhythm against cava (60 frames/s, the same sound, the same windows)%1:")
-                  .arg(cavaNote.isEmpty() ? QString() : QStringLiteral(": ") + cavaNote));
+        print(QStringLiteral("Music rhythm against cava (60 frames/s, the same sound, the same windows%1):")
+                  .arg(cavaNote.isEmpty() ? QString() : QStringLiteral("; cava ") + cavaNote));
         for (bool shownWindow : {true, false}) {
             const auto mine = [&](const Figures &x) { return ms(shownWindow ? x.shown : x.hidden); };
             const auto theirs = [&](const Figures &x) { return ms(shownWindow ? x.peerShown : x.peerHidden); };
@@ -731,13 +731,13 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
         const auto map = [](const Figures &x) { return x.mapSeconds; };
         const double againstCkb = medianRatio(f, ckb, map, map);
         const double againstEmpty = medianRatio(f, empty, map, map);
-        print(QStringLiteral("Start to the main window: %1 s; ckb-next %2 s: %3x, goal <= 0.4x: %4; "
-                             "empty Qt window %5 s: %6x, goal <= 3x: %7")
-                  .arg(number(medianOf(f, map), 3), ckb.isEmpty() ? peerNote : number(medianOf(ckb, map), 3),
-                       number(againstCkb, 2),
-                       ckb.isEmpty() ? peerNote : verdict(againstCkb, 0.4, QStringLiteral("x"), 2),
-                       number(medianOf(empty, map), 3), number(againstEmpty, 2),
-                       verdict(againstEmpty, 3, QStringLiteral("x"), 2)));
+        const QString againstCkbText = ckb.isEmpty() ? QStringLiteral("ckb-next %1").arg(peerNote)
+                                                     : QStringLiteral("ckb-next %1 s: %2x, goal <= 0.4x: %3")
+                                                           .arg(number(medianOf(ckb, map), 3), number(againstCkb, 2),
+                                                                verdict(againstCkb, 0.4, QStringLiteral("x"), 2));
+        print(QStringLiteral("Start to the main window: %1 s; %2; empty Qt window %3 s: %4x, goal <= 3x: %5")
+                  .arg(number(medianOf(f, map), 3), againstCkbText, number(medianOf(empty, map), 3),
+                       number(againstEmpty, 2), verdict(againstEmpty, 3, QStringLiteral("x"), 2)));
         const double rss = medianOf(f, [](const Figures &x) { return x.rssKb < 0 ? -1 : x.rssKb / 1024.0; });
         const double anon = medianOf(f, [](const Figures &x) { return x.anonKb < 0 ? -1 : x.anonKb / 1024.0; });
         print(QStringLiteral("Memory 5 s after the start: resident %1 MB, goal <= 50 MB: %2; anonymous %3 MB, "
@@ -749,10 +749,11 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
                            : QStringLiteral("%1 / %2 MB")
                                  .arg(number(medianOf(ckb, [](const Figures &x) { return x.rssKb / 1024.0; }), 1),
                                       number(medianOf(ckb, [](const Figures &x) { return x.anonKb / 1024.0; }), 1))));
-        print(QStringLiteral("SIGTERM to the end of the process: %1 s; ckb-next %2 s")
+        print(QStringLiteral("SIGTERM to the end of the process: %1 s; ckb-next %2")
                   .arg(number(medianOf(f, [](const Figures &x) { return x.exitSeconds; }), 3),
                        ckb.isEmpty() ? peerNote
-                                     : number(medianOf(ckb, [](const Figures &x) { return x.exitSeconds; }), 3)));
+                                     : number(medianOf(ckb, [](const Figures &x) { return x.exitSeconds; }), 3)
+                               + QStringLiteral(" s")));
     }
     print(QStringLiteral("Transport capacity against its pacing ceiling: printed by bench_hid_transport."));
 }
@@ -899,7 +900,7 @@ int main(int argc, char **argv)
         print(QStringLiteral("Sound: a PulseAudio server of its own, whose only output is a null sink; test sound "
                              "played into it, captured from its monitor."));
     print(QStringLiteral("Peers: ckb-next %1, cava %2.")
-              .arg(ckbNextPath.isEmpty() ? peerNote : QStringLiteral("installed"),
+              .arg(!withPeers || ckbNextPath.isEmpty() ? peerNote : QStringLiteral("installed"),
                    cavaNote.isEmpty() ? QStringLiteral("installed") : cavaNote));
     print(QStringLiteral("Load average at the start: %1 (%2 cores)")
               .arg(loadAverage())
@@ -993,7 +994,7 @@ int main(int argc, char **argv)
     for (pid_t pid : left)
         ::kill(pid, SIGKILL);
     print(QStringLiteral("\nSession buses: %1 started, %2 ended; processes left behind: %3; dbus-daemon processes on "
-                         "the machine: %4 before, %5 after. Message boxes closed: %6%7.")
+                         "the machine (others' included): %4 before, %5 after. Message boxes closed: %6%7.")
               .arg(SessionBus::started())
               .arg(SessionBus::ended())
               .arg(left.isEmpty() ? QStringLiteral("none")
