@@ -1,12 +1,16 @@
 // A full onboard download of a rich profile (both layers, 10 macros, 40
 // advanced keys, 20 Snap Tap pairs) into the simulated keyboard, whose
 // replies come 1 ms late: reports sent, wall time, and how much of it the
-// fixed pauses and the acknowledgement waits take.
+// fixed pauses and the acknowledgement waits take, and the wall time against
+// its floor: the fixed pauses the download must make, and its reports written
+// as fast as the transport's pacing lets them out (one every two pacing
+// periods).
 
+#include "download/DDevicePageDownload.h"
 #include "drovikSdkSim.h"
+#include "drovikSdkTimer.h"
 #include "drovikSdkXml.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "download/DDevicePageDownload.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,6 +205,13 @@ int main(int argc, char **argv)
     std::printf("fixed pauses: median %.0f ms = %.0f %% of the wall time\n", p, w > 0 ? 100.0 * p / w : 0.0);
     std::printf("waiting for acknowledgements: median %.0f ms = %.0f %%; the rest (reading the store, queueing): %.0f ms\n",
                 median(acks), w > 0 ? 100.0 * median(acks) / w : 0.0, w - p - median(acks));
+
+    const double floorMs = 2.0 * DDevicePageDownloadTiming().pauseMs
+        + last.stats.reportsQueued * 2.0 * DROVIK_TIMER_DEFAULT_PERIOD_US / 1000.0;
+    std::printf("download: %.2fx its floor of %.0f ms (the two fixed pauses, and %d reports one every two %d us "
+                "pacing periods)\n",
+                floorMs > 0 ? w / floorMs : 0.0, floorMs, last.stats.reportsQueued,
+                int(DROVIK_TIMER_DEFAULT_PERIOD_US));
 
     transport.hidApi_Close();
     sim::removeAllKeyboards();

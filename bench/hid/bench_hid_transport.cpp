@@ -1,13 +1,17 @@
 // The transport against the simulated keyboard with no reply latency:
-// output reports per second, report-to-reply latency, and the CPU time the
-// transport thread spends on an open idle device.
+// output reports per second against the ceiling its pacing sets (one report
+// every two pacing periods: a write turn and a read turn), report-to-reply
+// latency, and the CPU time the transport thread spends on an open idle
+// device.
 
 #include "drovikSdkSim.h"
+#include "drovikSdkTimer.h"
 #include "hidInterface/MainHidInterFace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,21 +84,45 @@ int main(int argc, char **argv)
     transport.start();
     runEventsUntil([&] { return threadKnown.load(); }, 5000);
 
-    // 1. Throughput: queue a burst of commands the keyboard takes silently.
-    constexpr int kReports = 4000;
+    // 1. Capacity: bursts of commands the keyboard takes silently, each as
+    // fast as the transport writes them; the median burst.
+    constexpr int kBursts = 3;
+    constexpr int kReports = 2000;
     unsigned char report[64] = {0x01, 0x16, 0, 0, 0, 0x01};
-    keyboard->clearReceivedReports();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kReports; ++i)
-        transport.hidApi_Write(report);
-    runEventsUntil([&] {
-        const QList<QByteArray> got = keyboard->receivedReports();
-        return std::count_if(got.begin(), got.end(), [](const QByteArray &r) { return r.at(1) == 0x16; }) >= kReports;
-    }, 60000);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("reports per second through the transport: %.0f (%d reports in %.3f s)\n",
-                kReports / seconds, kReports, seconds);
+    QList<double> rates;
+    for (int burst = 0; burst < kBursts; ++burst) {
+        keyboard->clearReceivedReports();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kReports; ++i)
+            transport.hidApi_Write(report);
+        // Looked at every 2 ms, not in a busy loop: this thread must not take
+        // the CPU the transport's thread needs.
+        bool all = false;
+        while (!all && timer.elapsed() < 60000) {
+            QThread::msleep(2);
+            const QList<QByteArray> got = keyboard->receivedReports();
+            all =
+                std::count_if(got.begin(), got.end(), [](const QByteArray &r) { return r.at(1) == 0x16; }) >= kReports;
+        }
+        if (all)
+            rates.append(kReports / (timer.nsecsElapsed() / 1e9));
+    }
+    std::sort(rates.begin(), rates.end());
+    const double rate = rates.isEmpty() ? -1 : rates.at(rates.size() / 2);
+    // The pacing: every turn, read or write, lasts one period, so a report
+    // goes out at most every two periods.
+    const double ceiling = 1e6 / (2.0 * DROVIK_TIMER_DEFAULT_PERIOD_US);
+    const double ratio = rate / ceiling;
+    QString verdict = QStringLiteral("met");
+    if (rate < 0)
+        verdict = QStringLiteral("not measured");
+    else if (ratio < 0.9)
+        verdict = QStringLiteral("missed by %1x").arg(0.9 - ratio, 0, 'f', 2);
+    std::printf("transport capacity: %.0f reports/s (median of %d bursts of %d) = %.2fx its pacing ceiling of %.0f/s "
+                "(a report every two %d us periods); goal >= 0.9x with the pacing kept: %s%s\n",
+                rate, kBursts, kReports, ratio, ceiling, int(DROVIK_TIMER_DEFAULT_PERIOD_US), qPrintable(verdict),
+                ratio > 1.02 ? " (above the ceiling: the pacing is not kept)" : "");
 
     // 2. Latency: one query at a time, until its reply reaches this thread.
     QMetaObject::Connection replyConnection = QObject::connect(
@@ -131,6 +159,6 @@ int main(int argc, char **argv)
 
     transport.hidApi_Close();
     sim::removeAllKeyboards();
-    std::printf("aims: >= 1000 reports/s, < 0.5 %% of one core idle\n");
+    std::printf("aims: >= 0.9x the pacing ceiling, < 0.5 %% of one core idle\n");
     return 0;
 }

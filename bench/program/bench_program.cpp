@@ -1,564 +1,96 @@
-// The whole program as a user runs it, measured from outside: started on a
-// virtual X server of its own with a window manager (and so a system tray),
-// with the simulated keyboard open. For every program and run it prints
-//   - the time from the start until the main window is mapped,
-//   - VmRSS and RssAnon five seconds after the start,
-//   - the CPU time per second (all threads) and the wake-ups per second over
-//     ten seconds with the window shown, and again over ten seconds with it
-//     hidden in the tray,
-//   - the time from SIGTERM to the end of the process,
-// and the median of the runs. ckb-next, another Qt 5 keyboard configurator,
-// is measured in the same runs when it is installed (without a device), so
-// that the start-up can be compared on the same machine at the same load.
+// The whole program as a user runs it, measured from outside: started on an X
+// server of the benchmark's own with a window manager (and so a system
+// tray), a session bus and a sound server of its own, with the simulated
+// keyboard open. Each figure is printed with its goal and with the peer or
+// floor it is held against, measured in the same run:
 //
-//   bench_program [--runs N] [--program [LABEL=]PATH]... [--no-ckb-next] [--keep]
+//   idle       start to the main window (against ckb-next, another Qt 5
+//              keyboard configurator, and against an empty Qt window),
+//              VmRSS and RssAnon 5 s after the start, CPU time and wake-ups
+//              a second with the window shown and hidden in the tray, and
+//              the time SIGTERM takes;
+//   streamed   a computed effect (the custom per-key light, chosen on the
+//              lighting page with clicks) streamed to the keyboard: CPU and
+//              wake-ups shown and in the tray, and the light reports the
+//              simulated keyboard received against the rate the pacing asks
+//              for;
+//   music      music rhythm on test sound played into the sound server's
+//              only output, against cava at 60 frames a second reading the
+//              same output's monitor over the same windows;
+//   breathing  the keyboard's own effect (Breathing) animated on the
+//              picture of the lighting page, nothing streamed.
 //
-// Without --program it measures the tavrin beside this executable. Giving
-// several programs (two builds, say) measures them in turn within each run,
-// so a busy machine weighs on all of them alike.
+// Each program gets a session bus of its own, which ends with it; a message
+// box that ckb-next shows (its daemon is not running) is closed as a user
+// closes it before anything is measured (one that comes up while a program
+// is measured is named beside its figures). Medians of the runs; every run
+// measures every program, so a busy machine weighs on all of them alike.
+//
+//   bench_program [--runs N] [--window-seconds S] [--scenarios idle,streamed,music,breathing]
+//                 [--program [LABEL=]PATH]... [--no-peers] [--keep]
+//
+// The defaults (3 runs, 3 s windows) keep `make bench` near five minutes;
+// steadier figures take longer windows (--runs 5 --window-seconds 10: about
+// ten minutes for this benchmark alone). A peer that is not installed, or a sound server that does
+// not start, leaves its figures "not measured"; the benchmark goes on.
 
-#include <QByteArray>
+#include "benchProcess.h"
+#include "benchSound.h"
+#include "benchX11.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QRect>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <vector>
+#include <functional>
+#include <memory>
 
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/stat.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kRssAfterMs = 5000;
-constexpr int kCpuWindowMs = 10000;
-constexpr int kSettleAfterHideMs = 1000;
+constexpr int kSettleMs = 1000;
 constexpr int kMapTimeoutMs = 60000;
 constexpr int kHideTimeoutMs = 10000;
 constexpr int kExitTimeoutMs = 10000;
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNogroup = 65534;
+constexpr int kStreamTimeoutMs = 10000;
+constexpr int kSoundSeconds = 90;
 
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+// The light frames the pacing asks for: one every 30 ms.
+constexpr double kFramesPerSecond = 1000.0 / 30.0;
 
-int msUntil(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
+// Where Tavrin's controls are, from the top-left corner of its 1500 x 820
+// main window (English, the layout it opens with).
+constexpr int kLightingPageX = 62, kLightingPageY = 610; // "Lighting" in the page list
+constexpr int kCustomEffectX = 506, kCustomEffectY = 755; // "Custom"
+constexpr int kExtendedX = 538, kExtendedY = 790; // "Extended Lighting": music rhythm
+constexpr int kCloseFromRight = 22, kCloseFromTop = 24; // its title bar's close button
+constexpr int kEffectButtonHalfWidth = 60, kEffectButtonHalfHeight = 9;
+constexpr int kRestingPointerX = 750, kRestingPointerY = 60; // over the picture's empty top
+const QRect kKeyboardPicture(380, 90, 960, 310);
 
-void sleepUntil(Clock::time_point deadline)
-{
-    for (int left = msUntil(deadline); left > 0; left = msUntil(deadline))
-        ::poll(nullptr, 0, left);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-QString loadAverage()
-{
-    const QList<QByteArray> parts = readFile(QStringLiteral("/proc/loadavg")).split(' ');
-    return parts.size() >= 3 ? QString::fromLatin1(parts[0] + ' ' + parts[1] + ' ' + parts[2]) : QStringLiteral("?");
-}
-
-// ---- a child process ---------------------------------------------------------
-
-struct Child
-{
-    pid_t pid = -1;
-    int pidFd = -1;
-    bool ended = false;
-};
-
-// Starts a program with exactly the given environment, its output appended to
-// logPath. Everything the child needs is built before the fork.
-Child spawn(const QStringList &command, const QStringList &environment, const QString &logPath, bool asNobody,
-            Clock::time_point *started)
-{
-    QList<QByteArray> argStore;
-    for (const QString &a : command)
-        argStore.append(QFile::encodeName(a));
-    QList<QByteArray> envStore;
-    for (const QString &e : environment)
-        envStore.append(e.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &a : argStore)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char *> envp;
-    for (QByteArray &e : envStore)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    const int logFd = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    const int nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    Child child;
-    *started = Clock::now();
-    child.pid = ::fork();
-    if (child.pid == 0) {
-        ::dup2(nullFd, 0);
-        if (logFd >= 0) {
-            ::dup2(logFd, 1);
-            ::dup2(logFd, 2);
-        }
-        ::setpgid(0, 0);
-        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(126);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    if (logFd >= 0)
-        ::close(logFd);
-    if (nullFd >= 0)
-        ::close(nullFd);
-    if (child.pid > 0)
-        child.pidFd = int(::syscall(SYS_pidfd_open, child.pid, 0));
-    return child;
-}
-
-bool hasEnded(Child &child)
-{
-    int status = 0;
-    if (!child.ended && child.pid > 0 && ::waitpid(child.pid, &status, WNOHANG) == child.pid)
-        child.ended = true;
-    return child.ended;
-}
-
-// Waits for the child's end; false when it is still running at the deadline.
-bool waitForEnd(Child &child, Clock::time_point deadline)
-{
-    if (child.ended)
-        return true;
-    if (child.pidFd >= 0) {
-        pollfd p{child.pidFd, POLLIN, 0};
-        while (::poll(&p, 1, msUntil(deadline)) < 0 && errno == EINTR) {
-        }
-        if (!(p.revents & POLLIN))
-            return false;
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
-        child.ended = true;
-        return true;
-    }
-    while (!hasEnded(child)) {
-        if (Clock::now() >= deadline)
-            return false;
-        ::poll(nullptr, 0, 1);
-    }
-    return true;
-}
-
-void finish(Child &child)
-{
-    if (child.pid > 0 && !child.ended) {
-        ::kill(child.pid, SIGKILL);
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
-    }
-    if (child.pidFd >= 0)
-        ::close(child.pidFd);
-    child = Child();
-}
-
-// ---- CPU time and wake-ups of every thread of a process --------------------
-
-struct ThreadSample
-{
-    QString name;
-    qint64 runNs = 0;
-    qint64 wakeUps = 0;
-};
-using ProcessSample = QHash<QString, ThreadSample>; // by thread id
-
-ProcessSample sampleProcess(pid_t pid)
-{
-    ProcessSample sample;
-    const QString taskDir = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString &tid : QDir(taskDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString dir = taskDir + QLatin1Char('/') + tid;
-        ThreadSample t;
-        t.name = QString::fromLocal8Bit(readFile(dir + QStringLiteral("/comm")).trimmed());
-        t.runNs = readFile(dir + QStringLiteral("/schedstat")).split(' ').value(0).toLongLong();
-        for (const QByteArray &line : readFile(dir + QStringLiteral("/status")).split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                t.wakeUps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-        sample.insert(tid, t);
-    }
-    return sample;
-}
-
-struct CpuFigures
-{
-    double msPerSecond = -1;
-    double wakeUpsPerSecond = -1;
-    QString busiestThreads;
-};
-
-CpuFigures cpuBetween(const ProcessSample &before, const ProcessSample &after, double seconds)
-{
-    CpuFigures out;
-    qint64 runNs = 0;
-    qint64 wakeUps = 0;
-    QHash<QString, qint64> byName;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        const ThreadSample first = before.value(it.key());
-        runNs += it->runNs - first.runNs;
-        wakeUps += it->wakeUps - first.wakeUps;
-        byName[it->name] += it->runNs - first.runNs;
-    }
-    out.msPerSecond = double(runNs) / 1e6 / seconds;
-    out.wakeUpsPerSecond = double(wakeUps) / seconds;
-    QList<QPair<qint64, QString>> threads;
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-        threads.append({it.value(), it.key()});
-    std::sort(threads.begin(), threads.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    QStringList parts;
-    for (int i = 0; i < threads.size() && i < 3; ++i)
-        parts << QStringLiteral("%1 %2").arg(threads[i].second).arg(double(threads[i].first) / 1e6 / seconds, 0, 'f', 2);
-    out.busiestThreads = parts.join(QStringLiteral(", "));
-    return out;
-}
-
-CpuFigures measureCpu(pid_t pid, int ms)
-{
-    const ProcessSample before = sampleProcess(pid);
-    const auto start = Clock::now();
-    sleepUntil(start + std::chrono::milliseconds(ms));
-    return cpuBetween(before, sampleProcess(pid), secondsSince(start));
-}
-
-// VmRSS and RssAnon in kB; -1 when unknown.
-void memoryOf(pid_t pid, long *rssKb, long *anonKb)
-{
-    *rssKb = *anonKb = -1;
-    for (const QByteArray &line : readFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
-        const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0);
-        if (line.startsWith("VmRSS:"))
-            *rssKb = value.toLong();
-        else if (line.startsWith("RssAnon:"))
-            *anonKb = value.toLong();
-    }
-}
-
-// ---- the X server, the window manager and the windows ------------------------
-
-int ignoreXErrors(Display *, XErrorEvent *)
-{
-    return 0; // windows come and go while they are looked at
-}
-
-class XSession
-{
-public:
-    ~XSession() { stop(); }
-
-    bool start(const QString &home, const QString &logDir)
-    {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return false;
-        Clock::time_point started;
-        // -displayfd names a free display; the write end must survive exec.
-        const int displayFd = ::fcntl(fds[1], F_DUPFD, 100);
-        m_server = spawn({QStandardPaths::findExecutable(QStringLiteral("Xvfb")), QStringLiteral("-displayfd"),
-                          QString::number(displayFd), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                         {QStringLiteral("PATH=") + qEnvironmentVariable("PATH")}, logDir + QStringLiteral("/xvfb.log"),
-                         false, &started);
-        ::close(displayFd);
-        ::close(fds[1]);
-        QByteArray number;
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        char c = 0;
-        pollfd p{fds[0], POLLIN, 0};
-        while (::poll(&p, 1, msUntil(deadline)) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(fds[0]);
-        if (number.isEmpty())
-            return false;
-        m_name = QStringLiteral(":") + QString::fromLatin1(number);
-        m_display = XOpenDisplay(m_name.toLatin1().constData());
-        if (!m_display)
-            return false;
-        XSetErrorHandler(ignoreXErrors);
-        m_root = DefaultRootWindow(m_display);
-        XSelectInput(m_display, m_root, SubstructureNotifyMask);
-
-        m_windowManager = spawn({QStandardPaths::findExecutable(QStringLiteral("icewm"))},
-                                {QStringLiteral("PATH=") + qEnvironmentVariable("PATH"),
-                                 QStringLiteral("DISPLAY=") + m_name, QStringLiteral("HOME=") + home},
-                                logDir + QStringLiteral("/icewm.log"), false, &started);
-        // Ready when it manages windows and its system tray is there.
-        const Atom wmCheck = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
-        const Atom tray = XInternAtom(m_display, "_NET_SYSTEM_TRAY_S0", False);
-        const auto wmDeadline = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < wmDeadline) {
-            if (windowProperty(m_root, wmCheck) != 0 && XGetSelectionOwner(m_display, tray) != None)
-                return true;
-            ::poll(nullptr, 0, 50);
-        }
-        return false;
-    }
-
-    void stop()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-        m_display = nullptr;
-        finish(m_windowManager);
-        finish(m_server);
-    }
-
-    QString name() const { return m_name; }
-
-    // The first window of the process that is mapped and at least 600 x 400
-    // (its main window, not a tool tip or a message box); 0 when it does not
-    // come before the deadline or the process ends.
-    Window waitForMainWindow(Child &child, Clock::time_point deadline)
-    {
-        for (;;) {
-            while (XPending(m_display)) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
-                    const Window w = event.xcreatewindow.window;
-                    XSelectInput(m_display, w, StructureNotifyMask);
-                    if (isMainWindow(w, child.pid, true))
-                        return w; // mapped before it was watched
-                } else if (event.type == MapNotify && isMainWindow(event.xmap.window, child.pid, false)) {
-                    return event.xmap.window;
-                }
-            }
-            if (Clock::now() >= deadline || hasEnded(child))
-                return 0;
-            pollfd p{ConnectionNumber(m_display), POLLIN, 0};
-            ::poll(&p, 1, std::min(msUntil(deadline), 100));
-        }
-    }
-
-    bool waitForUnmap(Window window, Clock::time_point deadline)
-    {
-        for (;;) {
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
-                return true;
-            while (XPending(m_display)) {
-                XEvent event;
-                XNextEvent(m_display, &event);
-                if ((event.type == UnmapNotify && event.xunmap.window == window)
-                    || (event.type == DestroyNotify && event.xdestroywindow.window == window))
-                    return true;
-            }
-            if (Clock::now() >= deadline)
-                return false;
-            pollfd p{ConnectionNumber(m_display), POLLIN, 0};
-            ::poll(&p, 1, std::min(msUntil(deadline), 100));
-        }
-    }
-
-    // A left click at a point relative to the window's top-right corner.
-    void clickFromTopRight(Window window, int fromRight, int fromTop)
-    {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, window, &attributes))
-            return;
-        int x = 0;
-        int y = 0;
-        Window ignored;
-        XTranslateCoordinates(m_display, window, m_root, 0, 0, &x, &y, &ignored);
-        XTestFakeMotionEvent(m_display, -1, x + attributes.width - fromRight, y + fromTop, CurrentTime);
-        XSync(m_display, False);
-        ::poll(nullptr, 0, 300); // let the button see the pointer come in
-        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-        XSync(m_display, False);
-    }
-
-    // What the window manager's close button sends.
-    void askToClose(Window window)
-    {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(m_display, window, False, NoEventMask, &event);
-        XSync(m_display, False);
-    }
-
-private:
-    unsigned long windowProperty(Window window, Atom property)
-    {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        unsigned long value = 0;
-        if (XGetWindowProperty(m_display, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count,
-                               &after, &data)
-                == Success
-            && data && count == 1 && format == 32)
-            value = *reinterpret_cast<unsigned long *>(data);
-        if (data)
-            XFree(data);
-        return value;
-    }
-
-    bool isMainWindow(Window window, pid_t pid, bool mustBeViewable)
-    {
-        static const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, window, &attributes))
-            return false;
-        if (mustBeViewable && attributes.map_state != IsViewable)
-            return false;
-        return attributes.width >= 600 && attributes.height >= 400 && windowProperty(window, pidAtom) == unsigned(pid);
-    }
-
-    Display *m_display = nullptr;
-    Window m_root = 0;
-    QString m_name;
-    Child m_server;
-    Child m_windowManager;
-};
-
-// ---- the programs --------------------------------------------------------------
-
-struct Program
-{
-    QString label;
-    QStringList command;
-    bool asNobody = false;      // ckb-next refuses to run as root
-    bool closeButtonHides = false; // tavrin: its own title bar's close button hides it to the tray
-    QString home;
-};
-
-struct Figures
-{
-    double mapSeconds = -1;
-    long rssKb = -1;
-    long anonKb = -1;
-    CpuFigures shown;
-    CpuFigures hidden;
-    double exitSeconds = -1;
-    QString problem;
-};
-
-QStringList environmentFor(const Program &program, const QString &display)
-{
-    QStringList env{QStringLiteral("PATH=") + qEnvironmentVariable("PATH"),
-                    QStringLiteral("DISPLAY=") + display,
-                    QStringLiteral("HOME=") + program.home,
-                    QStringLiteral("XDG_CONFIG_HOME=") + program.home + QStringLiteral("/.config"),
-                    QStringLiteral("XDG_DATA_HOME=") + program.home + QStringLiteral("/.local/share"),
-                    QStringLiteral("XDG_CACHE_HOME=") + program.home + QStringLiteral("/.cache"),
-                    QStringLiteral("XDG_RUNTIME_DIR=") + program.home + QStringLiteral("/runtime"),
-                    QStringLiteral("TAVRIN_SIMULATED_KEYBOARD=")
-                        + qEnvironmentVariable("TAVRIN_SIMULATED_KEYBOARD", QStringLiteral("auto"))};
-    // A user's own choices that change what is measured are kept.
-    for (const char *name : {"LANG", "QT_XCB_GL_INTEGRATION", "TAVRIN_STARTUP_TRACE"})
-        if (qEnvironmentVariableIsSet(name))
-            env << QLatin1String(name) + QLatin1Char('=') + qEnvironmentVariable(name);
-    return env;
-}
-
-Figures measure(XSession &x, const Program &program, const QString &logPath, bool full)
-{
-    Figures f;
-    Clock::time_point started;
-    Child child = spawn(program.command, environmentFor(program, x.name()), logPath, program.asNobody, &started);
-    if (child.pid <= 0) {
-        f.problem = QStringLiteral("could not start");
-        return f;
-    }
-    const Window window = x.waitForMainWindow(child, started + std::chrono::milliseconds(kMapTimeoutMs));
-    if (!window) {
-        f.problem = hasEnded(child) ? QStringLiteral("ended before its window was mapped")
-                                    : QStringLiteral("no main window");
-        finish(child);
-        return f;
-    }
-    f.mapSeconds = secondsSince(started);
-
-    if (full) {
-        sleepUntil(started + std::chrono::milliseconds(kRssAfterMs));
-        memoryOf(child.pid, &f.rssKb, &f.anonKb);
-        f.shown = measureCpu(child.pid, kCpuWindowMs);
-
-        // Tavrin's frameless window has its own close button (close to the
-        // tray is on by default); ckb-next hides on the window manager's.
-        const auto hide = [&] {
-            if (program.closeButtonHides)
-                x.clickFromTopRight(window, 22, 24);
-            else
-                x.askToClose(window);
-        };
-        hide();
-        bool hidden = x.waitForUnmap(window, Clock::now() + std::chrono::milliseconds(kHideTimeoutMs / 2));
-        if (!hidden && !hasEnded(child)) {
-            hide(); // a click on a busy machine can come before the button is ready
-            hidden = x.waitForUnmap(window, Clock::now() + std::chrono::milliseconds(kHideTimeoutMs / 2));
-        }
-        if (!hidden)
-            f.problem = QStringLiteral("window did not hide");
-        else if (hasEnded(child))
-            f.problem = QStringLiteral("ended instead of hiding");
-        else {
-            sleepUntil(Clock::now() + std::chrono::milliseconds(kSettleAfterHideMs));
-            f.hidden = measureCpu(child.pid, kCpuWindowMs);
-        }
-    }
-
-    if (!hasEnded(child)) {
-        const auto asked = Clock::now();
-        ::kill(child.pid, SIGTERM);
-        if (waitForEnd(child, asked + std::chrono::milliseconds(kExitTimeoutMs)))
-            f.exitSeconds = secondsSince(asked);
-        else if (f.problem.isEmpty())
-            f.problem = QStringLiteral("did not end on SIGTERM");
-    }
-    finish(child);
-    return f;
-}
+// ---- small helpers --------------------------------------------------------------------
 
 double median(QList<double> values)
 {
-    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return !(v >= 0); }), values.end());
     if (values.isEmpty())
         return -1;
     std::sort(values.begin(), values.end());
@@ -568,27 +100,136 @@ double median(QList<double> values)
 
 QString number(double value, int decimals)
 {
-    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', decimals);
+    return value < 0 || std::isnan(value) ? QStringLiteral("-") : QString::number(value, 'f', decimals);
 }
 
-void printRow(const QString &label, const QString &what, const QList<double> &v)
+double ratio(double a, double b)
 {
-    std::printf("%-24s %-7s %6s %8s %8s %8s %7s %8s %7s %7s\n", qPrintable(label), qPrintable(what),
-                qPrintable(number(v[0], 2)), qPrintable(number(v[1], 1)), qPrintable(number(v[2], 1)),
-                qPrintable(number(v[3], 2)), qPrintable(number(v[4], 1)), qPrintable(number(v[5], 2)),
-                qPrintable(number(v[6], 1)), qPrintable(number(v[7], 3)));
+    return a >= 0 && b > 0 ? a / b : -1;
 }
 
-QList<double> row(const Figures &f)
+// "met", or by how much the goal is missed.
+QString verdict(double value, double goal, const QString &unit, int decimals)
 {
-    return {f.mapSeconds,
-            f.rssKb < 0 ? -1 : f.rssKb / 1024.0,
-            f.anonKb < 0 ? -1 : f.anonKb / 1024.0,
-            f.shown.msPerSecond,
-            f.shown.wakeUpsPerSecond,
-            f.hidden.msPerSecond,
-            f.hidden.wakeUpsPerSecond,
-            f.exitSeconds};
+    if (value < 0)
+        return QStringLiteral("not measured");
+    if (value <= goal)
+        return QStringLiteral("met");
+    // A miss never reads as "missed by 0.00".
+    while (decimals < 4 && value - goal < 0.5 * std::pow(10.0, -decimals))
+        ++decimals;
+    return QStringLiteral("missed by %1%2").arg(value - goal, 0, 'f', decimals).arg(unit);
+}
+
+void print(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// ---- what the simulated keyboard received --------------------------------------------------
+
+// Reads the simulated keyboard's trace as it grows and counts the colour
+// reports (command 0x0E) it received.
+class TraceCounter
+{
+public:
+    void setPath(const QString &path)
+    {
+        m_path = path;
+        m_offset = 0;
+        m_partial.clear();
+    }
+    bool enabled() const { return !m_path.isEmpty(); }
+
+    struct Counts
+    {
+        qint64 lightReports = 0; // 0x0E, keys and side light
+        qint64 frames = 0; // key report 0: a frame starts
+        qint64 litReports = 0; // 0x0E with a colour that is not black
+    };
+
+    // What came in since the last call.
+    Counts take()
+    {
+        Counts counts;
+        QFile file(m_path);
+        if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return counts;
+        file.seek(m_offset);
+        const QByteArray bytes = m_partial + file.readAll();
+        m_offset = file.pos();
+        const int end = bytes.lastIndexOf('\n') + 1;
+        m_partial = bytes.mid(end);
+        for (const QByteArray &line : bytes.left(end).split('\n')) {
+            // "out 01 0e <kind> 00 <index> <length> <colours...>"
+            if (!line.startsWith("out 01 0e "))
+                continue;
+            ++counts.lightReports;
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.value(3) == "00" && fields.value(5) == "00")
+                ++counts.frames;
+            const int length = fields.value(6).toInt(nullptr, 16);
+            for (int i = 0; i < length && 7 + i < fields.size(); ++i) {
+                if (fields.at(7 + i) != "00") {
+                    ++counts.litReports;
+                    break;
+                }
+            }
+        }
+        return counts;
+    }
+
+private:
+    QString m_path;
+    qint64 m_offset = 0;
+    QByteArray m_partial;
+};
+
+// ---- the programs --------------------------------------------------------------------------
+
+enum class Kind { Tavrin, CkbNext, EmptyWindow, Cava };
+
+struct Program
+{
+    QString label;
+    QStringList command;
+    Kind kind = Kind::Tavrin;
+    bool asNobody = false;
+    QString home;
+};
+
+struct Session
+{
+    XSession *x = nullptr;
+    SoundServer *sound = nullptr;
+    QString workDir;
+    QString soundPath;
+    QString cavaConfig;
+    int windowMs = 5000;
+};
+
+QStringList environmentFor(const Program &program, const Session &s)
+{
+    QStringList env{QStringLiteral("PATH=") + qEnvironmentVariable("PATH"),
+                    QStringLiteral("DISPLAY=") + s.x->name(),
+                    QStringLiteral("XAUTHORITY=")
+                        + (program.asNobody ? s.x->authorityFileForNobody() : s.x->authorityFile()),
+                    QStringLiteral("HOME=") + program.home,
+                    QStringLiteral("XDG_CONFIG_HOME=") + program.home + QStringLiteral("/.config"),
+                    QStringLiteral("XDG_DATA_HOME=") + program.home + QStringLiteral("/.local/share"),
+                    QStringLiteral("XDG_CACHE_HOME=") + program.home + QStringLiteral("/.cache"),
+                    QStringLiteral("XDG_RUNTIME_DIR=") + program.home + QStringLiteral("/runtime")};
+    if (program.kind == Kind::Tavrin)
+        env << QStringLiteral("TAVRIN_SIMULATED_KEYBOARD=")
+                + qEnvironmentVariable("TAVRIN_SIMULATED_KEYBOARD", QStringLiteral("auto"));
+    if ((program.kind == Kind::Tavrin || program.kind == Kind::Cava) && s.sound)
+        env << s.sound->serverVariable();
+    // A user's own choices that change what is measured are kept.
+    for (const char *name : {"LANG", "QT_XCB_GL_INTEGRATION", "TAVRIN_STARTUP_TRACE"})
+        if (qEnvironmentVariableIsSet(name))
+            env << QLatin1String(name) + QLatin1Char('=') + qEnvironmentVariable(name);
+    return env;
 }
 
 bool makeHome(const QString &home, bool forNobody)
@@ -604,64 +245,613 @@ bool makeHome(const QString &home, bool forNobody)
                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// One start of a program with its own session bus.
+class Running
+{
+public:
+    Running(const Session &s, const Program &program, const QString &logPath, const QStringList &extraEnvironment)
+        : m_session(s), m_program(program)
+    {
+        QStringList env = environmentFor(program, s) + extraEnvironment;
+        if (!m_bus.start(env, logPath, program.asNobody)) {
+            problem = QStringLiteral("its session bus did not start");
+            return;
+        }
+        env << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + m_bus.address();
+        SpawnOptions options;
+        options.logPath = logPath;
+        options.asNobody = program.asNobody;
+        child = spawn(program.command, env, options, &started);
+        if (child.pid <= 0)
+            problem = QStringLiteral("could not start");
+    }
+
+    ~Running() { end(nullptr); }
+
+    bool waitForWindow()
+    {
+        if (child.pid <= 0)
+            return false;
+        window = m_session.x->waitForMainWindow(child, started + std::chrono::milliseconds(kMapTimeoutMs));
+        if (!window) {
+            problem = hasEnded(child) ? QStringLiteral("ended before its window was mapped")
+                                      : QStringLiteral("no main window");
+            return false;
+        }
+        mapSeconds = secondsSince(started);
+        return true;
+    }
+
+    // Waits as a user does, closing any message box that comes up.
+    void waitUntil(Clock::time_point deadline)
+    {
+        do {
+            m_session.x->closeDialogs(child.pid);
+            sleepUntil(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)));
+        } while (Clock::now() < deadline);
+    }
+    void waitFor(int ms) { waitUntil(Clock::now() + std::chrono::milliseconds(ms)); }
+
+    // The CPU over a window; a message box that came up meanwhile is named,
+    // since its figures are then not those of the program alone.
+    CpuFigures measureCpu(int ms)
+    {
+        const CpuFigures figures = bench::measureCpu({child.pid}, ms).value(0);
+        if (m_session.x->closeDialogs(child.pid) > 0 && problem.isEmpty())
+            problem = QStringLiteral("a message box came up while it was measured");
+        return figures;
+    }
+
+    // Into the tray: Tavrin's own close button hides its frameless window
+    // (close to the tray is on by default); the others hide on the window
+    // manager's.
+    bool hideToTray()
+    {
+        const auto hide = [this] {
+            if (m_program.kind == Kind::Tavrin)
+                m_session.x->clickFromTopRight(window, kCloseFromRight, kCloseFromTop);
+            else
+                m_session.x->askToClose(window);
+        };
+        // ckb-next says in a message box that it goes on in the tray.
+        const auto waitForUnmap = [this](int ms) {
+            const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+            while (
+                !m_session.x->waitForUnmap(window, std::min(deadline, Clock::now() + std::chrono::milliseconds(200)))) {
+                if (Clock::now() >= deadline || hasEnded(child))
+                    return false;
+                m_session.x->closeDialogs(child.pid);
+            }
+            return true;
+        };
+        hide();
+        bool hidden = waitForUnmap(kHideTimeoutMs / 2);
+        if (!hidden && !hasEnded(child)) {
+            hide(); // a click on a busy machine can come before the button is ready
+            hidden = waitForUnmap(kHideTimeoutMs / 2);
+        }
+        if (!hidden)
+            problem = QStringLiteral("window did not hide");
+        else if (hasEnded(child))
+            problem = QStringLiteral("ended instead of hiding");
+        return hidden && !hasEnded(child);
+    }
+
+    // SIGTERM and the time until the process has ended; then its bus ends.
+    void end(double *exitSeconds)
+    {
+        if (child.pid > 0 && !hasEnded(child)) {
+            const auto asked = Clock::now();
+            ::kill(child.pid, SIGTERM);
+            if (waitForEnd(child, asked + std::chrono::milliseconds(kExitTimeoutMs))) {
+                if (exitSeconds)
+                    *exitSeconds = secondsSince(asked);
+            } else if (problem.isEmpty()) {
+                problem = QStringLiteral("did not end on SIGTERM");
+            }
+        }
+        finish(child);
+        m_bus.end();
+    }
+
+    Child child;
+    Window window = 0;
+    Clock::time_point started;
+    double mapSeconds = -1;
+    QString problem;
+
+private:
+    const Session &m_session;
+    Program m_program;
+    SessionBus m_bus;
+};
+
+// ---- the figures of one start --------------------------------------------------------------
+
+struct Figures
+{
+    double mapSeconds = -1;
+    long rssKb = -1;
+    long anonKb = -1;
+    CpuFigures shown;
+    CpuFigures hidden;
+    double exitSeconds = -1;
+    // streamed and music: what the keyboard received, a second
+    double reportsShown = -1;
+    double reportsHidden = -1;
+    double framesShown = -1;
+    double framesHidden = -1;
+    double litShare = -1; // share of the colour reports that were not black
+    // music: cava over the same windows
+    CpuFigures peerShown;
+    CpuFigures peerHidden;
+    // breathing: the share of the picture that changed in 300 ms
+    double pictureChange = -1;
+    QString problem;
+};
+
+Figures failed(const QString &why)
+{
+    Figures f;
+    f.problem = why;
+    return f;
+}
+
+// Idle: start-up, memory and CPU with the window shown and in the tray.
+Figures measureIdle(const Session &s, const Program &program, const QString &logPath, bool full)
+{
+    Figures f;
+    Running run(s, program, logPath, {});
+    if (!run.waitForWindow()) {
+        f.problem = run.problem;
+        return f;
+    }
+    f.mapSeconds = run.mapSeconds;
+    if (!full) // a message box that comes after the window would take the SIGTERM
+        run.waitUntil(run.started + std::chrono::milliseconds(kRssAfterMs / 2));
+    if (full && program.kind != Kind::EmptyWindow) {
+        run.waitUntil(run.started + std::chrono::milliseconds(kRssAfterMs));
+        memoryOf(run.child.pid, &f.rssKb, &f.anonKb);
+        f.shown = run.measureCpu(s.windowMs);
+        if (run.hideToTray()) {
+            run.waitFor(kSettleMs);
+            f.hidden = run.measureCpu(s.windowMs);
+        }
+    }
+    run.end(&f.exitSeconds);
+    f.problem = run.problem;
+    return f;
+}
+
+// Opens the lighting page and, unless effect is null, clicks an effect;
+// `done(selected)` says whether it took, `selected` telling whether the
+// effect's button changed its look (it shows as the chosen one). One more
+// try when it did not take.
+bool chooseOnLightingPage(const Session &s, Running &run, const QPoint *effect,
+                          const std::function<bool(bool selected)> &done)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        s.x->clickAt(run.window, kLightingPageX, kLightingPageY);
+        run.waitFor(1500);
+        bool selected = false;
+        if (effect) {
+            const QRect button(effect->x() - kEffectButtonHalfWidth, effect->y() - kEffectButtonHalfHeight,
+                               2 * kEffectButtonHalfWidth, 2 * kEffectButtonHalfHeight);
+            const QByteArray before = s.x->grab(run.window, button);
+            s.x->clickAt(run.window, effect->x(), effect->y());
+            s.x->movePointer(run.window, kRestingPointerX, kRestingPointerY); // no hover look
+            run.waitFor(700);
+            selected = XSession::changedShare(before, s.x->grab(run.window, button)) > 0.02;
+        }
+        if (done(selected))
+            return true;
+    }
+    return false;
+}
+
+// A computed effect streamed to the keyboard: the custom light, or music
+// rhythm with cava beside it on the same sound. A counting start has the
+// simulated keyboard trace what it receives and counts the light reports;
+// the trace costs the program about 1 ms of CPU a second at this rate, so
+// the CPU figures come from starts without it, which check instead that the
+// effect's button shows as chosen (and, for music, that Tavrin captures).
+Figures measureStreamed(const Session &s, const Program &program, const QString &logPath, const QPoint &effect,
+                        const Program *peer, const QString &tracePath, bool counting)
+{
+    TraceCounter trace;
+    if (counting) {
+        QFile::remove(tracePath);
+        trace.setPath(tracePath);
+    }
+    const bool music = s.sound && effect == QPoint(kExtendedX, kExtendedY);
+
+    Child sound;
+    std::unique_ptr<Running> peerRun;
+    if (music) {
+        sound = playSound(*s.sound, s.soundPath, s.workDir + QStringLiteral("/pacat.log"));
+        if (peer)
+            peerRun = std::make_unique<Running>(s, *peer, s.workDir + QStringLiteral("/cava.log"), QStringList());
+        sleepMs(500);
+        if (hasEnded(sound) || (peerRun && hasEnded(peerRun->child))) {
+            Figures f = failed(hasEnded(sound) ? QStringLiteral("the test sound did not play")
+                                               : QStringLiteral("cava ended at once"));
+            peerRun.reset();
+            stop(sound, 1000);
+            return f;
+        }
+    }
+    const int othersCapturing = music ? s.sound->captureStreams() : 0;
+    const auto endAll = [&] {
+        peerRun.reset();
+        stop(sound, 1000);
+    };
+
+    Figures f;
+    Running run(s, program, logPath,
+                counting ? QStringList{QStringLiteral("TAVRIN_SIM_TRACE=") + tracePath} : QStringList());
+    if (!run.waitForWindow()) {
+        f.problem = run.problem;
+        endAll();
+        return f;
+    }
+    f.mapSeconds = run.mapSeconds;
+    run.waitUntil(run.started + std::chrono::milliseconds(kRssAfterMs - 2000));
+    trace.take();
+    const bool chosen = chooseOnLightingPage(s, run, &effect, [&](bool selected) {
+        if (!counting)
+            return selected && (!music || s.sound->captureStreams() > othersCapturing);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kStreamTimeoutMs / 2);
+        while (Clock::now() < deadline) {
+            if (trace.take().lightReports > 0)
+                return true;
+            run.waitFor(200);
+        }
+        return false;
+    });
+    if (!chosen) {
+        f.problem = counting ? QStringLiteral("no light reports after the effect was chosen")
+            : music          ? QStringLiteral("music rhythm not chosen, or Tavrin does not capture")
+                             : QStringLiteral("the effect's button does not show as chosen");
+        run.end(&f.exitSeconds);
+        endAll();
+        return f;
+    }
+    run.waitFor(kSettleMs);
+    memoryOf(run.child.pid, &f.rssKb, &f.anonKb);
+
+    const auto measure = [&](CpuFigures *mine, CpuFigures *theirs, double *reports, double *frames,
+                             TraceCounter::Counts *all) {
+        trace.take();
+        const auto start = Clock::now();
+        QList<pid_t> pids{run.child.pid};
+        if (peerRun)
+            pids << peerRun->child.pid;
+        const QList<CpuFigures> cpu = measureCpu(pids, s.windowMs);
+        const double seconds = secondsSince(start);
+        *mine = cpu.value(0);
+        if (theirs)
+            *theirs = cpu.value(1);
+        if (counting) {
+            const TraceCounter::Counts counts = trace.take();
+            *reports = double(counts.lightReports) / seconds;
+            *frames = double(counts.frames) / seconds;
+            all->lightReports += counts.lightReports;
+            all->litReports += counts.litReports;
+        }
+    };
+    TraceCounter::Counts all;
+    measure(&f.shown, peerRun ? &f.peerShown : nullptr, &f.reportsShown, &f.framesShown, &all);
+    if (run.hideToTray()) {
+        run.waitFor(kSettleMs);
+        measure(&f.hidden, peerRun ? &f.peerHidden : nullptr, &f.reportsHidden, &f.framesHidden, &all);
+    }
+    if (counting)
+        f.litShare = all.lightReports > 0 ? double(all.litReports) / double(all.lightReports) : -1;
+    run.end(&f.exitSeconds);
+    f.problem = run.problem;
+    if (peerRun && hasEnded(peerRun->child) && f.problem.isEmpty())
+        f.problem = QStringLiteral("cava ended during the measurement");
+    endAll();
+    return f;
+}
+
+// The keyboard's own effect on the lighting page's picture.
+Figures measureBreathing(const Session &s, const Program &program, const QString &logPath, const QString &tracePath)
+{
+    QFile::remove(tracePath);
+    TraceCounter trace;
+    trace.setPath(tracePath);
+    Figures f;
+    Running run(s, program, logPath, {QStringLiteral("TAVRIN_SIM_TRACE=") + tracePath});
+    if (!run.waitForWindow()) {
+        f.problem = run.problem;
+        return f;
+    }
+    f.mapSeconds = run.mapSeconds;
+    run.waitUntil(run.started + std::chrono::milliseconds(kRssAfterMs - 2000));
+    const bool animated = chooseOnLightingPage(s, run, nullptr, [&](bool) {
+        f.pictureChange = s.x->changedShare(run.window, kKeyboardPicture, 300);
+        return f.pictureChange > 0.001;
+    });
+    if (!animated) {
+        f.problem = QStringLiteral("the picture does not change on the lighting page");
+        run.end(&f.exitSeconds);
+        return f;
+    }
+    run.waitFor(kSettleMs);
+    trace.take();
+    const auto start = Clock::now();
+    f.shown = measureCpu({run.child.pid}, s.windowMs).value(0);
+    f.reportsShown = double(trace.take().lightReports) / secondsSince(start);
+    run.end(&f.exitSeconds);
+    f.problem = run.problem;
+    return f;
+}
+
+QString problemText(const Figures &f)
+{
+    return f.problem.isEmpty() ? QString() : QStringLiteral(" (") + f.problem + QLatin1Char(')');
+}
+
+QString cpuText(const CpuFigures &c)
+{
+    return QStringLiteral("%1 ms/s %2 wake-ups/s [%3]")
+        .arg(number(c.msPerSecond, 2), number(c.wakeUpsPerSecond, 1), c.busiestThreads);
+}
+
+// ---- results --------------------------------------------------------------------------------
+
+struct Results
+{
+    QMap<QString, QList<Figures>> byKey; // "scenario/label"
+
+    QList<Figures> get(const QString &scenario, const QString &label) const
+    {
+        return byKey.value(scenario + QLatin1Char('/') + label);
+    }
+    void add(const QString &scenario, const QString &label, const Figures &f)
+    {
+        byKey[scenario + QLatin1Char('/') + label] << f;
+    }
+};
+
+double medianOf(const QList<Figures> &runs, const std::function<double(const Figures &)> &value)
+{
+    QList<double> values;
+    for (const Figures &f : runs)
+        values << value(f);
+    return median(values);
+}
+
+// The median of run-by-run ratios: each pair measured in the same run.
+double medianRatio(const QList<Figures> &mine, const QList<Figures> &theirs,
+                   const std::function<double(const Figures &)> &a, const std::function<double(const Figures &)> &b)
+{
+    QList<double> values;
+    for (int i = 0; i < mine.size() && i < theirs.size(); ++i)
+        values << ratio(a(mine[i]), b(theirs[i]));
+    return median(values);
+}
+
+double medianRatio(const QList<Figures> &runs, const std::function<double(const Figures &)> &a,
+                   const std::function<double(const Figures &)> &b)
+{
+    return medianRatio(runs, runs, a, b);
+}
+
+void printGoals(const Results &r, const QString &label, const QStringList &scenarios, const QString &peerNote,
+                const QString &cavaNote, int runs)
+{
+    print(
+        QStringLiteral("\n== %1: the figures of the goals (medians of %2 run(s); peers and floors from the same runs)")
+            .arg(label)
+            .arg(runs));
+    const auto ms = [](const CpuFigures &c) { return c.msPerSecond; };
+    const auto wake = [](const CpuFigures &c) { return c.wakeUpsPerSecond; };
+
+    if (scenarios.contains(QLatin1String("streamed"))) {
+        const QList<Figures> f = r.get(QStringLiteral("streamed"), label);
+        const double shown = medianOf(f, [&](const Figures &x) { return ms(x.shown); });
+        const double hidden = medianOf(f, [&](const Figures &x) { return ms(x.hidden); });
+        print(QStringLiteral("Computed effect (custom light) streamed to the keyboard:"));
+        print(QStringLiteral("  window shown: %1 ms/s, %2 wake-ups/s; goal <= 20 ms/s: %3")
+                  .arg(number(shown, 1), number(medianOf(f, [&](const Figures &x) { return wake(x.shown); }), 0),
+                       verdict(shown, 20, QStringLiteral(" ms/s"), 1)));
+        print(QStringLiteral("  in the tray:  %1 ms/s, %2 wake-ups/s; goal <= 5 ms/s: %3")
+                  .arg(number(hidden, 1), number(medianOf(f, [&](const Figures &x) { return wake(x.hidden); }), 0),
+                       verdict(hidden, 5, QStringLiteral(" ms/s"), 1)));
+        const QList<Figures> counted = r.get(QStringLiteral("streamed-count"), label);
+        const double reportsShown = medianOf(counted, [](const Figures &x) { return x.reportsShown; });
+        const double reportsHidden = medianOf(counted, [](const Figures &x) { return x.reportsHidden; });
+        const double perFrame = medianRatio(
+            counted, [](const Figures &x) { return x.reportsShown; }, [](const Figures &x) { return x.framesShown; });
+        const double floor = perFrame > 0 ? std::round(perFrame) * kFramesPerSecond : -1;
+        print(QStringLiteral("  light reports the keyboard received (counting start): %1/s shown, %2/s in the tray; "
+                             "the pacing asks for %3/s (a frame of %4 reports every 30 ms): %5x and %6x")
+                  .arg(number(reportsShown, 0), number(reportsHidden, 0), number(floor, 0),
+                       number(std::round(perFrame), 0), number(ratio(reportsShown, floor), 2),
+                       number(ratio(reportsHidden, floor), 2)));
+    }
+    if (scenarios.contains(QLatin1String("music"))) {
+        const QList<Figures> f = r.get(QStringLiteral("music"), label);
+        print(QStringLiteral("Music rhythm against cava (60 frames/s, the same sound, the same windows%1):")
+                  .arg(cavaNote.isEmpty() ? QString() : QStringLiteral("; cava ") + cavaNote));
+        for (bool shownWindow : {true, false}) {
+            const auto mine = [&](const Figures &x) { return ms(shownWindow ? x.shown : x.hidden); };
+            const auto theirs = [&](const Figures &x) { return ms(shownWindow ? x.peerShown : x.peerHidden); };
+            const double tavrin = medianOf(f, mine);
+            const double cava = medianOf(f, theirs);
+            const double x = medianRatio(f, mine, theirs);
+            const double goal = shownWindow ? 0.8 : 0.5;
+            print(QStringLiteral("  %1 Tavrin %2 ms/s (%3 wake-ups/s), cava %4 ms/s: %5x; goal <= %6x: %7")
+                      .arg(shownWindow ? QStringLiteral("window shown:") : QStringLiteral("in the tray: "),
+                           number(tavrin, 1),
+                           number(medianOf(f, [&](const Figures &y) { return wake(shownWindow ? y.shown : y.hidden); }),
+                                  0),
+                           number(cava, 1), number(x, 2), QString::number(goal),
+                           cavaNote.isEmpty() ? verdict(x, goal, QStringLiteral("x"), 2) : cavaNote));
+        }
+        const QList<Figures> counted = r.get(QStringLiteral("music-count"), label);
+        print(QStringLiteral("  light reports (counting start): %1/s shown, %2/s in the tray; %3 % of them not black")
+                  .arg(number(medianOf(counted, [](const Figures &x) { return x.reportsShown; }), 0),
+                       number(medianOf(counted, [](const Figures &x) { return x.reportsHidden; }), 0),
+                       number(100 * medianOf(counted, [](const Figures &x) { return x.litShare; }), 0)));
+    }
+    if (scenarios.contains(QLatin1String("breathing"))) {
+        const QList<Figures> f = r.get(QStringLiteral("breathing"), label);
+        const double shown = medianOf(f, [&](const Figures &x) { return ms(x.shown); });
+        print(QStringLiteral("Keyboard's own effect (Breathing) animated on the picture, nothing streamed:"));
+        print(QStringLiteral("  %1 ms/s, %2 wake-ups/s (light reports: %3/s); goal <= 15 ms/s: %4")
+                  .arg(number(shown, 1), number(medianOf(f, [&](const Figures &x) { return wake(x.shown); }), 0),
+                       number(medianOf(f, [](const Figures &x) { return x.reportsShown; }), 0),
+                       verdict(shown, 15, QStringLiteral(" ms/s"), 1)));
+    }
+    if (scenarios.contains(QLatin1String("idle"))) {
+        const QList<Figures> f = r.get(QStringLiteral("idle"), label);
+        const QList<Figures> ckb = r.get(QStringLiteral("idle"), QStringLiteral("ckb-next"));
+        const QList<Figures> empty = r.get(QStringLiteral("idle"), QStringLiteral("empty Qt window"));
+        print(QStringLiteral("Idle with a keyboard open:"));
+        for (bool shownWindow : {true, false}) {
+            const auto cpu = [&](const Figures &x) { return ms(shownWindow ? x.shown : x.hidden); };
+            const auto wakeUps = [&](const Figures &x) { return wake(shownWindow ? x.shown : x.hidden); };
+            const double c = medianOf(f, cpu);
+            const double w = medianOf(f, wakeUps);
+            const double goalCpu = shownWindow ? 1.0 : 0.3;
+            const double goalWake = shownWindow ? 3 : 2;
+            print(QStringLiteral("  %1 %2 ms/s, %3 wake-ups/s; goal <= %4 ms/s, <= %5 wake-ups/s: %6, %7; "
+                                 "ckb-next %8")
+                      .arg(shownWindow ? QStringLiteral("window shown:") : QStringLiteral("in the tray: "),
+                           number(c, 2), number(w, 1), QString::number(goalCpu), QString::number(goalWake),
+                           verdict(c, goalCpu, QStringLiteral(" ms/s"), 2),
+                           verdict(w, goalWake, QStringLiteral(" wake-ups/s"), 1),
+                           ckb.isEmpty() ? peerNote
+                                         : QStringLiteral("%1 ms/s, %2 wake-ups/s")
+                                               .arg(number(medianOf(ckb, cpu), 2), number(medianOf(ckb, wakeUps), 1))));
+        }
+        const auto map = [](const Figures &x) { return x.mapSeconds; };
+        const double againstCkb = medianRatio(f, ckb, map, map);
+        const double againstEmpty = medianRatio(f, empty, map, map);
+        const QString againstCkbText = ckb.isEmpty() ? QStringLiteral("ckb-next %1").arg(peerNote)
+                                                     : QStringLiteral("ckb-next %1 s: %2x, goal <= 0.4x: %3")
+                                                           .arg(number(medianOf(ckb, map), 3), number(againstCkb, 2),
+                                                                verdict(againstCkb, 0.4, QStringLiteral("x"), 2));
+        print(QStringLiteral("Start to the main window: %1 s; %2; empty Qt window %3 s: %4x, goal <= 3x: %5")
+                  .arg(number(medianOf(f, map), 3), againstCkbText, number(medianOf(empty, map), 3),
+                       number(againstEmpty, 2), verdict(againstEmpty, 3, QStringLiteral("x"), 2)));
+        const double rss = medianOf(f, [](const Figures &x) { return x.rssKb < 0 ? -1 : x.rssKb / 1024.0; });
+        const double anon = medianOf(f, [](const Figures &x) { return x.anonKb < 0 ? -1 : x.anonKb / 1024.0; });
+        print(QStringLiteral("Memory 5 s after the start: resident %1 MB, goal <= 50 MB: %2; anonymous %3 MB, "
+                             "goal <= 15 MB: %4; ckb-next %5")
+                  .arg(number(rss, 1), verdict(rss, 50, QStringLiteral(" MB"), 1), number(anon, 1),
+                       verdict(anon, 15, QStringLiteral(" MB"), 1),
+                       ckb.isEmpty()
+                           ? peerNote
+                           : QStringLiteral("%1 / %2 MB")
+                                 .arg(number(medianOf(ckb, [](const Figures &x) { return x.rssKb / 1024.0; }), 1),
+                                      number(medianOf(ckb, [](const Figures &x) { return x.anonKb / 1024.0; }), 1))));
+        print(QStringLiteral("SIGTERM to the end of the process: %1 s; ckb-next %2")
+                  .arg(number(medianOf(f, [](const Figures &x) { return x.exitSeconds; }), 3),
+                       ckb.isEmpty() ? peerNote
+                                     : number(medianOf(ckb, [](const Figures &x) { return x.exitSeconds; }), 3)
+                               + QStringLiteral(" s")));
+    }
+    print(QStringLiteral("Transport capacity against its pacing ceiling: printed by bench_hid_transport."));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 3;
-    bool withCkbNext = true;
+    int windowSeconds = 3;
+    bool withPeers = true;
     bool keep = false;
+    QStringList scenarios{QStringLiteral("idle"), QStringLiteral("streamed"), QStringLiteral("music"),
+                          QStringLiteral("breathing")};
+    const QStringList known = scenarios;
     QStringList paths;
     const QStringList args = app.arguments();
+    const auto usage = [&] {
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--window-seconds S] [--scenarios %s] [--program [LABEL=]PATH]... "
+                     "[--no-peers] [--keep]\n",
+                     argv[0], qPrintable(known.join(QLatin1Char(','))));
+        return 2;
+    };
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--window-seconds") && i + 1 < args.size())
+            windowSeconds = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--scenarios") && i + 1 < args.size())
+            scenarios = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (args[i] == QLatin1String("--program") && i + 1 < args.size())
             paths << args[++i];
-        else if (args[i] == QLatin1String("--no-ckb-next"))
-            withCkbNext = false;
+        else if (args[i] == QLatin1String("--no-peers") || args[i] == QLatin1String("--no-ckb-next"))
+            withPeers = false;
         else if (args[i] == QLatin1String("--keep"))
             keep = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--program [LABEL=]PATH]... [--no-ckb-next] [--keep]\n", argv[0]);
-            return 2;
-        }
+        else
+            return usage();
     }
+    for (const QString &scenario : scenarios)
+        if (!known.contains(scenario))
+            return usage();
     if (paths.isEmpty())
         paths << QStringLiteral("tavrin=") + app.applicationDirPath() + QStringLiteral("/tavrin");
 
+    const int busesBefore = countProcessesNamed("dbus-daemon");
     QTemporaryDir work;
     if (!work.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
+    // ckb-next runs as nobody: it must reach its own home below.
+    ::chmod(QFile::encodeName(work.path()).constData(), 0711);
     if (keep) {
         work.setAutoRemove(false);
-        std::printf("Homes and logs are kept in %s\n", qPrintable(work.path()));
+        print(QStringLiteral("Homes and logs are kept in %1").arg(work.path()));
     }
-    QList<Program> programs;
+
+    QList<Program> tavrins;
     for (int i = 0; i < paths.size(); ++i) {
         Program p;
         const int equals = paths[i].indexOf(QLatin1Char('='));
         const QString path = QFileInfo(paths[i].mid(equals + 1)).absoluteFilePath();
         p.label = equals > 0 ? paths[i].left(equals) : path;
         p.command = QStringList{path};
-        p.closeButtonHides = true;
         p.home = work.filePath(QStringLiteral("home%1").arg(i));
-        programs << p;
+        tavrins << p;
     }
-    const QString ckbNext = QStandardPaths::findExecutable(QStringLiteral("ckb-next"));
-    if (withCkbNext && !ckbNext.isEmpty()) {
+    const QString ckbNextPath = QStandardPaths::findExecutable(QStringLiteral("ckb-next"));
+    const QString peerNote = withPeers ? QStringLiteral("peer not installed") : QStringLiteral("peer not measured");
+    QString cavaNote = !withPeers ? QStringLiteral("peer not measured")
+                                  : (cavaProgram().isEmpty() ? QStringLiteral("peer not installed") : QString());
+    QList<Program> idlePeers;
+    if (withPeers && !ckbNextPath.isEmpty()) {
         Program p;
         p.label = QStringLiteral("ckb-next");
-        p.command = QStringList{ckbNext};
+        p.command = QStringList{ckbNextPath};
+        p.kind = Kind::CkbNext;
         p.asNobody = ::geteuid() == 0;
         p.home = work.filePath(QStringLiteral("home-ckb-next"));
-        programs << p;
+        idlePeers << p;
     }
-    for (const Program &p : programs) {
-        if (!QFileInfo(p.command.first()).isExecutable()) {
+    Program emptyWindow;
+    emptyWindow.label = QStringLiteral("empty Qt window");
+    emptyWindow.command = QStringList{app.applicationDirPath() + QStringLiteral("/tavrin_empty_qt_window")};
+    emptyWindow.kind = Kind::EmptyWindow;
+    emptyWindow.home = work.filePath(QStringLiteral("home-empty-window"));
+    idlePeers << emptyWindow;
+    Program cava;
+    cava.label = QStringLiteral("cava");
+    cava.command = cavaCommand(work.filePath(QStringLiteral("cava.conf")));
+    cava.kind = Kind::Cava;
+    cava.home = work.filePath(QStringLiteral("home-cava"));
+
+    for (const Program &p : tavrins + idlePeers + QList<Program>{cava}) {
+        if (p.kind != Kind::Cava && !QFileInfo(p.command.first()).isExecutable()) {
             std::fprintf(stderr, "not a program: %s\n", qPrintable(p.command.first()));
             return 1;
         }
@@ -672,73 +862,147 @@ int main(int argc, char **argv)
     }
 
     XSession x;
-    if (!x.start(work.filePath(QStringLiteral("wm-home")), work.path())) {
+    if (!x.start(work.path())) {
         std::fprintf(stderr, "Xvfb with icewm did not start (logs in %s)\n", qPrintable(work.path()));
         work.setAutoRemove(false);
         return 1;
     }
+    Session s;
+    s.x = &x;
+    s.workDir = work.path();
+    s.windowMs = windowSeconds * 1000;
+    SoundServer sound;
+    QString soundProblem;
+    if (scenarios.contains(QLatin1String("music"))) {
+        s.soundPath = work.filePath(QStringLiteral("test-sound.raw"));
+        s.cavaConfig = work.filePath(QStringLiteral("cava.conf"));
+        if (!sound.start(work.path()))
+            soundProblem = QStringLiteral("the sound server did not start");
+        else if (!writeTestSound(s.soundPath, kSoundSeconds))
+            soundProblem = QStringLiteral("the test sound could not be written");
+        else
+            s.sound = &sound;
+        if (!cavaNote.isEmpty() || !writeCavaConfig(s.cavaConfig))
+            cavaNote = cavaNote.isEmpty() ? QStringLiteral("cava's configuration could not be written") : cavaNote;
+    }
+    if (!soundProblem.isEmpty()) {
+        print(QStringLiteral("Music rhythm is not measured: %1.").arg(soundProblem));
+        scenarios.removeAll(QStringLiteral("music"));
+    }
 
-    std::printf("Whole program on Xvfb %s (1920x1080) with icewm, simulated keyboard; %d run(s), median.\n",
-                qPrintable(x.name()), runs);
-    std::printf("Load average at the start: %s (%ld cores)\n", qPrintable(loadAverage()), sysconf(_SC_NPROCESSORS_ONLN));
-    std::fflush(stdout);
+    print(QStringLiteral("Whole program on its own Xvfb %1 (1920x1080, reachable with its cookie only) with icewm, "
+                         "a session bus for each program, simulated keyboard; %2 run(s) of %3, %4 s windows.")
+              .arg(x.name())
+              .arg(runs)
+              .arg(scenarios.join(QStringLiteral(", ")))
+              .arg(windowSeconds));
+    if (s.sound)
+        print(QStringLiteral("Sound: a PulseAudio server of its own, whose only output is a null sink; test sound "
+                             "played into it, captured from its monitor."));
+    print(QStringLiteral("Peers: ckb-next %1, cava %2.")
+              .arg(!withPeers || ckbNextPath.isEmpty() ? peerNote : QStringLiteral("installed"),
+                   cavaNote.isEmpty() ? QStringLiteral("installed") : cavaNote));
+    print(QStringLiteral("Load average at the start: %1 (%2 cores)")
+              .arg(loadAverage())
+              .arg(sysconf(_SC_NPROCESSORS_ONLN)));
+
+    const auto logFor = [&](const Program &p, const QString &scenario) {
+        return work.filePath(
+            QStringLiteral("%1-%2.log").arg(QString(p.label).replace(QLatin1Char(' '), QLatin1Char('-')), scenario));
+    };
+    const QPoint customEffect(kCustomEffectX, kCustomEffectY);
+    const QPoint musicEffect(kExtendedX, kExtendedY);
+    const Program *cavaPeer = cavaNote.isEmpty() ? &cava : nullptr;
 
     // One start of each first, unmeasured: the files are in the page cache and
     // the settings written, as on a user's second start.
-    for (int i = 0; i < programs.size(); ++i)
-        measure(x, programs[i], work.filePath(QStringLiteral("program%1.log").arg(i)), false);
+    for (const Program &p : tavrins + idlePeers)
+        measureIdle(s, p, logFor(p, QStringLiteral("idle")), false);
 
-    QList<QList<Figures>> results;
-    for (int i = 0; i < programs.size(); ++i)
-        results << QList<Figures>();
-    for (int run = 0; run < runs; ++run) {
-        for (int i = 0; i < programs.size(); ++i) {
-            const Figures f = measure(x, programs[i], work.filePath(QStringLiteral("program%1.log").arg(i)), true);
-            results[i] << f;
-            std::printf("run %d %s: map %s s, RSS %s MB (anon %s), shown %s ms/s [%s], hidden %s ms/s [%s], "
-                        "SIGTERM %s s%s\n",
-                        run + 1, qPrintable(programs[i].label), qPrintable(number(f.mapSeconds, 3)),
-                        qPrintable(number(f.rssKb / 1024.0, 1)), qPrintable(number(f.anonKb / 1024.0, 1)),
-                        qPrintable(number(f.shown.msPerSecond, 2)), qPrintable(f.shown.busiestThreads),
-                        qPrintable(number(f.hidden.msPerSecond, 2)), qPrintable(f.hidden.busiestThreads),
-                        qPrintable(number(f.exitSeconds, 3)),
-                        f.problem.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + f.problem + QLatin1Char(')')));
-            std::fflush(stdout);
+    Results results;
+    // The light reports the keyboard receives: one counting start each.
+    const QString tracePath = work.filePath(QStringLiteral("trace.txt"));
+    for (const Program &p : tavrins) {
+        for (const QString &scenario : {QStringLiteral("streamed"), QStringLiteral("music")}) {
+            if (!scenarios.contains(scenario))
+                continue;
+            const bool music = scenario == QLatin1String("music");
+            const Figures f = measureStreamed(s, p, logFor(p, scenario), music ? musicEffect : customEffect,
+                                              music ? cavaPeer : nullptr, tracePath, true);
+            results.add(scenario + QStringLiteral("-count"), p.label, f);
+            print(QStringLiteral("counting %1 %2: %3 light reports/s in %4 frames/s shown, %5 in %6 frames/s in the "
+                                 "tray; %7 % not black (CPU with the trace: %8 / %9 ms/s)%10")
+                      .arg(scenario, p.label, number(f.reportsShown, 0), number(f.framesShown, 1),
+                           number(f.reportsHidden, 0), number(f.framesHidden, 1), number(100 * f.litShare, 0),
+                           number(f.shown.msPerSecond, 1), number(f.hidden.msPerSecond, 1), problemText(f)));
+        }
+    }
+    for (int run = 1; run <= runs; ++run) {
+        if (scenarios.contains(QLatin1String("idle"))) {
+            for (const Program &p : tavrins + idlePeers) {
+                const Figures f = measureIdle(s, p, logFor(p, QStringLiteral("idle")), true);
+                results.add(QStringLiteral("idle"), p.label, f);
+                print(
+                    QStringLiteral("run %1 idle %2: map %3 s, RSS %4 MB (anon %5), shown %6, hidden %7, SIGTERM %8 s%9")
+                        .arg(run)
+                        .arg(p.label, number(f.mapSeconds, 3), number(f.rssKb / 1024.0, 1),
+                             number(f.anonKb / 1024.0, 1), cpuText(f.shown), cpuText(f.hidden),
+                             number(f.exitSeconds, 3), problemText(f)));
+            }
+        }
+        if (scenarios.contains(QLatin1String("streamed"))) {
+            for (const Program &p : tavrins) {
+                const Figures f = measureStreamed(s, p, logFor(p, QStringLiteral("streamed")), customEffect, nullptr,
+                                                  tracePath, false);
+                results.add(QStringLiteral("streamed"), p.label, f);
+                print(QStringLiteral("run %1 streamed %2: shown %3; hidden %4%5")
+                          .arg(run)
+                          .arg(p.label, cpuText(f.shown), cpuText(f.hidden), problemText(f)));
+            }
+        }
+        if (scenarios.contains(QLatin1String("music"))) {
+            for (const Program &p : tavrins) {
+                const Figures f =
+                    measureStreamed(s, p, logFor(p, QStringLiteral("music")), musicEffect, cavaPeer, tracePath, false);
+                results.add(QStringLiteral("music"), p.label, f);
+                print(QStringLiteral("run %1 music %2: shown %3, cava %4; hidden %5, cava %6%7")
+                          .arg(run)
+                          .arg(p.label, cpuText(f.shown), cpuText(f.peerShown), cpuText(f.hidden),
+                               cpuText(f.peerHidden), problemText(f)));
+            }
+        }
+        if (scenarios.contains(QLatin1String("breathing"))) {
+            for (const Program &p : tavrins) {
+                const Figures f = measureBreathing(s, p, logFor(p, QStringLiteral("breathing")), tracePath);
+                results.add(QStringLiteral("breathing"), p.label, f);
+                print(QStringLiteral("run %1 breathing %2: shown %3, %4 % of the picture changed in 0.3 s, "
+                                     "%5 reports/s%6")
+                          .arg(run)
+                          .arg(p.label, cpuText(f.shown), number(100 * f.pictureChange, 1), number(f.reportsShown, 0),
+                               problemText(f)));
+            }
         }
     }
 
-    std::printf("\n%-24s %-7s %6s %8s %8s %8s %7s %8s %7s %7s\n", "program", "", "map s", "VmRSS MB", "anon MB",
-                "shown", "wake/s", "hidden", "wake/s", "TERM s");
-    std::printf("%-24s %-7s %6s %8s %8s %8s %7s %8s %7s %7s\n", "", "", "", "at 5 s", "at 5 s", "ms/s", "", "ms/s", "",
-                "");
-    QList<QList<double>> medians;
-    for (int i = 0; i < programs.size(); ++i) {
-        QList<double> m;
-        for (int column = 0; column < 8; ++column) {
-            QList<double> values;
-            for (const Figures &f : results[i])
-                values << row(f)[column];
-            m << median(values);
-        }
-        medians << m;
-        printRow(programs[i].label, QStringLiteral("median"), m);
-    }
-    std::printf("Goals: map at most half of ckb-next's; RSS <= 60 MB, anon <= 20 MB; shown <= 2 ms/s; "
-                "hidden <= 0.5 ms/s; SIGTERM < 0.5 s.\n");
-    const int ckb = programs.size() - 1;
-    if (programs[ckb].label == QLatin1String("ckb-next") && medians[ckb][0] > 0) {
-        for (int i = 0; i < ckb; ++i) {
-            QStringList ratios;
-            for (int run = 0; run < runs; ++run)
-                if (results[i][run].mapSeconds > 0 && results[ckb][run].mapSeconds > 0)
-                    ratios << number(results[i][run].mapSeconds / results[ckb][run].mapSeconds, 2);
-            std::printf("%s start-up against ckb-next's, run by run: %s (median of medians %s)\n",
-                        qPrintable(programs[i].label), qPrintable(ratios.join(QStringLiteral(", "))),
-                        qPrintable(number(medians[i][0] / medians[ckb][0], 2)));
-        }
-    } else if (withCkbNext) {
-        std::printf("ckb-next is not installed: no comparison of the start-up.\n");
-    }
-    std::printf("Load average at the end: %s\n", qPrintable(loadAverage()));
+    for (const Program &p : tavrins)
+        printGoals(results, p.label, scenarios, peerNote, cavaNote, runs);
+
+    sound.end();
+    x.stop();
+    // Nothing the benchmark started may outlive it.
+    const QList<pid_t> left = processesCarrying(runMark());
+    for (pid_t pid : left)
+        ::kill(pid, SIGKILL);
+    print(QStringLiteral("\nSession buses: %1 started, %2 ended; processes left behind: %3; dbus-daemon processes on "
+                         "the machine (others' included): %4 before, %5 after. Message boxes closed: %6%7.")
+              .arg(SessionBus::started())
+              .arg(SessionBus::ended())
+              .arg(left.isEmpty() ? QStringLiteral("none")
+                                  : QString::number(left.size()) + QStringLiteral(" (ended now)"))
+              .arg(busesBefore)
+              .arg(countProcessesNamed("dbus-daemon"))
+              .arg(x.dialogsClosed())
+              .arg(x.dialogsClosed() ? QStringLiteral(" (") + x.dialogsClosedTitles() + QLatin1Char(')') : QString()));
+    print(QStringLiteral("Load average at the end: %1").arg(loadAverage()));
     return 0;
 }
