@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -24,13 +25,18 @@ DDataManager *dataManager()
     return dm;
 }
 
-// The six value lines, top to bottom (captions and values alternate).
+// The six values with their units, top to bottom ("45 ℃"; a value without
+// a unit alone).
 QStringList shownValues(const DHardwareSensingInfoView &view)
 {
-    const QList<QLabel *> labels = view.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     QStringList values;
-    for (int i = 1; i < labels.size(); i += 2)
-        values << labels.at(i)->text();
+    for (int row = 0; row < 6; ++row) {
+        const auto *value = view.findChild<QLabel *>(QStringLiteral("label_%1").arg(3 * row + 2));
+        const auto *unit = view.findChild<QLabel *>(QStringLiteral("label_%1").arg(3 * row + 3));
+        if (!value || !unit)
+            return {};
+        values << (unit->isHidden() ? value->text() : value->text() + QLatin1Char(' ') + unit->text());
+    }
     return values;
 }
 
@@ -97,13 +103,12 @@ private slots:
         QTest::newRow("idle loads read as 0")
             << QVector<float>{45.9f, 0, 3600.7f, 0, 0, 52, 0, 1800, 0, 0, 0, 0, 0}
             << QVector<bool>{true, true, true, false, false, true, true, true, false, false, false, false, false}
-            << QStringList{QStringLiteral("45 °C"), QStringLiteral("0 %"), QStringLiteral("3600 MHz"),
-                           QStringLiteral("52 °C"), QStringLiteral("0 %"), QStringLiteral("1800 MHz")};
+            << QStringList{QStringLiteral("45 ℃"), QStringLiteral("0 %"), QStringLiteral("3600 MHz"),
+                           QStringLiteral("52 ℃"), QStringLiteral("0 %"), QStringLiteral("1800 MHz")};
         QTest::newRow("no GPU")
             << QVector<float>{40, 3, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
             << QVector<bool>{true, true, true, false, false, false, false, false, false, false, false, false, false}
-            << QStringList{QStringLiteral("40 °C"), QStringLiteral("3 %"), QStringLiteral("2000 MHz"), none, none,
-                           none};
+            << QStringList{QStringLiteral("40 ℃"), QStringLiteral("3 %"), QStringLiteral("2000 MHz"), none, none, none};
     }
 
     void valuesShownAsFound()
@@ -120,6 +125,8 @@ private slots:
 
     void readsOnlyWhileShown();
     void unchangedValuesAreNotDrawnAgain();
+    void formTakesTheTheme_data();
+    void formTakesTheTheme();
 };
 
 void TestHardwareSensingView::readsOnlyWhileShown()
@@ -164,8 +171,58 @@ void TestHardwareSensingView::unchangedValuesAreNotDrawnAgain()
     // One value changes: that label is drawn, with its new text.
     storeCpuTemperature(41);
     QTRY_VERIFY(counter.paints > 0);
-    QVERIFY(counter.painted.contains(QStringLiteral("41 °C")));
-    QVERIFY(!counter.painted.contains(QStringLiteral("10 %")));
+    QVERIFY(counter.painted.contains(QStringLiteral("41")));
+    QVERIFY(!counter.painted.contains(QStringLiteral("10")));
+}
+
+void TestHardwareSensingView::formTakesTheTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << 0;
+    QTest::newRow("light") << 1;
+}
+
+// Captions with their colon over value and unit, every label in the theme's
+// text colour at 10 pt, in an outline of the theme's border colour.
+void TestHardwareSensingView::formTakesTheTheme()
+{
+    QFETCH(int, theme);
+    m_dm->setThemeIndex(theme);
+    const auto restore = qScopeGuard([this] { m_dm->setThemeIndex(0); });
+    const themeColorInfo colours = m_dm->getThemeColorInfo();
+    float values[13] = {45, 10, 3000, 0, 0, 50, 5, 1500, 0, 0, 0, 0, 0};
+    bool found[13] = {true, true, true, false, false, true, true, true, false, false, false, false, false};
+    DDataManagerTestAccess::storeSensorValues(*m_dm, values, found);
+
+    QWidget window;
+    auto *view = new DHardwareSensingInfoView(&window);
+    view->setGeometry(0, 0, 100, 360);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QStringList captions{QStringLiteral("CPU Temperature:"), QStringLiteral("CPU Load:"),
+                               QStringLiteral("CPU Clock:"),       QStringLiteral("GPU Temperature:"),
+                               QStringLiteral("GPU Load:"),        QStringLiteral("GPU Clock:")};
+    const QStringList units{QStringLiteral("℃"), QStringLiteral("%"), QStringLiteral("MHz"),
+                            QStringLiteral("℃"), QStringLiteral("%"), QStringLiteral("MHz")};
+    for (int row = 0; row < 6; ++row) {
+        const auto *caption =
+            view->findChild<QLabel *>(row == 0 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(3 * row + 1));
+        const auto *unit = view->findChild<QLabel *>(QStringLiteral("label_%1").arg(3 * row + 3));
+        QVERIFY(caption && unit);
+        QCOMPARE(caption->text(), captions.at(row));
+        QCOMPARE(unit->text(), units.at(row));
+    }
+    const QList<QLabel *> labels = view->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 18);
+    for (const QLabel *label : labels) {
+        QCOMPARE(label->palette().color(QPalette::WindowText), ThemeColor::opaque(colours.TextDefaultColor));
+        QCOMPARE(label->font().pointSize(), 10);
+    }
+    const auto *outline = view->findChild<QFrame *>(QStringLiteral("frame"));
+    QVERIFY(outline);
+    QVERIFY2(outline->styleSheet().contains(QStringLiteral("rgb(%1)").arg(colours.SettingsBorderColor)),
+             qPrintable(outline->styleSheet()));
 }
 
 TAVRIN_TEST_MAIN(TestHardwareSensingView)
