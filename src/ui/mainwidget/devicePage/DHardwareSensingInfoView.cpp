@@ -180,6 +180,8 @@ void DHardwareSensingInfoView::updateLanguageTexts()
     const int captionWidth = kWidth - 2 * kBorder - 2 * kMargin;
     for (int i = 0; i < kRows; ++i) {
         m_names[i]->setText(QObject::tr(names[i]) + QLatin1Char(':'));
+        // Measured without the height the last language's caption needed.
+        m_names[i]->setMinimumHeight(0);
         m_names[i]->setMinimumHeight(m_names[i]->heightForWidth(captionWidth));
     }
     refreshValues();

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 
@@ -127,6 +128,7 @@ private slots:
     void unchangedValuesAreNotDrawnAgain();
     void formTakesTheTheme_data();
     void formTakesTheTheme();
+    void captionsTakeTheLinesTheirLanguageNeeds();
 };
 
 void TestHardwareSensingView::readsOnlyWhileShown()
@@ -223,6 +225,26 @@ void TestHardwareSensingView::formTakesTheTheme()
     QVERIFY(outline);
     QVERIFY2(outline->styleSheet().contains(QStringLiteral("rgb(%1)").arg(colours.SettingsBorderColor)),
              qPrintable(outline->styleSheet()));
+}
+
+// A caption two lines high in one language is one line high in a language
+// that words it shorter, after a switch as well.
+void TestHardwareSensingView::captionsTakeTheLinesTheirLanguageNeeds()
+{
+    DHardwareSensingInfoView view;
+    auto *caption = view.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(caption);
+    // One line is as high as the font; a second adds less than that.
+    const int lineHeight = QFontMetrics(caption->font()).height();
+    QVERIFY2(caption->minimumHeight() > lineHeight, qPrintable(caption->text()));
+
+    QTranslator japanese;
+    QVERIFY(japanese.load(QStringLiteral(TAVRIN_APP_DIR "/translation/Japanese.qm")));
+    QCoreApplication::installTranslator(&japanese);
+    const auto uninstall = qScopeGuard([&japanese] { QCoreApplication::removeTranslator(&japanese); });
+    view.updateLanguageTexts();
+    QVERIFY2(caption->minimumHeight() <= lineHeight,
+             qPrintable(QStringLiteral("%1 %2 px").arg(caption->text()).arg(caption->minimumHeight())));
 }
 
 TAVRIN_TEST_MAIN(TestHardwareSensingView)
