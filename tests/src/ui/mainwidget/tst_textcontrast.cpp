@@ -502,16 +502,28 @@ void TestTextContrast::textsReadable()
     }
 
     // The lighting page in each effect of the keyboard and of the side
-    // light, chosen with its buttons.
+    // light, chosen with its buttons. The expanded effects (music, screen
+    // colour, hardware sensing) are chosen in the list that the expander
+    // opens, which any other effect closes again.
     page->onCurIndexChangedMainPage(device::kLightsPage);
     auto *lights = page->findChild<DLightsConfigPage *>();
     QVERIFY(lights);
-    for (const lightEffects::KeyboardEffect &effect : lightEffects::keyboardEffects()) {
-        auto *button = lights->findChild<QAbstractButton *>(QLatin1String(effect.button));
+    const auto chooseAndJudge = [&](const char *name) {
+        auto *button = lights->findChild<QAbstractButton *>(QLatin1String(name));
         if (!button || !button->isVisible() || !button->isEnabled())
-            continue;
+            return false;
         QTest::mouseClick(button, Qt::LeftButton);
-        judge.judge(QStringLiteral("lighting/keyboard %1").arg(QLatin1String(effect.button)), lights);
+        judge.judge(QStringLiteral("lighting/keyboard %1").arg(QLatin1String(name)), lights);
+        return true;
+    };
+    for (const lightEffects::KeyboardEffect &effect : lightEffects::keyboardEffects()) {
+        if (!lightEffects::isExpandedEffect(effect.code))
+            chooseAndJudge(effect.button);
+    }
+    QVERIFY(chooseAndJudge(lightEffects::expanderButton()));
+    for (const lightEffects::KeyboardEffect &effect : lightEffects::keyboardEffects()) {
+        if (lightEffects::isExpandedEffect(effect.code))
+            QVERIFY2(chooseAndJudge(effect.button), effect.button);
     }
     if (auto *toSide = lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightSelectTypeChanged"));
         toSide && toSide->isVisible()) {
