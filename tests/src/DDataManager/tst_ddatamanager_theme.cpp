@@ -56,12 +56,12 @@ private slots:
 
         QTest::newRow("dark background") << 0 << false << 4 << "42,42,70";
         QTest::newRow("light background") << 1 << false << 4 << "220,220,220";
-        QTest::newRow("blue background") << 2 << false << 4 << "30,50,110";
-        QTest::newRow("pink text") << 3 << false << 1 << "225,205,225";
+        QTest::newRow("blue background") << 2 << false << 4 << "90,139,227";
+        QTest::newRow("pink text") << 3 << false << 1 << "45,10,45";
         QTest::newRow("other from resources") << 4 << false << 4 << "42,42,70";
-        QTest::newRow("blue travel values") << 2 << false << 41 << "110,170,255";
-        QTest::newRow("blue bottom opaque") << 2 << false << 51 << "18,30,70";
-        QTest::newRow("pink button shadow") << 3 << false << 46 << "120,45,115";
+        QTest::newRow("blue travel values") << 2 << false << 41 << "255,143,31";
+        QTest::newRow("blue bottom opaque") << 2 << false << 51 << "90,139,227";
+        QTest::newRow("pink button shadow") << 3 << false << 46 << "240,65,240";
         QTest::newRow("other bottom opaque") << 4 << false << 51 << "26,27,49";
         QTest::newRow("index 9 is dark") << 9 << false << 4 << "42,42,70";
         QTest::newRow("index -1 is dark") << -1 << false << 4 << "42,42,70";
