@@ -499,6 +499,9 @@ void TestTextContrast::textsReadable()
         page->onCurIndexChangedMainPage(feature.index);
         QCoreApplication::processEvents();
         judge.judgeWithSubPages(QLatin1String(feature.name), stack->currentWidget());
+        // What shows with the page outside it: the selection buttons over
+        // the keyboard picture beside the trigger page.
+        judge.judge(QLatin1String(feature.name), w);
     }
 
     // The lighting page in each effect of the keyboard and of the side
