@@ -82,6 +82,10 @@ private slots:
         m_dm->setSensorRoot(m_noSensors.path());
     }
 
+    // The sensor reader the views start logs from its own thread; joined
+    // here, it cannot log while the test's data are being taken down.
+    void cleanupTestCase() { m_dm->shutdown(); }
+
     void beforeAnyReadingNothingIsZero()
     {
         DHardwareSensingInfoView view;
