@@ -189,7 +189,8 @@ void TestHardwareSensingView::formTakesTheTheme_data()
 }
 
 // Captions with their colon over value and unit, every label in the theme's
-// text colour at 10 pt, in an outline of the theme's border colour.
+// text colour at 10 pt, in a rounded outline of the theme's border colour
+// with a line between the CPU and the GPU group.
 void TestHardwareSensingView::formTakesTheTheme()
 {
     QFETCH(int, theme);
@@ -229,6 +230,17 @@ void TestHardwareSensingView::formTakesTheTheme()
     QVERIFY(outline);
     QVERIFY2(outline->styleSheet().contains(QStringLiteral("rgb(%1)").arg(colours.SettingsBorderColor)),
              qPrintable(outline->styleSheet()));
+    // Rounded on the two corners that face into the window, with a line of
+    // the border colour between the CPU and the GPU group.
+    QVERIFY2(outline->styleSheet().contains(QStringLiteral("border-top-left-radius:20px"))
+                 && outline->styleSheet().contains(QStringLiteral("border-bottom-left-radius:20px")),
+             qPrintable(outline->styleSheet()));
+    const auto *line = view->findChild<QFrame *>(QStringLiteral("line"));
+    const auto *gpuCaption = view->findChild<QLabel *>(QStringLiteral("label_10"));
+    QVERIFY(line && line->isVisible() && gpuCaption);
+    QVERIFY(line->mapTo(view, QPoint(0, line->height())).y() <= gpuCaption->mapTo(view, QPoint()).y());
+    QVERIFY2(line->styleSheet().contains(QStringLiteral("rgb(%1)").arg(colours.SettingsBorderColor)),
+             qPrintable(line->styleSheet()));
 }
 
 // A caption two lines high in one language is one line high in a language
