@@ -1,6 +1,6 @@
 # tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
 #                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL]
-#                 [RESOURCE_LOCK <name>])
+#                 [RESOURCE_LOCK <name>] [ROWS <function> <data tags...>])
 #
 # Builds one Qt Test executable and registers it with CTest. A test of the
 # SDK (a folder below tests/sdk/) links the SDK and the test support only;
@@ -20,6 +20,11 @@
 # time-out is multiplied by TAVRIN_TEST_TIMEOUT_FACTOR (4 by default). The
 # same limit is handed to Qt Test's own per-function watchdog, so a slow
 # test function is ended by CTest's limit and not earlier by Qt's 300 s.
+#
+# ROWS registers one CTest test per data row of one test function instead of
+# one for the whole program: "<name>:<tag>" runs "<function>:<tag>" with a
+# home of its own, so CTest runs the rows side by side (and TIMEOUT is the
+# time of one row).
 if(NOT DEFINED TAVRIN_TEST_TIMEOUT_FACTOR)
   if(TAVRIN_SANITIZE)
     set(TAVRIN_TEST_TIMEOUT_FACTOR 4)
@@ -31,7 +36,7 @@ set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 function(tavrin_add_test name)
-  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS" ${ARGN})
   if(NOT T_SOURCES)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
@@ -45,40 +50,53 @@ function(tavrin_add_test name)
     TAVRIN_TEST_FIXTURES="${TAVRIN_TEST_FIXTURES}"
     TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TAVRIN_APP_DIR="${TAVRIN_APP_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-
-  set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
-  set(env
-    "HOME=${home}"
-    "XDG_CONFIG_HOME=${home}/.config"
-    "XDG_DATA_HOME=${home}/.local/share"
-    "XDG_CACHE_HOME=${home}/.cache"
-    "TAVRIN_TEST_HOME=${home}"
-    "LSAN_OPTIONS=suppressions=${TAVRIN_LSAN_SUPPRESSIONS}:print_suppressions=0"
-    # No strict string checks: Qt's xcb platform trips them inside
-    # libxkbcommon-x11 (a strndup that copies less than its whole source).
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=1"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "QT_LOGGING_RULES=qt.qpa.*=false")
-  if(T_X11)
-    set_tests_properties(${name} PROPERTIES LABELS "x11")
-    # No GL on the virtual X server: Mesa's software driver is loaded and
-    # unloaded again with an allocation LeakSanitizer can no longer name.
-    list(APPEND env "QT_XCB_GL_INTEGRATION=none")
+  if(T_ROWS)
+    list(POP_FRONT T_ROWS function)
+    set(instances)
+    foreach(tag IN LISTS T_ROWS)
+      list(APPEND instances "${name}:${tag}")
+      add_test(NAME "${name}:${tag}" COMMAND ${name} "${function}:${tag}")
+    endforeach()
   else()
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    set(instances ${name})
+    add_test(NAME ${name} COMMAND ${name})
   endif()
+
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
   math(EXPR timeout "${T_TIMEOUT} * ${TAVRIN_TEST_TIMEOUT_FACTOR}")
-  list(APPEND env "QTEST_FUNCTION_TIMEOUT=${timeout}000" "TAVRIN_TEST_TIMEOUT_FACTOR=${TAVRIN_TEST_TIMEOUT_FACTOR}")
-  list(APPEND env ${T_ENV})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
-  if(T_RUN_SERIAL)
-    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-  endif()
-  if(T_RESOURCE_LOCK)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
-  endif()
+  foreach(instance IN LISTS instances)
+    string(REPLACE ":" "-" home_name "${instance}")
+    set(home "${CMAKE_BINARY_DIR}/test-home/${home_name}")
+    set(env
+      "HOME=${home}"
+      "XDG_CONFIG_HOME=${home}/.config"
+      "XDG_DATA_HOME=${home}/.local/share"
+      "XDG_CACHE_HOME=${home}/.cache"
+      "TAVRIN_TEST_HOME=${home}"
+      "LSAN_OPTIONS=suppressions=${TAVRIN_LSAN_SUPPRESSIONS}:print_suppressions=0"
+      # No strict string checks: Qt's xcb platform trips them inside
+      # libxkbcommon-x11 (a strndup that copies less than its whole source).
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=1"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+      "QT_LOGGING_RULES=qt.qpa.*=false")
+    if(T_X11)
+      set_tests_properties("${instance}" PROPERTIES LABELS "x11")
+      # No GL on the virtual X server: Mesa's software driver is loaded and
+      # unloaded again with an allocation LeakSanitizer can no longer name.
+      list(APPEND env "QT_XCB_GL_INTEGRATION=none")
+    else()
+      list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    list(APPEND env "QTEST_FUNCTION_TIMEOUT=${timeout}000" "TAVRIN_TEST_TIMEOUT_FACTOR=${TAVRIN_TEST_TIMEOUT_FACTOR}")
+    list(APPEND env ${T_ENV})
+    set_tests_properties("${instance}" PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
+    if(T_RUN_SERIAL)
+      set_tests_properties("${instance}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    if(T_RESOURCE_LOCK)
+      set_tests_properties("${instance}" PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    endif()
+  endforeach()
 endfunction()

@@ -682,7 +682,7 @@
     <name>DHardwareSensingInfoView</name>
     <message>
         <source>unavailable</source>
-        <translation>nicht verfügbar</translation>
+        <translation>n. v.</translation>
     </message>
 </context>
 <context>

@@ -682,7 +682,7 @@
     <name>DHardwareSensingInfoView</name>
     <message>
         <source>unavailable</source>
-        <translation>non disponibile</translation>
+        <translation>n.d.</translation>
     </message>
 </context>
 <context>

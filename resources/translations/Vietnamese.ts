@@ -678,7 +678,7 @@
     <name>DHardwareSensingInfoView</name>
     <message>
         <source>unavailable</source>
-        <translation>không khả dụng</translation>
+        <translation>không có</translation>
     </message>
 </context>
 <context>

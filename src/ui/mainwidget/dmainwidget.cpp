@@ -6,13 +6,14 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
-#include "logCollect/StartupTrace.h"
 #include "device/DHidHotplugMonitor.h"
+#include "logCollect/StartupTrace.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/dsettingsdia.h"
+#include "ui/widgets/themeColor.h"
 #include "util/settingsFile.h"
 
 #include <QAction>
@@ -280,6 +281,7 @@ void DMainWidget::onChangAppTheme(int themeIndex)
 {
     DDataManager *dm = DDataManager::instance();
     const themeColorInfo theme = dm->getThemeColorInfo();
+    ThemeColor::polishBeforeStyling(this);
 
     dm->setFontsReady(defaultSettingFlag("UseLocalFont/useFontStatus"));
     QFont appNameFont = dm->getAppFont(0);

@@ -11,6 +11,7 @@
 
 void DSettingsDia::updateThemeStyle()
 {
+    ThemeColor::polishBeforeStyling(this);
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     const QFont boldFont = DDataManager::instance()->getAppFont(0);
     const QString font = t.TextFont;

@@ -1,6 +1,7 @@
 #include "ui/widgets/themeColor.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <cmath>
 
@@ -52,11 +53,22 @@ double contrastRatio(const QColor &a, const QColor &b)
 
 QColor readableOn(const QColor &background, const QColor &preferred)
 {
-    if (contrastRatio(background, preferred) >= 4.5)
+    const double needed = 4.5;
+    if (contrastRatio(background, preferred) >= needed)
         return preferred;
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
-    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+    const QColor toward = contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+    // Mixed with black or white in small steps: the first mix that reads.
+    const int steps = 64;
+    for (int step = 1; step < steps; ++step) {
+        auto mix = [step](int from, int to) { return from + (to - from) * step / steps; };
+        const QColor mixed(mix(preferred.red(), toward.red()), mix(preferred.green(), toward.green()),
+                           mix(preferred.blue(), toward.blue()));
+        if (contrastRatio(background, mixed) >= needed)
+            return mixed;
+    }
+    return toward;
 }
 
 QString comboListStyle(const QString &comboSelector, const QString &background, const QString &text,
@@ -73,6 +85,15 @@ QString comboListStyle(const QString &comboSelector, const QString &background, 
                           "%1 QAbstractItemView{ outline:0px; border:1px solid rgb(%4); background-color: rgb(%2); "
                           "color: rgb(%3); selection-background-color: rgb(%4); selection-color: rgb(%5); }")
         .arg(comboSelector, rgbText(bg), rgbText(fg), rgbText(selectedBg), rgbText(selectedFg));
+}
+
+void polishBeforeStyling(QWidget *page)
+{
+    // Each one: a polished widget does not polish again what lies in it.
+    page->ensurePolished();
+    const QList<QWidget *> inside = page->findChildren<QWidget *>();
+    for (QWidget *widget : inside)
+        widget->ensurePolished();
 }
 
 } // namespace ThemeColor

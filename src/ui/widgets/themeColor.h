@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 namespace ThemeColor {
 
 // The first three comma-separated components as an opaque colour; a
@@ -18,7 +20,8 @@ void components(const QString &text, int rgb[3]);
 double contrastRatio(const QColor &a, const QColor &b);
 
 // The preferred text colour on a background, unless its contrast there is
-// below 4.5:1: then black or white, whichever stands out more.
+// below 4.5:1: then that colour lightened (on a dark background) or darkened
+// (on a light one) just enough to reach 4.5:1, so that a warning stays red.
 QColor readableOn(const QColor &background, const QColor &preferred);
 
 // The style of a combo box's drop-down list (appended to the combo's own
@@ -26,5 +29,13 @@ QColor readableOn(const QColor &background, const QColor &preferred);
 // (readableOn) and elided when longer than the box. Colours are theme texts.
 QString comboListStyle(const QString &comboSelector, const QString &background, const QString &text,
                        const QString &selectedBackground, const QString &selectedText);
+
+// Polishes every widget of a page or dialog; call it before the page sets
+// the style sheets of its theme. Qt gives the widgets inside a container a
+// new sheet of the container only when the container itself has been
+// polished: a radio button that a layout polished (asking for its size)
+// while its hidden page was not would keep the colours it had before, the
+// default palette's black.
+void polishBeforeStyling(QWidget *page);
 
 } // namespace ThemeColor

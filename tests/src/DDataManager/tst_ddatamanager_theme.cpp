@@ -56,12 +56,13 @@ private slots:
 
         QTest::newRow("dark background") << 0 << false << 4 << "42,42,70";
         QTest::newRow("light background") << 1 << false << 4 << "220,220,220";
-        QTest::newRow("blue background") << 2 << false << 4 << "45,85,205";
-        QTest::newRow("pink text") << 3 << false << 1 << "225,205,225";
+        QTest::newRow("blue background") << 2 << false << 4 << "90,139,227";
+        QTest::newRow("pink text") << 3 << false << 1 << "45,10,45";
         QTest::newRow("other from resources") << 4 << false << 4 << "42,42,70";
-        QTest::newRow("blue lacks 41") << 2 << false << 41 << "";
-        QTest::newRow("blue lacks 51") << 2 << false << 51 << "";
-        QTest::newRow("pink lacks 46") << 3 << false << 46 << "";
+        QTest::newRow("blue travel values") << 2 << false << 41 << "255,143,31";
+        QTest::newRow("blue bottom opaque") << 2 << false << 51 << "90,139,227";
+        QTest::newRow("pink button shadow") << 3 << false << 46 << "240,65,240";
+        QTest::newRow("other bottom opaque") << 4 << false << 51 << "26,27,49";
         QTest::newRow("index 9 is dark") << 9 << false << 4 << "42,42,70";
         QTest::newRow("index -1 is dark") << -1 << false << 4 << "42,42,70";
         QTest::newRow("alpha dropped") << 0 << false << 14 << "34,34,58";
@@ -88,10 +89,10 @@ private slots:
         QCOMPARE(m_dm->getAppFont(1).family(), set.TextFont);
     }
 
-    void everyEntryOfDarkAndLightFilled()
+    void everyEntryOfEveryThemeFilled()
     {
         m_dm->setBgImageUsing(false);
-        for (int index : {0, 1}) {
+        for (int index : {0, 1, 2, 3, 4}) {
             m_dm->setThemeIndex(index);
             const themeColorInfo set = m_dm->getThemeColorInfo();
             for (int i = 0; i < themeColorInfo::entryCount; ++i)

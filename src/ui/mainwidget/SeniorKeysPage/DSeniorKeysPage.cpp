@@ -12,6 +12,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"
 #include "ui/widgets/bindingTipText.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -149,6 +150,7 @@ void DSeniorKeysPage::retranslateText()
 
 void DSeniorKeysPage::updateThemeStyle()
 {
+    ThemeColor::polishBeforeStyling(this);
     namespace s = advancedKeyStyles;
     DDataManager *data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();

@@ -10,6 +10,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/bindingTipText.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -124,6 +125,7 @@ void DSnapTapPage::retranslateText()
 
 void DSnapTapPage::updateThemeStyle()
 {
+    ThemeColor::polishBeforeStyling(this);
     namespace s = advancedKeyStyles;
     DDataManager *data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();

@@ -1,9 +1,34 @@
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 
 #include "DDataManager.h"
+#include "ui/widgets/themeColor.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// The outline draws the panel's only frame; the groups and rows inside it
+// are plain containers.
+QFrame *panelFrame(QWidget *parent, const char *objectName, QFrame::Shape shape = QFrame::NoFrame)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(objectName));
+    frame->setFrameShape(shape);
+    return frame;
+}
+
+QLabel *panelLabel(QWidget *parent, int number)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(number == 1 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(number));
+    return label;
+}
+
+} // namespace
 
 DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
     : QWidget(parent)
@@ -11,17 +36,8 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
     setObjectName(QStringLiteral("DHardwareSensingInfoView"));
     // It only shows values: clicks go to what lies under it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(2);
-    for (int i = 0; i < kRows; ++i) {
-        m_names[i] = new QLabel(this);
-        m_values[i] = new QLabel(this);
-        m_names[i]->setWordWrap(true);
-        layout->addWidget(m_names[i]);
-        layout->addWidget(m_values[i]);
-    }
-    layout->addStretch();
+    buildForm();
+    applyTheme();
     updateLanguageTexts();
     connect(DDataManager::instance(), &DDataManager::sigGetPcHardwareSensingInfoOk, this,
             &DHardwareSensingInfoView::refreshValues);
@@ -30,6 +46,114 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
 DHardwareSensingInfoView::~DHardwareSensingInfoView()
 {
     DDataManager::instance()->setSensorReadingWanted(this, false);
+}
+
+void DHardwareSensingInfoView::buildForm()
+{
+    resize(kWidth, 357);
+    setMinimumSize(kWidth, 0);
+    setMaximumSize(kWidth, QWIDGETSIZE_MAX);
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setSpacing(6);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_outline = panelFrame(this, "frame", QFrame::StyledPanel);
+    // The outline ends under the last row: below it the panel is empty and
+    // lets the window show through.
+    outer->addWidget(m_outline, 0, Qt::AlignTop);
+    auto *groups = new QVBoxLayout(m_outline);
+    groups->setObjectName(QStringLiteral("verticalLayout_2"));
+    groups->setSpacing(6);
+    groups->setContentsMargins(kMargin, 12, kMargin, 6);
+
+    // Caption, value and unit of each row are label, label_2, label_3 for
+    // the first row, label_4 to label_6 for the second, and so on; the
+    // value rows are frame_4 to frame_9.
+    QFrame *group = nullptr;
+    QVBoxLayout *groupLayout = nullptr;
+    for (int i = 0; i < kRows; ++i) {
+        if (i % 3 == 0) {
+            group = panelFrame(m_outline, i == 0 ? "frame_2" : "frame_3");
+            groupLayout = new QVBoxLayout(group);
+            groupLayout->setObjectName(QStringLiteral("verticalLayout_%1").arg(i == 0 ? 3 : 4));
+            groupLayout->setSpacing(0);
+            groupLayout->setContentsMargins(0, 0, 0, 0);
+            groups->addWidget(group);
+        }
+        m_names[i] = panelLabel(group, 3 * i + 1);
+        // A caption wider than the panel takes two lines.
+        m_names[i]->setWordWrap(true);
+        groupLayout->addWidget(m_names[i]);
+
+        QFrame *row = panelFrame(group, QStringLiteral("frame_%1").arg(i + 4).toLatin1().constData());
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setObjectName(i == 0 ? QStringLiteral("horizontalLayout")
+                                        : QStringLiteral("horizontalLayout_%1").arg(i + 1));
+        rowLayout->setSpacing(6);
+        // No side margins: the value and its unit share the 90 pixels inside
+        // the outline. The CPU clock's row keeps room above the line under
+        // it.
+        rowLayout->setContentsMargins(0, 0, 0, i == 2 ? 6 : i == 5 ? 0 : 3);
+        m_values[i] = panelLabel(row, 3 * i + 2);
+        m_values[i]->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        m_units[i] = panelLabel(row, 3 * i + 3);
+        rowLayout->addWidget(m_values[i], 1);
+        rowLayout->addWidget(m_units[i]);
+        groupLayout->addWidget(row);
+        if (i == 2) {
+            // The line between the CPU and the GPU group, under the CPU
+            // clock's row.
+            m_separator = panelFrame(group, "line");
+            m_separator->setFixedHeight(2);
+            groupLayout->addWidget(m_separator);
+        }
+    }
+
+    static const char *const units[kRows] = {"\u2103", "%", "MHz", "\u2103", "%", "MHz"};
+    for (int i = 0; i < kRows; ++i)
+        m_units[i]->setText(QString::fromUtf8(units[i]));
+}
+
+void DHardwareSensingInfoView::applyTheme()
+{
+    // The theme is read once: the panel is made with the window, after the
+    // theme has been chosen.
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    ThemeColor::polishBeforeStyling(this);
+    m_borderColour = theme.SettingsBorderColor;
+    m_backgroundColour = theme.SettingsBgColor;
+    styleOutline();
+    m_separator->setStyleSheet(
+        QStringLiteral("QFrame#line{ background-color: rgb(%1); }").arg(theme.SettingsBorderColor));
+    QFont font = DDataManager::instance()->getAppFont(1);
+    font.setPointSize(10);
+    const QString text = QStringLiteral("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor);
+    for (QLabel *label : findChildren<QLabel *>()) {
+        label->setStyleSheet(text);
+        label->setFont(font);
+    }
+}
+
+void DHardwareSensingInfoView::styleOutline()
+{
+    // The rounded corners face into the window: the panel lies at its right
+    // edge, or at its left one when the window is mirrored. It is filled
+    // with the theme's dialog background, which its text colour is made
+    // for: what lies under it (the keyboard picture's dark stage) is the
+    // same in every theme.
+    const QString side = isRightToLeft() ? QStringLiteral("right") : QStringLiteral("left");
+    m_outline->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%4); border: %3px solid rgb(%1); "
+                                            "border-top-%2-radius:20px; border-bottom-%2-radius:20px; }")
+                                 .arg(m_borderColour, side)
+                                 .arg(kBorder)
+                                 .arg(m_backgroundColour));
+}
+
+void DHardwareSensingInfoView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_outline)
+        styleOutline();
 }
 
 void DHardwareSensingInfoView::showEvent(QShowEvent *event)
@@ -50,8 +174,16 @@ void DHardwareSensingInfoView::updateLanguageTexts()
         QT_TRANSLATE_NOOP("QObject", "CPU Temperature"), QT_TRANSLATE_NOOP("QObject", "CPU Load"),
         QT_TRANSLATE_NOOP("QObject", "CPU Clock"),       QT_TRANSLATE_NOOP("QObject", "GPU Temperature"),
         QT_TRANSLATE_NOOP("QObject", "GPU Load"),        QT_TRANSLATE_NOOP("QObject", "GPU Clock")};
-    for (int i = 0; i < kRows; ++i)
-        m_names[i]->setText(QObject::tr(names[i]));
+    // The panel is as wide as it is: a caption's height (one line or two)
+    // is known as soon as its text is, and does not wait for the layouts to
+    // pass word-wrapped heights up through the frames.
+    const int captionWidth = kWidth - 2 * kBorder - 2 * kMargin;
+    for (int i = 0; i < kRows; ++i) {
+        m_names[i]->setText(QObject::tr(names[i]) + QLatin1Char(':'));
+        // Measured without the height the last language's caption needed.
+        m_names[i]->setMinimumHeight(0);
+        m_names[i]->setMinimumHeight(m_names[i]->heightForWidth(captionWidth));
+    }
     refreshValues();
 }
 
@@ -63,12 +195,12 @@ void DHardwareSensingInfoView::refreshValues()
                                info.gpuTemperature, info.gpuUsage, info.gpuClock};
     const bool known[kRows] = {found.cpuTemperature, found.cpuUsage,
                                found.cpuClock, found.gpuTemperature, found.gpuUsage, found.gpuClock};
-    const char *units[kRows] = {" °C", " %", " MHz", " °C", " %", " MHz"};
-    // A value this computer does not report is no zero; a value that did
-    // not change is not drawn again.
+    // A value this computer does not report is no zero, and has no unit; a
+    // value that did not change is not drawn again.
     for (int i = 0; i < kRows; ++i) {
-        const QString text = known[i] ? QString::number(values[i]) + QString::fromUtf8(units[i]) : tr("unavailable");
+        const QString text = known[i] ? QString::number(values[i]) : tr("unavailable");
         if (m_values[i]->text() != text)
             m_values[i]->setText(text);
+        m_units[i]->setVisible(known[i]);
     }
 }

@@ -3,9 +3,16 @@
 // GPU temperature, load and clock, refreshed whenever the data manager has
 // read the sensors. The sensors are read for it only while it is shown, and a
 // value is drawn again only when its text changes.
+//
+// An outline in the theme's border colour, rounded on the two corners that
+// face into the window (the right ones when the window is mirrored), holds
+// the CPU group above the GPU group, with a line between them; each of the
+// six rows is a caption ("CPU Load:") over the value and its unit, all in
+// the theme's text colour on the theme's dialog background.
 
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 
 class DHardwareSensingInfoView : public QWidget
@@ -21,11 +28,23 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void buildForm();
+    void applyTheme();
+    void styleOutline();
     void refreshValues();
 
     static constexpr int kRows = 6;
+    static constexpr int kWidth = 100;
+    static constexpr int kBorder = 2; // the outline
+    static constexpr int kMargin = 3; // inside the outline, left and right
+    QString m_borderColour;
+    QString m_backgroundColour;
+    QFrame *m_outline = nullptr;
+    QFrame *m_separator = nullptr; // the line between the groups
     QLabel *m_names[kRows] = {};
     QLabel *m_values[kRows] = {};
+    QLabel *m_units[kRows] = {};
 };

@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ QString panelSheet(const char *name, const themeColorInfo &t)
 
 void DMacroPage::updateThemeStyle()
 {
+    ThemeColor::polishBeforeStyling(this);
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     Form &f = *m_form;
     m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));

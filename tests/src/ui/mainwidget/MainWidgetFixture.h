@@ -6,8 +6,11 @@
 #include "DDataManager.h"
 #include "FakeClock.h"
 #include "MessageCapture.h"
+#include "TestSupport.h"
 #include "device/DHidHotplugMonitor.h"
 #include "device/DMainSdkAccess.h"
+#include "device/deviceConstants.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/themeColor.h"
 
@@ -18,9 +21,11 @@
 
 #include <QList>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace MainWidgetTest {
@@ -179,6 +184,76 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
         adjust(services);
     window->widget = std::make_unique<DMainWidget>(std::move(services));
     return window;
+}
+
+// Shows the window and waits until its device page has tried to open the
+// keyboard it found: the report of that (the device path and whether it
+// opened), empty when none came.
+inline QList<QVariant> showAndWaitForOpen(DMainWidget *w)
+{
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    if (!page)
+        return {};
+    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return {};
+    if (opened.isEmpty())
+        opened.wait(TavrinTest::scaledMs(60000));
+    return opened.isEmpty() ? QList<QVariant>() : opened.first();
+}
+
+// A shown window that has opened a simulated Hall-effect keyboard with every
+// function, so that every page shows; null when it did not open.
+inline std::unique_ptr<Window> windowWithEveryPage()
+{
+    const QByteArray simPath = addQuickKeyboard("KBM065HERGB");
+    drovik::sim::keyboard(simPath)->setCapabilities(0x1c);
+    auto window = makeWindow();
+    const QList<QVariant> opened = showAndWaitForOpen(window->widget.get());
+    if (opened.isEmpty() || !opened.at(1).toBool())
+        return nullptr;
+    if (!QTest::qWaitFor([] { return dataManager()->getDeviceCapability3() == 1; }, TavrinTest::scaledMs(10000)))
+        return nullptr;
+    return window;
+}
+
+// Shows the pages of the shown stacks of pages under root one after the
+// other, each but the one a stack shows already, and hands each to visit;
+// every stack is back at its page afterwards.
+inline void forEachOtherStackPage(QWidget *root, const std::function<void(QWidget *)> &visit)
+{
+    const QList<QStackedWidget *> stacks = root->findChildren<QStackedWidget *>();
+    for (QStackedWidget *stack : stacks) {
+        if (!stack->isVisible())
+            continue;
+        const int current = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == current)
+                continue;
+            stack->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            visit(stack->currentWidget());
+        }
+        stack->setCurrentIndex(current);
+    }
+}
+
+// The device page's feature pages: the index that shows each and a name
+// for reports.
+struct FeaturePage
+{
+    int index;
+    const char *name;
+};
+
+inline const QVector<FeaturePage> &featurePages()
+{
+    static const QVector<FeaturePage> pages{{device::kCustomKeysPage, "key page"},
+                                            {device::kLightsPage, "lighting"},
+                                            {device::kPerformancePage, "performance"},
+                                            {device::kTriggerPage, "trigger"}};
+    return pages;
 }
 
 } // namespace MainWidgetTest

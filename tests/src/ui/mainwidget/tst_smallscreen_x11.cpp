@@ -125,12 +125,10 @@ void TestSmallScreen::windowFitsTheFreeArea()
     DMainWidget *w = window->widget.get();
     DDevicePage *page = w->findChild<DDevicePage *>();
     QVERIFY(page);
-    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(60000) || opened.count() > 0);
-    QCOMPARE(opened.first().at(0).toString(), simPath);
-    QVERIFY(opened.first().at(1).toBool());
+    const QList<QVariant> opened = showAndWaitForOpen(w);
+    QVERIFY(!opened.isEmpty());
+    QCOMPARE(opened.at(0).toString(), simPath);
+    QVERIFY(opened.at(1).toBool());
 
     // The window lies in the free area of the screen.
     const QRect free = w->screen()->availableGeometry();

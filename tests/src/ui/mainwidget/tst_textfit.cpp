@@ -283,22 +283,10 @@ void checkWithSubPages(const QString &page, QWidget *root, QList<Clipped> &found
     QCoreApplication::processEvents();
     checkShown(page, root, found);
     savePicture(root, page);
-    const QList<QStackedWidget *> stacks = root->findChildren<QStackedWidget *>();
-    for (QStackedWidget *stack : stacks) {
-        if (!stack->isVisible())
-            continue;
-        const int current = stack->currentIndex();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (i == current)
-                continue;
-            stack->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            QWidget *shown = stack->currentWidget();
-            checkShown(page + QLatin1Char('/') + shown->objectName(), shown, found);
-            savePicture(shown, page + QLatin1Char('/') + shown->objectName());
-        }
-        stack->setCurrentIndex(current);
-    }
+    forEachOtherStackPage(root, [&](QWidget *shown) {
+        checkShown(page + QLatin1Char('/') + shown->objectName(), shown, found);
+        savePicture(shown, page + QLatin1Char('/') + shown->objectName());
+    });
 }
 
 // The language list: the .qm files beside the program that hold
@@ -381,40 +369,22 @@ void TestTextFit::textsFit()
             QCoreApplication::removeTranslator(translator.get());
     });
 
-    // A Hall-effect keyboard with every function, so that every page shows.
     QDir(dataManager()->getUserConfigDir()).removeRecursively();
     QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
     // The settings dialog shows its warning that the update connection is
     // not protected.
     setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), true);
-    const QByteArray simPath = addQuickKeyboard("KBM065HERGB");
-    sim::keyboard(simPath)->setCapabilities(0x1c);
-
-    auto window = makeWindow();
+    auto window = windowWithEveryPage();
+    QVERIFY(window);
     DMainWidget *w = window->widget.get();
     DDevicePage *page = w->findChild<DDevicePage *>();
-    QVERIFY(page);
-    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(60000) || opened.count() > 0);
-    QVERIFY(opened.first().at(1).toBool());
-    QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, 10000);
 
     QList<Clipped> found;
     checkShown(QStringLiteral("main window"), w, found);
 
     auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
-    const struct
-    {
-        int index;
-        const char *name;
-    } featurePages[] = {{device::kCustomKeysPage, "key page"},
-                        {device::kLightsPage, "lighting"},
-                        {device::kPerformancePage, "performance"},
-                        {device::kTriggerPage, "trigger"}};
-    for (const auto &feature : featurePages) {
+    for (const FeaturePage &feature : featurePages()) {
         page->onCurIndexChangedMainPage(feature.index);
         QCoreApplication::processEvents();
         checkWithSubPages(QLatin1String(feature.name), stack->currentWidget(), found);

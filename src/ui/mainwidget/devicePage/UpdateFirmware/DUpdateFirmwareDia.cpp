@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/TextMoveWidget.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -38,7 +39,6 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
 
     widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    widget_Tip->setForeground(QColor(255, 50, 0, 255));
     widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
 
     m_notice = new CbNotice(this);
@@ -119,6 +119,9 @@ void DUpdateFirmwareDia::applyTheme()
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     m_notice->setTextPixelSize(16);
     updateDialogParts::styleNotice(m_notice, t);
+    // The warning is red, as light or as dark as it must be to be read on
+    // the dialog's background.
+    widget_Tip->setForeground(ThemeColor::readableOn(ThemeColor::opaque(t.UpgradeBgColor), QColor(255, 50, 0)));
 
     frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1); border:1px solid rgb(%2);"
                                            " border-radius:12px;}")

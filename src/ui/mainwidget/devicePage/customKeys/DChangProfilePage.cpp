@@ -1,5 +1,9 @@
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
 
+#include "DDataManager.h"
+#include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/themeColor.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -8,22 +12,10 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-// The page keeps the look of its form whatever the theme.
-const char *const kFormStyle =
-    "QLabel#label_2{ color: rgb(195, 195, 195); font: 75 11pt; }"
-    "QComboBox#comboBox_Profile{ background-color: rgb(26, 27, 49); border:1px solid rgb(209, 209, 209); "
-    "border-radius:4px; color: rgb(175, 175, 175); font: 75 10pt; padding-left:5px; }"
-    "QComboBox#comboBox_Profile:hover{ border:1px solid rgb(255, 143, 31); }";
-
-} // namespace
-
 DChangProfilePage::DChangProfilePage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
     : DKeyFunctionPage(std::move(store), parent)
 {
     setObjectName(QStringLiteral("DChangProfilePage"));
-    setStyleSheet(QLatin1String(kFormStyle));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(9);
@@ -56,6 +48,24 @@ DChangProfilePage::DChangProfilePage(std::shared_ptr<keyBindingStore> store, QWi
     // yet can be given the first profile at once.
     connect(m_profiles, QOverload<int>::of(&QComboBox::activated), this, &DChangProfilePage::onProfileChosen);
     retranslateText();
+}
+
+void DChangProfilePage::updateThemeStyle()
+{
+    // The title and the list in the theme's colours, as on the other pages:
+    // a fixed light grey could not be read on a light theme.
+    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    m_title->setStyleSheet(keyPageStyles::label(t, QStringLiteral("QLabel#label_2")));
+    QFont bold = DDataManager::instance()->getAppFont(0);
+    bold.setPointSize(11);
+    m_title->setFont(bold);
+    m_profiles->setStyleSheet(
+        QStringLiteral("QComboBox#comboBox_Profile{ background-color: rgb(%1); border:1px solid rgb(%2); "
+                       "border-radius:4px; color: rgb(%3); font: 75 10pt \"%5\"; padding-left:5px; }"
+                       "QComboBox#comboBox_Profile:hover{ border:1px solid rgb(%4); }")
+            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox#comboBox_Profile"), t.SettingsControlDefaultColor,
+                                     t.TextDefaultColor, t.SettingsControlSelectedBgColor, t.TextCheckedColor));
 }
 
 void DChangProfilePage::retranslateText()

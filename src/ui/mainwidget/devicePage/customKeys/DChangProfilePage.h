@@ -18,6 +18,7 @@ public:
 
     void loadCurrentKeyBinding() override;
     void retranslateText() override;
+    void updateThemeStyle() override;
 
     QComboBox *profileList() const { return m_profiles; }
 

@@ -50,9 +50,12 @@ void hidDeviceJoinFrame::setButtonStyle(QPushButton *button, bool hovered)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     const QString border = hovered ? theme.TextCheckedColor : theme.SettingsControlBorderColor;
+    // The buttons lie on the keyboard picture's dark stage, the same in
+    // every theme: filled with the theme's control background, their text
+    // reads in the light themes too.
     button->setStyleSheet(QStringLiteral("QPushButton{font: 75 8pt \"%1\"; color: rgb(%2); "
-                                         "border: 2px solid rgb(%3); border-radius:6px;}")
-                              .arg(theme.TextFont, theme.TextCheckedColor, border));
+                                         "background-color: rgb(%4); border: 2px solid rgb(%3); border-radius:6px;}")
+                              .arg(theme.TextFont, theme.TextCheckedColor, border, theme.SettingsControlDefaultColor));
 }
 
 void hidDeviceJoinFrame::onDragMovePoint(int x, int y, int pageIndex)

@@ -1,0 +1,85 @@
+// Theme colours on screen: a text colour that cannot be read on its
+// background is made readable without losing its hue (a red warning stays
+// red), and a page's theme reaches the buttons of its hidden sub-pages that
+// a layout had polished before the page itself.
+
+#include "TestSupport.h"
+#include "ui/widgets/themeColor.h"
+
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+class TestThemeColor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readableOn_data();
+    void readableOn();
+    void sheetReachesButtonsPolishedFirst();
+};
+
+void TestThemeColor::readableOn_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("preferred");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("light grey on dark: kept") << QColor(34, 34, 58) << QColor(205, 205, 205) << true;
+    QTest::newRow("warning red on dark") << QColor(34, 34, 58) << QColor(255, 50, 0) << false;
+    QTest::newRow("warning red on light") << QColor(240, 240, 240) << QColor(255, 50, 0) << false;
+    QTest::newRow("orange on white") << QColor(255, 255, 255) << QColor(255, 143, 31) << false;
+    QTest::newRow("grey on mid grey") << QColor(137, 137, 137) << QColor(94, 94, 94) << false;
+}
+
+void TestThemeColor::readableOn()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, preferred);
+    QFETCH(bool, kept);
+    const QColor shown = ThemeColor::readableOn(background, preferred);
+    QVERIFY2(ThemeColor::contrastRatio(background, shown) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(shown.name(), background.name())));
+    if (kept) {
+        QCOMPARE(shown, preferred);
+        return;
+    }
+    // Lightened or darkened, not turned into another colour: the channel
+    // that leads in the preferred colour still leads.
+    if (preferred.red() > preferred.green() && preferred.red() > preferred.blue()) {
+        QVERIFY2(shown.red() > shown.green() && shown.red() > shown.blue(), qPrintable(shown.name()));
+    }
+    // Changed no more than needed: not plain black or white.
+    QVERIFY2(ThemeColor::contrastRatio(background, shown) < 5.0, qPrintable(shown.name()));
+}
+
+void TestThemeColor::sheetReachesButtonsPolishedFirst()
+{
+    // A page on a stack that is not shown, with a radio button in a frame:
+    // the stack's layout asks the button for its size, which polishes the
+    // button but not the page.
+    QWidget window;
+    auto *outer = new QVBoxLayout(&window);
+    auto *stack = new QStackedWidget(&window);
+    outer->addWidget(stack);
+    stack->addWidget(new QWidget);
+    auto *page = new QWidget;
+    stack->addWidget(page);
+    auto *frame = new QFrame(page);
+    (new QVBoxLayout(page))->addWidget(frame);
+    auto *radio = new QRadioButton(QStringLiteral("Mute"), frame);
+    (new QVBoxLayout(frame))->addWidget(radio);
+    window.setStyleSheet(QStringLiteral("QFrame#nothing{ border: none; }"));
+    (void)radio->sizeHint();
+
+    ThemeColor::polishBeforeStyling(page);
+    page->setStyleSheet(QStringLiteral("QRadioButton{ color: rgb(205, 205, 205); }"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    stack->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    QCOMPARE(radio->palette().color(QPalette::WindowText), QColor(205, 205, 205));
+}
+
+TAVRIN_TEST_MAIN(TestThemeColor)
+#include "tst_themecolor.moc"
