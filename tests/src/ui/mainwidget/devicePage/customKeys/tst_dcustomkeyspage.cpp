@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace keypagetest;
 using namespace keyFunctions;
@@ -86,6 +87,17 @@ struct Rig
     std::unique_ptr<QSignalSpy> tips;
 };
 
+// A language that writes every text in brackets.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
+    }
+};
+
 } // namespace
 
 class TestDCustomKeysPage : public QObject
@@ -103,6 +115,7 @@ private slots:
     void failuresAreToldAndNeverSuccessful();
     void layerAndProfileSwitches();
     void tabEntryAndDevice();
+    void keyBoxKeepsItsKeyInEveryLanguage();
     void downloadButton();
     void captureHoldsTheHook();
     void capturedKeysReachTheirPage();
@@ -354,6 +367,29 @@ void TestDCustomKeysPage::layerAndProfileSwitches()
     rig.page->functionPage(DisableButton)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     QCOMPARE(rig.stores.binding(kKeyA, 1, rig.stores.fnFile), QString());
     QCOMPARE(rig.stores.binding(kKeyA, 2, rig.stores.fnFile), QString());
+}
+
+// The key box shows the chosen key, or "NULL" (the same in every language)
+// when there is none, also after the page's texts are set again for
+// another language.
+void TestDCustomKeysPage::keyBoxKeepsItsKeyInEveryLanguage()
+{
+    Rig rig;
+    rig.page->updateFunctionButtonsByModel(0); // no key chosen
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
+    BracketTranslator language;
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto uninstall = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+    rig.page->retranslateText();
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
+    // The page's own texts did change.
+    QCOMPARE(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->text(),
+             QStringLiteral("[FN layer]"));
+
+    rig.click(kKeyA, QStringLiteral("A"));
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
+    rig.page->retranslateText();
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
 }
 
 void TestDCustomKeysPage::tabEntryAndDevice()
