@@ -403,15 +403,7 @@ void TestTextFit::textsFit()
 
     auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
-    const struct
-    {
-        int index;
-        const char *name;
-    } featurePages[] = {{device::kCustomKeysPage, "key page"},
-                        {device::kLightsPage, "lighting"},
-                        {device::kPerformancePage, "performance"},
-                        {device::kTriggerPage, "trigger"}};
-    for (const auto &feature : featurePages) {
+    for (const FeaturePage &feature : featurePages()) {
         page->onCurIndexChangedMainPage(feature.index);
         QCoreApplication::processEvents();
         checkWithSubPages(QLatin1String(feature.name), stack->currentWidget(), found);
@@ -419,22 +411,7 @@ void TestTextFit::textsFit()
     page->onCurIndexChangedMainPage(device::kCustomKeysPage);
 
     // The editors and the settings dialog, each over the window.
-    const struct
-    {
-        const char *name;
-        std::function<void()> open;
-        std::function<QWidget *()> find;
-        std::function<void()> closed; // what the editor's own close tells the window
-    } dialogs[] = {
-        {"macro", [w] { w->onShowMacroPage(); }, [w] { return w->findChild<DMacroPage *>(); }, [] {}},
-        {"advanced keys", [w] { w->onShowSeniorKeysPage(); }, [w] { return w->findChild<DSeniorKeysPage *>(); },
-         [w] { w->onSeniorKeysPageClose(); }},
-        {"snap tap", [w] { w->onShowSnapTapPage(); }, [w] { return w->findChild<DSnapTapPage *>(); },
-         [w] { w->onSnapTapPageClose(); }},
-        {"settings", [w] { w->on_pushButton_Setting_clicked(); }, [w] { return w->findChild<DSettingsDia *>(); },
-         [] {}},
-    };
-    for (const auto &dialog : dialogs) {
+    for (const HostedDialog &dialog : hostedDialogs(w)) {
         dialog.open();
         QWidget *shown = dialog.find();
         QVERIFY2(shown, dialog.name);

@@ -27,7 +27,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 using namespace keypagetest;
 using namespace keyFunctions;
@@ -85,17 +84,6 @@ struct Rig
     keyboardButCustom keyA;
     std::unique_ptr<DCustomKeysPage> page;
     std::unique_ptr<QSignalSpy> tips;
-};
-
-// A language that writes every text in brackets.
-class BracketTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
-    }
 };
 
 } // namespace
@@ -377,7 +365,7 @@ void TestDCustomKeysPage::keyBoxKeepsItsKeyInEveryLanguage()
     Rig rig;
     rig.page->updateFunctionButtonsByModel(0); // no key chosen
     QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
-    BracketTranslator language;
+    TavrinTest::BracketTranslator language;
     QVERIFY(QCoreApplication::installTranslator(&language));
     const auto uninstall = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
     rig.page->retranslateText();
