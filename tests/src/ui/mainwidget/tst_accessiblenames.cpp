@@ -17,6 +17,7 @@
 //
 // The findings are listed per page.
 
+#include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 
@@ -343,9 +344,10 @@ void TestAccessibleNames::everyControlAndWindowHasAName()
     dialogs.append({"colour dialog", [w] { w->onLightHardwareSensingColorChang(0); },
                     [w] { return w->findChild<DParameterConfigDia *>(); },
                     [w] { w->onLightHardwareSensingColorChangClose(1); }});
-    const QMap<QString, QString> createButtons = {{QStringLiteral("macro"), QStringLiteral("pushButton_Add")},
-                                                  {QStringLiteral("advanced keys"), QStringLiteral("pushButton_NewCreate")},
-                                                  {QStringLiteral("snap tap"), QStringLiteral("pushButton_NewCreate")}};
+    const QMap<QString, QString> createButtons = {
+        {QStringLiteral("macro"), QStringLiteral("pushButton_Add")},
+        {QStringLiteral("advanced keys"), QStringLiteral("pushButton_NewCreate")},
+        {QStringLiteral("snap tap"), QStringLiteral("pushButton_NewCreate")}};
     for (const HostedDialog &dialog : qAsConst(dialogs)) {
         dialog.open();
         QWidget *shown = dialog.find();

@@ -17,6 +17,7 @@
 // "<page>/<object name>" (see translationCheck::Exceptions). Each run
 // writes its findings to text-fit/<language>.txt in the build tree.
 
+#include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 #include "translationCheck.h"
