@@ -2,13 +2,20 @@
 // The pages and hosted editors that the page checks (texts that fit,
 // accessible names) open in the main window, listed once.
 
+#include "DDataManager.h"
+#include "TestSupport.h"
 #include "device/deviceConstants.h"
+#include "drovikSdk.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
 #include <QVector>
 
 #include <functional>
@@ -32,27 +39,61 @@ inline QVector<FeaturePage> featurePages()
 }
 
 // An editor or dialog the main window hosts: how it is opened, where it is
-// then, and what its own close tells the window.
+// then, and what its own close tells the window; in an editor with a list,
+// the button that adds a row (so that a row's controls show too).
 struct HostedDialog
 {
     const char *name;
     std::function<void()> open;
     std::function<QWidget *()> find;
     std::function<void()> closed;
+    const char *createButton = nullptr;
 };
 
 // The editors and the settings dialog.
 inline QVector<HostedDialog> hostedDialogs(DMainWidget *w)
 {
     return {
-        {"macro", [w] { w->onShowMacroPage(); }, [w] { return w->findChild<DMacroPage *>(); }, [] {}},
+        {"macro", [w] { w->onShowMacroPage(); }, [w] { return w->findChild<DMacroPage *>(); }, [] {}, "pushButton_Add"},
         {"advanced keys", [w] { w->onShowSeniorKeysPage(); }, [w] { return w->findChild<DSeniorKeysPage *>(); },
-         [w] { w->onSeniorKeysPageClose(); }},
+         [w] { w->onSeniorKeysPageClose(); }, "pushButton_NewCreate"},
         {"snap tap", [w] { w->onShowSnapTapPage(); }, [w] { return w->findChild<DSnapTapPage *>(); },
-         [w] { w->onSnapTapPageClose(); }},
+         [w] { w->onSnapTapPageClose(); }, "pushButton_NewCreate"},
         {"settings", [w] { w->on_pushButton_Setting_clicked(); }, [w] { return w->findChild<DSettingsDia *>(); },
          [] {}},
     };
+}
+
+// Opens dialog and waits until it shows; in an editor with a list, adds a
+// row. Null when it does not show or has no such button.
+inline QWidget *openHostedDialog(const HostedDialog &dialog)
+{
+    dialog.open();
+    QWidget *shown = dialog.find();
+    if (!shown || !QTest::qWaitFor([shown] { return shown->isVisible(); }, TavrinTest::scaledMs(10000)))
+        return nullptr;
+    if (dialog.createButton) {
+        auto *create = shown->findChild<QAbstractButton *>(QLatin1String(dialog.createButton));
+        if (!create)
+            return nullptr;
+        create->click();
+        QCoreApplication::processEvents();
+    }
+    return shown;
+}
+
+// The macro and advanced-key stores as the SDK makes them (the stand-in SDK
+// of the fixture leaves empty files), so that the editors can add rows. Call
+// it after the window is made.
+inline bool makeEditorStores(DDataManager *dm)
+{
+    const QByteArray macroStore = QFile::encodeName(dm->getMacroXmlPath());
+    const QByteArray seniorKeyStore = QFile::encodeName(dm->getSeniorKeyXmlPath());
+    QFile::remove(QFile::decodeName(macroStore));
+    QFile::remove(QFile::decodeName(seniorKeyStore));
+    return CDrovikXML_CreateXMLFile(macroStore.constData()) == 0
+        && CDrovikXML_SeniorKey_CreateXMLFile(seniorKeyStore.constData()) == 0
+        && CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeyStore.constData()) == 0;
 }
 
 } // namespace MainWidgetTest

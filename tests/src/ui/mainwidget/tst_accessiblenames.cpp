@@ -298,15 +298,7 @@ void TestAccessibleNames::everyControlAndWindowHasAName()
 
     auto window = makeWindow();
     DMainWidget *w = window->widget.get();
-    // The macro and advanced-key stores as the SDK makes them (the stand-in
-    // SDK leaves empty files), so that their editors can add rows.
-    const QByteArray macroStore = QFile::encodeName(dataManager()->getMacroXmlPath());
-    const QByteArray seniorKeyStore = QFile::encodeName(dataManager()->getSeniorKeyXmlPath());
-    QFile::remove(QFile::decodeName(macroStore));
-    QFile::remove(QFile::decodeName(seniorKeyStore));
-    QCOMPARE(CDrovikXML_CreateXMLFile(macroStore.constData()), 0);
-    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeyStore.constData()), 0);
-    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeyStore.constData()), 0);
+    QVERIFY(makeEditorStores(dataManager()));
     DDevicePage *page = w->findChild<DDevicePage *>();
     QVERIFY(page);
     QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
@@ -337,29 +329,15 @@ void TestAccessibleNames::everyControlAndWindowHasAName()
     // The keys of the keyboard picture were among the controls.
     QVERIFY2(report.keys >= 100, qPrintable(QString::number(report.keys)));
 
-    // The editors and dialogs the window opens, each over the window; in
-    // the editors with a list, a button that adds a row (so that the row's
-    // controls show too).
+    // The editors and dialogs the window opens, each over the window, with
+    // a row added in the editors with a list.
     QVector<HostedDialog> dialogs = hostedDialogs(w);
     dialogs.append({"colour dialog", [w] { w->onLightHardwareSensingColorChang(0); },
                     [w] { return w->findChild<DParameterConfigDia *>(); },
                     [w] { w->onLightHardwareSensingColorChangClose(1); }});
-    const QMap<QString, QString> createButtons = {
-        {QStringLiteral("macro"), QStringLiteral("pushButton_Add")},
-        {QStringLiteral("advanced keys"), QStringLiteral("pushButton_NewCreate")},
-        {QStringLiteral("snap tap"), QStringLiteral("pushButton_NewCreate")}};
     for (const HostedDialog &dialog : qAsConst(dialogs)) {
-        dialog.open();
-        QWidget *shown = dialog.find();
+        QWidget *shown = openHostedDialog(dialog);
         QVERIFY2(shown, dialog.name);
-        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), TavrinTest::scaledMs(10000));
-        const QString createButton = createButtons.value(QLatin1String(dialog.name));
-        if (!createButton.isEmpty()) {
-            auto *create = shown->findChild<QAbstractButton *>(createButton);
-            QVERIFY2(create, qPrintable(createButton));
-            create->click();
-            QCoreApplication::processEvents();
-        }
         checkWithSubPages(QLatin1String(dialog.name), shown, report);
         dialog.closed();
         delete shown;

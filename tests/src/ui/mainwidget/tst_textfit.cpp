@@ -1,12 +1,12 @@
 // Do the texts fit? The main window with the device page and a simulated
 // Hall-effect keyboard, each feature page of the device page (key page,
 // lighting, performance, trigger, with the sub-pages of each), the macro
-// page, the advanced-key and Snap Tap editors and the settings dialog are
-// built in each language whose .qm file holds translations (and with the
-// English source texts), at their own sizes, and every shown label,
-// button, check box, radio button, tab and combo-box entry is measured:
-// a text wider than the room its widget gives it (or, word-wrapped,
-// taller) is cut on screen.
+// page, the advanced-key and Snap Tap editors (each with a row in its list)
+// and the settings dialog are built in each language whose .qm file holds
+// translations (and with the English source texts), at their own sizes,
+// and every shown label, button, check box, radio button, tab and
+// combo-box entry is measured: a text wider than the room its widget gives
+// it (or, word-wrapped, taller) is cut on screen.
 //
 // TAVRIN_TEXTFIT_PSEUDO=<percent> runs the same check in a made-up
 // language whose every text is that much longer than the English one
@@ -390,6 +390,7 @@ void TestTextFit::textsFit()
 
     auto window = makeWindow();
     DMainWidget *w = window->widget.get();
+    QVERIFY(makeEditorStores(dataManager()));
     DDevicePage *page = w->findChild<DDevicePage *>();
     QVERIFY(page);
     QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
@@ -411,12 +412,11 @@ void TestTextFit::textsFit()
     }
     page->onCurIndexChangedMainPage(device::kCustomKeysPage);
 
-    // The editors and the settings dialog, each over the window.
+    // The editors and the settings dialog, each over the window, with a row
+    // added in the editors with a list.
     for (const HostedDialog &dialog : hostedDialogs(w)) {
-        dialog.open();
-        QWidget *shown = dialog.find();
+        QWidget *shown = openHostedDialog(dialog);
         QVERIFY2(shown, dialog.name);
-        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), 10000);
         checkWithSubPages(QLatin1String(dialog.name), shown, found);
         dialog.closed();
         delete shown;
