@@ -3,22 +3,28 @@
 // accessible names) open in the main window, listed once.
 
 #include "DDataManager.h"
+#include "MainWidgetFixture.h"
 #include "TestSupport.h"
 #include "device/deviceConstants.h"
 #include "drovikSdk.h"
+#include "drovikSdkSim.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 namespace MainWidgetTest {
 
@@ -94,6 +100,36 @@ inline bool makeEditorStores(DDataManager *dm)
     return CDrovikXML_CreateXMLFile(macroStore.constData()) == 0
         && CDrovikXML_SeniorKey_CreateXMLFile(seniorKeyStore.constData()) == 0
         && CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeyStore.constData()) == 0;
+}
+
+// The main window shown on a simulated Hall-effect keyboard of model with
+// every function (so that every page and control shows), with a fresh user
+// folder and the editors' stores; once the keyboard is open. Null when it
+// does not open.
+inline std::unique_ptr<Window> windowOnKeyboard(const char *model)
+{
+    DDataManager *dm = dataManager();
+    QDir(dm->getUserConfigDir()).removeRecursively();
+    if (!QDir().mkpath(dm->getUserConfigDir()))
+        return nullptr;
+    drovik::sim::keyboard(addQuickKeyboard(model))->setCapabilities(0x1c);
+
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    auto *page = w->findChild<DDevicePage *>();
+    if (!page || !makeEditorStores(dm))
+        return nullptr;
+    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    if (!opened.wait(TavrinTest::scaledMs(60000)) && opened.isEmpty())
+        return nullptr;
+    if (!opened.first().at(1).toBool())
+        return nullptr;
+    if (!QTest::qWaitFor([dm] { return dm->getDeviceCapability3() == 1; }, TavrinTest::scaledMs(10000)))
+        return nullptr;
+    return window;
 }
 
 } // namespace MainWidgetTest

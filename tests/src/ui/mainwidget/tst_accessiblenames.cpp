@@ -289,24 +289,11 @@ private slots:
 void TestAccessibleNames::everyControlAndWindowHasAName()
 {
     Report report; // outlives every widget it has seen
-    QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
-    // A full-size Hall-effect keyboard with a side light and every function,
-    // so that every page and control shows.
-    const QByteArray simPath = addQuickKeyboard("KBM210HERGB");
-    sim::keyboard(simPath)->setCapabilities(0x1c);
-
-    auto window = makeWindow();
+    // A full-size Hall-effect keyboard with a side light and every function.
+    const auto window = windowOnKeyboard("KBM210HERGB");
+    QVERIFY(window);
     DMainWidget *w = window->widget.get();
-    QVERIFY(makeEditorStores(dataManager()));
     DDevicePage *page = w->findChild<DDevicePage *>();
-    QVERIFY(page);
-    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(TavrinTest::scaledMs(60000)) || opened.count() > 0);
-    QVERIFY(opened.first().at(1).toBool());
-    QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, TavrinTest::scaledMs(10000));
 
     checkWindows(QStringLiteral("main window"), report);
 

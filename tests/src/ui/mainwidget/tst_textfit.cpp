@@ -382,23 +382,10 @@ void TestTextFit::textsFit()
             QCoreApplication::removeTranslator(translator.get());
     });
 
-    // A Hall-effect keyboard with every function, so that every page shows.
-    QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
-    const QByteArray simPath = addQuickKeyboard("KBM065HERGB");
-    sim::keyboard(simPath)->setCapabilities(0x1c);
-
-    auto window = makeWindow();
+    const auto window = windowOnKeyboard("KBM065HERGB");
+    QVERIFY(window);
     DMainWidget *w = window->widget.get();
-    QVERIFY(makeEditorStores(dataManager()));
     DDevicePage *page = w->findChild<DDevicePage *>();
-    QVERIFY(page);
-    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(60000) || opened.count() > 0);
-    QVERIFY(opened.first().at(1).toBool());
-    QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, 10000);
 
     QList<Clipped> found;
     checkShown(QStringLiteral("main window"), w, found);
