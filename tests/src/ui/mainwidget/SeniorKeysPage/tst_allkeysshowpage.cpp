@@ -2,11 +2,12 @@
 // the open keyboard's keys.
 
 #include "DDataManager.h"
+#include "DrawnText.h"
+#include "TestSupport.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/widgets/FlowLayout.h"
-#include "TestSupport.h"
 
 #include <QAccessible>
 
@@ -108,13 +109,7 @@ void TestAllKeysShowPage::ampersandIsDrawn()
     }
     QVERIFY(seven);
     QCOMPARE(seven->keyName(), QStringLiteral("7&"));
-    const QImage shown = seven->grab().toImage();
-    // The same button with the text a lost "&" leaves.
-    const QString text = seven->text();
-    seven->setText(QStringLiteral("7"));
-    const QImage withoutAmpersand = seven->grab().toImage();
-    seven->setText(text);
-    QVERIFY(shown != withoutAmpersand);
+    QVERIFY(drawnUnlike(seven, QStringLiteral("7")));
     QCOMPARE(QAccessible::queryAccessibleInterface(seven)->text(QAccessible::Name), QStringLiteral("7&"));
 }
 
