@@ -551,6 +551,10 @@
         <extracomment>A remark in brackets; %1 the remark.</extracomment>
         <translation>(%1)</translation>
     </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu des profils</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
@@ -1080,6 +1084,56 @@
         <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
         <translation>Le son joué par l&apos;ordinateur ne peut pas être enregistré, les touches restent donc éteintes.</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Vers le centre</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Depuis le centre</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1 : de</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1 : à</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1121,6 +1175,25 @@
     <message>
         <source>Assign Macro</source>
         <translation>Attribuer une macro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Macro menu</source>
+        <translation>Menu de la macro</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nom de la macro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1612,25 @@
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
         <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1968,29 +2060,18 @@
         <source>Chinese</source>
         <translation>Chinois</translation>
     </message>
+</context>
+<context>
+    <name>DTriggerSettingCustomControl</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
+        <source>Decrease %1</source>
+        <extracomment>The minus button of a trigger value box; %1 the value it lowers.</extracomment>
+        <translation>%1 : diminuer</translation>
     </message>
     <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Increase %1</source>
+        <extracomment>The plus button of a trigger value box; %1 the value it raises.</extracomment>
+        <translation>%1 : augmenter</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3538,40 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
         <translation>Non protégée&#xa0;: les réglages autorisent le FTP simple, la connexion au serveur de mise à jour n&apos;est donc pas chiffrée.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Trigger point %1</source>
+        <extracomment>The button over a trigger point of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Point de déclenchement %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <extracomment>One of the four keys of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
@@ -3468,29 +3583,12 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Korean/English</source>
         <translation>Coréen/Anglais</translation>
     </message>
+</context>
+<context>
+    <name>TitleBar</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
-    </message>
-    <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3634,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Modify Name</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>sideLightButtonCustom</name>
+    <message>
+        <source>Side light LED %1</source>
+        <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
+        <translation>LED de l&apos;éclairage d&apos;ambiance %1</translation>
     </message>
 </context>
 </TS>

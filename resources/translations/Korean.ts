@@ -551,6 +551,10 @@
         <extracomment>A remark in brackets; %1 the remark.</extracomment>
         <translation>(%1)</translation>
     </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>프로필 메뉴</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
@@ -1076,6 +1080,56 @@
         <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
         <translation>컴퓨터에서 재생되는 소리를 녹음할 수 없으므로 키가 꺼진 상태로 유지됩니다.</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽으로</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽으로</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>안쪽으로</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>바깥쪽으로</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>반시계 방향</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1 시작</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1 끝</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1117,6 +1171,25 @@
     <message>
         <source>Assign Macro</source>
         <translation>매크로 할당</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Macro menu</source>
+        <translation>매크로 메뉴</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>매크로 이름</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1608,25 @@
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
         <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1964,29 +2056,18 @@
         <source>Chinese</source>
         <translation>한자</translation>
     </message>
+</context>
+<context>
+    <name>DTriggerSettingCustomControl</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
+        <source>Decrease %1</source>
+        <extracomment>The minus button of a trigger value box; %1 the value it lowers.</extracomment>
+        <translation>%1 줄이기</translation>
     </message>
     <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Increase %1</source>
+        <extracomment>The plus button of a trigger value box; %1 the value it raises.</extracomment>
+        <translation>%1 늘리기</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3533,40 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
         <translation>보호되지 않음: 설정에서 일반 FTP를 허용하므로 업데이트 서버와의 연결이 암호화되지 않습니다.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Trigger point %1</source>
+        <extracomment>The button over a trigger point of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>트리거 지점 %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <extracomment>One of the four keys of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>키 %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
@@ -3463,29 +3578,12 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Korean/English</source>
         <translation>한/영</translation>
     </message>
+</context>
+<context>
+    <name>TitleBar</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
-    </message>
-    <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -3531,6 +3629,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Modify Name</source>
         <translation>이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>sideLightButtonCustom</name>
+    <message>
+        <source>Side light LED %1</source>
+        <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
+        <translation>앰비언트 조명 LED %1</translation>
     </message>
 </context>
 </TS>

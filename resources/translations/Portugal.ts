@@ -551,6 +551,10 @@
         <extracomment>A remark in brackets; %1 the remark.</extracomment>
         <translation>(%1)</translation>
     </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu de perfis</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
@@ -1080,6 +1084,56 @@
         <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
         <translation>Não é possível gravar o som reproduzido pelo computador, por isso as teclas ficam apagadas.</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Para a esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Para a direita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Para o centro</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>A partir do centro</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horário</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1: de</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1: até</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1121,6 +1175,25 @@
     <message>
         <source>Assign Macro</source>
         <translation>Atribuir macro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Macro menu</source>
+        <translation>Menu da macro</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nome da macro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1612,25 @@
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
         <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1968,29 +2060,18 @@
         <source>Chinese</source>
         <translation>Chinês</translation>
     </message>
+</context>
+<context>
+    <name>DTriggerSettingCustomControl</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
+        <source>Decrease %1</source>
+        <extracomment>The minus button of a trigger value box; %1 the value it lowers.</extracomment>
+        <translation>%1: diminuir</translation>
     </message>
     <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Increase %1</source>
+        <extracomment>The plus button of a trigger value box; %1 the value it raises.</extracomment>
+        <translation>%1: aumentar</translation>
     </message>
 </context>
 <context>
@@ -2401,7 +2482,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Into full color</source>
-        <translation>Mudar para multicor</translation>
+        <translation>Modo multicor</translation>
     </message>
     <message>
         <source>Top color changed</source>
@@ -3457,6 +3538,40 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
         <translation>Sem proteção: as definições permitem FTP simples, por isso a ligação ao servidor de atualizações não é encriptada.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicação</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Trigger point %1</source>
+        <extracomment>The button over a trigger point of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Ponto de atuação %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <extracomment>One of the four keys of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
@@ -3468,29 +3583,12 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Korean/English</source>
         <translation>Coreano/Inglês</translation>
     </message>
+</context>
+<context>
+    <name>TitleBar</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
-    </message>
-    <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3634,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Modify Name</source>
         <translation>Mudar o nome</translation>
+    </message>
+</context>
+<context>
+    <name>sideLightButtonCustom</name>
+    <message>
+        <source>Side light LED %1</source>
+        <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
+        <translation>LED da luz ambiente %1</translation>
     </message>
 </context>
 </TS>

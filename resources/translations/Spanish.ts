@@ -551,6 +551,10 @@
         <extracomment>A remark in brackets; %1 the remark.</extracomment>
         <translation>(%1)</translation>
     </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menú de perfiles</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
@@ -1080,6 +1084,56 @@
         <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
         <translation>No se puede grabar el sonido que reproduce el ordenador, así que las teclas se quedan apagadas.</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hacia arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Hacia abajo</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Hacia el centro</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Desde el centro</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>En sentido horario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>En sentido antihorario</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1: desde</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1: hasta</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1121,6 +1175,25 @@
     <message>
         <source>Assign Macro</source>
         <translation>Asignar macro</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Macro menu</source>
+        <translation>Menú de la macro</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nombre de la macro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1612,25 @@
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
         <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1968,29 +2060,18 @@
         <source>Chinese</source>
         <translation>Chino</translation>
     </message>
+</context>
+<context>
+    <name>DTriggerSettingCustomControl</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
+        <source>Decrease %1</source>
+        <extracomment>The minus button of a trigger value box; %1 the value it lowers.</extracomment>
+        <translation>%1: reducir</translation>
     </message>
     <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Increase %1</source>
+        <extracomment>The plus button of a trigger value box; %1 the value it raises.</extracomment>
+        <translation>%1: aumentar</translation>
     </message>
 </context>
 <context>
@@ -3457,6 +3538,40 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
         <translation>Sin protección: la configuración permite FTP simple, por lo que la conexión con el servidor de actualizaciones no está cifrada.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Trigger point %1</source>
+        <extracomment>The button over a trigger point of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Punto de activación %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <extracomment>One of the four keys of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
@@ -3468,29 +3583,12 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Korean/English</source>
         <translation>Coreano/Inglés</translation>
     </message>
+</context>
+<context>
+    <name>TitleBar</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
-    </message>
-    <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3536,6 +3634,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Modify Name</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>sideLightButtonCustom</name>
+    <message>
+        <source>Side light LED %1</source>
+        <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
+        <translation>LED de luz ambiental %1</translation>
     </message>
 </context>
 </TS>

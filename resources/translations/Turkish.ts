@@ -551,6 +551,10 @@
         <extracomment>A remark in brackets; %1 the remark.</extracomment>
         <translation>(%1)</translation>
     </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Profil menüsü</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>
@@ -1076,6 +1080,56 @@
         <source>The sound the computer plays cannot be recorded, so the keys stay dark.</source>
         <translation>Bilgisayarın çaldığı ses kaydedilemiyor, bu nedenle tuşlar karanlık kalır.</translation>
     </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sola</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağa</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Merkeze doğru</translation>
+    </message>
+    <message>
+        <source>Dispersion</source>
+        <translation>Merkezden dışa</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Saat yönünde</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Saat yönünün tersine</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1: başlangıç</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
+        <translation>%1: bitiş</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1117,6 +1171,25 @@
     <message>
         <source>Assign Macro</source>
         <translation>Makro ata</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Macro menu</source>
+        <translation>Makro menüsü</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Makro adı</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1608,25 @@
     <message>
         <source>L_SHIFT+R_SHIFT+Space</source>
         <translation>L_SHIFT+R_SHIFT+Space</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Ekranı kapla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -1964,29 +2056,18 @@
         <source>Chinese</source>
         <translation>Çince</translation>
     </message>
+</context>
+<context>
+    <name>DTriggerSettingCustomControl</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
+        <source>Decrease %1</source>
+        <extracomment>The minus button of a trigger value box; %1 the value it lowers.</extracomment>
+        <translation>%1: azalt</translation>
     </message>
     <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Increase %1</source>
+        <extracomment>The plus button of a trigger value box; %1 the value it raises.</extracomment>
+        <translation>%1: artır</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3533,40 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Not protected: the settings allow plain FTP, so the connection to the update server is not encrypted.</source>
         <translation>Korumasız: Ayarlar düz FTP&apos;ye izin veriyor, bu nedenle güncelleme sunucusuyla bağlantı şifrelenmiyor.</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Trigger point %1</source>
+        <extracomment>The button over a trigger point of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Tetikleme noktası %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <extracomment>One of the four keys of a dynamic keystroke; %1 its number (1 to 4).</extracomment>
+        <translation>Tuş %1</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tuş</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>
@@ -3463,29 +3578,12 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Korean/English</source>
         <translation>Korece/İngilizce</translation>
     </message>
+</context>
+<context>
+    <name>TitleBar</name>
     <message>
-        <source>K14</source>
-        <translation>K14</translation>
-    </message>
-    <message>
-        <source>K45</source>
-        <translation>K45</translation>
-    </message>
-    <message>
-        <source>K56</source>
-        <translation>K56</translation>
-    </message>
-    <message>
-        <source>K131</source>
-        <translation>K131</translation>
-    </message>
-    <message>
-        <source>K132</source>
-        <translation>K132</translation>
-    </message>
-    <message>
-        <source>K133</source>
-        <translation>K133</translation>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -3531,6 +3629,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Modify Name</source>
         <translation>Yeniden adlandır</translation>
+    </message>
+</context>
+<context>
+    <name>sideLightButtonCustom</name>
+    <message>
+        <source>Side light LED %1</source>
+        <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
+        <translation>Ortam ışığı LED&apos;i %1</translation>
     </message>
 </context>
 </TS>

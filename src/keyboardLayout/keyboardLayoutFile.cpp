@@ -179,7 +179,8 @@ QString labelFromCharacter(const cJSON *character)
     char *printed = cJSON_PrintUnformatted(character);
     if (!printed)
         return QString();
-    QString label = QString::fromLocal8Bit(printed);
+    // The layout files are UTF-8 text, whatever the system's encoding.
+    QString label = QString::fromUtf8(printed);
     cJSON_free(printed);
     label.remove(QLatin1Char('"'));
     return label;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #endif
 #include <QString>
+#include <QTranslator>
 #include <QtTest>
 
 namespace TavrinTest {
@@ -45,6 +46,18 @@ struct ShippedKeyboard
     QByteArray shownName;
 };
 QList<ShippedKeyboard> shippedKeyboards();
+
+// A language that writes every text in brackets ("[Close]" for "Close"),
+// whatever its context: what a page shows after a language switch.
+class BracketTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText));
+    }
+};
 
 } // namespace TavrinTest
 

@@ -189,8 +189,12 @@ QString legendText(const Cell &cell)
     };
     if (shorter.contains(label))
         return shorter.value(label);
-    if (label.startsWith(QLatin1String("Num.")))
-        return label.mid(4);
+    // The keypad's keys print their symbol alone ("Num 7" prints 7), and
+    // the ISO key its characters.
+    for (const char *prefix : {"Num.", "Num ", "ISO "}) {
+        if (label.startsWith(QLatin1String(prefix)))
+            return label.mid(4);
+    }
     return label;
 }
 

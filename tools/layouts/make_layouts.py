@@ -70,17 +70,22 @@ _k(85, "Num.*", 106)
 _k(86, "Num.-", 109)
 _k(87, "Num.+", 107)
 _k(88, "Num.Ent", None)
+# The keypad's digits are named apart from the digit row's.
 for i in range(9):
-    _k(89 + i, "%d" % (i + 1), 97 + i)
-_k(98, "0", 96)
+    _k(89 + i, "Num %d" % (i + 1), 97 + i)
+_k(98, "Num 0", 96)
 _k(99, "Num.Del", 110)
-_k(100, "K45", None)
+# The international keys carry what their keyboards print on them: the ISO
+# key beside the left Shift (written with the quote, which the reader
+# prints as a backslash, as for code 49; "ISO" tells it from the backslash
+# key of code 49) and the JIS keys.
+_k(100, 'ISO "|', None)
 _k(101, "Menu", 93)
 _k(135, "\u308d", None)    # the JIS Ro key
-_k(136, "K133", None)
-_k(137, "K14", None)
-_k(138, "K132", None)
-_k(139, "K131", None)
+_k(136, "\u304b\u306a", None)  # Katakana/Hiragana, printed as kana
+_k(137, "\u00a5|", None)  # the JIS Yen key
+_k(138, "\u5909\u63db", None)  # Henkan
+_k(139, "\u7121\u5909\u63db", None)  # Muhenkan
 _k(144, "Kr/En", None)
 _k(145, "Chinese", None)
 _k(224, "L_Ctrl", 162)
@@ -479,10 +484,15 @@ def soft_keyboard(outdir):
     rows.append(row(158, [(225, 1.25), (100, 1)] + K(*L("ZXCVBNM"), 54, 55, 56, 135) +
                     [(229, 1.75), ("gap", 1.25), (82, 1), ("gap", 1.25)] + K(89, 90, 91) +
                     [(88, 1, 2)]))
+    # The arrows under Up, the keypad's 0 and Del under its 1 to 3 (the
+    # keypad's Enter is two rows high beside them).
     rows.append(row(196, [(224, 1.25), (227, 1.25), (226, 1.25), (139, 1), (44, 3.25), (138, 1),
                           (136, 1), (230, 1.25), (-10, 1), (101, 1), (228, 1.25),
-                          ("gap", .25)] + K(80, 81, 79) + [("gap", .25), (98, 2), (99, 1),
-                                                           (144, 1), (145, 1)]))
+                          ("gap", .75)] + K(80, 81, 79) + [("gap", .25), (98, 2), (99, 1)]))
+    # The two language keys, listed last in row 06, lie above the keypad,
+    # where their names have room.
+    for n, code in enumerate((144, 145)):
+        rows[5].append(cell(4 + (18.5 + 2 * n) * u, 4, 2 * u - 4, 34, code))
     assert [len(r) for r in rows] == [16, 22, 21, 16, 19, 18], [len(r) for r in rows]
     assert ph[0] == len(PLACEHOLDERS)
     media = [key_cell(-10, -10, 40, 33, 401 + i, vk=0, label="Media%02d" % (i + 1))
@@ -510,7 +520,7 @@ def all_keys(outdir):
             cell(228, "R_Ctrl", 55), cell(226, "L_Alt", 50), cell(230, "R_Alt", 50),
             cell(227, "L_Win", 55)]
     row2 = [cell(4 + i, ch, 30) for i, ch in enumerate("ABCDEFGHIJKLMNOPQRSTUVWXYZ")]
-    row2 += [cell(98, "0", 30)] + [cell(89 + i, str(i + 1), 30) for i in range(9)]
+    row2 += [cell(98, "Num 0", 45)] + [cell(89 + i, "Num %d" % (i + 1), 45) for i in range(9)]
     row2 += [cell(39, "0)", 30)] + [cell(30 + i, lab, 30) for i, lab in
                                     enumerate(["1!", "2@", "3#", "4$", "5%", "6^", "7&", "8*", "9("])]
     row3 = [cell(58 + i, "F%d" % (i + 1), 35) for i in range(12)]
@@ -524,8 +534,7 @@ def all_keys(outdir):
              cell(47, "[{", 30), cell(48, "]}", 30), cell(49, '"|', 30), cell(51, "; :", 30),
              cell(52, '"', 30), cell(40, "Enter", 55), cell(54, ",<", 30), cell(55, ".>", 30),
              cell(56, "/?", 30), cell(44, "Space", 83), cell(101, "Menu", 45), cell(145, "Chinese", 60),
-             cell(144, "Kr/En", 50), cell(137, "K14", 35), cell(100, "K45", 35), cell(135, "K56", 35),
-             cell(139, "K131", 40), cell(138, "K132", 40), cell(136, "K133", 40)]
+             cell(144, "Kr/En", 50)] + [cell(code, KEYS[code][0], 40) for code in (137, 100, 135, 139, 138, 136)]
     assert (len(row1), len(row2), len(row3)) == (7, 46, 58), (len(row1), len(row2), len(row3))
     media = []
     for i in range(18):

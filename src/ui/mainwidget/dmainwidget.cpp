@@ -145,6 +145,7 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
         companyLinkFrameShown = defaultsIni.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool();
     }
     setWindowTitle(titleText);
+    nameTitleBarButtons();
 
     QFont nameFont = dm->getAppFont(0);
     nameFont.setPointSize(16);
@@ -322,10 +323,21 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     update();
 }
 
+void DMainWidget::nameTitleBarButtons()
+{
+    // The logo shows the program's name.
+    ui->pushButton->setAccessibleName(titleText);
+    ui->pushButton_Setting->setAccessibleName(tr("Settings"));
+    ui->pushButton_Min->setAccessibleName(tr("Minimize"));
+    ui->pushButton_Max->setAccessibleName(tr("Maximize"));
+    ui->pushButton_Close->setAccessibleName(tr("Close"));
+}
+
 void DMainWidget::omUpdataAllUI()
 {
     ui->retranslateUi(this);
     setWindowTitle(titleText);
+    nameTitleBarButtons();
     ui->label_AppName->setText(titleText);
     ui->label_ProductName->setText(productName);
     ui->label_DeviceName->setText(likeName);

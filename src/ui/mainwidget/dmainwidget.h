@@ -199,6 +199,8 @@ private:
     void createTrayIcon();
     void registerDevice();
     void layoutFloatingWidgets();
+    // The names a screen reader gives the title bar's picture buttons.
+    void nameTitleBarButtons();
     void updateCursorRegion(QPoint globalPos);
 
     void writeFirstRunDefaults();

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/windowTranslucency.h"
 #include "util/settingsFile.h"
 
@@ -180,8 +181,8 @@ bool DSettingsDia::switchApplicationLanguage(int languageIndex)
 void DSettingsDia::setCodeTexts()
 {
     // The name the desktop shows for the dialog (the form's is its class).
-    setWindowTitle(QObject::tr("Settings"));
     ui->label_Title->setText(QObject::tr("Settings"));
+    titleBarNames::apply(this, ui->label_Title, ui->pushButton_Close);
     ui->pushButton_General->setText(QObject::tr("General"));
     ui->pushButton_About->setText(QObject::tr("About"));
     ui->label->setText(QObject::tr("Language"));

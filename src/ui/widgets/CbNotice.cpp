@@ -71,6 +71,11 @@ void CbNotice::showNoticeAtPoint(QString text, QPoint centre)
 void CbNotice::showAt(const QPoint &centre, bool fixedSize)
 {
     hide();
+    // The notice paints its text: a screen reader reads it as the notice's
+    // name (and, for a notice of its own on the desktop, its title).
+    setAccessibleName(m_text);
+    if (isWindow())
+        setWindowTitle(m_text);
     const int w = textWidth() + 36;
     if (fixedSize)
         setFixedSize(w, m_noticeHeight);

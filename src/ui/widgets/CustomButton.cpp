@@ -42,6 +42,8 @@ void CustomButton::setIconAndText(const QString &iconPath, const QString &text)
 {
     m_iconPath = iconPath;
     m_caption = text;
+    // The button paints its caption itself: a screen reader reads the same.
+    setAccessibleName(text);
     update();
 }
 

@@ -62,6 +62,8 @@ private slots:
     void triggerValuesLeaveTheLegendsClear();
     void fitting_data();
     void fitting();
+    void legendsAsPrinted_data();
+    void legendsAsPrinted();
 };
 
 void TestKeyboardPictures::everyLegendIsWhole_data()
@@ -175,6 +177,38 @@ void TestKeyboardPictures::fitting()
     QCOMPARE(legend.fits, fits);
     QCOMPARE(legend.pixelSize < 11, smallerThanPreferred);
     QVERIFY(legend.pixelSize >= KeyboardPicture::kMinLegendPixels);
+}
+
+void TestKeyboardPictures::legendsAsPrinted_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("legend");
+    // The layouts name the keypad's keys apart from the others; the
+    // picture prints what the keycap prints.
+    QTest::newRow("keypad digit") << 95 << "Num 7"
+                                  << "7";
+    QTest::newRow("keypad slash") << 84 << "Num./"
+                                  << "/";
+    QTest::newRow("keypad Enter") << 88 << "Num.Ent"
+                                  << "Enter";
+    QTest::newRow("digit row") << 36 << "7&"
+                               << "7&";
+    QTest::newRow("ISO key") << 100 << "ISO \\|"
+                             << "\\|";
+    QTest::newRow("JIS key") << 139 << QString::fromUtf8("\u7121\u5909\u63db")
+                             << QString::fromUtf8("\u7121\u5909\u63db");
+}
+
+void TestKeyboardPictures::legendsAsPrinted()
+{
+    QFETCH(int, code);
+    QFETCH(QString, label);
+    QFETCH(QString, legend);
+    KeyboardLayout::Cell cell;
+    cell.dec = code;
+    cell.label = label;
+    QCOMPARE(KeyboardPicture::legendText(cell), legend);
 }
 
 TAVRIN_TEST_MAIN(TestKeyboardPictures)

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
+#include "ui/widgets/titleBarNames.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -132,6 +133,7 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, DUpdateAppServices ser
             &DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload);
 
     label_Title->setText(tr("Software upgrade"));
+    titleBarNames::apply(this, label_Title, pushButton_Close);
     label->setText(tr("Found a new version of APP, Will it be updated?"));
     pushButton_UpdateNow->setText(tr("Update Now"));
     label_3->setText(tr("Download progress:"));

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 
+#include "ui/widgets/buttonText.h"
+
 DAllKeysItemKey::DAllKeysItemKey()
     : QPushButton(nullptr)
 {
@@ -9,5 +11,5 @@ void DAllKeysItemKey::setKeyInfo(int code, QString label)
 {
     m_keyCode = code;
     m_keyName = label;
-    setText(label);
+    setText(buttonText(label));
 }

@@ -12,7 +12,9 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"
 #include "ui/widgets/bindingTipText.h"
+#include "ui/widgets/buttonText.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/titleBarNames.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -70,7 +72,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_keyButtons[5] = ui.toolButton_ClickKey;
     m_keyButtons[6] = ui.toolButton_TglKey;
     for (QToolButton *button : m_keyButtons) {
-        button->setText(QString());
+        setKeyText(button, QString());
         button->installEventFilter(this);
     }
     ui.stackedWidget_2->setCurrentWidget(ui.page_DKS);
@@ -146,6 +148,49 @@ void DSeniorKeysPage::retranslateText()
     ui.label_SmallTip->setText(
         bindingTipText(QObject::tr("Tip"), QObject::tr("After the advanced key configuration is completed, please move to"),
                        QObject::tr("Key Custom"), QObject::tr("Senior Keys"), QObject::tr("complete binding operation.")));
+    nameControls();
+}
+
+void DSeniorKeysPage::nameControls()
+{
+    titleBarNames::apply(this, ui.label_Title, ui.pushButton_Close);
+    for (QToolButton *explain : {ui.toolButton_ExplainInfo, ui.toolButton_ExplainInfo02})
+        explain->setAccessibleName(QObject::tr("Explanation"));
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("toolButton_StrokeTip0%1").arg(i + 1);
+        if (auto *tip = findChild<QToolButton *>(name)) {
+            //: The button over a trigger point of a dynamic keystroke; %1 its number (1 to 4).
+            tip->setAccessibleName(QObject::tr("Trigger point %1").arg(i + 1));
+        }
+    }
+    ui.horizontalSlider_HoldDuration->setAccessibleName(ui.label_13->text());
+    // The key slots, once the page holds them.
+    for (QToolButton *slot : m_keyButtons) {
+        if (slot)
+            setKeyText(slot, slot->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    }
+}
+
+QString DSeniorKeysPage::keySlotTitle(const QToolButton *slot) const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (slot == ui.toolButton_SeniorKey[i]) {
+            //: One of the four keys of a dynamic keystroke; %1 its number (1 to 4).
+            return QObject::tr("Key %1").arg(i + 1);
+        }
+    }
+    if (slot == ui.toolButton_HoldKey)
+        return ui.label_9->text();
+    if (slot == ui.toolButton_ClickKey)
+        return ui.label_10->text();
+    return QObject::tr("Key");
+}
+
+void DSeniorKeysPage::setKeyText(QToolButton *slot, const QString &keyName)
+{
+    slot->setText(buttonText(keyName));
+    const QString title = keySlotTitle(slot);
+    slot->setAccessibleName(keyName.isEmpty() ? title : QStringLiteral("%1: %2").arg(title, keyName));
 }
 
 void DSeniorKeysPage::updateThemeStyle()
@@ -264,7 +309,7 @@ void DSeniorKeysPage::selectSeniorKey(int id)
     for (DSeniorKeyEventListItem *row : qAsConst(m_rows))
         row->setSelectedStyle(row == m_selectedRow);
     for (QToolButton *button : m_keyButtons)
-        button->setText(QString());
+        setKeyText(button, QString());
     m_current = m_records.value(id);
     showSeniorKeyInfo(m_current);
     m_keySlot = 1;
@@ -294,23 +339,23 @@ void DSeniorKeysPage::showSeniorKeyInfo(const seniorKeyInfoStu &record)
     switch (record.type) {
     case seniorKey::kTypeDks:
         for (int i = 0; i < 4; ++i)
-            ui.toolButton_SeniorKey[i]->setText(seniorKey::keyText(record.keys[i], m_keyNames));
+            setKeyText(ui.toolButton_SeniorKey[i], seniorKey::keyText(record.keys[i], m_keyNames));
         showStrokeLabels(record);
         if (m_grid)
             m_grid->setSeniorKeyInfo(record);
         break;
     case seniorKey::kTypeMt: {
-        ui.toolButton_HoldKey->setText(seniorKey::keyText(record.keys[0], m_keyNames));
-        ui.toolButton_ClickKey->setText(seniorKey::keyText(record.keys[1], m_keyNames));
+        setKeyText(ui.toolButton_HoldKey, seniorKey::keyText(record.keys[0], m_keyNames));
+        setKeyText(ui.toolButton_ClickKey, seniorKey::keyText(record.keys[1], m_keyNames));
         const QSignalBlocker block(ui.horizontalSlider_HoldDuration);
         ui.horizontalSlider_HoldDuration->setValue(record.values[seniorKey::kHoldTime] / 10);
         ui.label_HoldDuration->setText(QString::number(record.values[seniorKey::kHoldTime]) + QStringLiteral("ms"));
         break;
     }
     case seniorKey::kTypeTgl:
-        ui.toolButton_TglKey->setText(record.values[seniorKey::kToggleKeySet] == 1
-                                          ? seniorKey::keyText(record.keys[0], m_keyNames)
-                                          : QString());
+        setKeyText(ui.toolButton_TglKey,
+                   record.values[seniorKey::kToggleKeySet] == 1 ? seniorKey::keyText(record.keys[0], m_keyNames)
+                                                                : QString());
         break;
     default:
         break;
@@ -390,7 +435,7 @@ void DSeniorKeysPage::pickedKeyString(const QByteArray &keyString, const QString
     if (!seniorKey::writeKey(&m_current, m_keySlot, keyString))
         return;
     if (m_currentKeyButton)
-        m_currentKeyButton->setText(shown);
+        setKeyText(m_currentKeyButton, shown);
     if (m_current.type == seniorKey::kTypeDks && m_grid)
         m_grid->setSeniorKeyInfo(m_current);
     storeCurrentRecord();
@@ -409,7 +454,7 @@ void DSeniorKeysPage::onKeyListClicked(int code, QString name)
     switch (m_combination.add(code, m_keyNames)) {
     case seniorKey::Combination::Step::Modifier:
         if (m_currentKeyButton)
-            m_currentKeyButton->setText(m_combination.names().join(QLatin1Char('+')));
+            setKeyText(m_currentKeyButton, m_combination.names().join(QLatin1Char('+')));
         break;
     case seniorKey::Combination::Step::Completed:
         pickedKeyString(m_combination.keyString(), m_combination.names().join(QLatin1Char('+')));
@@ -466,7 +511,7 @@ void DSeniorKeysPage::mousePressEvent(QMouseEvent *event)
         return;
     if (!seniorKey::clearKey(&m_current, m_hoveredKeyButton))
         return;
-    m_keyButtons[m_hoveredKeyButton - 1]->setText(QString());
+    setKeyText(m_keyButtons[m_hoveredKeyButton - 1], QString());
     if (m_hoveredKeyButton <= 4 && m_grid)
         m_grid->setSeniorKeyInfo(m_current);
     storeCurrentRecord();

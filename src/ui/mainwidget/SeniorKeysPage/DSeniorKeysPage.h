@@ -72,6 +72,12 @@ protected:
 private:
     void updateThemeStyle();
     void retranslateText();
+    // A key slot shows its key's name; a screen reader reads the slot's
+    // title with it.
+    void setKeyText(QToolButton *slot, const QString &keyName);
+    QString keySlotTitle(const QToolButton *slot) const;
+    // The names of the controls that show a picture or nothing.
+    void nameControls();
     void clearListRows();
     void reloadSeniorKeyList(int selectMode);
     void selectSeniorKey(int id);

@@ -84,6 +84,8 @@ void DSnapTapEventListItem::setSnapTapInfo(snapTapInfoStu info)
     m_info = info;
     //: A Snap Tap pair in the list; %1 its position.
     m_name->setText(QObject::tr("QZAP%1").arg(m_rowNumber));
+    // The plus sign between the two keys chooses the pair.
+    m_plus->setAccessibleName(m_name->text());
     m_key1->setText(snapTap::keyName(m_info.key1Name));
     m_key2->setText(snapTap::keyName(m_info.key2Name));
     const QSignalBlocker block(m_mode);

@@ -10,7 +10,9 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/bindingTipText.h"
+#include "ui/widgets/buttonText.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/titleBarNames.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -121,6 +123,20 @@ void DSnapTapPage::retranslateText()
     ui.pushButton_SaveToDevice->setText(QObject::tr("Save to device"));
     ui.label_9->setText(QObject::tr("KEY1"));
     ui.label_10->setText(QObject::tr("KEY2"));
+    titleBarNames::apply(this, ui.label_Title, ui.pushButton_Close);
+    ui.pushButton_SnapTapStatus->setAccessibleName(ui.label->text());
+    // The plus sign between the two keys of a pair.
+    ui.pushButton->setAccessibleName(QStringLiteral("+"));
+    ui.toolButton_ExplainInfo->setAccessibleName(QObject::tr("Explanation"));
+    for (QToolButton *slot : {ui.toolButton_Key01, ui.toolButton_Key02})
+        setKeyText(slot, slot->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
+
+void DSnapTapPage::setKeyText(QToolButton *slot, const QString &keyName)
+{
+    slot->setText(buttonText(keyName));
+    const QString title = (slot == ui.toolButton_Key01 ? ui.label_9 : ui.label_10)->text();
+    slot->setAccessibleName(keyName.isEmpty() ? title : QStringLiteral("%1: %2").arg(title, keyName));
 }
 
 void DSnapTapPage::updateThemeStyle()
@@ -222,8 +238,8 @@ void DSnapTapPage::selectPair(int id)
     for (DSnapTapEventListItem *row : qAsConst(m_rows))
         row->setSelectedStyle(row == m_selectedRow);
     m_working = m_pairs.value(id);
-    ui.toolButton_Key01->setText(snapTap::keyName(m_working.key1Name));
-    ui.toolButton_Key02->setText(snapTap::keyName(m_working.key2Name));
+    setKeyText(ui.toolButton_Key01, snapTap::keyName(m_working.key1Name));
+    setKeyText(ui.toolButton_Key02, snapTap::keyName(m_working.key2Name));
 }
 
 void DSnapTapPage::onSnapTapEventItemClick(int id)
@@ -285,7 +301,7 @@ void DSnapTapPage::onKeyListClicked(int code, QString name)
         return;
     if (!snapTap::setKey(&m_working, m_keySlot, code, name))
         return;
-    m_currentKeyButton->setText(name);
+    setKeyText(m_currentKeyButton, name);
     storePair(m_working);
 }
 
@@ -294,7 +310,7 @@ void DSnapTapPage::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::RightButton || m_hoveredKeySlot < 1 || !m_selectedRow || followOpenKeyboard())
         return;
     snapTap::setKey(&m_working, m_hoveredKeySlot, 0, QString());
-    (m_hoveredKeySlot == 1 ? ui.toolButton_Key01 : ui.toolButton_Key02)->setText(QString());
+    setKeyText(m_hoveredKeySlot == 1 ? ui.toolButton_Key01 : ui.toolButton_Key02, QString());
     storePair(m_working);
 }
 
@@ -355,6 +371,9 @@ void DSnapTapPage::on_pushButton_NewCreate_clicked()
 void DSnapTapPage::showSwitch(bool on)
 {
     m_on = on;
+    // The switch tells a screen reader whether it is on.
+    ui.pushButton_SnapTapStatus->setCheckable(true);
+    ui.pushButton_SnapTapStatus->setChecked(on);
     ui.pushButton_SnapTapStatus->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/SnapTap/%1.png);}")
             .arg(on ? QStringLiteral("snapTapOpen") : QStringLiteral("snapTapClose")));

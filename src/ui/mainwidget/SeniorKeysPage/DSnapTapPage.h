@@ -70,6 +70,9 @@ protected:
 
 private:
     void retranslateText();
+    // A key slot shows its key's name; a screen reader reads the slot's
+    // title with it.
+    void setKeyText(QToolButton *slot, const QString &keyName);
     void updateThemeStyle();
     void clearList();
     void refreshList(int rule);

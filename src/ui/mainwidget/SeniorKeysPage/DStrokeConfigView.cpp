@@ -5,6 +5,7 @@
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 #include "ui/widgets/MySlider.h"
+#include "ui/widgets/titleBarNames.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -27,6 +28,8 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(500, 150);
     m_label->setText(QObject::tr("Trigger points for DKS actions"));
+    titleBarNames::apply(this, m_label, m_close);
+    m_slider->setAccessibleName(m_label->text());
     m_slider->setMaximum(30);
     m_slider->setMinimum(1);
     m_slider->setValue(1);

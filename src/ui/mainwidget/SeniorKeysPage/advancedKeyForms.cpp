@@ -175,7 +175,9 @@ RowFrame rowFrame(QWidget *row, QBoxLayout *rowLayout, const char *nameLabel, in
     rowLayout->addWidget(f.background);
     auto *layout = box<QHBoxLayout>(f.background, "horizontalLayout_2", 3, 3, 1, 3, 1);
     QFrame *left = styled(f.background, "frame_Left");
-    left->setFixedWidth(60);
+    // At least 60 pixels, more where the name needs them ("Snap Tap 20").
+    left->setMinimumWidth(60);
+    left->setMaximumWidth(120);
     auto *leftLayout = box<QHBoxLayout>(left, "horizontalLayout_4", 6, 3, 3, 3, 3);
     f.name = make<QLabel>(left, nameLabel);
     f.name->setAlignment(Qt::AlignCenter);
@@ -189,6 +191,7 @@ RowFrame rowFrame(QWidget *row, QBoxLayout *rowLayout, const char *nameLabel, in
     auto *rightLayout = box<QHBoxLayout>(right, "horizontalLayout_3", 6, 3, 3, 3, 3);
     f.deleteButton = make<QPushButton>(right, "pushButton_DeleteEvent");
     f.deleteButton->setFixedSize(22, 22);
+    f.deleteButton->setAccessibleName(QObject::tr("Delete"));
     rightLayout->addWidget(f.deleteButton);
     layout->addWidget(right);
     return f;

@@ -82,8 +82,8 @@ PickerSection pickerSection(QWidget *parent);
 QToolButton *titledKeyButton(QWidget *parent, QLayout *into, const char *frameName, const char *layoutName,
                              const char *labelName, QLabel **label, const char *buttonName);
 
-// The frame of a list row: "frame_BgABC01" holding the 60-pixel
-// "frame_Left" with the row's name label, "frame_Center" (empty: its
+// The frame of a list row: "frame_BgABC01" holding "frame_Left" (60 to 120
+// pixels, as its name needs) with the row's name label, "frame_Center" (empty: its
 // horizontal layout is for the caller) and "frame_Right" with the delete
 // button.
 struct RowFrame

@@ -28,7 +28,11 @@ void DCustomKeysPage::setOwnTexts()
 
 void DCustomKeysPage::retranslateText()
 {
+    // The key box shows the chosen key (or "NULL", the same in every
+    // language), not the form's placeholder.
+    const QString keyText = ui->label_KeyChar->text();
     ui->retranslateUi(this);
+    ui->label_KeyChar->setText(keyText);
     setOwnTexts();
     // The form's texts replace the movie of the loading label.
     ui->label_Loading->setMovie(m_loadingMovie);

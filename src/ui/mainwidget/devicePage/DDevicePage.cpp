@@ -319,6 +319,8 @@ void DDevicePage::resetPageButtons()
         entry.button->setIconAndText(QString::fromLatin1(entry.icon), entry.text);
     for (const auto &entry : buttons)
         entry.button->setCheckedStatus(false);
+    // The "..." beside the profile list opens the profile menu.
+    ui->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
 }
 
 bool DDevicePage::calibrationRefuses()

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "device/storeArgs.h"
+#include "ui/widgets/titleBarNames.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -42,6 +43,10 @@ DParameterConfigDia::DParameterConfigDia(QWidget *parent)
     ui->label_6->setText(QObject::tr("Color"));
     ui->pushButton_Save->setText(QObject::tr("Save"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
+    titleBarNames::apply(this, ui->label_Title, ui->pushButton_Close);
+    ui->SliderRed->setAccessibleName(QObject::tr("Red"));
+    ui->SliderGreen->setAccessibleName(QObject::tr("Green"));
+    ui->SliderBlue->setAccessibleName(QObject::tr("Blue"));
 
     DDataManager *data = DDataManager::instance();
     m_profileIndex = data->getCurrentProfileIndex();

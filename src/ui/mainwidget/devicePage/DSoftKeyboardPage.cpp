@@ -27,13 +27,7 @@ QString softKeyLabel(int code, const QString &label, int layoutId)
     case 52: result = QStringLiteral("' \""); break;
     case 144: result = DSoftKeyboardPage::tr("Korean/English"); break;
     case 145: result = DSoftKeyboardPage::tr("Chinese"); break;
-    case 137: result = DSoftKeyboardPage::tr("K14"); break;
-    case 100: result = DSoftKeyboardPage::tr("K45"); break;
-    case 135: result = DSoftKeyboardPage::tr("K56"); break;
-    case 139: result = DSoftKeyboardPage::tr("K131"); break;
-    case 138: result = DSoftKeyboardPage::tr("K132"); break;
-    case 136: result = DSoftKeyboardPage::tr("K133"); break;
-    default: break;
+    default: break; // the international keys keep what their keyboards print
     }
     if (layoutId == kBrazilianLayoutId) {
         if (code == 47)

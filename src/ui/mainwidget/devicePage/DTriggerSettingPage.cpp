@@ -210,6 +210,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     ui->horizontalLayout_54->addWidget(m_bottomDeadZoneBox);
     connect(m_bottomDeadZoneBox, &DTriggerSettingCustomControl::sigPosNumBack, this,
             &DTriggerSettingPage::onPosNumBack_BottomDeadZone);
+    nameControls();
 }
 
 DTriggerSettingPage::~DTriggerSettingPage()
@@ -582,10 +583,40 @@ void DTriggerSettingPage::setPageTexts()
     ui->label_11->setText(QObject::tr("Bottom dead zone"));
 }
 
+void DTriggerSettingPage::nameControls()
+{
+    // Each slider and value box by the title above it.
+    const struct
+    {
+        QSlider *slider;
+        DTriggerSettingCustomControl *box;
+        QLabel *title;
+    } values[] = {
+        {ui->horizontalSlider_TriggerTravel, m_travelBox, ui->label_8},
+        {ui->horizontalSlider_PressReleaseJourney, m_pressReleaseBox, ui->label_3},
+        {ui->horizontalSlider_PressJourney, m_pressBox, ui->label_4},
+        {ui->horizontalSlider_ReleaseJourney, m_releaseBox, ui->label_5},
+        {ui->horizontalSlider_DeadZone_Top, m_topDeadZoneBox, ui->label_12},
+        {ui->horizontalSlider_DeadZone_Bottom, m_bottomDeadZoneBox, ui->label_11},
+    };
+    for (const auto &value : values) {
+        value.slider->setAccessibleName(value.title->text());
+        value.box->setValueName(value.title->text());
+    }
+    // The question marks show an explanation while the pointer rests on
+    // them; the arrows name the travel they stand for.
+    for (QToolButton *explain : {ui->toolButton_Explain, ui->toolButton_QuickTriggerExplain,
+                                 ui->toolButton_MagneticKeyExplain, ui->toolButton_Explain_2, ui->toolButton_Explain_3})
+        explain->setAccessibleName(QObject::tr("Explanation"));
+    ui->toolButton_LeftIco->setAccessibleName(QObject::tr("Press"));
+    ui->toolButton_RightIco->setAccessibleName(QObject::tr("Release"));
+}
+
 void DTriggerSettingPage::retranslateText()
 {
     ui->retranslateUi(this);
     setPageTexts();
+    nameControls();
     resetFunctionButtons();
     if (m_currFunctionIndex >= kFunctionTravel && m_currFunctionIndex <= kFunctionDeadZone)
         markFunctionButton(m_currFunctionIndex);

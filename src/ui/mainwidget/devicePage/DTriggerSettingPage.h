@@ -158,6 +158,8 @@ private:
     friend class Action;
 
     void setPageTexts();
+    // The names a screen reader gives the controls that show no text.
+    void nameControls();
     QString pressText() const;
     QString releaseText() const;
     void resetFunctionButtons();

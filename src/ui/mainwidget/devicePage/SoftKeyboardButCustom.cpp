@@ -48,12 +48,6 @@ QString SoftKeyboardButCustom::shownText(int code, const QString &name)
     switch (code) {
     case 145: return tr("Chinese");
     case 144: return tr("Korean/English");
-    case 137: return tr("K14");
-    case 100: return tr("K45");
-    case 135: return tr("K56");
-    case 139: return tr("K131");
-    case 138: return tr("K132");
-    case 136: return tr("K133");
     case 226:
     case 230: return QStringLiteral("Alt");
     case 36: return QStringLiteral("7&&");
@@ -61,11 +55,46 @@ QString SoftKeyboardButCustom::shownText(int code, const QString &name)
     }
 }
 
+QString SoftKeyboardButCustom::fittedText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (text.contains(QLatin1Char('&')) || metrics.horizontalAdvance(text) <= width)
+        return text;
+    // Two lines, broken at a blank or after a "." or "/", the widest line
+    // as narrow as it can be.
+    QString best = text;
+    int bestWidth = metrics.horizontalAdvance(text);
+    for (int i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i - 1);
+        QString first, second;
+        if (c == QLatin1Char(' ')) {
+            first = text.left(i - 1);
+            second = text.mid(i);
+        } else if (c == QLatin1Char('.') || c == QLatin1Char('/')) {
+            first = text.left(i);
+            second = text.mid(i);
+        } else {
+            continue;
+        }
+        const int widest = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (!first.isEmpty() && !second.isEmpty() && widest < bestWidth) {
+            best = first + QLatin1Char('\n') + second;
+            bestWidth = widest;
+        }
+    }
+    return best;
+}
+
 void SoftKeyboardButCustom::setKeyInfo(int code, const QString &name)
 {
     m_keyCode = code;
     m_keyName = name;
-    setText(shownText(code, name));
+    const QString shown = shownText(code, name);
+    // A name too wide for the cap goes on two lines; the cap's border takes
+    // a pixel on each side.
+    ensurePolished();
+    setText(fittedText(shown, fontMetrics(), width() - 2));
+    // A screen reader reads the whole name on one line.
+    setAccessibleName(QString(shown).replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 void SoftKeyboardButCustom::setKeyStatus(int status)

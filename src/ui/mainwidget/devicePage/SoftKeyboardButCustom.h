@@ -5,6 +5,8 @@
 
 #include <QToolButton>
 
+class QFontMetrics;
+
 class SoftKeyboardButCustom : public QToolButton
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     int mode() const { return m_mode; }
     // The text shown on a cap for a key code and name.
     static QString shownText(int code, const QString &name);
+    // text, or text on two lines when it is wider than width.
+    static QString fittedText(const QString &text, const QFontMetrics &metrics, int width);
     // The look's style sheets.
     QString plainLook() const;
     QString selectedLook() const;

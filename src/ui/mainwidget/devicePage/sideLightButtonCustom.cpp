@@ -28,6 +28,13 @@ void sideLightButtonCustom::setIndexAndValidStatus(int index, int validStatus)
 {
     m_index = index;
     m_validStatus = validStatus;
+    updateName();
+}
+
+void sideLightButtonCustom::updateName()
+{
+    //: The name a screen reader gives one LED of the side light strip; %1 its number.
+    setAccessibleName(tr("Side light LED %1").arg(m_index));
 }
 
 void sideLightButtonCustom::setRoundedShape(bool rounded)

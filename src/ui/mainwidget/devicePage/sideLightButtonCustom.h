@@ -18,6 +18,8 @@ public:
     void setButtonPos(int x, int y);
     QPoint getButtonPos() const { return m_pos; }
     void setIndexAndValidStatus(int index, int validStatus);
+    // The LED's name in the language in use.
+    void updateName();
     int getIndex() const { return m_index; }
     int getValidStatus() const { return m_validStatus; }
     void setRoundedShape(bool rounded);

@@ -116,6 +116,11 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                           QSize(20, 20)));
     m_stack->addWidget(renamePage);
     m_stack->setCurrentIndex(0);
+    // The picture buttons and the name field, named for a screen reader.
+    operate->setAccessibleName(tr("Macro menu"));
+    m_nameEdit->setAccessibleName(tr("Macro name"));
+    findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->setAccessibleName(tr("Save"));
+    findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->setAccessibleName(tr("Cancel"));
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     if (!theme.MacroBorderColor.isEmpty())

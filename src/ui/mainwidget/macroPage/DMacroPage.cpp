@@ -9,6 +9,7 @@
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/bindingTipText.h"
+#include "ui/widgets/titleBarNames.h"
 #include "util/userFolders.h"
 
 #include <QApplication>
@@ -156,6 +157,17 @@ void DMacroPage::setTexts()
         b->setText(tr("Right Click"));
     f.label_SmallTip->setText(bindingTipText(tr("Tip"), tr("After the macro group recording is completed, please move to"),
                                              tr("Key Custom"), tr("Macro"), tr("complete binding operation.")));
+
+    // What a screen reader calls the picture buttons (their tips) and the
+    // fields (the words beside them, or their hints).
+    titleBarNames::apply(this, f.label_Title, f.pushButton_Close);
+    for (QPushButton *b : {f.pushButton_Import, f.pushButton_Add, f.pushButton_ClearMacroLst, f.pushButton_MoveUp,
+                           f.pushButton_MoveDown})
+        b->setAccessibleName(b->toolTip());
+    f.lineEdit_DefaultDelayNum->setAccessibleName(f.radioButton_DefaultDelay->text());
+    f.lineEdit_DelayNum->setAccessibleName(f.label_2->text());
+    for (QLineEdit *edit : {f.lineEdit_EnterKey, f.lineEdit_EnterDelayNum, f.lineEdit_PressKey})
+        edit->setAccessibleName(edit->placeholderText());
 }
 
 void DMacroPage::initDelayModeGroup()

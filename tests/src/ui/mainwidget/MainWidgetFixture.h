@@ -203,21 +203,6 @@ inline QList<QVariant> showAndWaitForOpen(DMainWidget *w)
     return opened.isEmpty() ? QList<QVariant>() : opened.first();
 }
 
-// A shown window that has opened a simulated Hall-effect keyboard with every
-// function, so that every page shows; null when it did not open.
-inline std::unique_ptr<Window> windowWithEveryPage()
-{
-    const QByteArray simPath = addQuickKeyboard("KBM065HERGB");
-    drovik::sim::keyboard(simPath)->setCapabilities(0x1c);
-    auto window = makeWindow();
-    const QList<QVariant> opened = showAndWaitForOpen(window->widget.get());
-    if (opened.isEmpty() || !opened.at(1).toBool())
-        return nullptr;
-    if (!QTest::qWaitFor([] { return dataManager()->getDeviceCapability3() == 1; }, TavrinTest::scaledMs(10000)))
-        return nullptr;
-    return window;
-}
-
 // Shows the pages of the shown stacks of pages under root one after the
 // other, each but the one a stack shows already, and hands each to visit;
 // every stack is back at its page afterwards.

@@ -6,7 +6,8 @@
 // "[[source]]": a text that is marked under another context than the one the
 // code translates with at run time stays in English, as it would with a real
 // language file. After the switch, no widget may still show a text that is
-// an English source text.
+// an English source text, and neither may a control's accessible name nor a
+// window's title.
 //
 // Arabic turns the interface right to left and any other language back; the
 // keyboard picture is never mirrored. A screenshot of the window in Arabic
@@ -216,6 +217,11 @@ QList<Shown> shownTexts(const QWidget *root)
                 add(w, QStringLiteral("header %1").arg(i), tree->headerItem()->text(i));
         }
         add(w, QStringLiteral("tool tip"), w->toolTip());
+        // What a screen reader reads: the names of the controls and the
+        // titles of the windows.
+        add(w, QStringLiteral("accessible name"), w->accessibleName());
+        if (w->isWindow())
+            add(w, QStringLiteral("window title"), w->windowTitle());
     }
     return texts;
 }
@@ -223,14 +229,16 @@ QList<Shown> shownTexts(const QWidget *root)
 // The texts that are English source texts, though the language in use
 // translates every one of them. The switch tiles name the switch types only
 // in Chinese and English; every other language shows the general name
-// untranslated.
-QStringList untranslated(const QList<Shown> &texts, const Catalog &catalog)
+// untranslated. The program's own name (the main window's title, which the
+// default settings give) is the same in every language.
+QStringList untranslated(const QList<Shown> &texts, const Catalog &catalog, const QString &programName)
 {
     static const QStringList untranslatedByDesign{QStringLiteral("Magnetic Switch")};
     QStringList found;
     for (const Shown &shown : texts) {
         const bool words = std::any_of(shown.text.cbegin(), shown.text.cend(), [](QChar c) { return c.isLetter(); });
-        if (words && catalog.sources.contains(shown.text) && !untranslatedByDesign.contains(shown.text))
+        if (words && catalog.sources.contains(shown.text) && !untranslatedByDesign.contains(shown.text)
+            && shown.text != programName)
             found << shown.where + QStringLiteral(": \"") + shown.text + QLatin1Char('"');
     }
     found.removeDuplicates();
@@ -349,11 +357,11 @@ private slots:
 
         // Before the switch the window is in English: the check below finds
         // what it is meant to find.
-        QVERIFY(!untranslated(shownTexts(w), m_catalog).isEmpty());
+        QVERIFY(!untranslated(shownTexts(w), m_catalog, w->windowTitle()).isEmpty());
 
         QVERIFY(chooseLanguage(QStringLiteral("Deutsch")));
         QCOMPARE(userValue(QStringLiteral("Language/selectLanguageIndex")).toInt(), 10);
-        const QStringList left = untranslated(shownTexts(w), m_catalog);
+        const QStringList left = untranslated(shownTexts(w), m_catalog, w->windowTitle());
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         closeSettings();
 
@@ -365,7 +373,7 @@ private slots:
             if (!tool->isVisible())
                 continue;
             tool->click();
-            const QStringList stale = untranslated(shownTexts(w), m_catalog);
+            const QStringList stale = untranslated(shownTexts(w), m_catalog, w->windowTitle());
             QVERIFY2(stale.isEmpty(), qPrintable(QLatin1String(button) + QLatin1Char('\n') + stale.join(QLatin1Char('\n'))));
         }
 
@@ -379,7 +387,7 @@ private slots:
             editor.second();
             QWidget *shown = w->findChild<QWidget *>(QLatin1String(editor.first));
             QVERIFY2(shown && shown->isVisible(), editor.first);
-            const QStringList stale = untranslated(shownTexts(shown), m_catalog);
+            const QStringList stale = untranslated(shownTexts(shown), m_catalog, w->windowTitle());
             QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QLatin1Char('\n'))));
             shown->findChild<QAbstractButton *>(QStringLiteral("pushButton_Close"))->click();
             QTRY_VERIFY(!w->findChild<QWidget *>(QLatin1String(editor.first)));

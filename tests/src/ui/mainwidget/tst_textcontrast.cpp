@@ -19,6 +19,7 @@
 // outlined in red, and a list of the findings go to text-contrast/<theme>/
 // in the build tree.
 
+#include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 
@@ -481,12 +482,13 @@ void TestTextContrast::textsReadable()
     QVERIFY(out.mkpath(themeName));
     ContrastJudge judge(themeName, out.filePath(themeName));
 
-    QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
-    setUserValue(QStringLiteral("Theme/selectThemeIndex"), theme);
-    dataManager()->setThemeIndex(theme);
-
-    auto window = windowWithEveryPage();
+    // The settings dialog shows its red warning that the update connection
+    // is not protected as well.
+    auto window = windowOnKeyboard("KBM065HERGB", [theme] {
+        setUserValue(QStringLiteral("Theme/selectThemeIndex"), theme);
+        setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), true);
+        dataManager()->setThemeIndex(theme);
+    });
     QVERIFY(window);
     DMainWidget *w = window->widget.get();
     DDevicePage *page = w->findChild<DDevicePage *>();

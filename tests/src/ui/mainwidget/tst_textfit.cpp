@@ -1,12 +1,12 @@
 // Do the texts fit? The main window with the device page and a simulated
 // Hall-effect keyboard, each feature page of the device page (key page,
 // lighting, performance, trigger, with the sub-pages of each), the macro
-// page, the advanced-key and Snap Tap editors and the settings dialog are
-// built in each language whose .qm file holds translations (and with the
-// English source texts), at their own sizes, and every shown label,
-// button, check box, radio button, tab and combo-box entry is measured:
-// a text wider than the room its widget gives it (or, word-wrapped,
-// taller) is cut on screen.
+// page, the advanced-key and Snap Tap editors (each with a row in its list)
+// and the settings dialog are built in each language whose .qm file holds
+// translations (and with the English source texts), at their own sizes,
+// and every shown label, button, check box, radio button, tab and
+// combo-box entry is measured: a text wider than the room its widget gives
+// it (or, word-wrapped, taller) is cut on screen.
 //
 // TAVRIN_TEXTFIT_PSEUDO=<percent> runs the same check in a made-up
 // language whose every text is that much longer than the English one
@@ -17,6 +17,7 @@
 // "<page>/<object name>" (see translationCheck::Exceptions). Each run
 // writes its findings to text-fit/<language>.txt in the build tree.
 
+#include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
 #include "translationCheck.h"
@@ -369,12 +370,11 @@ void TestTextFit::textsFit()
             QCoreApplication::removeTranslator(translator.get());
     });
 
-    QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    QVERIFY(QDir().mkpath(dataManager()->getUserConfigDir()));
     // The settings dialog shows its warning that the update connection is
     // not protected.
-    setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), true);
-    auto window = windowWithEveryPage();
+    const auto window = windowOnKeyboard("KBM065HERGB", [] {
+        setUserValue(QStringLiteral("UpdateServer/AllowPlainFtp"), true);
+    });
     QVERIFY(window);
     DMainWidget *w = window->widget.get();
     DDevicePage *page = w->findChild<DDevicePage *>();
@@ -391,27 +391,11 @@ void TestTextFit::textsFit()
     }
     page->onCurIndexChangedMainPage(device::kCustomKeysPage);
 
-    // The editors and the settings dialog, each over the window.
-    const struct
-    {
-        const char *name;
-        std::function<void()> open;
-        std::function<QWidget *()> find;
-        std::function<void()> closed; // what the editor's own close tells the window
-    } dialogs[] = {
-        {"macro", [w] { w->onShowMacroPage(); }, [w] { return w->findChild<DMacroPage *>(); }, [] {}},
-        {"advanced keys", [w] { w->onShowSeniorKeysPage(); }, [w] { return w->findChild<DSeniorKeysPage *>(); },
-         [w] { w->onSeniorKeysPageClose(); }},
-        {"snap tap", [w] { w->onShowSnapTapPage(); }, [w] { return w->findChild<DSnapTapPage *>(); },
-         [w] { w->onSnapTapPageClose(); }},
-        {"settings", [w] { w->on_pushButton_Setting_clicked(); }, [w] { return w->findChild<DSettingsDia *>(); },
-         [] {}},
-    };
-    for (const auto &dialog : dialogs) {
-        dialog.open();
-        QWidget *shown = dialog.find();
+    // The editors and the settings dialog, each over the window, with a row
+    // added in the editors with a list.
+    for (const HostedDialog &dialog : hostedDialogs(w)) {
+        QWidget *shown = openHostedDialog(dialog);
         QVERIFY2(shown, dialog.name);
-        QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), 10000);
         checkWithSubPages(QLatin1String(dialog.name), shown, found);
         dialog.closed();
         delete shown;

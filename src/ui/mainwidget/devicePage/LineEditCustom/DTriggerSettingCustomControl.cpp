@@ -156,6 +156,15 @@ bool DTriggerSettingCustomControl::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void DTriggerSettingCustomControl::setValueName(const QString &name)
+{
+    m_edit->setAccessibleName(name);
+    //: The minus button of a trigger value box; %1 the value it lowers.
+    m_minus->setAccessibleName(tr("Decrease %1").arg(name));
+    //: The plus button of a trigger value box; %1 the value it raises.
+    m_plus->setAccessibleName(tr("Increase %1").arg(name));
+}
+
 void DTriggerSettingCustomControl::updateThemeStyle()
 {
     DDataManager *data = DDataManager::instance();

@@ -23,6 +23,9 @@ public:
     int getPosNum() const { return m_position; }
     void setZeroAllowed(bool allowed);
     void updateThemeStyle();
+    // Names the box for a screen reader after the value it sets: the field
+    // by that name, the buttons by what they do to it.
+    void setValueName(const QString &name);
 
     MyLineEdit *lineEdit() const { return m_edit; }
     QPushButton *minusButton() const { return m_minus; }

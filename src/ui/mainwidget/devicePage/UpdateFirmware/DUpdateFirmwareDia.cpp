@@ -8,6 +8,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/TextMoveWidget.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/titleBarNames.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(790, 550);
     label_Title->setText(QObject::tr("Update Firmware"));
+    titleBarNames::apply(this, label_Title, pushButton_Close);
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
 

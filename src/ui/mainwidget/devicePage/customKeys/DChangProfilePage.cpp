@@ -72,6 +72,7 @@ void DChangProfilePage::retranslateText()
 {
     setWindowTitle(QStringLiteral("Form"));
     m_title->setText(tr("Assign Profile"));
+    m_profiles->setAccessibleName(m_title->text());
 }
 
 void DChangProfilePage::loadCurrentKeyBinding()

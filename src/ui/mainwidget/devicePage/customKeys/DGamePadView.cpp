@@ -85,6 +85,19 @@ DGamePadView::DGamePadView(std::shared_ptr<keyBindingStore> store, QWidget *pare
     connect(m_xbox360, &QButtonGroup::idClicked, this, &DGamePadView::onCurIndexChanged_Xbox360);
     connect(m_classical, &QButtonGroup::idClicked, this, &DGamePadView::onCurIndexChanged_Classical);
     m_title->setText(QCoreApplication::translate("DGamePadView", kTitle));
+    nameControls();
+}
+
+void DGamePadView::nameControls()
+{
+    // Each control's picture is named by what its tip says.
+    for (GamePad pad : {GamePad::Xbox360, GamePad::Classical}) {
+        for (int v = 0; v < deviceFunctions::gamePadControlCount(pad); ++v) {
+            if (QToolButton *button = controlButton(pad, v))
+                button->setAccessibleName(
+                    QCoreApplication::translate("QObject", deviceFunctions::gamePadControlName(pad, v)));
+        }
+    }
 }
 
 DGamePadView::~DGamePadView()
@@ -158,6 +171,7 @@ int DGamePadView::checkedControl(GamePad pad) const
 void DGamePadView::retranslateText()
 {
     m_title->setText(QCoreApplication::translate("DGamePadView", kTitle));
+    nameControls();
     showModeOfKeyboard();
     if (m_tip && m_tip->isVisible())
         hideTip();

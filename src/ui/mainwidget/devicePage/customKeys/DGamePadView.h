@@ -49,6 +49,8 @@ private slots:
     void onCurIndexChanged_Classical(int id);
 
 private:
+    // The controls, named for a screen reader in the language in use.
+    void nameControls();
     QWidget *buildModePage(deviceFunctions::GamePad pad);
     void saveCurrentKeyBinding(int typeCode, int value);
     // The sub-page and title of the keyboard's game-pad mode; other modes

@@ -82,6 +82,8 @@ void DKeyCapturePage::retranslateText()
     m_keyboard->updateLanguage();
     translatePressModes();
     translateTexts();
+    // The entry is named by the page's title.
+    m_entry->setAccessibleName(m_title->text());
 }
 
 void DKeyCapturePage::updateThemeStyle()

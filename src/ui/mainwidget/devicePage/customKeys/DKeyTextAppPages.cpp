@@ -57,6 +57,7 @@ void DKeyWithTextPage::retranslateText()
     m_edit->setPlaceholderText(tr("Enter text ..."));
     m_ok->setText(tr("OK"));
     m_cancel->setText(tr("Cancel"));
+    m_edit->setAccessibleName(m_title->text());
 }
 
 void DKeyWithTextPage::updateThemeStyle()
@@ -172,6 +173,8 @@ void DKeyWithAppPage::retranslateText()
     m_path->setPlaceholderText(tr("Please select the path where your app is located"));
     m_arguments->setPlaceholderText(tr("Arguments of the program (optional)"));
     m_select->setText(tr("Select application"));
+    m_path->setAccessibleName(m_title->text());
+    m_arguments->setAccessibleName(m_arguments->placeholderText());
 }
 
 void DKeyWithAppPage::updateThemeStyle()

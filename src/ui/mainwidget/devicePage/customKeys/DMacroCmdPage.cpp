@@ -110,6 +110,9 @@ void DMacroCmdPage::retranslateText()
     m_playCountLabel->setText(tr("Play Number"));
     m_playCount->setPlaceholderText(tr("Play Number 1,2,3..."));
     m_macroLabel->setText(tr("Assign Macro"));
+    // The lists are named by the titles above them.
+    m_macros->setAccessibleName(m_macroLabel->text());
+    m_playCount->setAccessibleName(m_playCountLabel->text());
 }
 
 void DMacroCmdPage::updateThemeStyle()

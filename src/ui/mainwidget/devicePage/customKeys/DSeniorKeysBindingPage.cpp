@@ -58,6 +58,7 @@ void DSeniorKeysBindingPage::retranslateText()
 {
     m_title->setText(QCoreApplication::translate("QObject", "Senior Keys"));
     m_ok->setText(QCoreApplication::translate("QObject", "OK"));
+    m_list->setAccessibleName(m_title->text());
 }
 
 void DSeniorKeysBindingPage::updateThemeStyle()

@@ -50,8 +50,10 @@ const QVector<EventEntry> &sideLightEntries()
         {32, 1, -1, 1, Match::Value, QT_TRANSLATE_NOOP("QObject", "Speed -"), "radioButton_SpeedLessen", 3, 1, kAlways},
         {33, 0, -1, 1, Match::Value, QT_TRANSLATE_NOOP("QObject", "Into full color"), "radioButton_FullColor", 4, 0, kAlways},
         {33, 1, -1, 1, Match::Value, QT_TRANSLATE_NOOP("QObject", "Top color changed"), "radioButton_TopColor", 5, 0, kAlways},
-        {33, 2, -1, 1, Match::Value, QT_TRANSLATE_NOOP("QObject", "Bottom color changed"), "radioButton_BottomColor", 5, 1, kAlways},
-        {34, 2, -1, 0, Match::SubCode, QT_TRANSLATE_NOOP("QObject", "Close side light"), "radioButton_CloseSideLight", 6, 0, kAlways},
+        // The two colour changes, the longest names, share the left column;
+        // closing and stopping stand beside them.
+        {33, 2, -1, 1, Match::Value, QT_TRANSLATE_NOOP("QObject", "Bottom color changed"), "radioButton_BottomColor", 6, 0, kAlways},
+        {34, 2, -1, 0, Match::SubCode, QT_TRANSLATE_NOOP("QObject", "Close side light"), "radioButton_CloseSideLight", 5, 1, kAlways},
         {34, 0, -1, 1, Match::SubCode, QT_TRANSLATE_NOOP("QObject", "Stop side light"), "radioButton_StopSideLight", 6, 1, kAlways},
     };
     return entries;

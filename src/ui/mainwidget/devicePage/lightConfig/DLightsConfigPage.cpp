@@ -111,6 +111,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
         swatch->installEventFilter(this);
     ui->toolButton_LightSelectTypeChanged->installEventFilter(this);
     createScreenAreaPicker();
+    nameControls();
 }
 
 DLightsConfigPage::~DLightsConfigPage()
@@ -221,6 +222,58 @@ void DLightsConfigPage::setConstructorTexts()
     ui->label_11->setText(tr("Middle"));
     ui->label_12->setText(tr("High"));
     ui->label_8->setText(tr("Range:"));
+}
+
+void DLightsConfigPage::nameControls()
+{
+    // The switch between the keyboard's light and the side light, by the
+    // words of its tip; the two effects shown as pictures, by their names.
+    ui->toolButton_LightSelectTypeChanged->setAccessibleName(tr("Keyboard/Ambient"));
+    for (QToolButton *effect : {ui->toolButton_Snack, ui->toolButton_MouseDPI}) {
+        const QString name = keyboardEffectName(effect == ui->toolButton_Snack ? kSnake : kDpi);
+        effect->setAccessibleName(name);
+        effect->setToolTip(name);
+    }
+    const struct
+    {
+        QWidget *control;
+        QString name;
+    } named[] = {
+        {m_brightnessSlider, tr("Brightness")},
+        {m_speedSlider, tr("Speed")},
+        {ui->pushButton_Left, tr("Left")},
+        {ui->pushButton_Right, tr("Right")},
+        {ui->pushButton_Up, tr("Up")},
+        {ui->pushButton_Down, tr("Down")},
+        {ui->pushButton_Gather, tr("Gather")},
+        {ui->pushButton_Dispersion, tr("Dispersion")},
+        {ui->pushButton_CW, tr("Clockwise")},
+        {ui->pushButton_UnCW, tr("Anticlockwise")},
+        // The colour controls by the words under or beside them.
+        {ui->checkBox_FullColorMode, tr("Full color")},
+        {ui->pushButton, tr("Full color")},
+        {ui->pushButton_TopColor, tr("Top color")},
+        {ui->pushButton_BottomColor, tr("Bottom color")},
+        {ui->lineEdit_R, QObject::tr("Red")},
+        {ui->lineEdit_G, QObject::tr("Green")},
+        {ui->lineEdit_B, QObject::tr("Blue")},
+        {ui->pushButton_BackgroundColor, tr("Bottom color")},
+        {ui->pushButton_LowColor, tr("Low")},
+        {ui->pushButton_MiddleColor, tr("Middle")},
+        {ui->pushButton_HighColor, tr("High")},
+        //: A field of a sensing level's range; %1 the level (Low, Middle, High).
+        {ui->lineEdit_NormalRangeStart, tr("%1 from").arg(tr("Low"))},
+        //: A field of a sensing level's range; %1 the level (Low, Middle, High).
+        {ui->lineEdit_NormalRangeEnd, tr("%1 to").arg(tr("Low"))},
+        {ui->lineEdit_OrangeRangeStart, tr("%1 from").arg(tr("Middle"))},
+        {ui->lineEdit_OrangeRangeEnd, tr("%1 to").arg(tr("Middle"))},
+        {ui->lineEdit_RedRangeStart, tr("%1 from").arg(tr("High"))},
+        {ui->lineEdit_RedRangeEnd, tr("%1 to").arg(tr("High"))},
+    };
+    for (const auto &entry : named) {
+        if (entry.control)
+            entry.control->setAccessibleName(entry.name);
+    }
 }
 
 // ---- store arguments ----------------------------------------------------------------------
@@ -798,6 +851,7 @@ void DLightsConfigPage::updateLanguageTexts()
 {
     ui->retranslateUi(this);
     setConstructorTexts();
+    nameControls();
     fillSensorTypes();
     updateEffectNotice();
     // The form's texts put its own numbers into the edits: the page's

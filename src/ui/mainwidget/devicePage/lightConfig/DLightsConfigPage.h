@@ -170,6 +170,9 @@ private:
     void buildSliders();
     void setSliderColours(const themeColorInfo &theme);
     void setConstructorTexts();
+    // The names a screen reader gives the controls that show a picture or
+    // a colour instead of a text.
+    void nameControls();
     void setModeButtonPictures(int kind);
     void selectModeButton(int kind);
     void markKeyboardButton(int code);

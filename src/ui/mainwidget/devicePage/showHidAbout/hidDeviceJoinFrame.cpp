@@ -258,4 +258,6 @@ void hidDeviceJoinFrame::updateLanguage()
     m_allButton->setText(tr("All"));
     m_invertButton->setText(tr("Invert"));
     m_clearButton->setText(tr("Clear"));
+    if (m_keyLayer)
+        m_keyLayer->updateLanguage();
 }

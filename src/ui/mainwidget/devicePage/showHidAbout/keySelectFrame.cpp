@@ -273,6 +273,12 @@ void keySelectFrame::setAllKeysMultiSelectMode(bool on)
     m_currentKey = nullptr;
 }
 
+void keySelectFrame::updateLanguage()
+{
+    for (sideLightButtonCustom *led : qAsConst(m_sideLightButtons))
+        led->updateName();
+}
+
 void keySelectFrame::setSideLightButtonsShow(bool show)
 {
     if (!m_sideLightHave)

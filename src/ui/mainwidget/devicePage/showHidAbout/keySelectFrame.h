@@ -36,6 +36,8 @@ public:
     bool parseKeyboardInfo(const QByteArray &text);
 
     void updateThemeColor();
+    // The side light's LEDs are named again in the language in use.
+    void updateLanguage();
     void setAllKeysMode(bool multiSelect, bool lightColorShow);
     void setAllKeysLightColorShowStatus(bool show);
     void setAllKeysMultiSelectMode(bool on);

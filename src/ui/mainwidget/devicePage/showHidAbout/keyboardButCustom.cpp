@@ -87,6 +87,8 @@ void keyboardButCustom::setKeyInfo(int keyCode, const QString &character)
 {
     m_keyCode = keyCode;
     m_keyCharacter = character;
+    // A key is named by its label; a cell without a key has none.
+    setAccessibleName(keyCode != 0 ? character : QString());
 }
 
 void keyboardButCustom::setGridPosition(int row, int column)

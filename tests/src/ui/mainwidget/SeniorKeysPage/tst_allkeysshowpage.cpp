@@ -2,11 +2,14 @@
 // the open keyboard's keys.
 
 #include "DDataManager.h"
+#include "DrawnText.h"
+#include "TestSupport.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/widgets/FlowLayout.h"
-#include "TestSupport.h"
+
+#include <QAccessible>
 
 namespace {
 
@@ -30,6 +33,7 @@ private slots:
     void labels_data();
     void labels();
     void clickReportsCodeAndLabel();
+    void ampersandIsDrawn();
     void onlyTheOpenKeyboardsKeys();
     void noKeyboardLoadedLeavesOnlyFn();
 };
@@ -62,6 +66,12 @@ void TestAllKeysShowPage::labels_data()
     QTest::newRow("semicolon") << 51 << "; :";
     QTest::newRow("two") << 31 << "2@";
     QTest::newRow("grave") << 53 << "`~";
+    QTest::newRow("seven") << 36 << "7&";
+    // The keypad's digits apart from the digit row's; the international
+    // keys as their keyboards print them.
+    QTest::newRow("keypad seven") << 95 << "Num 7";
+    QTest::newRow("ISO key") << 100 << "ISO \\|";
+    QTest::newRow("JIS Yen") << 137 << QString::fromUtf8("\u00a5|");
 }
 
 void TestAllKeysShowPage::labels()
@@ -82,6 +92,25 @@ void TestAllKeysShowPage::clickReportsCodeAndLabel()
     }
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.last(), QVariantList({57, QStringLiteral("Caps")}));
+}
+
+// The button of "7&" shows the "&": a button takes a lone "&" for the mark
+// of a shortcut letter and draws "7" alone.
+void TestAllKeysShowPage::ampersandIsDrawn()
+{
+    DAllKeysShowPage page(0);
+    page.resize(432, 516);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    DAllKeysItemKey *seven = nullptr;
+    for (DAllKeysItemKey *button : buttonsOf(page, 1)) {
+        if (button->keyCode() == 36)
+            seven = button;
+    }
+    QVERIFY(seven);
+    QCOMPARE(seven->keyName(), QStringLiteral("7&"));
+    QVERIFY(drawnUnlike(seven, QStringLiteral("7")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(seven)->text(QAccessible::Name), QStringLiteral("7&"));
 }
 
 void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()

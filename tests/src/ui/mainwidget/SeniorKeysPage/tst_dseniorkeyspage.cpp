@@ -4,15 +4,16 @@
 // advanced key that keys use is deleted, and every way it closes.
 
 #include "DDataManager.h"
+#include "DrawnText.h"
 #include "TestSupport.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysRecordExplainDia.h"
 #include "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h"
 #include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
-#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysRecordExplainDia.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"
@@ -66,6 +67,7 @@ private slots:
     void createTakesTheIdFromTheStore();
     void deletingKeepsOrMovesTheSelection();
     void pickedKeysAreStored();
+    void keyWithAmpersandIsShownWhole();
     void holdDurationStoredOnRelease();
     void gridClickIsStored();
     void triggerPointPopup();
@@ -231,6 +233,21 @@ void TestDSeniorKeysPage::pickedKeysAreStored()
     QApplication::sendEvent(ui.toolButton_TglKey, &leave);
     QTest::mouseClick(page, Qt::RightButton);
     QCOMPARE(QByteArray(stored(m_store).value(2).keys[0]), QByteArray("5"));
+}
+
+// A key button takes a lone "&" for the mark of a shortcut letter: the
+// key "7&" is drawn and named whole.
+void TestDSeniorKeysPage::keyWithAmpersandIsShownWhole()
+{
+    addEntry(m_store, seniorKey::kTypeDks, 1);
+    DSeniorKeysPage *page = open();
+    const SeniorKeysPageForm &ui = page->form();
+    ui.toolButton_SeniorKey[0]->click();
+    pick(page, 36);
+    QCOMPARE(QByteArray(stored(m_store).value(1).keys[0]), QByteArray("36"));
+    QVERIFY(drawnUnlike(ui.toolButton_SeniorKey[0], QStringLiteral("7")));
+    QCOMPARE(ui.toolButton_SeniorKey[0]->accessibleName(), QStringLiteral("Key 1: 7&"));
+    QCOMPARE(page->rows().value(1)->keyLabel(0)->text(), QStringLiteral("7&"));
 }
 
 void TestDSeniorKeysPage::holdDurationStoredOnRelease()

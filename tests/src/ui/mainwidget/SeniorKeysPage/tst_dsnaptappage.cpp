@@ -4,6 +4,7 @@
 // the keyboard's switch and one save at a time; and its list rows.
 
 #include "DDataManager.h"
+#include "DrawnText.h"
 #include "TestSupport.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
@@ -59,6 +60,7 @@ private slots:
     void emptyStoreThenFirstPair();
     void limitOfTwenty();
     void keysModesAndClearing();
+    void keyWithAmpersandIsShownWhole();
     void deletingKeepsOrMovesTheSelection();
     void refusedChangeIsToldAndReloaded();
     void anotherKeyboardIsFollowed();
@@ -174,6 +176,20 @@ void TestDSnapTapPage::keysModesAndClearing()
     emit page->keyPicker()->sigKeyListClicked(26, QStringLiteral("W"));
     QCOMPARE(stored(m_store).value(2).key1Code, 26);
     QCOMPARE(stored(m_store).value(2).mode, 3);
+}
+
+// A key button takes a lone "&" for the mark of a shortcut letter: the
+// key "7&" is drawn and named whole.
+void TestDSnapTapPage::keyWithAmpersandIsShownWhole()
+{
+    addPair(m_store, 1);
+    DSnapTapPage *page = open();
+    const SnapTapPageForm &ui = page->form();
+    emit page->keyPicker()->sigKeyListClicked(36, QStringLiteral("7&"));
+    QCOMPARE(QByteArray(stored(m_store).value(1).key1Name), QByteArray("7&"));
+    QVERIFY(drawnUnlike(ui.toolButton_Key01, QStringLiteral("7")));
+    QCOMPARE(ui.toolButton_Key01->accessibleName(), QStringLiteral("KEY1: 7&"));
+    QCOMPARE(page->rows().value(1)->keyLabel(0)->text(), QStringLiteral("7&"));
 }
 
 void TestDSnapTapPage::deletingKeepsOrMovesTheSelection()

@@ -11,8 +11,14 @@
 using WidgetEvents::enter;
 using WidgetEvents::leave;
 
+#include <QDir>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QTranslator>
+
+#include "QtLinguist.h"
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +46,32 @@ private:
     const char *m_context;
 };
 
+// The languages whose .qm file beside the program holds translations.
+QStringList translatedLanguages()
+{
+    QStringList languages;
+    const QMetaEnum keys = QMetaEnum::fromType<QtLinguist::Language>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral(TAVRIN_APP_DIR "/translation/%1.qm").arg(QLatin1String(keys.key(i))))
+            && !translator.isEmpty())
+            languages << QLatin1String(keys.key(i));
+    }
+    return languages;
+}
+
+// What a cap shows: its text without the "&" marks, line by line.
+QStringList shownLines(const QString &text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown.split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestSoftKeyboard : public QObject
@@ -50,6 +82,8 @@ private slots:
     void usLayoutTables();
     void capTexts_data();
     void capTexts();
+    void capsShowTheirWholeName_data();
+    void capsShowTheirWholeName();
     void namesTranslatedInTheirContexts_data();
     void namesTranslatedInTheirContexts();
     void combinationModeMarksAtMostTwoModifiers();
@@ -83,6 +117,16 @@ void TestSoftKeyboard::usLayoutTables()
     DDataManager *dm = DDataManager::instance();
     QCOMPARE(dm->getKeyCodeNameMap(), page.nameMap());
     QCOMPARE(dm->getVirtualKeyIndexMap(), vk);
+
+    // No cap lies over another (it would hide the other's name), and every
+    // cap is on the page.
+    const QList<SoftKeyboardButCustom *> caps = page.capMap().values();
+    for (int i = 0; i < caps.size(); ++i) {
+        QVERIFY2(page.rect().contains(caps.at(i)->geometry()), qPrintable(caps.at(i)->getKeyName()));
+        for (int j = i + 1; j < caps.size(); ++j)
+            QVERIFY2(!caps.at(i)->geometry().intersects(caps.at(j)->geometry()),
+                     qPrintable(caps.at(i)->getKeyName() + QStringLiteral(" / ") + caps.at(j)->getKeyName()));
+    }
 }
 
 void TestSoftKeyboard::capTexts_data()
@@ -94,9 +138,26 @@ void TestSoftKeyboard::capTexts_data()
     QTest::newRow("ampersand") << 36 << "7&&" << "7&";
     QTest::newRow("left Alt") << 226 << "Alt" << "L_Alt";
     QTest::newRow("Chinese") << 145 << "Chinese" << "Chinese";
-    QTest::newRow("Korean/English") << 144 << "Korean/English" << "Korean/English";
-    QTest::newRow("JIS key") << 135 << "K56" << "K56";
+    QTest::newRow("Korean/English") << 144 << "Korean/English"
+                                    << "Korean/English";
     QTest::newRow("letter") << 4 << "A" << "A";
+    // The keypad's digits are told apart from the digit row's; the
+    // international keys show what their keyboards print.
+    QTest::newRow("keypad digit") << 95 << "Num 7"
+                                  << "Num 7";
+    QTest::newRow("digit row") << 36 << "7&&"
+                               << "7&";
+    QTest::newRow("ISO key") << 100 << "ISO \\|"
+                             << "ISO \\|";
+    QTest::newRow("JIS Yen") << 137 << QString::fromUtf8("\u00a5|") << QString::fromUtf8("\u00a5|");
+    QTest::newRow("JIS Ro") << 135 << QString::fromUtf8("\u308d") << QString::fromUtf8("\u308d");
+    QTest::newRow("JIS Muhenkan") << 139 << QString::fromUtf8("\u7121\u5909\u63db")
+                                  << QString::fromUtf8("\u7121\u5909\u63db");
+    QTest::newRow("JIS Henkan") << 138 << QString::fromUtf8("\u5909\u63db") << QString::fromUtf8("\u5909\u63db");
+    QTest::newRow("JIS Kana") << 136 << QString::fromUtf8("\u304b\u306a") << QString::fromUtf8("\u304b\u306a");
+    // Too wide for one line: two, the name stays whole.
+    QTest::newRow("keypad Enter") << 88 << "Num.\nEnt"
+                                  << "Num.Ent";
 }
 
 void TestSoftKeyboard::capTexts()
@@ -116,14 +177,65 @@ void TestSoftKeyboard::capTexts()
     QCOMPARE(clicked.last(), QVariantList({code, name}));
 }
 
+void TestSoftKeyboard::capsShowTheirWholeName_data()
+{
+    QTest::addColumn<QString>("language"); // a QtLinguist key, or "Source"
+    QTest::newRow("Source") << QStringLiteral("Source");
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every cap shows its whole name, in every language: a name too wide for
+// its cap goes on two lines.
+void TestSoftKeyboard::capsShowTheirWholeName()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<QTranslator> translator;
+    if (language != QLatin1String("Source")) {
+        translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(QStringLiteral(TAVRIN_APP_DIR "/translation/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const auto uninstall = qScopeGuard([&translator] {
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
+    });
+    DSoftKeyboardPage page;
+    page.loadKeyboardInfo(QStringLiteral("KBM173RGB"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QStringList cut;
+    for (SoftKeyboardButCustom *cap : page.capMap()) {
+        const QFontMetrics metrics(cap->font());
+        const QStringList lines = shownLines(cap->text());
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        // The cap's border takes a pixel on each side.
+        const int width = cap->width() - 2;
+        const int height = cap->height() - 2;
+        if (widest > width || lines.size() * metrics.height() > height)
+            cut << QStringLiteral("%1 \"%2\": needs %3 x %4 px, has %5 x %6")
+                       .arg(cap->getKeyCode())
+                       .arg(cap->text())
+                       .arg(widest)
+                       .arg(lines.size() * metrics.height())
+                       .arg(width)
+                       .arg(height);
+    }
+    // The picture, for a look: soft-keyboard/<language>.png beside bin/.
+    QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../soft-keyboard"));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    QVERIFY(page.grab().save(out.filePath(language + QStringLiteral(".png"))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
 void TestSoftKeyboard::namesTranslatedInTheirContexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("source");
     QTest::newRow("Chinese") << 145 << "Chinese";
     QTest::newRow("Korean/English") << 144 << "Korean/English";
-    QTest::newRow("K14") << 137 << "K14";
-    QTest::newRow("K133") << 136 << "K133";
 }
 
 // The key names the page reports and hands to the data manager come from the
@@ -144,7 +256,8 @@ void TestSoftKeyboard::namesTranslatedInTheirContexts()
     SoftKeyboardButCustom *cap = page.capMap().value(code);
     QVERIFY(cap);
     QCOMPARE(cap->getKeyName(), translated);
-    QCOMPARE(cap->text(), source);
+    // (A wide name is broken after its "/" onto two lines.)
+    QCOMPARE(cap->text().remove(QLatin1Char('\n')), source);
 
     ContextTranslator capTexts("SoftKeyboardButCustom");
     QVERIFY(QCoreApplication::installTranslator(&capTexts));
@@ -153,7 +266,7 @@ void TestSoftKeyboard::namesTranslatedInTheirContexts()
     QCoreApplication::removeTranslator(&capTexts);
     QCOMPARE(other.nameMap().value(code), source);
     QVERIFY(other.capMap().value(code));
-    QCOMPARE(other.capMap().value(code)->text(), translated);
+    QCOMPARE(other.capMap().value(code)->text().remove(QLatin1Char('\n')), translated);
 }
 
 void TestSoftKeyboard::combinationModeMarksAtMostTwoModifiers()

@@ -103,6 +103,7 @@ private slots:
     void failuresAreToldAndNeverSuccessful();
     void layerAndProfileSwitches();
     void tabEntryAndDevice();
+    void keyBoxKeepsItsKeyInEveryLanguage();
     void downloadButton();
     void captureHoldsTheHook();
     void capturedKeysReachTheirPage();
@@ -356,6 +357,29 @@ void TestDCustomKeysPage::layerAndProfileSwitches()
     rig.page->functionPage(DisableButton)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     QCOMPARE(rig.stores.binding(kKeyA, 1, rig.stores.fnFile), QString());
     QCOMPARE(rig.stores.binding(kKeyA, 2, rig.stores.fnFile), QString());
+}
+
+// The key box shows the chosen key, or "NULL" (the same in every language)
+// when there is none, also after the page's texts are set again for
+// another language.
+void TestDCustomKeysPage::keyBoxKeepsItsKeyInEveryLanguage()
+{
+    Rig rig;
+    rig.page->updateFunctionButtonsByModel(0); // no key chosen
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
+    TavrinTest::BracketTranslator language;
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto uninstall = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+    rig.page->retranslateText();
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
+    // The page's own texts did change.
+    QCOMPARE(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->text(),
+             QStringLiteral("[FN layer]"));
+
+    rig.click(kKeyA, QStringLiteral("A"));
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
+    rig.page->retranslateText();
+    QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
 }
 
 void TestDCustomKeysPage::tabEntryAndDevice()

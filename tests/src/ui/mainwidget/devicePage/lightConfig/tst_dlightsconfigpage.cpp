@@ -74,6 +74,7 @@ private slots:
     void controlsFollowTheEffect_data();
     void controlsFollowTheEffect();
     void sideLightSwitch();
+    void pictureControlsAreNamed();
     void sliderDragIsStoredOnceAndSentOncePerFrame();
     void sliderClickWithoutChange();
     void wheelDragIsStoredWhenLetGo();
@@ -245,6 +246,37 @@ void TestLightsConfigPage::sideLightSwitch()
     QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QStringLiteral("Close"));
     rig.page->on_toolButton_LightSelectTypeChanged_clicked();
     QVERIFY(rig.page->isKeyboardShown());
+}
+
+// The controls that show a picture or a colour are named for a screen
+// reader, in the language in use.
+void TestLightsConfigPage::pictureControlsAreNamed()
+{
+    Rig rig;
+    const QList<QPair<const char *, QString>> names = {
+        {"toolButton_LightSelectTypeChanged", QStringLiteral("Keyboard/Ambient")},
+        {"toolButton_Snack", QStringLiteral("Snake")},
+        {"toolButton_MouseDPI", QStringLiteral("DPI")},
+        {"pushButton_Left", QStringLiteral("Left")},
+        {"pushButton_UnCW", QStringLiteral("Anticlockwise")},
+        {"checkBox_FullColorMode", QStringLiteral("Full color")},
+        {"pushButton_TopColor", QStringLiteral("Top color")},
+        {"lineEdit_R", QStringLiteral("Red")},
+        {"pushButton_HighColor", QStringLiteral("High")},
+    };
+    for (const auto &name : names)
+        QCOMPARE(rig.child<QWidget>(name.first)->accessibleName(), name.second);
+    QCOMPARE(rig.page->brightnessSlider()->accessibleName(), QStringLiteral("Brightness"));
+    QCOMPARE(rig.child<QWidget>("lineEdit_RedRangeEnd")->accessibleName(), QStringLiteral("High to"));
+
+    TavrinTest::BracketTranslator language;
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto uninstall = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+    rig.page->updateLanguageTexts();
+    for (const auto &name : names)
+        QCOMPARE(rig.child<QWidget>(name.first)->accessibleName(), QStringLiteral("[%1]").arg(name.second));
+    QCOMPARE(rig.child<QWidget>("lineEdit_RedRangeEnd")->accessibleName(),
+             QStringLiteral("[%1 to]").arg(QStringLiteral("[High]")));
 }
 
 // ---- drags ------------------------------------------------------------------------------------

@@ -6,11 +6,13 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextCodec>
 
 using namespace KeyboardLayout;
 
@@ -35,6 +37,20 @@ QString labelOf(const QByteArray &characterJson)
     return list.rows[1].first().label;
 }
 
+// Why a key's label is no name a user can read, or an empty text.
+QString labelProblem(const Cell &cell, QSet<QString> *labels)
+{
+    static const QRegularExpression placeholder(QStringLiteral("^K[0-9]+$"));
+    if (cell.label.trimmed().isEmpty())
+        return QStringLiteral("key %1 has no label").arg(cell.dec);
+    if (placeholder.match(cell.label).hasMatch())
+        return QStringLiteral("key %1 is named by the placeholder %2").arg(cell.dec).arg(cell.label);
+    if (labels->contains(cell.label))
+        return QStringLiteral("key %1 has the label %2 of another key").arg(cell.dec).arg(cell.label);
+    labels->insert(cell.label);
+    return QString();
+}
+
 } // namespace
 
 class TestKeyboardLayoutFile : public QObject
@@ -51,6 +67,9 @@ private slots:
     void brokenLayoutsAreRefused();
     void labelRule_data();
     void labelRule();
+    void labelsAreUtf8WhateverTheSystemEncoding();
+    void keyListsNameEveryKeyApart_data();
+    void keyListsNameEveryKeyApart();
     void modelNamesThatBecomeFileNames_data();
     void modelNamesThatBecomeFileNames();
     void modelWithoutLayoutGivesAClearError();
@@ -104,6 +123,7 @@ void TestKeyboardLayoutFile::shippedLayouts()
 
     int keys = 0;
     QSet<int> codes;
+    QSet<QString> labels; // each key is named apart from the others
     const QSize picture = KeyboardModels::pictureSize(model);
     for (const QVector<Cell> &row : layout.rows) {
         QCOMPARE(row.size(), kGridColumns);
@@ -114,6 +134,8 @@ void TestKeyboardLayoutFile::shippedLayouts()
             }
             ++keys;
             QVERIFY2(!codes.contains(cell.dec), qPrintable(QStringLiteral("duplicate key code %1").arg(cell.dec)));
+            const QString labelError = labelProblem(cell, &labels);
+            QVERIFY2(labelError.isEmpty(), qPrintable(labelError));
             codes.insert(cell.dec);
             QVERIFY(cell.width > 0 && cell.height > 0);
             if (picture.isValid()) {
@@ -242,6 +264,48 @@ void TestKeyboardLayoutFile::labelRule()
     QFETCH(QByteArray, character);
     QFETCH(QString, label);
     QCOMPARE(labelOf(character), label);
+}
+
+// The layout files are UTF-8: a label reads the same on a system whose own
+// encoding is another.
+void TestKeyboardLayoutFile::labelsAreUtf8WhateverTheSystemEncoding()
+{
+    QTextCodec *system = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    const auto restore = qScopeGuard([system] { QTextCodec::setCodecForLocale(system); });
+    QCOMPARE(labelOf(QByteArray("\"\xe3\x82\x8d\"")), QStringLiteral("\u308d"));
+    QCOMPARE(labelOf(QByteArray("\"\xc2\xa5|\"")), QStringLiteral("\u00a5|"));
+}
+
+void TestKeyboardLayoutFile::keyListsNameEveryKeyApart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("soft keyboard") << "softKeyInfoNormalUS.config";
+    QTest::newRow("key picker") << "AllKeysInfo.config";
+}
+
+// The soft keyboard and the key picker name each of their keys apart from
+// the others (the keypad's digits too), never by a "K14"-style placeholder.
+void TestKeyboardLayoutFile::keyListsNameEveryKeyApart()
+{
+    QFETCH(QString, file);
+    QByteArray text;
+    QString error;
+    QVERIFY2(readResource(file, &text, &error), qPrintable(error));
+    KeyList list;
+    QVERIFY2(parseKeyList(text, &list, &error), qPrintable(error));
+    QSet<QString> labels;
+    int keys = 0;
+    for (int row = 1; row <= 6; ++row) {
+        for (const Cell &cell : list.rows[size_t(row)]) {
+            const QString labelError = labelProblem(cell, &labels);
+            QVERIFY2(labelError.isEmpty(), qPrintable(labelError));
+            ++keys;
+        }
+    }
+    QVERIFY(keys >= 100);
+    QVERIFY(labels.contains(QStringLiteral("Num 7")));
+    QVERIFY(labels.contains(QStringLiteral("7&")));
 }
 
 void TestKeyboardLayoutFile::modelNamesThatBecomeFileNames_data()

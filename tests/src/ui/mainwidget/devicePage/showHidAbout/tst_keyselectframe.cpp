@@ -54,6 +54,7 @@ private slots:
     void modelWithoutLayoutShowsAMessage();
     void refusedLayoutKeepsTheDataManagersKeys();
     void apostropheKeyLabel();
+    void keysAndLedsAreNamed();
     void clickRules();
     void clicksDuringCalibrationSendTheGridCell();
     void ownOutlineKeysCannotBeChosen();
@@ -240,6 +241,32 @@ void TestKeySelectFrame::apostropheKeyLabel()
     kept.loadKeyboardInfo(QStringLiteral("KBM046HERGB"), 0); // no such layout: only the model is kept
     QVERIFY(kept.parseKeyboardInfo(full));
     QCOMPARE(keyOf(kept, 52)->getKeyCharacter(), QStringLiteral("\\"));
+}
+
+// A screen reader names each key by its label (the keypad's digits apart
+// from the digit row's) and each LED of the side light by its number, in
+// the language in use.
+void TestKeySelectFrame::keysAndLedsAreNamed()
+{
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM210HERGB")));
+    const QMap<int, keyboardButCustom *> keys = layer.getKeyButtonMap();
+    QCOMPARE(keys.value(36)->accessibleName(), QStringLiteral("7&"));
+    QCOMPARE(keys.value(95)->accessibleName(), QStringLiteral("Num 7"));
+    for (keyboardButCustom *key : keys) {
+        if (key->getKeyCode() != 0)
+            QCOMPARE(key->accessibleName(), key->getKeyCharacter());
+    }
+    const QList<sideLightButtonCustom *> leds = layer.getSideLightButtonList();
+    QVERIFY(!leds.isEmpty());
+    QCOMPARE(leds.first()->accessibleName(), QStringLiteral("Side light LED %1").arg(leds.first()->getIndex()));
+
+    TavrinTest::BracketTranslator language;
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto uninstall = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+    layer.updateLanguage();
+    QCOMPARE(leds.first()->accessibleName(), QStringLiteral("[Side light LED %1]").arg(leds.first()->getIndex()));
+    QCOMPARE(keys.value(36)->accessibleName(), QStringLiteral("7&")); // a key's label is never translated
 }
 
 void TestKeySelectFrame::clickRules()

@@ -1,0 +1,371 @@
+// Can a user who does not see the screen find the way? The main window with
+// the device page on a simulated keyboard (side light, number pad, every
+// Hall-effect function), each feature page with every page of its stacks
+// (the key-function pages among them), the macro, advanced-key and Snap Tap
+// editors, the settings, colour, application-update, firmware-update and
+// firmware-information dialogs are built, and the accessibility tree of each
+// window is walked as a screen reader walks it:
+//
+// - every control a user operates (button, check box, radio button, combo
+//   box, line edit, spin box, slider, list, tab, key of the keyboard
+//   picture) that is shown and enabled must have a name a user reads: not
+//   empty, not the program's own identifier (an object or class name, a
+//   form's placeholder, a key's "K14"-style placeholder), and for a button
+//   that paints its own caption, that caption;
+// - every window (main window, dialog, tool window) must have a title that
+//   is not empty and not a class or object name.
+//
+// The findings are listed per page.
+
+#include "HostedDialogs.h"
+#include "MainWidgetFixture.h"
+#include "TestSupport.h"
+
+#include "device/deviceConstants.h"
+#include "drovikSdk.h"
+#include "drovikSdkSim.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
+#include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DParameterConfigDia.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
+#include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/dsettingsdia.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/widgets/CustomButton.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace MainWidgetTest;
+namespace sim = drovik::sim;
+
+namespace {
+
+bool isOperable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Dial:
+    case QAccessible::List:
+    case QAccessible::PageTab:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Why a name is no word a user reads, or an empty text when it is one.
+QString identifierProblem(const QString &name, const QObject *object)
+{
+    static const QRegularExpression className(QStringLiteral("^D[A-Z][A-Za-z0-9_]*[a-z][A-Za-z0-9_]*$"));
+    static const QRegularExpression formName(
+        QStringLiteral("^(pushButton|toolButton|radioButton|checkBox|comboBox|lineEdit|spinBox|horizontalSlider|"
+                       "verticalSlider|slider|listWidget|listView|tabWidget|label|frame|widget|page)(_\\w*)?$"));
+    static const QRegularExpression keyPlaceholder(QStringLiteral("^K[0-9]+$"));
+    if (name.isEmpty())
+        return QStringLiteral("no name");
+    if (name == object->objectName())
+        return QStringLiteral("named by its object name");
+    if (name == QLatin1String(object->metaObject()->className()) || className.match(name).hasMatch())
+        return QStringLiteral("named by a class name");
+    if (formName.match(name).hasMatch() || name == QLatin1String("Form"))
+        return QStringLiteral("named by a form's placeholder");
+    if (keyPlaceholder.match(name).hasMatch())
+        return QStringLiteral("named by a key placeholder");
+    return QString();
+}
+
+// Where a widget is: its window's class, its page's class and the last
+// names of its path.
+QString pathOf(const QObject *object)
+{
+    QStringList parts;
+    QString page;
+    for (const QObject *o = object; o; o = o->parent()) {
+        const QString className = QString::fromLatin1(o->metaObject()->className());
+        if (parts.size() < 2)
+            parts.prepend(o->objectName().isEmpty() ? className : o->objectName());
+        if (page.isEmpty() && o != object && className.startsWith(QLatin1Char('D')))
+            page = className;
+        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow()) {
+            if (o != object && page != className)
+                parts.prepend(className + QStringLiteral(" > ") + page + QStringLiteral(" >"));
+            break;
+        }
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QString roleName(QAccessible::Role role)
+{
+    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
+    const char *key = roles.valueToKey(role);
+    return key ? QLatin1String(key) : QString::number(role);
+}
+
+struct Report
+{
+    QMap<QString, QStringList> byPage; // page -> findings
+    QSet<const QObject *> seen; // each control is judged once (while it lives)
+    int controls = 0; // operable controls judged
+    int keys = 0; // key buttons of the keyboard picture judged
+
+    void add(const QString &page, const QString &finding) { byPage[page] << finding; }
+    // False when object was judged already.
+    bool firstSight(const QObject *object)
+    {
+        if (seen.contains(object))
+            return false;
+        seen.insert(object);
+        QObject::connect(object, &QObject::destroyed, [this, object] { seen.remove(object); });
+        return true;
+    }
+    int count() const
+    {
+        int n = 0;
+        for (const QStringList &findings : byPage)
+            n += findings.size();
+        return n;
+    }
+};
+
+void judgeControl(const QString &page, QAccessibleInterface *iface, Report &report)
+{
+    QObject *object = iface->object();
+    if (!object || !report.firstSight(object))
+        return;
+    ++report.controls;
+    if (qobject_cast<keyboardButCustom *>(object))
+        ++report.keys;
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    QString problem = identifierProblem(name, object);
+    if (problem.isEmpty()) {
+        // A button that paints its own caption is named by that caption.
+        if (auto *button = qobject_cast<CustomButton *>(object)) {
+            if (!button->caption().isEmpty() && name != button->caption())
+                problem = QStringLiteral("shows \"%1\"").arg(button->caption());
+        }
+    }
+    if (!problem.isEmpty())
+        report.add(page,
+                   QStringLiteral("%1 (%2) \"%3\": %4").arg(pathOf(object), roleName(iface->role()), name, problem));
+}
+
+// The shown part of the tree under iface, as a screen reader reaches it.
+void walk(const QString &page, QAccessibleInterface *iface, Report &report, int depth = 0)
+{
+    if (!iface || !iface->isValid() || depth > 64)
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible)
+        return;
+    if (auto *widget = qobject_cast<QWidget *>(iface->object())) {
+        if (!widget->isVisible())
+            return;
+    }
+    if (isOperable(iface->role()) && !state.disabled && !iface->rect().isEmpty())
+        judgeControl(page, iface, report);
+    const int children = iface->childCount();
+    for (int i = 0; i < children; ++i)
+        walk(page, iface->child(i), report, depth + 1);
+}
+
+bool needsTitle(const QWidget *window)
+{
+    switch (window->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default: // tool tips, pop-up menus, the splash screen
+        return false;
+    }
+}
+
+void judgeWindow(const QString &page, QWidget *window, Report &report)
+{
+    if (!report.firstSight(window))
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+    const QString title = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+    const QString problem = identifierProblem(title, window);
+    if (!problem.isEmpty())
+        report.add(page, QStringLiteral("window %1 \"%2\": %3").arg(pathOf(window), title, problem));
+}
+
+// Every shown window: its title, and the controls in it.
+void checkWindows(const QString &page, Report &report)
+{
+    QCoreApplication::processEvents();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->isVisible())
+            continue;
+        if (needsTitle(window))
+            judgeWindow(page, window, report);
+        walk(page, QAccessible::queryAccessibleInterface(window), report);
+    }
+}
+
+// root's windows as shown, then each page of each stack under root, one
+// after the other, stacks on those pages included.
+void checkWithSubPages(const QString &page, QWidget *root, Report &report, int depth = 0)
+{
+    const QPointer<QWidget> guard = root;
+    checkWindows(page, report);
+    if (!guard) // the page was rebuilt meanwhile
+        return;
+    if (depth > 4)
+        return;
+    // Showing a page may rebuild part of the tree: stacks that went are
+    // skipped.
+    QList<QPointer<QStackedWidget>> stacks;
+    for (QStackedWidget *stack : root->findChildren<QStackedWidget *>())
+        stacks << stack;
+    for (const QPointer<QStackedWidget> &stack : qAsConst(stacks)) {
+        if (!stack || !stack->isVisible())
+            continue;
+        const int current = stack->currentIndex();
+        for (int i = 0; stack && i < stack->count(); ++i) {
+            if (i == current)
+                continue;
+            stack->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            if (!stack)
+                break;
+            QWidget *shown = stack->currentWidget();
+            checkWithSubPages(page + QLatin1Char('/') + shown->objectName(), shown, report, depth + 1);
+        }
+        if (stack)
+            stack->setCurrentIndex(current);
+    }
+}
+
+hidStructInfoAll offeredKeyboard()
+{
+    hidStructInfoAll record;
+    hidStructInfoAll::setText(record.hidPath, "p1");
+    hidStructInfoAll::setText(record.hidName, "KBM210HERGB");
+    hidStructInfoAll::setText(record.productName, "HE100 Magnetic");
+    hidStructInfoAll::setText(record.likeName, "HE100 RGB");
+    hidStructInfoAll::setText(record.hidFirmwareVer, "V1.00");
+    hidStructInfoAll::setText(record.newFirmwareVersion, "V1.07");
+    record.isOnline = 1;
+    return record;
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dataManager()->initInfo(); }
+    void cleanup() { sim::removeAllKeyboards(); }
+    void everyControlAndWindowHasAName();
+};
+
+void TestAccessibleNames::everyControlAndWindowHasAName()
+{
+    Report report; // outlives every widget it has seen
+    // A full-size Hall-effect keyboard with a side light and every function.
+    const auto window = windowOnKeyboard("KBM210HERGB");
+    QVERIFY(window);
+    DMainWidget *w = window->widget.get();
+    DDevicePage *page = w->findChild<DDevicePage *>();
+
+    checkWindows(QStringLiteral("main window"), report);
+
+    auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(stack);
+    for (const FeaturePage &feature : featurePages()) {
+        page->onCurIndexChangedMainPage(feature.index);
+        QCoreApplication::processEvents();
+        checkWithSubPages(QLatin1String(feature.name), stack->currentWidget(), report);
+    }
+    // An effect with directions shows the direction buttons.
+    page->onCurIndexChangedMainPage(device::kLightsPage);
+    auto *wave = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"));
+    QVERIFY(wave);
+    wave->click();
+    QCoreApplication::processEvents();
+    checkWindows(QStringLiteral("lighting, Wave"), report);
+    page->onCurIndexChangedMainPage(device::kCustomKeysPage);
+    QCoreApplication::processEvents();
+    // The keys of the keyboard picture were among the controls.
+    QVERIFY2(report.keys >= 100, qPrintable(QString::number(report.keys)));
+
+    // The editors and dialogs the window opens, each over the window, with
+    // a row added in the editors with a list.
+    QVector<HostedDialog> dialogs = hostedDialogs(w);
+    dialogs.append({"colour dialog", [w] { w->onLightHardwareSensingColorChang(0); },
+                    [w] { return w->findChild<DParameterConfigDia *>(); },
+                    [w] { w->onLightHardwareSensingColorChangClose(1); }});
+    for (const HostedDialog &dialog : qAsConst(dialogs)) {
+        QWidget *shown = openHostedDialog(dialog);
+        QVERIFY2(shown, dialog.name);
+        checkWithSubPages(QLatin1String(dialog.name), shown, report);
+        dialog.closed();
+        delete shown;
+        QCoreApplication::processEvents();
+    }
+
+    // The update dialogs, as the update flows show them.
+    {
+        DUpdateAppInfromDia update(QStringLiteral("V_2.07.00"));
+        update.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&update));
+        checkWithSubPages(QStringLiteral("application update"), &update, report);
+    }
+    {
+        DUpdateFirmwareDia firmware;
+        firmware.setUpgradeDeviceList({offeredKeyboard()}, {});
+        firmware.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&firmware));
+        checkWithSubPages(QStringLiteral("firmware update"), &firmware, report);
+    }
+    {
+        DFirwareInfoShow info;
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        checkWithSubPages(QStringLiteral("firmware information"), &info, report);
+    }
+
+    QStringList lines;
+    for (auto it = report.byPage.cbegin(); it != report.byPage.cend(); ++it) {
+        lines << it.key() + QLatin1Char(':');
+        for (const QString &finding : it.value())
+            lines << QStringLiteral("  ") + finding;
+    }
+    for (const QString &line : qAsConst(lines))
+        qWarning().noquote() << line;
+    QVERIFY2(report.count() == 0,
+             qPrintable(QStringLiteral("%1 of %2 controls and windows without a name a user "
+                                       "reads (listed above)")
+                            .arg(report.count())
+                            .arg(report.controls)));
+}
+
+TAVRIN_TEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
