@@ -42,6 +42,16 @@ QString describe(const QColor &c)
 
 const QColor kNothing(0, 0, 0, 0);
 
+// The L-shaped Enter key: 60 x 80 with its notch at (10, 35).
+void makeLShapedEnter(keyboardButCustom &key)
+{
+    key.setKeySize(60, 80);
+    key.setKeyInfo(40, QStringLiteral("Enter"));
+    key.setSpecialEnterKey(true);
+    key.setSpecialEnterShape(1);
+    key.setSpecialEnterNotch(10, 35);
+}
+
 // Counts the paint events a widget gets.
 struct PaintCounter : QObject
 {
@@ -245,11 +255,7 @@ void TestKeyboardButCustom::lightColourTakenOutsideMultiSelectShowsLater()
 void TestKeyboardButCustom::lShapedEnterKey()
 {
     keyboardButCustom key;
-    key.setKeySize(60, 80);
-    key.setKeyInfo(40, QStringLiteral("Enter"));
-    key.setSpecialEnterKey(true);
-    key.setSpecialEnterShape(1);
-    key.setSpecialEnterNotch(10, 35);
+    makeLShapedEnter(key);
     key.setSelectStatus(true, true, 0);
 
     const QImage image = paint(key);
@@ -306,11 +312,7 @@ void TestKeyboardButCustom::litLShapedEnterKeepsItsShape()
 {
     for (int round = 0; round < 2; ++round) { // drawn, then copied
         keyboardButCustom key;
-        key.setKeySize(60, 80);
-        key.setKeyInfo(40, QStringLiteral("Enter"));
-        key.setSpecialEnterKey(true);
-        key.setSpecialEnterShape(1);
-        key.setSpecialEnterNotch(10, 35);
+        makeLShapedEnter(key);
         light(key, QColor(0, 0, 255));
         const QImage image = paint(key);
         COMPARE_PIXEL(image, 30, 15, QColor(0, 0, 255));
