@@ -54,6 +54,10 @@ void DDevicePage::startLightEngine()
     m_lightEngine->sideLightButtons = keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>();
     m_lightEngine->setMusicRhythmLayout(m_deviceInfo.keyCount, 11, 30.0, 930.0);
     m_lightEngine->loadProfileLightConfig();
+    // A keyboard left on an effect the computer computes shows nothing of
+    // its own: it waits for the colours, which stream from the start, as
+    // they do when the effect is chosen.
+    m_lightEngine->setLightSynchronousMode(isComputerDrivenEffect(m_lightEngine->keyboardColorInfo().modeCode));
     m_lightEngine->setPreviewEnabled(true);
     m_lightEngine->setLightEngineRunning(true);
 }

@@ -38,7 +38,42 @@ template <typename Done> bool waitLocked(pa_threaded_mainloop *loop, pa_context 
     return done();
 }
 
+pa_sample_spec captureFormat()
+{
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = kSampleRate;
+    format.channels = kChannels;
+    return format;
+}
+
 } // namespace
+
+bool AudioBatcher::take(const char *data, int size, QByteArray *batch)
+{
+    m_buffer.append(data, size);
+    if (m_buffer.size() <= kBatchBytes)
+        return false;
+    const bool due = m_counter == 0;
+    if (due) {
+        *batch = m_buffer.left(kBatchBytes);
+        m_buffer.truncate(0);
+    }
+    m_counter = (m_counter + 1) % 10;
+    return due;
+}
+
+void AudioBatcher::reset()
+{
+    m_buffer.clear();
+    m_counter = 0;
+}
+
+int DSoundCardAudioCapture::requestedFragmentBytes()
+{
+    const pa_sample_spec format = captureFormat();
+    return int(pa_usec_to_bytes(pa_usec_t(kPacketMs) * PA_USEC_PER_MSEC, &format));
+}
 
 DSoundCardAudioCapture::DSoundCardAudioCapture(QObject *parent) : QObject(parent)
 {
@@ -65,8 +100,9 @@ void DSoundCardAudioCapture::contextStateChanged(pa_context *context, void *self
 {
     auto *capture = static_cast<DSoundCardAudioCapture *>(self);
     const pa_context_state_t state = pa_context_get_state(context);
-    if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED)
-        capture->m_failed = true;
+    if ((state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) && !capture->m_failed.exchange(true)
+        && capture->m_capturing)
+        emit capture->sigOutputChanged();
     pa_threaded_mainloop_signal(capture->m_mainloop, 0);
 }
 
@@ -74,8 +110,9 @@ void DSoundCardAudioCapture::streamStateChanged(pa_stream *stream, void *self)
 {
     auto *capture = static_cast<DSoundCardAudioCapture *>(self);
     const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
-        capture->m_failed = true;
+    if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && !capture->m_failed.exchange(true)
+        && capture->m_capturing)
+        emit capture->sigOutputChanged();
     pa_threaded_mainloop_signal(capture->m_mainloop, 0);
 }
 
@@ -87,9 +124,11 @@ void DSoundCardAudioCapture::streamReadable(pa_stream *stream, size_t, void *sel
     while (pa_stream_readable_size(stream) > 0) {
         if (pa_stream_peek(stream, &data, &length) < 0 || length == 0)
             return;
+        ++capture->m_packets;
         // A hole in the stream (data null) carries no samples.
-        if (data)
-            emit capture->sigSendCaptureAudioData(QByteArray(static_cast<const char *>(data), int(length)));
+        QByteArray batch;
+        if (data && capture->m_batcher.take(static_cast<const char *>(data), int(length), &batch))
+            emit capture->sigAudioBatch(batch);
         pa_stream_drop(stream);
     }
 }
@@ -107,12 +146,16 @@ void DSoundCardAudioCapture::requestServerInfo()
         m_context,
         [](pa_context *, const pa_server_info *info, void *userdata) {
             auto *capture = static_cast<DSoundCardAudioCapture *>(userdata);
+            bool changed = false;
             {
                 QMutexLocker lock(&capture->m_mutex);
-                capture->m_defaultSink = info && info->default_sink_name
-                                             ? QString::fromUtf8(info->default_sink_name)
-                                             : QString();
+                const QString sink =
+                    info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString();
+                changed = !capture->m_defaultSink.isEmpty() && sink != capture->m_defaultSink;
+                capture->m_defaultSink = sink;
             }
+            if (changed && capture->m_capturing)
+                emit capture->sigOutputChanged();
             pa_threaded_mainloop_signal(capture->m_mainloop, 0);
         },
         this);
@@ -185,10 +228,9 @@ int DSoundCardAudioCapture::startCapture()
     }
     const QByteArray source = (sink + QStringLiteral(".monitor")).toUtf8();
 
-    pa_sample_spec sampleFormat{};
-    sampleFormat.format = PA_SAMPLE_S16LE;
-    sampleFormat.rate = kSampleRate;
-    sampleFormat.channels = kChannels;
+    const pa_sample_spec sampleFormat = captureFormat();
+    m_batcher.reset();
+    m_packets = 0;
     m_stream = pa_stream_new(m_context, "music rhythm", &sampleFormat, nullptr);
     if (!m_stream) {
         pa_threaded_mainloop_unlock(m_mainloop);
@@ -201,7 +243,7 @@ int DSoundCardAudioCapture::startCapture()
     attr.tlength = uint32_t(-1);
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(kPacketMs) * PA_USEC_PER_MSEC, &sampleFormat));
+    attr.fragsize = uint32_t(requestedFragmentBytes());
     // A stream that loses its source fails (and is restarted on the new
     // default) rather than being moved by the server.
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
@@ -219,6 +261,8 @@ int DSoundCardAudioCapture::startCapture()
         pa_threaded_mainloop_unlock(m_mainloop);
         return fail(QStringLiteral("cannot record from %1 (%2)").arg(QString::fromUtf8(source), why));
     }
+    if (const pa_buffer_attr *granted = pa_stream_get_buffer_attr(m_stream))
+        m_grantedFragmentBytes = int(granted->fragsize);
     pa_threaded_mainloop_unlock(m_mainloop);
     {
         QMutexLocker lock(&m_mutex);
@@ -232,6 +276,7 @@ int DSoundCardAudioCapture::startCapture()
 int DSoundCardAudioCapture::stopCapture()
 {
     m_capturing = false;
+    m_grantedFragmentBytes = 0;
     release();
     return 0;
 }

@@ -3,7 +3,8 @@
 // monitor of the default sink, as interleaved 16-bit little-endian stereo
 // at 44100 Hz (the server converts), delivered in packets of about 10 ms.
 //
-// The stream runs on PulseAudio's own thread; each packet leaves it as a
+// The stream runs on PulseAudio's own thread, which also gathers the
+// packets into the batches music rhythm analyses; a batch leaves it as a
 // copy (a QByteArray in a queued signal). The object also follows the
 // server's default sink, so that its owner can restart the capture when the
 // default changes, and notes when the stream or the server failed.
@@ -14,6 +15,24 @@
 #include <QString>
 
 #include <atomic>
+
+// What music rhythm analyses of the captured sound: once more than a batch
+// has come in, the first batch; after that only every tenth delivery that
+// finds more than a batch waiting hands on a batch (the oldest bytes), and
+// what lies beyond it is dropped.
+class AudioBatcher
+{
+public:
+    static constexpr int kBatchBytes = 16384;
+
+    // Takes one delivery in; true when *batch is the next batch to analyse.
+    bool take(const char *data, int size, QByteArray *batch);
+    void reset();
+
+private:
+    QByteArray m_buffer;
+    int m_counter = 0;
+};
 
 struct pa_context;
 struct pa_stream;
@@ -46,8 +65,21 @@ public:
     // How long a start waits for the server at most.
     static constexpr int kStartTimeoutMs = 3000;
 
+    // The fragment size the server was asked for, in bytes (10 ms), and the
+    // one it granted the running stream (0 when none runs).
+    static int requestedFragmentBytes();
+    int grantedFragmentBytes() const { return m_grantedFragmentBytes; }
+    // How many packets the stream delivered since the start.
+    qint64 packets() const { return m_packets; }
+
 signals:
-    void sigSendCaptureAudioData(QByteArray data);
+    // A batch to analyse (AudioBatcher), from the sound server's thread.
+    // The packets themselves stay on that thread: the engine wakes a few
+    // times a second for the sound, not for every packet.
+    void sigAudioBatch(QByteArray batch);
+    // The server's default sink changed, or the stream or the connection to
+    // the server ended: the owner may want to start the capture again.
+    void sigOutputChanged();
 
 private:
     static void contextStateChanged(pa_context *context, void *self);
@@ -68,4 +100,7 @@ private:
     QString m_source;      // guarded by m_mutex
     QString m_lastError;
     Failure m_lastFailure = Failure::None;
+    AudioBatcher m_batcher; // the sound server's thread's while a stream runs
+    std::atomic<qint64> m_packets{0};
+    std::atomic<int> m_grantedFragmentBytes{0};
 };

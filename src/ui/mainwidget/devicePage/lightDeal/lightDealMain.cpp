@@ -63,9 +63,13 @@ lightDealMain::lightDealMain(QObject *parent, drovik::light::TimeSource *time)
     qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
     qRegisterMetaType<WindowFunction>("WindowFunction");
     m_audioCapture = new DSoundCardAudioCapture(this);
-    // Packets come from the sound server's thread: queued, as copies.
-    connect(m_audioCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
-            &lightDealMain::onSendCaptureAudioData, Qt::QueuedConnection);
+    // Batches come from the sound server's thread: queued, as copies.
+    connect(m_audioCapture, &DSoundCardAudioCapture::sigAudioBatch, this, &lightDealMain::onCaptureAudioBatch,
+            Qt::QueuedConnection);
+    // The server says when its default output changes or the stream ends;
+    // the one-second watch only retries a capture that could not start.
+    connect(m_audioCapture, &DSoundCardAudioCapture::sigOutputChanged, this,
+            &lightDealMain::onAudioOutputDevListChanging, Qt::QueuedConnection);
     connect(&m_spectrumAnalyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged);
 
     connect(DDataManager::instance(), &DDataManager::sigDesktopDetectionAreaInfo, this,
@@ -414,9 +418,10 @@ void lightDealMain::updateTicks()
     // Without a picture to follow the frames are computed as they always
     // were; with one, only while it is seen or the keyboard takes them.
     const bool effects = running && (streaming || paint || !hasPicture());
-    // Only the preview wants the frames: they ride on the paint tick's
-    // wake-ups. The keyboard's frames keep their own rate.
-    const bool riding = paint && !streaming;
+    // The effect frames are wanted only when they are painted or sent: they
+    // ride on the paint and send ticks' wake-ups, each keeping its own rate
+    // (the steps gone by run before the frame is painted or sent).
+    const bool riding = paint || streaming;
     m_ticks->setRiding(lightTickScheduler::KeyTick, riding);
     m_ticks->setRiding(lightTickScheduler::SideTick, riding);
     auto set = [this](lightTickScheduler::Tick tick, bool on) {
@@ -490,6 +495,13 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 
 void lightDealMain::onKeyboardLightFrame(const lightCellInfo *frame)
 {
+    // A step that only catches up with the effect's time: its colours
+    // would be replaced by the next step's before anyone saw them.
+    if (m_ticks->isCatchingUp()) {
+        if (m_keyWorking.modeCode != kCustomEffect)
+            std::memcpy(m_keyCells, frame, sizeof m_keyCells);
+        return;
+    }
     if (m_keyWorking.modeCode == kCustomEffect) {
         lightColorRules::applyKeyRule(kCustomEffect, m_keyCells, m_keyWorking, m_keyDimming, nullptr, m_keyColors,
                                       nullptr);
@@ -519,6 +531,8 @@ void lightDealMain::onKeyboardLightFrame(const lightCellInfo *frame)
 void lightDealMain::onSideLightFrame(const lightCellInfo *frame)
 {
     std::memcpy(m_sideCells, frame, sizeof m_sideCells);
+    if (m_ticks->isCatchingUp())
+        return;
     lightColorRules::applySideRule(m_sideWorking.modeCode, m_sideCells, sideLedsInUse(), m_sideWorking,
                                    m_sideDimming, m_sideColors);
 }

@@ -26,9 +26,11 @@
 // While only the preview needs the effect frames, they are computed in the
 // paint tick's wake-ups (as many steps as their own interval gives).
 
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightColorRules.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
 #include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
 
@@ -64,7 +66,7 @@ public:
     static constexpr int kSendIntervalMs = 30;
     static constexpr int kSynchronousKeepAliveMs = 3000;
     static constexpr int kAudioWatchMs = 1000;
-    static constexpr int kAudioBatchBytes = 16384;
+    static constexpr int kAudioBatchBytes = AudioBatcher::kBatchBytes;
 
     // A null time source means the SDK's.
     explicit lightDealMain(QObject *parent = nullptr, drovik::light::TimeSource *time = nullptr);
@@ -157,6 +159,7 @@ public slots:
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
     void onSendCaptureAudioData(const QByteArray &data);
+    void onCaptureAudioBatch(const QByteArray &batch);
     void onSpectrumChanged(const FrequencySpectrum &spectrum);
     void onAudioOutputDevListChanging();
 
@@ -229,6 +232,7 @@ private:
     QColor m_sideColors[kSideLeds];
     lightCellInfo m_keyCells[kRows * kColumns] = {};
     lightCellInfo m_sideCells[kSideLeds] = {};
+    lightReports::Report m_usbFrame[lightReports::kMostUsbFrameReports] = {}; // the frame being sent
     std::list<int> m_sideLedValidStatus;
     int m_keySpeedCount = 0;
     int m_keyBrightnessCount = 1;
@@ -242,7 +246,7 @@ private:
     lightWorkingInfo m_sideWorking;
 
     // music rhythm
-    QByteArray m_audioBuffer;
+    AudioBatcher m_audioBatcher;
     QAudioFormat m_audioFormat;
     DSoundCardAudioCapture *m_audioCapture = nullptr;
     SpectrumAnalyser m_spectrumAnalyser;
@@ -257,7 +261,6 @@ private:
     QString m_lastSinkName;
     QString m_lastCaptureError;
     int m_musicCaptureState = MusicCaptureFine;
-    int m_batchCounter = 0;
     int m_analysedBatches = 0;
 
     // 2.4 GHz light state

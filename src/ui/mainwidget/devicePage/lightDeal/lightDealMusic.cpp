@@ -92,8 +92,15 @@ void lightDealMain::restartCapture()
 {
     m_audioCapture->stopCapture();
     m_spectrumAnalyser.cancelCalculation();
-    m_audioBuffer.clear();
-    if (m_audioCapture->startCapture() == 0) {
+    m_audioBatcher.reset();
+    const bool started = m_audioCapture->startCapture() == 0;
+    // While the capture runs the server tells of changes; only a capture
+    // that could not start is tried again every second.
+    if (started)
+        m_audioDeviceTimer->stop();
+    else if (m_isMusicRhythmOn)
+        m_audioDeviceTimer->start();
+    if (started) {
         if (!m_lastCaptureError.isEmpty())
             qDebug().noquote() << "Music rhythm: capturing from" << m_audioCapture->sourceName();
         m_lastCaptureError.clear();
@@ -125,7 +132,6 @@ void lightDealMain::setMusicRhythmEnabled(bool on)
         if (m_audioCapture->isCapturing())
             return;
         m_lastSinkName.clear();
-        m_audioDeviceTimer->start();
         clearKeyLightColorsHalfAlpha();
         restartCapture();
         m_lastSinkName = m_audioCapture->defaultSinkName();
@@ -137,30 +143,36 @@ void lightDealMain::setMusicRhythmEnabled(bool on)
             return;
         m_audioCapture->stopCapture();
         m_spectrumAnalyser.cancelCalculation();
-        m_audioBuffer.clear();
+        m_audioBatcher.reset();
         clearKeyLightColorsHalfAlpha();
     }
 }
 
+// A packet handed in here goes through the same batching as the capture's
+// packets do on the sound server's thread.
 void lightDealMain::onSendCaptureAudioData(const QByteArray &data)
 {
     if (!m_isMusicRhythmOn)
         return;
-    m_audioBuffer.append(data);
-    if (m_audioBuffer.size() <= kAudioBatchBytes)
+    QByteArray batch;
+    if (m_audioBatcher.take(data.constData(), data.size(), &batch))
+        onCaptureAudioBatch(batch);
+}
+
+void lightDealMain::onCaptureAudioBatch(const QByteArray &batch)
+{
+    if (!m_isMusicRhythmOn)
         return;
-    if (m_batchCounter == 0) {
-        m_spectrumAnalyser.calculate(m_audioBuffer.left(kAudioBatchBytes), m_audioFormat);
-        ++m_analysedBatches;
-        m_audioBuffer.clear();
-    }
-    m_batchCounter = (m_batchCounter + 1) % 10;
+    m_spectrumAnalyser.calculate(batch, m_audioFormat);
+    ++m_analysedBatches;
 }
 
 // Restarts the capture when the server's default output changed, or when
 // the stream or the server failed; retries a start that failed.
 void lightDealMain::onAudioOutputDevListChanging()
 {
+    if (!m_isMusicRhythmOn)
+        return;
     if (!m_audioCapture->isCapturing()) {
         restartCapture();
         m_lastSinkName = m_audioCapture->defaultSinkName();

@@ -89,9 +89,9 @@ void lightDealMain::sendLightFrameUsb()
 {
     if (!m_isSynchronous || !m_hidInterface)
         return;
-    const QList<QByteArray> reports = lightReports::usbFrame(m_keyColors, m_sideColors, usbSideLedCount());
-    for (const QByteArray &report : reports) {
-        if (m_hidInterface->hidApi_WriteLight(bytesOf(report)) < 0) {
+    const int count = lightReports::writeUsbFrame(m_keyColors, m_sideColors, usbSideLedCount(), m_usbFrame);
+    for (int i = 0; i < count; ++i) {
+        if (m_hidInterface->hidApi_WriteLight(m_usbFrame[i].data()) < 0) {
             // The device is not open: the rest of the frame goes nowhere.
             qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
             break;

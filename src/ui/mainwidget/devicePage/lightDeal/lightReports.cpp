@@ -77,10 +77,45 @@ QByteArray usbColorReport(int kind, int index, const QList<int> &bytes)
 
 QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount)
 {
+    Report frame[kMostUsbFrameReports];
+    const int count = writeUsbFrame(keyColors, sideColors, sideCount, frame);
     QList<QByteArray> reports;
-    appendChunks(&reports, keyColors, DROVIK_LIGHT_KEY_CELLS, usbColorReport, 0);
-    appendChunks(&reports, sideColors, std::clamp(sideCount, 0, DROVIK_LIGHT_SIDE_CELLS), usbColorReport, 1);
+    for (int i = 0; i < count; ++i)
+        reports.append(QByteArray(reinterpret_cast<const char *>(frame[i].data()), kReportSize));
     return reports;
+}
+
+namespace {
+
+// Colour reports (0x0E) of one kind, 18 colours each and the rest in the last.
+Report *writeColourReports(Report *report, int kind, const QColor *colours, int count)
+{
+    for (int first = 0, index = 0; first < count; first += kLedsPerReport, ++index, ++report) {
+        const int leds = std::min(kLedsPerReport, count - first);
+        Report &r = *report;
+        r.fill(0);
+        r[0] = 0x01;
+        r[1] = 0x0E;
+        r[2] = quint8(kind);
+        r[4] = quint8(index);
+        r[5] = quint8(3 * leds);
+        unsigned char *bytes = r.data() + 6;
+        for (int n = first; n < first + leds; ++n) {
+            *bytes++ = quint8(colours[n].red());
+            *bytes++ = quint8(colours[n].green());
+            *bytes++ = quint8(colours[n].blue());
+        }
+    }
+    return report;
+}
+
+} // namespace
+
+int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount, Report *reports)
+{
+    Report *end = writeColourReports(reports, 0, keyColors, DROVIK_LIGHT_KEY_CELLS);
+    end = writeColourReports(end, 1, sideColors, std::clamp(sideCount, 0, DROVIK_LIGHT_SIDE_CELLS));
+    return int(end - reports);
 }
 
 QByteArray customLightReport(int slot, int index, const QList<int> &bytes)

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+#include <array>
+
 namespace lightReports {
 
 constexpr int kReportSize = 64;
@@ -28,6 +30,12 @@ QByteArray usbColorReport(int kind, int index, const QList<int> &bytes);
 // reports of 18, 18, ... 18 and 6 keys, then sideCount side colours in
 // reports of 18 and the rest.
 QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount);
+
+// The same frame written in place, for the stream's every frame: into
+// `reports` (room for kMostUsbFrameReports), the number of reports.
+using Report = std::array<unsigned char, kReportSize>;
+constexpr int kMostUsbFrameReports = 8 + 4; // 132 keys, at most 60 side LEDs
+int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount, Report *reports);
 
 // The 8 reports of the custom per-key colours (132 keys, row-major): into
 // the keyboard's custom slot 0 or 1, or for the receiver (slot 2).

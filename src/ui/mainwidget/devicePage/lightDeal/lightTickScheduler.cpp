@@ -29,6 +29,14 @@ void lightTickScheduler::start(Tick tick)
         return;
     entry.active = true;
     entry.dueMs = m_clock.elapsed() + entry.intervalMs;
+    // A tick of the same interval as one that wakes the thread already
+    // keeps step with it: both run in one wake-up.
+    for (const Entry &other : m_ticks) {
+        if (&other != &entry && other.active && !other.riding && other.intervalMs == entry.intervalMs) {
+            entry.dueMs = other.dueMs;
+            break;
+        }
+    }
     arm();
 }
 
@@ -70,13 +78,16 @@ void lightTickScheduler::onTimer()
         if (!entry.active || entry.dueMs > now + kSlackMs)
             continue;
         if (entry.riding) {
-            // Once for each interval gone by, a few at most.
-            int rides = 0;
-            while (entry.active && entry.dueMs <= now + kSlackMs && rides < kMostRides) {
+            // Once for each interval gone by, a few at most; all but the
+            // last run are catching up.
+            const int due = int((now + kSlackMs - entry.dueMs) / entry.intervalMs) + 1;
+            const int rides = std::min(due, int(kMostRides));
+            for (int ride = 0; ride < rides && entry.active; ++ride) {
                 entry.dueMs += entry.intervalMs;
-                ++rides;
+                m_catchingUp = ride + 1 < rides;
                 run(entry);
             }
+            m_catchingUp = false;
             if (entry.dueMs <= now)
                 entry.dueMs = now + entry.intervalMs;
             continue;

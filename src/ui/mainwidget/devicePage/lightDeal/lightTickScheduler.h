@@ -35,7 +35,8 @@ public:
     // The interval takes effect from the next tick.
     void setInterval(Tick tick, int ms);
     int interval(Tick tick) const { return m_ticks[tick].intervalMs; }
-    // The first tick comes one interval after the start.
+    // The first tick comes one interval after the start, or with the next
+    // run of an active tick that has the same interval and wakes the thread.
     void start(Tick tick);
     void stop(Tick tick);
     bool isActive(Tick tick) const { return m_ticks[tick].active; }
@@ -46,6 +47,10 @@ public:
     qint64 runCount(Tick tick) const { return m_ticks[tick].runs; }
     // Whether the thread is woken at all: some tick is active and not riding.
     bool isWaking() const;
+    // True while a riding tick runs for an interval that went by and runs
+    // again in the same wake: what that run computes is not looked at
+    // before the next one.
+    bool isCatchingUp() const { return m_catchingUp; }
 
 private:
     void onTimer();
@@ -65,4 +70,5 @@ private:
     Entry m_ticks[TickCount];
     QTimer *m_timer;
     QElapsedTimer m_clock;
+    bool m_catchingUp = false;
 };

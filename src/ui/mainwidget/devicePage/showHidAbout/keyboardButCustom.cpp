@@ -2,10 +2,15 @@
 
 #include "keyboardLayout/keyboardModelTables.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <QRadialGradient>
 #include <QRegion>
+#include <QtMath>
+
+#include <array>
 
 namespace {
 
@@ -61,7 +66,50 @@ bool hasOwnOutline(int code)
     return code == 44 || (code >= 601 && code <= 605);
 }
 
+// Enough for the key sizes of a picture in a few colours each; a full
+// cache starts again.
+constexpr int kBodyCacheSize = 512;
+
+struct BodyKey
+{
+    std::array<int, 11> shape;
+    QRgb fill;
+    QRgb border;
+    bool operator==(const BodyKey &other) const
+    {
+        return shape == other.shape && fill == other.fill && border == other.border;
+    }
+};
+
+uint qHash(const BodyKey &key, uint seed = 0)
+{
+    seed = qHashRange(key.shape.begin(), key.shape.end(), seed);
+    return ::qHash(qMakePair(key.fill, key.border), seed);
+}
+
+using BodyCache = QHash<BodyKey, QPixmap>;
+
+// The GUI thread's: keys are painted there only.
+BodyCache &bodyCache()
+{
+    static BodyCache cache;
+    return cache;
+}
+
+qint64 g_litBodiesDrawn = 0;
+
 } // namespace
+
+// How paintBody outlines the key: -1 a rounded rectangle, -2 a round
+// keycap, or the key code of a key that has its own outline.
+int keyboardButCustom::bodyOutline() const
+{
+    if (KeyboardModels::has(m_modelName, KeyboardModels::RoundKeycaps))
+        return -2;
+    if (KeyboardModels::hasOwnKeyOutlines(m_modelName) && hasOwnOutline(m_keyCode))
+        return m_keyCode;
+    return -1;
+}
 
 keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
@@ -322,6 +370,11 @@ void keyboardButCustom::repaintKey()
     update();
 }
 
+qint64 keyboardButCustom::litBodiesDrawn()
+{
+    return g_litBodiesDrawn;
+}
+
 QString keyboardButCustom::triggerValueText(int value) const
 {
     const float shown = float(value * m_triggerUnit) / 100.0f;
@@ -503,7 +556,18 @@ void keyboardButCustom::paintSpecialEnter(QPainter &painter, const QColor &fill,
     painter.drawRoundedRect(QRect(2, 2, W - 4, b - 3), 6, 6, Qt::RelativeSize);
     painter.drawRoundedRect(QRect(a + 1, b - 1, m_restWidth - 3, H - b - 1), 6, 6, Qt::RelativeSize);
 
-    // The cut-away corner neither shows nor takes clicks.
+    updateSpecialEnterMask();
+}
+
+// The cut-away corner of the special Enter key neither shows nor takes clicks.
+void keyboardButCustom::updateSpecialEnterMask()
+{
+    if (m_specialEnterShape != 1)
+        return;
+    const int W = m_width;
+    const int H = m_height;
+    const int a = m_notchX;
+    const int b = m_notchY;
     const QPolygon outline({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, H), QPoint(W, H),
                             QPoint(W, 0), QPoint(0, 0), QPoint(0, b)});
     const QRegion region(outline, Qt::OddEvenFill);
@@ -542,6 +606,49 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
     painter.drawRoundedRect(QRect(0, 0, W, H), 6, 6);
 }
 
+// The lit body of a key is drawn once for each shape and pair of colours
+// and then copied: an animated light repaints every key many times a
+// second, mostly with colours that it or the keys of its size had a moment
+// before. Drawn over transparency and laid over the picture, the copy gives
+// the pixels that drawing the body on the picture gives.
+void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QRect contents = contentsRect();
+    BodyKey key;
+    key.shape = {m_width,
+                 m_height,
+                 contents.x(),
+                 contents.y(),
+                 contents.width(),
+                 contents.height(),
+                 m_specialEnterKey ? m_specialEnterShape : -1,
+                 m_notchX,
+                 m_notchY,
+                 bodyOutline(),
+                 qRound(ratio * 100)};
+    key.fill = fill.rgba();
+    key.border = border.rgba();
+    BodyCache &cache = bodyCache();
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        if (cache.size() >= kBodyCacheSize)
+            cache.clear();
+        QPixmap body(qCeil(m_width * ratio), qCeil(m_height * ratio));
+        body.setDevicePixelRatio(ratio);
+        body.fill(Qt::transparent);
+        QPainter bodyPainter(&body);
+        bodyPainter.setRenderHints(painter.renderHints());
+        paintBody(bodyPainter, fill, border);
+        bodyPainter.end();
+        it = cache.insert(key, body);
+        ++g_litBodiesDrawn;
+    }
+    if (m_specialEnterKey)
+        updateSpecialEnterMask();
+    painter.drawPixmap(0, 0, it.value());
+}
+
 void keyboardButCustom::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
@@ -565,9 +672,9 @@ void keyboardButCustom::paintEvent(QPaintEvent *event)
             if (!m_specialEnterKey && isUnlitControl(m_keyCode))
                 paintBody(painter, kTransparent, kTransparent);
             else
-                paintBody(painter, m_lightColor, m_lightColor);
+                paintCachedBody(painter, m_lightColor, m_lightColor);
         } else if (m_lightColor.red() > 0 || m_lightColor.green() > 0 || m_lightColor.blue() > 0) {
-            paintBody(painter, m_lightColor, marked ? m_markColor : m_lightColor);
+            paintCachedBody(painter, m_lightColor, marked ? m_markColor : m_lightColor);
         } else {
             paintBody(painter, kTransparent, marked ? m_markColor : kTransparent);
         }

@@ -92,6 +92,8 @@ public:
     int getRapidTriggerPress() const { return m_rtPressSensitivity; }
     int getRapidTriggerRelease() const { return m_rtReleaseSensitivity; }
     void repaintKey();
+    // How many lit key bodies were drawn (not copied) since the start.
+    static qint64 litBodiesDrawn();
 
     // The texts of the trigger overlay: a value v shows as v x unit / 100.
     QString triggerValueText(int value) const;
@@ -131,6 +133,10 @@ private:
     void paintBody(QPainter &painter, const QColor &fill, const QColor &border);
     void paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border);
     void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
+    // paintBody through a cache of drawn bodies.
+    void paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border);
+    int bodyOutline() const;
+    void updateSpecialEnterMask();
     // Whether the light colour is part of what the key paints.
     bool isLightColorPainted() const { return m_multiSelectMode && !m_calibrationShow; }
     void drawText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color, int penWidth,

@@ -516,8 +516,10 @@ private slots:
         engine.setPreviewEnabled(true);
         engine.setLightEngineRunning(true);
         engine.setLightSynchronousMode(true);
-        // streaming: the effect ticks keep their own rate
-        QVERIFY(!ticks->isRiding(lightTickScheduler::KeyTick));
+        // streaming: the effect steps ride on the paint and send ticks'
+        // wake-ups, which come together
+        QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));
+        QVERIFY(ticks->isRiding(lightTickScheduler::SideTick));
         QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
         QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= 2, 10000);
 
@@ -526,12 +528,22 @@ private slots:
         QVERIFY(ticks->isActive(lightTickScheduler::KeyTick));
         QVERIFY(ticks->isActive(lightTickScheduler::SideTick));
         QVERIFY(ticks->isActive(lightTickScheduler::SendTick));
-        QVERIFY(!ticks->isRiding(lightTickScheduler::KeyTick));
+        // in the tray the thread wakes for the send tick only; the effect
+        // still takes a step for every interval that went by
+        QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));
+        QVERIFY(ticks->isRiding(lightTickScheduler::SideTick));
         const qint64 paints = ticks->runCount(lightTickScheduler::PaintTick);
         const qint64 steps = ticks->runCount(lightTickScheduler::KeyTick);
+        const qint64 sends = ticks->runCount(lightTickScheduler::SendTick);
         const int frames = kb.state().keyFramesReceived;
         QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= frames + 4, 10000);
-        QVERIFY(ticks->runCount(lightTickScheduler::KeyTick) > steps);
+        const qint64 sent = ticks->runCount(lightTickScheduler::SendTick) - sends;
+        QVERIFY(sent >= 4);
+        QVERIFY2(ticks->runCount(lightTickScheduler::KeyTick) - steps
+                     >= sent * lightDealMain::kSendIntervalMs / engine.keyTickIntervalMs() - 1,
+                 qPrintable(QStringLiteral("%1 steps in %2 sends")
+                                .arg(ticks->runCount(lightTickScheduler::KeyTick) - steps)
+                                .arg(sent)));
         QCOMPARE(ticks->runCount(lightTickScheduler::PaintTick), paints);
         // the keyboard still gets what the engine computes
         engine.setLightEngineRunning(false);

@@ -146,6 +146,16 @@ private slots:
         QCOMPARE(maxLevel(levels, 0, 3), 0);    // bars 0 and 1
         QCOMPARE(maxLevel(levels, 18, 21), 0);  // bars 9 and 10
         QVERIFY(engine.analysedBatches() > 0);
+        // The server was asked for packets of 10 ms and gives no larger ones;
+        // the packets stay on its thread, only the batches reach the engine.
+        DSoundCardAudioCapture *capture = engine.audioCapture();
+        QCOMPARE(DSoundCardAudioCapture::requestedFragmentBytes(), 44100 * 4 / 100);
+        QVERIFY(capture->grantedFragmentBytes() > 0);
+        QVERIFY2(capture->grantedFragmentBytes() <= DSoundCardAudioCapture::requestedFragmentBytes(),
+                 qPrintable(QString::number(capture->grantedFragmentBytes())));
+        QVERIFY2(
+            capture->packets() > 5 * engine.analysedBatches(),
+            qPrintable(QStringLiteral("%1 packets, %2 batches").arg(capture->packets()).arg(engine.analysedBatches())));
         tone.stop();
         engine.setLightEngineRunning(false);
         engine.setKeyboardColorInfo(colorInfoData{});

@@ -6,11 +6,14 @@
 
 #include "DevicePageFixture.h"
 
+#include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "lightSettings/lightModeReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "keyboardLayout/keyboardLayoutFile.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,7 +240,14 @@ private slots:
         custom.modeCode = 10;
         custom.brightness = 6; // the top of five steps: no dimming
         custom.speed = 3;
-        page->onSelectCurrentLightTypeIndex_KB(10, custom);
+        // An effect chosen on the lighting page goes to the device page and,
+        // as a light-mode report, to the keyboard, which keeps it.
+        const auto choose = [&](const colorInfoData &record) {
+            page->onSelectCurrentLightTypeIndex_KB(record.modeCode, record);
+            const lightModeReports::Report report = lightModeReports::lightMode(record, 0);
+            DDevicePageTestAccess::openLink(*page)->getHidInterFace()->hidApi_Write(report.data());
+        };
+        choose(custom);
         QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
         keyboardButCustom *w = dataManager()->getKeyButtonMap().value(26);
         keyboardButCustom *q = dataManager()->getKeyButtonMap().value(20);
@@ -249,10 +259,11 @@ private slots:
 
         colorInfoData wave = custom;
         wave.modeCode = 2;
-        page->onSelectCurrentLightTypeIndex_KB(2, wave);
+        choose(wave);
         QTRY_VERIFY_WITH_TIMEOUT(!kb->state().lightSync, 20000);
-        page->onSelectCurrentLightTypeIndex_KB(10, custom);
+        choose(custom);
         QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(quint8(kb->state().keyboardLight.at(0)), quint8(10), 20000);
 
         kb->unplug();
         page->theUSB_HaveChangedEvent(12, path(simPath));
@@ -264,6 +275,44 @@ private slots:
         const int frames = kb->state().keyFramesReceived;
         QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived > frames + 2, 20000);
         QVERIFY(kb->state().lightSync);
+    }
+
+    // An effect the computer computes, chosen on the lighting page before
+    // the program quits, is streamed again from the next start: the
+    // keyboard, which kept the effect, gets the light-synchronous report
+    // and colour frames without the lighting page being opened.
+    void computedEffectStreamsAfterTheNextStart_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("effect");
+        QTest::newRow("music rhythm") << "toolButton_MusicalRhythm" << 100;
+        QTest::newRow("custom light") << "toolButton_ExpandCustomLight" << 10;
+    }
+
+    void computedEffectStreamsAfterTheNextStart()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, effect);
+        qputenv("PULSE_SERVER", "unix:/nonexistent/tavrin-test"); // music without a sound server here
+        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl));
+        const auto kb = sim::keyboard(simPath);
+        {
+            auto page = openPage(path(simPath));
+            auto *effectButton = page->findChild<QAbstractButton *>(button);
+            QVERIFY(effectButton);
+            effectButton->click();
+            QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(quint8(kb->state().keyboardLight.at(0)), quint8(effect), 20000);
+        } // the program quits
+        kb->clearReceivedReports();
+        const int frames = kb->state().keyFramesReceived;
+
+        auto page = openPage(path(simPath));
+        QCOMPARE(DDevicePageTestAccess::engine(*page)->keyboardColorInfo().modeCode, effect);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived >= frames + 2, 20000);
+        QVERIFY(kb->state().lightSync);
+        QVERIFY(!commands(*kb, 0x16).isEmpty());
+        qunsetenv("PULSE_SERVER");
     }
 };
 

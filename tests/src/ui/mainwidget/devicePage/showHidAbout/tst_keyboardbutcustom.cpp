@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QImage paint(keyboardButCustom &key)
@@ -38,6 +41,16 @@ QString describe(const QColor &c)
     } while (0)
 
 const QColor kNothing(0, 0, 0, 0);
+
+// The L-shaped Enter key: 60 x 80 with its notch at (10, 35).
+void makeLShapedEnter(keyboardButCustom &key)
+{
+    key.setKeySize(60, 80);
+    key.setKeyInfo(40, QStringLiteral("Enter"));
+    key.setSpecialEnterKey(true);
+    key.setSpecialEnterShape(1);
+    key.setSpecialEnterNotch(10, 35);
+}
 
 // Counts the paint events a widget gets.
 struct PaintCounter : QObject
@@ -76,6 +89,8 @@ private slots:
     void lightColourRepaintsOnlyWhereItShows();
     void lightColourTakenOutsideMultiSelectShowsLater();
     void lShapedEnterKey();
+    void litBodiesAreDrawnOncePerLook();
+    void litLShapedEnterKeepsItsShape();
     void lShapedEnterWithOtherShapeKindDrawsNothing();
     void ownOutlineOfModelSpecificKeys();
     void switchTypeDotOnTriggerPage();
@@ -240,11 +255,7 @@ void TestKeyboardButCustom::lightColourTakenOutsideMultiSelectShowsLater()
 void TestKeyboardButCustom::lShapedEnterKey()
 {
     keyboardButCustom key;
-    key.setKeySize(60, 80);
-    key.setKeyInfo(40, QStringLiteral("Enter"));
-    key.setSpecialEnterKey(true);
-    key.setSpecialEnterShape(1);
-    key.setSpecialEnterNotch(10, 35);
+    makeLShapedEnter(key);
     key.setSelectStatus(true, true, 0);
 
     const QImage image = paint(key);
@@ -257,6 +268,59 @@ void TestKeyboardButCustom::lShapedEnterKey()
     QVERIFY(!key.mask().contains(QPoint(4, 65)));
     QVERIFY(key.mask().contains(QPoint(40, 60)));
     QVERIFY(key.mask().contains(QPoint(4, 15)));
+}
+
+namespace {
+
+void light(keyboardButCustom &key, const QColor &colour)
+{
+    key.setMultiSelectMode(true);
+    key.setLightColorShowStatus(true);
+    key.setLightShowEnabled(true);
+    key.setKeyLightColor(colour);
+}
+
+} // namespace
+
+// An animated light repaints every key many times a second: a key of a
+// size and colour already drawn is copied, not drawn again, and each key
+// still shows its own colour.
+void TestKeyboardButCustom::litBodiesAreDrawnOncePerLook()
+{
+    std::vector<std::unique_ptr<keyboardButCustom>> keys;
+    for (int i = 0; i < 20; ++i) {
+        keys.push_back(std::make_unique<keyboardButCustom>());
+        keys.back()->setKeySize(43, 41);
+        light(*keys.back(), QColor(10, 200, 30));
+    }
+    const qint64 before = keyboardButCustom::litBodiesDrawn();
+    for (auto &key : keys)
+        COMPARE_PIXEL(paint(*key), 21, 20, QColor(10, 200, 30));
+    QCOMPARE(keyboardButCustom::litBodiesDrawn(), before + 1);
+
+    keys.front()->setKeyLightColor(QColor(200, 0, 90));
+    COMPARE_PIXEL(paint(*keys.front()), 21, 20, QColor(200, 0, 90));
+    COMPARE_PIXEL(paint(*keys.back()), 21, 20, QColor(10, 200, 30));
+    keys.front()->setKeySize(60, 41);
+    COMPARE_PIXEL(paint(*keys.front()), 50, 20, QColor(200, 0, 90));
+    QCOMPARE(keyboardButCustom::litBodiesDrawn(), before + 3);
+}
+
+// The lit L-shaped Enter key copied from its drawn body keeps its shape and
+// the mask that keeps clicks out of the cut-away corner.
+void TestKeyboardButCustom::litLShapedEnterKeepsItsShape()
+{
+    for (int round = 0; round < 2; ++round) { // drawn, then copied
+        keyboardButCustom key;
+        makeLShapedEnter(key);
+        light(key, QColor(0, 0, 255));
+        const QImage image = paint(key);
+        COMPARE_PIXEL(image, 30, 15, QColor(0, 0, 255));
+        COMPARE_PIXEL(image, 40, 60, QColor(0, 0, 255));
+        COMPARE_PIXEL(image, 4, 65, kNothing);
+        QVERIFY(!key.mask().contains(QPoint(4, 65)));
+        QVERIFY(key.mask().contains(QPoint(40, 60)));
+    }
 }
 
 void TestKeyboardButCustom::lShapedEnterWithOtherShapeKindDrawsNothing()
