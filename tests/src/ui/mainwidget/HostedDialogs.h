@@ -28,22 +28,6 @@
 
 namespace MainWidgetTest {
 
-// The feature pages of the device page, with the names the page checks
-// report them by.
-struct FeaturePage
-{
-    int index;
-    const char *name;
-};
-
-inline QVector<FeaturePage> featurePages()
-{
-    return {{device::kCustomKeysPage, "key page"},
-            {device::kLightsPage, "lighting"},
-            {device::kPerformancePage, "performance"},
-            {device::kTriggerPage, "trigger"}};
-}
-
 // An editor or dialog the main window hosts: how it is opened, where it is
 // then, and what its own close tells the window; in an editor with a list,
 // the button that adds a row (so that a row's controls show too).
