@@ -269,6 +269,9 @@ void DLightsConfigPage::nameControls()
         {ui->lineEdit_OrangeRangeEnd, tr("%1 to").arg(tr("Middle"))},
         {ui->lineEdit_RedRangeStart, tr("%1 from").arg(tr("High"))},
         {ui->lineEdit_RedRangeEnd, tr("%1 to").arg(tr("High"))},
+        // The sensor list by the caption beside it (it may offer no sensor).
+        {ui->comboBox_HardwareSensingType,
+         ui->label_5->text().remove(QLatin1Char(':')).remove(QChar(0xFF1A)).trimmed()},
     };
     for (const auto &entry : named) {
         if (entry.control)

@@ -536,9 +536,12 @@ private slots:
         const qint64 steps = ticks->runCount(lightTickScheduler::KeyTick);
         const qint64 sends = ticks->runCount(lightTickScheduler::SendTick);
         const int frames = kb.state().keyFramesReceived;
-        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= frames + 4, 10000);
+        // Frames queued before the window was hidden may still reach the
+        // keyboard: wait for sends of the hidden window's own as well.
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::SendTick) - sends >= 4
+                                     && kb.state().keyFramesReceived >= frames + 4,
+                                 TavrinTest::scaledMs(10000));
         const qint64 sent = ticks->runCount(lightTickScheduler::SendTick) - sends;
-        QVERIFY(sent >= 4);
         QVERIFY2(ticks->runCount(lightTickScheduler::KeyTick) - steps
                      >= sent * lightDealMain::kSendIntervalMs / engine.keyTickIntervalMs() - 1,
                  qPrintable(QStringLiteral("%1 steps in %2 sends")
