@@ -415,9 +415,9 @@ void MainHidInterFace::run()
             m_isOpened = false;
             emit sigDeviceGone();
         }
-        // Reports wait: one sleep until the next is due. Input that came in
-        // is read again first, without sleeping.
-        if (reportWaits && n <= 0)
+        // Reports wait: one sleep until the next is due; the input is read
+        // again after that write.
+        if (reportWaits)
             waitUntilDue(lastWriteMicros + spacingMicros, waiting > kLongQueue, &wakeLateMicros);
     }
     dropTrackedCommands();
