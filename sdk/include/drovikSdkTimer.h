@@ -9,6 +9,10 @@
 // CDrovikHid_highPrecisionTimerStop wakes every thread sleeping on it: a
 // thread paced by the timer can therefore be joined without waiting out its
 // sleep.
+//
+// A thread that paces from time stamps takes them from
+// CDrovikHid_highPrecisionTimerNowMicros and sleeps once until the next one
+// is due with CDrovikHid_highPrecisionTimerRuningUntil.
 
 #include "drovikSdkTypes.h"
 
@@ -28,3 +32,11 @@ void CDrovikHid_highPrecisionTimerInit(highPrecisionTimerStu *timer);
 void CDrovikHid_highPrecisionTimerStart(highPrecisionTimerStu timer);
 void CDrovikHid_highPrecisionTimerRuning(int percent, highPrecisionTimerStu timer);
 void CDrovikHid_highPrecisionTimerStop(highPrecisionTimerStu timer);
+
+// Microseconds of the monotonic clock the timer sleeps against; only
+// differences mean anything.
+int64_t CDrovikHid_highPrecisionTimerNowMicros();
+// Sleeps on the calling thread until the monotonic time deadlineMicros (of
+// CDrovikHid_highPrecisionTimerNowMicros): at once when it has passed or the
+// timer is stopped, early when the timer is stopped meanwhile.
+void CDrovikHid_highPrecisionTimerRuningUntil(int64_t deadlineMicros, highPrecisionTimerStu timer);

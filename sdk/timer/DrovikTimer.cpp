@@ -68,16 +68,38 @@ void CDrovikHid_highPrecisionTimerStart(highPrecisionTimerStu timer)
         entry = std::make_shared<TimerState>();
 }
 
+namespace {
+
+void sleepUntil(const std::shared_ptr<TimerState> &state, std::chrono::steady_clock::time_point deadline)
+{
+    tightenTimerSlack();
+    std::unique_lock<std::mutex> lock(state->mutex);
+    state->stopped.wait_until(lock, deadline, [&] { return !state->running; });
+}
+
+} // namespace
+
 void CDrovikHid_highPrecisionTimerRuning(int percent, highPrecisionTimerStu timer)
 {
     const std::shared_ptr<TimerState> state = findTimer(timer.timerId);
     if (!state || percent <= 0 || timer.periodMicros <= 0)
         return;
-    tightenTimerSlack();
     const auto length = std::chrono::microseconds(static_cast<int64_t>(timer.periodMicros) * percent / 100);
-    const auto deadline = std::chrono::steady_clock::now() + length;
-    std::unique_lock<std::mutex> lock(state->mutex);
-    state->stopped.wait_until(lock, deadline, [&] { return !state->running; });
+    sleepUntil(state, std::chrono::steady_clock::now() + length);
+}
+
+int64_t CDrovikHid_highPrecisionTimerNowMicros()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void CDrovikHid_highPrecisionTimerRuningUntil(int64_t deadlineMicros, highPrecisionTimerStu timer)
+{
+    const std::shared_ptr<TimerState> state = findTimer(timer.timerId);
+    if (!state || deadlineMicros <= CDrovikHid_highPrecisionTimerNowMicros())
+        return;
+    sleepUntil(state, std::chrono::steady_clock::time_point(std::chrono::microseconds(deadlineMicros)));
 }
 
 void CDrovikHid_highPrecisionTimerStop(highPrecisionTimerStu timer)

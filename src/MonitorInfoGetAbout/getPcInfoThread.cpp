@@ -223,9 +223,11 @@ void getPcInfoThread::run()
             continue;
         } else if (resumed) {
             // The CPU load is the busy share between two readings: the first
-            // sweep after a pause comes a turn after this base reading.
+            // sweep after a pause comes a turn after this base reading, and
+            // tells its values whether they changed or not.
             float base = 0;
             cpuUsage(&base);
+            m_haveTold = false;
             continue;
         }
         if (wanted)
@@ -361,5 +363,15 @@ void getPcInfoThread::getSensorInfo()
     if (m_verbose)
         qDebug() << "---------------------------- *** Hardware info get [Over] *** ----------------------------";
     m_verbose = false;
+    // The readers keep whole units: a sweep that changes none of them is not
+    // worth waking them for.
+    const pcSensorValues &now = sweep.values();
+    bool changed = !m_haveTold;
+    for (int i = 0; i < pcSensorValues::count && !changed; ++i)
+        changed = now.found[i] != m_lastTold.found[i] || int(now.value[i]) != int(m_lastTold.value[i]);
+    if (!changed)
+        return;
+    m_lastTold = now;
+    m_haveTold = true;
     emit sigGetPcInfoOk();
 }

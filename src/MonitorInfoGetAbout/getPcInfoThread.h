@@ -60,7 +60,9 @@ public:
     bool isSleepingUntilWanted() const;
 
     // One sweep over every sensor; the run loop calls it once a second
-    // after a successful start.
+    // after a successful start. It signals sigGetPcInfoOk when a value
+    // changed (in whole units, as the program shows them), or when it is the
+    // first sweep since the start or since the reading was wanted again.
     void getSensorInfo();
 
 signals:
@@ -88,6 +90,9 @@ private:
     bool m_haveCpuTimes = false;
     quint64 m_lastCpuTotal = 0;
     quint64 m_lastCpuIdle = 0;
+    // What the last sigGetPcInfoOk told (run loop only); none after a pause.
+    pcSensorValues m_lastTold;
+    bool m_haveTold = false;
 
     mutable QMutex m_valuesMutex;
     pcSensorValues m_values;

@@ -8,8 +8,8 @@
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 #include <pthread.h>
@@ -21,7 +21,11 @@ using device::kReportSize;
 constexpr int kStampModulus = 100000000;
 constexpr int kSlowFrameGapMs = 60;
 constexpr int kSlowFramesBeforeSignal = 10;
-constexpr int kHandshakeIntervalMs = 1000;
+// More reports than a light frame waiting: a download or a burst of
+// commands, written at the full rate the pacing allows.
+constexpr int kLongQueue = 11;
+// The most the loop wakes early to be on time for a report of a long queue.
+constexpr int64_t kMaxEarlyWakeMicros = 100;
 
 QByteArray reportCopy(const unsigned char *report)
 {
@@ -37,8 +41,6 @@ MainHidInterFace::MainHidInterFace(int deviceIndex, const QString &name, QObject
       m_strHidName(name),
       m_clock(clock ? clock : tavrin::Clock::system().get())
 {
-    m_shakeHandsTimer = new QTimer(this);
-    connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     CDrovikHid_highPrecisionTimerInit(&m_pacingTimer);
     CDrovikHid_highPrecisionTimerStart(m_pacingTimer);
 }
@@ -73,6 +75,8 @@ int MainHidInterFace::hidApi_Open(const QString &path)
     m_lastOpenErrorText.clear();
     m_hidHandle = handle;
     qDebug().noquote() << "Open device success; HidName:" << m_strHidName;
+    m_lastStatusLength = 0;
+    m_passNextStatus = false;
     m_isOpened = true;
     CDrovikHid_highPrecisionTimerStart(m_pacingTimer);
     onShakeHandsRuning();
@@ -82,8 +86,9 @@ int MainHidInterFace::hidApi_Open(const QString &path)
     if (hidApi_Write(inquiry) < 0)
         qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
 
+    // The loop sends the next handshakes, one a second from this one.
     m_ShakeHandsRunNum = 0;
-    m_shakeHandsTimer->start(kHandshakeIntervalMs);
+    m_nextHandshakeMs = m_clock->nowMs() + kHandshakeIntervalMs;
     CDrovikHid_SetNonblocking(handle, 1);
     emit sigOpenHidSuccessful();
     return 0;
@@ -95,6 +100,12 @@ int MainHidInterFace::hidApi_Write(const unsigned char *report)
 }
 
 int MainHidInterFace::hidApi_Write(const unsigned char *report, const std::shared_ptr<HidWriteTracker> &tracker)
+{
+    return queueCommand(report, tracker, true);
+}
+
+int MainHidInterFace::queueCommand(const unsigned char *report, const std::shared_ptr<HidWriteTracker> &tracker,
+                                   bool wake)
 {
     if (!report)
         return -1;
@@ -108,7 +119,8 @@ int MainHidInterFace::hidApi_Write(const unsigned char *report, const std::share
         if (tracker)
             tracker->reportQueued();
     }
-    CDrovikHid_HidWakeUp(m_hidHandle);
+    if (wake)
+        CDrovikHid_HidWakeUp(m_hidHandle);
     return 0;
 }
 
@@ -191,16 +203,12 @@ int MainHidInterFace::hidApi_Close()
     if (handle)
         CDrovikHid_Close(handle);
     m_hidHandle = 0;
-    if (m_shakeHandsTimer->isActive()) {
-        m_shakeHandsTimer->stop();
-        m_ShakeHandsRunNum = 0;
-    }
+    m_ShakeHandsRunNum = 0;
     return 0;
 }
 
 void MainHidInterFace::requestStop()
 {
-    m_shakeHandsTimer->stop();
     const int handle = m_hidHandle;
     m_isOpened = false;
     if (handle)
@@ -218,6 +226,11 @@ void MainHidInterFace::setLightWriteEnabled(bool enabled)
     m_lightWriteEnabled = enabled;
 }
 
+void MainHidInterFace::passNextStatusReport()
+{
+    m_passNextStatus = true;
+}
+
 void MainHidInterFace::onShakeHandsRuning()
 {
     if (!m_isOpened)
@@ -228,9 +241,29 @@ void MainHidInterFace::onShakeHandsRuning()
     handshake[5] = 0x01;
     handshake[6] = 0x00;
     ++m_ShakeHandsRunNum;
-    if (hidApi_Write(handshake) < 0)
+    // From the loop itself the idle wait is not running: no wake-up needed.
+    if (queueCommand(handshake, nullptr, QThread::currentThread() != this) < 0)
         qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                           << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+                           << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum.load();
+}
+
+void MainHidInterFace::queueHandshakeWhenDue()
+{
+    const qint64 now = m_clock->nowMs();
+    const qint64 due = m_nextHandshakeMs;
+    if (now < due)
+        return;
+    onShakeHandsRuning();
+    // One a second from the first; after a long stall (a suspended machine)
+    // the count starts again from now instead of catching up.
+    const qint64 next = due + kHandshakeIntervalMs;
+    m_nextHandshakeMs = next > now ? next : now + kHandshakeIntervalMs;
+}
+
+int MainHidInterFace::idleWaitMs() const
+{
+    const qint64 left = m_nextHandshakeMs - m_clock->nowMs();
+    return int(std::clamp<qint64>(left, 1, kIdleWaitMs));
 }
 
 int MainHidInterFace::readReport(int handle, unsigned char *buffer)
@@ -241,15 +274,84 @@ int MainHidInterFace::readReport(int handle, unsigned char *buffer)
     return m_isOpened ? CDrovikHid_HidReadBuff(handle, buffer) : 0;
 }
 
-bool MainHidInterFace::nothingToWrite()
+int MainHidInterFace::reportsToWrite()
 {
+    int count = 0;
+    {
+        QMutexLocker lock(&m_cmdMutex);
+        count = m_cmdQueue.size();
+    }
+    QMutexLocker lock(&m_lightMutex);
+    if (m_lightWriteEnabled && !m_lightFrameCollecting)
+        count += m_lightQueue.size();
+    return count;
+}
+
+bool MainHidInterFace::writeNextReport(int handle)
+{
+    QueuedCommand command;
     {
         QMutexLocker lock(&m_cmdMutex);
         if (!m_cmdQueue.isEmpty())
-            return false;
+            command = m_cmdQueue.takeFirst();
     }
-    QMutexLocker lock(&m_lightMutex);
-    return m_lightQueue.isEmpty() || !m_lightWriteEnabled || m_lightFrameCollecting;
+    QByteArray &report = command.report;
+    if (report.isNull()) {
+        QMutexLocker lock(&m_lightMutex);
+        if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
+            report = m_lightQueue.takeFirst();
+    }
+    if (report.isNull())
+        return false;
+    int written = -1;
+    if (m_isOpened)
+        written = CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                                          m_hidPathLatin1.constData());
+    if (command.tracker)
+        command.tracker->reportDone(written > 0);
+    return true;
+}
+
+void MainHidInterFace::deliver(const unsigned char *buffer, int length)
+{
+    if (buffer[1] == kStatusReply) {
+        // Sent every second and mostly the same: only a change (or a report
+        // asked for again) is worth waking the reader for.
+        const bool asked = m_passNextStatus.exchange(false);
+        if (!asked && length == m_lastStatusLength && std::equal(m_lastStatus.begin(), m_lastStatus.end(), buffer))
+            return;
+        std::copy(buffer, buffer + kReportSize, m_lastStatus.begin());
+        m_lastStatusLength = length;
+    }
+    const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
+    // The serial number goes out as read: a cut reply must not pass for a
+    // keyboard without a serial number.
+    if (buffer[1] == 0x15)
+        emit sigHidSnGetOver(copy.left(length), m_strHidName);
+    else
+        emit sigHidDataArrived(copy, length, m_deviceIndex);
+}
+
+void MainHidInterFace::waitUntilDue(int64_t dueMicros, bool longQueue, int64_t *wakeLateMicros)
+{
+    if (!longQueue) {
+        CDrovikHid_highPrecisionTimerRuningUntil(dueMicros, m_pacingTimer);
+        return;
+    }
+    // A long queue goes out at the full rate the pacing allows: a wake-up
+    // that comes late would stretch every gap by as much. The thread wakes
+    // early by about as much as its wake-ups came late of late, and waits
+    // out the rest awake.
+    const int64_t target = dueMicros - *wakeLateMicros;
+    const int64_t before = CDrovikHid_highPrecisionTimerNowMicros();
+    if (target > before) {
+        CDrovikHid_highPrecisionTimerRuningUntil(target, m_pacingTimer);
+        const int64_t late = CDrovikHid_highPrecisionTimerNowMicros() - target;
+        *wakeLateMicros = std::clamp<int64_t>(*wakeLateMicros + (late - *wakeLateMicros) / 8, 0, kMaxEarlyWakeMicros);
+    }
+    while (m_isOpened && CDrovikHid_highPrecisionTimerNowMicros() < dueMicros) {
+        // at most the early wake-up above, and only for a long queue
+    }
 }
 
 void MainHidInterFace::run()
@@ -263,69 +365,60 @@ void MainHidInterFace::run()
         sigaddset(&processSignals, sig);
     pthread_sigmask(SIG_BLOCK, &processSignals, nullptr);
 
+    // Two output reports are at least two pacing periods apart: the next
+    // write starts no sooner than that after the last one returned.
+    const int64_t spacingMicros = 2 * int64_t(m_pacingTimer.periodMicros);
+    int64_t lastWriteMicros = 0;
+    bool written = false;
+    // How late the timed sleeps have lately woken (a running average).
+    int64_t wakeLateMicros = 0;
     unsigned char buffer[kReportSize];
-    m_readTurn = false;
     while (m_isOpened) {
         const int handle = m_hidHandle;
         if (handle == 0) {
             CDrovikHid_highPrecisionTimerRuning(100, m_pacingTimer);
             continue;
         }
-        // A turn ends with a pacing period; a write turn that wrote nothing
-        // needs none: the reports written stay two periods apart, and an
-        // idle keyboard costs two wake-ups fewer per report.
-        bool pace = true;
-        if (!m_readTurn) {
-            QueuedCommand command;
-            {
-                QMutexLocker lock(&m_cmdMutex);
-                if (!m_cmdQueue.isEmpty())
-                    command = m_cmdQueue.takeFirst();
+        queueHandshakeWhenDue();
+
+        // Write: the next report, once the one before is far enough behind.
+        int waiting = reportsToWrite();
+        if (waiting > 0) {
+            const int64_t now = CDrovikHid_highPrecisionTimerNowMicros();
+            if (!written || now - lastWriteMicros >= spacingMicros) {
+                if (writeNextReport(handle)) {
+                    lastWriteMicros = CDrovikHid_highPrecisionTimerNowMicros();
+                    written = true;
+                }
+                waiting = reportsToWrite();
             }
-            QByteArray &report = command.report;
-            if (report.isNull()) {
-                QMutexLocker lock(&m_lightMutex);
-                if (!m_lightQueue.isEmpty() && m_lightWriteEnabled && !m_lightFrameCollecting)
-                    report = m_lightQueue.takeFirst();
-            }
-            pace = !report.isNull();
-            int written = -1;
-            if (!report.isNull() && m_isOpened)
-                written = CDrovikHid_HidWriteBuff(handle, reinterpret_cast<const unsigned char *>(report.constData()),
-                                                  m_hidPathLatin1.constData());
-            if (command.tracker)
-                command.tracker->reportDone(written > 0);
-            m_readTurn = true;
-        } else {
-            int n = readReport(handle, buffer);
-            if (n == 0 && nothingToWrite()) {
-                // Idle: sleep until a report comes in or one is queued (a
-                // queued report, a completed light frame and close all wake
-                // the wait). A report that came in is read in this same turn.
-                const int waited = CDrovikHid_HidWaitForInput(handle, kIdleWaitMs);
-                if (waited > 0)
-                    n = readReport(handle, buffer);
-                else if (waited < 0)
-                    n = -1;
-            }
-            if (n > 0) {
-                const QByteArray copy(reinterpret_cast<const char *>(buffer), kReportSize);
-                // The serial number goes out as read: a cut reply must not
-                // pass for a keyboard without a serial number.
-                if (buffer[1] == 0x15)
-                    emit sigHidSnGetOver(copy.left(n), m_strHidName);
-                else
-                    emit sigHidDataArrived(copy, n, m_deviceIndex);
-            } else if (n < 0 && m_isOpened) {
-                qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:"
-                                     << m_strHidName << m_strHidPath;
-                m_isOpened = false;
-                emit sigDeviceGone();
-            }
-            m_readTurn = false;
         }
-        if (pace)
-            CDrovikHid_highPrecisionTimerRuning(100, m_pacingTimer);
+        const bool reportWaits = waiting > 0;
+
+        // Read: one report per write while reports wait; otherwise sleep
+        // until input comes, a report is queued (a queued command, a
+        // completed light frame and close all wake the wait) or the next
+        // handshake is due. A report that came in is read in this same turn.
+        int n = readReport(handle, buffer);
+        if (n == 0 && !reportWaits) {
+            const int waited = CDrovikHid_HidWaitForInput(handle, idleWaitMs());
+            if (waited > 0)
+                n = readReport(handle, buffer);
+            else if (waited < 0)
+                n = -1;
+        }
+        if (n > 0) {
+            deliver(buffer, n);
+        } else if (n < 0 && m_isOpened) {
+            qDebug().noquote() << "USB serial port [Read] Failed ... the device is gone:" << m_strHidName
+                               << m_strHidPath;
+            m_isOpened = false;
+            emit sigDeviceGone();
+        }
+        // Reports wait: one sleep until the next is due; the input is read
+        // again after that write.
+        if (reportWaits)
+            waitUntilDue(lastWriteMicros + spacingMicros, waiting > kLongQueue, &wakeLateMicros);
     }
     dropTrackedCommands();
 }

@@ -124,6 +124,46 @@ private slots:
         QVERIFY(!values.found[1]);
     }
 
+    // A sweep wakes the readers only when a value changed in the whole
+    // units they keep; the values themselves are always the last sweep's.
+    void sweepSignalsOnlyWhenAValueChanged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("signalled");
+        QTest::newRow("nothing changed") << QString() << QByteArray() << false;
+        QTest::newRow("a fraction of a degree")
+            << QStringLiteral("sys/class/hwmon/hwmon0/temp2_input") << QByteArray("45999") << false;
+        QTest::newRow("a whole degree") << QStringLiteral("sys/class/hwmon/hwmon0/temp2_input") << QByteArray("46100")
+                                        << true;
+        QTest::newRow("a fan that stopped")
+            << QStringLiteral("sys/class/hwmon/hwmon1/fan1_input") << QByteArray("0") << true;
+        QTest::newRow("the CPU load") << QStringLiteral("proc/stat") << QByteArray("cpu  160 0 140 900 0 0 0 0 0 0")
+                                      << true;
+    }
+    void sweepSignalsOnlyWhenAValueChanged()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, signalled);
+        QTemporaryDir root;
+        QVERIFY(buildTree(root.path()));
+        getPcInfoThread reader;
+        reader.setSensorRoot(root.path());
+        reader.onStartInitSdkLater();
+        QSignalSpy done(&reader, &getPcInfoThread::sigGetPcInfoOk);
+        reader.getSensorInfo();
+        QCOMPARE(done.count(), 1); // the first sweep always tells
+        if (!file.isEmpty())
+            QVERIFY(put(root.path(), file, content));
+        reader.getSensorInfo();
+        QCOMPARE(done.count(), signalled ? 2 : 1);
+        pcSensorValues values;
+        reader.copySensorValues(&values);
+        if (file.endsWith(QLatin1String("temp2_input")))
+            QVERIFY(qAbs(values.value[0] - content.toFloat() / 1000) < 0.01f);
+    }
+
     void noSourceReportsFailure()
     {
         QTemporaryDir empty;

@@ -12,18 +12,32 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <mutex>
 
+#include <sys/resource.h>
+
 class FakeHidDevice;
+
+// When a report reached the device: the monotonic time, how often the
+// writing thread had slept by then (its voluntary context switches) and how
+// many reads the device had seen.
+struct WriteStamp
+{
+    qint64 micros = 0;
+    long sleeps = 0;
+    int reads = 0;
+};
 
 struct FakeHidState
 {
     std::mutex mutex;
     std::condition_variable changed;
     QList<QByteArray> written;
+    QList<WriteStamp> stamps; // one per written report
     QList<QByteArray> input;
     bool gone = false;
     bool wake = false;
@@ -47,6 +61,11 @@ struct FakeHidState
         std::lock_guard<std::mutex> lock(mutex);
         return written;
     }
+    QList<WriteStamp> writeStamps()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return stamps;
+    }
     int writtenCount()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -66,13 +85,22 @@ public:
     }
     int write(const unsigned char *data, size_t length) override
     {
+        WriteStamp stamp;
+        stamp.micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        stamp.sleeps = usage.ru_nvcsw;
         QByteArray report(reinterpret_cast<const char *>(data), int(length));
         std::function<void(const QByteArray &)> hook;
         {
             std::lock_guard<std::mutex> lock(m_state->mutex);
             if (m_state->gone)
                 return -1;
+            stamp.reads = m_state->reads;
             m_state->written.append(report);
+            m_state->stamps.append(stamp);
             hook = m_state->onWrite;
         }
         if (hook)

@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "drovikSdkHid.h"
+#include "drovikSdkTimer.h"
 #include "hidInterface/MainHidInterFace.h"
 
 #include <QSignalSpy>
@@ -43,6 +44,48 @@ QStringList sequence(const QList<QByteArray> &written)
         else if (quint8(r.at(1)) == kCommand)
             out << QStringLiteral("C%1").arg(int(quint8(r.at(2))));
     }
+    return out;
+}
+
+bool isHandshake(const QByteArray &r)
+{
+    return r.at(0) == 0 && r.at(1) == 0 && r.at(5) == 1;
+}
+
+// Input reports named by tokens: "S80" a status report with battery level
+// 80, "s80" the same cut to the 19 bytes that carry it, "Q" a reply to a
+// query (the same every time), "E" the end of a test's input.
+QByteArray inputReport(const QString &token)
+{
+    if (token == QLatin1String("Q"))
+        return report(0x0a, 0).replace(6, 3, "\x03\x07\xa5");
+    if (token == QLatin1String("E"))
+        return report(0x0b, 0);
+    QByteArray status = report(MainHidInterFace::kStatusReply, 0);
+    status[5] = 0x0d;
+    status[10] = char(token.mid(1).toInt());
+    return token.startsWith(QLatin1Char('s')) ? status.left(19) : status;
+}
+
+QString inputToken(const QByteArray &data, int length)
+{
+    switch (quint8(data.at(1))) {
+    case 0x0a:
+        return QStringLiteral("Q");
+    case 0x0b:
+        return QStringLiteral("E");
+    case MainHidInterFace::kStatusReply:
+        return (length < 64 ? QStringLiteral("s") : QStringLiteral("S")) + QString::number(quint8(data.at(10)));
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+QStringList tokens(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &arguments : spy)
+        out << inputToken(arguments.at(0).toByteArray(), arguments.at(1).toInt());
     return out;
 }
 
@@ -384,6 +427,136 @@ private slots:
         QCOMPARE(m_backend->state->closed.load(), 0);
         transport.hidApi_Close();
         QCOMPARE(m_backend->state->closed.load(), 1);
+    }
+
+    // Reports leave at the pacing's spacing and never closer, input is read
+    // between every two of them, and the thread sleeps once per report (a
+    // fixed sleep after every read and every write would be two).
+    void reportsGoOutAtThePacedSpacing_data()
+    {
+        QTest::addColumn<int>("lightReports");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("a light frame") << 11 << 0;
+        QTest::newRow("a burst of commands") << 0 << 20;
+        QTest::newRow("commands before a frame") << 11 << 5;
+    }
+    void reportsGoOutAtThePacedSpacing()
+    {
+        QFETCH(int, lightReports);
+        QFETCH(int, commands);
+        FakeClock clock(1700000012345);
+        // A listed model: its light frame is eleven reports.
+        MainHidInterFace transport(1, QStringLiteral("KBM002HERGB"), nullptr, &clock);
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
+        transport.setLightWriteEnabled(true);
+        for (int i = 0; i < lightReports; ++i)
+            QCOMPARE(transport.hidApi_WriteLight(bytes(report(kLight, quint8(i)))), 0);
+        for (int i = 0; i < commands; ++i)
+            QCOMPARE(transport.hidApi_Write(bytes(report(kCommand, quint8(i)))), 0);
+        transport.start();
+        const int total = 2 + lightReports + commands; // the handshake and the serial inquiry first
+        QTRY_COMPARE(m_backend->state->writtenCount(), total);
+        const QList<WriteStamp> stamps = m_backend->state->writeStamps();
+        const qint64 spacing = 2 * DROVIK_TIMER_DEFAULT_PERIOD_US;
+        for (int k = 1; k < stamps.size(); ++k) {
+            const qint64 gap = stamps.at(k).micros - stamps.at(k - 1).micros;
+            QVERIFY2(gap >= spacing,
+                     qPrintable(QStringLiteral("reports %1 and %2 are %3 us apart").arg(k - 1).arg(k).arg(gap)));
+            QVERIFY2(stamps.at(k).reads > stamps.at(k - 1).reads,
+                     qPrintable(QStringLiteral("no read between reports %1 and %2").arg(k - 1).arg(k)));
+        }
+        // A lock the test's own thread held for a moment may cost a sleep or two.
+        const long sleeps = stamps.last().sleeps - stamps.first().sleeps;
+        QVERIFY2(sleeps <= (total - 1) + 3,
+                 qPrintable(QStringLiteral("%1 sleeps for %2 reports").arg(sleeps).arg(total)));
+    }
+
+    // The transport sends the handshake every second of its clock by itself,
+    // and none after the close.
+    void handshakeEverySecondWhileOpen()
+    {
+        FakeClock clock(1700000012345);
+        MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"), nullptr, &clock);
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
+        transport.start();
+        const auto handshakes = [this] {
+            const QList<QByteArray> written = m_backend->state->writtenReports();
+            return int(std::count_if(written.begin(), written.end(), isHandshake));
+        };
+        QTRY_COMPARE(m_backend->state->writtenCount(), 2);
+        QCOMPARE(handshakes(), 1);
+        int marker = 0;
+        for (int step = 1; step <= 12; ++step) {
+            clock.advance(250);
+            // Two commands queued after the clock moved, each written: the
+            // loop has seen the new time, and a handshake it queued then
+            // went out before the second.
+            for (int i = 0; i < 2; ++i) {
+                const QString name = QStringLiteral("C%1").arg(++marker);
+                QCOMPARE(transport.hidApi_Write(bytes(report(kCommand, quint8(marker)))), 0);
+                QTRY_VERIFY(sequence(m_backend->state->writtenReports()).contains(name));
+            }
+            QCOMPARE(handshakes(), 1 + step / 4);
+        }
+        transport.hidApi_Close();
+        clock.advance(5000);
+        QCOMPARE(handshakes(), 4);
+    }
+
+    // The status report the keyboard sends every second passes on only when
+    // it changed; every other reply passes on every time.
+    void statusReportPassesOnlyWhenChanged_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QStringList>("passed");
+        QTest::newRow("the same status") << QStringList{"S80", "S80", "S80"} << QStringList{"S80"};
+        QTest::newRow("a changed status")
+            << QStringList{"S80", "S80", "S79", "S79", "S80"} << QStringList{"S80", "S79", "S80"};
+        QTest::newRow("replies to queries always")
+            << QStringList{"Q", "Q", "S80", "Q", "S80", "Q"} << QStringList{"Q", "Q", "S80", "Q", "Q"};
+        QTest::newRow("a cut status") << QStringList{"S80", "s80", "s80", "S80"} << QStringList{"S80", "s80", "S80"};
+    }
+    void statusReportPassesOnlyWhenChanged()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, passed);
+        FakeClock clock(1700000012345);
+        MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"), nullptr, &clock);
+        QSignalSpy data(&transport, &MainHidInterFace::sigHidDataArrived);
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
+        for (const QString &token : qAsConst(input))
+            m_backend->state->pushInput(inputReport(token));
+        m_backend->state->pushInput(inputReport(QStringLiteral("E")));
+        transport.start();
+        QTRY_VERIFY(!data.isEmpty() && inputToken(data.last().at(0).toByteArray(), 64) == QLatin1String("E"));
+        QCOMPARE(tokens(data), passed + QStringList{"E"});
+    }
+
+    // A reader that has to see the keyboard's state again asks for the next
+    // status report, which then passes on although it is the same.
+    void statusAskedForAgainPasses()
+    {
+        FakeClock clock(1700000012345);
+        MainHidInterFace transport(1, QStringLiteral("KBM065HERGB"), nullptr, &clock);
+        QSignalSpy data(&transport, &MainHidInterFace::sigHidDataArrived);
+        QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
+        transport.start();
+        int sends = 0;
+        const auto send = [&](const QString &token) {
+            ++sends;
+            m_backend->state->pushInput(inputReport(token));
+            m_backend->state->pushInput(inputReport(QStringLiteral("E")));
+            return QTest::qWaitFor([&] { return tokens(data).count(QStringLiteral("E")) == sends; },
+                                   TavrinTest::scaledMs(5000));
+        };
+        QVERIFY(send(QStringLiteral("S80")));
+        QVERIFY(send(QStringLiteral("S80")));
+        QCOMPARE(tokens(data).count(QStringLiteral("S80")), 1);
+        transport.passNextStatusReport();
+        QVERIFY(send(QStringLiteral("S80")));
+        QCOMPARE(tokens(data).count(QStringLiteral("S80")), 2);
+        QVERIFY(send(QStringLiteral("S80")));
+        QCOMPARE(tokens(data).count(QStringLiteral("S80")), 2);
     }
 };
 

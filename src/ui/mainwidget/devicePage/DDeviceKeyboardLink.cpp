@@ -200,7 +200,12 @@ void DDeviceKeyboardLink::setProfileXmlPath(const QString &path)
 
 void DDeviceKeyboardLink::setDongleWatch(int on)
 {
+    const bool starts = on != 0 && !m_dongleWatch;
     m_dongleWatch = on != 0;
+    // The transport passes on only a status report that changed: the
+    // receiver's state in the ones before went unwatched.
+    if (starts && m_hidInterFace)
+        m_hidInterFace->passNextStatusReport();
 }
 
 void DDeviceKeyboardLink::setCalibrationRunning(bool running)

@@ -9,8 +9,9 @@
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
+#include "hidInterface/MainHidInterFace.h"
 #include "hidReport/replyReaders.h"
+#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -141,6 +142,10 @@ void DDeviceKeyboardLink::onStatusReport(const Report &r, int length)
             emit sigTheKeyboardModeChanged(mode);
             m_lastKeyboardMode = mode;
         }
+        // The mode is told from the second report on, and the transport
+        // passes on a report the same as the first only when asked to.
+        if (m_lastKeyboardMode == -1 && m_hidInterFace)
+            m_hidInterFace->passNextStatusReport();
     }
     m_statusByte15 = at(r, 15);
 

@@ -112,6 +112,10 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 
     qDebug() << "openTheUsingDevice  Step6";
     data->setCurrentDeviceName(model);
+    // The transport passes on only a status report that changed; the ones
+    // before this open went by while the keyboard was not the page's (its
+    // serial number, its capabilities): the next one is taken as it is.
+    currentHidInterFace->passNextStatusReport();
     if (link->isLightModeListsReady())
         openAfterLightModes();
     else

@@ -126,7 +126,9 @@ private slots:
         QCOMPARE(link->setLockWinKey(1, 0, 0, 0), 0);
         QTRY_COMPARE(keyboard->state().lockSwitches[0], quint8(1));
         QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        QTRY_VERIFY(status.count() >= 2); // the lock is in the status reports
+        // The lock is in the status reports: the next one that crosses is
+        // a changed one, with the lock.
+        QTRY_VERIFY(status.count() >= 1);
         keyboard->sendKeyReport(QByteArray::fromHex("0800040000000000"));
         QTRY_COMPARE(keyboard->state().lastKeyEcho.toHex(), QByteArray("0000040000000000"));
 

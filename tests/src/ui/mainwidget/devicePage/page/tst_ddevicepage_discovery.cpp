@@ -289,11 +289,18 @@ private slots:
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).mid(0, 2),
                  (QStringList{"TKL Wireless RGB(USB)", "TKL Wireless RGB(USB)"}));
 
+        // The first keyboard's status came before the page opened it, and
+        // it has not changed since: the open still shows it.
         auto *battery = page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         QTRY_COMPARE(battery->level(), 80);
+        // Only a status that changed crosses to the page: the second
+        // keyboard's battery runs down.
         QSignalSpy secondReports(DDevicePageTestAccess::link(*page, path(second)),
                                  &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        QTRY_VERIFY(secondReports.count() >= 3);
+        for (int level = 19; level >= 17; --level) {
+            sim::keyboard(second)->setBattery(0, quint8(level));
+            QTRY_VERIFY(secondReports.count() >= 20 - level);
+        }
         QCOMPARE(battery->level(), 80);
     }
 
