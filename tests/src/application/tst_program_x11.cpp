@@ -13,6 +13,23 @@
 
 namespace {
 
+// The program built beside the test, its output merged.
+bool startProgram(QProcess &program, const QProcessEnvironment &env)
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
+    return program.waitForStarted(TavrinTest::scaledMs(30000));
+}
+
+void killIfRunning(QProcess &program)
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(TavrinTest::scaledMs(10000));
+    }
+}
+
 QByteArray mapsOf(const QProcess &process)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
@@ -77,16 +94,8 @@ void TestProgramX11::graphicsStackAndQuit()
     env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), keyboard);
 
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
-    QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
-    const auto cleanup = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(TavrinTest::scaledMs(10000));
-        }
-    });
+    const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
+    QVERIFY(startProgram(program, env));
 
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
                               qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()), 90000);
@@ -116,16 +125,8 @@ void TestProgramX11::updateLibrariesLoadedByTheUpdateCheck()
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), QStringLiteral("auto"));
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
-    QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
-    const auto cleanup = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(TavrinTest::scaledMs(10000));
-        }
-    });
+    const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
+    QVERIFY(startProgram(program, env));
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
                               qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
                               90000);
