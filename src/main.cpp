@@ -4,7 +4,6 @@
 #include "logCollect/StartupTrace.h"
 #include "singleApplication/InstanceLock.h"
 #include "systemSignals/TerminationSignalWatcher.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
 
 #include <QDebug>
 
@@ -17,8 +16,6 @@ int main(int argc, char *argv[])
 {
     StartupTrace::begin();
     installCrashDumpFilter();
-    // libcurl is set up once, before any thread that may transfer starts.
-    ftpCurlClient::globalInit();
 
     // Only one copy runs at a time; the lock dies with its owner, so a crashed
     // copy never keeps the next one from starting.

@@ -1,7 +1,7 @@
 // The real program on the test's X server: it loads no OpenGL stack unless
-// the user asks for one, says in its log when its first frame was drawn, and
-// ends cleanly on SIGTERM, also while the simulated keyboard is still being
-// opened.
+// the user asks for one, nor libcurl before its update check,
+// says in its log when its first frame was drawn, and ends cleanly on
+// SIGTERM, also while the simulated keyboard is still being opened.
 
 #include "TestSupport.h"
 
@@ -12,6 +12,23 @@
 #include <memory>
 
 namespace {
+
+// The program built beside the test, its output merged.
+bool startProgram(QProcess &program, const QProcessEnvironment &env)
+{
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
+    return program.waitForStarted(TavrinTest::scaledMs(30000));
+}
+
+void killIfRunning(QProcess &program)
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(TavrinTest::scaledMs(10000));
+    }
+}
 
 QByteArray mapsOf(const QProcess &process)
 {
@@ -30,6 +47,7 @@ private slots:
     void init();
     void graphicsStackAndQuit_data();
     void graphicsStackAndQuit();
+    void updateLibrariesLoadedByTheUpdateCheck();
 };
 
 void TestProgramX11::initTestCase()
@@ -76,16 +94,8 @@ void TestProgramX11::graphicsStackAndQuit()
     env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), keyboard);
 
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(TAVRIN_APP_DIR "/tavrin"), {});
-    QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
-    const auto cleanup = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(TavrinTest::scaledMs(10000));
-        }
-    });
+    const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
+    QVERIFY(startProgram(program, env));
 
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
                               qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()), 90000);
@@ -101,6 +111,42 @@ void TestProgramX11::graphicsStackAndQuit()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
     QVERIFY(!QFile::exists(TavrinTest::programDataFolder() + QStringLiteral("/dump/crash-pending")));
+}
+
+// The update server's client loads libcurl (with its TLS, SSH, LDAP and
+// Kerberos libraries) at its first request: the window is drawn without
+// them, and the update check that follows the keyboard's discovery loads
+// them (here it finds no server).
+void TestProgramX11::updateLibrariesLoadedByTheUpdateCheck()
+{
+    const char *const libraries[] = {"libcurl", "libssh2", "libldap", "librtmp"};
+    const QString checkStarts = QStringLiteral("Connect To Server [Start]");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), QStringLiteral("auto"));
+    QProcess program;
+    const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
+    QVERIFY(startProgram(program, env));
+    QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
+                              90000);
+    // The log is read after the map: a check not begun then had loaded
+    // nothing yet (it logs its start before its first request).
+    const QByteArray atFirstFrame = mapsOf(program);
+    if (!TavrinTest::programLogText().contains(checkStarts)) {
+        for (const char *library : libraries)
+            QVERIFY2(!atFirstFrame.contains(library), library);
+    } else {
+        qWarning("the update check began before the map was read: only its end is looked at");
+    }
+
+    QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("APP Version Checked [Over]"))
+                                  || TavrinTest::programLogText().contains(QLatin1String("[SupportOnlineUpgrade!=OK")),
+                              qPrintable(TavrinTest::programLogText()), 120000);
+    if (TavrinTest::programLogText().contains(checkStarts))
+        QVERIFY(mapsOf(program).contains("libcurl"));
+    program.terminate();
+    QVERIFY(program.waitForFinished(TavrinTest::scaledMs(60000)));
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestProgramX11)

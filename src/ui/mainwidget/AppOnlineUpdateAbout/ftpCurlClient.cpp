@@ -1,4 +1,5 @@
 #include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
+#include "ui/mainwidget/AppOnlineUpdateAbout/curlLibrary.h"
 
 #include <QDebug>
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,22 +124,9 @@ ftpCurlClient::ftpCurlClient(const QByteArray &user, const QByteArray &password,
                              const ftpTransferOptions &options)
     : m_baseUrl(baseUrl), m_user(user), m_password(password), m_options(options)
 {
-    globalInit();
 }
 
 ftpCurlClient::~ftpCurlClient() = default;
-
-void ftpCurlClient::globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const CURLcode result = curl_global_init(CURL_GLOBAL_ALL);
-        if (result != CURLE_OK)
-            say(QByteArray("curl_global_init() falied") + curl_easy_strerror(result));
-        // libcurl stays set up until the process ends: a clean-up could run
-        // while another thread still transfers.
-    });
-}
 
 QByteArray ftpCurlClient::requestUrl(const QByteArray &baseUrl, const QByteArray &path)
 {
@@ -237,7 +224,11 @@ bool ftpCurlClient::perform(Request &request)
         m_lastError = m_caError;
         return false;
     }
-    CURL *curl = curl_easy_init();
+    // libcurl is loaded by the first request of the process.
+    const curlLibrary::Functions *lib = curlLibrary::functions(&m_lastError);
+    if (!lib)
+        return false;
+    CURL *curl = lib->easyInit();
     if (!curl) {
         m_lastError = QStringLiteral("libcurl could not make a request");
         return false;
@@ -246,53 +237,53 @@ bool ftpCurlClient::perform(Request &request)
     const QByteArray url = requestUrl(m_baseUrl, request.path);
     request.client = this;
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    lib->easySetopt(curl, CURLOPT_URL, url.constData());
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
 #else
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP | CURLPROTO_FTPS));
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP | CURLPROTO_FTPS));
 #endif
-    curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.constData());
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(m_options.allowPlainFtp ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    lib->easySetopt(curl, CURLOPT_USERNAME, m_user.constData());
+    lib->easySetopt(curl, CURLOPT_PASSWORD, m_password.constData());
+    lib->easySetopt(curl, CURLOPT_USE_SSL, long(m_options.allowPlainFtp ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     if (!m_caData.isEmpty()) {
         curl_blob certificates{m_caData.data(), size_t(m_caData.size()), CURL_BLOB_NOCOPY};
-        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &certificates);
+        lib->easySetopt(curl, CURLOPT_CAINFO_BLOB, &certificates);
     }
-    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_options.connectTimeoutSec));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(m_options.lowSpeedBytes));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_options.lowSpeedTimeSec));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_options.lowSpeedTimeSec));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBlock);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &readReply);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &request);
+    lib->easySetopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_options.connectTimeoutSec));
+    lib->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(m_options.lowSpeedBytes));
+    lib->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_options.lowSpeedTimeSec));
+    lib->easySetopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_options.lowSpeedTimeSec));
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, this);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, &writeBlock);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &request);
+    lib->easySetopt(curl, CURLOPT_HEADERFUNCTION, &readReply);
+    lib->easySetopt(curl, CURLOPT_HEADERDATA, &request);
     switch (request.kind) {
     case Request::Login:
     case Request::List:
-        curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+        lib->easySetopt(curl, CURLOPT_DIRLISTONLY, 1L);
         break;
     case Request::Size:
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        lib->easySetopt(curl, CURLOPT_NOBODY, 1L);
         break;
     case Request::Download:
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
+        lib->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
         break;
     }
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = lib->easyPerform(curl);
     if (result == CURLE_OK && request.kind == Request::Size) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        if (lib->easyGetinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
             request.size = qint64(length);
     }
-    curl_easy_cleanup(curl);
+    lib->easyCleanup(curl);
 
     // Plain FTP, allowed by the settings: the log says so at every
     // connection that took place without TLS.
@@ -315,7 +306,7 @@ bool ftpCurlClient::perform(Request &request)
         m_lastError = QStringLiteral("the server offers no TLS; the update server is used without it only when "
                                      "[UpdateServer] AllowPlainFtp=true is set");
     else
-        m_lastError = QString::fromLocal8Bit(*errorText ? errorText : curl_easy_strerror(result));
+        m_lastError = QString::fromLocal8Bit(*errorText ? errorText : lib->easyStrerror(result));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The update server's FTP client on libcurl: one blocking request at a time
+// The update server's FTP client on libcurl (loaded by the first request,
+// curlLibrary.h): one blocking request at a time
 // (login test, size query, listing, download), made on the thread that does
 // the work. Nothing is kept open between requests.
 //
@@ -13,7 +14,8 @@
 // separate fields and never logged. Every download has a size limit and
 // starts only when the local file system has room for it; it is written to
 // a temporary file that becomes the named file only when the whole transfer
-// and every write succeeded.
+// and every write succeeded. Without libcurl every request fails, and
+// lastError() says that libcurl is missing.
 //
 // Uses Qt Core only.
 
@@ -53,10 +55,6 @@ public:
 
     ftpCurlClient(const ftpCurlClient &) = delete;
     ftpCurlClient &operator=(const ftpCurlClient &) = delete;
-
-    // Sets libcurl up for the process; called once by main() before any
-    // thread starts, and by every client (later calls do nothing).
-    static void globalInit();
 
     // Logs in and lists the folder the login starts in; true when both
     // worked.

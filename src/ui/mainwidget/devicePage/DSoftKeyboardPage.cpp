@@ -68,6 +68,52 @@ void DSoftKeyboardPage::setMultiSelectEnabled(bool enabled)
     m_markingOn = enabled;
 }
 
+namespace {
+
+// The layout file of a model's soft keyboard, and its layout id.
+bool readLayoutOf(const QString &model, int *layoutId, QByteArray *text)
+{
+    *layoutId = DDataManager::instance()->getSoftKeyboardLayoutId(model);
+    QString fileName = QStringLiteral("softKeyInfoNormalUS.config");
+    if (*layoutId != kUsLayoutId)
+        fileName = QStringLiteral("softKeyInfoNormal_%1.config").arg(*layoutId);
+    QString error;
+    if (!KeyboardLayout::readResource(fileName, text, &error)) {
+        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
+                    "-------------------------"
+                 << error;
+        return false;
+    }
+    return true;
+}
+
+bool parseLayout(const QByteArray &text, KeyboardLayout::KeyList *list)
+{
+    QString error;
+    if (!KeyboardLayout::parseKeyList(text, list, &error)) {
+        qDebug() << "soft keyboard layout refused:" << error;
+        return false;
+    }
+    if (list->skippedCells > 0)
+        qDebug() << "soft keyboard layout:" << list->skippedCells << "cells without a key code skipped";
+    return true;
+}
+
+// The key names (with "Fn" as -10) and the virtual-key table of a layout.
+void keyTablesOf(const KeyboardLayout::KeyList &list, int layoutId, QMap<int, QString> *names,
+                 QMap<int, int> *virtualKeys)
+{
+    for (int n = 1; n <= 6; ++n) {
+        for (const KeyboardLayout::Cell &cell : qAsConst(list.rows[size_t(n)])) {
+            virtualKeys->insert(cell.qtDec, cell.dec);
+            names->insert(cell.dec, softKeyLabel(cell.dec, cell.label, layoutId));
+        }
+    }
+    names->insert(-10, QStringLiteral("Fn"));
+}
+
+} // namespace
+
 void DSoftKeyboardPage::loadKeyboardInfo(QString model)
 {
     for (SoftKeyboardButCustom *cap : qAsConst(m_capMap))
@@ -75,49 +121,46 @@ void DSoftKeyboardPage::loadKeyboardInfo(QString model)
     m_nameMap.clear();
     m_capMap.clear();
 
-    m_layoutId = DDataManager::instance()->getSoftKeyboardLayoutId(model);
-    QString fileName = QStringLiteral("softKeyInfoNormalUS.config");
-    if (m_layoutId != kUsLayoutId)
-        fileName = QStringLiteral("softKeyInfoNormal_%1.config").arg(m_layoutId);
-
     QByteArray text;
-    QString error;
-    if (!KeyboardLayout::readResource(fileName, &text, &error)) {
-        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------"
-                 << error;
-        return;
-    }
-    parseKeyboardInfo(text);
+    if (readLayoutOf(model, &m_layoutId, &text))
+        parseKeyboardInfo(text);
+}
+
+bool DSoftKeyboardPage::publishKeyTables(const QString &model)
+{
+    int layoutId = kUsLayoutId;
+    QByteArray text;
+    KeyboardLayout::KeyList list;
+    if (!readLayoutOf(model, &layoutId, &text) || !parseLayout(text, &list))
+        return false;
+    QMap<int, QString> names;
+    QMap<int, int> virtualKeys;
+    keyTablesOf(list, layoutId, &names, &virtualKeys);
+    DDataManager *dm = DDataManager::instance();
+    dm->setKeyCodeNameMap(names);
+    dm->setVirtualKeyIndexMap(virtualKeys);
+    return true;
 }
 
 bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray &text)
 {
     KeyboardLayout::KeyList list;
-    QString error;
-    if (!KeyboardLayout::parseKeyList(text, &list, &error)) {
-        qDebug() << "soft keyboard layout refused:" << error;
+    if (!parseLayout(text, &list))
         return false;
-    }
-    if (list.skippedCells > 0)
-        qDebug() << "soft keyboard layout:" << list.skippedCells << "cells without a key code skipped";
 
     for (int n = 1; n <= 6; ++n) {
         for (const KeyboardLayout::Cell &cell : qAsConst(list.rows[size_t(n)])) {
             const int code = cell.dec;
-            const QString label = softKeyLabel(code, cell.label, m_layoutId);
             auto *cap = new SoftKeyboardButCustom(SoftKeyboardButCustom::NormalMode, this);
             cap->setKeySize(cell.width, cell.height);
             cap->setGeometry(cell.posX, cell.posY, cell.width, cell.height);
-            cap->setKeyInfo(code, label);
+            cap->setKeyInfo(code, softKeyLabel(code, cell.label, m_layoutId));
             cap->show();
-            m_virtualKeyMap.insert(cell.qtDec, code);
-            m_nameMap.insert(code, label);
             m_capMap.insert(code, cap);
             connect(cap, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
         }
     }
-    m_nameMap.insert(-10, QStringLiteral("Fn"));
+    keyTablesOf(list, m_layoutId, &m_nameMap, &m_virtualKeyMap);
     for (SoftKeyboardButCustom *cap : qAsConst(m_capMap))
         cap->setThemeColors(m_textColor, m_selectedColor, m_backgroundColor);
 

@@ -24,6 +24,9 @@ public:
     void setKeyboardMode(int mode);
     void loadKeyboardInfo(QString model);
     bool parseKeyboardInfo(const QByteArray &text);
+    // Fills the data manager's key-name and virtual-key tables from a
+    // model's layout as loadKeyboardInfo does, without building a keyboard.
+    static bool publishKeyTables(const QString &model);
     void setMultiSelectEnabled(bool enabled);
     void clearMarkedKeys();
     void resetUnmarkedKey(int code);

@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 
 #include "DDataManager.h"
+#include "keyboardLayout/keyboardModelTables.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
@@ -66,24 +68,58 @@ DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const 
     setMouseTracking(true);
     m_entry->installEventFilter(this);
 
-    m_keyboard = new DVirtualKeyboardTool(keyboardMode, this);
+    // The soft keyboard comes with the pop-up; the key names and the
+    // virtual-key table it gives the other pages are there from the start.
+    m_keyboardMode = keyboardMode;
+    DSoftKeyboardPage::publishKeyTables(KeyboardModels::virtualKeyboardLayoutModel());
+}
+
+void DKeyCapturePage::buildPopup()
+{
+    if (m_popup)
+        return;
+    m_keyboard = new DVirtualKeyboardTool(m_keyboardMode, this);
     m_keyboard->setWindowOpacity(1.0);
+    connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            [this](int keyCode) { softKeyClicked(keyCode); });
     m_popup = new ArrowWidget(1, this);
     m_popup->setWindowOpacity(1.0);
     m_popup->setWidgetSize(kPopupWidth, kPopupHeight);
     m_popup->setArrowPos(kPopupArrow);
     m_popup->setCenterWidget(m_keyboard);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePage::onArrowWidgetHide);
+    if (m_themeApplied)
+        stylePopup();
+}
 
+ArrowWidget *DKeyCapturePage::popup()
+{
+    buildPopup();
+    return m_popup;
+}
+
+DVirtualKeyboardTool *DKeyCapturePage::softKeyboard()
+{
+    buildPopup();
+    return m_keyboard;
 }
 
 void DKeyCapturePage::retranslateText()
 {
-    m_keyboard->updateLanguage();
+    if (m_keyboard)
+        m_keyboard->updateLanguage();
     translatePressModes();
     translateTexts();
     // The entry is named by the page's title.
     m_entry->setAccessibleName(m_title->text());
+}
+
+void DKeyCapturePage::stylePopup()
+{
+    int rgb[3] = {0, 0, 0};
+    ThemeColor::components(DDataManager::instance()->getThemeColorInfo().AllBgColor, rgb);
+    m_popup->setBgColor(rgb[0], rgb[1], rgb[2]);
+    m_keyboard->updateTheme();
 }
 
 void DKeyCapturePage::updateThemeStyle()
@@ -93,10 +129,9 @@ void DKeyCapturePage::updateThemeStyle()
     m_title->setFont(keyPageStyles::appFont(12));
     m_entry->setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QLineEdit"), 11));
     m_entry->setFont(keyPageStyles::appFont(11));
-    int rgb[3] = {0, 0, 0};
-    ThemeColor::components(theme.AllBgColor, rgb);
-    m_popup->setBgColor(rgb[0], rgb[1], rgb[2]);
-    m_keyboard->updateTheme();
+    m_themeApplied = true;
+    if (m_popup)
+        stylePopup();
     stylePressModes();
 }
 
@@ -139,6 +174,7 @@ bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
 
 void DKeyCapturePage::openPopup()
 {
+    buildPopup();
     m_popup->setPopupOpen(true);
     popupOpened();
     // Nothing is typed into the entry: the keys come from the pop-up and
@@ -180,8 +216,6 @@ DChangeKeyPage::DChangeKeyPage(std::shared_ptr<keyBindingStore> store, QWidget *
     : DKeyCapturePage(0, "label_44", "frame_6", "lineEdit_changForKey", std::move(store), parent)
 {
     setObjectName(QStringLiteral("DChangeKeyPage"));
-    connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DChangeKeyPage::onSoftKeyboardClicked_VirtualKB);
     retranslateText();
 }
 
@@ -238,8 +272,6 @@ DKeyCombinationPage::DKeyCombinationPage(std::shared_ptr<keyBindingStore> store,
     : DKeyCapturePage(1, "label_5", "frame_7", "lineEdit_keyCombination", std::move(store), parent)
 {
     setObjectName(QStringLiteral("DKeyCombinationPage"));
-    connect(m_keyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB);
     retranslateText();
 }
 
@@ -279,6 +311,18 @@ void DKeyCombinationPage::popupClosed()
     m_keyboard->setMultiSelectEnabled(false);
 }
 
+void DKeyCombinationPage::clearMarkedKeys()
+{
+    if (m_keyboard)
+        m_keyboard->clearMarkedKeys();
+}
+
+void DKeyCombinationPage::resetUnmarkedKey(int keyCode)
+{
+    if (m_keyboard)
+        m_keyboard->resetUnmarkedKey(keyCode);
+}
+
 void DKeyCombinationPage::setCombinationKey(int keyCode)
 {
     onSoftKeyboardClicked_VirtualKB(keyCode);
@@ -297,27 +341,27 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyCode)
     if (bit == 0) {
         if (m_keyNameList.isEmpty()) {
             // A combination begins with a modifier.
-            m_keyboard->clearMarkedKeys();
+            clearMarkedKeys();
             return;
         }
         m_entryStarted = false;
         if (!m_keyNames.contains(keyCode)) {
             // A key without a name ends the entry; the next click starts anew.
-            m_keyboard->resetUnmarkedKey(keyCode);
+            resetUnmarkedKey(keyCode);
             return;
         }
         m_keyCode = keyCode;
         m_entry->setMaxLength(32767);
         m_entry->setText(m_entry->text() + QLatin1Char('+') + m_keyNames.value(keyCode));
         m_keyNameList.clear();
-        m_keyboard->clearMarkedKeys();
+        clearMarkedKeys();
         saveCombination();
         return;
     }
 
     if (m_keyNameList.size() >= 2) {
         // A third modifier is refused; the same one again changes nothing.
-        m_keyboard->resetUnmarkedKey(keyCode);
+        resetUnmarkedKey(keyCode);
         return;
     }
     m_modifierMask |= bit;

@@ -4,7 +4,8 @@
 // (type 2: one or two modifiers and a key). A click on the entry line opens
 // a soft keyboard in a pop-up and asks the key customisation page to
 // capture the real keyboard while the pop-up is open; the key clicked or
-// pressed is stored at once.
+// pressed is stored at once. The pop-up and its soft keyboard are built
+// when first opened (or asked for).
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
@@ -27,8 +28,8 @@ public:
     void clearCurrentKey() override;
 
     QLineEdit *entryLine() const { return m_entry; }
-    ArrowWidget *popup() const { return m_popup; }
-    DVirtualKeyboardTool *softKeyboard() const { return m_keyboard; }
+    ArrowWidget *popup();
+    DVirtualKeyboardTool *softKeyboard();
     bool isPopupOpen() const;
     // Closes the pop-up (and so ends the capture) when it is open.
     void closePopup();
@@ -51,9 +52,12 @@ protected:
     virtual void translateTexts() = 0;
     virtual void popupOpened() {}
     virtual void popupClosed() {}
+    // A key clicked on the soft keyboard.
+    virtual void softKeyClicked(int keyCode) = 0;
 
     QLabel *m_title = nullptr;
     QLineEdit *m_entry = nullptr;
+    // Null until the pop-up is first built.
     DVirtualKeyboardTool *m_keyboard = nullptr;
     QMap<int, QString> m_keyNames;
 
@@ -61,8 +65,12 @@ private slots:
     void onArrowWidgetHide();
 
 private:
+    void buildPopup();
+    void stylePopup();
     void openPopup();
 
+    int m_keyboardMode = 0;
+    bool m_themeApplied = false;
     ArrowWidget *m_popup = nullptr;
 };
 
@@ -83,6 +91,7 @@ protected:
     void showBinding(const storedKeyBinding &binding) override;
     void clearEntry() override;
     void translateTexts() override;
+    void softKeyClicked(int keyCode) override { onSoftKeyboardClicked_VirtualKB(keyCode); }
 
 private:
     int m_pendingKey = -1;
@@ -110,10 +119,14 @@ protected:
     void translateTexts() override;
     void popupOpened() override;
     void popupClosed() override;
+    void softKeyClicked(int keyCode) override { onSoftKeyboardClicked_VirtualKB(keyCode); }
 
 private:
     void appendName(const QString &name);
     void saveCombination();
+    // On the soft keyboard, when it was built.
+    void clearMarkedKeys();
+    void resetUnmarkedKey(int keyCode);
 
     bool m_entryStarted = false;
     QStringList m_keyNameList;

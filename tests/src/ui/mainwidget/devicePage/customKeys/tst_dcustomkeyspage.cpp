@@ -9,6 +9,9 @@
 
 #include "deviceInterface/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
@@ -99,6 +102,8 @@ private slots:
     void magneticKeyboardLooksAtTheHeavyPressFile();
     void functionButtonNeedsAKey();
     void deviceFunctionPages();
+    void softKeyboardBuiltWhenFirstOpened_data();
+    void softKeyboardBuiltWhenFirstOpened();
     void saveMarksTheKeyAndToasts();
     void failuresAreToldAndNeverSuccessful();
     void layerAndProfileSwitches();
@@ -251,6 +256,85 @@ void TestDCustomKeysPage::deviceFunctionPages()
     QCOMPARE(rig.lastTip(), QStringLiteral("The number of keys bound to this event type has reached the maximum limit"));
     QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("21:0:1:1"));
     dataManager()->setSeniorKeyXmlPath(QString());
+}
+
+namespace {
+
+// The texts and style sheets of a widget's children.
+QStringList looksOf(QWidget *widget)
+{
+    QStringList looks;
+    for (QWidget *child : widget->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(child))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(child))
+            text = button->text();
+        looks << child->objectName() + QLatin1Char('|') + text + QLatin1Char('|') + child->styleSheet();
+    }
+    return looks;
+}
+
+} // namespace
+
+void TestDCustomKeysPage::softKeyboardBuiltWhenFirstOpened_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("remap") << int(RemapKeyButton);
+    QTest::newRow("combination") << int(KeyCombinationButton);
+}
+
+// The soft keyboard of the remap and combination pages is not built with
+// the pages: the entry's pop-up brings it, with the theme applied before,
+// as if it had been there all along. The key names and the virtual-key
+// table it gives the other pages are there from the start all the same.
+void TestDCustomKeysPage::softKeyboardBuiltWhenFirstOpened()
+{
+    QFETCH(int, button);
+    dataManager()->setKeyCodeNameMap({});
+    dataManager()->setVirtualKeyIndexMap({});
+    Rig rig;
+    rig.page->updateThemeStyle();
+    QCOMPARE(rig.page->findChildren<DVirtualKeyboardTool *>().size(), 0);
+    const QMap<int, QString> names = dataManager()->getKeyCodeNameMap();
+    const QMap<int, int> virtualKeys = dataManager()->getVirtualKeyIndexMap();
+    QCOMPARE(names.value(4), QStringLiteral("A"));
+    QCOMPARE(names.value(-10), QStringLiteral("Fn"));
+    QVERIFY(!virtualKeys.isEmpty());
+
+    rig.click(kKeyA, QStringLiteral("A"));
+    rig.page->functionButton(button)->click();
+    auto *capture = qobject_cast<DKeyCapturePage *>(rig.page->functionPage(button));
+    QVERIFY(capture && capture->isVisible());
+    QCOMPARE(rig.page->findChildren<DVirtualKeyboardTool *>().size(), 0);
+
+    // The entry taking the focus opens the pop-up.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(capture->entryLine(), &focusIn);
+    QVERIFY(capture->isPopupOpen());
+    const QList<DVirtualKeyboardTool *> keyboards = rig.page->findChildren<DVirtualKeyboardTool *>();
+    QCOMPARE(keyboards.size(), 1);
+    DVirtualKeyboardTool *keyboard = keyboards.first();
+    QCOMPARE(capture->softKeyboard(), keyboard);
+    QVERIFY(capture->popup()->isVisible());
+    QVERIFY(keyboard->isVisible());
+    // The keyboard's own tables are those the pages had from the start.
+    QCOMPARE(dataManager()->getKeyCodeNameMap(), names);
+    QCOMPARE(dataManager()->getVirtualKeyIndexMap(), virtualKeys);
+
+    const QStringList looks = looksOf(capture->popup());
+    keyboard->updateLanguage();
+    keyboard->updateTheme();
+    QCOMPARE(looksOf(capture->popup()), looks);
+
+    // A click on a cap reaches the page.
+    keyboard->softKeyboard()->capMap().value(button == RemapKeyButton ? 5 : 224)->click();
+    if (button == RemapKeyButton)
+        QCOMPARE(capture->entryLine()->text(), QStringLiteral("B"));
+    else
+        QCOMPARE(qobject_cast<DKeyCombinationPage *>(capture)->modifierMask(), 1);
+    capture->closePopup();
+    QVERIFY(!capture->popup()->isVisible());
 }
 
 void TestDCustomKeysPage::saveMarksTheKeyAndToasts()
