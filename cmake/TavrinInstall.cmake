@@ -2,6 +2,7 @@
 # the prefix as a Debian package does under /usr:
 #
 #   bin/tavrin
+#   lib/tavrin/*.so                            the libraries, when built shared
 #   share/tavrin/translation/*.qm              the language files
 #   share/tavrin/images/hidImages/*.png        the keyboard pictures
 #   share/applications/tavrin.desktop          the menu entry
@@ -33,6 +34,17 @@ endforeach()
 
 set(tavrin_data_dir "${CMAKE_INSTALL_DATADIR}/tavrin")
 install(TARGETS tavrin RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# A build with shared libraries (the test build) installs them in a folder of
+# the program's own, where the installed program looks for them.
+if(TAVRIN_SHARED_LIBS)
+  set(tavrin_lib_dir "${CMAKE_INSTALL_LIBDIR}/tavrin")
+  install(TARGETS tavrin_clock drovikSdk tavrin_core tavrin_ui LIBRARY DESTINATION "${tavrin_lib_dir}")
+  file(RELATIVE_PATH lib_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${tavrin_lib_dir}")
+  set_target_properties(tavrin PROPERTIES INSTALL_RPATH "$ORIGIN/${lib_from_bin}")
+  foreach(lib tavrin_clock drovikSdk tavrin_core tavrin_ui)
+    set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  endforeach()
+endif()
 install(DIRECTORY "${TAVRIN_APP_DIR}/translation/"
         DESTINATION "${tavrin_data_dir}/translation"
         FILES_MATCHING PATTERN "*.qm")

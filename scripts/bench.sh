@@ -2,8 +2,7 @@
 # Builds the benchmarks in an optimised build and runs each one; they print
 # their own figures. A benchmark that cannot measure (a peer not installed,
 # no sound server, a busy machine) says so and the others still run: a
-# benchmark never fails `make bench`, nor `make test` after the tests; a
-# build that fails does. TAVRIN_BENCH_PROGRAM_ARGS is passed to
+# benchmark never fails `make bench`; a build that fails does. TAVRIN_BENCH_PROGRAM_ARGS is passed to
 # bench_program (e.g. "--runs 5 --window-seconds 10" for steadier figures).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
