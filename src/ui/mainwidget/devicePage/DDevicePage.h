@@ -545,7 +545,5 @@ private:
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;
     QPointer<DDeviceBoundedWait> m_calibrationStopWait;
     DDevicePageDownload *m_download = nullptr;
-    // The link of the keyboard a download writes to: only its replies count.
-    QPointer<DDeviceKeyboardLink> m_downloadLink;
     int m_downloadSignalFrom = 0;
 };

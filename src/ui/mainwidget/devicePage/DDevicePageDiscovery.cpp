@@ -144,11 +144,7 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     const QString path = pathOf(info);
     auto *link = new DDeviceKeyboardLink(nullptr);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDevicePage::onRuningOnboard0x24Cmd);
     connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this, &DDevicePage::onRuningOnboardDownloadStatus);
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
             &DDevicePage::onSendChargingStatusAndElectricity);
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);

@@ -1,23 +1,24 @@
 // Downloads to the keyboard as the device page drives them: the key
 // customisation page's Apply/Download button and the Snap Tap editor ask
-// for one, the page hands the download a snapshot of the open keyboard,
-// passes it the keyboard's acknowledgements and shows the outcome. Also the
-// refresh of a profile's copy of a macro that the macro editor changed.
+// for one, the page hands the download a snapshot of the open keyboard and
+// shows the outcome. Also the refresh of a profile's copy of a macro that
+// the macro editor changed.
 //
-// Only the acknowledgements of the keyboard being written count: another
-// connected keyboard's replies are not passed on. Before a keyboard's
-// transport is closed or deleted the page stops a download that writes to
-// it (stopDownloadTo), so the download never touches a freed transport.
+// The download hears the acknowledgements of the keyboard it writes to from
+// that keyboard's link itself; no other keyboard's replies reach it, and
+// none pass through the page. It lets go of the transport when the link
+// closes it; the page also stops a download before it closes a transport
+// (stopDownloadTo).
 
 #include "device/storeArgs.h"
 #include "macro/macroBindings.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "download/DDevicePageDownload.h"
+#include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkXml.h"
@@ -63,13 +64,12 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
         request.snapTapSupported = data->isSnapTapSupported();
         request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
         request.snapTapXmlPath = data->getSnapTapXmlPath();
+        request.link = currentKeyboardLink;
         request.transport = currentHidInterFace;
     }
     // Without a device the download refuses and answers the asker.
-    if (m_download->start(request)) {
+    if (m_download->start(request))
         m_downloadSignalFrom = signalFrom;
-        m_downloadLink = currentKeyboardLink;
-    }
 }
 
 void DDevicePage::stopDownloadTo(MainHidInterFace *transport)
@@ -80,36 +80,23 @@ void DDevicePage::stopDownloadTo(MainHidInterFace *transport)
 
 // ---- the keyboard's acknowledgements -------------------------------------------------------------
 
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboard0x19Cmd();
-}
+// The download subscribes to the link of the keyboard it writes to; these
+// are not connected and leave it alone.
+void DDevicePage::onRuningOnboard0x19Cmd() { }
 
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboard0x18Cmd();
-}
+void DDevicePage::onRuningOnboard0x18Cmd() { }
 
-void DDevicePage::onRuningOnboard0x24Cmd()
-{
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboard0x24Cmd();
-}
+void DDevicePage::onRuningOnboard0x24Cmd() { }
 
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboardDownloadStatus(statusNun);
+    Q_UNUSED(statusNun)
 }
 
 // ---- the outcome ---------------------------------------------------------------------------------
 
 void DDevicePage::onDownloadFinished(const DDevicePageDownloadResult &result)
 {
-    if (!m_download->isRunning())
-        m_downloadLink = nullptr;
     qDebug().noquote() << "[Download] signalFrom" << result.signalFrom << "status" << result.statusNum << "reports"
                        << result.stats.reportsQueued << "attempts" << result.stats.attempts << "ms"
                        << result.stats.wallMs;
