@@ -17,9 +17,9 @@
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkXml.h"
 
@@ -58,8 +58,11 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
     if (currentKeyboardLink && currentHidInterFace) {
         request.deviceDataDir = m_deviceDataDir;
         request.modelName = data->getCurrentDeviceName();
-        for (const keyboardButCustom *key : data->getKeyInfoList())
-            request.keyCodes.append(key ? key->getKeyCode() : 0);
+        // The keys in table order come from the model's layout, as the
+        // keyboard view places them.
+        QString layoutError;
+        if (!KeyboardLayout::loadKeyCodes(request.modelName, &request.keyCodes, &layoutError))
+            qDebug().noquote() << "[Download] the keys of" << request.modelName << "cannot be read:" << layoutError;
         request.magnetic = data->isMagneticKeyboard();
         request.snapTapSupported = data->isSnapTapSupported();
         request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
