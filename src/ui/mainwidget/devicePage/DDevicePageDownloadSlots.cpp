@@ -4,11 +4,10 @@
 // shows the outcome. Also the refresh of a profile's copy of a macro that
 // the macro editor changed.
 //
-// The download hears the acknowledgements of the keyboard it writes to from
-// that keyboard's link itself; no other keyboard's replies reach it, and
-// none pass through the page. It lets go of the transport when the link
-// closes it; the page also stops a download before it closes a transport
-// (stopDownloadTo).
+// The download belongs to the keyboard's session (src/session/) and hears
+// the acknowledgements of the keyboard it writes to from that keyboard's
+// link itself; no other keyboard's replies reach it, and none pass through
+// the page. It stops when its keyboard leaves.
 
 #include "device/storeArgs.h"
 #include "macro/macroBindings.h"
@@ -17,7 +16,7 @@
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "keyboardLayout/keyboardLayoutFile.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 
@@ -31,8 +30,7 @@
 
 void DDevicePage::setUpDownload()
 {
-    m_download = new DDevicePageDownload(this, DDevicePageDownloadTiming(), m_services.clock);
-    connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
+    connect(m_sessions, &KeyboardSessions::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
@@ -55,30 +53,22 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
     DDataManager *data = DDataManager::instance();
     DDevicePageDownloadRequest request;
     request.signalFrom = signalFrom;
-    if (currentKeyboardLink && currentHidInterFace) {
+    KeyboardSession *session = currentKeyboardLink && currentHidInterFace ? m_sessions->current() : nullptr;
+    if (session) {
         request.deviceDataDir = m_deviceDataDir;
         request.modelName = data->getCurrentDeviceName();
-        // The keys in table order come from the model's layout, as the
-        // keyboard view places them.
-        QString layoutError;
-        if (!KeyboardLayout::loadKeyCodes(request.modelName, &request.keyCodes, &layoutError))
-            qDebug().noquote() << "[Download] the keys of" << request.modelName << "cannot be read:" << layoutError;
+        // The keys in table order come from the model's layout (the
+        // session's key list), as the keyboard view places them.
+        request.keyCodes = session->keyCodes();
         request.magnetic = data->isMagneticKeyboard();
         request.snapTapSupported = data->isSnapTapSupported();
         request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
         request.snapTapXmlPath = data->getSnapTapXmlPath();
-        request.link = currentKeyboardLink;
-        request.transport = currentHidInterFace;
     }
-    // Without a device the download refuses and answers the asker.
-    if (m_download->start(request))
+    // Without a device the download refuses and answers the asker; the
+    // current keyboard's session gives it its link and transport.
+    if (m_sessions->startDownload(session, request))
         m_downloadSignalFrom = signalFrom;
-}
-
-void DDevicePage::stopDownloadTo(MainHidInterFace *transport)
-{
-    if (m_download && transport)
-        m_download->stopForTransport(transport);
 }
 
 // ---- the keyboard's acknowledgements -------------------------------------------------------------
