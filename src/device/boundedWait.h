@@ -36,6 +36,9 @@ public:
 
     // Ends the wait without running `done`.
     void cancel();
+    // Looks again now, as after a report: the wait ends when what it waits
+    // for holds, or its device has gone.
+    void recheck() { check(false); }
 
 private:
     DDeviceBoundedWait(tavrin::Clock *clock, DDeviceKeyboardLink *link, std::function<bool()> condition,

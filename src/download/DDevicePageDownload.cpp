@@ -2,6 +2,7 @@
 
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -24,6 +25,7 @@ DDevicePageDownload::DDevicePageDownload(QObject *parent, const DDevicePageDownl
 
 DDevicePageDownload::~DDevicePageDownload()
 {
+    unsubscribe();
     {
         QMutexLocker lock(&m_transportMutex);
         requestStop();
@@ -44,8 +46,11 @@ void DDevicePageDownload::requestStop()
         m_tracker->stopWaiting();
 }
 
-bool DDevicePageDownload::start(const DDevicePageDownloadRequest &request)
+bool DDevicePageDownload::start(const DDevicePageDownloadRequest &asked)
 {
+    DDevicePageDownloadRequest request = asked;
+    if (request.link && !request.transport)
+        request.transport = request.link->getHidInterFace();
     qDebug().noquote() << "[Download start] signalFrom:" << request.signalFrom;
     DDevicePageDownloadResult refusal;
     refusal.signalFrom = request.signalFrom;
@@ -65,6 +70,8 @@ bool DDevicePageDownload::start(const DDevicePageDownloadRequest &request)
             QMutexLocker lock(&m_transportMutex);
             m_transport = request.transport;
         }
+        if (request.link)
+            subscribe(request.link, request.transport);
         m_worker = std::thread(&DDevicePageDownload::run, this, request);
         return true;
     }
@@ -81,6 +88,37 @@ void DDevicePageDownload::stopForTransport(MainHidInterFace *transport)
     qDebug() << "[Download] the keyboard goes away: stopping the download";
     m_transport = nullptr;
     requestStop();
+    lock.unlock();
+    unsubscribe();
+}
+
+void DDevicePageDownload::subscribe(DDeviceKeyboardLink *link, MainHidInterFace *transport)
+{
+    unsubscribe();
+    m_subscription << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this,
+                              &DDevicePageDownload::onRuningOnboard0x19Cmd)
+                   << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this,
+                              &DDevicePageDownload::onRuningOnboard0x18Cmd)
+                   << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this,
+                              &DDevicePageDownload::onRuningOnboard0x24Cmd)
+                   << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+                              &DDevicePageDownload::onRuningOnboardDownloadStatus)
+                   // The link closes the transport (the keyboard left, or the
+                   // link goes): the download lets go of it first.
+                   << connect(link, &DDeviceKeyboardLink::sigTransportClosing, this,
+                              [this, transport] { stopForTransport(transport); });
+    if (transport) {
+        // The transport found the keyboard gone: nothing it is sent arrives.
+        m_subscription << connect(transport, &MainHidInterFace::sigDeviceGone, this,
+                                  [this, transport] { stopForTransport(transport); });
+    }
+}
+
+void DDevicePageDownload::unsubscribe()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_subscription))
+        disconnect(connection);
+    m_subscription.clear();
 }
 
 // ---- replies (interface thread) -----------------------------------------------
@@ -173,6 +211,7 @@ void DDevicePageDownload::onWorkerFinished(const DDevicePageDownloadResult &resu
     if (m_worker.joinable())
         m_worker.join();
     m_running = false;
+    unsubscribe();
     {
         QMutexLocker lock(&m_transportMutex);
         m_transport = nullptr;

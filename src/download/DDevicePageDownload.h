@@ -4,10 +4,13 @@
 // they use, the clearing of unused slots, the Snap Tap pairs) into the
 // keyboard, on a worker thread of its own.
 //
-// The page owns one DDevicePageDownload, connects the device link's reply
-// signals to its on... slots, starts downloads with start() and receives
-// the outcome as sigDownloadFinished on its own thread. One download runs at
-// a time; a start while one runs is refused and answered at once.
+// Its owner starts downloads with start() and receives the outcome as
+// sigDownloadFinished on its own thread. A download started with the
+// keyboard's device link subscribes to that link (and its transport) for the
+// acknowledgements, the keyboard's download status and the keyboard going
+// away, and drops the subscription when it ends: no other keyboard's
+// replies reach it. One download runs at a time; a start while one runs is
+// refused and answered at once.
 //
 // Each attempt plans every report from the store first (see
 // onboardDownloadPlan.h), then sends them: macro reports stop-and-wait
@@ -21,14 +24,15 @@
 // every report was written and every acknowledgement waited for came. A
 // failed attempt is repeated once.
 //
-// Before the open device's transport goes away, the page calls
-// stopForTransport(): the download stops, never touches that transport
-// again, and reports a failure.
+// Before the keyboard's transport goes away (its link closes it, or the
+// owner calls stopForTransport()) the download stops, never touches that
+// transport again, and reports a failure.
 
 #include "download/onboardDownloadPlan.h"
 
 #include "tavrinClock.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
@@ -93,6 +97,8 @@ public:
     // The keyboard's onboard download status from its last status report,
     // -1 until one came in the running attempt.
     int keyboardDownloadStatus() const { return m_keyboardDownloadStatus; }
+    // Whether the running download listens to a device link.
+    bool isSubscribed() const { return !m_subscription.isEmpty(); }
 
 public slots:
     void onRuningOnboard0x19Cmd();
@@ -120,6 +126,9 @@ private:
     // come shortly after the last report.
     void noteUnawaitedAcks(int snapTapAcksWanted, DDevicePageDownloadStats *stats);
     void requestStop();
+    // Listens to the link of the keyboard written to, until unsubscribe().
+    void subscribe(DDeviceKeyboardLink *link, MainHidInterFace *transport);
+    void unsubscribe();
     // Waits up to ms for the condition; false on time-out or stop.
     template <typename Condition> bool waitFor(Condition condition, int ms);
 
@@ -127,6 +136,7 @@ private:
     const std::shared_ptr<tavrin::Clock> m_clock;
     bool m_running = false; // interface thread only
     std::thread m_worker;
+    QList<QMetaObject::Connection> m_subscription; // interface thread only
 
     // The transport of the running download and what the attempt queued
     // into it; guarded so that stopForTransport() can take it away between

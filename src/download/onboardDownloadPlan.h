@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QVector>
 
+class DDeviceKeyboardLink;
 class MainHidInterFace;
 
 // What the device page hands a download: a snapshot taken on the interface
@@ -38,6 +39,11 @@ struct DDevicePageDownloadRequest
     bool snapTapSupported = false;
     QString seniorKeyXmlPath;
     QString snapTapXmlPath;
+    // The keyboard written to. With a link, the download hears that
+    // keyboard's acknowledgements and status from it for as long as it runs
+    // (and writes to its transport when none is given); without one, only
+    // what is handed to its on... slots.
+    DDeviceKeyboardLink *link = nullptr;
     MainHidInterFace *transport = nullptr;
 };
 

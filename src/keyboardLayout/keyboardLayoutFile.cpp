@@ -267,6 +267,27 @@ bool loadKeyboardLayout(const QString &model, KeyboardLayoutData *out, QString *
     return parseKeyboardLayout(text, out, error);
 }
 
+QVector<int> keyCodesInOrder(const KeyboardLayoutData &layout)
+{
+    QVector<int> codes;
+    codes.reserve(kGridRows * kGridColumns);
+    for (const QVector<Cell> &row : layout.rows) {
+        for (const Cell &cell : row)
+            codes.append(cell.dec);
+    }
+    return codes;
+}
+
+bool loadKeyCodes(const QString &model, QVector<int> *codes, QString *error)
+{
+    codes->clear();
+    KeyboardLayoutData layout;
+    if (!loadKeyboardLayout(model, &layout, error))
+        return false;
+    *codes = keyCodesInOrder(layout);
+    return true;
+}
+
 bool parseKeyList(const QByteArray &text, KeyList *out, QString *error)
 {
     *out = KeyList();

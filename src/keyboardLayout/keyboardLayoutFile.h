@@ -95,6 +95,13 @@ bool parseKeyboardLayout(const QByteArray &text, KeyboardLayoutData *out, QStrin
 // Reads and parses "KeyInfo_" + model + ".config".
 bool loadKeyboardLayout(const QString &model, KeyboardLayoutData *out, QString *error);
 
+// The key cells of a layout in the order the keyboard's onboard key table
+// takes them: rows 01 to 06, 22 cells each, the key code of each cell (0 for
+// an empty one). The keyboard view places its keys in the same order.
+QVector<int> keyCodesInOrder(const KeyboardLayoutData &layout);
+// The same for a model's layout; false with a reason when it cannot be read.
+bool loadKeyCodes(const QString &model, QVector<int> *codes, QString *error);
+
 // Free-form key lists (soft keyboard, key picker): rows of any length, cells
 // in file order. A row that is absent gives present[n] = false. A cell that
 // lacks "Dec" or is no object is skipped and counted in skippedCells.

@@ -50,6 +50,7 @@ void DDeviceKeyboardLink::closeDevice()
 {
     m_cmdSend.reset();
     if (m_hidInterFace) {
+        emit sigTransportClosing();
         // Stops and joins the transport thread, then closes the handle.
         m_hidInterFace->hidApi_Close();
         m_hidInterFace.reset();

@@ -156,6 +156,9 @@ signals:
     void sigReplyHandled();
     // The transport found the keyboard gone (unplugged, or restarting).
     void sigDeviceGone();
+    // The link is about to close its transport (it opens the keyboard again,
+    // or it goes): whoever writes to the transport lets go of it now.
+    void sigTransportClosing();
 
 private:
     using Report = QByteArray; // always 64 bytes inside the dispatcher

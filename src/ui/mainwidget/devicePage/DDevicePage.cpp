@@ -9,6 +9,7 @@
 #include "download/DDevicePageDownload.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "hidReport/hallEffectReports.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
@@ -99,11 +100,9 @@ DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
-    // A download writes to a transport: it ends (its thread joined) before
-    // the links go. The waits and the open refer to the links: end them
-    // first, then close every device (each link joins its transport thread).
-    delete m_download;
-    m_download = nullptr;
+    // The waits and the open refer to the links: end them first, then end
+    // every keyboard's session (its download's thread joined before its link
+    // joins its transport thread).
     m_open.reset();
     if (m_openWait)
         m_openWait->cancel();
@@ -117,9 +116,8 @@ DDevicePage::~DDevicePage()
     m_linkReadyWaiters.clear();
     for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
         wait->cancel();
-    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap))
-        delete link;
-    KeyboardLinkListMap.clear();
+    delete m_sessions;
+    m_sessions = nullptr;
     delete m_lightEngine;
     delete ui;
 }
@@ -128,17 +126,29 @@ void DDevicePage::stopForQuit()
 {
     m_stopping = true;
     stopLightEngineIfRunning();
-    for (DDeviceKeyboardLink *link : qAsConst(KeyboardLinkListMap)) {
-        MainHidInterFace *transport = link->getHidInterFace();
-        if (!transport)
-            continue;
-        stopDownloadTo(transport);
-        transport->requestStop();
-    }
+    m_sessions->stopForQuit();
+}
+
+QMap<QString, DDeviceKeyboardLink *> DDevicePage::getKeyboardLinkListMap() const
+{
+    return m_sessions->links();
+}
+
+DDeviceBoundedWait *DDevicePage::startDeviceWait(DDeviceKeyboardLink *link, int limitMs,
+                                                 std::function<bool()> condition,
+                                                 std::function<void(DDeviceBoundedWait::Outcome)> done)
+{
+    if (KeyboardSession *session = m_sessions->sessionOf(link))
+        return session->startWait(limitMs, std::move(condition), std::move(done));
+    return DDeviceBoundedWait::start(m_services.clock.get(), link, limitMs, std::move(condition), std::move(done),
+                                     this);
 }
 
 void DDevicePage::construct()
 {
+    m_sessions = new KeyboardSessions(m_services.clock, this);
+    connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
+    connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
     ui->setupUi(this);
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),

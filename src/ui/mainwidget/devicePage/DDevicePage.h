@@ -3,10 +3,12 @@
 // connected keyboard and per supported model that is not connected), the
 // open keyboard's picture with its clickable keys, the status bar under it
 // (connection, charging, battery, game-pad mode, profiles) and the feature
-// pages below. It keeps one device link per connected keyboard, follows
-// keyboards arriving and leaving and receivers reporting their keyboard,
-// opens the chosen keyboard and creates its data stores, and relays the
-// feature pages' settings to the keyboard and the lighting engine.
+// pages below. Each connected keyboard has a session (KeyboardSessions,
+// src/session/: its device link and transport, its download, its waits);
+// the page starts and ends them as keyboards arrive and leave, follows
+// receivers reporting their keyboard, opens the chosen keyboard and creates
+// its data stores, and relays the feature pages' settings to the keyboard
+// and the lighting engine.
 //
 // Everything waits for the keyboard without blocking: the open, the device
 // switch and the settings that need an answer run as steps that the
@@ -28,6 +30,7 @@
 // refresh).
 
 #include "device/boundedWait.h"
+#include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
 #include "ui/mainwidget/devicePage/hidStructInfoAll.h"
 
@@ -59,6 +62,7 @@ class DTriggerSettingPage;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class DNoticeBanner;
+class KeyboardSessions;
 class DLightsConfigPage;
 class MainHidInterFace;
 class QButtonGroup;
@@ -83,7 +87,7 @@ public:
     // The page's waits, in milliseconds.
     static constexpr int kLoadDeviceListDelayMs = 200;
     static constexpr int kLoadDeviceListOverMs = 1000;
-    static constexpr int kLinkReadyWaitMs = 1300;
+    static constexpr int kLinkReadyWaitMs = KeyboardSession::kLinkReadyWaitMs;
     static constexpr int kSwitchPauseMs = 300;
     static constexpr int kLightModeWaitMs = 1500;
     static constexpr int kOneKeyWaitMs = 250;
@@ -117,7 +121,9 @@ public:
     // Every known keyboard (connected or not) by its key, and the link of
     // every connected one by its HID path: copies, for the firmware update.
     QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
-    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const { return KeyboardLinkListMap; }
+    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const;
+    // The connected keyboards' sessions.
+    KeyboardSessions *keyboardSessions() const { return m_sessions; }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -254,8 +260,8 @@ private:
     void runHotPlugPass();
     void finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb);
     void removeDevice(const QString &path, bool *wasOpen);
-    // A link's transport found its keyboard gone: handled as its removal.
-    void keyboardGone(DDeviceKeyboardLink *link);
+    // A keyboard's transport found it gone: handled as its removal.
+    void keyboardGone(const QString &path);
     void forgetOpenDevice();
     bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
     bool sdkListDiffers() const;
@@ -303,6 +309,10 @@ private:
     static constexpr int kMinFitZoomTenths = 5;
     static constexpr int kViewSideRoom = 110;
     DDeviceBoundedWait *waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next);
+    // A bounded wait for the keyboard of `link`, held by its session (so
+    // that it ends when the keyboard leaves); without a session, by the page.
+    DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,
+                                        std::function<void(DDeviceBoundedWait::Outcome)> done);
 
     // the view layers of a feature page (DDevicePage.cpp)
     void applyViewLayers(int index);
@@ -339,8 +349,9 @@ private:
     QMap<QString, hidStructInfoAll> HidStructInfoMap;
     QMap<QString, int> DongleStatusMap;
     QMap<QString, DDeviceListItem *> DeviceListItemMap;
-    QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
-    int linkCounter = 0;
+    // The sessions of the connected keyboards; the open one's link and
+    // transport are the current session's.
+    KeyboardSessions *m_sessions = nullptr;
     QPointer<DDeviceListItem> currentDeviceListItem;
     QPointer<DDeviceKeyboardLink> currentKeyboardLink;
     QPointer<MainHidInterFace> currentHidInterFace;
@@ -535,8 +546,6 @@ private:
     void triggerPageShowDeadZones(int top, int bottom);
     void triggerPageResetCalibrationButtons();
     void onDownloadFinished(const DDevicePageDownloadResult &result);
-    // Before the keyboard whose transport this is goes away.
-    void stopDownloadTo(MainHidInterFace *transport);
 
     DTriggerSettingPage *m_triggerPage = nullptr;
     DPerformancePage *m_performancePage = nullptr;
@@ -544,8 +553,5 @@ private:
     bool m_allKeysCalibrationRunning = false;
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;
     QPointer<DDeviceBoundedWait> m_calibrationStopWait;
-    DDevicePageDownload *m_download = nullptr;
-    // The link of the keyboard a download writes to: only its replies count.
-    QPointer<DDeviceKeyboardLink> m_downloadLink;
     int m_downloadSignalFrom = 0;
 };

@@ -11,11 +11,12 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "device/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "device/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -141,14 +142,15 @@ void DDevicePage::onLoadDeviceListOver()
 
 void DDevicePage::createKeyboardLink(hidStructInfoAll info)
 {
+    // The keyboard's session starts (one still kept under its path ends)
+    // and opens it through its link; the page listens to the link for what
+    // it shows.
     const QString path = pathOf(info);
-    auto *link = new DDeviceKeyboardLink(nullptr);
+    m_settlingLinks.append(path);
+    KeyboardSession *session = m_sessions->arrive(info);
+    DDeviceKeyboardLink *link = session->link();
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDevicePage::onRuningOnboard0x24Cmd);
     connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this, &DDevicePage::onRuningOnboardDownloadStatus);
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
             &DDevicePage::onSendChargingStatusAndElectricity);
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
@@ -161,28 +163,6 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
     connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
             &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
-    connect(link, &DDeviceKeyboardLink::sigDeviceGone, this, [this, link] { keyboardGone(link); });
-
-    if (DDeviceKeyboardLink *old = KeyboardLinkListMap.take(path)) {
-        stopDownloadTo(old->getHidInterFace());
-        old->deleteLater();
-    }
-    KeyboardLinkListMap.insert(path, link);
-    link->setHidStructInfo(++linkCounter, info);
-
-    // The link asks the keyboard for its light-mode lists once it knows the
-    // serial number; receiver reports start when that chain has run or the
-    // keyboard took too long.
-    m_settlingLinks.append(path);
-    QPointer<DDeviceKeyboardLink> watched(link);
-    DDeviceBoundedWait::start(
-        m_services.clock.get(), link, kLinkReadyWaitMs, [watched] { return watched && watched->isLightModeListsReady(); },
-        [this, watched, path](DDeviceBoundedWait::Outcome) {
-            if (watched)
-                watched->setDongleWatch(1);
-            linkSettled(path);
-        },
-        this);
 }
 
 void DDevicePage::whenLinksReady(const QStringList &paths, std::function<void()> next)
@@ -276,9 +256,8 @@ void DDevicePage::runHotPlugPass()
     // under the same path) went and came again.
     QStringList gone;
     for (const QString &path : oldPaths) {
-        const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
-        const MainHidInterFace *transport = link ? link->getHidInterFace() : nullptr;
-        if (!newPaths.contains(path) || !transport || !transport->isOpened())
+        const KeyboardSession *session = m_sessions->session(path);
+        if (!newPaths.contains(path) || !session || !session->isConnected())
             gone.append(path);
     }
 
@@ -353,10 +332,9 @@ void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QS
     workFinished();
 }
 
-void DDevicePage::keyboardGone(DDeviceKeyboardLink *link)
+void DDevicePage::keyboardGone(const QString &path)
 {
-    const QString path = KeyboardLinkListMap.key(link);
-    if (path.isEmpty() || m_stopping)
+    if (!m_sessions->session(path) || m_stopping)
         return; // let go already, or the program ends
     // Whether or not the system reports it too: the page shows it gone at
     // once, and a keyboard back under the same path is opened again.
@@ -376,6 +354,7 @@ void DDevicePage::forgetOpenDevice()
     currentDeviceListItem = nullptr;
     currentKeyboardLink = nullptr;
     currentHidInterFace = nullptr;
+    m_sessions->setCurrent(QString());
     m_serialNumber.clear();
 }
 
@@ -406,12 +385,9 @@ void DDevicePage::removeDevice(const QString &path, bool *wasOpen)
     } else {
         qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
     }
-    if (DDeviceKeyboardLink *link = KeyboardLinkListMap.take(path)) {
-        stopDownloadTo(link->getHidInterFace());
-        if (MainHidInterFace *transport = link->getHidInterFace())
-            transport->hidApi_Close();
-        link->deleteLater();
-    }
+    // The session ends: its download stops, its transport closes, its
+    // waits end as "device gone".
+    m_sessions->remove(path);
 }
 
 bool DDevicePage::openNextUsableDevice(const QString &preferredArrival, bool anyUsable)

@@ -1,24 +1,24 @@
 // Downloads to the keyboard as the device page drives them: the key
 // customisation page's Apply/Download button and the Snap Tap editor ask
-// for one, the page hands the download a snapshot of the open keyboard,
-// passes it the keyboard's acknowledgements and shows the outcome. Also the
-// refresh of a profile's copy of a macro that the macro editor changed.
+// for one, the page hands the download a snapshot of the open keyboard and
+// shows the outcome. Also the refresh of a profile's copy of a macro that
+// the macro editor changed.
 //
-// Only the acknowledgements of the keyboard being written count: another
-// connected keyboard's replies are not passed on. Before a keyboard's
-// transport is closed or deleted the page stops a download that writes to
-// it (stopDownloadTo), so the download never touches a freed transport.
+// The download belongs to the keyboard's session (src/session/) and hears
+// the acknowledgements of the keyboard it writes to from that keyboard's
+// link itself; no other keyboard's replies reach it, and none pass through
+// the page. It stops when its keyboard leaves.
 
 #include "device/storeArgs.h"
 #include "macro/macroBindings.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "download/DDevicePageDownload.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 
 #include "drovikSdkXml.h"
 
@@ -30,8 +30,7 @@
 
 void DDevicePage::setUpDownload()
 {
-    m_download = new DDevicePageDownload(this, DDevicePageDownloadTiming(), m_services.clock);
-    connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
+    connect(m_sessions, &KeyboardSessions::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
@@ -54,62 +53,43 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
     DDataManager *data = DDataManager::instance();
     DDevicePageDownloadRequest request;
     request.signalFrom = signalFrom;
-    if (currentKeyboardLink && currentHidInterFace) {
+    KeyboardSession *session = currentKeyboardLink && currentHidInterFace ? m_sessions->current() : nullptr;
+    if (session) {
         request.deviceDataDir = m_deviceDataDir;
         request.modelName = data->getCurrentDeviceName();
-        for (const keyboardButCustom *key : data->getKeyInfoList())
-            request.keyCodes.append(key ? key->getKeyCode() : 0);
+        // The keys in table order come from the model's layout (the
+        // session's key list), as the keyboard view places them.
+        request.keyCodes = session->keyCodes();
         request.magnetic = data->isMagneticKeyboard();
         request.snapTapSupported = data->isSnapTapSupported();
         request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
         request.snapTapXmlPath = data->getSnapTapXmlPath();
-        request.transport = currentHidInterFace;
     }
-    // Without a device the download refuses and answers the asker.
-    if (m_download->start(request)) {
+    // Without a device the download refuses and answers the asker; the
+    // current keyboard's session gives it its link and transport.
+    if (m_sessions->startDownload(session, request))
         m_downloadSignalFrom = signalFrom;
-        m_downloadLink = currentKeyboardLink;
-    }
-}
-
-void DDevicePage::stopDownloadTo(MainHidInterFace *transport)
-{
-    if (m_download && transport)
-        m_download->stopForTransport(transport);
 }
 
 // ---- the keyboard's acknowledgements -------------------------------------------------------------
 
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboard0x19Cmd();
-}
+// The download subscribes to the link of the keyboard it writes to; these
+// are not connected and leave it alone.
+void DDevicePage::onRuningOnboard0x19Cmd() { }
 
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboard0x18Cmd();
-}
+void DDevicePage::onRuningOnboard0x18Cmd() { }
 
-void DDevicePage::onRuningOnboard0x24Cmd()
-{
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboard0x24Cmd();
-}
+void DDevicePage::onRuningOnboard0x24Cmd() { }
 
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {
-    if (m_downloadLink && sender() == m_downloadLink)
-        m_download->onRuningOnboardDownloadStatus(statusNun);
+    Q_UNUSED(statusNun)
 }
 
 // ---- the outcome ---------------------------------------------------------------------------------
 
 void DDevicePage::onDownloadFinished(const DDevicePageDownloadResult &result)
 {
-    if (!m_download->isRunning())
-        m_downloadLink = nullptr;
     qDebug().noquote() << "[Download] signalFrom" << result.signalFrom << "status" << result.statusNum << "reports"
                        << result.stats.reportsQueued << "attempts" << result.stats.attempts << "ms"
                        << result.stats.wallMs;

@@ -519,17 +519,15 @@ void DDevicePage::onAllKeysCalibrationMode(int kind, int start)
         return;
     // The calibration ends with the keyboard's next status; a keyboard that
     // never sends it must not keep the page in calibration for good.
-    m_calibrationStopWait = DDeviceBoundedWait::start(
-        m_services.clock.get(), currentKeyboardLink, kCalibrationStopWaitMs,
-        [this] { return !m_allKeysCalibrationRunning; },
+    m_calibrationStopWait = startDeviceWait(
+        currentKeyboardLink, kCalibrationStopWaitMs, [this] { return !m_allKeysCalibrationRunning; },
         [this](DDeviceBoundedWait::Outcome outcome) {
             if (outcome == DDeviceBoundedWait::Met || !m_allKeysCalibrationRunning)
                 return;
             qDebug() << "The keyboard did not end the stopped calibration; it ends without its answer";
             triggerPageResetCalibrationButtons();
             endAllKeysCalibration();
-        },
-        this);
+        });
 }
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int status)

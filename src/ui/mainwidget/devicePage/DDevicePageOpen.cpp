@@ -11,12 +11,13 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "device/deviceRecords.h"
+#include "device/storeArgs.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "device/deviceRecords.h"
-#include "device/storeArgs.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -78,13 +79,14 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     qDebug().noquote() << "openTheUsingDevice  Step1, hidFirmwareVer:" << hidStructInfoAll::text(info.hidFirmwareVer);
     m_currentTilePosition = currentDeviceListItem ? m_deviceListLayout->indexOf(currentDeviceListItem) : -1;
 
-    DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    DDeviceKeyboardLink *link = m_sessions->link(path);
     if (!link) {
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]"));
         return;
     }
     currentKeyboardLink = link;
     currentHidInterFace = link->getHidInterFace();
+    m_sessions->setCurrent(path);
     m_open->link = link;
     if (link->getDeviceSn().isEmpty() || !currentHidInterFace || !currentHidInterFace->isOpened()) {
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [SN == NULL]"));
@@ -125,8 +127,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 
 DDeviceBoundedWait *DDevicePage::waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next)
 {
-    DDeviceBoundedWait *wait = DDeviceBoundedWait::start(
-        m_services.clock.get(), m_open ? m_open->link.data() : nullptr, limitMs, std::move(condition),
+    DDeviceBoundedWait *wait = startDeviceWait(
+        m_open ? m_open->link.data() : nullptr, limitMs, std::move(condition),
         [this, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
             if (!m_open)
                 return;
@@ -135,8 +137,7 @@ DDeviceBoundedWait *DDevicePage::waitForOpen(int limitMs, std::function<bool()> 
                 return;
             }
             next();
-        },
-        this);
+        });
     if (wait)
         m_openWait = wait;
     return wait;
@@ -274,8 +275,8 @@ void DDevicePage::queryNextKey()
 {
     KeyTriggerRead *read = m_keyTriggerRead.get();
     const auto step = [this, read](std::function<void()> next) {
-        DDeviceBoundedWait *wait = DDeviceBoundedWait::start(
-            m_services.clock.get(), read->link.data(), kOneKeyWaitMs, [this] { return m_oneKeyReplied; },
+        DDeviceBoundedWait *wait = startDeviceWait(
+            read->link.data(), kOneKeyWaitMs, [this] { return m_oneKeyReplied; },
             [this, read, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
                 if (m_keyTriggerRead.get() != read)
                     return;
@@ -283,8 +284,7 @@ void DDevicePage::queryNextKey()
                     endKeyTriggerRead(true);
                 else
                     next();
-            },
-            this);
+            });
         if (wait)
             m_keyTriggerWait = wait;
     };

@@ -167,8 +167,8 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     const QPointer<DDeviceKeyboardLink> link = currentKeyboardLink.data();
     const QString profileFile = m_xmlProfilePath;
     const int profile = m_currentProfileIndex;
-    m_sleepWait = DDeviceBoundedWait::start(
-        m_services.clock.get(), link, kSleepTimeWaitMs, [this] { return sleepTimeAcknowledged; },
+    m_sleepWait = startDeviceWait(
+        link, kSleepTimeWaitMs, [this] { return sleepTimeAcknowledged; },
         [this, link, profileFile, profile, lightSleepTime, keyboardSleepTime,
          prohibitSleepStatus](DDeviceBoundedWait::Outcome outcome) {
             if (outcome == DDeviceBoundedWait::Met) {
@@ -188,8 +188,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
             // the times the keyboard ends up with from its answer.
             if (link)
                 link->querySleepTime();
-        },
-        this);
+        });
 }
 
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)

@@ -4,10 +4,11 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
+#include "device/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "device/deviceRecords.h"
 #include "ui/widgets/AnimationTimer.h"
 
 #include <QDebug>
@@ -92,7 +93,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0) {
                 // A link made while the keyboard was away never heard its
                 // light-mode lists: ask again before the open waits for them.
-                DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
+                DDeviceKeyboardLink *link = m_sessions->link(strCurrentHidPath);
                 if (link && !link->isLightModeListsReady())
                     link->queryLightModeLists();
                 // While discovery or a hot-plug pass waits for the links, its

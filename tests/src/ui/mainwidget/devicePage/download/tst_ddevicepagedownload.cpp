@@ -2,7 +2,8 @@
 // a profile set up through the store reads back identical from the
 // keyboard's onboard memory; lost acknowledgements are resent and then make
 // the download fail; a keyboard that goes away stops it cleanly; one
-// download runs at a time.
+// download runs at a time. A download given the keyboard's device link
+// hears that keyboard, and no other, without any interface object.
 
 #include "../LinkTestSupport.h"
 #include "DownloadTestSupport.h"
@@ -18,6 +19,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -184,6 +186,43 @@ public:
     DDevicePageDownload download;
     std::unique_ptr<MainHidInterFace> transport;
 };
+
+// A simulated keyboard opened through its device link, as the program
+// opens one.
+class LinkedKeyboard
+{
+public:
+    explicit LinkedKeyboard(const DeviceStores &stores)
+    {
+        sim::KeyboardConfig config;
+        config.model = "KBM002HERGB";
+        config.latencyMs = 1;
+        path = sim::addKeyboard(config);
+        keyboard = sim::keyboard(path);
+        link = std::make_unique<DDeviceKeyboardLink>();
+        link->setProfileXmlPath(QFile::decodeName(stores.profile(0)));
+        hidStructInfoAll info;
+        hidStructInfoAll::setText(info.hidPath, path);
+        hidStructInfoAll::setText(info.hidName, config.model);
+        link->setHidStructInfo(1, info);
+        if (!link->getHidInterFace() || !link->getHidInterFace()->isOpened())
+            qFatal("cannot open the simulated keyboard");
+    }
+    ~LinkedKeyboard()
+    {
+        link.reset();
+        sim::removeKeyboard(path);
+    }
+
+    QByteArray path;
+    std::shared_ptr<sim::SimulatedKeyboard> keyboard;
+    std::unique_ptr<DDeviceKeyboardLink> link;
+};
+
+DDevicePageDownloadResult resultOf(const QSignalSpy &finished)
+{
+    return finished.at(0).at(0).value<DDevicePageDownloadResult>();
+}
 
 } // namespace
 
@@ -539,6 +578,95 @@ private slots:
         QVERIFY2(result.message.contains(QLatin1String("64 events")), qPrintable(result.message));
         QCOMPARE(result.stats.attempts, 1);
         QVERIFY(rig.downloadReports().isEmpty());
+    }
+
+    // Given the keyboard's link and nothing else, the download hears that
+    // keyboard's macro and Snap Tap acknowledgements from it and lets go of
+    // it at the end; no interface object takes part.
+    void downloadHearsItsOwnLink()
+    {
+        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+        DeviceStores stores;
+        QVERIFY(stores.bindMacro(0, layout132().at(1), 1, keyTaps(2, 4, 20)));
+        QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
+        LinkedKeyboard board(stores);
+        DDevicePageDownload download(nullptr, kPatient);
+        DDevicePageDownloadRequest request = stores.request();
+        request.link = board.link.get();
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(download.start(request));
+        QVERIFY(download.isSubscribed());
+        QVERIFY(finished.wait(20000));
+        const DDevicePageDownloadResult result = resultOf(finished);
+        QCOMPARE(result.statusNum, 1);
+        QCOMPARE(result.stats.attempts, 1);
+        QCOMPARE(result.stats.macroResends, 0);
+        QCOMPARE(result.stats.acksMissing, 0);
+        QVERIFY(!download.isSubscribed());
+        const sim::KeyboardState state = board.keyboard->state();
+        QCOMPARE(sim::onboardMacro(state, 0).body.left(4), hex("04100014"));
+        QCOMPARE(sim::onboardSnapTapEntries(state).at(0), hex("01001a07"));
+    }
+
+    // A second keyboard acknowledges all the time while the first one
+    // acknowledges nothing: the first keyboard's download still waits, resends
+    // and fails, as it would alone.
+    void anotherKeyboardsAcknowledgementsDoNotCount()
+    {
+        DeviceStores stores;
+        LinkedKeyboard first(stores);
+        first.keyboard->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
+        DDeviceKeyboardLink second;
+        QTimer chatter;
+        chatter.setInterval(1);
+        connect(&chatter, &QTimer::timeout, &second, [&second] {
+            linktest::deliver(second, QStringLiteral("reply-0x19"));
+            linktest::deliver(second, QStringLiteral("snaptap-ack"));
+        });
+        chatter.start();
+        DDevicePageDownload download(nullptr, kQuick);
+        DDevicePageDownloadRequest request = stores.request();
+        request.link = first.link.get();
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(download.start(request));
+        QVERIFY(finished.wait(20000));
+        chatter.stop();
+        const DDevicePageDownloadResult result = resultOf(finished);
+        QCOMPARE(result.statusNum, 0);
+        QCOMPARE(result.stats.attempts, 2);
+        QCOMPARE(result.stats.macroResends, 6);
+    }
+
+    // The keyboard leaves under a running download: the download stops at
+    // once and says so, whether the transport finds it gone or its link goes
+    // (and takes the transport with it).
+    void keyboardLeavesUnderItsDownload_data()
+    {
+        QTest::addColumn<bool>("linkGoes");
+        QTest::newRow("the keyboard is unplugged") << false;
+        QTest::newRow("its link goes") << true;
+    }
+    void keyboardLeavesUnderItsDownload()
+    {
+        QFETCH(bool, linkGoes);
+        DeviceStores stores;
+        LinkedKeyboard board(stores);
+        DDevicePageDownload download(nullptr, kPatient);
+        DDevicePageDownloadRequest request = stores.request();
+        request.link = board.link.get();
+        QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
+        QVERIFY(download.start(request));
+        QTRY_VERIFY(downloadReports(*board.keyboard).size() >= 25);
+        if (linkGoes)
+            board.link.reset();
+        else
+            board.keyboard->unplug();
+        QVERIFY(finished.wait(20000));
+        const DDevicePageDownloadResult result = resultOf(finished);
+        QCOMPARE(result.statusNum, 0);
+        QVERIFY2(result.message.contains(QLatin1String("removed")), qPrintable(result.message));
+        QVERIFY(!download.isRunning());
+        QVERIFY(!download.isSubscribed());
     }
 
     void fnLayerWithoutProfileFailsTwice()

@@ -9,15 +9,16 @@
 #include "../../MainWidgetFixture.h"
 
 #include "DDataManager.h"
+#include "device/deviceConstants.h"
+#include "device/deviceRecords.h"
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
-#include "device/deviceConstants.h"
-#include "device/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -46,10 +47,10 @@ struct DDevicePageTestAccess
 {
     static QStringList connectedPaths(const DDevicePage &page) { return page.HidStructInfoMap.keys(); }
     static QMap<QString, int> dongleStatus(const DDevicePage &page) { return page.DongleStatusMap; }
-    static QStringList linkPaths(const DDevicePage &page) { return page.KeyboardLinkListMap.keys(); }
+    static QStringList linkPaths(const DDevicePage &page) { return page.keyboardSessions()->paths(); }
     static DDeviceKeyboardLink *link(const DDevicePage &page, const QString &path)
     {
-        return page.KeyboardLinkListMap.value(path);
+        return page.keyboardSessions()->link(path);
     }
     static DDeviceKeyboardLink *openLink(const DDevicePage &page) { return page.currentKeyboardLink; }
     static QString openPath(const DDevicePage &page)

@@ -111,7 +111,16 @@ public:
             return -2; // the other asker was answered too
         return answer.at(0).at(0).toInt();
     }
-    DDevicePageDownload *downloader() const { return page->findChild<DDevicePageDownload *>(); }
+    // The download that runs (each keyboard's session has one), or else any.
+    DDevicePageDownload *downloader() const
+    {
+        const QList<DDevicePageDownload *> all = page->findChildren<DDevicePageDownload *>();
+        for (DDevicePageDownload *download : all) {
+            if (download->isRunning())
+                return download;
+        }
+        return all.isEmpty() ? nullptr : all.first();
+    }
     // No download runs, so none will queue a report later, and what was
     // queued before has reached the keyboard.
     bool nothingMoreGoesToTheKeyboard() const

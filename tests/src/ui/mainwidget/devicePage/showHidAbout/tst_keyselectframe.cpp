@@ -1,19 +1,22 @@
 // The key layer: building the keys from a layout, what it hands to the data
 // manager, the click rules and the key tip.
 
+#include "../../../WidgetEvents.h"
+#include "../download/DownloadTestSupport.h"
 #include "DDataManager.h"
+#include "TestSupport.h"
 #include "drovikSdkXml.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
-#include "TestSupport.h"
-#include "../../../WidgetEvents.h"
 
 using WidgetEvents::enter;
 using WidgetEvents::leave;
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -49,6 +52,8 @@ private slots:
     void init();
     void buildsTheKeysOfEveryModel_data();
     void buildsTheKeysOfEveryModel();
+    void onboardKeyListIsTheKeysOfTheView_data();
+    void onboardKeyListIsTheKeysOfTheView();
     void specialEnterKeyGetsTheModelsNotch();
     void sideLightButtonsStartHiddenAndShowOnlyValidOnes();
     void modelWithoutLayoutShowsAMessage();
@@ -136,6 +141,69 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
     QCOMPARE(dm->getKeyButtonMap(), layer.getKeyButtonMap());
     QCOMPARE(dm->getKeyInfoList(), layer.getKeyButtonList());
     QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
+}
+
+void TestKeySelectFrame::onboardKeyListIsTheKeysOfTheView_data()
+{
+    QTest::addColumn<QString>("model");
+    const QStringList files =
+        QDir(QStringLiteral(":/images/configDir")).entryList({QStringLiteral("KeyInfo_*.config")}, QDir::Files);
+    QVERIFY(files.size() >= 10);
+    for (QString file : files) {
+        file.remove(QStringLiteral("KeyInfo_")).remove(QStringLiteral(".config"));
+        QTest::newRow(qPrintable(file)) << file;
+    }
+}
+
+// The download's key list, read from the layout without a widget, is the
+// keys the keyboard view shows, cell for cell, and a download planned from
+// it sends what one planned from the view's keys sends.
+void TestKeySelectFrame::onboardKeyListIsTheKeysOfTheView()
+{
+    QFETCH(QString, model);
+    QVector<int> fromLayout;
+    QString error;
+    QVERIFY2(KeyboardLayout::loadKeyCodes(model, &fromLayout, &error), qPrintable(error));
+
+    keySelectFrame layer;
+    layer.setHidDevice(deviceOf(model));
+    QVERIFY(layer.loadError().isEmpty());
+    QVector<int> fromView;
+    for (const keyboardButCustom *key : layer.getKeyButtonList())
+        fromView.append(key ? key->getKeyCode() : 0);
+    QCOMPARE(fromLayout, fromView);
+
+    // A key of each kind of binding that takes a slot, and a remapped one.
+    downloadtest::DeviceStores stores;
+    QVector<int> keys;
+    for (const int code : fromView) {
+        if (code > 0 && code < 200)
+            keys.append(code);
+    }
+    QVERIFY(keys.size() >= 3);
+    QVERIFY(stores.bind(0, keys.at(0), "0", "1", "6"));
+    QVERIFY(stores.bindMacro(1, keys.at(1), 1, downloadtest::keyTaps(1, 4, 20)));
+    QVERIFY(stores.addSeniorKey(downloadtest::seniorKey(1, 3, "5,7")));
+    QVERIFY(stores.bind(0, keys.at(2), "40", "1", "1"));
+    auto planned = [&](const QVector<int> &codes) {
+        DDevicePageDownloadRequest request = stores.request();
+        request.modelName = model;
+        request.keyCodes = codes;
+        QMap<int, seniorKeyInfoStu> seniorKeys;
+        QString message;
+        if (!readSeniorKeyTable(request.seniorKeyXmlPath, &seniorKeys, &message))
+            return QList<QByteArray>();
+        DDevicePageDownloadPlan plan;
+        if (planOnboardDownload(request, seniorKeys, &plan, &message) != DDevicePagePlanOutcome::Ready)
+            return QList<QByteArray>();
+        QList<QByteArray> reports;
+        for (const DDevicePageDownloadStep &step : plan.steps)
+            reports << QByteArray::number(step.kind) + ':' + downloadtest::bytesOf(step.report).toHex();
+        return reports;
+    };
+    const QList<QByteArray> viaLayout = planned(fromLayout);
+    QVERIFY(viaLayout.size() > 12);
+    QCOMPARE(viaLayout, planned(fromView));
 }
 
 void TestKeySelectFrame::specialEnterKeyGetsTheModelsNotch()

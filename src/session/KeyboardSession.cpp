@@ -1,0 +1,169 @@
+#include "session/KeyboardSession.h"
+
+#include "device/deviceRecords.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+
+#include <QDebug>
+
+KeyboardSession::KeyboardSession(const hidStructInfoAll &record, int linkNumber, std::shared_ptr<tavrin::Clock> clock,
+                                 const DDevicePageDownloadTiming &downloadTiming, QObject *parent)
+    : QObject(parent),
+      m_record(record),
+      m_path(deviceRecords::pathOf(record)),
+      m_linkNumber(linkNumber),
+      m_clock(clock ? std::move(clock) : tavrin::Clock::system())
+{
+    m_download = new DDevicePageDownload(this, downloadTiming, m_clock);
+    connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &KeyboardSession::sigDownloadFinished);
+}
+
+KeyboardSession::~KeyboardSession()
+{
+    // The download writes to the transport: it ends (its thread joined)
+    // before the link closes the transport.
+    delete m_download;
+    m_download = nullptr;
+    // A session that ended: its waits that have not seen it yet end as
+    // "device gone" now. One that did not end: nobody is left to go on.
+    for (const QPointer<DDeviceBoundedWait> &wait : qAsConst(m_waits)) {
+        if (wait && m_ended)
+            wait->recheck();
+    }
+    if (m_readyWait && m_ended)
+        m_readyWait->recheck();
+    dropWaits();
+    delete m_link;
+}
+
+void KeyboardSession::dropWaits()
+{
+    for (const QPointer<DDeviceBoundedWait> &wait : qAsConst(m_waits)) {
+        if (wait)
+            wait->cancel();
+    }
+    m_waits.clear();
+    if (m_readyWait)
+        m_readyWait->cancel();
+}
+
+QString KeyboardSession::model() const
+{
+    return deviceRecords::modelOf(m_record);
+}
+
+MainHidInterFace *KeyboardSession::transport() const
+{
+    return m_link ? m_link->getHidInterFace() : nullptr;
+}
+
+bool KeyboardSession::isConnected() const
+{
+    const MainHidInterFace *hid = transport();
+    return !m_ended && hid && hid->isOpened();
+}
+
+void KeyboardSession::start()
+{
+    if (m_link)
+        return;
+    m_link = new DDeviceKeyboardLink(nullptr);
+    connect(m_link, &DDeviceKeyboardLink::sigDeviceGone, this, [this] {
+        if (!m_ended)
+            emit sigKeyboardGone(m_path);
+    });
+    m_link->setHidStructInfo(m_linkNumber, m_record);
+
+    // The link asks the keyboard for its light-mode lists once it knows the
+    // serial number; receiver reports start when that chain has run, the
+    // keyboard took too long, or it left.
+    QPointer<DDeviceKeyboardLink> watched(m_link);
+    m_readyWait = DDeviceBoundedWait::start(
+        m_clock.get(), m_link, kLinkReadyWaitMs, [watched] { return watched && watched->isLightModeListsReady(); },
+        [this, watched](DDeviceBoundedWait::Outcome) {
+            if (watched && !m_ended)
+                watched->setDongleWatch(1);
+            m_settled = true;
+            emit sigSettled(m_path);
+        },
+        this);
+}
+
+void KeyboardSession::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (MainHidInterFace *hid = transport()) {
+        m_download->stopForTransport(hid);
+        hid->hidApi_Close();
+    }
+    // Every wait for this keyboard ends as "device gone", after what runs
+    // now (as when a link goes away under it).
+    for (const QPointer<DDeviceBoundedWait> &wait : qAsConst(m_waits)) {
+        if (wait)
+            QMetaObject::invokeMethod(wait, &DDeviceBoundedWait::recheck, Qt::QueuedConnection);
+    }
+    if (m_readyWait)
+        QMetaObject::invokeMethod(m_readyWait, &DDeviceBoundedWait::recheck, Qt::QueuedConnection);
+    emit sigEnded(m_path);
+}
+
+void KeyboardSession::stopForQuit()
+{
+    if (MainHidInterFace *hid = transport()) {
+        m_download->stopForTransport(hid);
+        hid->requestStop();
+    }
+}
+
+QVector<int> KeyboardSession::keyCodes()
+{
+    if (!m_keyCodesRead) {
+        QString error;
+        if (!KeyboardLayout::loadKeyCodes(model(), &m_keyCodes, &error))
+            qDebug().noquote() << "The keys of" << model() << "cannot be read:" << error;
+        m_keyCodesRead = true;
+    }
+    return m_keyCodes;
+}
+
+bool KeyboardSession::startDownload(DDevicePageDownloadRequest request)
+{
+    if (m_ended || !m_link) {
+        request.link = nullptr;
+        request.transport = nullptr;
+    } else {
+        request.link = m_link;
+        request.transport = transport();
+        if (request.keyCodes.isEmpty())
+            request.keyCodes = keyCodes();
+    }
+    return m_download->start(request);
+}
+
+bool KeyboardSession::isDownloading() const
+{
+    return m_download && m_download->isRunning();
+}
+
+DDeviceBoundedWait *KeyboardSession::startWait(int limitMs, std::function<bool()> condition,
+                                               std::function<void(DDeviceBoundedWait::Outcome)> done)
+{
+    if (m_ended) {
+        // The keyboard has left: the wait ends at once.
+        if (done)
+            done(DDeviceBoundedWait::DeviceGone);
+        return nullptr;
+    }
+    for (int i = m_waits.size() - 1; i >= 0; --i) {
+        if (!m_waits.at(i))
+            m_waits.removeAt(i);
+    }
+    DDeviceBoundedWait *wait =
+        DDeviceBoundedWait::start(m_clock.get(), m_link, limitMs, std::move(condition), std::move(done), this);
+    if (wait)
+        m_waits.append(wait);
+    return wait;
+}

@@ -1,0 +1,131 @@
+#include "session/KeyboardSessions.h"
+
+#include "device/deviceRecords.h"
+
+#include <QDebug>
+
+KeyboardSessions::KeyboardSessions(std::shared_ptr<tavrin::Clock> clock, QObject *parent,
+                                   const DDevicePageDownloadTiming &downloadTiming)
+    : QObject(parent), m_clock(clock ? std::move(clock) : tavrin::Clock::system()), m_downloadTiming(downloadTiming)
+{
+    m_noKeyboard = new KeyboardSession(hidStructInfoAll(), 0, m_clock, m_downloadTiming, this);
+    connect(m_noKeyboard, &KeyboardSession::sigDownloadFinished, this, &KeyboardSessions::sigDownloadFinished);
+}
+
+KeyboardSessions::~KeyboardSessions()
+{
+    m_current = nullptr;
+    const QList<KeyboardSession *> sessions = findChildren<KeyboardSession *>(QString(), Qt::FindDirectChildrenOnly);
+    m_sessions.clear();
+    // Whoever started the waits goes away with the registry: no wait runs
+    // its continuation any more.
+    for (KeyboardSession *session : sessions) {
+        disconnect(session, nullptr, this, nullptr);
+        session->dropWaits();
+    }
+    qDeleteAll(sessions);
+}
+
+KeyboardSession *KeyboardSessions::arrive(const hidStructInfoAll &record)
+{
+    const QString path = deviceRecords::pathOf(record);
+    if (KeyboardSession *old = m_sessions.value(path))
+        retire(old);
+    auto *session = new KeyboardSession(record, ++m_linkCounter, m_clock, m_downloadTiming, this);
+    connect(session, &KeyboardSession::sigSettled, this, &KeyboardSessions::sigSessionSettled);
+    connect(session, &KeyboardSession::sigKeyboardGone, this, &KeyboardSessions::sigKeyboardGone);
+    connect(session, &KeyboardSession::sigDownloadFinished, this, &KeyboardSessions::sigDownloadFinished);
+    m_sessions.insert(path, session);
+    session->start();
+    emit sigSessionStarted(path);
+    return session;
+}
+
+bool KeyboardSessions::remove(const QString &path)
+{
+    KeyboardSession *session = m_sessions.value(path);
+    if (!session)
+        return false;
+    retire(session);
+    return true;
+}
+
+void KeyboardSessions::retire(KeyboardSession *session)
+{
+    const QString path = session->path();
+    if (m_sessions.value(path) == session)
+        m_sessions.remove(path);
+    const bool wasCurrent = m_current == session;
+    if (wasCurrent)
+        m_current = nullptr;
+    session->end();
+    // A download that ran still reports its end; the session goes after it.
+    if (session->isDownloading())
+        connect(session, &KeyboardSession::sigDownloadFinished, session, &QObject::deleteLater, Qt::QueuedConnection);
+    else
+        session->deleteLater();
+    if (wasCurrent)
+        emit sigCurrentChanged(QString());
+    emit sigSessionEnded(path);
+}
+
+void KeyboardSessions::stopForQuit()
+{
+    for (KeyboardSession *session : qAsConst(m_sessions))
+        session->stopForQuit();
+}
+
+KeyboardSession *KeyboardSessions::sessionOf(const DDeviceKeyboardLink *link) const
+{
+    if (!link)
+        return nullptr;
+    for (KeyboardSession *session : qAsConst(m_sessions)) {
+        if (session->link() == link)
+            return session;
+    }
+    return nullptr;
+}
+
+DDeviceKeyboardLink *KeyboardSessions::link(const QString &path) const
+{
+    const KeyboardSession *s = m_sessions.value(path);
+    return s ? s->link() : nullptr;
+}
+
+QMap<QString, DDeviceKeyboardLink *> KeyboardSessions::links() const
+{
+    QMap<QString, DDeviceKeyboardLink *> out;
+    for (auto it = m_sessions.constBegin(); it != m_sessions.constEnd(); ++it)
+        out.insert(it.key(), it.value()->link());
+    return out;
+}
+
+void KeyboardSessions::setCurrent(const QString &path)
+{
+    KeyboardSession *next = path.isEmpty() ? nullptr : m_sessions.value(path);
+    if (next == m_current)
+        return;
+    m_current = next;
+    emit sigCurrentChanged(next ? path : QString());
+}
+
+bool KeyboardSessions::isDownloading() const
+{
+    for (const KeyboardSession *session : findChildren<KeyboardSession *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (session->isDownloading())
+            return true;
+    }
+    return false;
+}
+
+bool KeyboardSessions::startDownload(KeyboardSession *session, const DDevicePageDownloadRequest &request)
+{
+    // One download at a time: the running one refuses the new request and
+    // answers it (also when it writes to a keyboard that has left since).
+    for (KeyboardSession *each : findChildren<KeyboardSession *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (each->isDownloading())
+            return each->download()->start(request);
+    }
+    const bool known = session && m_sessions.value(session->path()) == session;
+    return (known ? session : m_noKeyboard)->startDownload(request);
+}
