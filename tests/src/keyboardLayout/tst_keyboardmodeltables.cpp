@@ -201,7 +201,8 @@ private slots:
         const QString top = QStringLiteral(TAVRIN_SOURCE_DIR);
         QStringList offenders;
         int scanned = 0;
-        for (const QString &folder : {QStringLiteral("src"), QStringLiteral("sdk"), QStringLiteral("tools")}) {
+        for (const QString &folder : {QStringLiteral("src"), QStringLiteral("sdk"), QStringLiteral("tools"),
+                                      QStringLiteral("bench"), QStringLiteral("clock")}) {
             QDirIterator it(top + QLatin1Char('/') + folder, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
