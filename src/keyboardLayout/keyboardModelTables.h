@@ -2,7 +2,9 @@
 // The keyboard model table: what differs from one keyboard model to another
 // (light frame length, pictures and their sizes, the keyboard view's notches,
 // row bands and key outlines, per-model behaviour of the pages). Model names
-// are compared exactly; a model without a row has the defaults.
+// are compared exactly, and nothing is read from the letters of a name; a
+// model without a row has the defaults, which are those of a keyboard with
+// no magnetic keys, no lighting page and no firmware this build updates.
 
 #include "keyboardLayout/keyboardLayoutFile.h"
 
@@ -24,10 +26,12 @@ enum Trait : unsigned {
     FollowsKeyboardMode = 1u << 1,
     // Supports Snap Tap whatever its status report says.
     SnapTapByModel = 1u << 2,
-    // No light page although the model name ends in RGB.
-    NoLightPage = 1u << 3,
-    // Magnetic keys although the model name has no "HE".
-    MagneticWithoutHeName = 1u << 4,
+    // The device page and the custom-key page offer the lighting pages (keys
+    // and side light).
+    LightPage = 1u << 3,
+    // Magnetic (Hall-effect) keys: at open the link asks for the travel
+    // range, the anti-shake value and the report rate.
+    Magnetic = 1u << 4,
     // The empty cells 16 to 21 of the top row hold the media keys and the
     // light controls in the onboard key table.
     MediaTopRow = 1u << 5,
@@ -60,11 +64,15 @@ enum Trait : unsigned {
     CompiledInFirmware = 1u << 17,
     // The music bars take the colours in their own order.
     OwnMusicPalette = 1u << 18,
+    // Firmware images of the Hall-effect family come from the update server.
+    HallEffectFirmware = 1u << 19,
 };
 
 bool has(const QString &model, Trait trait);
 // Every model with the trait, in the table's order.
 QStringList modelsWith(Trait trait);
+// Every model of the table, in its order.
+QStringList allModels();
 
 // The layout the virtual keyboard shows.
 QString virtualKeyboardLayoutModel();

@@ -1,6 +1,7 @@
 #include "macro/macroRules.h"
 
 #include "ui/mainwidget/devicePage/customKeys/keyCaptureRouting.h"
+#include "util/exportFileName.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -180,28 +181,7 @@ Limit checkLimits(const macroEventList &events)
 
 QString exportFileName(const QString &macroName)
 {
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    QString name;
-    name.reserve(macroName.size());
-    for (const QChar c : macroName)
-        name.append(c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-                            || forbidden.contains(c)
-                        ? QLatin1Char('_')
-                        : c);
-    int start = 0;
-    while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
-        ++start;
-    name = name.mid(start).trimmed();
-    constexpr int kMaxNameLength = 100;
-    if (name.size() > kMaxNameLength) {
-        int cut = kMaxNameLength;
-        if (name.at(cut - 1).isHighSurrogate())
-            --cut;
-        name = name.left(cut).trimmed();
-    }
-    if (name.isEmpty())
-        name = QStringLiteral("Macro");
-    return name + QStringLiteral(".xml");
+    return exportFiles::fileName(macroName, QStringLiteral("Macro"));
 }
 
 QString importMacroName(const QString &filePath)

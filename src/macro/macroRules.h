@@ -75,10 +75,9 @@ int pressCount(const macroEventList &events);
 
 // ---- macro files -----------------------------------------------------------------------
 
-// A file name for the macro's export, made from its name: characters that
-// are not allowed in file names (separators, wildcards, control
-// characters) become "_", leading dots and blanks go, the name is cut to
-// 100 characters, and an empty result gives "Macro". Ends with ".xml".
+// A file name for the macro's export, made from its name as every export's
+// is (exportFiles::fileName: one file name of at most 255 bytes, cut
+// between characters); an empty result gives "Macro". Ends with ".xml".
 QString exportFileName(const QString &macroName);
 // The name an imported macro takes from its file's name: the file name
 // without its folder, cut before its first ".".

@@ -57,7 +57,8 @@ QList<ShippedKeyboard> shippedKeyboards()
         const QJsonObject entry = device.toObject();
         keyboards.append({entry.value(QStringLiteral("model")).toString().toUtf8(),
                           entry.value(QStringLiteral("productName")).toString().toUtf8(),
-                          entry.value(QStringLiteral("shownName")).toString().toUtf8()});
+                          entry.value(QStringLiteral("shownName")).toString().toUtf8(),
+                          entry.value(QStringLiteral("magnetic")).toBool()});
     }
     return keyboards;
 }

@@ -44,6 +44,7 @@ struct ShippedKeyboard
     QByteArray model;
     QByteArray productName;
     QByteArray shownName;
+    bool magnetic = false;
 };
 QList<ShippedKeyboard> shippedKeyboards();
 

@@ -109,7 +109,8 @@ void TestMacroRules::exportNames_data()
     QTest::newRow("backslash and wildcards") << "a\\b*c?d" << "a_b_c_d.xml";
     QTest::newRow("control characters") << QString::fromUtf8("a\nb\tc") << "a_b_c.xml";
     QTest::newRow("non-ASCII kept") << QString::fromUtf8("Makro Ä 键") << QString::fromUtf8("Makro Ä 键.xml");
-    QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(100, QLatin1Char('x')) + ".xml";
+    // Cut to the file system's 255 bytes with ".xml", as a profile's name.
+    QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(251, QLatin1Char('x')) + ".xml";
 }
 
 void TestMacroRules::exportNames()

@@ -383,8 +383,7 @@ void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
 {
     DDataManager *data = DDataManager::instance();
     const QString model = data->getCurrentDeviceName();
-    const bool lights = model.contains(QLatin1String("rgb"), Qt::CaseInsensitive)
-                        && !KeyboardModels::has(model, KeyboardModels::NoLightPage);
+    const bool lights = KeyboardModels::has(model, KeyboardModels::LightPage);
     ui->toolButton_KBLightAbout->setVisible(lights);
     ui->toolButton_SideLightAbout->setVisible(lights);
     ui->toolButton_KeyConfigFunction->setVisible(!KeyboardModels::has(model, KeyboardModels::NoKeyConfigFunction));

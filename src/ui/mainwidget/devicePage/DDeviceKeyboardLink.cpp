@@ -73,8 +73,7 @@ DKeyFunctionHost *DDeviceKeyboardLink::keyFunctionHost()
 
 bool DDeviceKeyboardLink::isMagneticModel(const QString &modelName)
 {
-    return modelName.contains(QLatin1String("HE"), Qt::CaseInsensitive)
-           || KeyboardModels::has(modelName, KeyboardModels::MagneticWithoutHeName);
+    return KeyboardModels::has(modelName, KeyboardModels::Magnetic);
 }
 
 // ---- opening -------------------------------------------------------------------

@@ -106,8 +106,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     const bool snapTap = KeyboardModels::has(model, KeyboardModels::SnapTapByModel) || link->getStatusValue() == 1;
     data->setSnapTapSupported(snapTap);
     ui->toolButton_SnapTap->setVisible(snapTap);
-    m_lightButtonForModel =
-        model.contains(QLatin1String("rgb"), Qt::CaseInsensitive) && !KeyboardModels::has(model, KeyboardModels::NoLightPage);
+    m_lightButtonForModel = KeyboardModels::has(model, KeyboardModels::LightPage);
     ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
     setDeviceTypeLook(info);
     data->setHaveSideLight(!link->getSideLightModeInfo().modeCodes.isEmpty());

@@ -7,6 +7,7 @@
 #include "drovikSdkXml.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +94,11 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     nameLayout->setContentsMargins(10, 3, 0, 3);
     m_nameLabel = new QLabel(nameFrame);
     m_nameLabel->setObjectName(QStringLiteral("label_MacroName"));
+    // However long the name, the row keeps the list's width (and its menu
+    // button in view): the label shows as much of the name as it has room
+    // for, the whole name in its tool tip.
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_nameLabel->installEventFilter(this);
     nameLayout->addWidget(m_nameLabel);
     defaultLayout->addWidget(nameFrame, 1);
     QPushButton *operate = pictureButton(defaultPage, "pushButton_MacroOperate", QStringLiteral(":/images/publicIco/dian"),
@@ -148,7 +154,21 @@ void DMacroListItem::setMacroItemInfo(QString index, QString name)
 {
     m_macroIndex = std::move(index);
     m_macroName = std::move(name);
-    m_nameLabel->setText(m_macroName);
+    showName();
+}
+
+void DMacroListItem::showName()
+{
+    const QString shown = m_nameLabel->fontMetrics().elidedText(m_macroName, Qt::ElideRight, m_nameLabel->width());
+    m_nameLabel->setText(shown);
+    m_nameLabel->setToolTip(shown == m_macroName ? QString() : m_macroName);
+}
+
+bool DMacroListItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_nameLabel && event->type() == QEvent::Resize)
+        showName();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DMacroListItem::setItemSelectedStatus(bool selected)
@@ -240,7 +260,7 @@ void DMacroListItem::on_pushButton_Save_clicked()
     if (!CDrovikXML_ModifyMacroNodeName(m_macroXmlPath.constData(), index.constData(), utf8.constData()))
         return;
     m_macroName = name;
-    m_nameLabel->setText(name);
+    showName();
     m_stack->setCurrentIndex(0);
     emit sigModifyMacroItemNameSuccess();
 }

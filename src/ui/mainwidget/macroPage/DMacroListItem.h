@@ -77,9 +77,12 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openRename();
+    // The name in its label, cut with "…" to the label's width.
+    void showName();
 
     QByteArray m_macroXmlPath;
     QString m_macroName;

@@ -101,7 +101,7 @@ Family familyOf(const QByteArray &modelKey)
         return Family::ChipVendor;
     if (KeyboardModels::has(model, KeyboardModels::CompiledInFirmware))
         return Family::CompiledIn;
-    if (modelKey.toUpper().contains("HE"))
+    if (KeyboardModels::has(model, KeyboardModels::HallEffectFirmware))
         return Family::HallEffect;
     return Family::None;
 }

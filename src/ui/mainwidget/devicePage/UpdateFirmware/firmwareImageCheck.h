@@ -10,7 +10,7 @@
 //   compiled-in   the models with the trait CompiledInFirmware:
 //                 ":/images/UpdateFirmwareFile/<model>[_Dongle].bin",
 //                 0x80000 bytes
-//   Hall-effect   every other key holding "HE" in any case: the server's
+//   Hall-effect   the models with the trait HallEffectFirmware: the server's
 //                 "/FirmwareKB/<model>.bin", exactly 0x40000 bytes; when
 //                 the server also has "/FirmwareKB/<model>.bin.sha256" (64
 //                 hexadecimal digits), the image must match it

@@ -300,9 +300,13 @@ private slots:
         QTest::newRow("magnetic model: trigger queries")
             << QByteArray("KBM259RGB") << serial32 << QString::fromLatin1(serial32)
             << chain + QStringList{"29-0-4", "29-0-10", "29-0-9"} << "";
-        QTest::newRow("lower-case he is magnetic")
-            << QByteArray("kbm100he") << serial32 << QString::fromLatin1(serial32)
+        QTest::newRow("magnetic model with HE in its name")
+            << QByteArray("KBM100HERGB") << serial32 << QString::fromLatin1(serial32)
             << chain + QStringList{"29-0-4", "29-0-10", "29-0-9"} << "";
+        // The model table decides, not the letters of the name: a name the
+        // table does not list is not taken for a magnetic keyboard.
+        QTest::newRow("name not in the model table")
+            << QByteArray("kbm100he") << serial32 << QString::fromLatin1(serial32) << chain << "";
     }
 
     void serialNumberStartsTheChain()

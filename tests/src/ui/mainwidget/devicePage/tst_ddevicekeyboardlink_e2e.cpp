@@ -123,9 +123,11 @@ private slots:
 
         // Key reports come back through the Windows-key lock.
         m_store->locks.windowsKey = "1";
+        // Watched from before the lock: the report that carries it may cross
+        // while the wait below still runs.
+        QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
         QCOMPARE(link->setLockWinKey(1, 0, 0, 0), 0);
         QTRY_COMPARE(keyboard->state().lockSwitches[0], quint8(1));
-        QSignalSpy status(link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
         // The lock is in the status reports: the next one that crosses is
         // a changed one, with the lock.
         QTRY_VERIFY(status.count() >= 1);

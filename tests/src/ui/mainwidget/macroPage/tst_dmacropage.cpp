@@ -96,6 +96,7 @@ private slots:
     void insertRefusedAtTheLimit();
     void modify();
     void exportNamesAndOverwrite();
+    void longNonLatinNameExportsAndImportsBack();
     void importCreatesOnlyValidMacros();
     void importIntoFullLibrary();
     void importOfASpecialFileIsRefusedAtOnce_data();
@@ -457,6 +458,32 @@ void TestDMacroPage::exportNamesAndOverwrite()
     m_folders << target.filePath(QStringLiteral("missing/deeper"));
     emit m_page->macroItems().first()->sigExportMacroChildList("1", "../../evil");
     QVERIFY2(m_page->lastNotice().startsWith(QStringLiteral("Export failed")), qPrintable(m_page->lastNotice()));
+}
+
+// A name of 90 CJK characters is 270 bytes in UTF-8: with ".xml" more than
+// a file name holds. The export cuts it between two characters and the
+// file imports back as a macro named after it, with the same events.
+void TestDMacroPage::longNonLatinNameExportsAndImportsBack()
+{
+    const QString name(90, QChar(0x952E));
+    m_library->add(1, name, keyPair(1, 4, "A", 0, 30));
+    open();
+    QTemporaryDir target;
+    m_folders << target.path();
+    DMacroListItem *item = m_page->macroItems().first();
+    child<QPushButton>(item, "pushButton_MacroOperate")->click();
+    QVERIFY(item->menuPopup());
+    QTest::mouseRelease(child<QLabel>(item->menuPopup(), "label_Export"), Qt::LeftButton);
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Export macro successful"));
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{name.left(83) + QStringLiteral(".xml")});
+
+    m_openFile = target.filePath(files.first());
+    m_page->findChild<QPushButton *>(QStringLiteral("pushButton_Import"))->click();
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Import macro successful"));
+    QCOMPARE(m_library->indexes(), (QList<int>{1, 2}));
+    QCOMPARE(m_library->name(2), name.left(83));
+    QCOMPARE(m_library->events(2), m_library->events(1));
 }
 
 void TestDMacroPage::importCreatesOnlyValidMacros()

@@ -5,15 +5,19 @@
 // recording neither close the editor nor press a button), the key fields
 // taking a key pressed through the server, a screenshot of the editor with the recorded
 // macro (saved into the build tree, macro-page/ beside bin/), and the
-// macro bound to a key, downloaded and read back from the keyboard's slot.
+// macro bound to a key, downloaded and read back from the keyboard's slot,
+// and a macro with a long non-Latin name exported from its row's menu and
+// imported back by clicks.
 
 #include "../devicePage/page/DevicePageFixture.h"
 
-#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "StoreRecords.h"
 #include "hidReport/onboardReports.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
-#include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "macro/macroRules.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "ui/mainwidget/macroPage/DMacroPage.h"
 
 #include "drovikSdkSimOnboard.h"
 
@@ -25,6 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
+
+#include <cstring>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -66,6 +73,7 @@ private slots:
     void keyFieldsTakeThePressedKey();
     void recordedMacroReachesTheKeyboard();
     void deletedMacroFreesItsKeys();
+    void longNonLatinNameExportsAndImportsBack();
 
 private:
     // Sends the keys with XTest, each delayMs after the one before it by
@@ -324,6 +332,85 @@ void TestMacroPageX11::deletedMacroFreesItsKeys()
     m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))->click();
     QCOMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
     QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 0);
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
+}
+
+// 90 CJK characters are 270 bytes in UTF-8, more than a file name holds
+// with ".xml": the export cuts the name between two characters, and the
+// file imports back with the same events.
+void TestMacroPageX11::longNonLatinNameExportsAndImportsBack()
+{
+    const QString name(90, QChar(0x952E));
+    const QByteArray store = QFile::encodeName(dataManager()->getMacroXmlPath());
+    macroNodeList before;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(store.constData(), &before));
+    const QString index = QString::number(macroRules::newMacroIndex(before));
+    QCOMPARE(
+        CDrovikXML_CreateMacroXmlParentNode(store.constData(), index.toLatin1().constData(), name.toUtf8().constData()),
+        0);
+    const macroEventList events{storeRecords::macroEvent(1, 0, "key", 30, "A", "down"),
+                                storeRecords::macroEvent(1, 40, "key", 30, "A", "up")};
+    QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(store.constData(), events, index.toLatin1().constData()), 0);
+
+    TavrinTest::xClick(m_x, m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog")));
+    QTRY_VERIFY((m_macroPage = m_window->widget->findChild<DMacroPage *>()));
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    QTemporaryDir target;
+    DMacroPageServices services;
+    services.chooseFolder = [&target](QWidget *, const QString &, const QString &) { return target.path(); };
+    QString chosenFile;
+    services.chooseOpenFile = [&chosenFile](QWidget *, const QString &, const QString &, const QString &) {
+        return chosenFile;
+    };
+    services.askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
+    m_macroPage->setServices(services);
+
+    // The row's menu, then its "Export".
+    DMacroListItem *item = nullptr;
+    for (DMacroListItem *row : m_macroPage->macroItems()) {
+        if (row->macroIndex() == index)
+            item = row;
+    }
+    QVERIFY(item);
+    m_macroPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
+    auto *operate = item->findChild<QPushButton *>(QStringLiteral("pushButton_MacroOperate"));
+    QVERIFY(operate);
+    // The rows show, and take their place in the list, once the event loop
+    // has run. However long its name, a row keeps its menu button in view,
+    // where the user clicks it.
+    QTRY_VERIFY(operate->isVisible());
+    const auto buttonInView = [&] {
+        return QApplication::widgetAt(operate->mapToGlobal(operate->rect().center())) == operate;
+    };
+    if (!QTest::qWaitFor(buttonInView, TavrinTest::scaledMs(5000)))
+        save(m_macroPage->grab().toImage(), QStringLiteral("macro-page-long-name"));
+    QVERIFY(buttonInView());
+    QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page-long-name")));
+    TavrinTest::xClick(m_x, operate);
+    QTRY_VERIFY(item->menuPopup() && item->menuPopup()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(item->menuPopup()));
+    TavrinTest::xClick(m_x, item->menuPopup()->findChild<QLabel *>(QStringLiteral("label_Export")));
+    QTRY_COMPARE(m_macroPage->lastNotice(), QStringLiteral("Export macro successful"));
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{name.left(83) + QStringLiteral(".xml")});
+
+    chosenFile = target.filePath(files.first());
+    const int rowsBefore = m_macroPage->macroItems().size();
+    TavrinTest::xClick(m_x, m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Import")));
+    QTRY_COMPARE(m_macroPage->lastNotice(), QStringLiteral("Import macro successful"));
+    QTRY_COMPARE(m_macroPage->macroItems().size(), rowsBefore + 1);
+    macroNodeList after;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(store.constData(), &after));
+    QCOMPARE(int(after.size()), int(before.size()) + 2);
+    const QString imported = QString::fromStdString(after.back().first);
+    QCOMPARE(QString::fromStdString(after.back().second), name.left(83));
+    const macroEventList read = storedEvents(imported);
+    QCOMPARE(int(read.size()), int(events.size()));
+    auto expected = events.begin();
+    for (const macroEventInfoStu &event : read)
+        QVERIFY(std::memcmp(&event, &*expected++, sizeof event) == 0);
     m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     QTRY_VERIFY(!m_macroPage);
 }

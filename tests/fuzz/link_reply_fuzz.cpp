@@ -3,7 +3,8 @@
 // of any length, as a keyboard that sends noise, cut or made-up reports
 // would. The link must handle or drop each without reading beyond what it
 // got. The profile store and the desktop it reaches are fakes: nothing is
-// typed, started or opened.
+// typed, started or opened. Built from the program's core library
+// (tavrin_core) by a build of its own: see tests/fuzz/CMakeLists.txt.
 //
 // Input: byte 0 picks the binding type the store answers for every key
 // (the key functions of reply 0x20), byte 1 its value's shape; then
@@ -68,12 +69,6 @@ QByteArray valueOf(uint8_t shape)
 }
 
 } // namespace
-
-// The fuzz build has no desktop session.
-std::unique_ptr<DKeyFunctionHost> DKeyFunctionHost::createDesktopHost()
-{
-    return std::make_unique<FuzzHost>();
-}
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
