@@ -2,6 +2,13 @@
 # package installed by scripts/install-deps.sh.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Widgets Network Multimedia Xml Svg X11Extras Test LinguistTools)
+# Qt Widgets' own header folder: the core header check reads its class names.
+set(TAVRIN_QT_WIDGETS_DIR)
+foreach(dir IN LISTS Qt5Widgets_INCLUDE_DIRS)
+  if(dir MATCHES "/QtWidgets$")
+    set(TAVRIN_QT_WIDGETS_DIR "${dir}")
+  endif()
+endforeach()
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HIDAPI   REQUIRED IMPORTED_TARGET hidapi-hidraw)

@@ -24,8 +24,7 @@
 #include "DXmlStoreAccess.h"
 #include "deviceInterface/hookTypes.h"
 
-class keyboardButCustom;
-class keySelectFrame;
+class keyboardButCustom; // the download's key list, see getKeyInfoList()
 class getPcInfoThread;
 class QSettings;
 class QThread;
@@ -210,11 +209,6 @@ public:
     // installed font that covers the same scripts. Idempotent.
     static void installFontSubstitutions();
 
-    // The two fixed palettes of eleven colours read by the lighting engine;
-    // an index outside 0..10 gives an invalid colour.
-    static QColor hueOrderColor(int index);
-    static QColor primaryOrderColor(int index);
-
     // ---- SDK file paths of the open keyboard -----------------------------
     // Setters refuse (and log) a path whose local 8-bit form is longer than
     // maxPathLength bytes; the field is then empty, never the previous
@@ -253,13 +247,16 @@ public:
     QMap<int, QString> getKeyCodeNameMap() const;
     void setVirtualKeyIndexMap(const QMap<int, int> &map);
     QMap<int, int> getVirtualKeyIndexMap() const;
-    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &map);
-    QMap<int, keyboardButCustom *> getKeyButtonMap() const;
+    // The key codes of the open keyboard's layout, as its keyboard view
+    // loaded them; empty while no view has a layout.
+    void setKeyIndexList(const QList<int> &codes);
+    // Those codes in ascending order, each once, followed by 250 (the Fn key).
     QList<int> getKeyIndexListWithExtra() const;
+    // The keyboard view's key buttons, which the view's key registry
+    // (keyboardViewKeys) passes on. The download's key list is their last
+    // user here; the pages reach the buttons through the registry.
     void setKeyInfoList(const QList<keyboardButCustom *> &list);
     QList<keyboardButCustom *> getKeyInfoList() const;
-    void setKeySelectFrame(keySelectFrame *frame);
-    keySelectFrame *getKeySelectFrame() const;
     void setHidDeviceType(int type);
     int getHidDeviceType() const;
     void setSelectedKey(int keyCode, const QString &keyText);
@@ -493,9 +490,8 @@ private:
     // keys
     QMap<int, QString> m_keyCodeNameMap;
     QMap<int, int> m_virtualKeyIndexMap;
-    QMap<int, keyboardButCustom *> m_keyButtonMap;
+    QList<int> m_keyIndexList; // ascending, each code once
     QList<keyboardButCustom *> m_keyInfoList;
-    keySelectFrame *m_keySelectFrame = nullptr;
     int m_hidDeviceType = 1;
     int m_selectedKeyCode = -1;
     QString m_selectedKeyChar;

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 // ---- folders and versions ----------------------------------------------
@@ -130,20 +131,22 @@ void DDataManager::setKeyCodeNameMap(const QMap<int, QString> &map) { m_keyCodeN
 QMap<int, QString> DDataManager::getKeyCodeNameMap() const { return m_keyCodeNameMap; }
 void DDataManager::setVirtualKeyIndexMap(const QMap<int, int> &map) { m_virtualKeyIndexMap = map; }
 QMap<int, int> DDataManager::getVirtualKeyIndexMap() const { return m_virtualKeyIndexMap; }
-void DDataManager::setKeyButtonMap(const QMap<int, keyboardButCustom *> &map) { m_keyButtonMap = map; }
-QMap<int, keyboardButCustom *> DDataManager::getKeyButtonMap() const { return m_keyButtonMap; }
+void DDataManager::setKeyIndexList(const QList<int> &codes)
+{
+    m_keyIndexList = codes;
+    std::sort(m_keyIndexList.begin(), m_keyIndexList.end());
+    m_keyIndexList.erase(std::unique(m_keyIndexList.begin(), m_keyIndexList.end()), m_keyIndexList.end());
+}
 
 QList<int> DDataManager::getKeyIndexListWithExtra() const
 {
-    QList<int> keys = m_keyButtonMap.keys(); // ascending
-    keys.append(250);                        // the Fn key
+    QList<int> keys = m_keyIndexList;
+    keys.append(250); // the Fn key
     return keys;
 }
 
 void DDataManager::setKeyInfoList(const QList<keyboardButCustom *> &list) { m_keyInfoList = list; }
 QList<keyboardButCustom *> DDataManager::getKeyInfoList() const { return m_keyInfoList; }
-void DDataManager::setKeySelectFrame(keySelectFrame *frame) { m_keySelectFrame = frame; }
-keySelectFrame *DDataManager::getKeySelectFrame() const { return m_keySelectFrame; }
 void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
 int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
 
@@ -250,29 +253,3 @@ void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }
 int DDataManager::getLanguageIndex() const { return m_languageIndex; }
 void DDataManager::setAppUpgradeModel(int model) { m_appUpgradeModel = model; }
 int DDataManager::getAppUpgradeModel() const { return m_appUpgradeModel; }
-
-// ---- palettes ------------------------------------------------------------
-
-namespace {
-struct Rgb { int r, g, b; };
-const Rgb kHueOrder[11] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
-                           {0, 255, 0},   {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
-                           {0, 0, 255},   {128, 0, 255}, {255, 0, 255}};
-const Rgb kPrimaryOrder[11] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 0, 255},
-                               {255, 128, 0}, {255, 255, 0}, {128, 255, 0}, {0, 255, 128},
-                               {0, 255, 255}, {0, 128, 255}, {128, 0, 255}};
-} // namespace
-
-QColor DDataManager::hueOrderColor(int index)
-{
-    if (index < 0 || index > 10)
-        return QColor();
-    return QColor(kHueOrder[index].r, kHueOrder[index].g, kHueOrder[index].b, 255);
-}
-
-QColor DDataManager::primaryOrderColor(int index)
-{
-    if (index < 0 || index > 10)
-        return QColor();
-    return QColor(kPrimaryOrder[index].r, kPrimaryOrder[index].g, kPrimaryOrder[index].b, 255);
-}

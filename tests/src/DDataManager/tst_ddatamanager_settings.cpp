@@ -504,6 +504,29 @@ private slots:
             QCOMPARE(map.value(193), 135);
     }
 
+    // The key codes of the open keyboard's layout, as the advanced-key
+    // editors read them: ascending, each once, the Fn key last.
+    void keyIndexListEndsWithTheFnKey_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("no layout") << QList<int>{} << QList<int>{250};
+        QTest::newRow("ascending") << QList<int>{4, 30} << QList<int>{4, 30, 250};
+        QTest::newRow("in any order, repeated") << QList<int>{30, 4, 30, 225, 4} << QList<int>{4, 30, 225, 250};
+        QTest::newRow("empty cells' 0") << QList<int>{0, 41, 0} << QList<int>{0, 41, 250};
+    }
+
+    void keyIndexListEndsWithTheFnKey()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QList<int>, expected);
+        auto dm = make();
+        QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+        dm->setKeyIndexList({7, 8, 9});
+        dm->setKeyIndexList(codes);
+        QCOMPARE(dm->getKeyIndexListWithExtra(), expected);
+    }
+
     void openKeyboardState()
     {
         auto dm = make();
@@ -521,12 +544,6 @@ private slots:
         dm->setTriggerRange(40, 100, 1, 2);
         QCOMPARE(dm->getTriggerRangeKind(), 2);
         QCOMPARE(dm->getTriggerRangeD(), 2);
-
-        QMap<int, keyboardButCustom *> buttons;
-        buttons.insert(30, nullptr);
-        buttons.insert(4, nullptr);
-        dm->setKeyButtonMap(buttons);
-        QCOMPARE(dm->getKeyIndexListWithExtra(), (QList<int>{4, 30, 250}));
 
         QSignalSpy clicked(dm.get(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         dm->setSelectedKey(4, QStringLiteral("A"));

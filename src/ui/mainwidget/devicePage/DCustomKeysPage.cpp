@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/themeColor.h"
 
 #include <QButtonGroup>
@@ -46,6 +47,7 @@ DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *pare
 {
     m_store = services.store ? services.store : keyBindingStore::sdkStore();
     m_clock = services.clock ? services.clock : tavrin::Clock::system();
+    m_viewKeys = services.viewKeys ? services.viewKeys : new keyboardViewKeys(this);
     m_hookInterface = services.hookBackend ? std::make_unique<WindowsHookInterface>(services.hookBackend())
                                            : std::make_unique<WindowsHookInterface>();
     ui->setupUi(this);
@@ -310,7 +312,7 @@ bool DCustomKeysPage::isKeyBoundInMagneticProfile(int keyCode)
 void DCustomKeysPage::markKey(int keyCode, bool marked, bool heavy)
 {
     DDataManager *data = DDataManager::instance();
-    keyboardButCustom *button = data->getKeyButtonMap().value(keyCode, nullptr);
+    keyboardButCustom *button = m_viewKeys->getKeyButtonMap().value(keyCode, nullptr);
     if (!button)
         return;
     const QColor colour =
@@ -388,7 +390,7 @@ void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
     ui->toolButton_SideLightAbout->setVisible(lights);
     ui->toolButton_KeyConfigFunction->setVisible(!KeyboardModels::has(model, KeyboardModels::NoKeyConfigFunction));
     ui->toolButton_SideLightAbout->setVisible(data->isHaveSideLight());
-    for (keyboardButCustom *button : data->getKeyInfoList()) {
+    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button)
             button->setLightShowEnabled(false);
     }

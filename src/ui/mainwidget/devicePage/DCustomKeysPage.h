@@ -53,6 +53,7 @@ class QLabel;
 class QMovie;
 class WindowsHookBackend;
 class WindowsHookInterface;
+class keyboardViewKeys;
 
 namespace Ui {
 class DCustomKeysPage;
@@ -69,6 +70,9 @@ struct DCustomKeysPageServices
     std::function<std::unique_ptr<WindowsHookBackend>()> hookBackend;
     // The file dialog of the launch page; null: the toolkit's.
     DKeyWithAppPage::ChooseFile chooseFile;
+    // The keyboard view's keys, which the page marks and reads; it must
+    // outlive the page. Null: a page without a keyboard view.
+    keyboardViewKeys *viewKeys = nullptr;
 };
 
 class DCustomKeysPage : public QWidget
@@ -156,6 +160,7 @@ private:
 
     Ui::DCustomKeysPage *ui;
     std::shared_ptr<keyBindingStore> m_store;
+    keyboardViewKeys *m_viewKeys = nullptr; // never null
     std::shared_ptr<tavrin::Clock> m_clock;
     std::unique_ptr<WindowsHookInterface> m_hookInterface;
     keyCapture::ModeArbiter m_hookModes;

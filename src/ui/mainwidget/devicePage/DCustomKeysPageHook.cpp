@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
 #include "drovikSdkLight.h"
 
@@ -96,7 +97,7 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     case Target::InteractLight:
         // The effect starts at the key's place on the picture; a key the
         // picture does not have lights nothing.
-        if (keyboardButCustom *button = data->getKeyButtonMap().value(route.keyCode, nullptr)) {
+        if (keyboardButCustom *button = m_viewKeys->getKeyButtonMap().value(route.keyCode, nullptr)) {
             CDrovikHid_keyClickedSendXY(button->getGridRow(), button->getGridColumn());
             emit sigInteractLightsPointXY(button->getGridRow(), button->getGridColumn());
         }

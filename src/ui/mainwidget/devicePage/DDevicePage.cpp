@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
@@ -150,6 +151,8 @@ void DDevicePage::construct()
     connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
     connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
     ui->setupUi(this);
+    // Made after the form, so that it outlives the view and the pages in it.
+    m_viewKeys = new keyboardViewKeys(this);
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -232,6 +235,7 @@ void DDevicePage::setUpCustomKeysPage()
     DCustomKeysPageServices services;
     services.clock = m_services.clock;
     services.chooseFile = m_services.chooseOpenFile;
+    services.viewKeys = m_viewKeys;
     m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
@@ -346,7 +350,7 @@ void DDevicePage::applyViewLayers(int index)
 {
     if (!m_keyboardView || !m_dragArea)
         return;
-    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     if (index == 1) {
         m_keyboardView->lower();
         m_dragArea->raise();
@@ -364,7 +368,7 @@ void DDevicePage::applyViewLayers(int index)
             keys->setAllKeysLightColorShowStatus(true);
         }
     }
-    const QList<keyboardButCustom *> buttons = DDataManager::instance()->getKeyInfoList();
+    const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
     if (index == 4) {
         m_keyboardView->showSelectButtons(true);
         m_keyboardView->lower();
@@ -418,7 +422,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     m_currentKeyboardLightType = -1;
     m_currentFeaturePage = index;
 
-    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
     m_calibrationRow = -1;
     m_calibrationColumn = -1;

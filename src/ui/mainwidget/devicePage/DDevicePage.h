@@ -73,6 +73,7 @@ class QVBoxLayout;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+class keyboardViewKeys;
 class lightDealMain;
 
 namespace Ui {
@@ -336,6 +337,8 @@ private:
     DLightsConfigPage *m_lightsPage = nullptr;
     QPointer<QWidget> m_viewContainer;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
+    // The keys of the keyboard view, for this page and its feature pages.
+    keyboardViewKeys *m_viewKeys = nullptr;
     QPointer<dragShowArea> m_dragArea;
     int m_currentLayer = -1;
     int m_calibrationRow = -1;

@@ -22,6 +22,7 @@ void DDevicePage::createTriggerAndPerformancePages()
             &DDevicePage::onSetCurrentGamePadModeIndex);
 
     m_triggerPage = new DTriggerSettingPage(ui->page_TriggerSetting);
+    m_triggerPage->setViewKeys(m_viewKeys);
     ui->page_TriggerSetting->layout()->addWidget(m_triggerPage);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this, &DDevicePage::onMagnetsKeysApplyConfig);
     connect(m_triggerPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,

@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
 #include "drovikSdkXml.h"
 
@@ -159,7 +160,7 @@ void DDevicePage::showChosenKeysTriggerValues()
     // no key chosen, those of the whole board.
     QList<keyboardButCustom *> keys = selectedKeys();
     if (keys.isEmpty()) {
-        for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+        for (keyboardButCustom *key : m_viewKeys->getKeyInfoList()) {
             if (key && key->getKeyCode() != 0)
                 keys.append(key);
         }
@@ -267,7 +268,7 @@ void DDevicePage::AxisTriggerDataUpdate()
     if (!CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), profile.constData(), &records)
         || !currentHidInterFace)
         return;
-    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
     for (const axisTriggerDataStu &r : records) {
         const hidReport::KeyMask mask = hidReport::keyMask({qMakePair(r.row, r.column)});
         sendToKeyboard(hidReport::magneticApply(r.mode, mask, r.pressTravel, r.releaseTravel, r.rapidTriggerPress,
@@ -380,7 +381,7 @@ void DDevicePage::showClickState(bool multiSelect, bool lightColours)
         m_keyboardView->show();
         m_keyboardView->setMultiSelectMode(multiSelect);
     }
-    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame()) {
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame()) {
         keys->setSideLightButtonsShow(false);
         keys->setAllKeysLightColorShowStatus(lightColours);
     }
@@ -396,14 +397,14 @@ void DDevicePage::showDragState()
         m_dragArea->raise();
         m_dragArea->show();
     }
-    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     if (keys)
         keys->setSideLightButtonsShow(false);
     if (m_dragArea)
         m_dragArea->setDragAreaEnabled(true);
     if (keys)
         keys->setAllKeysLightColorShowStatus(true);
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+    for (keyboardButCustom *key : m_viewKeys->getKeyInfoList()) {
         if (!key)
             continue;
         key->setLightShowEnabled(false);
@@ -417,7 +418,7 @@ void DDevicePage::onCalibrationMode(int on)
 {
     DDataManager *data = DDataManager::instance();
     data->setDevicePageFlag(on != 0);
-    if (keySelectFrame *keys = data->getKeySelectFrame())
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(on != 0);
     m_calibrationRow = -1;
     m_calibrationColumn = -1;
@@ -501,7 +502,7 @@ void DDevicePage::onAllKeysCalibrationMode(int kind, int start)
     } else {
         ui->widget_MoveTip->hide();
     }
-    if (keySelectFrame *keys = data->getKeySelectFrame())
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(start == 1);
     m_calibrationRow = -1;
     m_calibrationColumn = -1;
@@ -551,7 +552,7 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int status)
     ui->widget_MoveTip->hide();
     triggerPageResetCalibrationButtons();
     if (status == 0) {
-        for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+        for (keyboardButCustom *key : m_viewKeys->getKeyInfoList()) {
             if (key)
                 key->setSelectStatus(false, true, 0);
         }
@@ -573,7 +574,7 @@ void DDevicePage::endAllKeysCalibration()
     m_calibratedKeys.clear();
     DDataManager *data = DDataManager::instance();
     data->setDevicePageFlag(false);
-    if (keySelectFrame *keys = data->getKeySelectFrame())
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
     m_calibrationRow = -1;
     m_calibrationColumn = -1;

@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/themeColor.h"
 
 #include "drovikSdkXml.h"
@@ -170,6 +171,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     m_dragArea->setRectColor(rgb[0], rgb[1], rgb[2]);
 
     m_keyboardView->setWindowFlags(m_keyboardView->windowFlags() | Qt::WindowStaysOnTopHint);
+    m_keyboardView->setViewKeys(m_viewKeys);
     m_keyboardView->loadHidDevice(info);
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -183,7 +185,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
         for (keyboardButCustom *&cell : row)
             cell = nullptr;
     }
-    const QList<keyboardButCustom *> buttons = DDataManager::instance()->getKeyInfoList();
+    const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
     for (int i = 0; i < buttons.size() && i < kGridPlaces; ++i)
         m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
 
@@ -261,7 +263,7 @@ void DDevicePage::readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDon
     m_keyTriggerRead = std::make_unique<KeyTriggerRead>();
     m_keyTriggerRead->link = link;
     m_keyTriggerRead->done = std::move(done);
-    for (keyboardButCustom *button : DDataManager::instance()->getKeyInfoList()) {
+    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button && button->getKeyCode() != 0)
             m_keyTriggerRead->keys.append(button);
     }
@@ -357,7 +359,7 @@ void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDat
     DDataManager *data = DDataManager::instance();
     qDebug() << "openTheUsingDevice  Step7A";
     const themeColorInfo theme = data->getThemeColorInfo();
-    for (keyboardButCustom *button : data->getKeyInfoList()) {
+    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         button->setTriggerShowColor(ThemeColor::opaque(theme.MagneticAxisTravelValueColor),
                                     ThemeColor::opaque(theme.QuickTriggerPressColor),
                                     ThemeColor::opaque(theme.QuickTriggerReleaseColor),
@@ -625,7 +627,7 @@ void DDevicePage::createTriggerStore(const QString &path)
     DDataManager *data = DDataManager::instance();
     const int total = data->getTriggerRangeA();
     std::list<axisTriggerDataStu> defaults;
-    for (keyboardButCustom *button : data->getKeyInfoList()) {
+    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button && button->getKeyCode() != 0)
             defaults.push_back({button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, total / 2,
                                 total / 2, 1, 1});

@@ -24,6 +24,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
@@ -109,7 +110,7 @@ void DDevicePage::loadProfileList()
     // The keys the current profile binds carry a mark.
     DDataManager *data = DDataManager::instance();
     const QColor checked = ThemeColor::opaque(data->getThemeColorInfo().TextCheckedColor);
-    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
     for (keyboardButCustom *button : buttons) {
         button->setCustomKeyFillColor(checked);
         button->setCustomKeyBorderColor(checked);
@@ -179,7 +180,7 @@ void DDevicePage::updateDataAndSendToNeedPage()
     if (data->isMagneticKeyboard() && m_currentLayer == 0) {
         std::list<profileKeyInfoStu> bindings;
         storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(data->getMagneticProfileXmlPath()).constData(), "1", &bindings), "read the key bindings of a profile");
-        const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+        const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
         const QColor colour = data->getDefaultKeyColor();
         for (const profileKeyInfoStu &binding : bindings) {
             if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt())) {
@@ -297,7 +298,7 @@ void DDevicePage::addDefaultTriggerData(int profileIndex)
     // The defaults a new trigger store gets at the open.
     const int half = data->getTriggerRangeA() / 2;
     std::list<axisTriggerDataStu> records;
-    for (keyboardButCustom *button : data->getKeyInfoList()) {
+    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button && button->getKeyCode() != 0)
             records.push_back(
                 {button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, half, half, 1, 1});
@@ -620,7 +621,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
                 m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
         }
         // The lighting page shows the profile's keyboard light once it exists.
-        for (keyboardButCustom *button : dataManager->getKeyInfoList()) {
+        for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
             button->setLightShowEnabled(false);
             button->setLightColorShowStatus(true);
         }
@@ -804,7 +805,7 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::
             qDebug() << "The stored trigger values are kept";
         }
         if (data->getDeviceCapability4() == 1) {
-            for (keyboardButCustom *button : data->getKeyInfoList())
+            for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())
                 button->setDeadZoneNum(0, 0);
             for (const hidReport::Report &report : hidReport::deadZoneReports({})) {
                 if (!currentHidInterFace || currentHidInterFace->hidApi_Write(report.data()) < 0)

@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
 #include "drovikSdkXml.h"
 
@@ -50,7 +51,7 @@ void DDevicePage::startLightEngine()
         for (int column = 0; column < lightDealMain::kColumns; ++column)
             m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
     }
-    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     m_lightEngine->sideLightButtons = keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>();
     m_lightEngine->setMusicRhythmLayout(m_deviceInfo.keyCount, 11, 30.0, 930.0);
     m_lightEngine->loadProfileLightConfig();
@@ -83,7 +84,7 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
     // The key customisation page catches the key presses of the effects
     // that react to them.
     m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(lightIndex), 0);
-    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     const bool custom = lightIndex == kCustomLightEffect;
     if (m_dragArea)
         m_dragArea->setDragAreaEnabled(custom);
@@ -117,7 +118,7 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
     m_lightsPage->applyDeviceLightConfigChange(hidType, ledType);
-    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     if (hidType == 0 && m_currentFeaturePage != device::kTriggerPage) {
         if (m_keyboardView)
             m_keyboardView->selectKeysInArea(0, 0, 0, 0);
@@ -141,7 +142,7 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
         m_keyboardView->selectKeysInArea(0, 0, 0, 0);
     if (m_dragArea)
         m_dragArea->setDragAreaEnabled(true);
-    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysLightColorShowStatus(true);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
@@ -209,7 +210,7 @@ void DDevicePage::updateThemeStyle()
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
-    for (keyboardButCustom *button : data->getKeyInfoList()) {
+    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         button->setTriggerShowColor(withAlpha(t.MagneticAxisTravelValueColor, 255),
                                     withAlpha(t.QuickTriggerPressColor, 255), withAlpha(t.QuickTriggerReleaseColor, 255),
                                     withAlpha(t.QuickTriggerPressAndReleaseColor, 255),

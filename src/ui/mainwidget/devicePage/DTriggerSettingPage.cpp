@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/TriggerUnits.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/DToolTipExplain.h"
@@ -218,6 +219,11 @@ DTriggerSettingPage::~DTriggerSettingPage()
     // The pop-up is a top-level window of its own.
     delete m_explainTip;
     delete ui;
+}
+
+void DTriggerSettingPage::setViewKeys(keyboardViewKeys *keys)
+{
+    m_viewKeys = keys;
 }
 
 DAxialTypeListShowPage *DTriggerSettingPage::axialTypeList() const
@@ -506,7 +512,8 @@ void DTriggerSettingPage::onCurIndexChanged_Function(int selIndex)
     }
     emit sigTriggerSettingPage_CurrFunction(m_currFunctionIndex);
     emit sigDragArea_TriggerSettingPage(0, 0, 0, 0);
-    for (keyboardButCustom *key : DDataManager::instance()->getKeyInfoList()) {
+    const QList<keyboardButCustom *> keys = m_viewKeys ? m_viewKeys->getKeyInfoList() : QList<keyboardButCustom *>();
+    for (keyboardButCustom *key : keys) {
         if (!key)
             continue;
         key->setAxialTypeShowStatus(selIndex == kFunctionAxial);

@@ -26,6 +26,7 @@ class QButtonGroup;
 class QSlider;
 class QTimer;
 class QVBoxLayout;
+class keyboardViewKeys;
 class sliderCustomWidget;
 
 namespace Ui {
@@ -41,6 +42,9 @@ public:
     ~DTriggerSettingPage() override;
 
     // ---- called by the device page ----
+    // The keyboard view's keys, which show switch types and dead zones with
+    // their functions.
+    void setViewKeys(keyboardViewKeys *keys);
     // Takes over the open keyboard's ranges and resets every control.
     void resetDeviceTriggerData();
     void clearLiveTravelDisplay();
@@ -211,4 +215,5 @@ private:
     int m_actionDepth = 0;
     bool m_applyPending = false;
     bool m_deadZonesPending = false;
+    QPointer<keyboardViewKeys> m_viewKeys;
 };

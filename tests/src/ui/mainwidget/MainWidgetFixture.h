@@ -11,9 +11,11 @@
 #include "device/DMainSdkAccess.h"
 #include "device/deviceConstants.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/mainwidget/dmainwidget.h"
 #include "ui/widgets/themeColor.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QImage>
 #include "drovikSdk.h"
@@ -102,6 +104,35 @@ inline DDataManager *dataManager()
     DDataManager *dm = DDataManager::instance();
     qInstallMessageHandler(testHandler);
     return dm;
+}
+
+// The keys of the keyboard view as the device page and its feature pages
+// reach them: through the page's key registry. The test has one device
+// page (alone or in a main window); null when it has none or several.
+inline keyboardViewKeys *viewKeys()
+{
+    QList<DDevicePage *> pages;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *page = qobject_cast<DDevicePage *>(top))
+            pages << page;
+        pages += top->findChildren<DDevicePage *>();
+    }
+    return pages.size() == 1 ? pages.first()->findChild<keyboardViewKeys *>(QString(), Qt::FindDirectChildrenOnly)
+                             : nullptr;
+}
+
+// The view's key buttons of layout rows 1 to 6 in row order (132 with a
+// layout loaded), and key code -> key button.
+inline QList<keyboardButCustom *> viewKeyList()
+{
+    keyboardViewKeys *keys = viewKeys();
+    return keys ? keys->getKeyInfoList() : QList<keyboardButCustom *>();
+}
+
+inline QMap<int, keyboardButCustom *> viewKeyMap()
+{
+    keyboardViewKeys *keys = viewKeys();
+    return keys ? keys->getKeyButtonMap() : QMap<int, keyboardButCustom *>();
 }
 
 inline QString userConfigFile()

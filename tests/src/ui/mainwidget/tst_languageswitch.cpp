@@ -409,7 +409,7 @@ private slots:
         // Each row of the keyboard reads from its first key on the left to
         // its last on the right, as on the keyboard itself.
         auto rowsReadLeftToRight = [view] {
-            const QList<keyboardButCustom *> keys = dataManager()->getKeyInfoList();
+            const QList<keyboardButCustom *> keys = viewKeyList();
             int rows = 0;
             for (int row = 0; row < keys.size() / 22; ++row) {
                 keyboardButCustom *first = nullptr;
@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(w->findChild<DSettingsDia *>()->layoutDirection(), Qt::RightToLeft);
         // The keyboard picture keeps its keys where they are.
         QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
-        for (const keyboardButCustom *key : dataManager()->getKeyInfoList()) {
+        for (const keyboardButCustom *key : viewKeyList()) {
             if (key)
                 QCOMPARE(key->layoutDirection(), Qt::LeftToRight);
         }

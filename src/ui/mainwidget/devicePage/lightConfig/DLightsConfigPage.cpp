@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/DToolTipExplain.h"
@@ -738,10 +739,20 @@ void DLightsConfigPage::showSideModeParameters(int code)
 
 // ---- the profile's effect, and the keyboard's own changes -------------------------------------------
 
+void DLightsConfigPage::setViewKeys(keyboardViewKeys *keys)
+{
+    m_viewKeys = keys;
+}
+
+QList<keyboardButCustom *> DLightsConfigPage::viewKeyList() const
+{
+    return m_viewKeys ? m_viewKeys->getKeyInfoList() : QList<keyboardButCustom *>();
+}
+
 void DLightsConfigPage::reloadProfileLightMode()
 {
     endSliderDrag();
-    for (keyboardButCustom *button : DDataManager::instance()->getKeyInfoList()) {
+    for (keyboardButCustom *button : viewKeyList()) {
         if (button)
             button->setLightShowEnabled(true);
     }

@@ -41,6 +41,8 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class SVColorArea;
+class keyboardButCustom;
+class keyboardViewKeys;
 class sliderCustomWidget;
 struct themeColorInfo;
 
@@ -65,6 +67,9 @@ public:
     ~DLightsConfigPage() override;
 
     // ---- called by the device page ----
+    // The keyboard view's keys: their light display, and their colours for
+    // the custom-light report.
+    void setViewKeys(keyboardViewKeys *keys);
     void setProfileNumber(int profile);
     void setProfileXmlPath(const QString &path);
     void setHidInterface(MainHidInterFace *hidInterface);
@@ -166,6 +171,8 @@ protected:
 
 private:
     // page core (DLightsConfigPage.cpp)
+    // The view's key buttons; none without a view.
+    QList<keyboardButCustom *> viewKeyList() const;
     void buildEffectGroups();
     void buildSliders();
     void setSliderColours(const themeColorInfo &theme);
@@ -230,6 +237,7 @@ private:
 
     Ui::DLightsConfigPage *ui;
     std::shared_ptr<tavrin::Clock> m_clock;
+    QPointer<keyboardViewKeys> m_viewKeys;
     QString m_profileXmlPath;
     int m_profileNumber = 1;
     QString m_swatchBorderColor = QStringLiteral("52, 52, 86");

@@ -223,7 +223,7 @@ void DLightsConfigPage::customLightConfigDealAndSend(int usingCustomIndex)
     // without a key are sent black.
     std::array<QColor, kRows * kColumns> places;
     places.fill(QColor(0, 0, 0));
-    for (keyboardButCustom *button : DDataManager::instance()->getKeyInfoList()) {
+    for (keyboardButCustom *button : viewKeyList()) {
         if (!button)
             continue;
         const int row = button->getGridRow();

@@ -89,6 +89,7 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
 
     m_layerContainer = new QWidget(ui->frame_hidSpace);
     m_keyLayer = new keySelectFrame(m_layerContainer);
+    m_keyLayer->setViewKeys(m_viewKeys);
     m_colourLayer = new keyColorRgbFrameItem(m_layerContainer);
     m_imageLayer = new keyboardImageFrameItem(m_layerContainer);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this, &hidDeviceJoinFrame::onKeyboardAlreadyLoad);

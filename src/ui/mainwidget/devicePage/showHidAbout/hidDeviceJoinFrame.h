@@ -17,6 +17,7 @@ class keyColorRgbFrameItem;
 class keySelectFrame;
 class keyboardButCustom;
 class keyboardImageFrameItem;
+class keyboardViewKeys;
 
 namespace Ui {
 class hidDeviceJoinFrame;
@@ -29,6 +30,9 @@ public:
     explicit hidDeviceJoinFrame(QWidget *parent = nullptr);
     ~hidDeviceJoinFrame() override;
 
+    // Where the key layer hands its keys (keySelectFrame::setViewKeys); set
+    // before loadHidDevice.
+    void setViewKeys(keyboardViewKeys *keys) { m_viewKeys = keys; }
     void loadHidDevice(hidStructInfoAll device);
     void setKeyboardZoom(float factor, int unused = 0);
     void setKeyboardImageType(int type);
@@ -79,6 +83,7 @@ private:
 
     Ui::hidDeviceJoinFrame *ui;
     keySelectFrame *m_keyLayer = nullptr;
+    keyboardViewKeys *m_viewKeys = nullptr;
     keyColorRgbFrameItem *m_colourLayer = nullptr;
     keyboardImageFrameItem *m_imageLayer = nullptr;
     QWidget *m_layerContainer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -38,15 +39,16 @@ keySelectFrame::keySelectFrame(QWidget *parent)
 keySelectFrame::~keySelectFrame()
 {
     closeTip();
-    // The data manager must not keep handing out the buttons of a layer that
-    // is gone.
-    DDataManager *dm = DDataManager::instance();
-    if (dm->getKeySelectFrame() == this) {
-        dm->setKeyButtonMap({});
-        dm->setKeyInfoList({});
-        dm->setKeySelectFrame(nullptr);
-    }
+    // The registry must not keep handing out the buttons of a layer that is
+    // gone.
+    if (m_viewKeys)
+        m_viewKeys->forget(this);
     delete ui;
+}
+
+void keySelectFrame::setViewKeys(keyboardViewKeys *keys)
+{
+    m_viewKeys = keys;
 }
 
 void keySelectFrame::setKeyBindingLookup(KeyBindingLookup lookup)
@@ -111,6 +113,9 @@ void keySelectFrame::resizeEvent(QResizeEvent *event)
 
 void keySelectFrame::clearLayout()
 {
+    // The buttons go: the registry lets them go first.
+    if (m_viewKeys)
+        m_viewKeys->forget(this);
     m_sideLightHave = false;
     m_specialEnterKey = false;
     // Buttons of an earlier layout go with it.
@@ -215,9 +220,11 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
         }
     }
 
-    dm->setKeyButtonMap(m_keyButtonMap);
-    dm->setKeyInfoList(m_keyButtons);
-    dm->setKeySelectFrame(this);
+    if (m_viewKeys) {
+        m_viewKeys->setKeyButtonMap(m_keyButtonMap);
+        m_viewKeys->setKeyInfoList(m_keyButtons);
+        m_viewKeys->setKeySelectFrame(this);
+    }
     emit sigKeyboardAlreadyLoad();
 
     const QColor first(220, 40, 45, 255);

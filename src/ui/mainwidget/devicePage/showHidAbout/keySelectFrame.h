@@ -2,8 +2,9 @@
 // The key layer of the keyboard view: reads the model's layout file, creates
 // one key button per key cell and one side-light button per LED of the side
 // light strip, keeps them in a 6 x 22 grid, in lists and in maps, and hands
-// the key list and map to the data manager. A click selects a key; resting
-// the pointer on a key shows its binding in a bubble.
+// the key list and map to the keyboard view's key registry it is given. A
+// click selects a key; resting the pointer on a key shows its binding in a
+// bubble.
 
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceDescription.h"
 #include "device/keyBindingLookup.h"
@@ -11,12 +12,14 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 class ArrowWidget;
 class DCustomEventTipExplain;
 class QLabel;
 class keyboardButCustom;
+class keyboardViewKeys;
 class sideLightButtonCustom;
 
 namespace Ui {
@@ -29,6 +32,10 @@ class keySelectFrame : public QWidget
 public:
     explicit keySelectFrame(QWidget *parent = nullptr);
     ~keySelectFrame() override;
+
+    // Where the layer hands its keys after each layout it loads; it takes
+    // them back when it goes. Without one it hands them nowhere.
+    void setViewKeys(keyboardViewKeys *keys);
 
     void setHidDevice(hidDeviceDescription device);
     void loadKeyboardInfo(QString model, int unused);
@@ -114,4 +121,5 @@ private:
     KeyBindingLookup m_bindingLookup;
     QString m_loadError;
     QLabel *m_errorLabel = nullptr;
+    QPointer<keyboardViewKeys> m_viewKeys;
 };

@@ -100,7 +100,7 @@ void TestAdvancedKeysX11::init()
 void TestAdvancedKeysX11::cleanup()
 {
     delete m_editor;
-    DDataManager::instance()->setKeyButtonMap({});
+    DDataManager::instance()->setKeyIndexList({});
     delete m_dir;
     m_dir = nullptr;
 }
@@ -175,7 +175,7 @@ void TestAdvancedKeysX11::advancedKeyFieldsTakeClickedKeys()
 void TestAdvancedKeysX11::snapTapFieldsTakeClickedKeys()
 {
     // The picker of this editor offers the keys of the open keyboard.
-    DDataManager::instance()->setKeyButtonMap({{4, nullptr}, {7, nullptr}});
+    DDataManager::instance()->setKeyIndexList({4, 7});
     const QByteArray store = local(DDataManager::instance()->getSnapTapXmlPath());
     QVERIFY(CDrovikXML_SnapTap_CreateNode(store.constData(), snapTap::makeNew(1, QStringLiteral("QZAP"))));
     auto stored = [&store] {

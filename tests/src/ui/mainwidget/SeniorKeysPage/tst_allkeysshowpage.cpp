@@ -7,6 +7,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/FlowLayout.h"
 
 #include <QAccessible>
@@ -115,7 +116,10 @@ void TestAllKeysShowPage::ampersandIsDrawn()
 
 void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()
 {
+    // The device page's keyboard view, whose key registry passes the codes on.
+    keyboardViewKeys keys;
     keySelectFrame layer;
+    layer.setViewKeys(&keys);
     hidStructInfoAll info;
     hidStructInfoAll::setText(info.hidName, QByteArrayLiteral("KBM065HERGB"));
     layer.setHidDevice(hidDeviceDescription::fromDevice(info));
@@ -137,7 +141,7 @@ void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()
 
 void TestAllKeysShowPage::noKeyboardLoadedLeavesOnlyFn()
 {
-    DDataManager::instance()->setKeyButtonMap({});
+    DDataManager::instance()->setKeyIndexList({});
     DAllKeysShowPage page(1);
     for (int s = 0; s < 3; ++s)
         QVERIFY(buttonsOf(page, s).isEmpty());

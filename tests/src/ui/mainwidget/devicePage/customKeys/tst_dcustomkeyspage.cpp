@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/themeColor.h"
@@ -47,6 +48,7 @@ struct Rig
         services.store = failing;
         services.clock = clock;
         services.hookBackend = [state = hook] { return std::make_unique<FakeHookBackend>(state); };
+        services.viewKeys = &viewKeys;
         page = std::make_unique<DCustomKeysPage>(services);
         page->setProfileXmlPath(stores.profileFile);
         page->setCurrentProfileIndex(1);
@@ -55,10 +57,10 @@ struct Rig
         tips = std::make_unique<QSignalSpy>(page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
         keyA.setKeyInfo(kKeyA, QStringLiteral("A"));
         keyA.setGridPosition(3, 1);
-        dataManager()->setKeyButtonMap({{kKeyA, &keyA}});
+        viewKeys.setKeyButtonMap({{kKeyA, &keyA}});
         dataManager()->clearSelectedKey();
     }
-    ~Rig() { dataManager()->setKeyButtonMap({}); }
+    ~Rig() { viewKeys.setKeyButtonMap({}); }
 
     QString shown() const
     {
@@ -85,6 +87,7 @@ struct Rig
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeHookState> hook = std::make_shared<FakeHookState>();
     keyboardButCustom keyA;
+    keyboardViewKeys viewKeys; // the keyboard view the page is given
     std::unique_ptr<DCustomKeysPage> page;
     std::unique_ptr<QSignalSpy> tips;
 };

@@ -84,7 +84,7 @@ QStringList keysNotDrawnIn(QWidget *page, char channel)
     const QImage shot = page->grab().toImage();
     QStringList others;
     int keys = 0;
-    for (keyboardButCustom *key : pagetest::dataManager()->getKeyInfoList()) {
+    for (keyboardButCustom *key : pagetest::viewKeyList()) {
         if (!key || key->getKeyCode() == 0 || !key->isVisible())
             continue;
         ++keys;
@@ -100,7 +100,7 @@ QStringList keysNotStreamedIn(const sim::SimulatedKeyboard &kb, char channel)
 {
     const QByteArray frame = kb.state().keyFrameColors;
     QStringList others;
-    for (keyboardButCustom *key : pagetest::dataManager()->getKeyInfoList()) {
+    for (keyboardButCustom *key : pagetest::viewKeyList()) {
         if (!key || key->getKeyCode() == 0 || !key->isVisible())
             continue;
         const QByteArray c = colourAt(frame, key);
@@ -393,8 +393,8 @@ void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
 
     // Q and W selected on the keyboard picture, painted blue.
     hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(*page);
-    keyboardButCustom *q = dataManager()->getKeyButtonMap().value(20);
-    keyboardButCustom *w = dataManager()->getKeyButtonMap().value(26);
+    keyboardButCustom *q = viewKeyMap().value(20);
+    keyboardButCustom *w = viewKeyMap().value(26);
     QVERIFY(view && q && w);
     const QPoint qAt = q->mapTo(view, QPoint(0, 0));
     const QPoint wAt = w->mapTo(view, QPoint(0, 0));

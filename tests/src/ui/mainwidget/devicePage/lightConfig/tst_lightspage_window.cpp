@@ -103,7 +103,7 @@ void TestLightsPageWindow::sensingColoursFromTheWindow()
     // The keyboard picture shows the effect's light.
     QTRY_VERIFY_WITH_TIMEOUT(
         [] {
-            for (keyboardButCustom *key : pagetest::dataManager()->getKeyInfoList()) {
+            for (keyboardButCustom *key : pagetest::viewKeyList()) {
                 if (key && key->isVisible() && key->getKeyLightColor().alpha() > 0)
                     return true;
             }

@@ -171,7 +171,7 @@ void TestLightsPageX11::screenshotsOfTheSettingsPages()
     // The keyboard picture shows the effect's light.
     QTRY_VERIFY_WITH_TIMEOUT(
         [] {
-            for (keyboardButCustom *key : pagetest::dataManager()->getKeyInfoList()) {
+            for (keyboardButCustom *key : pagetest::viewKeyList()) {
                 if (key && key->getKeyLightColor().alpha() > 0)
                     return true;
             }

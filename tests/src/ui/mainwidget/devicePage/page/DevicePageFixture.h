@@ -108,6 +108,9 @@ namespace pagetest {
 
 // The data manager, keeping the test framework's message handler.
 using MainWidgetTest::dataManager;
+using MainWidgetTest::viewKeyList;
+using MainWidgetTest::viewKeyMap;
+using MainWidgetTest::viewKeys;
 
 struct PageOptions
 {
@@ -313,7 +316,7 @@ inline QList<QByteArray> magneticReports(const sim::SimulatedKeyboard &keyboard,
 // only).
 inline keyboardButCustom *nthKeyOfRow(int row, int n)
 {
-    const QList<keyboardButCustom *> keys = dataManager()->getKeyInfoList();
+    const QList<keyboardButCustom *> keys = viewKeyList();
     for (int column = 0; column < 22; ++column) {
         keyboardButCustom *key = keys.value(row * 22 + column);
         if (key && key->getKeyCode() != 0 && n-- == 0)

@@ -19,7 +19,7 @@ inline QByteArray hex(const char *text)
 inline QVector<int> layoutCodes()
 {
     QVector<int> codes;
-    for (const keyboardButCustom *key : dataManager()->getKeyInfoList())
+    for (const keyboardButCustom *key : viewKeyList())
         codes.append(key ? key->getKeyCode() : 0);
     return codes;
 }

@@ -42,7 +42,7 @@ QByteArray magnetic(std::initializer_list<std::pair<int, int>> more)
 
 keyboardButCustom *keyAt(int row, int column)
 {
-    return dataManager()->getKeyInfoList().value(row * 22 + column);
+    return viewKeyList().value(row * 22 + column);
 }
 
 std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
@@ -461,7 +461,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 5000);
         QVERIFY(!dataManager()->getDevicePageFlag());
         QVERIFY(rig.moveTip()->isHidden());
-        for (keyboardButCustom *key : dataManager()->getKeyInfoList())
+        for (keyboardButCustom *key : viewKeyList())
             QVERIFY(!key->isSelected());
 
         // Stopped by the user: the keyboard's answer ends it.

@@ -163,7 +163,7 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     fnLayer[plain[15]] = withKey("10cc0100", plain[15]);
 
     // Every key was marked as it was bound, the reset one is not.
-    const QMap<int, keyboardButCustom *> buttons = dataManager()->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> buttons = viewKeyMap();
     for (auto it = fnLayer.constBegin(); it != fnLayer.constEnd(); ++it)
         QVERIFY(buttons.value(it.key())->isCustomKeyMarked());
 

@@ -48,7 +48,7 @@ int codeOf(const customLightKeyDataInfo &key)
 QList<keyboardButCustom *> keysWithCode()
 {
     QList<keyboardButCustom *> keys;
-    for (keyboardButCustom *button : dataManager()->getKeyInfoList()) {
+    for (keyboardButCustom *button : viewKeyList()) {
         if (button && button->getKeyCode() != 0)
             keys << button;
     }
@@ -249,8 +249,8 @@ private slots:
         };
         choose(custom);
         QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
-        keyboardButCustom *w = dataManager()->getKeyButtonMap().value(26);
-        keyboardButCustom *q = dataManager()->getKeyButtonMap().value(20);
+        keyboardButCustom *w = viewKeyMap().value(26);
+        keyboardButCustom *q = viewKeyMap().value(20);
         QVERIFY(w && q);
         const int wAt = (w->getGridRow() * 22 + w->getGridColumn()) * 3;
         const int qAt = (q->getGridRow() * 22 + q->getGridColumn()) * 3;

@@ -33,7 +33,7 @@ QString userConfig()
 QList<QPair<int, int>> layoutKeys()
 {
     QList<QPair<int, int>> keys;
-    for (keyboardButCustom *button : dataManager()->getKeyInfoList()) {
+    for (keyboardButCustom *button : viewKeyList()) {
         if (button && button->getKeyCode() != 0)
             keys << qMakePair(button->getGridRow(), button->getGridColumn());
     }
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(steps, expected);
 
         // What the keyboard reported is on the keys and in the trigger store.
-        keyboardButCustom *key = dataManager()->getKeyInfoList().at(keys.first().first * 22 + keys.first().second);
+        keyboardButCustom *key = viewKeyList().at(keys.first().first * 22 + keys.first().second);
         QCOMPARE(key->getAxialTypeId(), 1);
         QCOMPARE(key->getDeadZoneTop(), 5);
         const QString folder = userConfig() + QStringLiteral("/KBM065HERGB/") + QString::fromLatin1(config.serial);

@@ -303,7 +303,7 @@ private slots:
         const QString defaultFile = DDevicePageTestAccess::profileFile(*page);
         DDeviceKeyboardLink *link = DDevicePageTestAccess::openLink(*page);
         const QPair<int, int> place = link->getCustomLightInfoList().first();
-        keyboardButCustom *key = dataManager()->getKeyInfoList().at(place.first * 22 + place.second);
+        keyboardButCustom *key = viewKeyList().at(place.first * 22 + place.second);
 
         page->onDefaultLayerAndFnLayerSwitch(1);
         const QString fnFile = DDevicePageTestAccess::profileFile(*page);
@@ -995,7 +995,7 @@ private slots:
             QCOMPARE(int(zeroed.at(packet).at(5)), packet < 4 ? 58 : 32);
             QCOMPARE(zeroed.at(packet).mid(6).count('\0'), 58);
         }
-        QCOMPARE(dataManager()->getKeyInfoList().at(stored.front().row * 22 + stored.front().column)->getDeadZoneTop(), 0);
+        QCOMPARE(viewKeyList().at(stored.front().row * 22 + stored.front().column)->getDeadZoneTop(), 0);
         // The profile is restored, the keyboard reset, the lights run again.
         std::list<profileKeyInfoStu> bindings;
         QVERIFY(CDrovikXML_ProFileKeyInfoSelectAll(local(file).constData(), "1", &bindings));

@@ -115,7 +115,7 @@ void dragOver(const DDevicePage &page, const keyboardButCustom *from, const keyb
 
 keyboardButCustom *keyLabelled(const QString &label)
 {
-    for (keyboardButCustom *key : dataManager()->getKeyInfoList()) {
+    for (keyboardButCustom *key : viewKeyList()) {
         if (key && key->getKeyCharacter() == label)
             return key;
     }
@@ -300,6 +300,29 @@ private slots:
         QCOMPARE(ui->horizontalSlider_DeadZone_Bottom->value(), 7);
     }
 
+    // The key caps show the switch types with the switch-type function and
+    // the dead zones with the dead-zone function, and neither with the
+    // others.
+    void keyCapsShowTheFunctionsValues()
+    {
+        Rig rig(kMagnetic);
+        Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Travel);
+        keyboardButCustom *key = nthKeyOfRow(2, 3);
+        QVERIFY(key);
+        const QImage travel = drawnCap(key);
+        ui->toolButton_Axial->click();
+        QCOMPARE(ui->stackedWidget_ALL->currentWidget(), ui->page_Axial);
+        const QImage types = drawnCap(key);
+        QVERIFY(types != travel);
+        ui->toolButton_DeadZone->click();
+        QCOMPARE(ui->stackedWidget_ALL->currentWidget(), ui->page_DeadZone);
+        const QImage zones = drawnCap(key);
+        QVERIFY(zones != travel);
+        QVERIFY(zones != types);
+        ui->toolButton_Travel->click();
+        QCOMPARE(drawnCap(key), travel);
+    }
+
     // One key: calibration mode, a key pressed on the picture, the start
     // button; the keyboard calibrates that key and its answer is shown.
     void keyCalibrationFromThePage()
@@ -366,7 +389,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
         QCOMPARE(button->text(), QStringLiteral("Start calibration"));
         QVERIFY(!dataManager()->getDevicePageFlag());
-        for (keyboardButCustom *key : dataManager()->getKeyInfoList())
+        for (keyboardButCustom *key : viewKeyList())
             QVERIFY(!key->isSelected());
     }
 
@@ -401,7 +424,7 @@ private slots:
             const QMap<int, axisTriggerDataStu> stored = storedFor();
             const sim::KeyboardState held = rig.board->state();
             int caps = 0;
-            for (keyboardButCustom *key : dataManager()->getKeyInfoList()) {
+            for (keyboardButCustom *key : viewKeyList()) {
                 if (!key || key->getKeyCode() == 0 || !key->isVisible())
                     continue;
                 QVERIFY2(stored.contains(key->getKeyCode()), step);
@@ -436,10 +459,9 @@ private slots:
 
         // D clicked and given 0.50 mm.
         clickKey(*rig.page, d);
-        QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getKeyInfoList().isEmpty()
-                                      ? -1
-                                      : DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys().size(),
-                                  1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            viewKeyList().isEmpty() ? -1 : DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys().size(), 1,
+            10000);
         QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(150), 10000);
         typeInto(trigger->travelBox()->lineEdit(), QStringLiteral("0.50"));
         QTRY_COMPARE_WITH_TIMEOUT(storedFor().value(d->getKeyCode()).pressTravel, 50, 10000);

@@ -1,5 +1,6 @@
-// The key layer: building the keys from a layout, what it hands to the data
-// manager, the click rules and the key tip.
+// The key layer: building the keys from a layout, what it hands to the
+// keyboard view's key registry (and through it to the data manager), the
+// click rules and the key tip.
 
 #include "../../../WidgetEvents.h"
 #include "../download/DownloadTestSupport.h"
@@ -9,6 +10,7 @@
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
@@ -20,6 +22,8 @@ using WidgetEvents::leave;
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -57,7 +61,8 @@ private slots:
     void specialEnterKeyGetsTheModelsNotch();
     void sideLightButtonsStartHiddenAndShowOnlyValidOnes();
     void modelWithoutLayoutShowsAMessage();
-    void refusedLayoutKeepsTheDataManagersKeys();
+    void refusedLayoutKeepsTheRegisteredKeys();
+    void reloadOfTheRegisteredLayerLetsItsKeysGo();
     void apostropheKeyLabel();
     void keysAndLedsAreNamed();
     void clickRules();
@@ -66,16 +71,31 @@ private slots:
     void keyTipTexts();
     void keyTipDuringCalibrationDoesNotAskTheStore();
     void keyTipReadsTheProfileStore();
-    void destroyedLayerIsForgottenByTheDataManager();
+    void destroyedLayerIsForgottenByTheRegistry();
+
+private:
+    // The registry a device page would give its keyboard view.
+    std::unique_ptr<keyboardViewKeys> m_keys;
 };
+
+namespace {
+
+// What the data manager holds of the registered keys: the key codes in
+// ascending order with the Fn key's 250 after them.
+QList<int> codesWithFn(const QMap<int, keyboardButCustom *> &keys)
+{
+    return keys.keys() << 250;
+}
+
+} // namespace
 
 void TestKeySelectFrame::init()
 {
     DDataManager *dm = DDataManager::instance();
     dm->setDevicePageFlag(false);
-    dm->setKeySelectFrame(nullptr);
-    dm->setKeyButtonMap({});
+    dm->setKeyIndexList({});
     dm->setKeyInfoList({});
+    m_keys = std::make_unique<keyboardViewKeys>();
 }
 
 void TestKeySelectFrame::buildsTheKeysOfEveryModel_data()
@@ -102,6 +122,7 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
     QFETCH(int, sideLeds);
 
     keySelectFrame layer;
+    layer.setViewKeys(m_keys.get());
     QSignalSpy loaded(&layer, &keySelectFrame::sigKeyboardAlreadyLoad);
     layer.setHidDevice(deviceOf(model));
     QCOMPARE(loaded.count(), 1);
@@ -136,9 +157,11 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
         }
     }
 
+    QCOMPARE(m_keys->getKeySelectFrame(), &layer);
+    QCOMPARE(m_keys->getKeyButtonMap(), layer.getKeyButtonMap());
+    QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
     DDataManager *dm = DDataManager::instance();
-    QCOMPARE(dm->getKeySelectFrame(), &layer);
-    QCOMPARE(dm->getKeyButtonMap(), layer.getKeyButtonMap());
+    QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(layer.getKeyButtonMap()));
     QCOMPARE(dm->getKeyInfoList(), layer.getKeyButtonList());
     QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
 }
@@ -250,6 +273,7 @@ void TestKeySelectFrame::sideLightButtonsStartHiddenAndShowOnlyValidOnes()
 void TestKeySelectFrame::modelWithoutLayoutShowsAMessage()
 {
     keySelectFrame layer;
+    layer.setViewKeys(m_keys.get());
     QSignalSpy loaded(&layer, &keySelectFrame::sigKeyboardAlreadyLoad);
     layer.setHidDevice(deviceOf(QStringLiteral("KBM999NOLAYOUT")));
     QCOMPARE(loaded.count(), 0);
@@ -258,28 +282,62 @@ void TestKeySelectFrame::modelWithoutLayoutShowsAMessage()
     auto *message = layer.findChild<QLabel *>();
     QVERIFY(message);
     QVERIFY(message->text().contains(QStringLiteral("KBM999NOLAYOUT")));
-    QVERIFY(DDataManager::instance()->getKeySelectFrame() == nullptr);
+    QVERIFY(m_keys->getKeySelectFrame() == nullptr);
+    QVERIFY(m_keys->getKeyInfoList().isEmpty());
 }
 
-void TestKeySelectFrame::refusedLayoutKeepsTheDataManagersKeys()
+void TestKeySelectFrame::refusedLayoutKeepsTheRegisteredKeys()
 {
     keySelectFrame good;
+    good.setViewKeys(m_keys.get());
     good.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
     DDataManager *dm = DDataManager::instance();
-    const auto keys = dm->getKeyButtonMap();
+    const auto keys = m_keys->getKeyButtonMap();
+    QCOMPARE(keys.size(), 69);
 
     const QStringList broken = {QStringLiteral("short_row.config"), QStringLiteral("long_row.config"),
                                 QStringLiteral("missing_row.config"), QStringLiteral("not_json.config")};
     for (const QString &file : broken) {
         keySelectFrame layer;
+        layer.setViewKeys(m_keys.get());
         QSignalSpy loaded(&layer, &keySelectFrame::sigKeyboardAlreadyLoad);
         QVERIFY(!layer.parseKeyboardInfo(fixtureText(file)));
         QCOMPARE(loaded.count(), 0);
         QVERIFY(layer.getKeyButtonList().isEmpty());
         QVERIFY2(!layer.loadError().isEmpty(), qPrintable(file));
-        QCOMPARE(dm->getKeySelectFrame(), &good);
-        QCOMPARE(dm->getKeyButtonMap(), keys);
+        QCOMPARE(m_keys->getKeySelectFrame(), &good);
+        QCOMPARE(m_keys->getKeyButtonMap(), keys);
+        QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(keys));
     }
+}
+
+// A layer that loads again deletes its buttons first: the registry lets
+// them go at once, and keeps them only when the new layout is taken.
+void TestKeySelectFrame::reloadOfTheRegisteredLayerLetsItsKeysGo()
+{
+    keySelectFrame layer;
+    layer.setViewKeys(m_keys.get());
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
+    QCOMPARE(m_keys->getKeySelectFrame(), &layer);
+
+    QVERIFY(!layer.parseKeyboardInfo(fixtureText(QStringLiteral("short_row.config"))));
+    QVERIFY(!m_keys->getKeySelectFrame());
+    QVERIFY(m_keys->getKeyButtonMap().isEmpty());
+    QVERIFY(m_keys->getKeyInfoList().isEmpty());
+    DDataManager *dm = DDataManager::instance();
+    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+    QVERIFY(dm->getKeyInfoList().isEmpty());
+
+    layer.loadKeyboardInfo(QStringLiteral("KBM004HERGB"), 0);
+    QCOMPARE(m_keys->getKeySelectFrame(), &layer);
+    QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
+    QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(layer.getKeyButtonMap()));
+
+    // A layer given no registry hands its keys to none.
+    keySelectFrame loose;
+    loose.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
+    QCOMPARE(m_keys->getKeySelectFrame(), &layer);
+    QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
 }
 
 void TestKeySelectFrame::apostropheKeyLabel()
@@ -498,17 +556,30 @@ void TestKeySelectFrame::keyTipReadsTheProfileStore()
     dm->setCurrentProfileIndex(1);
 }
 
-void TestKeySelectFrame::destroyedLayerIsForgottenByTheDataManager()
+void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
 {
     DDataManager *dm = DDataManager::instance();
     {
         keySelectFrame layer;
+        layer.setViewKeys(m_keys.get());
         layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
-        QCOMPARE(dm->getKeySelectFrame(), &layer);
+        QCOMPARE(m_keys->getKeySelectFrame(), &layer);
+        QCOMPARE(dm->getKeyIndexListWithExtra().size(), 70);
         enter(keyOf(layer, 4));
     }
-    QVERIFY(!dm->getKeySelectFrame());
-    QVERIFY(dm->getKeyButtonMap().isEmpty());
+    QVERIFY(!m_keys->getKeySelectFrame());
+    QVERIFY(m_keys->getKeyButtonMap().isEmpty());
+    QVERIFY(m_keys->getKeyInfoList().isEmpty());
+    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+    QVERIFY(dm->getKeyInfoList().isEmpty());
+
+    // A registry that goes first takes back what it passed on, and is no
+    // longer told.
+    keySelectFrame layer;
+    layer.setViewKeys(m_keys.get());
+    layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
+    m_keys.reset();
+    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
     QVERIFY(dm->getKeyInfoList().isEmpty());
 }
 

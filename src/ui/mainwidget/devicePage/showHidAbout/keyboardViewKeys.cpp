@@ -1,0 +1,32 @@
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+
+#include "DDataManager.h"
+
+keyboardViewKeys::keyboardViewKeys(QObject *parent) : QObject(parent) { }
+
+keyboardViewKeys::~keyboardViewKeys()
+{
+    forget(m_keySelectFrame);
+}
+
+void keyboardViewKeys::setKeyButtonMap(const QMap<int, keyboardButCustom *> &map)
+{
+    m_keyButtonMap = map;
+    DDataManager::instance()->setKeyIndexList(map.keys());
+}
+
+void keyboardViewKeys::setKeyInfoList(const QList<keyboardButCustom *> &list)
+{
+    m_keyInfoList = list;
+    // The download still reads the key list from the data manager.
+    DDataManager::instance()->setKeyInfoList(list);
+}
+
+void keyboardViewKeys::forget(const keySelectFrame *frame)
+{
+    if (!frame || frame != m_keySelectFrame)
+        return;
+    setKeyButtonMap({});
+    setKeyInfoList({});
+    m_keySelectFrame = nullptr;
+}

@@ -1,0 +1,69 @@
+# cmake -DCHECKER=<CheckCoreHeaders.cmake> -DFIXTURES=<folder> -DQT_WIDGETS_DIR=<dir>
+#       -DWORK=<folder> -P tst_coreheadercheck.cmake
+#
+# The core header check over fixture headers: one core header at a time
+# beside a small widget library (ui/fakeButton.h: fakeButton derives from
+# QAbstractButton, fakeKey from fakeButton). Each row gives the core
+# header, the exceptions, and what the check must say: nothing (it passes)
+# or the finding it fails with.
+
+cmake_policy(SET CMP0057 NEW)
+
+set(rows
+  "clean.h|-|"
+  "clean.h|clean.h:fakeRecord|"
+  "forwardDeclared.h|-|forwardDeclared.h: names the widget type fakeKey"
+  "forwardDeclared.h|other.h:fakeKey|forwardDeclared.h: names the widget type fakeKey"
+  "namesQtWidget.h|-|namesQtWidget.h: names the widget type QLabel"
+  "namesQtWidget.h|namesQtWidget.h:QLabel|"
+  "includesQtWidgets.h|-|includesQtWidgets.h: includes the widget header QtWidgets/QSlider"
+  "includesForm.h|-|includesForm.h: includes the widget header ui_fakeForm.h"
+  "includesUiHeader.h|-|includesUiHeader.h: includes the widget library's header ui/fakeButton.h")
+
+set(failures)
+file(MAKE_DIRECTORY "${WORK}")
+foreach(row IN LISTS rows)
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 header)
+  list(GET fields 1 allowed)
+  list(LENGTH fields count)
+  set(expected "")
+  if(count GREATER 2)
+    list(GET fields 2 expected)
+  endif()
+  if(allowed STREQUAL "-")
+    set(allowed "")
+  endif()
+  set(input "${WORK}/${header}.${allowed}.cmake")
+  file(WRITE "${input}"
+    "set(CORE_HEADERS \"${FIXTURES}/core/${header}\")\n"
+    "set(UI_HEADERS \"${FIXTURES}/ui/fakeButton.h\")\n"
+    "set(QT_WIDGETS_DIR \"${QT_WIDGETS_DIR}\")\n"
+    "set(UI_ROOT \"${FIXTURES}\")\n"
+    "set(ALLOWED \"${allowed}\")\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${input} -P ${CHECKER}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(said "${out}${err}")
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      list(APPEND failures "${row}: refused a clean header:\n${said}")
+    endif()
+  else()
+    string(FIND "${said}" "${expected}" at)
+    if(result EQUAL 0 OR at EQUAL -1)
+      list(APPEND failures "${row}: expected to fail with \"${expected}\", got (${result}):\n${said}")
+    endif()
+  endif()
+endforeach()
+
+list(LENGTH rows total)
+list(LENGTH failures failed)
+math(EXPR passed "${total} - ${failed}")
+if(failures)
+  list(JOIN failures "\n" text)
+  message("${text}")
+endif()
+message("${passed} passed, ${failed} failed")
+if(failures)
+  message(FATAL_ERROR "core header check rows failed")
+endif()
