@@ -24,7 +24,6 @@
 #include "DXmlStoreAccess.h"
 #include "deviceInterface/hookTypes.h"
 
-class keyboardButCustom; // the download's key list, see getKeyInfoList()
 class getPcInfoThread;
 class QSettings;
 class QThread;
@@ -255,8 +254,6 @@ public:
     // The keyboard view's key buttons, which the view's key registry
     // (keyboardViewKeys) passes on. The download's key list is their last
     // user here; the pages reach the buttons through the registry.
-    void setKeyInfoList(const QList<keyboardButCustom *> &list);
-    QList<keyboardButCustom *> getKeyInfoList() const;
     void setHidDeviceType(int type);
     int getHidDeviceType() const;
     void setSelectedKey(int keyCode, const QString &keyText);
@@ -491,7 +488,6 @@ private:
     QMap<int, QString> m_keyCodeNameMap;
     QMap<int, int> m_virtualKeyIndexMap;
     QList<int> m_keyIndexList; // ascending, each code once
-    QList<keyboardButCustom *> m_keyInfoList;
     int m_hidDeviceType = 1;
     int m_selectedKeyCode = -1;
     QString m_selectedKeyChar;

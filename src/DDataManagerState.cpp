@@ -145,8 +145,6 @@ QList<int> DDataManager::getKeyIndexListWithExtra() const
     return keys;
 }
 
-void DDataManager::setKeyInfoList(const QList<keyboardButCustom *> &list) { m_keyInfoList = list; }
-QList<keyboardButCustom *> DDataManager::getKeyInfoList() const { return m_keyInfoList; }
 void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
 int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
 

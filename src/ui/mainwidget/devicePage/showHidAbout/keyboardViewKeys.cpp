@@ -18,8 +18,6 @@ void keyboardViewKeys::setKeyButtonMap(const QMap<int, keyboardButCustom *> &map
 void keyboardViewKeys::setKeyInfoList(const QList<keyboardButCustom *> &list)
 {
     m_keyInfoList = list;
-    // The download still reads the key list from the data manager.
-    DDataManager::instance()->setKeyInfoList(list);
 }
 
 void keyboardViewKeys::forget(const keySelectFrame *frame)

@@ -94,7 +94,6 @@ void TestKeySelectFrame::init()
     DDataManager *dm = DDataManager::instance();
     dm->setDevicePageFlag(false);
     dm->setKeyIndexList({});
-    dm->setKeyInfoList({});
     m_keys = std::make_unique<keyboardViewKeys>();
 }
 
@@ -162,7 +161,6 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
     QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
     DDataManager *dm = DDataManager::instance();
     QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(layer.getKeyButtonMap()));
-    QCOMPARE(dm->getKeyInfoList(), layer.getKeyButtonList());
     QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
 }
 
@@ -326,7 +324,6 @@ void TestKeySelectFrame::reloadOfTheRegisteredLayerLetsItsKeysGo()
     QVERIFY(m_keys->getKeyInfoList().isEmpty());
     DDataManager *dm = DDataManager::instance();
     QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
-    QVERIFY(dm->getKeyInfoList().isEmpty());
 
     layer.loadKeyboardInfo(QStringLiteral("KBM004HERGB"), 0);
     QCOMPARE(m_keys->getKeySelectFrame(), &layer);
@@ -571,7 +568,6 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
     QVERIFY(m_keys->getKeyButtonMap().isEmpty());
     QVERIFY(m_keys->getKeyInfoList().isEmpty());
     QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
-    QVERIFY(dm->getKeyInfoList().isEmpty());
 
     // A registry that goes first takes back what it passed on, and is no
     // longer told.
@@ -580,7 +576,6 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
     layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
     m_keys.reset();
     QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
-    QVERIFY(dm->getKeyInfoList().isEmpty());
 }
 
 TAVRIN_TEST_MAIN(TestKeySelectFrame)
