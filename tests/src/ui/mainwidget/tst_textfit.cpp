@@ -290,16 +290,16 @@ void checkWithSubPages(const QString &page, QWidget *root, QList<Clipped> &found
     });
 }
 
-// The language list: the .qm files beside the program that hold
-// translations, by their QtLinguist key.
-QStringList translatedLanguages()
+// The language list: the .qm files beside the program, by their QtLinguist
+// key (one per .ts file: CTest runs the rows by those names). One that
+// holds no translations yet is skipped.
+QStringList languageFiles()
 {
     QStringList languages;
     const QMetaEnum keys = QMetaEnum::fromType<QtLinguist::Language>();
     for (int i = 0; i < keys.keyCount(); ++i) {
-        QTranslator translator;
         const QString file = QStringLiteral(TAVRIN_APP_DIR "/translation/%1.qm").arg(QLatin1String(keys.key(i)));
-        if (translator.load(file) && !translator.isEmpty())
+        if (QFile::exists(file))
             languages << QLatin1String(keys.key(i));
     }
     return languages;
@@ -342,7 +342,7 @@ void TestTextFit::textsFit_data()
         return;
     }
     QTest::newRow("Source") << QStringLiteral("Source");
-    for (const QString &language : translatedLanguages())
+    for (const QString &language : languageFiles())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -362,6 +362,8 @@ void TestTextFit::textsFit()
     } else if (language != QLatin1String("Source")) {
         translator = std::make_unique<QTranslator>();
         QVERIFY(translator->load(QStringLiteral(TAVRIN_APP_DIR "/translation/%1.qm").arg(language)));
+        if (translator->isEmpty())
+            QSKIP("the language file holds no translations yet");
     }
     if (translator)
         QCoreApplication::installTranslator(translator.get());
