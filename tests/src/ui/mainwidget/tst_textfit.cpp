@@ -8,10 +8,10 @@
 // combo-box entry is measured: a text wider than the room its widget gives
 // it (or, word-wrapped, taller) is cut on screen.
 //
-// TAVRIN_TEXTFIT_PSEUDO=<percent> runs the same check in a made-up
-// language whose every text is that much longer than the English one
-// (30 when the value is not a number): layouts that cut long texts show
-// before any translation exists.
+// TAVRIN_TEXTFIT_PSEUDO=<percent> runs the same check, in the row Source
+// only, in a made-up language whose every text is that much longer than the
+// English one (30 when the value is not a number): layouts that cut long
+// texts show before any translation exists.
 //
 // Widgets that may cut their text are listed in textFitExceptions.txt as
 // "<page>/<object name>" (see translationCheck::Exceptions). Each run
@@ -336,11 +336,9 @@ void TestTextFit::cleanup()
 
 void TestTextFit::textsFit_data()
 {
-    QTest::addColumn<QString>("language"); // a QtLinguist key, "Source" or "Pseudo"
-    if (qEnvironmentVariableIsSet(kPseudoVariable)) {
-        QTest::newRow("Pseudo") << QStringLiteral("Pseudo");
-        return;
-    }
+    // The rows are the same with TAVRIN_TEXTFIT_PSEUDO: CTest runs them by
+    // name.
+    QTest::addColumn<QString>("language"); // a QtLinguist key or "Source"
     QTest::newRow("Source") << QStringLiteral("Source");
     for (const QString &language : languageFiles())
         QTest::newRow(qPrintable(language)) << language;
@@ -349,6 +347,11 @@ void TestTextFit::textsFit_data()
 void TestTextFit::textsFit()
 {
     QFETCH(QString, language);
+    if (qEnvironmentVariableIsSet(kPseudoVariable)) {
+        if (language != QLatin1String("Source"))
+            QSKIP("with TAVRIN_TEXTFIT_PSEUDO, only the made-up language runs (in the row Source)");
+        language = QStringLiteral("Pseudo");
+    }
     QDir out(QStringLiteral(TAVRIN_APP_DIR "/../text-fit"));
     QDir(out.filePath(language)).removeRecursively();
     QVERIFY(out.mkpath(language));
