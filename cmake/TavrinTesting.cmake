@@ -24,7 +24,14 @@
 # ROWS registers one CTest test per data row of one test function instead of
 # one for the whole program: "<name>:<tag>" runs "<function>:<tag>" with a
 # home of its own, so CTest runs the rows side by side (and TIMEOUT is the
-# time of one row).
+# time of one row). Rows joined by "+" ("A+B+C") run in one test, one after
+# the other: a group pays the program's start and end once.
+#
+# PARTS does the same with test functions: "<name>:<part>" runs the Qt Test
+# arguments of the part, joined by "+" ("f+g", "f:tag+h").
+#
+# With ROWS or PARTS, the test "<name>:parts" fails when a function or data
+# row of the program is in none of them (tavrin_check_parts.cmake).
 if(NOT DEFINED TAVRIN_TEST_TIMEOUT_FACTOR)
   if(TAVRIN_SANITIZE)
     set(TAVRIN_TEST_TIMEOUT_FACTOR 4)
@@ -36,7 +43,7 @@ set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 function(tavrin_add_test name)
-  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS" ${ARGN})
+  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS;PARTS" ${ARGN})
   if(NOT T_SOURCES)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
@@ -52,11 +59,31 @@ function(tavrin_add_test name)
     TAVRIN_APP_DIR="${TAVRIN_APP_DIR}")
   if(T_ROWS)
     list(POP_FRONT T_ROWS function)
-    set(instances)
-    foreach(tag IN LISTS T_ROWS)
-      list(APPEND instances "${name}:${tag}")
-      add_test(NAME "${name}:${tag}" COMMAND ${name} "${function}:${tag}")
+    set(T_PARTS)
+    foreach(group IN LISTS T_ROWS)
+      string(REPLACE "+" "+${function}:" group "${group}")
+      list(APPEND T_PARTS "${function}:${group}")
     endforeach()
+    set(part_names ${T_ROWS})
+  else()
+    set(part_names ${T_PARTS})
+  endif()
+  if(T_PARTS)
+    set(instances)
+    set(all_args)
+    foreach(part IN ZIP_LISTS T_PARTS part_names)
+      string(REPLACE "+" ";" args "${part_0}")
+      list(APPEND all_args ${args})
+      list(APPEND instances "${name}:${part_1}")
+      add_test(NAME "${name}:${part_1}" COMMAND ${name} ${args})
+    endforeach()
+    set(parts_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.parts")
+    list(JOIN all_args "\n" parts_text)
+    file(WRITE "${parts_file}" "${parts_text}\n")
+    list(APPEND instances "${name}:parts")
+    add_test(NAME "${name}:parts"
+      COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPARTS_FILE=${parts_file}"
+              -P "${PROJECT_SOURCE_DIR}/cmake/tavrin_check_parts.cmake")
   else()
     set(instances ${name})
     add_test(NAME ${name} COMMAND ${name})
@@ -66,8 +93,16 @@ function(tavrin_add_test name)
     set(T_TIMEOUT 120)
   endif()
   math(EXPR timeout "${T_TIMEOUT} * ${TAVRIN_TEST_TIMEOUT_FACTOR}")
+  set(part 0)
   foreach(instance IN LISTS instances)
-    string(REPLACE ":" "-" home_name "${instance}")
+    # A part's home is numbered: a long name would make the paths of the
+    # sockets the program makes there longer than a socket path may be.
+    if(T_PARTS)
+      math(EXPR part "${part} + 1")
+      set(home_name "${name}-${part}")
+    else()
+      set(home_name "${name}")
+    endif()
     set(home "${CMAKE_BINARY_DIR}/test-home/${home_name}")
     set(env
       "HOME=${home}"

@@ -41,8 +41,14 @@ void FakeClock::cancel(quint64 id)
 
 void FakeClock::waitUntil(std::unique_lock<std::mutex> &lock, std::condition_variable &changed, qint64 deadlineMs)
 {
-    if (nowMs() < deadlineMs)
-        changed.wait_for(lock, kWaitSlice);
+    {
+        std::lock_guard<std::mutex> own(m_mutex);
+        if (m_now >= deadlineMs)
+            return;
+        ++m_waits.slices;
+        m_waits.deadlineMs = deadlineMs;
+    }
+    changed.wait_for(lock, kWaitSlice);
 }
 
 void FakeClock::advance(qint64 ms)
@@ -88,4 +94,10 @@ int FakeClock::pendingTimers() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_entries.size();
+}
+
+FakeClock::WaitTrace FakeClock::waitTrace() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waits;
 }

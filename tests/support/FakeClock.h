@@ -32,6 +32,18 @@ public:
     // Timers that have not run yet.
     int pendingTimers() const;
 
+    // A worker thread's bounded waits as seen from outside: how many slices
+    // of waiting have begun so far (each one after the waiter found what it
+    // waits for still missing) and the deadline of the latest one. A test
+    // moves the time on only once it knows that nothing the waiter could be
+    // woken by is still on its way.
+    struct WaitTrace
+    {
+        quint64 slices = 0;
+        qint64 deadlineMs = 0;
+    };
+    WaitTrace waitTrace() const;
+
 private:
     struct Entry
     {
@@ -45,4 +57,5 @@ private:
     qint64 m_now;
     quint64 m_next = 0;
     QList<Entry> m_entries;
+    WaitTrace m_waits;
 };

@@ -62,6 +62,18 @@ public:
 
 } // namespace TavrinTest
 
+// The waits of QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE without a limit of
+// their own (Qt's 5 s) scale like every other wait of a test. A limit given
+// with QTRY_*_WITH_TIMEOUT, QTest::qWaitFor or QSignalSpy::wait is written
+// as TavrinTest::scaledMs(<what an ordinary build needs>).
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), TavrinTest::scaledMs(5000))
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression)                                                                          \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), TavrinTest::scaledMs(5000))
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, TavrinTest::scaledMs(5000))
+
 #define TAVRIN_TEST_MAIN_IMPL(AppClass, TestObject)                   \
     int main(int argc, char **argv)                                   \
     {                                                                 \

@@ -163,7 +163,8 @@ private slots:
         for (int i = 1; i < progress.size(); ++i)
             QVERIFY(progress.at(i).second > progress.at(i - 1).second);
 
-        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"),
+                                  TavrinTest::scaledMs(10000));
         QVERIFY(pathOfBootLoader().isEmpty());
         QCOMPARE(sim::keyboard(path)->state().flashesDone, 1);
     }
@@ -213,7 +214,8 @@ private slots:
         QCOMPARE(result, expected);
         if (expected == DROVIK_FW_OK) {
             QCOMPARE(lastDone, 0x40000);
-            QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"),
+                                      TavrinTest::scaledMs(10000));
         } else {
             QCOMPARE(keyboard->state().firmwareVersion, QByteArray("V1.00"));
             QCOMPARE(keyboard->state().flashesDone, 0);

@@ -113,7 +113,7 @@ private slots:
         QTRY_VERIFY(DDataManagerTestAccess::pcInfoThread(*dm) != nullptr);
         getPcInfoThread *reader = DDataManagerTestAccess::pcInfoThread(*dm);
         QSignalSpy init(reader, &getPcInfoThread::sigTheSdkInitStatus);
-        QVERIFY(init.wait(5000));
+        QVERIFY(init.wait(TavrinTest::scaledMs(5000)));
         QCOMPARE(init.at(0), (QList<QVariant>{false, -111}));
         QTRY_VERIFY(!DDataManagerTestAccess::sensingReady(*dm));
 
@@ -139,7 +139,7 @@ private slots:
         QTRY_VERIFY(DDataManagerTestAccess::pcInfoThread(*dm) != nullptr);
         QThread *poll = DDataManagerTestAccess::pollThread(*dm);
         getPcInfoThread *reader = DDataManagerTestAccess::pcInfoThread(*dm);
-        QTRY_VERIFY_WITH_TIMEOUT(reader->isSleepingUntilWanted(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reader->isSleepingUntilWanted(), TavrinTest::scaledMs(10000));
         QVERIFY(reader->isRunning());
         dm->requestStop();
         QTRY_VERIFY(poll->isFinished());

@@ -172,9 +172,9 @@ private slots:
         QSignalSpy init(&reader, &getPcInfoThread::sigTheSdkInitStatus);
         QSignalSpy done(&reader, &getPcInfoThread::sigGetPcInfoOk);
         reader.start();
-        QVERIFY(init.wait(5000));
+        QVERIFY(init.wait(TavrinTest::scaledMs(5000)));
         QCOMPARE(init.at(0), (QList<QVariant>{false, -111}));
-        QVERIFY(reader.wait(5000)); // nothing left to do: the thread ends
+        QVERIFY(reader.wait(TavrinTest::scaledMs(5000))); // nothing left to do: the thread ends
         QCOMPARE(done.count(), 0);
     }
 
@@ -186,7 +186,7 @@ private slots:
         reader.setSensorRoot(root.path());
         QSignalSpy done(&reader, &getPcInfoThread::sigGetPcInfoOk);
         reader.start();
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(TavrinTest::scaledMs(5000)));
         reader.stop();
         QVERIFY(reader.isFinished());
     }
@@ -203,7 +203,7 @@ private slots:
         QObject view; // something that shows the values
         dm.setSensorReadingWanted(&view, true);
         QSignalSpy ready(&dm, &DDataManager::sigGetPcHardwareSensingInfoOk);
-        QVERIFY(ready.wait(6000));
+        QVERIFY(ready.wait(TavrinTest::scaledMs(6000)));
         const pcSensorInfo info = dm.getPcSensorInfo();
         QCOMPARE(info.cpuTemperature, 45);
         QCOMPARE(info.cpuClock, 3600);
@@ -227,18 +227,18 @@ private slots:
         QSignalSpy init(&reader, &getPcInfoThread::sigTheSdkInitStatus);
         QSignalSpy done(&reader, &getPcInfoThread::sigGetPcInfoOk);
         reader.start();
-        QVERIFY(init.wait(5000));
+        QVERIFY(init.wait(TavrinTest::scaledMs(5000)));
         QCOMPARE(init.at(0), (QList<QVariant>{true, 0}));
-        QTRY_VERIFY_WITH_TIMEOUT(reader.isSleepingUntilWanted(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reader.isSleepingUntilWanted(), TavrinTest::scaledMs(10000));
         QCOMPARE(done.count(), 0);
 
         reader.setSweepWanted(true);
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(TavrinTest::scaledMs(10000)));
         reader.setSweepWanted(false);
-        QTRY_VERIFY_WITH_TIMEOUT(reader.isSleepingUntilWanted(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reader.isSleepingUntilWanted(), TavrinTest::scaledMs(10000));
         const int swept = done.count();
         reader.setSweepWanted(true);
-        QTRY_VERIFY_WITH_TIMEOUT(done.count() > swept, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(done.count() > swept, TavrinTest::scaledMs(10000));
         reader.stop();
         QVERIFY(reader.isFinished());
     }
@@ -259,7 +259,7 @@ private slots:
         QObject lighting;
         dm.setSensorReadingWanted(view.get(), true);
         dm.setSensorReadingWanted(&lighting, true);
-        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.wait(TavrinTest::scaledMs(10000)));
         dm.setSensorReadingWanted(&lighting, false);
         QVERIFY(dm.isSensorReadingWanted());
         // A user that goes away without saying so no longer counts.

@@ -172,7 +172,8 @@ void TestInstallX11::installedProgramFindsItsFiles()
 
     const QString shared = m_prefix + QStringLiteral("/share/tavrin");
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
-                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()), 90000);
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
+                              TavrinTest::scaledMs(30000));
     const QString log = TavrinTest::programLogText();
     QVERIFY2(log.contains(QStringLiteral("Interface language loaded: %1/translation/German.qm").arg(shared)),
              qPrintable(log));

@@ -98,7 +98,8 @@ void TestProgramX11::graphicsStackAndQuit()
     QVERIFY(startProgram(program, env));
 
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
-                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()), 90000);
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
+                              TavrinTest::scaledMs(30000));
     const QByteArray maps = mapsOf(program);
     QVERIFY(maps.contains("libQt5XcbQpa"));
     // libGL itself comes with Qt GUI; the driver (Mesa, its compiler) is
@@ -129,7 +130,7 @@ void TestProgramX11::updateLibrariesLoadedByTheUpdateCheck()
     QVERIFY(startProgram(program, env));
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
                               qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
-                              90000);
+                              TavrinTest::scaledMs(30000));
     // The log is read after the map: a check not begun then had loaded
     // nothing yet (it logs its start before its first request).
     const QByteArray atFirstFrame = mapsOf(program);
@@ -142,7 +143,7 @@ void TestProgramX11::updateLibrariesLoadedByTheUpdateCheck()
 
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("APP Version Checked [Over]"))
                                   || TavrinTest::programLogText().contains(QLatin1String("[SupportOnlineUpgrade!=OK")),
-                              qPrintable(TavrinTest::programLogText()), 120000);
+                              qPrintable(TavrinTest::programLogText()), TavrinTest::scaledMs(30000));
     if (TavrinTest::programLogText().contains(checkStarts))
         QVERIFY(mapsOf(program).contains("libcurl"));
     program.terminate();

@@ -187,7 +187,7 @@ void TestSingleInstance::laterCopyHandsOverLastArgument()
 
     const QString expected = QStringLiteral("its last argument: \"%1\"").arg(handedOver);
     QString log;
-    QTRY_VERIFY2_WITH_TIMEOUT((log = logOf(first)).contains(expected), qPrintable(log), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT((log = logOf(first)).contains(expected), qPrintable(log), TavrinTest::scaledMs(30000));
     QCOMPARE(first->state(), QProcess::Running);
     terminate(first);
 }
@@ -206,7 +206,8 @@ void TestSingleInstance::laterCopyGetsThroughToBusyFirstCopy()
     QCOMPARE(second->exitCode(), 1);
 
     QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(first)).contains(QStringLiteral("\"whileBusy\"")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(first)).contains(QStringLiteral("\"whileBusy\"")),
+                             TavrinTest::scaledMs(30000));
     terminate(first);
 }
 
@@ -227,7 +228,8 @@ void TestSingleInstance::killedFirstCopyDoesNotBlockNextStart()
     QVERIFY(later->waitForFinished(TavrinTest::scaledMs(30000)));
     QCOMPARE(later->exitCode(), 1);
     QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(next)).contains(QStringLiteral("\"afterCrash\"")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(next)).contains(QStringLiteral("\"afterCrash\"")),
+                             TavrinTest::scaledMs(30000));
     terminate(next);
 }
 
@@ -258,7 +260,8 @@ void TestSingleInstance::startWritesNothingToStandardOutput()
     QVERIFY(started->waitForStarted(TavrinTest::scaledMs(30000)));
     QVERIFY2(waitUntilListening(started), qPrintable(logOf(started)));
     QString log;
-    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(started)).contains(QStringLiteral("System Version:")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT((log = logOf(started)).contains(QStringLiteral("System Version:")),
+                             TavrinTest::scaledMs(30000));
     terminate(started);
     QCOMPARE(QString::fromLocal8Bit(started->readAllStandardOutput()), QString());
 }

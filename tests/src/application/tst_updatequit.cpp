@@ -89,7 +89,7 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(checkStarted(),
                                   qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
-                                  120000);
+                                  TavrinTest::scaledMs(30000));
         if (TavrinTest::programLogText().contains(QLatin1String("[SupportOnlineUpgrade!=OK Or Interner!=OK]")))
             QSKIP("this machine has no default route: the program does not check for updates");
 

@@ -250,12 +250,14 @@ void TestMainWidget::updateButtonsReportBackInTheDialog()
 
     // The checks run on worker threads: their answers come a moment later.
     button(dialog, "pushButton_UpgradeCheck")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("No upgradeable devices found"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("No upgradeable devices found"),
+                              TavrinTest::scaledMs(30000));
 
     // The default update server does not exist: no version can be read.
     button(dialog, "pushButton_SoftwareUpgrade")->click();
     if (dataManager()->isInternetConnected())
-        QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("Failed to connect to server"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("Failed to connect to server"),
+                                  TavrinTest::scaledMs(30000));
     else
         QVERIFY(notice->text() == QStringLiteral("Failed to connect to server")
                 || notice->text() == QStringLiteral("Network abnormality, please check"));

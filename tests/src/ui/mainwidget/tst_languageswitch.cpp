@@ -296,7 +296,7 @@ private:
                 auto *view = w->findChild<hidDeviceJoinFrame *>();
                 return view && !view->findChildren<keyboardButCustom *>().isEmpty();
             },
-            60000);
+            TavrinTest::scaledMs(30000));
     }
 
     // Chooses a language in the settings dialog, as the user does.

@@ -120,13 +120,14 @@ private slots:
 
         // After start-up: the newer application is offered over the dimmed
         // window.
-        QTRY_VERIFY_WITH_TIMEOUT(w->appUpdateDialog() && w->appUpdateDialog()->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->appUpdateDialog() && w->appUpdateDialog()->isVisible(),
+                                 TavrinTest::scaledMs(30000));
         DUpdateAppInfromDia *appDialog = w->appUpdateDialog();
         QCOMPARE(appDialog->offeredVersion(), QStringLiteral("V_2.07.00"));
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("widget")));
         QVERIFY(saveShot(appDialog, QStringLiteral("app-update-offer")));
         appDialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(revealed.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(revealed.size(), 1, TavrinTest::scaledMs(30000));
         QCOMPARE(revealed.at(0), dataManager()->getOnlineDownloadDir());
         QCOMPARE(quits, 1);
         QTRY_VERIFY(!w->appUpdateDialog());
@@ -136,7 +137,8 @@ private slots:
         auto *settings = w->findChild<DSettingsDia *>();
         QVERIFY(settings);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w->firmwareUpdateDialog() && w->firmwareUpdateDialog()->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->firmwareUpdateDialog() && w->firmwareUpdateDialog()->isVisible(),
+                                 TavrinTest::scaledMs(30000));
         DUpdateFirmwareDia *firmwareDialog = w->firmwareUpdateDialog();
         QCOMPARE(firmwareDialog->rows().size(), 1);
         UpdateFirmwareInfoItem *row = firmwareDialog->rows().at(0);
@@ -147,12 +149,14 @@ private slots:
         QSignalSpy progress(firmwareDialog, &DUpdateFirmwareDia::sigUpgradeProgress);
         row->findChild<QPushButton *>(QStringLiteral("pushButton_Update"))->click();
         auto *stack = row->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"), 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget()->objectName(), QStringLiteral("page_2"),
+                                  TavrinTest::scaledMs(30000));
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("label_ProgressNum"))->text(), QStringLiteral("100%"));
         QVERIFY(progress.count() > 10);
         QCOMPARE(firmwareDialog->findChild<CbNotice *>()->text(), QStringLiteral("Update successful"));
         QVERIFY(saveShot(firmwareDialog, QStringLiteral("firmware-update-complete")));
-        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(keyboardPath), QByteArray("V1.07"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(keyboardPath), QByteArray("V1.07"),
+                                  TavrinTest::scaledMs(30000));
         QCOMPARE(sim::keyboard(keyboardPath)->state().flashesDone, 1);
 
         // The firmware information shows the new version.
@@ -184,7 +188,7 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(!page->getHidStructInfoListMap().isEmpty()
                                      && page->getHidStructInfoListMap().first().isOnline == 1,
-                                 60000);
+                                 TavrinTest::scaledMs(30000));
 
         w->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
         auto *settings = w->findChild<DSettingsDia *>();
@@ -192,7 +196,8 @@ private slots:
         auto *notice = settings->findChild<CbNotice *>();
         QVERIFY(notice);
         settings->findChild<QPushButton *>(QStringLiteral("pushButton_UpgradeCheck"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("Failed to connect to server"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->text(), QStringLiteral("Failed to connect to server"),
+                                  TavrinTest::scaledMs(30000));
         QVERIFY(!w->firmwareUpdateDialog());
     }
 
@@ -213,7 +218,7 @@ private slots:
         dialog->show();
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QLabel *percent = dialog->findChild<QLabel *>(QStringLiteral("label_ProgressNum"));
-        QTRY_VERIFY_WITH_TIMEOUT(percent->text().remove(QLatin1Char('%')).toInt() >= 50, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(percent->text().remove(QLatin1Char('%')).toInt() >= 50, TavrinTest::scaledMs(30000));
         QVERIFY(saveShot(dialog, QStringLiteral("app-update-progress")));
         delete dialog; // ends the stalled download
     }

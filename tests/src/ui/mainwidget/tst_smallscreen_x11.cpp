@@ -97,7 +97,8 @@ void TestSmallScreen::initTestCase()
     QScreen *screen = QGuiApplication::primaryScreen();
     QCOMPARE(screen->geometry().size(), screenUnderTest());
     // The window manager's panel takes the bottom of the screen.
-    QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().height() < screenUnderTest().height(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().height() < screenUnderTest().height(),
+                             TavrinTest::scaledMs(10000));
     dataManager();
 }
 
@@ -133,10 +134,12 @@ void TestSmallScreen::windowFitsTheFreeArea()
     // The window lies in the free area of the screen.
     const QRect free = w->screen()->availableGeometry();
     QTRY_VERIFY2_WITH_TIMEOUT(free.contains(w->frameGeometry()),
-                              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->frameGeometry().x())
-                                             .arg(w->frameGeometry().y()).arg(w->frameGeometry().width())
+                              qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                             .arg(w->frameGeometry().x())
+                                             .arg(w->frameGeometry().y())
+                                             .arg(w->frameGeometry().width())
                                              .arg(w->frameGeometry().height())),
-                              10000);
+                              TavrinTest::scaledMs(10000));
 
     QCoreApplication::processEvents(); // the last paint reaches the screen before the grab
     const QImage shot = w->screen()->grabWindow(0).toImage();
@@ -150,13 +153,13 @@ void TestSmallScreen::windowFitsTheFreeArea()
     auto *bottom = page->findChild<QWidget *>(QStringLiteral("widget_RightBottom"));
     QVERIFY(operate && bottom);
     // The rows under the picture keep their height: nothing is squeezed.
-    QTRY_COMPARE_WITH_TIMEOUT(bottom->height(), 325, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bottom->height(), 325, TavrinTest::scaledMs(10000));
     QCOMPARE(operate->height(), 40);
     QVERIFY(bottom->geometry().bottom() < page->height());
 
     // The whole picture shows, above the profile row.
     const QRect shown = inWindow(picture, w);
-    QTRY_VERIFY_WITH_TIMEOUT(visiblePart(picture, w) == inWindow(picture, w), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(visiblePart(picture, w) == inWindow(picture, w), TavrinTest::scaledMs(10000));
     QVERIFY(shown.bottom() < inWindow(operate, w).top());
     QVERIFY(view->zoomFactor() >= 1.0f);
     // Every key of it too.
@@ -171,7 +174,7 @@ void TestSmallScreen::windowFitsTheFreeArea()
         page->onCurIndexChangedMainPage(4);
         for (int i = 0; i < 3; ++i) {
             QPushButton *button = view->selectButton(i);
-            QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), TavrinTest::scaledMs(10000));
             QVERIFY2(visiblePart(button, w) == inWindow(button, w), qPrintable(button->text()));
             QVERIFY(!inWindow(button, w).intersects(shown));
         }
@@ -210,14 +213,14 @@ void TestSmallScreen::editorsOpenInsideTheFreeArea()
     QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(60000) || opened.count() > 0);
+    QVERIFY(opened.wait(TavrinTest::scaledMs(30000)) || opened.count() > 0);
     const QRect free = w->screen()->availableGeometry();
-    QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), TavrinTest::scaledMs(10000));
 
     // The user's click on the page's button, through the X server.
     auto *opener = page->findChild<QWidget *>(button);
     QVERIFY(opener);
-    QTRY_VERIFY_WITH_TIMEOUT(opener->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(opener->isVisible(), TavrinTest::scaledMs(10000));
     const QPoint spot = opener->mapToGlobal(opener->rect().center());
     Display *display = QX11Info::display();
     XTestFakeMotionEvent(display, -1, spot.x(), spot.y(), CurrentTime);
@@ -232,7 +235,7 @@ void TestSmallScreen::editorsOpenInsideTheFreeArea()
                                          return top;
                                  return nullptr;
                              }()),
-                             10000);
+                             TavrinTest::scaledMs(10000));
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     const QRect placed = editor->frameGeometry();
     QVERIFY2(free.contains(placed),
@@ -267,7 +270,7 @@ void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
         QVERIFY(QTest::qWaitForWindowExposed(&bubble));
         const QColor expected = bubble.bgColor();
         QTRY_COMPARE_WITH_TIMEOUT(bubble.screen()->grabWindow(0, 300, 200, 260, 120).toImage().pixelColor(2, 2),
-                                  expected, 10000);
+                                  expected, TavrinTest::scaledMs(10000));
         const QImage shot = bubble.screen()->grabWindow(0, 300, 200, 260, 120).toImage();
         QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-bubble.png").arg(qEnvironmentVariable(kScreenVariable)))));
         // Nowhere black: corners, the arrow's sides, the margins.
@@ -285,7 +288,7 @@ void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
     const ::Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(display, selection, owner, CurrentTime);
     XFlush(display);
-    QTRY_VERIFY_WITH_TIMEOUT(WindowTranslucency::isComposited(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowTranslucency::isComposited(), TavrinTest::scaledMs(10000));
     {
         ArrowWidget bubble(1);
         QVERIFY(bubble.testAttribute(Qt::WA_TranslucentBackground));
@@ -293,7 +296,7 @@ void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
     XSetSelectionOwner(display, selection, None, CurrentTime);
     XDestroyWindow(display, owner);
     XCloseDisplay(display);
-    QTRY_VERIFY_WITH_TIMEOUT(!WindowTranslucency::isComposited(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowTranslucency::isComposited(), TavrinTest::scaledMs(10000));
     ArrowWidget bubble(1);
     QVERIFY(!bubble.testAttribute(Qt::WA_TranslucentBackground));
 }

@@ -8,10 +8,10 @@
 // combo-box entry is measured: a text wider than the room its widget gives
 // it (or, word-wrapped, taller) is cut on screen.
 //
-// TAVRIN_TEXTFIT_PSEUDO=<percent> runs the same check in a made-up
-// language whose every text is that much longer than the English one
-// (30 when the value is not a number): layouts that cut long texts show
-// before any translation exists.
+// TAVRIN_TEXTFIT_PSEUDO=<percent> runs the same check, in the row Source
+// only, in a made-up language whose every text is that much longer than the
+// English one (30 when the value is not a number): layouts that cut long
+// texts show before any translation exists.
 //
 // Widgets that may cut their text are listed in textFitExceptions.txt as
 // "<page>/<object name>" (see translationCheck::Exceptions). Each run
@@ -290,16 +290,16 @@ void checkWithSubPages(const QString &page, QWidget *root, QList<Clipped> &found
     });
 }
 
-// The language list: the .qm files beside the program that hold
-// translations, by their QtLinguist key.
-QStringList translatedLanguages()
+// The language list: the .qm files beside the program, by their QtLinguist
+// key (one per .ts file: CTest runs the rows by those names). One that
+// holds no translations yet is skipped.
+QStringList languageFiles()
 {
     QStringList languages;
     const QMetaEnum keys = QMetaEnum::fromType<QtLinguist::Language>();
     for (int i = 0; i < keys.keyCount(); ++i) {
-        QTranslator translator;
         const QString file = QStringLiteral(TAVRIN_APP_DIR "/translation/%1.qm").arg(QLatin1String(keys.key(i)));
-        if (translator.load(file) && !translator.isEmpty())
+        if (QFile::exists(file))
             languages << QLatin1String(keys.key(i));
     }
     return languages;
@@ -336,19 +336,22 @@ void TestTextFit::cleanup()
 
 void TestTextFit::textsFit_data()
 {
-    QTest::addColumn<QString>("language"); // a QtLinguist key, "Source" or "Pseudo"
-    if (qEnvironmentVariableIsSet(kPseudoVariable)) {
-        QTest::newRow("Pseudo") << QStringLiteral("Pseudo");
-        return;
-    }
+    // The rows are the same with TAVRIN_TEXTFIT_PSEUDO: CTest runs them by
+    // name.
+    QTest::addColumn<QString>("language"); // a QtLinguist key or "Source"
     QTest::newRow("Source") << QStringLiteral("Source");
-    for (const QString &language : translatedLanguages())
+    for (const QString &language : languageFiles())
         QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestTextFit::textsFit()
 {
     QFETCH(QString, language);
+    if (qEnvironmentVariableIsSet(kPseudoVariable)) {
+        if (language != QLatin1String("Source"))
+            QSKIP("with TAVRIN_TEXTFIT_PSEUDO, only the made-up language runs (in the row Source)");
+        language = QStringLiteral("Pseudo");
+    }
     QDir out(QStringLiteral(TAVRIN_APP_DIR "/../text-fit"));
     QDir(out.filePath(language)).removeRecursively();
     QVERIFY(out.mkpath(language));
@@ -362,6 +365,8 @@ void TestTextFit::textsFit()
     } else if (language != QLatin1String("Source")) {
         translator = std::make_unique<QTranslator>();
         QVERIFY(translator->load(QStringLiteral(TAVRIN_APP_DIR "/translation/%1.qm").arg(language)));
+        if (translator->isEmpty())
+            QSKIP("the language file holds no translations yet");
     }
     if (translator)
         QCoreApplication::installTranslator(translator.get());

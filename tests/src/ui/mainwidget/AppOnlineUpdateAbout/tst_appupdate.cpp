@@ -324,7 +324,7 @@ private slots:
                             dataManager()->getOnlineDownloadDir()));
         QVERIFY(!check.start(dataManager()->getFtpAccount(), dataManager()->getAppId(),
                              dataManager()->getOnlineDownloadDir()));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TavrinTest::scaledMs(30000));
         const auto result = finished.at(0).at(0).value<appUpdateCheckResult>();
         QCOMPARE(int(result.status), int(appUpdateCheckResult::Ok));
         QCOMPARE(result.info.version, QStringLiteral("V_2.07.00"));
@@ -341,7 +341,7 @@ private slots:
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_DownloadRuning"));
-        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, TavrinTest::scaledMs(30000));
         const QString folder = dataManager()->getOnlineDownloadDir();
         QCOMPARE(record.revealed.at(0), folder);
         QCOMPARE(readFile(folder + QStringLiteral("/V_2.07.00.tar.gz")), m_package);
@@ -362,7 +362,7 @@ private slots:
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, QByteArray(32, '\x5a'));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
-                                  60000);
+                                  TavrinTest::scaledMs(30000));
         QVERIFY(record.revealed.isEmpty());
         QCOMPARE(record.quits, 0);
         QVERIFY(!QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
@@ -375,7 +375,7 @@ private slots:
         record.revealWorks = false;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(record.messages.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(record.messages.size(), 1, TavrinTest::scaledMs(30000));
         QCOMPARE(record.quits, 0);
         QVERIFY(record.messages.at(0).contains(dataManager()->getOnlineDownloadDir()));
     }
@@ -386,7 +386,7 @@ private slots:
         record.answerYes = false;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(record.questions.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(record.questions.size(), 1, TavrinTest::scaledMs(30000));
         QTRY_VERIFY(!dialog);
         QVERIFY(record.revealed.isEmpty());
         QCOMPARE(record.quits, 0);
@@ -400,7 +400,7 @@ private slots:
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_DownloadFileProgress"));
-        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, TavrinTest::scaledMs(30000));
         const QString folder = dataManager()->getOnlineDownloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.00");
         QCOMPARE(record.revealed.at(0), folder);
         QCOMPARE(readFile(folder + QStringLiteral("/a.png")), QByteArray("png"));
@@ -512,7 +512,7 @@ private slots:
         dialog->show();
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
-                                  60000);
+                                  TavrinTest::scaledMs(30000));
         QVERIFY(record.revealed.isEmpty());
         delete dialog;
     }
@@ -532,7 +532,7 @@ private slots:
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         // Wait until the package has begun to arrive.
         const QString folder = dataManager()->getOnlineDownloadDir();
-        QTRY_VERIFY_WITH_TIMEOUT(!arriving.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!arriving.isEmpty(), TavrinTest::scaledMs(30000));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(!dialog);

@@ -217,9 +217,9 @@ private slots:
             result = client->downloadFile("/big.bin", localFolder(), true, kLimit);
             finished = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(received > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(received > 0, TavrinTest::scaledMs(30000));
         client->cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(finished.load(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.load(), TavrinTest::scaledMs(30000));
         worker.join();
         QVERIFY(!result);
         QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("big.bin"))));
@@ -418,7 +418,7 @@ private slots:
                 qWarning("the request stuck on the FIFO did not end");
             worker.join();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(finished.load(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.load(), TavrinTest::scaledMs(30000));
         QVERIFY(!result);
         QVERIFY2(client->lastError().contains(path) && client->lastError().contains(reason),
                  qPrintable(client->lastError()));

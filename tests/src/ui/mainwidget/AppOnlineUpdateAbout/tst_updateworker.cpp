@@ -76,7 +76,7 @@ private slots:
 
         // Let the job go: it ends, and nothing of it reaches the worker.
         release.dismiss();
-        QTRY_VERIFY_WITH_TIMEOUT(letGo(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(letGo(), TavrinTest::scaledMs(30000));
         QCoreApplication::processEvents();
         QCOMPARE(relayed->load(), 0);
         QVERIFY(!doneRan);
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(worker.start([relay, &seen] { relay([&seen] { seen << QStringLiteral("relayed"); }); },
                              [&seen] { seen << QStringLiteral("done"); }));
         QVERIFY(!worker.start([] {}, [] {}));
-        QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"relayed", "done"}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"relayed", "done"}), TavrinTest::scaledMs(30000));
         QVERIFY(!worker.isRunning());
     }
 };

@@ -112,7 +112,8 @@ bool TestAdvancedKeysX11::show(QWidget *editor, const std::function<DAllKeysShow
     editor->show();
     editor->activateWindow();
     // The editor loads its picker, grid and list after it is shown.
-    return QTest::qWaitForWindowActive(editor) && QTest::qWaitFor([&] { return picker() != nullptr; }, 20000);
+    return QTest::qWaitForWindowActive(editor)
+        && QTest::qWaitFor([&] { return picker() != nullptr; }, TavrinTest::scaledMs(20000));
 }
 
 void TestAdvancedKeysX11::pick(const DAllKeysShowPage *picker, int code)

@@ -109,7 +109,7 @@ DSeniorKeysPage *TestDSeniorKeysPage::open()
     m_page = new DSeniorKeysPage;
     m_page->show();
     // The editor loads its picker, grid and list after it is shown.
-    if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, 20000))
+    if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, TavrinTest::scaledMs(20000)))
         qFatal("the advanced-key editor did not load");
     return m_page;
 }

@@ -94,7 +94,7 @@ DSnapTapPage *TestDSnapTapPage::open()
     m_page = new DSnapTapPage;
     m_page->show();
     // The editor loads its picker and list after it is shown.
-    if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, 20000))
+    if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, TavrinTest::scaledMs(20000)))
         qFatal("the Snap Tap editor did not load");
     return m_page;
 }
@@ -284,14 +284,14 @@ void TestDSnapTapPage::oneSaveAtATime()
     QVERIFY(page->isSaving());
     QVERIFY(page->loadingIndicator()->isVisible());
     QCOMPARE(page->loadingIndicator()->geometry(), QRect(395, 572, 140, 20));
-    QVERIFY(save.wait(10000));
+    QVERIFY(save.wait(TavrinTest::scaledMs(10000)));
     QCOMPARE(save.count(), 1);
     page->form().pushButton_SaveToDevice->click(); // still saving
     page->showQzapSaveResult(0);
     QCOMPARE(page->notice()->text(), QStringLiteral("Failed to save QZAP configuration, please try again"));
     QVERIFY(!page->loadingIndicator()->isVisible());
     page->form().pushButton_SaveToDevice->click();
-    QVERIFY(save.wait(10000));
+    QVERIFY(save.wait(TavrinTest::scaledMs(10000)));
     QCOMPARE(save.count(), 2);
     page->showQzapSaveResult(1);
     QCOMPARE(page->notice()->text(), QStringLiteral("Successfully saved QZAP configuration"));

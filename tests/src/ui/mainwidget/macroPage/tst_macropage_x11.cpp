@@ -126,7 +126,7 @@ void TestMacroPageX11::initTestCase()
     w->setGeometry(20, 20, 1500, 900);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(30000) || opened.size() > 0);
+    QVERIFY(opened.wait(TavrinTest::scaledMs(30000)) || opened.size() > 0);
     QCOMPARE(opened.at(0).at(0).toString(), m_keyboardPath);
     QVERIFY(waitIdle(*m_devicePage));
     QVERIFY(!dataManager()->getVirtualKeyIndexMap().isEmpty());
@@ -211,7 +211,7 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
     const QList<QPair<KeySym, bool>> keys{{XK_b, true}, {XK_b, false}, {XK_Escape, true},
                                           {XK_Escape, false}, {XK_space, true}, {XK_space, false}};
     send(keys, 120);
-    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 6, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 6, TavrinTest::scaledMs(20000));
     // Escape and Space were recorded, not acted upon.
     QVERIFY(m_macroPage->isVisible());
     QVERIFY(m_macroPage->isRecording());
@@ -301,7 +301,7 @@ void TestMacroPageX11::recordedMacroReachesTheKeyboard()
     QVERIFY(board);
     QSignalSpy answered(m_devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
     keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
-    QVERIFY(QTest::qWaitFor([&] { return answered.size() == 1; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return answered.size() == 1; }, TavrinTest::scaledMs(30000)));
     QCOMPARE(answered.at(0).at(0).toInt(), 1);
 
     const sim::OnboardMacro slot = sim::onboardMacro(board->state(), 0);

@@ -63,7 +63,7 @@ private:
         QSignalSpy finished(m_flow.get(), &DFirmwareUpdateFlow::checkFinished);
         if (!m_flow->startCheck(devices))
             return -1;
-        if (!finished.wait(60000) && finished.isEmpty())
+        if (!finished.wait(TavrinTest::scaledMs(30000)) && finished.isEmpty())
             return -1;
         if (unwritable)
             *unwritable = finished.at(0).at(1).toStringList();
@@ -86,7 +86,7 @@ private:
                 }
                 return false;
             },
-            120000);
+            TavrinTest::scaledMs(30000));
     }
 
     QString downloaded(const QString &name) const
@@ -278,7 +278,8 @@ private slots:
         QCOMPARE(progress.last().at(0).toInt(), 0x40000);
         QVERIFY(!m_flow->isArmed());
         // The keyboard restarts with the new firmware; the image is gone.
-        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(path), QByteArray("V1.07"),
+                                  TavrinTest::scaledMs(20000));
         QVERIFY(!QFile::exists(downloaded(QStringLiteral("KBM002HERGB.bin"))));
         QVERIFY(runUntil([&] { return !back.isEmpty(); }));
         // Nothing is offered any more.
@@ -294,7 +295,8 @@ private slots:
         QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
         QVERIFY(sendEnterBootMode(path)); // nobody clicked Update
         QList<bootLoaderInfoRecord> loaders;
-        QTRY_VERIFY_WITH_TIMEOUT((CDrovikHid_GetBootLoaderList(loaders), !loaders.isEmpty()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((CDrovikHid_GetBootLoaderList(loaders), !loaders.isEmpty()),
+                                 TavrinTest::scaledMs(20000));
         m_flow->bootLoaderArrived(QString::fromLatin1(loaders.at(0).hidPath));
         m_clock->advance(DFirmwareUpdateFlow::kSessionDeadlineMs);
         QCoreApplication::processEvents();
@@ -325,7 +327,7 @@ private slots:
                 fakeMs += 50;
                 return false;
             },
-            120000));
+            TavrinTest::scaledMs(30000)));
         QVERIFY2(fakeMs <= DFirmwareUpdateFlow::kSessionDeadlineMs, qPrintable(QString::number(fakeMs)));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(succeeded.count(), 0);

@@ -176,7 +176,7 @@ private slots:
         updateButton(dialog.rows().at(0))->click();
         updateButton(dialog.rows().at(0))->click();
         const auto kb = sim::keyboard("sim:KBM002HERGB:usb");
-        QTRY_VERIFY_WITH_TIMEOUT(kb->state().bootLoader, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().bootLoader, TavrinTest::scaledMs(10000));
         QCOMPARE(commands(*kb, 0x0A).size(), 1);
     }
 

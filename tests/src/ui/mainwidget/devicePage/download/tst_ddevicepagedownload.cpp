@@ -7,6 +7,7 @@
 
 #include "../LinkTestSupport.h"
 #include "DownloadTestSupport.h"
+#include "FakeClock.h"
 #include "TestSupport.h"
 
 #include "drovikSdkHid.h"
@@ -22,20 +23,27 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace sim = drovik::sim;
 using namespace downloadtest;
 
 namespace {
 
-// Quick waits for the tests whose acknowledgements never come.
-const DDevicePageDownloadTiming kQuick{20, 3, 5};
-// Long waits where a test counts resends or missing acknowledgements, so
-// that a slow machine adds none.
-const DDevicePageDownloadTiming kPatient{1000, 3, 5};
+// The download's own waits run on the rig's fake clock (see Rig::driveUntil),
+// so a slow machine adds no resend and no missing acknowledgement. The
+// transport's writes are waited for on the real clock: that limit only
+// stops a broken transport, and scales with the build.
+DDevicePageDownloadTiming testTiming()
+{
+    DDevicePageDownloadTiming timing;
+    timing.drainTimeoutMs = TavrinTest::scaledMs(timing.drainTimeoutMs);
+    return timing;
+}
 
 QByteArray hex(const char *text)
 {
@@ -73,6 +81,14 @@ public:
         m_entries.append(entry);
         return entry.path;
     }
+    // The write of the report with this command that follows `passing` such
+    // reports takes `ms` on its own: a machine so busy that the transport
+    // holds a report that long.
+    void stallOnce(quint8 command, int passing, int ms)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stall = {command, passing, ms};
+    }
     void withdraw(const QByteArray &slowPath)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -99,8 +115,24 @@ public:
     }
 
 private:
+    struct Stall
+    {
+        quint8 command = 0;
+        int passing = 0;
+        int ms = 0;
+    };
+    // How long this write stalls (0: no more than any other).
+    int stallFor(const unsigned char *data)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stall.ms == 0 || data[1] != m_stall.command || m_stall.passing-- > 0)
+            return 0;
+        return std::exchange(m_stall.ms, 0);
+    }
+
     std::mutex m_mutex;
     QList<drovik::HidDeviceEntry> m_entries;
+    Stall m_stall;
 
     class Device : public drovik::HidDevice
     {
@@ -113,7 +145,7 @@ private:
         {
             // A slow device, so that reports are still queued when the last
             // acknowledgement comes; the verdict waits on the transport, not on this.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + instance()->stallFor(data)));
             return m_keyboard->write(m_session, data, length);
         }
         int read(unsigned char *data, size_t length, int timeoutMs) override
@@ -129,13 +161,60 @@ private:
     };
 };
 
+// The fake clock of a download, and what moves it: driveUntil() moves it
+// on only to the end of a wait that nothing but time can end any more. The
+// transport writes in order and the keyboard answers in order, so once the
+// reply to a serial-number query queued after the wait began is in, every
+// report the download sent before it is with the keyboard and each of their
+// acknowledgements has been delivered (noteAck()). If none came meanwhile,
+// the wait ends only when its time runs out.
+class DownloadClock
+{
+public:
+    void watch(MainHidInterFace *transport)
+    {
+        m_transport = transport;
+        m_serialQueries = 1; // the transport asks once when it opens
+        QObject::connect(transport, &MainHidInterFace::sigHidSnGetOver, transport, [this] { ++m_serialReplies; });
+    }
+    void noteAck() { ++m_acks; }
+
+    void driveUntil(const std::function<bool()> &done)
+    {
+        static const unsigned char serialQuery[64] = {0x00, 0x14};
+        while (!done()) {
+            const int acks = m_acks;
+            const quint64 slices = clock->waitTrace().slices;
+            QTRY_VERIFY_WITH_TIMEOUT(done() || clock->waitTrace().slices > slices, TavrinTest::scaledMs(20000));
+            if (done())
+                return;
+            const qint64 deadline = clock->waitTrace().deadlineMs;
+            // A keyboard that is gone sends nothing more.
+            if (m_transport->hidApi_Write(serialQuery) == 0)
+                ++m_serialQueries;
+            QTRY_VERIFY_WITH_TIMEOUT(m_serialReplies >= m_serialQueries || !m_transport->isOpened(),
+                                     TavrinTest::scaledMs(20000));
+            if (m_acks == acks && deadline > clock->nowMs())
+                clock->advance(deadline - clock->nowMs());
+        }
+    }
+
+    const std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+
+private:
+    MainHidInterFace *m_transport = nullptr;
+    int m_acks = 0;
+    int m_serialReplies = 0;
+    int m_serialQueries = 0;
+};
+
 // A simulated keyboard, its open transport, and the device link's part:
-// the keyboard's acknowledgements reach the download's slots.
+// the keyboard's acknowledgements reach the download's slots. The download
+// waits on a fake clock that driveUntil() moves.
 class Rig
 {
 public:
-    explicit Rig(const DDevicePageDownloadTiming &timing = {}, bool slowWrites = false)
-        : download(nullptr, timing)
+    explicit Rig(bool slowWrites = false) : download(nullptr, testTiming(), clock.clock)
     {
         sim::KeyboardConfig config;
         config.model = "KBM002HERGB";
@@ -146,17 +225,21 @@ public:
         transport = std::make_unique<MainHidInterFace>(1, QStringLiteral("KBM002HERGB"));
         QObject::connect(transport.get(), &MainHidInterFace::sigHidDataArrived, &download,
                          [this](const QByteArray &data, int length, int) {
-                             if (onboardReply::isMacroAck(data, length))
+                             if (onboardReply::isMacroAck(data, length)) {
+                                 clock.noteAck();
                                  download.onRuningOnboard0x19Cmd();
-                             else if (onboardReply::isSnapTapAck(data, length))
+                             } else if (onboardReply::isSnapTapAck(data, length)) {
+                                 clock.noteAck();
                                  download.onRuningOnboard0x24Cmd();
-                             else if (const int status = onboardReply::downloadStatus(data, length))
+                             } else if (const int status = onboardReply::downloadStatus(data, length)) {
                                  download.onRuningOnboardDownloadStatus(status);
+                             }
                          });
         const QByteArray openPath = slowWrites ? SlowWrites::instance()->offer(path) : path;
         if (transport->hidApi_Open(QString::fromLatin1(openPath)) != 0)
             qFatal("cannot open the simulated keyboard");
         transport->start();
+        clock.watch(transport.get());
     }
     ~Rig()
     {
@@ -176,13 +259,15 @@ public:
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         if (!download.start(request))
             qFatal("the download did not start");
-        if (!finished.wait(20000) || finished.size() != 1)
+        clock.driveUntil([&] { return !finished.isEmpty(); });
+        if (finished.size() != 1)
             qFatal("the download did not finish");
         return finished.at(0).at(0).value<DDevicePageDownloadResult>();
     }
 
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> keyboard;
+    DownloadClock clock;
     DDevicePageDownload download;
     std::unique_ptr<MainHidInterFace> transport;
 };
@@ -361,7 +446,11 @@ private slots:
         link.setHidStructInfo(1, info);
         QVERIFY(link.getHidInterFace() && link.getHidInterFace()->isOpened());
 
-        DDevicePageDownload download;
+        DownloadClock clock;
+        clock.watch(link.getHidInterFace());
+        DDevicePageDownload download(nullptr, testTiming(), clock.clock);
+        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
+            connect(&link, ack, &download, [&clock] { clock.noteAck(); });
         connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &download,
                 &DDevicePageDownload::onRuningOnboard0x19Cmd);
         connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &download,
@@ -374,7 +463,8 @@ private slots:
         request.transport = link.getHidInterFace();
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         QVERIFY(download.start(request));
-        QVERIFY(finished.wait(20000));
+        clock.driveUntil([&] { return !finished.isEmpty(); });
+        QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).value<DDevicePageDownloadResult>().statusNum, 1);
         const sim::KeyboardState state = keyboard->state();
         QCOMPARE(sim::onboardKeyTable(state, 2).mid(4, 4), QByteArray(1, 0x10) + char(layout132().at(1)) + hex("0000"));
@@ -390,7 +480,7 @@ private slots:
     void lostAcknowledgementsFailTheDownload()
     {
         DeviceStores stores;
-        Rig rig(kQuick);
+        Rig rig;
         rig.keyboard->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 0);
@@ -405,13 +495,27 @@ private slots:
     void oneLostAcknowledgementIsResent()
     {
         DeviceStores stores;
-        Rig rig(kPatient);
+        Rig rig;
         rig.keyboard->injectFault({sim::Fault::Drop, 1, 0x19, 0, 10});
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 1);
         QCOMPARE(result.stats.attempts, 1);
         QCOMPARE(result.stats.macroResends, 1);
         QCOMPARE(rig.count(0x18, 2, 0), 2); // the 11th macro report, resent once
+    }
+
+    // A machine so busy that a macro report leaves the computer long after
+    // it was queued: its acknowledgement comes late, and nothing is resent.
+    void lateReportIsNotResent()
+    {
+        DeviceStores stores;
+        SlowWrites::instance()->stallOnce(0x18, 10, 1500);
+        Rig rig(true);
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 1);
+        QCOMPARE(result.stats.attempts, 1);
+        QCOMPARE(result.stats.macroResends, 0);
+        QCOMPARE(rig.count(0x18, 2, 0), 1); // the 11th macro report went out once
     }
 
     // Nothing waits for the acknowledgements of the last macro report and of
@@ -437,7 +541,7 @@ private slots:
         QFETCH(int, snapTapAcksPassing);
         QFETCH(QStringList, logged);
         DeviceStores stores;
-        Rig rig(kPatient);
+        Rig rig;
         if (macroAcksPassing >= 0)
             rig.keyboard->injectFault({sim::Fault::Drop, 100000, 0x19, 0, macroAcksPassing});
         if (snapTapAcksPassing >= 0)
@@ -478,7 +582,7 @@ private slots:
         QFETCH(int, failures);
         QFETCH(int, statusNum);
         DeviceStores stores;
-        Rig rig(kPatient);
+        Rig rig;
         rig.keyboard->failWrites(quint8(command), failures, passing);
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, statusNum);
@@ -495,7 +599,7 @@ private slots:
     void resultWaitsForTheTransport()
     {
         DeviceStores stores;
-        Rig rig(kPatient, true);
+        Rig rig(true);
         const DDevicePageDownloadResult result = rig.run(stores.request());
         QCOMPARE(result.statusNum, 1);
         QCOMPARE(rig.downloadReports().size(), result.stats.reportsQueued);
@@ -517,13 +621,16 @@ private slots:
         request.transport = rig->transport.get();
         QSignalSpy finished(&rig->download, &DDevicePageDownload::sigDownloadFinished);
         QVERIFY(rig->download.start(request));
-        QTRY_VERIFY(rig->downloadReports().size() >= 25);
+        rig->clock.driveUntil([&] { return rig->downloadReports().size() >= 25; });
         rig->keyboard->unplug();
         if (pageStopsIt) {
             rig->download.stopForTransport(rig->transport.get());
             rig->transport.reset();
+            QVERIFY(finished.wait(TavrinTest::scaledMs(20000)));
+        } else {
+            rig->clock.driveUntil([&] { return !finished.isEmpty(); });
         }
-        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.size(), 1);
         const DDevicePageDownloadResult result = finished.at(0).at(0).value<DDevicePageDownloadResult>();
         QCOMPARE(result.statusNum, 0);
         if (pageStopsIt)
@@ -542,7 +649,8 @@ private slots:
         QVERIFY(rig.download.start(request));
         request.signalFrom = 1;
         QVERIFY(!rig.download.start(request));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+        rig.clock.driveUntil([&] { return finished.size() >= 2; });
+        QCOMPARE(finished.size(), 2);
         const auto refused = finished.at(0).at(0).value<DDevicePageDownloadResult>();
         const auto done = finished.at(1).at(0).value<DDevicePageDownloadResult>();
         QCOMPARE(refused.signalFrom, 1);
@@ -552,7 +660,8 @@ private slots:
         QCOMPARE(done.statusNum, 1);
         // Once it is over, the next one runs.
         QVERIFY(rig.download.start(request));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 20000);
+        rig.clock.driveUntil([&] { return finished.size() >= 3; });
+        QCOMPARE(finished.size(), 3);
         QCOMPARE(finished.at(2).at(0).value<DDevicePageDownloadResult>().signalFrom, 1);
     }
 
@@ -562,7 +671,7 @@ private slots:
         DDevicePageDownload download;
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         QVERIFY(!download.start(stores.request()));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(TavrinTest::scaledMs(5000)));
         QCOMPARE(finished.at(0).at(0).value<DDevicePageDownloadResult>().statusNum, 0);
     }
 
@@ -590,13 +699,17 @@ private slots:
         QVERIFY(stores.bindMacro(0, layout132().at(1), 1, keyTaps(2, 4, 20)));
         QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
         LinkedKeyboard board(stores);
-        DDevicePageDownload download(nullptr, kPatient);
+        DownloadClock clock;
+        clock.watch(board.link->getHidInterFace());
+        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
+            connect(board.link.get(), ack, this, [&clock] { clock.noteAck(); });
+        DDevicePageDownload download(nullptr, testTiming(), clock.clock);
         DDevicePageDownloadRequest request = stores.request();
         request.link = board.link.get();
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         QVERIFY(download.start(request));
         QVERIFY(download.isSubscribed());
-        QVERIFY(finished.wait(20000));
+        clock.driveUntil([&] { return !finished.isEmpty(); });
         const DDevicePageDownloadResult result = resultOf(finished);
         QCOMPARE(result.statusNum, 1);
         QCOMPARE(result.stats.attempts, 1);
@@ -624,12 +737,17 @@ private slots:
             linktest::deliver(second, QStringLiteral("snaptap-ack"));
         });
         chatter.start();
-        DDevicePageDownload download(nullptr, kQuick);
+        // Only the first keyboard's acknowledgements hold the fake clock back.
+        DownloadClock clock;
+        clock.watch(first.link->getHidInterFace());
+        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
+            connect(first.link.get(), ack, this, [&clock] { clock.noteAck(); });
+        DDevicePageDownload download(nullptr, testTiming(), clock.clock);
         DDevicePageDownloadRequest request = stores.request();
         request.link = first.link.get();
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         QVERIFY(download.start(request));
-        QVERIFY(finished.wait(20000));
+        clock.driveUntil([&] { return !finished.isEmpty(); });
         chatter.stop();
         const DDevicePageDownloadResult result = resultOf(finished);
         QCOMPARE(result.statusNum, 0);
@@ -651,17 +769,22 @@ private slots:
         QFETCH(bool, linkGoes);
         DeviceStores stores;
         LinkedKeyboard board(stores);
-        DDevicePageDownload download(nullptr, kPatient);
+        // The download's clock stands still and it makes no pause: no wait
+        // of it can run out, so only the keyboard's leaving can end it.
+        DownloadClock clock;
+        DDevicePageDownloadTiming timing = testTiming();
+        timing.pauseMs = 0;
+        DDevicePageDownload download(nullptr, timing, clock.clock);
         DDevicePageDownloadRequest request = stores.request();
         request.link = board.link.get();
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         QVERIFY(download.start(request));
-        QTRY_VERIFY(downloadReports(*board.keyboard).size() >= 25);
+        QTRY_VERIFY_WITH_TIMEOUT(downloadReports(*board.keyboard).size() >= 25, TavrinTest::scaledMs(20000));
         if (linkGoes)
             board.link.reset();
         else
             board.keyboard->unplug();
-        QVERIFY(finished.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), TavrinTest::scaledMs(20000));
         const DDevicePageDownloadResult result = resultOf(finished);
         QCOMPARE(result.statusNum, 0);
         QVERIFY2(result.message.contains(QLatin1String("removed")), qPrintable(result.message));

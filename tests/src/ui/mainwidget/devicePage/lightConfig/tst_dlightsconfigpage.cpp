@@ -132,7 +132,7 @@ void TestLightsConfigPage::effectButtonIsStoredAndSent()
     QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), label);
     QVERIFY(rig.page->findChild<CustomButton *>(button)->isCheckedStatus());
 
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
     const QByteArray report = rig.received(0x06).at(0);
     QCOMPARE(report.left(6).toHex(), QByteArray("01060000000e"));
     QCOMPARE(recordBytes(report).toHex(), sent.toHex());
@@ -234,12 +234,12 @@ void TestLightsConfigPage::sideLightSwitch()
     QCOMPARE(side.count(), 1);
     QCOMPARE(side.at(0).at(0).toInt(), 3);
     QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QStringLiteral("Collision"));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x07).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x07).size(), 1, TavrinTest::scaledMs(20000));
     QCOMPARE(rig.received(0x07).at(0).mid(5, 2).toHex(), QByteArray("0d03"));
     // Close hides every control but colour 1; the report carries all fields.
     click(rig.child<QWidget>("toolButton_SideClose"));
     QVERIFY(rig.child<QWidget>("frame_Brightness")->isHidden() && rig.child<QWidget>("frame_Speed")->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x07).size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x07).size(), 2, TavrinTest::scaledMs(20000));
     QCOMPARE(recordBytes(rig.received(0x07).at(1)).toHex(), QByteArray("050202ff0000000000000100"));
     // The language changes: the side effect keeps its name.
     rig.page->updateLanguageTexts();
@@ -285,7 +285,7 @@ void TestLightsConfigPage::sliderDragIsStoredOnceAndSentOncePerFrame()
 {
     Rig rig;
     click(rig.child<QWidget>("toolButton_Breath"));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
     const int writesBefore = rig.writes;
     QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
     sliderCustomWidget *slider = rig.page->brightnessSlider();
@@ -311,7 +311,7 @@ void TestLightsConfigPage::sliderDragIsStoredOnceAndSentOncePerFrame()
     QCOMPARE(rig.writes, writesBefore + 1);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(rig.stored(0, 1).brightness, 5);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 4, TavrinTest::scaledMs(20000));
     QCOMPARE(quint8(rig.received(0x06).last().at(7)), quint8(4));
     rig.clock->advance(10 * DLightsConfigPage::kFrameMs);
     QCOMPARE(changed.count(), 3);
@@ -340,13 +340,13 @@ void TestLightsConfigPage::wheelDragIsStoredWhenLetGo()
 {
     Rig rig;
     click(rig.child<QWidget>("toolButton_Breath"));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
     const int writesBefore = rig.writes;
     SVColorArea *wheel = rig.page->colorWheel();
     // Pick a colour in the disc, then turn the ring half way.
     mouse(wheel, QEvent::MouseButtonPress, QPoint(60, 30));
     mouse(wheel, QEvent::MouseButtonRelease, QPoint(60, 30));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 2, TavrinTest::scaledMs(20000));
     QCOMPARE(rig.writes, writesBefore + 1);
     const colorInfoData picked = rig.stored(0, 1);
     const QColor pickedColour(picked.color1R, picked.color1G, picked.color1B);
@@ -363,7 +363,7 @@ void TestLightsConfigPage::wheelDragIsStoredWhenLetGo()
     const colorInfoData turned = rig.stored(0, 1);
     const QColor expected = colorWheel::atRingPosition(pickedColour, 50);
     QCOMPARE(QColor(turned.color1R, turned.color1G, turned.color1B).rgb(), expected.rgb());
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 3, TavrinTest::scaledMs(20000));
 }
 
 // ---- colours --------------------------------------------------------------------------------
@@ -449,7 +449,7 @@ void TestLightsConfigPage::checkingASchemeTakesTheSlot()
 {
     Rig rig;
     click(rig.child<QWidget>("toolButton_ExpandCustomLight"));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, 20000); // the effect's own report
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000)); // the effect's own report
     QList<DCustomLightListItem *> rows = rig.page->customLightItems();
     QCOMPARE(rows.size(), 5);
     // The scheme in slot 1 becomes current, then the fourth scheme takes
@@ -471,7 +471,7 @@ void TestLightsConfigPage::checkingASchemeTakesTheSlot()
     QCOMPARE(current.last().at(1).toString(), QStringLiteral("3"));
     // Eight per-key reports into slot 1, and the light-mode report 5 ms
     // later, without time bytes.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x08).size(), before08 + 8, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x08).size(), before08 + 8, TavrinTest::scaledMs(20000));
     const QList<QByteArray> packets = rig.received(0x08).mid(before08);
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(int(packets.at(i).at(2)), 1);
@@ -480,7 +480,7 @@ void TestLightsConfigPage::checkingASchemeTakesTheSlot()
     }
     QCOMPARE(rig.received(0x06).size(), before06);
     rig.clock->advance(DLightsConfigPage::kCustomModeReportDelayMs);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), before06 + 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), before06 + 1, TavrinTest::scaledMs(20000));
     QCOMPARE(rig.received(0x06).last().right(2), QByteArray(2, '\0'));
     QCOMPARE(int(rig.received(0x06).last().at(6)), 10);
 

@@ -192,7 +192,8 @@ void TestLightsPageInDevicePage::chosenEffectReachesTheKeyboard()
     click(lights->findChild<QWidget *>(QStringLiteral("toolButton_Radar")));
     // effect 4, brightness and speed step 2, red, black, clockwise, full
     // colour
-    QTRY_COMPARE_WITH_TIMEOUT(kb->state().keyboardLight.toHex(), QByteArray("040202ff0000000000060100"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(kb->state().keyboardLight.toHex(), QByteArray("040202ff0000000000060100"),
+                              TavrinTest::scaledMs(20000));
     QCOMPARE(DDevicePageTestAccess::engine(*page)->keyboardColorInfo().modeCode, 4);
 
     // The profile remembers it: another tab and back shows Radar again.
@@ -249,8 +250,8 @@ void TestLightsPageInDevicePage::sensingShowsOnlyWhatTheComputerReads()
     QCOMPARE(lights->keyboardModeCode(), 102);
 
     // The keys, on the picture and on the keyboard.
-    QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(tab.devicePage.get(), keys), QStringList(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(keysNotStreamedIn(*tab.board, keys), QStringList(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(tab.devicePage.get(), keys), QStringList(), TavrinTest::scaledMs(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotStreamedIn(*tab.board, keys), QStringList(), TavrinTest::scaledMs(20000));
     // The sensors offered, the one chosen, and what the page says.
     QCOMPARE(offeredSensors(lights), offered);
     auto *types = lights->findChild<QComboBox *>(QStringLiteral("comboBox_HardwareSensingType"));
@@ -287,9 +288,9 @@ void TestLightsPageInDevicePage::musicWithoutSoundServerSaysWhy()
     QTRY_COMPARE_WITH_TIMEOUT(shownNotice(lights),
                               QStringLiteral("No sound server is running: the music cannot be captured, so the "
                                              "keys stay dark."),
-                              20000);
-    QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(tab.devicePage.get(), '-'), QStringList(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(keysNotStreamedIn(*tab.board, '-'), QStringList(), 20000);
+                              TavrinTest::scaledMs(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(tab.devicePage.get(), '-'), QStringList(), TavrinTest::scaledMs(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(keysNotStreamedIn(*tab.board, '-'), QStringList(), TavrinTest::scaledMs(20000));
     QVERIFY(saveShot(tab.devicePage.get(), QStringLiteral("music-no-sound-server")));
 
     // Another effect: the notice goes.
@@ -333,14 +334,15 @@ void TestLightsPageInDevicePage::staticColourIsDrawnStoredAndSent()
                 .arg(QColor(quint8(r.at(3)), quint8(r.at(4)), quint8(r.at(5))).name())
                 .arg(int(r.at(10)));
         };
-        QTRY_COMPARE_WITH_TIMEOUT(held(), QStringLiteral("effect 0 colour %1 full colour 0").arg(chosen.name()), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(), QStringLiteral("effect 0 colour %1 full colour 0").arg(chosen.name()),
+                                  TavrinTest::scaledMs(20000));
         // The profile.
         colorInfoData stored{};
         QVERIFY(CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), 0, 0, &stored));
         QCOMPARE(QColor(stored.color1R, stored.color1G, stored.color1B), chosen);
         QCOMPARE(stored.fullColor, 0);
         // The picture: every key in that colour.
-        QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(page, channel), QStringList(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(keysNotDrawnIn(page, channel), QStringList(), TavrinTest::scaledMs(20000));
     };
 
     click(lights->findChild<QWidget *>(QStringLiteral("toolButton_Static")));
@@ -379,7 +381,7 @@ void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
     };
 
     // (the Custom effect's own report first)
-    QTRY_VERIFY_WITH_TIMEOUT(customReports(0).endsWith("06"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(customReports(0).endsWith("06"), TavrinTest::scaledMs(20000));
 
     // An empty scheme takes slot 0: the keyboard's slot goes dark.
     int before = kb->receivedReports().size();
@@ -388,7 +390,7 @@ void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
     click(box);
     QCOMPARE(lights->currentCustomLightIndex(), 2);
     QCOMPARE(lights->usingCustomIndex(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(customReports(before), QByteArray("080808080808080806"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(customReports(before), QByteArray("080808080808080806"), TavrinTest::scaledMs(20000));
     QCOMPARE(kb->state().customSlotColors[0], QByteArray(132 * 3, '\0'));
 
     // Q and W selected on the keyboard picture, painted blue.
@@ -413,7 +415,8 @@ void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
         QCOMPARE(QColor(key.R, key.G, key.B), QColor(0, 0, 255));
     // ... and in the keyboard's slot 0, at full colour whatever the
     // brightness; every other key dark.
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(kb->state().customSlotColors[0], q).toHex(), QByteArray("0000ff"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(kb->state().customSlotColors[0], q).toHex(), QByteArray("0000ff"),
+                              TavrinTest::scaledMs(20000));
     const QByteArray slot = kb->state().customSlotColors[0];
     QCOMPARE(colourAt(slot, w).toHex(), QByteArray("0000ff"));
     QByteArray others = slot;
@@ -422,7 +425,7 @@ void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
     QCOMPARE(others, QByteArray(132 * 3, '\0'));
     // The colour's own light-mode report, the scheme's eight colour reports
     // and the light-mode report again.
-    QTRY_COMPARE_WITH_TIMEOUT(customReports(before), QByteArray("06080808080808080806"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(customReports(before), QByteArray("06080808080808080806"), TavrinTest::scaledMs(20000));
 }
 
 TAVRIN_TEST_MAIN(TestLightsPageInDevicePage)

@@ -55,7 +55,7 @@ DParameterConfigDia *openDialog(QWidget *window)
             found = window->findChild<DParameterConfigDia *>();
             return found && found->isVisible();
         },
-        20000);
+        TavrinTest::scaledMs(20000));
     return open ? found : nullptr;
 }
 
@@ -88,7 +88,7 @@ void TestLightsPageWindow::sensingColoursFromTheWindow()
     // The open keyboard has lights: the Light button leads to the page.
     QWidget *lightButton = w->findChild<QWidget *>(QStringLiteral("toolButton_LightConfig"));
     QVERIFY(lightButton);
-    QTRY_VERIFY_WITH_TIMEOUT(lightButton->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(lightButton->isVisible(), TavrinTest::scaledMs(30000));
     // The keyboard is open once the device page is idle.
     auto *devicePage = w->findChild<DDevicePage *>();
     QVERIFY(devicePage && pagetest::waitIdle(*devicePage, 30000));
@@ -109,7 +109,7 @@ void TestLightsPageWindow::sensingColoursFromTheWindow()
             }
             return false;
         }(),
-        20000);
+        TavrinTest::scaledMs(20000));
     QVERIFY(save(windowWithDialog(w, nullptr), QStringLiteral("window-sensing")));
 
     const QByteArray file = QFile::encodeName(pagetest::dataManager()->getCurrentProfileXmlPath());

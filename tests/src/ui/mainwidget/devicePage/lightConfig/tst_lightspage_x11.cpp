@@ -111,7 +111,7 @@ void TestLightsPageX11::screenAreaIsSampled()
             return !left.isNull() && !right.isNull() && left.pixelColor(0, 0) == QColor(255, 0, 0)
                    && right.pixelColor(0, 0) == QColor(0, 0, 255);
         }(),
-        20000);
+        TavrinTest::scaledMs(20000));
 
     QSignalSpy areas(pagetest::dataManager(), &DDataManager::sigDesktopDetectionAreaInfo);
     click(rig.child<QWidget>("toolButton_ExpandCollectDesktopColor"));
@@ -177,7 +177,7 @@ void TestLightsPageX11::screenshotsOfTheSettingsPages()
             }
             return false;
         }(),
-        20000);
+        TavrinTest::scaledMs(20000));
     save(page.get(), QStringLiteral("colour"));
     // Custom lights: the schemes beside the colours.
     click(lights->findChild<QWidget *>(QStringLiteral("toolButton_ExpandCustomLight")));

@@ -271,7 +271,7 @@ private slots:
         engine.setKeyboardColorInfo(record(0, mode));
         engine.setSideColorInfo(record(1, 2));
         engine.setLightSynchronousMode(true);
-        QTRY_VERIFY_WITH_TIMEOUT(kb.state().lightSync, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().lightSync, TavrinTest::scaledMs(10000));
 
         if (mode == 100) {
             QVERIFY(engine.isMusicRhythmOn());
@@ -286,7 +286,7 @@ private slots:
         }
         const QByteArray shown = keyColourBytes(engine);
         const int before = kb.state().keyFramesReceived;
-        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= before + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= before + 2, TavrinTest::scaledMs(10000));
         QCOMPARE(kb.state().keyFrameColors.toHex(), shown.toHex());
         // the side LEDs go out too: 45 for this model
         QCOMPARE(kb.state().sideFrameColors.size(), 45 * 3);
@@ -295,7 +295,7 @@ private slots:
             QVERIFY2(shown.count('\0') < shown.size(), "no key is lit");
 
         engine.setLightSynchronousMode(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!kb.state().lightSync, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb.state().lightSync, TavrinTest::scaledMs(10000));
         qunsetenv("PULSE_SERVER");
     }
 
@@ -314,15 +314,15 @@ private slots:
         engine.setHidInterface(a.hid.get());
         engine.setKeyboardColorInfo(record(0, 10));
         engine.setLightSynchronousMode(true);
-        QTRY_VERIFY_WITH_TIMEOUT(a.state().keyFramesReceived >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(a.state().keyFramesReceived >= 2, TavrinTest::scaledMs(10000));
 
         // another keyboard
         engine.setHidInterface(b.hid.get());
-        QTRY_VERIFY_WITH_TIMEOUT(!a.state().lightSync, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(b.state().lightSync, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.state().lightSync, TavrinTest::scaledMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(b.state().lightSync, TavrinTest::scaledMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= 1, TavrinTest::scaledMs(10000));
         const int aFrames = a.state().keyFramesReceived;
-        QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= 4, TavrinTest::scaledMs(10000));
         QCOMPARE(a.state().keyFramesReceived, aFrames);
 
         // the keyboard goes, and comes back
@@ -330,9 +330,9 @@ private slots:
         QVERIFY(engine.isLightSynchronousMode());
         const int syncReports = b.state().lightSyncReports;
         engine.setHidInterface(b.hid.get());
-        QTRY_VERIFY_WITH_TIMEOUT(b.state().lightSyncReports > syncReports, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.state().lightSyncReports > syncReports, TavrinTest::scaledMs(10000));
         const int bFrames = b.state().keyFramesReceived;
-        QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= bFrames + 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= bFrames + 3, TavrinTest::scaledMs(10000));
 
         // the trace holds the frames that went to the new keyboard
         QFile file(trace);
@@ -368,7 +368,7 @@ private slots:
         kb.sim->clearReceivedReports();
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
-        QTRY_VERIFY_WITH_TIMEOUT(kb.received(0x28).size() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb.received(0x28).size() >= 2, TavrinTest::scaledMs(10000));
         const QByteArray first = kb.received(0x28).at(0);
         const QByteArray second = kb.received(0x28).at(1);
         QCOMPARE(first.mid(2, 8).toHex(), (QByteArray::fromHex("123408") + char(2) + char(3) + char(ripple.r)
@@ -392,7 +392,7 @@ private slots:
         kb.sim->clearReceivedReports();
         engine.setLightSynchronousMode(true);
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
-        QTRY_VERIFY_WITH_TIMEOUT(!kb.received(0x28).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb.received(0x28).isEmpty(), TavrinTest::scaledMs(10000));
         QCOMPARE(kb.received(0x28).at(0).mid(5, 5), QByteArray(5, '\0'));
     }
 
@@ -424,7 +424,7 @@ private slots:
         // a marker report behind them: once it is there, all are
         unsigned char marker[64] = {0x01, 0x16, 0, 0, 0, 1, 0};
         kb.hid->hidApi_Write(marker);
-        QTRY_VERIFY_WITH_TIMEOUT(!kb.received(0x16).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb.received(0x16).isEmpty(), TavrinTest::scaledMs(10000));
         QCOMPARE(kb.received(0x08).size(), reports);
         QCOMPARE(engine.keyCell(3, 3).value[6], 255); // the cells are kept in every case
     }
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(engine.isKeyboardTickRunning());
         QVERIFY(engine.isSideTickRunning());
         const QColor first = engine.keyColor(0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(engine.keyColor(0, 0) != first, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.keyColor(0, 0) != first, TavrinTest::scaledMs(10000));
         engine.setLightEngineRunning(false);
         QVERIFY(!engine.isKeyboardTickRunning());
     }
@@ -471,8 +471,8 @@ private slots:
         QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
         QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));
         QVERIFY(ticks->isRiding(lightTickScheduler::SideTick));
-        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= 3, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::KeyTick) >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= 3, TavrinTest::scaledMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::KeyTick) >= 1, TavrinTest::scaledMs(10000));
         QVERIFY(w.showsEngineColours(engine));
 
         setSeen(w, how, false);
@@ -490,7 +490,8 @@ private slots:
         QVERIFY(w.showsEngineColours(engine));
         QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
         const qint64 paints = ticks->runCount(lightTickScheduler::PaintTick);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= paints + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= paints + 2,
+                                 TavrinTest::scaledMs(10000));
 
         engine.setLightEngineRunning(false);
         QVERIFY(!ticks->isWaking());
@@ -521,7 +522,7 @@ private slots:
         QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));
         QVERIFY(ticks->isRiding(lightTickScheduler::SideTick));
         QVERIFY(ticks->isActive(lightTickScheduler::PaintTick));
-        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= 2, TavrinTest::scaledMs(10000));
 
         w.window.hide();
         QVERIFY(!ticks->isActive(lightTickScheduler::PaintTick));
@@ -552,14 +553,14 @@ private slots:
         engine.setLightEngineRunning(false);
         const QByteArray computed = keyColourBytes(engine);
         const int settled = kb.state().keyFramesReceived;
-        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= settled + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb.state().keyFramesReceived >= settled + 2, TavrinTest::scaledMs(10000));
         QCOMPARE(kb.state().keyFrameColors.toHex(), computed.toHex());
 
         // streaming ends while hidden: nothing is left running
         engine.setLightEngineRunning(true);
         engine.setLightSynchronousMode(false);
         QVERIFY(!ticks->isWaking());
-        QTRY_VERIFY_WITH_TIMEOUT(!kb.state().lightSync, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb.state().lightSync, TavrinTest::scaledMs(10000));
         w.window.show();
         QVERIFY(w.showsEngineColours(engine));
         QVERIFY(ticks->isRiding(lightTickScheduler::KeyTick));

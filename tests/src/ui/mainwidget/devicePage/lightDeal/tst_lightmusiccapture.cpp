@@ -141,7 +141,7 @@ private slots:
         TonePlayer tone(sink, 440.0);
         QVERIFY(tone.start());
         // 440 Hz is in bar 5 (keys columns 10 and 11) or on its edge with bar 4
-        QTRY_VERIFY_WITH_TIMEOUT(maxLevel(engine.musicColumnLevels(), 8, 11) >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(maxLevel(engine.musicColumnLevels(), 8, 11) >= 2, TavrinTest::scaledMs(30000));
         const QList<int> levels = engine.musicColumnLevels();
         QCOMPARE(maxLevel(levels, 0, 3), 0);    // bars 0 and 1
         QCOMPARE(maxLevel(levels, 18, 21), 0);  // bars 9 and 10
@@ -180,13 +180,15 @@ private slots:
 
         QVERIFY(pactl({QStringLiteral("set-default-sink"), QStringLiteral("tavrin_null_second")}));
         QTRY_COMPARE_WITH_TIMEOUT(engine.audioCapture()->sourceName(), QStringLiteral("tavrin_null_second.monitor"),
-                                  30000);
+                                  TavrinTest::scaledMs(30000));
         QVERIFY(engine.isCapturing());
 
         QVERIFY(pactl({QStringLiteral("unload-module"), module}));
         pactl({QStringLiteral("set-default-sink"), original});
-        QTRY_COMPARE_WITH_TIMEOUT(engine.audioCapture()->sourceName(), original + QStringLiteral(".monitor"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(engine.isCapturing() && !engine.audioCapture()->hasFailed(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.audioCapture()->sourceName(), original + QStringLiteral(".monitor"),
+                                  TavrinTest::scaledMs(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(engine.isCapturing() && !engine.audioCapture()->hasFailed(),
+                                 TavrinTest::scaledMs(30000));
     }
 };
 

@@ -63,13 +63,13 @@ private slots:
         ticks.start(lightTickScheduler::PaintTick);
         ticks.stop(lightTickScheduler::KeyTick);
         QVERIFY(!ticks.isActive(lightTickScheduler::KeyTick));
-        QTRY_VERIFY_WITH_TIMEOUT(paint >= 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(paint >= 3, TavrinTest::scaledMs(10000));
         QCOMPARE(key, 0);
         // stopped and started again at once: it runs
         ticks.stop(lightTickScheduler::PaintTick);
         ticks.start(lightTickScheduler::PaintTick);
         const int before = paint;
-        QTRY_VERIFY_WITH_TIMEOUT(paint > before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(paint > before, TavrinTest::scaledMs(10000));
     }
 
     void ridingTickDoesNotWakeTheThread()
@@ -86,7 +86,7 @@ private slots:
         // riding no more: it wakes the thread by itself again
         ticks.setRiding(lightTickScheduler::KeyTick, false);
         QVERIFY(ticks.isWaking());
-        QTRY_VERIFY_WITH_TIMEOUT(key >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(key >= 2, TavrinTest::scaledMs(10000));
     }
 
     // Each wake of the paint tick runs the riding key tick once for every
@@ -102,7 +102,7 @@ private slots:
         ticks.setRiding(lightTickScheduler::KeyTick, true);
         ticks.start(lightTickScheduler::KeyTick);
         ticks.start(lightTickScheduler::PaintTick);
-        QTRY_VERIFY_WITH_TIMEOUT(ran.count(lightTickScheduler::PaintTick) >= 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ran.count(lightTickScheduler::PaintTick) >= 5, TavrinTest::scaledMs(10000));
         ticks.stop(lightTickScheduler::PaintTick);
         QVERIFY(ran.contains(lightTickScheduler::KeyTick));
         int keysBefore = 0;

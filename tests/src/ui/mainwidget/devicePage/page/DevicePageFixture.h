@@ -173,7 +173,7 @@ inline QString path(const QByteArray &simPath)
 inline bool waitIdle(const DDevicePage &page, int timeoutMs = 20000)
 {
     QCoreApplication::processEvents();
-    return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, timeoutMs);
+    return QTest::qWaitFor([&] { return !DDevicePageTestAccess::busy(page); }, TavrinTest::scaledMs(timeoutMs));
 }
 
 // Lets a keyboard's own clock run in short steps (its status reports come
@@ -189,7 +189,7 @@ inline bool keyboardClockRunsUntil(FakeClock &keyboardClock, const std::function
             keyboardClock.advance(50);
             return false;
         },
-        timeoutMs);
+        TavrinTest::scaledMs(timeoutMs));
 }
 
 // The tile of a model's keyboard (null when the list has none).
@@ -252,7 +252,7 @@ inline std::unique_ptr<DDevicePage> openPage(const QString &expectedPath, QSigna
     opened->setParent(page.get());
     if (options.clock)
         options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
-    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, 30000))
+    if (!QTest::qWaitFor([&] { return opened->count() >= 1; }, TavrinTest::scaledMs(30000)))
         qWarning("the keyboard did not open");
     else if (opened->at(0).at(0).toString() != expectedPath || !opened->at(0).at(1).toBool())
         qWarning("another keyboard opened, or none");

@@ -140,7 +140,7 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage(page.get());
     editor->setWindowModality(Qt::WindowModal);
     editor->show();
-    QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->grid(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->grid(), TavrinTest::scaledMs(10000));
     const SeniorKeysPageForm &ui = editor->form();
 
     // A dynamic keystroke: A, then L_CTRL+B, two actions, trigger point 2.0 mm.
@@ -214,12 +214,12 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     connect(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP, snapTap,
             &DSnapTapPage::showQzapSaveResult);
     snapTap->show();
-    QTRY_VERIFY_WITH_TIMEOUT(snapTap->keyPicker(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(snapTap->keyPicker(), TavrinTest::scaledMs(10000));
     const SnapTapPageForm &st = snapTap->form();
     // The switch shows off until the keyboard answers, and then what it
     // answered.
     QVERIFY(!snapTap->isSwitchOn());
-    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, TavrinTest::scaledMs(10000));
     QCOMPARE(snapTap->isSwitchOn(), answers.first().first().toInt() != 0);
 
     st.pushButton_NewCreate->click();
@@ -238,7 +238,7 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QCOMPARE(st.label_EventTotalNum->text(), QStringLiteral("2/20"));
 
     st.pushButton_SnapTapStatus->click();
-    QTRY_COMPARE_WITH_TIMEOUT(int(board->state().snapTapOn), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(board->state().snapTapOn), 1, TavrinTest::scaledMs(10000));
     QVERIFY(snapTap->isSwitchOn());
     saveShot(snapTap, QStringLiteral("snap-tap"));
 
@@ -247,7 +247,7 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QVERIFY(snapTap->isSaving());
     QVERIFY(snapTap->loadingIndicator()->isVisible());
     QCOMPARE(snapTap->loadingIndicator()->geometry(), QRect(395, 572, 140, 20));
-    QTRY_VERIFY_WITH_TIMEOUT(!snapTap->isSaving(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!snapTap->isSaving(), TavrinTest::scaledMs(30000));
     QCOMPARE(snapTap->notice()->text(), QStringLiteral("Successfully saved QZAP configuration"));
 
     // ---- what the keyboard holds ----

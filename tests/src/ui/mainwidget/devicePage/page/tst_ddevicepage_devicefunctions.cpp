@@ -140,7 +140,8 @@ struct Rig
     {
         QSignalSpy answered(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
-        return QTest::qWaitFor([&] { return answered.size() == 1; }, 60000) && answered.at(0).at(0).toInt() == 1;
+        return QTest::qWaitFor([&] { return answered.size() == 1; }, TavrinTest::scaledMs(30000))
+            && answered.at(0).at(0).toInt() == 1;
     }
 
     QTemporaryDir appData;

@@ -56,7 +56,7 @@ private slots:
         auto page = makePage();
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QCOMPARE(opened.at(0).at(0).toString(), path(he68));
         QVERIFY(opened.at(0).at(1).toBool());
         QCOMPARE(names.at(0), (QList<QVariant>{"HE68 Magnetic", "HE68 RGB"}));
@@ -79,7 +79,7 @@ private slots:
     {
         auto page = makePage();
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
-        QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, TavrinTest::scaledMs(10000));
         QVERIFY(waitIdle(*page));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         // (The trigger page has a label of that name too.)
@@ -93,7 +93,7 @@ private slots:
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         page->theUSB_HaveChangedEvent(11, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(waitIdle(*page));
         sim::removeKeyboard(tkl);
         page->theUSB_HaveChangedEvent(12, QString());
@@ -111,7 +111,7 @@ private slots:
         auto page = makePage();
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(names.count(), 1, TavrinTest::scaledMs(10000));
         QCOMPARE(names.takeFirst(), (QList<QVariant>{"HID", "RGB"}));
         QVERIFY(waitIdle(*page));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
@@ -122,7 +122,7 @@ private slots:
 
         // The keyboard comes: the receiver reports it, and it opens.
         kb->setReceiverKeyboardPresent(true);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(10000));
         QVERIFY(opened.at(0).at(1).toBool());
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(receiver));
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(2.4G)"));
@@ -150,8 +150,9 @@ private slots:
         auto clock = std::make_shared<FakeClock>();
         auto page = discoveringPage(clock);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0,
+                                  TavrinTest::scaledMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QCOMPARE(opened.at(0).at(0).toString(), path(tkl));
         QVERIFY(opened.at(0).at(1).toBool());
 
@@ -191,7 +192,8 @@ private slots:
         QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         page->theUSB_HaveChangedEvent(11, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0,
+                                  TavrinTest::scaledMs(10000));
         QVERIFY(DDevicePageTestAccess::busy(*page));
 
         // Nothing opens while the pass waits; its end decides.
@@ -200,13 +202,13 @@ private slots:
         QCOMPARE(names.count(), 0);
         clock->advance(DDevicePage::kLinkReadyWaitMs);
         clock->advance(DDevicePage::kSwitchPauseMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!names.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!names.isEmpty(), TavrinTest::scaledMs(10000));
         if (slowOneIsUsb) {
             // Chosen is what counts: it never answers, so its open fails later.
             QCOMPARE(names.at(0), (QList<QVariant>{"TKL Wireless", "TKL Wireless RGB"}));
         } else {
             QCOMPARE(names.at(0), (QList<QVariant>{"HE75 Magnetic", "HE75 RGB"}));
-            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
             QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
             QVERIFY(opened.at(0).at(1).toBool());
             QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
@@ -218,7 +220,7 @@ private slots:
         const QByteArray receiver = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
@@ -245,16 +247,18 @@ private slots:
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         // The receiver reports its keyboard: the switch to it waits for its
         // pause, which only the test's clock ends.
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0,
+                                  TavrinTest::scaledMs(10000));
         QVERIFY(DDevicePageTestAccess::busy(*page));
         if (duringTheOpen) {
             clock->advance(DDevicePage::kSwitchPauseMs);
-            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 10; }, TavrinTest::scaledMs(20000)));
         }
         QCOMPARE(opened.count(), 0);
 
         kb->setReceiverKeyboardPresent(false);
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1,
+                                  TavrinTest::scaledMs(10000));
         // Ended at once, not opened, without waiting out the keyboard's time-outs.
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
@@ -283,7 +287,7 @@ private slots:
 
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QCOMPARE(opened.at(0).at(0).toString(), path(first));
         QCOMPARE(DDevicePageTestAccess::linkPaths(*page).size(), 2);
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).mid(0, 2),
@@ -338,7 +342,7 @@ private slots:
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         page->theUSB_HaveChangedEvent(11, QStringLiteral("hidPath"));
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(10000));
         QVERIFY(waitIdle(*page));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(tkl));
         QCOMPARE(names.last(), (QList<QVariant>{"TKL Wireless", "TKL Wireless RGB"}));
@@ -354,7 +358,7 @@ private slots:
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(waitIdle(*page));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(he68));
 
@@ -362,7 +366,7 @@ private slots:
         QSignalSpy removedOver(page.get(), &DDevicePage::sigIntoOrRemoveHidOver);
         sim::removeKeyboard(he68);
         page->theUSB_HaveChangedEvent(12, QStringLiteral("hidPath"));
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, TavrinTest::scaledMs(10000));
         QVERIFY(waitIdle(*page));
         QCOMPARE(opened.at(1).at(0).toString(), path(tkl));
         QCOMPARE(removedOpen.count(), 1);
@@ -379,7 +383,7 @@ private slots:
         const QByteArray tkl = sim::addKeyboard(keyboard(kTkl));
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(waitIdle(*page));
 
         // The order the main window sees: no device, the open one removed,
@@ -420,10 +424,12 @@ private slots:
         page->theUSB_HaveChangedEvent(12, QString());
         const QByteArray d = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
 
-        QVERIFY(QTest::qWaitFor([&] {
-            return !DDevicePageTestAccess::busy(*page)
-                   && DDevicePageTestAccess::connectedPaths(*page) == QStringList{path(c), path(d)};
-        }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !DDevicePageTestAccess::busy(*page)
+                    && DDevicePageTestAccess::connectedPaths(*page) == QStringList{path(c), path(d)};
+            },
+            TavrinTest::scaledMs(30000)));
         QVERIFY(waitIdle(*page));
         QCOMPARE(DDevicePageTestAccess::linkPaths(*page), (QStringList{path(c), path(d)}));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(c));
@@ -440,7 +446,7 @@ private slots:
         const QByteArray second = sim::addKeyboard(keyboard(kTkl, sim::Connection::Usb, "SERIAL-TWO"));
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(waitIdle(*page));
 
         sim::removeKeyboard(second);
@@ -479,9 +485,10 @@ private slots:
         // The links settle (discovery is over), then the switch's pause ends.
         DDeviceKeyboardLink *he68Link = DDevicePageTestAccess::link(*page, path(he68));
         DDeviceKeyboardLink *tklLink = DDevicePageTestAccess::link(*page, path(tkl));
-        QTRY_VERIFY_WITH_TIMEOUT(he68Link->isLightModeListsReady() && tklLink->isLightModeListsReady(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(he68Link->isLightModeListsReady() && tklLink->isLightModeListsReady(),
+                                 TavrinTest::scaledMs(10000));
         clock->advance(DDevicePage::kSwitchPauseMs);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(waitIdle(*page));
 
         QCOMPARE(opened.count(), 1);
@@ -535,14 +542,14 @@ private slots:
         sim::keyboard(tkl)->replug();
         window->monitor->send(true, QStringLiteral("/dev/hidraw7"), 0xF055, 0x0012);
         window->clock->advance(DMainWidget::kDeviceSettleMs);
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(tkl), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(tkl), TavrinTest::scaledMs(10000));
         QTRY_COMPARE(window->widget->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(),
                      QStringLiteral("TKL Wireless RGB"));
 
         sim::keyboard(tkl)->unplug();
         window->monitor->send(false, QStringLiteral("/dev/hidraw7"), 0xF055, 0x0012);
         window->clock->advance(DMainWidget::kDeviceSettleMs);
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), QString(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), QString(), TavrinTest::scaledMs(10000));
         QVERIFY(waitIdle(*page));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
     }

@@ -102,7 +102,7 @@ public:
         QSignalSpy snapTap(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP);
         page->theKeyboardIntoDownloading_Start(signalFrom);
         QSignalSpy &answer = signalFrom == 0 ? keys : snapTap;
-        if (!QTest::qWaitFor([&] { return answer.size() == 1; }, 30000))
+        if (!QTest::qWaitFor([&] { return answer.size() == 1; }, TavrinTest::scaledMs(30000)))
             return -1;
         // Both answers would come from the same finished download: whatever
         // it posted is delivered now.
@@ -299,7 +299,7 @@ private slots:
         rig.board->unplug();
         sim::removeKeyboard(path.toLatin1());
         rig.page->theUSB_HaveChangedEvent(12, path);
-        QVERIFY(answered.wait(10000));
+        QVERIFY(answered.wait(TavrinTest::scaledMs(10000)));
         QCOMPARE(answered.at(0).at(0).toInt(), 0);
         QVERIFY(!rig.downloader()->isRunning());
         QVERIFY(DDevicePageTestAccess::openPath(*rig.page).isEmpty());
@@ -320,7 +320,7 @@ private slots:
         QTRY_COMPARE(snapTap.size(), 1);
         QCOMPARE(snapTap.at(0).at(0).toInt(), 0);
         QCOMPARE(keys.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 1, TavrinTest::scaledMs(30000));
         QCOMPARE(keys.at(0).at(0).toInt(), 1);
         QCOMPARE(rig.messages.size(), 1);
         QVERIFY(rig.messages.first().text.contains(QLatin1String("still running")));
@@ -382,7 +382,7 @@ private slots:
         QVERIFY(waitIdle(*page));
         QSignalSpy keys(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         page->onTheKeyboardIntoDownloading_DCustomKeysPage();
-        QVERIFY(keys.wait(5000));
+        QVERIFY(keys.wait(TavrinTest::scaledMs(5000)));
         QCOMPARE(keys.at(0).at(0).toInt(), 0);
         QCOMPARE(texts, QList<QString>{QStringLiteral("Device not connected")});
     }

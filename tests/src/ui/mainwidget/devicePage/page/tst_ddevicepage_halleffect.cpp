@@ -101,7 +101,7 @@ public:
     // The reports of a command that reached the keyboard, once `count` did.
     QList<QByteArray> received(quint8 code, int count)
     {
-        if (!QTest::qWaitFor([&] { return commands(*board, code).size() >= count; }, 5000))
+        if (!QTest::qWaitFor([&] { return commands(*board, code).size() >= count; }, TavrinTest::scaledMs(5000)))
             qWarning("the keyboard received %d reports 0x%02x of %d", int(commands(*board, code).size()), code, count);
         // None more: whatever the page queued with them has arrived too.
         if (!drainTransport(*page))
@@ -402,7 +402,8 @@ private slots:
         QTRY_COMPARE(rig.magneticReports(7).size(), 1);
         QCOMPARE(rig.magneticReports(7).first().toHex(' '),
                  magnetic({{6, 7}, {7, key->getGridRow()}, {8, key->getGridColumn()}}).toHex(' '));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
+                                  TavrinTest::scaledMs(5000));
 
         rig.page->onCalibrationMode(0);
         QVERIFY(!dataManager()->getDevicePageFlag());
@@ -458,7 +459,8 @@ private slots:
         QCOMPARE(rig.toast(), QStringLiteral("Key calibration in progress, please wait a moment"));
 
         // The keyboard ends it after a second, every key calibrated.
-        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
+                                  TavrinTest::scaledMs(5000));
         QVERIFY(!dataManager()->getDevicePageFlag());
         QVERIFY(rig.moveTip()->isHidden());
         for (keyboardButCustom *key : viewKeyList())

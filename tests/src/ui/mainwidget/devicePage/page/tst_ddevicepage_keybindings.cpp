@@ -172,7 +172,7 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     QSignalSpy answered(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
     keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
     QVERIFY(keys->isDownloading());
-    QVERIFY(QTest::qWaitFor([&] { return answered.size() == 1; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return answered.size() == 1; }, TavrinTest::scaledMs(30000)));
     QCOMPARE(answered.at(0).at(0).toInt(), 1);
     QVERIFY(!keys->isDownloading());
     QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Download config successful"));

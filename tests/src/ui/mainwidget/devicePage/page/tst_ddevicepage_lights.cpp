@@ -248,32 +248,33 @@ private slots:
             DDevicePageTestAccess::openLink(*page)->getHidInterFace()->hidApi_Write(report.data());
         };
         choose(custom);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, TavrinTest::scaledMs(20000));
         keyboardButCustom *w = viewKeyMap().value(26);
         keyboardButCustom *q = viewKeyMap().value(20);
         QVERIFY(w && q);
         const int wAt = (w->getGridRow() * 22 + w->getGridColumn()) * 3;
         const int qAt = (q->getGridRow() * 22 + q->getGridColumn()) * 3;
-        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFrameColors.mid(wAt, 3) == QByteArray::fromHex("ff0000"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFrameColors.mid(wAt, 3) == QByteArray::fromHex("ff0000"),
+                                 TavrinTest::scaledMs(20000));
         QCOMPARE(kb->state().keyFrameColors.mid(qAt, 3), QByteArray::fromHex("000000"));
 
         colorInfoData wave = custom;
         wave.modeCode = 2;
         choose(wave);
-        QTRY_VERIFY_WITH_TIMEOUT(!kb->state().lightSync, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb->state().lightSync, TavrinTest::scaledMs(20000));
         choose(custom);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(quint8(kb->state().keyboardLight.at(0)), quint8(10), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, TavrinTest::scaledMs(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(quint8(kb->state().keyboardLight.at(0)), quint8(10), TavrinTest::scaledMs(20000));
 
         kb->unplug();
         page->theUSB_HaveChangedEvent(12, path(simPath));
-        QTRY_VERIFY_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page).isEmpty(), TavrinTest::scaledMs(20000));
         QVERIFY(!DDevicePageTestAccess::engine(*page)->hidInterface());
         kb->replug();
         page->theUSB_HaveChangedEvent(11, path(simPath));
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(simPath), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(simPath), TavrinTest::scaledMs(20000));
         const int frames = kb->state().keyFramesReceived;
-        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived > frames + 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived > frames + 2, TavrinTest::scaledMs(20000));
         QVERIFY(kb->state().lightSync);
     }
 
@@ -301,15 +302,16 @@ private slots:
             auto *effectButton = page->findChild<QAbstractButton *>(button);
             QVERIFY(effectButton);
             effectButton->click();
-            QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(quint8(kb->state().keyboardLight.at(0)), quint8(effect), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(kb->state().lightSync, TavrinTest::scaledMs(20000));
+            QTRY_COMPARE_WITH_TIMEOUT(quint8(kb->state().keyboardLight.at(0)), quint8(effect),
+                                      TavrinTest::scaledMs(20000));
         } // the program quits
         kb->clearReceivedReports();
         const int frames = kb->state().keyFramesReceived;
 
         auto page = openPage(path(simPath));
         QCOMPARE(DDevicePageTestAccess::engine(*page)->keyboardColorInfo().modeCode, effect);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived >= frames + 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->state().keyFramesReceived >= frames + 2, TavrinTest::scaledMs(20000));
         QVERIFY(kb->state().lightSync);
         QVERIFY(!commands(*kb, 0x16).isEmpty());
         qunsetenv("PULSE_SERVER");

@@ -289,10 +289,10 @@ private slots:
         auto page = makePage(options);
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         clock->advance(DDevicePage::kLoadDeviceListDelayMs);
-        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 11; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 11; }, TavrinTest::scaledMs(20000)));
         QCOMPARE(opened.count(), 0);
         kb->unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(10000));
         QVERIFY(!opened.at(0).at(1).toBool());
         QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Failed to open the device, please try again"));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
@@ -340,11 +340,12 @@ private slots:
         for (int unanswered = 1; unanswered <= 3; ++unanswered) {
             // The page asks for the next key only when the last one answered
             // or its wait ran out.
-            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + unanswered; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + unanswered; },
+                                    TavrinTest::scaledMs(30000)));
             QCOMPARE(oneKeyQueries(*kb), askedBefore + unanswered);
             options.clock->advance(DDevicePage::kOneKeyWaitMs);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
         QCOMPARE(oneKeyQueries(*kb), askedBefore + 68);
@@ -376,7 +377,7 @@ private slots:
         page->theUSB_HaveChangedEvent(12, QString());
         QTRY_VERIFY(kb->isPresent());
         page->theUSB_HaveChangedEvent(11, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
         QCOMPARE(dataManager()->getGamePadMode(), 1);

@@ -169,10 +169,11 @@ class TestDevicePageProfiles : public QObject
         QVERIFY(!DDevicePageTestAccess::readingKeyTriggers(page));
         clock.advance(DDevicePage::kResetPauseMs);
         QVERIFY(DDevicePageTestAccess::readingKeyTriggers(page));
-        QVERIFY(QTest::qWaitFor([&] { return !DDevicePageTestAccess::readingKeyTriggers(page); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !DDevicePageTestAccess::readingKeyTriggers(page); },
+                                TavrinTest::scaledMs(30000)));
         QVERIFY(DDevicePageTestAccess::resetRunning(page));
         clock.advance(DDevicePage::kResetPauseMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(page), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(page), TavrinTest::scaledMs(30000));
     }
 
     QByteArray m_simPath;
@@ -1014,9 +1015,9 @@ private slots:
         kb->setLatency(15);
         kb->clearReceivedReports();
         page->on_pushButton_Reset_clicked();
-        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 5; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 5; }, TavrinTest::scaledMs(20000)));
         kb->unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), TavrinTest::scaledMs(10000));
         QCOMPARE(int(storedTriggers(store).size()), int(before.size()));
         QCOMPARE(settingsReports(*kb, 0, 1), 0);
     }

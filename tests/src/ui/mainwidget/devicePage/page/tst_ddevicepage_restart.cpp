@@ -72,7 +72,7 @@ class TestDevicePageRestart : public QObject
     bool shownGoneAtOnce()
     {
         if (!QTest::qWaitFor([this] { return !m_board->isPresent() && tile() && tile()->getOnlineStatus() == 0; },
-                             10000)
+                             TavrinTest::scaledMs(10000))
             || !waitIdle(*m_page))
             return false;
         checkShownGone();
@@ -290,9 +290,9 @@ private slots:
         m_keyboardClock->advance(kRestartMs);
         QVERIFY(m_board->state().bootLoader);
         m_window->clock->advance(DMainWidget::kDeviceSettleMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!succeeded.isEmpty() || !failed.isEmpty(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!succeeded.isEmpty() || !failed.isEmpty(), TavrinTest::scaledMs(30000));
         QCOMPARE(succeeded.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), TavrinTest::scaledMs(10000));
         QVERIFY(!m_board->state().bootLoader);
         QVERIFY(shownGoneAfterSettling());
 

@@ -170,12 +170,12 @@ private slots:
         });
         answer.start(50);
         click(performance->radioButton_GamePadXbox360);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), TavrinTest::scaledMs(20000));
         answer.stop();
         QCOMPARE(asked, QStringLiteral("Tip|Note that the device will restart!"));
 
         // Away: the tile is drawn dimmed, the page shows no keyboard.
-        QTRY_COMPARE_WITH_TIMEOUT(tile()->nameText(), QStringLiteral("HE75 RGB(OffLine)"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile()->nameText(), QStringLiteral("HE75 RGB(OffLine)"), TavrinTest::scaledMs(10000));
         QVERIFY(waitIdle(*m_page));
         QCOMPARE(shownPage(*m_page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QVERIFY(!performance->radioButton_GamePadXbox360->isVisible());

@@ -36,7 +36,7 @@ Opened openKeyboard(const QByteArray &model, const PageOptions &options = {})
     opened.path = path(simPath);
     opened.page = makePage(options);
     QSignalSpy done(opened.page.get(), &DDevicePage::deviceOpenFinished);
-    if (!QTest::qWaitFor([&] { return done.count() == 1; }, 30000) || !done.at(0).at(1).toBool())
+    if (!QTest::qWaitFor([&] { return done.count() == 1; }, TavrinTest::scaledMs(30000)) || !done.at(0).at(1).toBool())
         qWarning("the keyboard did not open");
     waitIdle(*opened.page);
     return opened;
@@ -210,7 +210,8 @@ private slots:
         opened.keyboard->injectFault(sim::Fault::drop(0x14));
         QSignalSpy acknowledged(DDevicePageTestAccess::openLink(*opened.page), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
         opened.page->onLightAndKeyboardSleepTime(300, 900, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"),
+                                  TavrinTest::scaledMs(5000));
         QCOMPARE(acknowledged.count(), 0);
         // The keyboard is asked what it ended up with.
         QTRY_COMPARE(sleepCommands(*opened.keyboard, 2), 1);

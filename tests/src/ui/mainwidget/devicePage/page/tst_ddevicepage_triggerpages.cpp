@@ -209,9 +209,11 @@ private slots:
         };
         // The keys' own rapid-trigger sensitivity (0.30, which the page
         // shows for them) goes with the travel until it is changed.
-        QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(0)), QList<QByteArray>{expected(0, 120, 30)}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(0)), QList<QByteArray>{expected(0, 120, 30)},
+                                  TavrinTest::scaledMs(10000));
         QTRY_COMPARE_WITH_TIMEOUT(hex(rig.magneticReports(12)),
-                                  (QList<QByteArray>{expected(12, 120, 30), expected(12, 120, 40)}), 10000);
+                                  (QList<QByteArray>{expected(12, 120, 30), expected(12, 120, 40)}),
+                                  TavrinTest::scaledMs(10000));
 
         for (const keyboardButCustom *key : {a, b, c}) {
             const auto held = rig.board->state().triggers.at(key->getGridRow() * 22 + key->getGridColumn());
@@ -229,7 +231,8 @@ private slots:
         trigger->resetDeviceTriggerData();
         rig.select({});
         rig.page->onTheDragAreaHaveChanged(1, 1, a->getGridRow(), a->getGridColumn());
-        QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 40, 40, 40}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 40, 40, 40}),
+                                  TavrinTest::scaledMs(10000));
         QVERIFY(ui->checkBox_QuickTrigger->isChecked());
         QCOMPARE(trigger->travelBox()->lineEdit()->text(), QStringLiteral("1.20"));
     }
@@ -243,7 +246,7 @@ private slots:
         QVERIFY(!ui->toolButton_Axial->isHidden());
         QCOMPARE(ui->stackedWidget_ALL->currentWidget(), ui->page_Axial);
         QTRY_VERIFY_WITH_TIMEOUT(rig.trigger()->axialTypeList() && rig.trigger()->axialTypeList()->items().size() == 4,
-                                 10000);
+                                 TavrinTest::scaledMs(10000));
 
         keyboardButCustom *a = nthKeyOfRow(1, 2);
         keyboardButCustom *b = nthKeyOfRow(4, 0);
@@ -255,7 +258,8 @@ private slots:
         QCOMPARE(third->typeId(), 3);
         QTest::mouseClick(third, Qt::LeftButton);
 
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().switchTypes.at(Rig::place(a))), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().switchTypes.at(Rig::place(a))), 3,
+                                  TavrinTest::scaledMs(10000));
         QVERIFY(drainTransport(*rig.page));
         const sim::KeyboardState after = rig.board->state();
         for (int place = 0; place < 132; ++place) {
@@ -286,7 +290,8 @@ private slots:
         typeInto(rig.trigger()->topDeadZoneBox()->lineEdit(), QStringLiteral("0.02"));
         typeInto(rig.trigger()->bottomDeadZoneBox()->lineEdit(), QStringLiteral("0.07"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().deadZones.at(2 * Rig::place(b) + 1)), 7, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().deadZones.at(2 * Rig::place(b) + 1)), 7,
+                                  TavrinTest::scaledMs(10000));
         QVERIFY(drainTransport(*rig.page));
         const sim::KeyboardState after = rig.board->state();
         for (int place = 0; place < 132; ++place) {
@@ -341,18 +346,19 @@ private slots:
         // the key to calibrate, and the keyboard reports its travel.
         QVERIFY(key->isVisible());
         QTest::mouseClick(key, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(2).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(2).size(), 2, TavrinTest::scaledMs(10000));
         QCOMPARE(rig.magneticReports(2).last().at(7 + key->getGridColumn()), char(1 << key->getGridRow()));
         ui->pushButton_KeyCalibration->click();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(7).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(7).size(), 1, TavrinTest::scaledMs(10000));
         const QByteArray start = rig.magneticReports(7).first();
         QCOMPARE(int(start.at(7)), key->getGridRow());
         QCOMPARE(int(start.at(8)), key->getGridColumn());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
+                                  TavrinTest::scaledMs(20000));
 
         ui->checkBox_CalibrationMode->click();
         QVERIFY(!dataManager()->getDevicePageFlag());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(3).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(3).size(), 1, TavrinTest::scaledMs(10000));
     }
 
     // All keys: the button starts it and says "Stop" while it runs; the
@@ -373,7 +379,7 @@ private slots:
         Rig rig(kMagnetic);
         if (anyKeys) {
             rig.board->setCapabilities(0x15);
-            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability0(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability0(), 1, TavrinTest::scaledMs(10000));
         }
         Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Calibration);
         QCOMPARE(ui->stackedWidget_Calibration->currentWidget(), anyKeys ? ui->page_ModeNew : ui->page_ModeOld);
@@ -384,9 +390,10 @@ private slots:
         button->click();
         QCOMPARE(button->text(), QStringLiteral("Stop calibration"));
         QVERIFY(dataManager()->getDevicePageFlag());
-        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(sub).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(sub).size(), 1, TavrinTest::scaledMs(10000));
         // The keyboard ends it by itself, every key calibrated.
-        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
+                                  TavrinTest::scaledMs(20000));
         QCOMPARE(button->text(), QStringLiteral("Start calibration"));
         QVERIFY(!dataManager()->getDevicePageFlag());
         for (keyboardButCustom *key : viewKeyList())
@@ -461,10 +468,11 @@ private slots:
         clickKey(*rig.page, d);
         QTRY_COMPARE_WITH_TIMEOUT(
             viewKeyList().isEmpty() ? -1 : DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys().size(), 1,
-            10000);
-        QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(150), 10000);
+            TavrinTest::scaledMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(150),
+                                  TavrinTest::scaledMs(10000));
         typeInto(trigger->travelBox()->lineEdit(), QStringLiteral("0.50"));
-        QTRY_COMPARE_WITH_TIMEOUT(storedFor().value(d->getKeyCode()).pressTravel, 50, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedFor().value(d->getKeyCode()).pressTravel, 50, TavrinTest::scaledMs(10000));
         capsAgree("D given 0.50");
         boxShows("D given 0.50", 50);
 
@@ -472,7 +480,8 @@ private slots:
         // and most keys hold 1.50 mm.
         ui->toolButton_Calibration->click();
         ui->pushButton_KeyCalibration_AllKeys->click();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
+                                  TavrinTest::scaledMs(20000));
         ui->toolButton_Travel->click();
         QVERIFY(DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys().isEmpty());
         capsAgree("calibrated");
@@ -481,7 +490,8 @@ private slots:
         // D clicked again shows its 0.50 mm; Q and W chosen with a drag
         // show theirs.
         clickKey(*rig.page, d);
-        QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(50), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(trigger->travelBox()->lineEdit()->text(), millimetres(50),
+                                  TavrinTest::scaledMs(10000));
         dragOver(*rig.page, q, w);
         QCOMPARE(DDevicePageTestAccess::keyboardView(*rig.page)->getSelectedKeys(), (QList<keyboardButCustom *>{q, w}));
         boxShows("Q and W dragged", 150);
@@ -493,13 +503,13 @@ private slots:
         Rig rig(kMagnetic);
         // A keyboard that offers the report rate (capability bit 3).
         rig.board->setCapabilities(0x1c);
-        QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, TavrinTest::scaledMs(10000));
         rig.page->onCurIndexChangedMainPage(4);
         Ui::DTriggerSettingPage *ui = rig.trigger()->form();
         QVERIFY(!ui->toolButton_Rate->isHidden());
         ui->toolButton_Rate->click();
         ui->radioButton_4K->click();
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().reportRate), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().reportRate), 4, TavrinTest::scaledMs(10000));
         QCOMPARE(dataManager()->getRateOfReturnNum(), 4);
         // Back on the page later: the keyboard's rate is shown.
         rig.page->onCurIndexChangedMainPage(0);
@@ -519,7 +529,7 @@ private slots:
         typeInto(ui->lineEdit_LightSleep, QStringLiteral("120"));
         typeInto(ui->lineEdit_KeyboardSleep, QStringLiteral("10"));
         ui->pushButton_SubmitSleepTime->click();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("Sleep time has been set"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("Sleep time has been set"), TavrinTest::scaledMs(10000));
         QCOMPARE(rig.board->state().lightSleepSeconds, 120);
         QCOMPARE(rig.board->state().keyboardSleepSeconds, 600);
 
@@ -533,7 +543,7 @@ private slots:
         // Win-lock: stored in the profile and sent.
         rig.board->clearReceivedReports();
         ui->checkBox_disableWindowsKey->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!commands(*rig.board, 0x13).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!commands(*rig.board, 0x13).isEmpty(), TavrinTest::scaledMs(10000));
         rig.page->onCurIndexChangedMainPage(0);
         rig.page->onCurIndexChangedMainPage(2);
         QVERIFY(ui->checkBox_disableWindowsKey->isChecked());

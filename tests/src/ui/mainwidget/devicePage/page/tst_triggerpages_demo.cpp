@@ -54,7 +54,7 @@ private slots:
         if (model.contains("HE")) {
             // Every function: switch types, report rate, dead zones.
             sim::keyboard(simPath)->setCapabilities(0x1c);
-            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, TavrinTest::scaledMs(10000));
             dataManager()->setSupportMixKeysList({1, 2, 3, 4, 5, 6, 7});
         }
         page->updateThemeStyle();
@@ -82,7 +82,7 @@ private slots:
         // The theme's scroll bars and value boxes follow 200 ms after a theme.
         QTRY_VERIFY_WITH_TIMEOUT(DDevicePageTestAccess::triggerPage(*page)->form()->frame_3->styleSheet().contains(
                                      QStringLiteral("subcontrol-position")),
-                                 10000);
+                                 TavrinTest::scaledMs(10000));
         QCoreApplication::processEvents();
 
         const QImage shot = page->grab().toImage();

@@ -243,12 +243,12 @@ void TestKeyboardButCustom::lightColourTakenOutsideMultiSelectShowsLater()
     PaintCounter painted(key);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(painted.count > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(painted.count > 0, TavrinTest::scaledMs(10000));
     key->setKeyLightColor(QColor(0, 0, 255));
     QCOMPARE(key->getKeyLightColor(), QColor(0, 0, 255));
     const int before = painted.count;
     key->setMultiSelectMode(true);
-    QTRY_VERIFY_WITH_TIMEOUT(painted.count > before, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(painted.count > before, TavrinTest::scaledMs(10000));
     COMPARE_PIXEL(paint(*key), 20, 20, QColor(0, 0, 255));
 }
 
