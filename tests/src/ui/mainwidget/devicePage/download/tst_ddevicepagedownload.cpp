@@ -178,6 +178,13 @@ public:
         QObject::connect(transport, &MainHidInterFace::sigHidSnGetOver, transport, [this] { ++m_serialReplies; });
     }
     void noteAck() { ++m_acks; }
+    // Watches a link's transport and notes that link's acknowledgements.
+    void follow(DDeviceKeyboardLink *link)
+    {
+        watch(link->getHidInterFace());
+        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
+            QObject::connect(link, ack, link, [this] { noteAck(); });
+    }
 
     void driveUntil(const std::function<bool()> &done)
     {
@@ -700,9 +707,7 @@ private slots:
         QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
         LinkedKeyboard board(stores);
         DownloadClock clock;
-        clock.watch(board.link->getHidInterFace());
-        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
-            connect(board.link.get(), ack, this, [&clock] { clock.noteAck(); });
+        clock.follow(board.link.get());
         DDevicePageDownload download(nullptr, testTiming(), clock.clock);
         DDevicePageDownloadRequest request = stores.request();
         request.link = board.link.get();
@@ -739,9 +744,7 @@ private slots:
         chatter.start();
         // Only the first keyboard's acknowledgements hold the fake clock back.
         DownloadClock clock;
-        clock.watch(first.link->getHidInterFace());
-        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
-            connect(first.link.get(), ack, this, [&clock] { clock.noteAck(); });
+        clock.follow(first.link.get());
         DDevicePageDownload download(nullptr, testTiming(), clock.clock);
         DDevicePageDownloadRequest request = stores.request();
         request.link = first.link.get();
