@@ -48,11 +48,20 @@ function(tavrin_add_test name)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
   add_executable(${name} ${T_SOURCES} $<TARGET_OBJECTS:tavrin_resources>)
+  # A test links the layer of the folder it mirrors: the SDK's tests the
+  # SDK, the pages' tests (tests/src/ui/) the pages, every other test the
+  # widget-free core alone, so that a widget in one of them fails its link.
+  # A test elsewhere that needs the pages says LIBS tavrin_ui; one that only
+  # needs a widget of its own around the code it tests (a line edit that
+  # must not see captured keys) says LIBS Qt5::Widgets.
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/sdk(/|$)")
-    target_link_libraries(${name} PRIVATE drovikSdk tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+    set(layer drovikSdk)
+  elseif(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/src/ui(/|$)")
+    set(layer tavrin_ui)
   else()
-    target_link_libraries(${name} PRIVATE tavrin_ui tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
+    set(layer tavrin_core)
   endif()
+  target_link_libraries(${name} PRIVATE ${layer} tavrin_testsupport Qt5::Test tavrin_options ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     TAVRIN_TEST_FIXTURES="${TAVRIN_TEST_FIXTURES}"
     TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,4 +1,4 @@
-#include "DAppllication.h"
+#include "ui/DAppllication.h"
 #include "crashDump/crashDump.h"
 #include "crashDump/systemHelpers.h"
 #include "logCollect/StartupTrace.h"

@@ -10,8 +10,8 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightColorRules.h"
+#include "lightEngine/DSoundCardAudioCapture.h"
+#include "lightEngine/lightColorRules.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"

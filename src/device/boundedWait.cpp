@@ -1,7 +1,7 @@
 #include "device/boundedWait.h"
 
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QThread>
 

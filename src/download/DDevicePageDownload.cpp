@@ -2,7 +2,7 @@
 
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QDebug>
 #include <QMutexLocker>

@@ -10,7 +10,7 @@
 // hidReport::restoreKeyboard.
 
 #include "device/deviceConstants.h"
-#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
+#include "deviceLink/DDeviceHidCmdSend.h"
 
 #include <QList>
 #include <QPair>

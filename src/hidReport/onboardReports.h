@@ -12,7 +12,7 @@
 // being cut, and the download refuses it.
 
 #include "device/deviceConstants.h"
-#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
+#include "deviceLink/DDeviceHidCmdSend.h"
 
 #include "drovikSdkXml.h"
 

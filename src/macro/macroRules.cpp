@@ -1,6 +1,6 @@
 #include "macro/macroRules.h"
 
-#include "ui/mainwidget/devicePage/customKeys/keyCaptureRouting.h"
+#include "keyBindings/keyCaptureRouting.h"
 #include "util/exportFileName.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "device/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QDebug>
 

@@ -14,7 +14,7 @@
 
 #include "device/boundedWait.h"
 #include "download/DDevicePageDownload.h"
-#include "ui/mainwidget/devicePage/hidStructInfoAll.h"
+#include "device/hidStructInfoAll.h"
 
 #include "tavrinClock.h"
 

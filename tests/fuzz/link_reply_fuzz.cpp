@@ -12,7 +12,7 @@
 // h set, the reply claims 8 bytes more than it carries.
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "desktop/DKeyFunctionHost.h"
 
 #include <QCoreApplication>

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
 #endif
 #include <QString>
 #include <QTranslator>
@@ -86,8 +88,12 @@ public:
     }
 
 #ifdef QT_WIDGETS_LIB
-// A test that needs widgets (QApplication).
+// A test of the pages (QApplication).
 #define TAVRIN_TEST_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QApplication, TestObject)
+#elif defined(QT_GUI_LIB)
+// A test of the widget-free core that still needs a screen, fonts or
+// pictures (QGuiApplication).
+#define TAVRIN_TEST_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QGuiApplication, TestObject)
 #endif
 // A test without widgets (QCoreApplication).
 #define TAVRIN_TEST_GUILESS_MAIN(TestObject) TAVRIN_TEST_MAIN_IMPL(QCoreApplication, TestObject)

@@ -6,11 +6,11 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
+#include "appUpdate/DAppUpdateCheck.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "appUpdate/updateServerFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
+#include "firmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
 

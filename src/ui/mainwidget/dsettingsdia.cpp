@@ -3,10 +3,10 @@
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui_dsettingsdia.h"
 
-#include "DAppllication.h"
+#include "ui/DAppllication.h"
 #include "DDataManager.h"
 #include "desktop/DAutoStart.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "appUpdate/updateServerFiles.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"

@@ -5,6 +5,7 @@
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
 
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "drovikSdkSim.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
+#include "deviceLink/DDeviceHidCmdSend.h"
 
 #include <QFile>
 #include <QSignalSpy>

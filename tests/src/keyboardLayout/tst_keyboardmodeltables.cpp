@@ -6,8 +6,8 @@
 
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "keyboardLayout/keyboardModelTables.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
-#include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
+#include "firmware/firmwareImageCheck.h"
 
 #include <QDirIterator>
 #include <QFile>

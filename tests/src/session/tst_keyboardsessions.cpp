@@ -4,8 +4,8 @@
 // their own status and downloads, a download is acknowledged and finishes.
 // Every verdict on a time limit runs on a fake clock.
 
-#include "../ui/mainwidget/devicePage/LinkTestSupport.h"
-#include "../ui/mainwidget/devicePage/download/DownloadTestSupport.h"
+#include "../deviceLink/LinkTestSupport.h"
+#include "../download/DownloadTestSupport.h"
 #include "FakeClock.h"
 #include "TestSupport.h"
 
@@ -13,7 +13,7 @@
 #include "drovikSdkSimOnboard.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QPointer>
 #include <QSignalSpy>

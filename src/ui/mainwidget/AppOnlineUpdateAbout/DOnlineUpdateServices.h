@@ -3,7 +3,7 @@
 // built. Empty members take the program's own; tests replace single ones.
 
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
+#include "appUpdate/ftpCurlClient.h"
 #include "tavrinClock.h"
 
 #include <functional>

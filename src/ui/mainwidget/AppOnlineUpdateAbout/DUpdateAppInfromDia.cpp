@@ -1,10 +1,10 @@
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateWorker.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/appUpdateDownload.h"
+#include "appUpdate/DUpdateWorker.h"
+#include "appUpdate/appUpdateDownload.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "appUpdate/updateServerFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/titleBarNames.h"

@@ -7,7 +7,7 @@
 // The program never runs what it downloaded, and quits only once the folder
 // has been shown.
 
-#include "ui/mainwidget/AppOnlineUpdateAbout/ftpCurlClient.h"
+#include "appUpdate/ftpCurlClient.h"
 
 #include <QByteArray>
 #include <QDialog>

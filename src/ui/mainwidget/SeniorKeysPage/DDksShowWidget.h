@@ -6,7 +6,7 @@
 // reads the record back and stores it.
 
 #include "drovikSdkXml.h"
-#include "ui/mainwidget/SeniorKeysPage/dksGridModel.h"
+#include "advancedKeys/dksGridModel.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "advancedKeys/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyBindings.h"
+#include "advancedKeys/seniorKeyBindings.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"

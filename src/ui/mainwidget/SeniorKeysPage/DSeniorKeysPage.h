@@ -6,7 +6,7 @@
 
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPageForm.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "advancedKeys/seniorKeyRecord.h"
 
 #include <QDialog>
 #include <QMap>

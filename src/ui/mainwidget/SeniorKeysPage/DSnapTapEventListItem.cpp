@@ -3,7 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
-#include "ui/mainwidget/SeniorKeysPage/snapTapRecord.h"
+#include "advancedKeys/snapTapRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "advancedKeys/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 #include "ui/widgets/MySlider.h"
 #include "ui/widgets/titleBarNames.h"

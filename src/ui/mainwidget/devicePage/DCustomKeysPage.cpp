@@ -16,7 +16,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/themeColor.h"

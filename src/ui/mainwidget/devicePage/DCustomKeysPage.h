@@ -20,8 +20,8 @@
 
 #include "tavrinClock.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyTextAppPages.h"
-#include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
-#include "ui/mainwidget/devicePage/customKeys/keyCaptureRouting.h"
+#include "keyBindings/keyBindingStore.h"
+#include "keyBindings/keyCaptureRouting.h"
 
 #include <QMap>
 #include <QString>

@@ -14,7 +14,7 @@
 #include "DDataManager.h"
 #include "deviceInterface/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 

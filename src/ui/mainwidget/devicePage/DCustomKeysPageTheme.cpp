@@ -5,7 +5,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/CustomButton.h"
 

@@ -32,7 +32,7 @@
 #include "device/boundedWait.h"
 #include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
-#include "ui/mainwidget/devicePage/hidStructInfoAll.h"
+#include "device/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
 #include "drovikSdkXml.h"

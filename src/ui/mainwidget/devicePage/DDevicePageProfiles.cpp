@@ -15,7 +15,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "device/profileFileNames.h"
 #include "hidReport/hallEffectReports.h"
 #include "device/storeArgs.h"

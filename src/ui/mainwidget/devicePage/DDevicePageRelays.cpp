@@ -11,7 +11,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "hidReport/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"

@@ -7,7 +7,7 @@
 #include "device/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/widgets/AnimationTimer.h"
 

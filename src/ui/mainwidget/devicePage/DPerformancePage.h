@@ -5,7 +5,7 @@
 // the Win-lock options in the profile; every change goes to the device page
 // as a signal, which sends the reports.
 
-#include "ui/mainwidget/devicePage/KeyboardPropertiesLauncher.h"
+#include "desktop/KeyboardPropertiesLauncher.h"
 
 #include <QString>
 #include <QWidget>

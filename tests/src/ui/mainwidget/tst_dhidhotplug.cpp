@@ -3,7 +3,7 @@
 // page a moment later.
 
 #include "MainWidgetFixture.h"
-#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
+#include "firmware/DFirmwareUpdateFlow.h"
 #include "TestSupport.h"
 
 #include "drovikSdk.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
 
-#include "ui/mainwidget/devicePage/LineEditCustom/TriggerUnits.h"
+#include "device/TriggerUnits.h"
 
 MyLineEdit::MyLineEdit(QWidget *parent)
     : QLineEdit(parent)

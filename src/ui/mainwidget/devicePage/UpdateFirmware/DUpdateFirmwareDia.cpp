@@ -2,9 +2,9 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
-#include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
+#include "firmware/firmwareImageCheck.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/TextMoveWidget.h"
 #include "ui/widgets/themeColor.h"

@@ -3,7 +3,7 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
-#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
+#include "deviceLink/DDeviceHidCmdSend.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 // stores nothing.
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
-#include "ui/mainwidget/devicePage/customKeys/deviceFunctionTable.h"
+#include "keyBindings/deviceFunctionTable.h"
 
 #include <QList>
 #include <QVector>

@@ -6,7 +6,7 @@
 // at once; the mouse over a button shows the control's name above it.
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
-#include "ui/mainwidget/devicePage/customKeys/deviceFunctionTable.h"
+#include "keyBindings/deviceFunctionTable.h"
 #include "ui/widgets/ArrowWidget.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/themeColor.h"

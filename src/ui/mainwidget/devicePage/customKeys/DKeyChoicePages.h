@@ -5,7 +5,7 @@
 // checks its entry and stores nothing.
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 
 #include <QList>
 #include <QVector>

@@ -9,7 +9,7 @@
 // 889900 in place of the key code; one that cannot be stored (or has no
 // key) sends sigCustomKeyInfoSaveFailed, and the key keeps its binding.
 
-#include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
+#include "keyBindings/keyBindingStore.h"
 
 #include <QList>
 #include <QWidget>

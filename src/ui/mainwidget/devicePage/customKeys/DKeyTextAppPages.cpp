@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyTextAppPages.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/customKeys/keyBindingText.h"
+#include "keyBindings/keyBindingText.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "util/userFolders.h"
 

@@ -6,7 +6,7 @@
 // desktop's handler).
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
-#include "ui/mainwidget/devicePage/customKeys/launchTarget.h"
+#include "keyBindings/launchTarget.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/customKeys/deviceFunctionTable.h"
+#include "keyBindings/deviceFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 
 #include <QComboBox>

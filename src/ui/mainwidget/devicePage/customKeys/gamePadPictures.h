@@ -8,7 +8,7 @@
 // pills with a triangle, the menu button as an orange ring with a cross,
 // arrows as a black cross with an orange head, and numbered grey buttons.
 
-#include "ui/mainwidget/devicePage/customKeys/deviceFunctionTable.h"
+#include "keyBindings/deviceFunctionTable.h"
 
 #include <QPixmap>
 

@@ -19,7 +19,7 @@
 // widget-free rules are in src/lightSettings/.
 
 #include "tavrinClock.h"
-#include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
+#include "device/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
 #include "drovikSdkXml.h"

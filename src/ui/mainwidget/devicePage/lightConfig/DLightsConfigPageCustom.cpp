@@ -12,7 +12,7 @@
 #include "lightSettings/lightEffectTable.h"
 #include "lightSettings/lightModeReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
+#include "lightEngine/lightReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDebug>

@@ -26,13 +26,13 @@
 // While only the preview needs the effect frames, they are computed in the
 // paint tick's wake-ups (as many steps as their own interval gives).
 
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "lightEngine/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
-#include "ui/mainwidget/devicePage/hidStructInfoAll.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightColorRules.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
-#include "ui/mainwidget/devicePage/lightModeSupportInfo.h"
+#include "device/hidStructInfoAll.h"
+#include "lightEngine/lightColorRules.h"
+#include "lightEngine/lightReports.h"
+#include "lightEngine/lightTickScheduler.h"
+#include "device/lightModeSupportInfo.h"
 
 #include "drovikSdkLight.h"
 #include "drovikSdkTypes.h"

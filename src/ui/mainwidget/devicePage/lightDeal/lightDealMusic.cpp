@@ -4,9 +4,9 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightScreenSampling.h"
-#include "ui/mainwidget/devicePage/lightDeal/musicRhythm.h"
+#include "lightEngine/DSoundCardAudioCapture.h"
+#include "lightEngine/lightScreenSampling.h"
+#include "lightEngine/musicRhythm.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDebug>

@@ -5,8 +5,8 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightReports.h"
+#include "lightEngine/lightTickScheduler.h"
+#include "lightEngine/lightReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDebug>

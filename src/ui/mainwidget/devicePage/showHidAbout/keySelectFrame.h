@@ -6,7 +6,7 @@
 // click selects a key; resting the pointer on a key shows its binding in a
 // bubble.
 
-#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceDescription.h"
+#include "device/hidDeviceDescription.h"
 #include "device/keyBindingLookup.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 

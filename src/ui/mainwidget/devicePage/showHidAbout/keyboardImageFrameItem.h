@@ -4,7 +4,7 @@
 // ("Keyboard_<model>.png") and, for a keyboard whose picture follows its
 // mode, one per mode ("Keyboard_<model>_<mode>.png").
 
-#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceDescription.h"
+#include "device/hidDeviceDescription.h"
 
 #include <QWidget>
 

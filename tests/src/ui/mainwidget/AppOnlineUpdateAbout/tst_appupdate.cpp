@@ -10,10 +10,10 @@
 #include "TestSupport.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/DAppUpdateCheck.h"
+#include "appUpdate/DAppUpdateCheck.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/appUpdateDownload.h"
-#include "ui/mainwidget/AppOnlineUpdateAbout/updateServerFiles.h"
+#include "appUpdate/appUpdateDownload.h"
+#include "appUpdate/updateServerFiles.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QCheckBox>

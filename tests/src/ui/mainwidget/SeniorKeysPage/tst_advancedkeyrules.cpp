@@ -4,8 +4,8 @@
 
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
-#include "ui/mainwidget/SeniorKeysPage/dksGridModel.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "advancedKeys/dksGridModel.h"
+#include "advancedKeys/seniorKeyRecord.h"
 
 #include <QtTest>
 

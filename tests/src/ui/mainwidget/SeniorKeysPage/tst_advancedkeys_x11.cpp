@@ -11,8 +11,8 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
-#include "ui/mainwidget/SeniorKeysPage/snapTapRecord.h"
+#include "advancedKeys/seniorKeyRecord.h"
+#include "advancedKeys/snapTapRecord.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysRecordExplainDia.h"
 #include "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h"
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "advancedKeys/seniorKeyRecord.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/MySlider.h"

@@ -10,7 +10,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
-#include "ui/mainwidget/SeniorKeysPage/snapTapRecord.h"
+#include "advancedKeys/snapTapRecord.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "hidReport/onboardReports.h"
 #include "macro/macroRules.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 

@@ -12,7 +12,7 @@
 #include "FirmwareTestSupport.h"
 #include "FtpTestServer.h"
 
-#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
+#include "firmware/DFirmwareUpdateFlow.h"
 
 #include "drovikSdkFirmware.h"
 

@@ -10,7 +10,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyBindingStore.h"
+#include "keyBindings/keyBindingStore.h"
 
 #include "drovikSdkXml.h"
 

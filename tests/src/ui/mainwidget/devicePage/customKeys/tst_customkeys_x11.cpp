@@ -9,7 +9,7 @@
 #include "deviceInterface/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 

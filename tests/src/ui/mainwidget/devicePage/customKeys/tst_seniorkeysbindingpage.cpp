@@ -4,7 +4,7 @@
 
 #include "KeyPageTestSupport.h"
 
-#include "ui/mainwidget/SeniorKeysPage/seniorKeyRecord.h"
+#include "advancedKeys/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 
 #include <QComboBox>

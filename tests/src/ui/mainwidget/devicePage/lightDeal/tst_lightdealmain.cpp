@@ -8,10 +8,10 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "lightEngine/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightScreenSampling.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightTickScheduler.h"
+#include "lightEngine/lightScreenSampling.h"
+#include "lightEngine/lightTickScheduler.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkLight.h"

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 #include "DDataManager.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "lightEngine/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "drovikSdkLight.h"

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
-#include "ui/mainwidget/devicePage/lightDeal/musicRhythm.h"
+#include "lightEngine/musicRhythm.h"
 
 #include <QSignalSpy>
 #include <QtEndian>

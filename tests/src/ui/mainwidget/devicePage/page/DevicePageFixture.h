@@ -14,7 +14,7 @@
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
-#include "ui/mainwidget/devicePage/DDeviceKeyboardLink.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"

@@ -10,7 +10,7 @@
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"

@@ -9,7 +9,7 @@
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "ui/widgets/CustomButton.h"
 
 #include "StoreRecords.h"

@@ -9,7 +9,7 @@
 #include "DevicePageFixture.h"
 #include "OnboardKeyTable.h"
 
-#include "../download/DownloadTestSupport.h"
+#include "../../../../download/DownloadTestSupport.h"
 
 #include "download/DDevicePageDownload.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"

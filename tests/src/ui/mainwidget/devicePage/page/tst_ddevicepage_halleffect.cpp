@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 #include <list>
 
@@ -210,9 +211,11 @@ private slots:
         keyboardButCustom *key = nthKeyOfRow(2, 0);
         rig.select({key});
         const axisTriggerDataStu before = storedTrigger(key);
-        MainHidInterFace *transport = DDevicePageTestAccess::openLink(*rig.page)->getHidInterFace();
+        // The keyboard's session ends with it and takes its transport along,
+        // so follow the transport through a guarded pointer.
+        const QPointer<MainHidInterFace> transport = DDevicePageTestAccess::openLink(*rig.page)->getHidInterFace();
         rig.board->unplug();
-        QTRY_VERIFY(!transport->isOpened());
+        QTRY_VERIFY(!transport || !transport->isOpened());
         rig.page->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
         QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
         QCOMPARE(storedTrigger(key).pressTravel, before.pressTravel);

@@ -13,7 +13,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyTextAppPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionTable.h"
+#include "keyBindings/keyFunctionTable.h"
 
 #include "StoreRecords.h"
 #include "drovikSdkSimOnboard.h"

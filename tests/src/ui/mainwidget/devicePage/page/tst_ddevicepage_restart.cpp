@@ -11,11 +11,11 @@
 #include "DevicePageFixture.h"
 #include "FirmwareImages.h"
 
-#include "ui/mainwidget/devicePage/DDeviceHidCmdSend.h"
+#include "deviceLink/DDeviceHidCmdSend.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
-#include "ui/mainwidget/devicePage/UpdateFirmware/DFirmwareUpdateFlow.h"
-#include "ui/mainwidget/devicePage/UpdateFirmware/firmwareImageCheck.h"
+#include "firmware/DFirmwareUpdateFlow.h"
+#include "firmware/firmwareImageCheck.h"
 #include "ui/widgets/CustomButton.h"
 
 #include "drovikSdk.h"

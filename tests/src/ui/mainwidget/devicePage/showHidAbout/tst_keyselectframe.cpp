@@ -3,7 +3,7 @@
 // click rules and the key tip.
 
 #include "../../../WidgetEvents.h"
-#include "../download/DownloadTestSupport.h"
+#include "../../../../download/DownloadTestSupport.h"
 #include "DDataManager.h"
 #include "TestSupport.h"
 #include "drovikSdkXml.h"

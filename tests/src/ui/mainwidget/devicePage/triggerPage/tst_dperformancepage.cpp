@@ -6,7 +6,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
-#include "ui/mainwidget/devicePage/KeyboardPropertiesLauncher.h"
+#include "desktop/KeyboardPropertiesLauncher.h"
 #include "TestSupport.h"
 
 #include "drovikSdkXml.h"

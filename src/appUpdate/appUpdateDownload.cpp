@@ -1,0 +1,119 @@
+#include "appUpdate/appUpdateDownload.h"
+
+#include "appUpdate/ftpCurlClient.h"
+#include "appUpdate/updateServerFiles.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace appUpdateDownload {
+
+namespace {
+
+Result failed(const QString &error)
+{
+    Result result;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+Result downloadPackage(ftpCurlClient &client, const QString &appId, const QString &version,
+                       const QByteArray &expectedSha256, const QString &downloadFolder,
+                       const std::function<void(qint64 size)> &sizeKnown)
+{
+    if (!updateServer::isValidAppId(appId) || !updateServer::isValidVersionText(version))
+        return failed(QStringLiteral("the app id or version cannot name a file"));
+    const QByteArray remote = updateServer::packagePath(appId, version);
+    const QString local = downloadFolder + QLatin1Char('/') + updateServer::packageFileName(version);
+    qDebug() << "Online Download [Get package file size] ... ... ";
+    const qint64 size = client.getFileSize(remote);
+    qDebug() << "Online Download [Get package file size] ... ... fileSize:" << size;
+    if (size <= 0)
+        return failed(QStringLiteral("the server gives no size for the package: %1").arg(client.lastError()));
+    if (size > updateServer::kMaxPackageBytes)
+        return failed(QStringLiteral("the package is larger than the program takes"));
+    if (sizeKnown)
+        sizeKnown(size);
+    if (!QDir().mkpath(downloadFolder))
+        return failed(QStringLiteral("cannot make the folder %1").arg(downloadFolder));
+    qDebug() << "Online Download [Start Download package] ... ... ";
+    if (!client.downloadFile(remote, downloadFolder + QLatin1Char('/'), true, size))
+        return failed(client.lastError());
+    if (QFileInfo(local).size() != size) {
+        QFile::remove(local);
+        return failed(QStringLiteral("the package arrived with %1 of %2 bytes").arg(QFileInfo(local).size()).arg(size));
+    }
+    Result result;
+    if (!expectedSha256.isEmpty()) {
+        if (updateServer::fileSha256(local) != expectedSha256) {
+            QFile::remove(local);
+            return failed(QStringLiteral("the package does not match the digest the server publishes"));
+        }
+        result.verified = true;
+    }
+    result.ok = true;
+    result.location = local;
+    return result;
+}
+
+Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString &version,
+                     const QMap<QString, QByteArray> &digests, const QString &downloadFolder)
+{
+    if (!updateServer::isValidAppId(appId) || !updateServer::isValidVersionText(version))
+        return failed(QStringLiteral("the app id or version cannot name a folder"));
+    if (digests.isEmpty())
+        return failed(QStringLiteral("the version information file publishes no digest of the files: refused"));
+    const QString folderName = updateServer::filesUpdateFolderName(version);
+    const QString updateFolder = downloadFolder + QLatin1Char('/') + folderName;
+    QMap<QString, QByteArray> awaited = digests;
+    qint64 total = 0;
+    for (const QString &relative : updateServer::filesUpdateFolders()) {
+        const QString suffix = relative.isEmpty() ? QString() : QLatin1Char('/') + relative;
+        const QString localFolder = updateFolder + suffix;
+        // Every time: a folder left from an earlier try may lack some.
+        if (!QDir().mkpath(localFolder))
+            return failed(QStringLiteral("cannot make the folder %1").arg(localFolder));
+        qDebug().noquote() << "Online Download -> Folder:" << (relative.isEmpty() ? folderName : relative);
+        const QByteArray remoteFolder =
+            QStringLiteral("/DrovikUIV2/%1/%2%3/").arg(appId, folderName, suffix).toUtf8();
+        if (!client.listDirectory(remoteFolder)) {
+            if (client.lastWasMissing() && !relative.isEmpty())
+                continue; // the server has no such folder for this version
+            return failed(QStringLiteral("the folder %1 could not be listed: %2")
+                              .arg(QString::fromUtf8(remoteFolder), client.lastError()));
+        }
+        for (const QByteArray &listed : client.listing()) {
+            const QString name = updateServer::safeBaseName(listed);
+            if (name.isEmpty() || !updateServer::looksLikeFile(name))
+                continue;
+            const QString path = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+            if (!awaited.contains(path))
+                return failed(QStringLiteral("%1 has no published digest: the update is refused").arg(path));
+            const qint64 limit = qMin(updateServer::kMaxUpdateFileBytes, updateServer::kMaxFilesUpdateBytes - total);
+            if (limit <= 0)
+                return failed(QStringLiteral("the files of this version are larger than the program takes"));
+            if (!client.downloadFile(remoteFolder + name.toUtf8(), localFolder + QLatin1Char('/'), false, limit))
+                return failed(QStringLiteral("%1 did not download: %2").arg(path, client.lastError()));
+            const QString local = localFolder + QLatin1Char('/') + name;
+            if (updateServer::fileSha256(local) != awaited.value(path)) {
+                QFile::remove(local);
+                return failed(QStringLiteral("%1 does not match the digest the server publishes").arg(path));
+            }
+            total += QFileInfo(local).size();
+            awaited.remove(path);
+        }
+    }
+    if (awaited.size() == digests.size())
+        return failed(QStringLiteral("the server holds no file of this version"));
+    if (!awaited.isEmpty())
+        return failed(QStringLiteral("%1 is published but the server does not have it").arg(awaited.firstKey()));
+    Result result;
+    result.ok = true;
+    result.location = updateFolder;
+    return result;
+}
+
+} // namespace appUpdateDownload

@@ -1,0 +1,430 @@
+#include "ui/DAppllication.h"
+
+#include "DDataManager.h"
+#include "QtLinguist.h"
+#include "crashDump/crashDump.h"
+#include "logCollect/StartupTrace.h"
+#include "ui/mainwidget/dloginwidget.h"
+#include "util/settingsFile.h"
+
+#include <QAbstractSpinBox>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kUserConfigFile = QStringLiteral("/DrovikConfig.ini");
+
+// The longest text a later copy may hand over; anything beyond is dropped.
+constexpr qint64 kMaxHandedOverBytes = 64 * 1024;
+
+bool takesTypedText(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget))
+        return true;
+    return widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+// Return and Enter start a new line in an editable multi-line editor. Any
+// other widget, a one-line field included, leaves them to its dialog, which
+// would take them as a press of its default button.
+bool takesLineBreaks(const QWidget *widget)
+{
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    return false;
+}
+
+bool takesKey(const QWidget *widget, int key)
+{
+    return key == Qt::Key_Space ? takesTypedText(widget) : takesLineBreaks(widget);
+}
+
+} // namespace
+
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning,
+                             const QString &lockProblem)
+    : QtSingleApplication(appId, argc, argv)
+{
+    StartupTrace::mark("application object, display connected");
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString problem = lockProblem;
+    if (!alreadyRunning) {
+        // A copy that meets this one in no runtime folder may still use the
+        // same settings and profiles: the data folder decides.
+        switch (m_dataFolderLock.tryLock(dataFolder)) {
+        case DataFolderLock::Taken:
+            break;
+        case DataFolderLock::HeldByAnother:
+            qDebug().noquote() << "--------------- EXE already runing -----------------"
+                               << m_dataFolderLock.errorString();
+            // Hands over when the two copies do meet; ends in any case.
+            initSingleInstance(true);
+            return;
+        case DataFolderLock::Failed:
+            qDebug().noquote() << "Data folder lock:" << m_dataFolderLock.errorString();
+            if (problem.isEmpty())
+                problem = m_dataFolderLock.errorString();
+            break;
+        }
+    }
+
+    // Crash reports go beside the settings and logs of the same user.
+    setCrashDumpFolder(dataFolder + QStringLiteral("/dump"));
+
+    std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+
+    QFont appFont = font();
+    appFont.setFamily(QStringLiteral("Microsoft YaHei"));
+    appFont.setPixelSize(12);
+    setFont(appFont);
+
+    if (!alreadyRunning)
+        initSettings();
+    StartupTrace::mark("settings, theme and language");
+
+    initSingleInstance(alreadyRunning);
+    StartupTrace::mark("single-instance channel");
+
+    if (!alreadyRunning && !m_secondInstance)
+        initLoginWidget();
+
+    const QStringList args = arguments();
+    if (args.size() > 1)
+        handleArguments(args.at(1), args.value(2));
+
+    if (!m_secondInstance) {
+        showPendingCrashNotice();
+        if (!problem.isEmpty())
+            showLockProblem(problem);
+    }
+
+    // However the loop ends (SIGTERM, the tray's Quit, the last window
+    // closed), every thread is told to end at once.
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_mainWidget)
+            m_mainWidget->stopWorkForQuit();
+        else if (m_dataManagerUsed)
+            DDataManager::instance()->requestStop();
+    });
+}
+
+DAppllication::~DAppllication()
+{
+    delete m_mainWidget.data();
+    delete m_loginWidget;
+    delete m_linguist;
+    if (m_dataManagerUsed)
+        DDataManager::instance()->shutdown();
+}
+
+QtLinguist *DAppllication::getLinguist()
+{
+    if (!m_linguist)
+        m_linguist = new QtLinguist();
+    return m_linguist;
+}
+
+bool DAppllication::switchLanguage(int index)
+{
+    return getLinguist()->loadLanguage(index);
+}
+
+DDataManager *DAppllication::dataManager()
+{
+    m_dataManagerUsed = true;
+    return DDataManager::instance();
+}
+
+void DAppllication::initSettings()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    DDataManager *dm = dataManager();
+    dm->initInfo();
+
+    // Where the pictures and language files are read from (beside the
+    // program, or share/tavrin of an installed one): a missing picture or
+    // language is then easy to trace in the log.
+    const QString programFilesDir = dm->getAppDirPath();
+    const int pictures = QDir(programFilesDir + QStringLiteral("/images/hidImages"))
+                             .entryList({QStringLiteral("Keyboard_*.png")}, QDir::Files)
+                             .size();
+    qDebug().noquote() << "Program files:" << programFilesDir << "-" << pictures << "keyboard pictures";
+
+    const int systemIndex = getLinguist()->systemLanguage();
+
+    const QString configDir = dm->getUserConfigDir();
+    QSettings user(configDir + kUserConfigFile, QSettings::IniFormat);
+
+    int index = systemIndex;
+    if (QDir(configDir).exists()) {
+        const QVariant stored = user.value(QStringLiteral("Language/selectLanguageIndex"));
+        if (stored.isValid()) {
+            bool ok = false;
+            const int value = stored.toInt(&ok);
+            if (!ok)
+                qDebug() << "Language/selectLanguageIndex is not a number:" << stored.toString()
+                         << "- using the system language";
+            else if (value != -1)
+                index = value;
+        }
+    }
+
+    getLinguist()->loadLanguage(index);
+
+    user.setValue(QStringLiteral("Language/selectLanguageIndex"), index);
+    if (!syncSettingsFile(user))
+        qDebug() << "Cannot write the language to" << user.fileName();
+    dm->setLanguageIndex(index);
+
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::initSingleInstance(bool alreadyRunning)
+{
+    m_secondInstance = false;
+    m_localServer = nullptr;
+    m_raiseWindow = nullptr;
+    m_channelName = QFileInfo(applicationFilePath()).fileName();
+    connectToRunningInstance();
+    if (m_secondInstance)
+        return;
+    if (alreadyRunning) {
+        // Another copy holds the instance lock but did not answer: it is
+        // still starting or it hangs. Either way this copy must not become a
+        // second, windowless server; it gives up.
+        qDebug() << "The running copy did not answer; this copy ends.";
+        m_secondInstance = true;
+        return;
+    }
+    startLocalServer();
+}
+
+void DAppllication::connectToRunningInstance()
+{
+    const QString path = InstanceLock::channelPath(m_channelName);
+    if (path.isEmpty())
+        return;
+    QLocalSocket socket;
+    socket.connectToServer(path, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(500))
+        return;
+
+    m_secondInstance = true;
+    const QStringList args = arguments();
+    QTextStream stream(&socket);
+    stream.setCodec("UTF-8");
+    stream << (args.size() > 1 ? args.last() : QString());
+    stream.flush();
+    socket.waitForBytesWritten(30000);
+    socket.disconnectFromServer();
+}
+
+void DAppllication::startLocalServer()
+{
+    const QString path = InstanceLock::channelPath(m_channelName);
+    if (path.isEmpty()) {
+        qDebug() << "No private runtime folder: later copies cannot reach this one.";
+        return;
+    }
+    m_localServer = new QLocalServer(this);
+    // Only this user may connect.
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (m_localServer->listen(path))
+        return;
+    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        // Left behind by a copy that crashed: nobody answered on it.
+        QLocalServer::removeServer(path);
+        if (m_localServer->listen(path))
+            return;
+    }
+    qDebug() << "Cannot listen for later copies on" << path << ":" << m_localServer->errorString();
+}
+
+void DAppllication::initLoginWidget()
+{
+    m_loginWidget = new DLoginWidget(nullptr);
+    setActivationWindow(m_loginWidget, true);
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished,
+            Qt::DirectConnection);
+    m_loginWidget->startLogin();
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    m_loginWidget->fadeOutAndHide();
+
+    m_mainWidget = new DMainWidget(nullptr);
+    StartupTrace::mark("main window built");
+    watchForFirstFrame(m_mainWidget);
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+    StartupTrace::mark("main window shown");
+
+    m_raiseWindow = m_mainWidget.data();
+    setActivationWindow(m_mainWidget, true);
+
+    const QSettings user(dataManager()->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
+    const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    if (autoStart && arguments().join(QLatin1Char(' ')).contains(QLatin1String("AutoUp"))) {
+        m_mainWidget->hide();
+        // No frame to wait for: the tray icon is the way back to the window.
+        m_mainWidget->finishStart();
+    }
+}
+
+void DAppllication::watchForFirstFrame(QWidget *window)
+{
+    // The first paint of the window is its first frame; the trace ends once
+    // it is on the screen.
+    class FirstPaint : public QObject
+    {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                deleteLater();
+                QTimer::singleShot(0, [] { StartupTrace::finish(); });
+            }
+            return false;
+        }
+    };
+    window->installEventFilter(new FirstPaint(window));
+}
+
+void DAppllication::handleArguments(const QString &first, const QString &second)
+{
+    if (first != QLatin1String("UpgradeAppOK"))
+        return;
+    DDataManager *dm = dataManager();
+    QSettings user(dm->getUserConfigDir() + kUserConfigFile, QSettings::IniFormat);
+    user.setValue(QStringLiteral("SkipAppVersion/Version"), second);
+    user.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
+    if (!syncSettingsFile(user))
+        qDebug() << "Cannot write the updated version to" << user.fileName();
+    dm->setNewAppVersion(second);
+}
+
+void DAppllication::newLocalConnection()
+{
+    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
+    if (!socket)
+        return;
+
+    // The later copy writes its last argument and hangs up; wait at most a
+    // second for it.
+    QByteArray received;
+    QElapsedTimer waited;
+    waited.start();
+    while (received.size() < kMaxHandedOverBytes) {
+        received += socket->read(kMaxHandedOverBytes - received.size());
+        if (socket->state() != QLocalSocket::ConnectedState)
+            break;
+        const qint64 left = 1000 - waited.elapsed();
+        if (left <= 0 || !socket->waitForReadyRead(static_cast<int>(left)))
+            break;
+    }
+    received += socket->read(kMaxHandedOverBytes - received.size());
+    delete socket;
+    qDebug() << "Another copy was started; its last argument:" << QString::fromUtf8(received);
+
+    if (QWidget *window = m_raiseWindow.data()) {
+        window->raise();
+        window->activateWindow();
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window->show();
+    }
+}
+
+bool DAppllication::isSwallowedKeyPress(QObject *receiver, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (!receiver)
+        return true;
+    if (receiver->isWidgetType())
+        return !takesKey(static_cast<QWidget *>(receiver), key);
+    // A window gets the key first and hands it to its focus widget.
+    if (receiver->isWindowType())
+        return !takesKey(QApplication::focusWidget(), key);
+    return true;
+}
+
+bool DAppllication::notify(QObject *receiver, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && m_mainWidget) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_mainWidget->checkCursorRegion(mouse->globalX(), mouse->globalY());
+    }
+    // Space, Return and Enter would press buttons and accept dialogs; the
+    // program keeps them away from everything but text fields.
+    if (isSwallowedKeyPress(receiver, event))
+        return false;
+    return QtSingleApplication::notify(receiver, event);
+}
+
+void DAppllication::showPendingCrashNotice()
+{
+    const QString report = takePendingCrashReport();
+    if (report.isEmpty())
+        return;
+    qDebug() << "The program crashed last time; report:" << report;
+    QTimer::singleShot(0, this, [] {
+        QMessageBox box(QMessageBox::Critical, QObject::tr("Software exit"),
+                        QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                            .arg(QObject::tr("Conflict, software out of operation!")),
+                        QMessageBox::Ok);
+        box.exec();
+    });
+}
+
+void DAppllication::showLockProblem(const QString &problem)
+{
+    // Not modal: the program works all the same.
+    QTimer::singleShot(0, this, [problem] {
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QObject::tr("Tip"),
+            QObject::tr("The program could not make sure that it runs only once (%1). Starting it again "
+                        "may not bring this window forward.")
+                .arg(problem),
+            QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        qDebug().noquote() << "Shown to the user: the instance lock could not be made:" << problem;
+    });
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The application object: single-instance hand-over, start-up settings and
+// language, the main window's creation, and the process-wide key filter.
+
+#include "singleApplication/InstanceLock.h"
+#include "QtSingleApplication.h"
+#include "ui/mainwidget/dmainwidget.h"
+
+#include <QPointer>
+#include <QString>
+
+class DDataManager;
+class DLoginWidget;
+class QtLinguist;
+class QEvent;
+class QLocalServer;
+class QObject;
+class QWidget;
+
+class DAppllication : public QtSingleApplication
+{
+    Q_OBJECT
+
+public:
+    // lockProblem: why the instance lock could not be made (empty when it
+    // was, or when another copy holds it); the user is told.
+    DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning,
+                  const QString &lockProblem = QString());
+    ~DAppllication() override;
+
+    bool isSecondInstance() const { return m_secondInstance; }
+
+    QtLinguist *getLinguist();
+    bool switchLanguage(int index);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // True for the key presses that the program keeps from its widgets:
+    // Space, Return and Enter. Space still reaches a widget that takes typed
+    // text (a line edit, text edit, spin box or any widget that accepts
+    // input-method text); Return and Enter still reach an editable
+    // multi-line editor, where they start a new line. No button is pressed
+    // and no dialog accepted by them.
+    static bool isSwallowedKeyPress(QObject *receiver, QEvent *event);
+
+    // The main window, once it exists.
+    DMainWidget *mainWidget() const { return m_mainWidget.data(); }
+
+signals:
+    void sigGlobalMouseMove(QEvent *e);
+
+public slots:
+    void onLoginFinished(bool bok);
+    void newLocalConnection();
+
+private:
+    void initSettings();
+    void initSingleInstance(bool alreadyRunning);
+    void connectToRunningInstance();
+    void startLocalServer();
+    void initLoginWidget();
+    void watchForFirstFrame(QWidget *window);
+    void handleArguments(const QString &first, const QString &second);
+    void showPendingCrashNotice();
+    void showLockProblem(const QString &problem);
+    // The data manager; remembers that it exists so that it is shut down.
+    DDataManager *dataManager();
+
+    DLoginWidget *m_loginWidget = nullptr;
+    QPointer<DMainWidget> m_mainWidget;
+    QtLinguist *m_linguist = nullptr;
+    bool m_secondInstance = false;
+    QLocalServer *m_localServer = nullptr;
+    QString m_channelName;
+    QPointer<QWidget> m_raiseWindow;
+    bool m_dataManagerUsed = false;
+    DataFolderLock m_dataFolderLock;
+};
