@@ -1,5 +1,6 @@
 #include "session/KeyboardSession.h"
 
+#include "device/deviceConstants.h"
 #include "device/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
@@ -39,6 +40,8 @@ KeyboardSession::~KeyboardSession()
 
 void KeyboardSession::dropWaits()
 {
+    cancelOpen();
+    cancelKeyTriggerRead();
     for (const QPointer<DDeviceBoundedWait> &wait : qAsConst(m_waits)) {
         if (wait)
             wait->cancel();
@@ -73,6 +76,8 @@ void KeyboardSession::start()
         if (!m_ended)
             emit sigKeyboardGone(m_path);
     });
+    connect(m_link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
+            &KeyboardSession::keyTriggerAnswered);
     m_link->setHidStructInfo(m_linkNumber, m_record);
 
     // The link asks the keyboard for its light-mode lists once it knows the
@@ -118,15 +123,36 @@ void KeyboardSession::stopForQuit()
     }
 }
 
+void KeyboardSession::readLayout()
+{
+    if (m_layoutRead)
+        return;
+    m_layoutRead = true;
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (!KeyboardLayout::loadKeyboardLayout(model(), &layout, &error)) {
+        qDebug().noquote() << "The keys of" << model() << "cannot be read:" << error;
+        return;
+    }
+    m_keyCodes = KeyboardLayout::keyCodesInOrder(layout);
+    m_deviceType = layout.hidDeviceType;
+}
+
 QVector<int> KeyboardSession::keyCodes()
 {
-    if (!m_keyCodesRead) {
-        QString error;
-        if (!KeyboardLayout::loadKeyCodes(model(), &m_keyCodes, &error))
-            qDebug().noquote() << "The keys of" << model() << "cannot be read:" << error;
-        m_keyCodesRead = true;
-    }
+    readLayout();
     return m_keyCodes;
+}
+
+int KeyboardSession::deviceType()
+{
+    readLayout();
+    return m_deviceType;
+}
+
+bool KeyboardSession::isMagnetic()
+{
+    return deviceType() == device::kMagneticDeviceType;
 }
 
 bool KeyboardSession::startDownload(DDevicePageDownloadRequest request)

@@ -11,21 +11,53 @@
 // transport, the transport closes, and every wait still running ends as
 // "device gone". A download that ran when the session ended still reports
 // its (failed) result.
+//
+// The session also runs the keyboard's side of opening it (open(), in
+// KeyboardSessionOpen.cpp) and reads its keys' trigger values back
+// (readKeyTriggers()): which reports go out in which order, what is waited
+// for and how long, and when the keyboard counts as open. It reports each
+// step and what the keyboard answered through signals; the device page does
+// with them what a page does (the keyboard view, its stores, the lights).
 
 #include "device/boundedWait.h"
 #include "download/DDevicePageDownload.h"
 #include "device/hidStructInfoAll.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 
+#include "drovikSdkXml.h"
 #include "tavrinClock.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include <functional>
+#include <list>
 #include <memory>
+
+// The trigger values of a keyboard's keys as it reported them, one key at a
+// time.
+struct KeyTriggerValues
+{
+    // The keys were asked (a magnetic keyboard's open, a read of its own);
+    // false for an open of a keyboard without magnetic keys.
+    bool read = false;
+    // The keyboard left before the read ended.
+    bool deviceGone = false;
+    // Every key asked answered once, for the key it was asked for; only
+    // then are the answers kept.
+    bool complete = false;
+    int asked = 0;
+    QList<oneKeyAxisDataStu> answers;
+
+    // The answers as the trigger store keeps them.
+    std::list<axisTriggerDataStu> records() const;
+};
+Q_DECLARE_METATYPE(KeyTriggerValues)
 
 class DDeviceKeyboardLink;
 class MainHidInterFace;
@@ -38,6 +70,11 @@ public:
     // How long a new link may take for its keyboard's first answers (the
     // light-mode lists) before the session counts as settled without them.
     static constexpr int kLinkReadyWaitMs = 1300;
+    // The open's waits: for the light-mode lists, for each key's trigger
+    // values, for the status report, the switch types and the dead zones.
+    static constexpr int kLightModeWaitMs = 1500;
+    static constexpr int kOneKeyWaitMs = 250;
+    static constexpr int kTableWaitMs = 2000;
 
     KeyboardSession(const hidStructInfoAll &record, int linkNumber, std::shared_ptr<tavrin::Clock> clock,
                     const DDevicePageDownloadTiming &downloadTiming = {}, QObject *parent = nullptr);
@@ -70,7 +107,48 @@ public:
 
     // The layout's key codes in the order of the keyboard's onboard key table
     // (read from the model's layout once; empty when it cannot be read).
+    // The n-th code is the key at grid row n / 22, column n % 22.
     QVector<int> keyCodes();
+    // The layout's device type (4: magnetic keys; 3: asked for its sleep
+    // times when it opens); 1 when the layout cannot be read.
+    int deviceType();
+    bool isMagnetic();
+
+    // ---- the open (KeyboardSessionOpen.cpp) ----
+    // Whether the keyboard can be opened: it told its serial number and its
+    // transport is open.
+    bool canOpen() const;
+    // Runs the keyboard's side of the open:
+    //  1. waits (kLightModeWaitMs) for the light-mode lists: sigOpenLightModesIn;
+    //  2. a keyboard of device type 3 is asked for its sleep times;
+    //  3. a magnetic keyboard's keys are read (readKeyTriggers):
+    //     sigOpenKeysRead, for every keyboard;
+    //  4. a magnetic keyboard: waits (kTableWaitMs) for its status report
+    //     (sigOpenStatusIn), then, as its capabilities say, asks for its
+    //     switch types and its dead zones and waits for each (kTableWaitMs):
+    //     sigOpenSwitchTypes, sigOpenDeadZones when they came whole;
+    //  5. sigOpenFinished: opened, or not when the keyboard left meanwhile.
+    // A wait that runs out goes on without its answer. The signals are
+    // meant for direct connections: a receiver may end the open
+    // (cancelOpen()), and nothing more of it runs then.
+    void open();
+    // Ends a running open without its signals.
+    void cancelOpen();
+    bool isOpening() const { return m_opening; }
+
+    // Reads every key's trigger values back from the keyboard, one key at a
+    // time, in the layout's order: each key is asked as soon as the answer
+    // for the one before is in, or kOneKeyWaitMs has passed; after the last
+    // key the same wait for its answer. `done` runs once, unless the read is
+    // cancelled (or a new one started, which cancels this one).
+    void readKeyTriggers(std::function<void(const KeyTriggerValues &)> done);
+    void cancelKeyTriggerRead();
+    bool isReadingKeyTriggers() const { return m_keyTriggerRead != nullptr; }
+    // How many keys the running read has asked so far.
+    int keyTriggersAsked() const;
+    // The keyboard answered a one-key query (the link tells the session,
+    // and the device page passes it on too).
+    void keyTriggerAnswered();
 
     // A download to this keyboard: the request's link and transport are this
     // session's. False when it was refused (the refusal comes as
@@ -92,8 +170,45 @@ signals:
     void sigKeyboardGone(const QString &path);
     void sigEnded(const QString &path);
     void sigDownloadFinished(const DDevicePageDownloadResult &result);
+    // The open's steps (see open()), in this order.
+    void sigOpenLightModesIn(const QString &path);
+    void sigOpenKeysRead(const QString &path, const KeyTriggerValues &values);
+    void sigOpenStatusIn(const QString &path);
+    // One switch-type id per grid place (row * 22 + column).
+    void sigOpenSwitchTypes(const QString &path, const QList<int> &types);
+    // Top and bottom dead zone per grid place.
+    void sigOpenDeadZones(const QString &path, const QList<QPair<int, int>> &zones);
+    void sigOpenFinished(const QString &path, bool opened);
 
 private:
+    // A read of the keys' trigger values in progress.
+    struct KeyTriggerRead
+    {
+        struct Key
+        {
+            int code = 0;
+            int row = 0;
+            int column = 0;
+        };
+        QVector<Key> keys; // the layout's keys with a code, in its order
+        int next = 0;
+        bool replied = true; // the key asked last has answered (none asked yet)
+        std::function<void(const KeyTriggerValues &)> done;
+        QPointer<DDeviceBoundedWait> wait;
+    };
+
+    void readLayout();
+    // A wait of the open: `next` runs when it is over, unless the keyboard
+    // left (the open ends not opened) or the open was ended.
+    void openStep(int limitMs, std::function<bool()> condition, std::function<void()> next);
+    bool openRuns(quint64 run) const { return m_opening && m_openRun == run; }
+    void openAfterLightModes();
+    void openReadTables();
+    void openReadDeadZones();
+    void finishOpen(bool opened);
+    void queryNextKey();
+    void endKeyTriggerRead(bool deviceGone);
+
     hidStructInfoAll m_record;
     const QString m_path;
     const int m_linkNumber;
@@ -103,7 +218,14 @@ private:
     QList<QPointer<DDeviceBoundedWait>> m_waits;
     QPointer<DDeviceBoundedWait> m_readyWait;
     QVector<int> m_keyCodes;
-    bool m_keyCodesRead = false;
+    int m_deviceType = 1;
+    bool m_layoutRead = false;
     bool m_settled = false;
     bool m_ended = false;
+    // the open: whether it runs, and which one (a new open or a cancel
+    // makes the continuations of an older one return)
+    bool m_opening = false;
+    quint64 m_openRun = 0;
+    QPointer<DDeviceBoundedWait> m_openWait;
+    std::unique_ptr<KeyTriggerRead> m_keyTriggerRead;
 };

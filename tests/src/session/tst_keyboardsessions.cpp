@@ -7,6 +7,7 @@
 #include "../deviceLink/LinkTestSupport.h"
 #include "../download/DownloadTestSupport.h"
 #include "FakeClock.h"
+#include "SessionTestSupport.h"
 #include "TestSupport.h"
 
 #include "drovikSdkSim.h"
@@ -22,6 +23,7 @@
 
 namespace sim = drovik::sim;
 using namespace downloadtest;
+using sessiontest::Keyboard;
 
 namespace {
 
@@ -29,27 +31,9 @@ namespace {
 // the download waits for them, however slow the machine. No pauses.
 const DDevicePageDownloadTiming kOnFakeClock{1000, 3, 0};
 
-struct Keyboard
-{
-    QByteArray path;
-    std::shared_ptr<sim::SimulatedKeyboard> keyboard;
-    hidStructInfoAll record;
-};
-
 Keyboard addKeyboard(const QByteArray &serial = sim::KeyboardConfig::defaultSerial(sim::kDefaultModel))
 {
-    sim::KeyboardConfig config;
-    config.model = "KBM002HERGB";
-    config.latencyMs = 1;
-    config.statusIntervalMs = 50;
-    config.serial = serial;
-    Keyboard k;
-    k.path = sim::addKeyboard(config);
-    k.keyboard = sim::keyboard(k.path);
-    hidStructInfoAll::setText(k.record.hidPath, k.path);
-    hidStructInfoAll::setText(k.record.hidName, config.model);
-    k.record.isOnline = 1;
-    return k;
+    return sessiontest::addKeyboard("KBM002HERGB", serial);
 }
 
 QString pathOf(const Keyboard &k)

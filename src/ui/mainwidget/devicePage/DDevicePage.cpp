@@ -104,11 +104,10 @@ DDevicePage::~DDevicePage()
     // The waits and the open refer to the links: end them first, then end
     // every keyboard's session (its download's thread joined before its link
     // joins its transport thread).
+    if (m_open && m_open->session)
+        m_open->session->cancelOpen();
     m_open.reset();
-    if (m_openWait)
-        m_openWait->cancel();
     m_profileReset.reset();
-    cancelKeyTriggerRead();
     if (m_sleepWait)
         m_sleepWait->cancel();
     // Every other wait ends too: a link going away below would end its wait

@@ -90,9 +90,9 @@ public:
     static constexpr int kLoadDeviceListOverMs = 1000;
     static constexpr int kLinkReadyWaitMs = KeyboardSession::kLinkReadyWaitMs;
     static constexpr int kSwitchPauseMs = 300;
-    static constexpr int kLightModeWaitMs = 1500;
-    static constexpr int kOneKeyWaitMs = 250;
-    static constexpr int kTableWaitMs = 2000;
+    static constexpr int kLightModeWaitMs = KeyboardSession::kLightModeWaitMs;
+    static constexpr int kOneKeyWaitMs = KeyboardSession::kOneKeyWaitMs;
+    static constexpr int kTableWaitMs = KeyboardSession::kTableWaitMs;
     static constexpr int kSleepTimeWaitMs = 1400;
     // the pauses of a profile reset: after the defaults, after the read-back
     static constexpr int kResetPauseMs = 250;
@@ -244,6 +244,7 @@ private:
         hidStructInfoAll info;
         QString path;
         QPointer<DDeviceKeyboardLink> link;
+        QPointer<KeyboardSession> session;
         bool refreshLightsWhenOpen = false;
     };
 
@@ -275,7 +276,9 @@ private:
     // Whether a switch to the device at path waits for its pause or its open runs.
     bool isBeingOpened(const QString &path) const;
 
-    // opening (DDevicePageOpen.cpp)
+    // opening (DDevicePageOpen.cpp): the keyboard's session runs the
+    // keyboard's side; the page follows its steps.
+    void connectOpenSteps(KeyboardSession *session);
     void openAfterLightModes();
     void onInitLoadHid(hidStructInfoAll info, int unused);
     bool createDeviceStores();
@@ -285,18 +288,20 @@ private:
     void createTriggerStore(const QString &path);
     void createSnapTapStore();
     void finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records);
-    // Reads every key's trigger values back from the keyboard, one key at a
-    // time: each key is asked as soon as the answer for the one before is
-    // in, or its time is up. `done` gets whether the link went away, and,
-    // when every key answered once, the answers (drawn on the keys too).
+    // Reads every key's trigger values back from the keyboard of `link`
+    // through its session (KeyboardSession::readKeyTriggers). `done` gets
+    // whether the keyboard went away, and, when every key answered once,
+    // the answers (drawn on the keys too).
     using KeyTriggersDone =
         std::function<void(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records)>;
     void readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done);
-    void queryNextKey();
-    void endKeyTriggerRead(bool deviceGone);
-    void cancelKeyTriggerRead();
-    void readSwitchTypesAndDeadZones();
-    void readDeadZones();
+    bool isReadingKeyTriggers() const;
+    // What the keyboard reported, on the keys of the view.
+    void drawKeyTriggerValues(const KeyTriggerValues &values);
+    void drawSwitchTypes(const QList<int> &types);
+    void drawDeadZones(const QList<QPair<int, int>> &zones);
+    // The open's status report is in.
+    void openStatusIn();
     void openSucceeded();
     void openFailed(const QString &logLine);
     void buildKeyboardView(const hidStructInfoAll &info);
@@ -309,7 +314,6 @@ private:
     void watchViewRoom(QWidget *container);
     static constexpr int kMinFitZoomTenths = 5;
     static constexpr int kViewSideRoom = 110;
-    DDeviceBoundedWait *waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next);
     // A bounded wait for the keyboard of `link`, held by its session (so
     // that it ends when the keyboard leaves); without a session, by the page.
     DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,
@@ -399,9 +403,7 @@ private:
     int m_currentProfileIndex = 1;
     float m_zoomFactor = 1.3f;
     keyboardButCustom *m_keyButtons[6][22] = {};
-    bool m_oneKeyReplied = false;
     std::unique_ptr<OpenRun> m_open;
-    QPointer<DDeviceBoundedWait> m_openWait;
     // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;
     QString m_pausePath;
@@ -415,16 +417,6 @@ private:
     int batteryAnimationStep = 0;
     bool sleepTimeAcknowledged = false;
     QPointer<DDeviceBoundedWait> m_sleepWait;
-    // a read of the keys' trigger values in progress (open, profile reset)
-    struct KeyTriggerRead
-    {
-        QPointer<DDeviceKeyboardLink> link;
-        QList<QPointer<keyboardButCustom>> keys; // keys with a code, in list order
-        int next = 0;
-        KeyTriggersDone done;
-    };
-    std::unique_ptr<KeyTriggerRead> m_keyTriggerRead;
-    QPointer<DDeviceBoundedWait> m_keyTriggerWait;
 
     // ==== Profiles and profile lights (DDevicePageProfiles.cpp, DDevicePageLights.cpp) ====
 public:

@@ -163,6 +163,7 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
     connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
             &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
+    connectOpenSteps(session);
 }
 
 void DDevicePage::whenLinksReady(const QStringList &paths, std::function<void()> next)

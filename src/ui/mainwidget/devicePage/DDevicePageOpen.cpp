@@ -1,9 +1,10 @@
 // Opening a device: the keyboard view, the device's data folder and stores,
 // and what a magnetic keyboard reports of its keys (trigger values, switch
-// types, dead zones). The open runs as steps: each wait for the keyboard
-// ends when its answer is in or its time is up, and the interface stays
-// responsive meanwhile. A keyboard that goes away during the open ends it
-// as not opened.
+// types, dead zones), drawn on the keys. The keyboard's side of the open
+// (the reports, the waits for the answers and their limits, when the
+// keyboard counts as open) is its session's (KeyboardSession::open); the
+// page follows the session's steps. A keyboard that goes away during the
+// open ends it as not opened.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "device/deviceConstants.h"
@@ -61,8 +62,11 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     const QString model = modelOf(info);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
     deviceOpening = true;
-    // A profile reset of the device open before ends here.
+    // A profile reset of the device open before ends here, and so does an
+    // open still running.
     m_profileReset.reset();
+    if (m_open && m_open->session)
+        m_open->session->cancelOpen();
     m_open = std::make_unique<OpenRun>();
     m_open->info = info;
     m_open->path = path;
@@ -80,16 +84,18 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     qDebug().noquote() << "openTheUsingDevice  Step1, hidFirmwareVer:" << hidStructInfoAll::text(info.hidFirmwareVer);
     m_currentTilePosition = currentDeviceListItem ? m_deviceListLayout->indexOf(currentDeviceListItem) : -1;
 
-    DDeviceKeyboardLink *link = m_sessions->link(path);
-    if (!link) {
+    KeyboardSession *session = m_sessions->session(path);
+    if (!session || !session->link()) {
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]"));
         return;
     }
+    DDeviceKeyboardLink *link = session->link();
     currentKeyboardLink = link;
     currentHidInterFace = link->getHidInterFace();
     m_sessions->setCurrent(path);
     m_open->link = link;
-    if (link->getDeviceSn().isEmpty() || !currentHidInterFace || !currentHidInterFace->isOpened()) {
+    m_open->session = session;
+    if (!session->canOpen()) {
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [SN == NULL]"));
         return;
     }
@@ -114,33 +120,54 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 
     qDebug() << "openTheUsingDevice  Step6";
     data->setCurrentDeviceName(model);
-    // The transport passes on only a status report that changed; the ones
-    // before this open went by while the keyboard was not the page's (its
-    // serial number, its capabilities): the next one is taken as it is.
-    currentHidInterFace->passNextStatusReport();
-    if (link->isLightModeListsReady())
-        openAfterLightModes();
-    else
-        waitForOpen(kLightModeWaitMs, [link = QPointer<DDeviceKeyboardLink>(link)] { return link && link->isLightModeListsReady(); },
-                    [this] { openAfterLightModes(); });
+    // The session runs the keyboard's side of the open; the page follows
+    // its steps (connectOpenSteps).
+    session->open();
 }
 
-DDeviceBoundedWait *DDevicePage::waitForOpen(int limitMs, std::function<bool()> condition, std::function<void()> next)
+void DDevicePage::connectOpenSteps(KeyboardSession *session)
 {
-    DDeviceBoundedWait *wait = startDeviceWait(
-        m_open ? m_open->link.data() : nullptr, limitMs, std::move(condition),
-        [this, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
-            if (!m_open)
-                return;
-            if (outcome == DDeviceBoundedWait::DeviceGone) {
-                openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
-                return;
-            }
-            next();
-        });
-    if (wait)
-        m_openWait = wait;
-    return wait;
+    // Each step counts only for the open in progress, of this session.
+    const auto ours = [this, session](const QString &path) {
+        return m_open && m_open->session == session && m_open->path == path;
+    };
+    connect(session, &KeyboardSession::sigOpenLightModesIn, this, [this, ours](const QString &path) {
+        if (ours(path))
+            openAfterLightModes();
+    });
+    connect(session, &KeyboardSession::sigOpenKeysRead, this,
+            [this, ours](const QString &path, const KeyTriggerValues &values) {
+                if (!ours(path))
+                    return;
+                if (values.read) {
+                    drawKeyTriggerValues(values);
+                    finishKeyQueries(values.complete, values.records());
+                }
+                qDebug() << "openTheUsingDevice  Step7B";
+                startLightEngine();
+            });
+    connect(session, &KeyboardSession::sigOpenStatusIn, this, [this, ours](const QString &path) {
+        if (ours(path))
+            openStatusIn();
+    });
+    connect(session, &KeyboardSession::sigOpenSwitchTypes, this,
+            [this, ours](const QString &path, const QList<int> &types) {
+                if (ours(path))
+                    drawSwitchTypes(types);
+            });
+    connect(session, &KeyboardSession::sigOpenDeadZones, this,
+            [this, ours](const QString &path, const QList<QPair<int, int>> &zones) {
+                if (ours(path))
+                    drawDeadZones(zones);
+            });
+    connect(session, &KeyboardSession::sigOpenFinished, this, [this, ours](const QString &path, bool opened) {
+        if (!ours(path))
+            return;
+        if (opened)
+            openSucceeded();
+        else
+            openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
+    });
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
@@ -232,126 +259,48 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
 
 void DDevicePage::openAfterLightModes()
 {
+    // The keyboard's stores; an open whose stores cannot be made ends here
+    // (openFailed ends the session's open too).
     onInitLoadHid(m_open->info, 0);
-    if (!m_open)
-        return; // the device's stores could not be made
-    qDebug() << "openTheUsingDevice  Step7";
-    DDataManager *data = DDataManager::instance();
-    if (data->getHidDeviceType() != kMagneticDeviceType) {
-        qDebug() << "openTheUsingDevice  Step7B";
-        startLightEngine();
-        readSwitchTypesAndDeadZones();
-        return;
-    }
-    readKeyTriggerValues(m_open->link, [this](bool deviceGone, bool complete,
-                                              const std::list<axisTriggerDataStu> &records) {
-        if (!m_open)
-            return;
-        if (deviceGone) {
-            openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
-            return;
-        }
-        finishKeyQueries(complete, records);
-    });
 }
 
-// ---- the keys' trigger values ------------------------------------------------------------------
+// ---- what the keyboard reported, on the keys ---------------------------------------------------
 
 void DDevicePage::readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done)
 {
-    cancelKeyTriggerRead();
-    m_keyTriggerRead = std::make_unique<KeyTriggerRead>();
-    m_keyTriggerRead->link = link;
-    m_keyTriggerRead->done = std::move(done);
-    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
-        if (button && button->getKeyCode() != 0)
-            m_keyTriggerRead->keys.append(button);
-    }
-    m_oneKeyReplied = true;
-    link->setOneKeyAxisQuery(true);
-    queryNextKey();
-}
-
-void DDevicePage::queryNextKey()
-{
-    KeyTriggerRead *read = m_keyTriggerRead.get();
-    const auto step = [this, read](std::function<void()> next) {
-        DDeviceBoundedWait *wait = startDeviceWait(
-            read->link.data(), kOneKeyWaitMs, [this] { return m_oneKeyReplied; },
-            [this, read, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
-                if (m_keyTriggerRead.get() != read)
-                    return;
-                if (outcome == DDeviceBoundedWait::DeviceGone)
-                    endKeyTriggerRead(true);
-                else
-                    next();
-            });
-        if (wait)
-            m_keyTriggerWait = wait;
-    };
-    if (read->next >= read->keys.size()) {
-        step([this] { endKeyTriggerRead(false); });
+    KeyboardSession *session = m_sessions->sessionOf(link);
+    if (!session) {
+        done(true, false, {});
         return;
     }
-    step([this, read] {
-        const QPointer<keyboardButCustom> key = read->keys.at(read->next++);
-        if (key && read->link) {
-            read->link->setOneKeyAxisQueryKey(key->getKeyCode(), key->getGridRow(), key->getGridColumn());
-            onQueryDynamicDisplaySensitivityNum(key->getGridRow(), key->getGridColumn());
-        }
-        m_oneKeyReplied = false;
-        queryNextKey();
+    session->readKeyTriggers([this, done = std::move(done)](const KeyTriggerValues &values) {
+        drawKeyTriggerValues(values);
+        done(values.deviceGone, values.complete, values.records());
     });
 }
 
-void DDevicePage::endKeyTriggerRead(bool deviceGone)
+bool DDevicePage::isReadingKeyTriggers() const
 {
-    std::unique_ptr<KeyTriggerRead> read = std::move(m_keyTriggerRead);
-    m_oneKeyReplied = false;
-    std::list<axisTriggerDataStu> records;
-    bool complete = false;
-    if (read->link)
-        read->link->setOneKeyAxisQuery(false);
-    if (!deviceGone && read->link) {
-        DDataManager *data = DDataManager::instance();
-        const QList<oneKeyAxisDataStu> answers = read->link->getOneKeyAxisDataList();
-        // Every key answered once, for the key it was asked for: a late answer
-        // would have been filed under the next key.
-        QSet<int> asked;
-        for (const QPointer<keyboardButCustom> &key : qAsConst(read->keys)) {
-            if (key)
-                asked.insert(key->getGridRow() * kColumns + key->getGridColumn());
-        }
-        QSet<int> answered;
-        complete = answers.size() == asked.size();
-        for (const oneKeyAxisDataStu &answer : answers) {
-            const int place = answer.row * kColumns + answer.column;
-            complete = complete && asked.contains(place) && !answered.contains(place);
-            answered.insert(place);
-        }
-        if (complete) {
-            for (const oneKeyAxisDataStu &answer : answers) {
-                if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
-                    button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(),
-                                               answer.press, answer.release, answer.rapidPress,
-                                               answer.rapidPressAgain, answer.rapidRelease, false);
-                records.push_back({answer.keyCode, answer.row, answer.column, answer.mode, answer.press,
-                                   answer.release, answer.rapidPress, answer.rapidRelease});
-            }
-        } else {
-            qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size() << "trigger queries";
-        }
+    for (const QString &path : m_sessions->paths()) {
+        if (m_sessions->session(path)->isReadingKeyTriggers())
+            return true;
     }
-    read->done(deviceGone, complete, records);
+    return false;
 }
 
-void DDevicePage::cancelKeyTriggerRead()
+void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 {
-    if (m_keyTriggerWait)
-        m_keyTriggerWait->cancel();
-    if (m_keyTriggerRead && m_keyTriggerRead->link)
-        m_keyTriggerRead->link->setOneKeyAxisQuery(false);
-    m_keyTriggerRead.reset();
+    if (!values.complete)
+        return;
+    DDataManager *data = DDataManager::instance();
+    for (const oneKeyAxisDataStu &answer : values.answers) {
+        if (answer.row < 0 || answer.row >= kRows || answer.column < 0 || answer.column >= kColumns)
+            continue;
+        if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
+            button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), answer.press,
+                                       answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
+                                       false);
+    }
 }
 
 void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records)
@@ -376,79 +325,46 @@ void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDat
         storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), profile.constData()), "clear a profile's trigger values");
         storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, profile.constData()), "write a profile's trigger values");
     }
-    qDebug() << "openTheUsingDevice  Step7B";
-    startLightEngine();
-    readSwitchTypesAndDeadZones();
 }
 
-void DDevicePage::readSwitchTypesAndDeadZones()
+void DDevicePage::openStatusIn()
 {
-    qDebug() << "openTheUsingDevice  Step8";
+    // The status report may come after the open looked at Snap Tap support:
+    // what it says counts.
     DDataManager *data = DDataManager::instance();
-    if (!data->isMagneticKeyboard()) {
-        openSucceeded();
-        return;
+    if (!data->isSnapTapSupported() && m_open->link && m_open->link->getStatusValue() == 1) {
+        data->setSnapTapSupported(true);
+        ui->toolButton_SnapTap->show();
+        if (!m_modelSerialDir.isEmpty())
+            createSnapTapStore();
     }
-    waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isStatusReportReady(); }, [this, data] {
-        // The status report may come after the open looked at Snap Tap
-        // support: what it says counts.
-        if (!data->isSnapTapSupported() && m_open->link->getStatusValue() == 1) {
-            data->setSnapTapSupported(true);
-            ui->toolButton_SnapTap->show();
-            if (!m_modelSerialDir.isEmpty())
-                createSnapTapStore();
-        }
-        if (data->getDeviceCapability2() != 1) {
-            readDeadZones();
-            return;
-        }
-        qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
-        m_open->link->querySupportMixKeys(0);
-        waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isSupportMixKeysReady(); }, [this, data] {
-            const QList<int> types = m_open->link->getSupportMixKeysList();
-            if (types.size() == kGridPlaces) {
-                for (int row = 0; row < kRows; ++row) {
-                    for (int column = 0; column < kColumns; ++column) {
-                        keyboardButCustom *button = m_keyButtons[row][column];
-                        if (!button)
-                            continue;
-                        const int type = types.at(row * kColumns + column);
-                        const switchAxisInfo axis = data->getSwitchAxisInfo(type);
-                        button->setAxialTypeInfo(type, axis.travel, axis.code, axis.color);
-                    }
-                }
-            } else {
-                qDebug() << "The keyboard did not report its switch types in time";
-            }
-            readDeadZones();
-        });
-    });
 }
 
-void DDevicePage::readDeadZones()
+void DDevicePage::drawSwitchTypes(const QList<int> &types)
 {
-    if (DDataManager::instance()->getDeviceCapability4() != 1) {
-        openSucceeded();
-        return;
-    }
-    qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
-    m_open->link->queryKeysDeadZoneNum(0);
-    waitForOpen(kTableWaitMs, [link = m_open->link] { return link && link->isKeysDeadZoneReady(); }, [this] {
-        const QList<QPair<int, int>> zones = m_open->link->getKeysDeadZoneList();
-        if (zones.size() == kGridPlaces) {
-            for (int row = 0; row < kRows; ++row) {
-                for (int column = 0; column < kColumns; ++column) {
-                    if (keyboardButCustom *button = m_keyButtons[row][column]) {
-                        const QPair<int, int> zone = zones.at(row * kColumns + column);
-                        button->setDeadZoneNum(zone.first, zone.second);
-                    }
-                }
-            }
-        } else {
-            qDebug() << "The keyboard did not report its dead zones in time";
+    DDataManager *data = DDataManager::instance();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            keyboardButCustom *button = m_keyButtons[row][column];
+            if (!button)
+                continue;
+            const int type = types.value(row * kColumns + column);
+            const switchAxisInfo axis = data->getSwitchAxisInfo(type);
+            button->setAxialTypeInfo(type, axis.travel, axis.code, axis.color);
         }
-        openSucceeded();
-    });
+    }
+}
+
+void DDevicePage::drawDeadZones(const QList<QPair<int, int>> &zones)
+{
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (keyboardButCustom *button = m_keyButtons[row][column]) {
+                const QPair<int, int> zone = zones.value(row * kColumns + column);
+                button->setDeadZoneNum(zone.first, zone.second);
+            }
+        }
+    }
 }
 
 void DDevicePage::openSucceeded()
@@ -475,10 +391,10 @@ void DDevicePage::openFailed(const QString &logLine)
         m_services.clock->cancel(m_pauseTimer);
     m_pauseTimer = 0;
     m_pausePath.clear();
-    cancelKeyTriggerRead();
+    // The session's side of the open ends with it.
+    if (m_open && m_open->session)
+        m_open->session->cancelOpen();
     m_open.reset();
-    if (m_openWait)
-        m_openWait->cancel();
     deviceOpening = false;
     m_refreshLightsPath.clear();
     forgetOpenDevice();
@@ -540,9 +456,7 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
         link->setProfileLightsLoaded(true);
         qDebug() << "openTheUsingDevice  Step6D  004";
     }
-    if (data->getHidDeviceType() == device::kSleepQueryDeviceType)
-        link->querySleepTime();
-    qDebug() << "openTheUsingDevice  Step6D  005";
+    // A keyboard that tells its sleep times is asked by its session next.
 }
 
 void DDevicePage::forgetDeviceStores()

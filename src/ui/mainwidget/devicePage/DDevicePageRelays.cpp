@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "hidReport/hallEffectReports.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -293,5 +294,8 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int row, int column)
 
 void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
-    m_oneKeyReplied = true;
+    // The keyboard answered a trigger query: its session's read goes on
+    // (the session hears it from its link as well).
+    if (KeyboardSession *session = m_sessions->sessionOf(qobject_cast<DDeviceKeyboardLink *>(sender())))
+        session->keyTriggerAnswered();
 }

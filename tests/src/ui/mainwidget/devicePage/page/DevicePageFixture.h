@@ -69,7 +69,7 @@ struct DDevicePageTestAccess
     static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
     static int layer(const DDevicePage &page) { return page.m_currentLayer; }
     static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
-    static bool readingKeyTriggers(const DDevicePage &page) { return page.m_keyTriggerRead != nullptr; }
+    static bool readingKeyTriggers(const DDevicePage &page) { return page.isReadingKeyTriggers(); }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_triggerPage; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }

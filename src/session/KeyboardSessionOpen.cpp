@@ -1,0 +1,279 @@
+// The keyboard's side of opening it, and the read of its keys' trigger
+// values: the reports in their order, the waits and their limits, and when
+// the keyboard counts as open. Each wait ends when its answer is in, when
+// its time is up (the open goes on without the answer) or when the keyboard
+// leaves (the open ends as not opened, and nothing more is sent).
+
+#include "session/KeyboardSession.h"
+
+#include "DDataManager.h"
+#include "device/deviceConstants.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "hidReport/hallEffectReports.h"
+
+#include <QDebug>
+#include <QSet>
+
+using device::kGridColumns;
+using device::kGridPlaces;
+
+std::list<axisTriggerDataStu> KeyTriggerValues::records() const
+{
+    std::list<axisTriggerDataStu> out;
+    for (const oneKeyAxisDataStu &answer : answers)
+        out.push_back({answer.keyCode, answer.row, answer.column, answer.mode, answer.press, answer.release,
+                       answer.rapidPress, answer.rapidRelease});
+    return out;
+}
+
+// ---- the open -----------------------------------------------------------------------------------
+
+bool KeyboardSession::canOpen() const
+{
+    return m_link && !m_link->getDeviceSn().isEmpty() && isConnected();
+}
+
+void KeyboardSession::open()
+{
+    cancelOpen();
+    m_opening = true;
+    ++m_openRun;
+    // The transport passes on only a status report that changed; the ones
+    // before this open went by while nobody looked (the serial number, the
+    // capabilities): the next one is taken as it is.
+    if (MainHidInterFace *hid = transport())
+        hid->passNextStatusReport();
+    const QPointer<DDeviceKeyboardLink> link(m_link);
+    openStep(
+        kLightModeWaitMs, [link] { return link && link->isLightModeListsReady(); }, [this] { openAfterLightModes(); });
+}
+
+void KeyboardSession::cancelOpen()
+{
+    if (!m_opening)
+        return;
+    m_opening = false;
+    ++m_openRun;
+    if (m_openWait)
+        m_openWait->cancel();
+    // A read the open started ends with it.
+    cancelKeyTriggerRead();
+}
+
+void KeyboardSession::openStep(int limitMs, std::function<bool()> condition, std::function<void()> next)
+{
+    const quint64 run = m_openRun;
+    DDeviceBoundedWait *wait = startWait(limitMs, std::move(condition),
+                                         [this, run, next = std::move(next)](DDeviceBoundedWait::Outcome outcome) {
+                                             if (!openRuns(run))
+                                                 return;
+                                             if (outcome == DDeviceBoundedWait::DeviceGone)
+                                                 finishOpen(false);
+                                             else
+                                                 next();
+                                         });
+    if (wait)
+        m_openWait = wait;
+}
+
+void KeyboardSession::openAfterLightModes()
+{
+    const quint64 run = m_openRun;
+    emit sigOpenLightModesIn(m_path);
+    if (!openRuns(run))
+        return;
+    if (qstrcmp(m_record.deviceKind, "keyboard") == 0) {
+        if (deviceType() == device::kSleepQueryDeviceType)
+            m_link->querySleepTime();
+        qDebug() << "openTheUsingDevice  Step6D  005";
+    }
+    qDebug() << "openTheUsingDevice  Step7";
+    if (!isMagnetic()) {
+        emit sigOpenKeysRead(m_path, KeyTriggerValues());
+        if (openRuns(run))
+            openReadTables();
+        return;
+    }
+    readKeyTriggers([this, run](const KeyTriggerValues &values) {
+        if (!openRuns(run))
+            return;
+        if (values.deviceGone) {
+            finishOpen(false);
+            return;
+        }
+        emit sigOpenKeysRead(m_path, values);
+        if (openRuns(run))
+            openReadTables();
+    });
+}
+
+void KeyboardSession::openReadTables()
+{
+    qDebug() << "openTheUsingDevice  Step8";
+    if (!isMagnetic()) {
+        finishOpen(true);
+        return;
+    }
+    const quint64 run = m_openRun;
+    const QPointer<DDeviceKeyboardLink> link(m_link);
+    openStep(
+        kTableWaitMs, [link] { return link && link->isStatusReportReady(); },
+        [this, run, link] {
+            emit sigOpenStatusIn(m_path);
+            if (!openRuns(run))
+                return;
+            if (DDataManager::instance()->getDeviceCapability2() != 1) {
+                openReadDeadZones();
+                return;
+            }
+            qDebug() << "openTheUsingDevice  Step8A (MixKeys)";
+            m_link->querySupportMixKeys(0);
+            openStep(
+                kTableWaitMs, [link] { return link && link->isSupportMixKeysReady(); },
+                [this, run] {
+                    const QList<int> types = m_link->getSupportMixKeysList();
+                    if (types.size() == kGridPlaces)
+                        emit sigOpenSwitchTypes(m_path, types);
+                    else
+                        qDebug() << "The keyboard did not report its switch types in time";
+                    if (openRuns(run))
+                        openReadDeadZones();
+                });
+        });
+}
+
+void KeyboardSession::openReadDeadZones()
+{
+    if (DDataManager::instance()->getDeviceCapability4() != 1) {
+        finishOpen(true);
+        return;
+    }
+    qDebug() << "openTheUsingDevice  Step8B (DeadZone)";
+    m_link->queryKeysDeadZoneNum(0);
+    const quint64 run = m_openRun;
+    const QPointer<DDeviceKeyboardLink> link(m_link);
+    openStep(
+        kTableWaitMs, [link] { return link && link->isKeysDeadZoneReady(); },
+        [this, run] {
+            const QList<QPair<int, int>> zones = m_link->getKeysDeadZoneList();
+            if (zones.size() == kGridPlaces)
+                emit sigOpenDeadZones(m_path, zones);
+            else
+                qDebug() << "The keyboard did not report its dead zones in time";
+            if (openRuns(run))
+                finishOpen(true);
+        });
+}
+
+void KeyboardSession::finishOpen(bool opened)
+{
+    m_opening = false;
+    ++m_openRun;
+    if (m_openWait)
+        m_openWait->cancel();
+    emit sigOpenFinished(m_path, opened);
+}
+
+// ---- the keys' trigger values ---------------------------------------------------------------
+
+void KeyboardSession::readKeyTriggers(std::function<void(const KeyTriggerValues &)> done)
+{
+    cancelKeyTriggerRead();
+    auto read = std::make_unique<KeyTriggerRead>();
+    read->done = std::move(done);
+    const QVector<int> codes = keyCodes();
+    for (int place = 0; place < codes.size() && place < kGridPlaces; ++place) {
+        if (codes.at(place) != 0)
+            read->keys.append({codes.at(place), place / kGridColumns, place % kGridColumns});
+    }
+    m_keyTriggerRead = std::move(read);
+    if (m_link)
+        m_link->setOneKeyAxisQuery(true);
+    queryNextKey();
+}
+
+int KeyboardSession::keyTriggersAsked() const
+{
+    return m_keyTriggerRead ? m_keyTriggerRead->next : 0;
+}
+
+void KeyboardSession::keyTriggerAnswered()
+{
+    if (m_keyTriggerRead)
+        m_keyTriggerRead->replied = true;
+}
+
+void KeyboardSession::queryNextKey()
+{
+    KeyTriggerRead *read = m_keyTriggerRead.get();
+    const bool last = read->next >= read->keys.size();
+    // The next key is asked when the one before has answered or its time is
+    // up; after the last key, the read ends the same way.
+    DDeviceBoundedWait *wait = startWait(
+        kOneKeyWaitMs, [this, read] { return m_keyTriggerRead.get() == read && read->replied; },
+        [this, read, last](DDeviceBoundedWait::Outcome outcome) {
+            if (m_keyTriggerRead.get() != read)
+                return;
+            if (outcome == DDeviceBoundedWait::DeviceGone) {
+                endKeyTriggerRead(true);
+                return;
+            }
+            if (last) {
+                endKeyTriggerRead(false);
+                return;
+            }
+            const KeyTriggerRead::Key key = read->keys.at(read->next++);
+            m_link->setOneKeyAxisQueryKey(key.code, key.row, key.column);
+            MainHidInterFace *hid = transport();
+            if (!hid || hid->hidApi_Write(hidReport::magneticOneKeyQuery(key.row, key.column).data()) < 0)
+                qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
+            read->replied = false;
+            queryNextKey();
+        });
+    if (wait && m_keyTriggerRead.get() == read)
+        read->wait = wait;
+}
+
+void KeyboardSession::endKeyTriggerRead(bool deviceGone)
+{
+    std::unique_ptr<KeyTriggerRead> read = std::move(m_keyTriggerRead);
+    KeyTriggerValues values;
+    values.read = true;
+    values.deviceGone = deviceGone;
+    values.asked = read->next;
+    if (m_link)
+        m_link->setOneKeyAxisQuery(false);
+    if (!deviceGone && m_link) {
+        const QList<oneKeyAxisDataStu> answers = m_link->getOneKeyAxisDataList();
+        // Every key answered once, for the key it was asked for: a late answer
+        // would have been filed under the next key.
+        QSet<int> asked;
+        for (const KeyTriggerRead::Key &key : qAsConst(read->keys))
+            asked.insert(key.row * kGridColumns + key.column);
+        QSet<int> answered;
+        bool complete = answers.size() == asked.size();
+        for (const oneKeyAxisDataStu &answer : answers) {
+            const int place = answer.row * kGridColumns + answer.column;
+            complete = complete && asked.contains(place) && !answered.contains(place);
+            answered.insert(place);
+        }
+        values.complete = complete;
+        if (complete)
+            values.answers = answers;
+        else
+            qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size() << "trigger queries";
+    }
+    if (read->done)
+        read->done(values);
+}
+
+void KeyboardSession::cancelKeyTriggerRead()
+{
+    if (!m_keyTriggerRead)
+        return;
+    std::unique_ptr<KeyTriggerRead> read = std::move(m_keyTriggerRead);
+    if (read->wait)
+        read->wait->cancel();
+    if (m_link)
+        m_link->setOneKeyAxisQuery(false);
+}
