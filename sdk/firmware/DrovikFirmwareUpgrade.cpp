@@ -8,7 +8,6 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -23,8 +22,8 @@ constexpr int kSendsPerReport = 3;
 class Exchange
 {
 public:
-    Exchange(int handle, int answerTimeoutMs)
-        : m_handle(handle), m_timeoutMs(std::max(answerTimeoutMs, 1))
+    Exchange(int handle, int answerTimeoutMs, tavrin::Clock &clock)
+        : m_handle(handle), m_timeoutMs(std::max(answerTimeoutMs, 1)), m_clock(clock)
     {
     }
 
@@ -39,10 +38,9 @@ public:
                                         "boot loader")
                 < 0)
                 return DROVIK_FW_DEVICE_GONE;
-            QElapsedTimer waited;
-            waited.start();
+            const qint64 sent = m_clock.nowMs();
             for (;;) {
-                const qint64 left = m_timeoutMs - waited.elapsed();
+                const qint64 left = m_timeoutMs - (m_clock.nowMs() - sent);
                 if (left <= 0)
                     break;
                 const int ready = CDrovikHid_HidWaitForInput(m_handle, int(left));
@@ -70,6 +68,7 @@ public:
 private:
     const int m_handle;
     const int m_timeoutMs;
+    tavrin::Clock &m_clock;
 };
 
 const char *statusText(int status)
@@ -126,13 +125,14 @@ int CDrovikHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize,
 }
 
 int CDrovikHid_FirmwareUpgradeImage(int handle, const QByteArray &image, int offset, int usbOrDongle,
-                                    const DrovikFirmwareProgress &progress, int answerTimeoutMs)
+                                    const DrovikFirmwareProgress &progress, int answerTimeoutMs, tavrin::Clock *clock)
 {
     if (handle <= 0 || offset < 0 || identityOffset(image.size()) < 0)
         return DROVIK_FW_BAD_ARGUMENT;
     if (CDrovikHid_SetNonblocking(handle, 1) != 0)
         return DROVIK_FW_BAD_ARGUMENT;
-    Exchange exchange(handle, answerTimeoutMs);
+    const std::shared_ptr<tavrin::Clock> systemClock = clock ? nullptr : tavrin::Clock::system();
+    Exchange exchange(handle, answerTimeoutMs, clock ? *clock : *systemClock);
     const int total = image.size();
     auto report = [&](int done) {
         if (progress)

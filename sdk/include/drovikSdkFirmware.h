@@ -12,6 +12,7 @@
 // ends, also when the device stops answering or goes away.
 
 #include "drovikSdkTypes.h"
+#include "tavrinClock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -80,6 +81,9 @@ int CDrovikHid_FirmwareUpgrade(int handle, const char *imagePath, int imageSize,
                                const DrovikFirmwareProgress &progress);
 
 // The same with the image in memory. answerTimeoutMs bounds each wait for
-// the boot loader's answer to one report.
+// the boot loader's answer to one report, on `clock` (null: the system
+// clock; a simulated keyboard's boot loader on a test's fake clock is
+// waited for on that clock).
 int CDrovikHid_FirmwareUpgradeImage(int handle, const QByteArray &image, int offset, int usbOrDongle,
-                                    const DrovikFirmwareProgress &progress, int answerTimeoutMs = 1000);
+                                    const DrovikFirmwareProgress &progress, int answerTimeoutMs = 1000,
+                                    tavrin::Clock *clock = nullptr);

@@ -45,6 +45,16 @@ constexpr const char *kShownModel = "KBM210HERGB";
 // give way.
 constexpr int kMaxReceivedReports = 100000;
 
+// A report with this command (byte 1) is the tests' marker: the keyboard
+// changes nothing for it and answers it with the same bytes (report id
+// 0x01) right after the replies it queued before it, also in its boot
+// loader and behind a receiver whose keyboard is away; no injected fault
+// touches it. Once its answer has been read, every report written before
+// it has been taken in and answered, except replies a test delayed on
+// purpose (Fault::Delay) and events the keyboard schedules later
+// (calibration ends). The program never sends it.
+constexpr quint8 kEchoCommand = 0xEC;
+
 enum class Connection { Usb, Receiver };
 
 struct KeyboardConfig
@@ -300,6 +310,7 @@ private:
     bool forwardsReplies() const;
 
     // command handlers (SimKeyboardHandlers.cpp)
+    void onEcho(const QByteArray &r);
     void onHandshake(const QByteArray &r);
     void onSideLightModesQuery(const QByteArray &r);
     void onKeyEcho(const QByteArray &r);

@@ -85,6 +85,16 @@ void SimulatedKeyboard::buildHandlerTables()
 
 // ---- link upkeep -------------------------------------------------------------
 
+void SimulatedKeyboard::onEcho(const QByteArray &r)
+{
+    // The tests' marker (kEchoCommand): the same bytes back, behind what is
+    // queued already (a reply due at the same time keeps its place), past
+    // the faults and the receiver.
+    QByteArray answer = r;
+    answer[0] = 0x01;
+    insertPendingLocked(PendingReport{answer, m_clock->nowMs() + m_config.latencyMs, 0});
+}
+
 void SimulatedKeyboard::onHandshake(const QByteArray &)
 {
     // The computer says it is there; the keyboard answers with its regular

@@ -422,6 +422,10 @@ void SimulatedKeyboard::trace(const char *direction, const QByteArray &report)
 
 void SimulatedKeyboard::handle(const QByteArray &report)
 {
+    if (quint8(report.at(1)) == kEchoCommand) {
+        onEcho(report);
+        return;
+    }
     if (m_state.bootLoader) {
         handleBootLoader(report);
         return;

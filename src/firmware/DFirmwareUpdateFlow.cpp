@@ -335,8 +335,10 @@ void DFirmwareUpdateFlow::openAndFlash(const QByteArray &bootLoaderPath)
     // The flow is reached only through the relay: a flash stuck past the
     // stop's limit must not touch a flow that is gone.
     const auto relay = m_flashWorker->relay();
+    // The boot loader's answers are waited for on the flow's clock.
+    const std::shared_ptr<tavrin::Clock> clock = m_services.clock;
     m_flashWorker->start(
-        [this, relay, handle, session, result] {
+        [this, relay, handle, session, result, clock] {
             QFile file(session.imagePath);
             const int size = firmwareImage::imageSize(firmwareImage::familyOf(session.device.hidName));
             const QByteArray image = file.open(QIODevice::ReadOnly) ? file.read(size + 1) : QByteArray();
@@ -345,9 +347,11 @@ void DFirmwareUpdateFlow::openAndFlash(const QByteArray &bootLoaderPath)
                 *result = kImageChanged;
             } else {
                 *result = CDrovikHid_FirmwareUpgradeImage(
-                    handle, image, 0, session.device.connectType ? 1 : 0, [relay, this](int total, int done) {
+                    handle, image, 0, session.device.connectType ? 1 : 0,
+                    [relay, this](int total, int done) {
                         relay([this, total, done] { emit upgradeProgress(total, done); });
-                    });
+                    },
+                    kFlashAnswerTimeoutMs, clock.get());
             }
             CDrovikHid_Close(handle);
         },

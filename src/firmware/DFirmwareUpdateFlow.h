@@ -60,6 +60,7 @@ public:
     static constexpr int kSessionDeadlineMs = 180000; // from the Update click to the session's end
     static constexpr int kMaxAttempts = 4;
     static constexpr int kBackFromFlashMs = 1500;     // a flashed keyboard is back in its normal mode
+    static constexpr int kFlashAnswerTimeoutMs = 1000; // the boot loader's answer to one report
 
     struct Services
     {
@@ -84,6 +85,9 @@ public:
     // The same for an offer given here.
     bool startUpgrade(const firmwareImage::Offer &offer, QString *refusal = nullptr);
     bool isArmed() const { return m_state != State::Idle; }
+    // The image is being written on the worker thread (until its end has
+    // reached this thread).
+    bool isFlashing() const { return m_state == State::Flashing; }
     // A boot loader's device appeared: the armed session looks for it once
     // it has settled; without a session it is only logged.
     void bootLoaderArrived(const QString &devicePath);

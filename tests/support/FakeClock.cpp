@@ -96,6 +96,17 @@ int FakeClock::pendingTimers() const
     return m_entries.size();
 }
 
+qint64 FakeClock::nextDueMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    qint64 next = -1;
+    for (const Entry &entry : m_entries) {
+        if (next < 0 || entry.due < next)
+            next = entry.due;
+    }
+    return next;
+}
+
 FakeClock::WaitTrace FakeClock::waitTrace() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -31,6 +31,8 @@ public:
     void setNowMs(qint64 ms);
     // Timers that have not run yet.
     int pendingTimers() const;
+    // When the earliest of them falls due; -1 when there is none.
+    qint64 nextDueMs() const;
 
     // A worker thread's bounded waits as seen from outside: how many slices
     // of waiting have begun so far (each one after the waiter found what it

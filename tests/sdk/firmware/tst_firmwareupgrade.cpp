@@ -3,6 +3,7 @@
 // progress and the new version read back, and every way a flash can fail.
 
 #include "../sim/SimTestHelpers.h"
+#include "FakeClock.h"
 #include "FirmwareImages.h"
 #include "TestSupport.h"
 
@@ -12,6 +13,9 @@
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 using namespace simtest;
 namespace sim = drovik::sim;
@@ -67,11 +71,12 @@ class TestFirmwareUpgrade : public QObject
 private:
     // A keyboard sent into its boot loader; returns the open boot-loader
     // handle.
-    int keyboardInBootLoader(const QByteArray &model, QByteArray *path)
+    int keyboardInBootLoader(const QByteArray &model, QByteArray *path, std::shared_ptr<tavrin::Clock> clock = nullptr)
     {
         sim::KeyboardConfig config;
         config.model = model;
         config.statusIntervalMs = 0;
+        config.clock = std::move(clock);
         *path = sim::addKeyboard(config);
         const int normal = CDrovikHid_OpenPath(path->constData());
         if (normal <= 0 || send(normal, command(0x0A)) < 0)
@@ -220,6 +225,53 @@ private slots:
             QCOMPARE(keyboard->state().firmwareVersion, QByteArray("V1.00"));
             QCOMPARE(keyboard->state().flashesDone, 0);
         }
+    }
+
+    // The wait for the boot loader's answer runs on the clock given: a
+    // boot loader that does not answer gets its report again only when
+    // that clock has passed the answer time, however long that is in real
+    // time, and the third time ends the flash.
+    void answerWaitRunsOnTheGivenClock()
+    {
+        auto clock = std::make_shared<FakeClock>();
+        QByteArray path;
+        const int boot = keyboardInBootLoader("KBM002HERGB", &path, clock);
+        QVERIFY(boot > 0);
+        const std::shared_ptr<sim::SimulatedKeyboard> keyboard = sim::keyboard(path);
+        keyboard->injectFault(sim::Fault::drop(0xB0).always());
+        const auto starts = [&keyboard] {
+            int n = 0;
+            for (const QByteArray &report : keyboard->receivedReports())
+                n += quint8(report.at(1)) == 0xB0 ? 1 : 0;
+            return n;
+        };
+        const int answerMs = 10 * 60 * 1000; // far beyond any wait of this test in real time
+        std::atomic<int> result{1};
+        std::thread flash([&] {
+            result = CDrovikHid_FirmwareUpgradeImage(
+                boot, TavrinTest::firmwareImage(TavrinTest::simIdentity("KBM002HERGB", "V1.07")), 0, 0, {}, answerMs,
+                clock.get());
+        });
+        auto join = qScopeGuard([&] {
+            keyboard->unplug(); // ends a flash still running
+            flash.join();
+            CDrovikHid_Close(boot);
+        });
+        for (int sent = 1; sent <= 3; ++sent) {
+            QTRY_COMPARE(starts(), sent);
+            // The flash waits on the clock; standing still, it sends nothing more.
+            const quint64 slices = clock->waitTrace().slices;
+            QTRY_VERIFY(clock->waitTrace().slices > slices + 2);
+            QCOMPARE(starts(), sent);
+            QCOMPARE(result.load(), 1);
+            clock->advance(answerMs - 1);
+            const quint64 later = clock->waitTrace().slices;
+            QTRY_VERIFY(clock->waitTrace().slices > later + 2);
+            QCOMPARE(starts(), sent);
+            clock->advance(1);
+        }
+        QTRY_COMPARE(result.load(), int(DROVIK_FW_NO_ANSWER));
+        QCOMPARE(starts(), 3);
     }
 
     void imageFileMustHaveTheGivenSize()

@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "TestSupport.h"
 
+#include "drovikSdkFirmware.h"
 #include "drovikSdkSim.h"
 
 #include <QFile>
@@ -386,6 +387,78 @@ private slots:
         QCOMPARE(codes, expectedCodes);
         QCOMPARE(lengths, expectedLengths);
         QCOMPARE(times, expectedTimes);
+        CDrovikHid_Close(handle);
+    }
+
+    // The tests' marker: answered at once with its own bytes, after the
+    // reply to what came before it, whatever faults are injected and
+    // whether or not a receiver's keyboard is there, also by a boot loader;
+    // it changes nothing on the keyboard.
+    void echoComesBackAfterTheRepliesBeforeIt_data()
+    {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("replyBefore"); // code of the reply that comes first; 0: none comes
+        QTest::newRow("keyboard") << int(sim::Connection::Usb) << QString() << 0x14;
+        QTest::newRow("every reply lost") << int(sim::Connection::Usb) << QStringLiteral("lost") << 0;
+        QTest::newRow("every reply cut short") << int(sim::Connection::Usb) << QStringLiteral("cut") << 0x14;
+        QTest::newRow("receiver without its keyboard") << int(sim::Connection::Receiver) << QStringLiteral("away") << 0;
+        QTest::newRow("boot loader") << int(sim::Connection::Usb) << QStringLiteral("boot loader") << 0;
+    }
+    void echoComesBackAfterTheRepliesBeforeIt()
+    {
+        QFETCH(int, connection);
+        QFETCH(QString, situation);
+        QFETCH(int, replyBefore);
+        // The keyboard's clock stands still: "at once" is no time at all.
+        auto clock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config;
+        config.connection = sim::Connection(connection);
+        config.statusIntervalMs = 0;
+        config.clock = clock;
+        const QByteArray path = sim::addKeyboard(config);
+        const auto keyboard = sim::keyboard(path);
+        int handle = CDrovikHid_OpenPath(path.constData());
+        QVERIFY(handle > 0);
+        if (situation == QLatin1String("lost"))
+            keyboard->injectFault(sim::Fault::drop().always());
+        if (situation == QLatin1String("cut"))
+            keyboard->injectFault(sim::Fault::truncate(0, 3).always());
+        if (situation == QLatin1String("away"))
+            keyboard->setReceiverKeyboardPresent(false);
+        if (situation == QLatin1String("boot loader")) {
+            QVERIFY(send(handle, command(0x0A)) > 0);
+            CDrovikHid_Close(handle);
+            QList<bootLoaderInfoRecord> loaders;
+            CDrovikHid_GetBootLoaderList(loaders);
+            QCOMPARE(loaders.size(), 1);
+            handle = CDrovikHid_OpenBootLoaderPath(loaders.at(0).hidPath);
+            QVERIFY(handle > 0);
+        }
+        const sim::KeyboardState before = keyboard->state();
+
+        // A sleep-time query, then the marker, its payload shaped like the
+        // sleep-time setting and the serial-number write.
+        QVERIFY(send(handle, command(0x13, 2, 1)) == 64);
+        QByteArray marker = command(sim::kEchoCommand, 1, 0x20, 0x00);
+        marker.replace(6, 32, "ffffffffffffffffffffffffffffffff");
+        marker[63] = char(0x5a);
+        QVERIFY(send(handle, marker) == 64);
+
+        if (replyBefore != 0)
+            QCOMPARE(int(quint8(nextReply(handle, 0).at(1))), replyBefore);
+        QByteArray expected = marker;
+        expected[0] = 0x01;
+        QCOMPARE(nextReply(handle, 0).toHex(' '), expected.toHex(' '));
+        QVERIFY(nextReply(handle, 0).isEmpty());
+
+        const sim::KeyboardState after = keyboard->state();
+        QCOMPARE(after.serial, before.serial);
+        QCOMPARE(after.lightSleepSeconds, before.lightSleepSeconds);
+        QCOMPARE(after.keyboardSleepSeconds, before.keyboardSleepSeconds);
+        QCOMPARE(after.keyboardLight, before.keyboardLight);
+        QCOMPARE(after.bootLoader, before.bootLoader);
+        QVERIFY(keyboard->receivedReports().contains(marker));
         CDrovikHid_Close(handle);
     }
 

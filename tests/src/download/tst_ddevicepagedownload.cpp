@@ -6,6 +6,7 @@
 // hears that keyboard, and no other, without any interface object.
 
 #include "../deviceLink/LinkTestSupport.h"
+#include "DownloadClock.h"
 #include "DownloadTestSupport.h"
 #include "FakeClock.h"
 #include "TestSupport.h"
@@ -159,60 +160,6 @@ private:
         std::shared_ptr<sim::SimulatedKeyboard> m_keyboard;
         int m_session;
     };
-};
-
-// The fake clock of a download, and what moves it: driveUntil() moves it
-// on only to the end of a wait that nothing but time can end any more. The
-// transport writes in order and the keyboard answers in order, so once the
-// reply to a serial-number query queued after the wait began is in, every
-// report the download sent before it is with the keyboard and each of their
-// acknowledgements has been delivered (noteAck()). If none came meanwhile,
-// the wait ends only when its time runs out.
-class DownloadClock
-{
-public:
-    void watch(MainHidInterFace *transport)
-    {
-        m_transport = transport;
-        m_serialQueries = 1; // the transport asks once when it opens
-        QObject::connect(transport, &MainHidInterFace::sigHidSnGetOver, transport, [this] { ++m_serialReplies; });
-    }
-    void noteAck() { ++m_acks; }
-    // Watches a link's transport and notes that link's acknowledgements.
-    void follow(DDeviceKeyboardLink *link)
-    {
-        watch(link->getHidInterFace());
-        for (auto ack : {&DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd})
-            QObject::connect(link, ack, link, [this] { noteAck(); });
-    }
-
-    void driveUntil(const std::function<bool()> &done)
-    {
-        static const unsigned char serialQuery[64] = {0x00, 0x14};
-        while (!done()) {
-            const int acks = m_acks;
-            const quint64 slices = clock->waitTrace().slices;
-            QTRY_VERIFY_WITH_TIMEOUT(done() || clock->waitTrace().slices > slices, TavrinTest::scaledMs(20000));
-            if (done())
-                return;
-            const qint64 deadline = clock->waitTrace().deadlineMs;
-            // A keyboard that is gone sends nothing more.
-            if (m_transport->hidApi_Write(serialQuery) == 0)
-                ++m_serialQueries;
-            QTRY_VERIFY_WITH_TIMEOUT(m_serialReplies >= m_serialQueries || !m_transport->isOpened(),
-                                     TavrinTest::scaledMs(20000));
-            if (m_acks == acks && deadline > clock->nowMs())
-                clock->advance(deadline - clock->nowMs());
-        }
-    }
-
-    const std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-
-private:
-    MainHidInterFace *m_transport = nullptr;
-    int m_acks = 0;
-    int m_serialReplies = 0;
-    int m_serialQueries = 0;
 };
 
 // A simulated keyboard, its open transport, and the device link's part:

@@ -282,7 +282,9 @@ private:
     std::unique_ptr<Window> m_window;
     std::function<bool(int)> m_switch;
 
-    // A window over the simulated keyboard, opened on its device page.
+    // A window over the simulated keyboard, opened on its device page: the
+    // page has finished opening the keyboard and set its pages up for it
+    // (the key box shows no key), not only drawn the keyboard's keys.
     bool openWindow()
     {
         m_window = makeWindow(sdkTable(), false, 0, [this](DMainWidgetServices &services) {
@@ -290,13 +292,9 @@ private:
         });
         DMainWidget *w = m_window->widget.get();
         w->resize(1500, 900);
-        w->show();
-        return QTest::qWaitFor(
-            [w] {
-                auto *view = w->findChild<hidDeviceJoinFrame *>();
-                return view && !view->findChildren<keyboardButCustom *>().isEmpty();
-            },
-            TavrinTest::scaledMs(30000));
+        const QList<QVariant> opened = showAndWaitForOpen(w);
+        auto *view = w->findChild<hidDeviceJoinFrame *>();
+        return opened.value(1).toBool() && view && !view->findChildren<keyboardButCustom *>().isEmpty();
     }
 
     // Chooses a language in the settings dialog, as the user does.

@@ -16,7 +16,10 @@
 
 #include "drovikSdkFirmware.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 using TavrinTest::FtpTestServer;
 using namespace pagetest;
@@ -50,10 +53,15 @@ private:
     bool m_plainAllowed = false; // what the settings say of plain FTP
     QStringList m_unreached; // of the last check
 
+    // A keyboard on the flow's clock, answering at once: while its boot
+    // loader is written, an answer that has not come will come only when
+    // that clock has moved on.
     QByteArray addKeyboard(const QByteArray &model = kModel)
     {
         sim::KeyboardConfig config = keyboard(model);
         config.statusIntervalMs = 0;
+        config.latencyMs = 0;
+        config.clock = m_clock;
         return sim::addKeyboard(config);
     }
 
@@ -71,22 +79,42 @@ private:
         return finished.at(0).at(0).toInt();
     }
 
-    // Lets fake time pass in steps until the condition holds (real time runs
-    // meanwhile for the flashing thread).
-    bool runUntil(const std::function<bool()> &condition, int maxFakeMs = 400000)
+    // Moves the fake time on until the condition holds, each time exactly
+    // to what falls due next, and only when nothing but time can move the
+    // flow on: while the image is written, only when the writing thread
+    // waits for an answer (the keyboard answers at once on the same clock,
+    // so none is on its way), to the end of that wait or to the flow's next
+    // timer if that comes first; otherwise to the flow's next timer. False
+    // when the condition did not hold within the real time limit.
+    bool runUntil(const std::function<bool()> &condition)
     {
-        int passed = 0;
-        return QTest::qWaitFor(
-            [&] {
-                if (condition())
-                    return true;
-                if (passed < maxFakeMs) {
-                    m_clock->advance(50);
-                    passed += 50;
-                }
+        const int limitMs = TavrinTest::scaledMs(30000);
+        QElapsedTimer real;
+        real.start();
+        while (!condition()) {
+            QCoreApplication::processEvents();
+            if (condition())
+                break;
+            if (real.elapsed() > limitMs)
                 return false;
-            },
-            TavrinTest::scaledMs(30000));
+            qint64 next = m_clock->nextDueMs();
+            if (m_flow->isFlashing()) {
+                const quint64 slices = m_clock->waitTrace().slices;
+                if (!QTest::qWaitFor(
+                        [&] { return condition() || !m_flow->isFlashing() || m_clock->waitTrace().slices > slices; },
+                        limitMs))
+                    return false;
+                if (condition() || !m_flow->isFlashing())
+                    continue;
+                const qint64 waitEnd = m_clock->waitTrace().deadlineMs;
+                next = next < 0 ? waitEnd : std::min(next, waitEnd);
+            } else if (next < 0) {
+                // No timer left: only another thread can still bring it.
+                return QTest::qWaitFor(condition, limitMs);
+            }
+            m_clock->advance(std::max<qint64>(next - m_clock->nowMs(), 0));
+        }
+        return true;
     }
 
     QString downloaded(const QString &name) const
@@ -318,16 +346,9 @@ private slots:
         QVERIFY(sendEnterBootMode(path));
         // The boot loader goes away after taking some blocks.
         sim::keyboard(path)->disconnectAfter(400);
-        int fakeMs = 0;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (!failed.isEmpty())
-                    return true;
-                m_clock->advance(50);
-                fakeMs += 50;
-                return false;
-            },
-            TavrinTest::scaledMs(30000)));
+        const qint64 startMs = m_clock->nowMs();
+        QVERIFY(runUntil([&] { return !failed.isEmpty(); }));
+        const qint64 fakeMs = m_clock->nowMs() - startMs;
         QVERIFY2(fakeMs <= DFirmwareUpdateFlow::kSessionDeadlineMs, qPrintable(QString::number(fakeMs)));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(succeeded.count(), 0);

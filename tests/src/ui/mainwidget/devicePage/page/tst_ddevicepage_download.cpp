@@ -9,6 +9,7 @@
 #include "DevicePageFixture.h"
 #include "OnboardKeyTable.h"
 
+#include "../../../../download/DownloadClock.h"
 #include "../../../../download/DownloadTestSupport.h"
 
 #include "download/DDevicePageDownload.h"
@@ -39,7 +40,10 @@ namespace {
 const QByteArray kModel = "KBM065HERGB"; // magnetic, supports Snap Tap
 
 // A page with the simulated keyboard open and the device's stores, with
-// the advanced-key and macro stores where the main window keeps them.
+// the advanced-key and macro stores where the main window keeps them. The
+// page runs on a fake clock, which download() moves on only when the
+// download waits for what can no longer come (DownloadClock): a slow
+// machine adds no resend and no missing acknowledgement.
 class Rig
 {
 public:
@@ -62,9 +66,12 @@ public:
         dataManager()->setSeniorKeyXmlPath(seniorKeys);
         dataManager()->setMacroXmlPath(macros);
 
-        page = openPage(QString::fromLatin1(paths.first()), nullptr, recordingMessages(&messages));
+        PageOptions options = recordingMessages(&messages);
+        options.clock = clock.clock;
+        page = openPage(QString::fromLatin1(paths.first()), nullptr, options);
         if (DDevicePageTestAccess::openPath(*page).isEmpty())
             qFatal("the keyboard did not open");
+        clock.follow(DDevicePageTestAccess::openLink(*page));
         board = sim::keyboard(DDevicePageTestAccess::openPath(*page).toLatin1());
         board->clearReceivedReports();
     }
@@ -102,7 +109,8 @@ public:
         QSignalSpy snapTap(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP);
         page->theKeyboardIntoDownloading_Start(signalFrom);
         QSignalSpy &answer = signalFrom == 0 ? keys : snapTap;
-        if (!QTest::qWaitFor([&] { return answer.size() == 1; }, TavrinTest::scaledMs(30000)))
+        clock.driveUntil([&] { return answer.size() == 1; });
+        if (answer.size() != 1)
             return -1;
         // Both answers would come from the same finished download: whatever
         // it posted is delivered now.
@@ -130,6 +138,7 @@ public:
 
     QList<QByteArray> paths;
     std::shared_ptr<sim::SimulatedKeyboard> board;
+    downloadtest::DownloadClock clock; // outlives the page
     QList<ShownMessage> messages; // outlives the page
     std::unique_ptr<DDevicePage> page;
 
@@ -290,7 +299,8 @@ private slots:
         const QString path = DDevicePageTestAccess::openPath(*rig.page);
         QSignalSpy answered(rig.page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         rig.page->theKeyboardIntoDownloading_Start(0);
-        QTRY_VERIFY(rig.downloadReports().size() >= 25);
+        rig.clock.driveUntil([&] { return rig.downloadReports().size() >= 25; });
+        QVERIFY(rig.downloadReports().size() >= 25);
         QVERIFY(rig.downloader()->isRunning());
         if (closePage) {
             rig.page.reset();
@@ -320,7 +330,8 @@ private slots:
         QTRY_COMPARE(snapTap.size(), 1);
         QCOMPARE(snapTap.at(0).at(0).toInt(), 0);
         QCOMPARE(keys.size(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 1, TavrinTest::scaledMs(30000));
+        rig.clock.driveUntil([&] { return keys.size() >= 1; });
+        QCOMPARE(keys.size(), 1);
         QCOMPARE(keys.at(0).at(0).toInt(), 1);
         QCOMPARE(rig.messages.size(), 1);
         QVERIFY(rig.messages.first().text.contains(QLatin1String("still running")));
