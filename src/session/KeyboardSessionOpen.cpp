@@ -261,7 +261,8 @@ void KeyboardSession::endKeyTriggerRead(bool deviceGone)
         if (complete)
             values.answers = answers;
         else
-            qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size() << "trigger queries";
+            qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size()
+                     << "trigger queries; places without an answer:" << (asked - answered).values();
     }
     if (read->done)
         read->done(values);
