@@ -162,7 +162,9 @@ private slots:
         }
         QCOMPARE(expected.size(), model == kHe68 ? 2 * 68 : 0);
         expected << tables;
-        QCOMPARE(openReports(tracePath, before), expected);
+        // The open can end before the transport thread has written its last
+        // report (the sleep-time query waits for no answer).
+        QTRY_COMPARE_WITH_TIMEOUT(openReports(tracePath, before), expected, TavrinTest::scaledMs(10000));
         if (model == kHe68) {
             QCOMPARE(m_read.size(), 1);
             QVERIFY(m_read.first().complete);
