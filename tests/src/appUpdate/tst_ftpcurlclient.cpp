@@ -396,13 +396,15 @@ private slots:
         options.caFile = path;
         auto client = clientFor(server, options);
 
+        // The folder is there before the request starts: its free space is
+        // read before the certificate file.
+        QVERIFY(QDir().mkpath(localFolder() + QStringLiteral("out")));
         std::atomic<bool> finished{false};
         bool result = true;
         std::thread worker([&] {
             result = client->downloadFile("/VersionInfo.ini", localFolder() + QStringLiteral("out/"), false, kLimit);
             finished = true;
         });
-        QVERIFY(QDir().mkpath(localFolder() + QStringLiteral("out")));
         auto release = qScopeGuard([&] {
             // A thread stuck opening the FIFO is let go by a writer (as often
             // as it opens it).
