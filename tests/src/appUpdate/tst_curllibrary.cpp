@@ -15,6 +15,7 @@
 #include "appUpdate/ftpCurlClient.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,6 +38,35 @@ ftpTransferOptions plainAllowed()
 }
 
 constexpr qint64 kLimit = 1 << 20;
+
+// The system's libcurl, as the package installs it; empty when none is.
+QString systemLibcurl()
+{
+    for (const char *folder : {"/usr/lib/x86_64-linux-gnu", "/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu",
+                               "/usr/lib64", "/usr/lib"}) {
+        const QString path = QString::fromLatin1(folder) + QStringLiteral("/libcurl.so.4");
+        if (QFileInfo(path).isFile())
+            return QFileInfo(path).canonicalFilePath();
+    }
+    return QString();
+}
+
+// A copy of the system's libcurl cut to `bytes` (negative: its whole size
+// less that many), or text that is not a library.
+bool writeDamagedCopy(const QString &to, qint64 bytes, const QByteArray &text = QByteArray())
+{
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (!text.isNull())
+        return out.write(text) == text.size();
+    QFile in(systemLibcurl());
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray whole = in.readAll();
+    const QByteArray cut = whole.left(bytes >= 0 ? bytes : whole.size() + bytes);
+    return out.write(cut) == cut.size();
+}
 
 } // namespace
 
@@ -80,13 +110,57 @@ private slots:
         QVERIFY(!curlLibrary::isLoaded());
     }
 
+    // A damaged libcurl (a copy cut short, an empty file, text) is never
+    // mapped: the loader would fault on the pages a cut copy lacks. Every
+    // request fails with an error that says so, and the program goes on.
+    void damagedLibraryIsNotLoaded_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("cut to half") << qint64(-1) << QByteArray();
+        QTest::newRow("cut after its headers") << qint64(4096) << QByteArray();
+        QTest::newRow("its last page missing") << qint64(-4096) << QByteArray();
+        QTest::newRow("empty") << qint64(0) << QByteArray("");
+        QTest::newRow("text") << qint64(0) << QByteArray("INPUT(libcurl.so.4)\n");
+    }
+    void damagedLibraryIsNotLoaded()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QByteArray, text);
+        if (systemLibcurl().isEmpty())
+            QSKIP("no libcurl.so.4 installed to copy");
+        if (bytes == -1)
+            bytes = QFileInfo(systemLibcurl()).size() / 2;
+        const QString copy = m_dir.filePath(QStringLiteral("libcurl-damaged.so.4"));
+        QVERIFY(writeDamagedCopy(copy, bytes, text));
+        curlLibrary::setFileNameForTesting(QFile::encodeName(copy));
+        ftpCurlClient client(FtpTestServer::kUser, FtpTestServer::kPassword, m_server.baseUrl(), plainAllowed());
+        TavrinTest::MessageCapture log;
+        QVERIFY(!client.checkLogin());
+        QVERIFY2(client.lastError().contains(QLatin1String("could not be loaded")), qPrintable(client.lastError()));
+        QVERIFY2(client.lastError().contains(copy), qPrintable(client.lastError()));
+        QVERIFY(log.count(QStringLiteral("is not loaded")) >= 1);
+        QVERIFY(!curlLibrary::isLoaded());
+        QVERIFY(!libcurlMapped());
+    }
+
     void loadedByTheFirstRequestThatFindsIt()
     {
+        // A damaged copy first in the library path (and an empty entry,
+        // the working folder) is passed over for the system's.
+        if (!systemLibcurl().isEmpty()) {
+            QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("path"))));
+            QVERIFY(writeDamagedCopy(m_dir.filePath(QStringLiteral("path/libcurl.so.4")), 8192));
+            qputenv("LD_LIBRARY_PATH", "::" + QFile::encodeName(m_dir.filePath(QStringLiteral("path"))));
+        }
+        TavrinTest::MessageCapture log;
         curlLibrary::setFileNameForTesting(QByteArray());
         ftpCurlClient client(FtpTestServer::kUser, FtpTestServer::kPassword, m_server.baseUrl(), plainAllowed());
         QVERIFY2(client.checkLogin(), qPrintable(client.lastError()));
         QVERIFY(curlLibrary::isLoaded());
         QVERIFY(libcurlMapped());
+        if (!systemLibcurl().isEmpty())
+            QVERIFY(log.count(m_dir.filePath(QStringLiteral("path/libcurl.so.4")) + QStringLiteral(" is not loaded")) == 1);
         QVERIFY2(client.downloadFile("/VersionInfo.ini", localFolder(), false, kLimit), qPrintable(client.lastError()));
         QFile file(m_dir.filePath(QStringLiteral("VersionInfo.ini")));
         QVERIFY(file.open(QIODevice::ReadOnly));
