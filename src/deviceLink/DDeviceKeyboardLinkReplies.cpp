@@ -366,7 +366,7 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
         if (needs(r, length, 10) && inRange(0x21, hidReplyCheck::liveTravel(at(r, 7), at(r, 8))))
             data->sendBackDynamicDisplaySensitivityNum(at(r, 7), at(r, 8), at(r, 9));
         break;
-    case 4:
+    case 4: {
         if (!needs(r, length, 12))
             return;
         const int total = at(r, 10) * 256 + at(r, 7);
@@ -378,6 +378,7 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
         m_sensitivityValueC = at(r, 9);
         m_sensitivityValueD = at(r, 11);
         break;
+    }
     case 5: {
         if (!needs(r, length, 16))
             return;
