@@ -146,7 +146,7 @@ private slots:
             kb->replug();
             page->theUSB_HaveChangedEvent(11, path(simPath));
             sendHostileReplies(*kb, random, 20);
-            QTest::qWaitFor([&] { return DDevicePageTestAccess::openPath(*page) == path(simPath) && !DDevicePageTestAccess::busy(*page); },
+            (void)QTest::qWaitFor([&] { return DDevicePageTestAccess::openPath(*page) == path(simPath) && !DDevicePageTestAccess::busy(*page); },
                             TavrinTest::scaledMs(30000));
         };
         page = openPage(path(simPath), nullptr, options);
