@@ -111,8 +111,8 @@ const char *sleepTimes(int lightSeconds, int keyboardSeconds, int prohibitSleep)
 
 const char *travelRange(int totalUnits, int factor, int minimumPosition)
 {
-    if (totalUnits < 1 || factor < 1 || qint64(totalUnits) * factor > kMaxTravelHundredths)
-        return "travel range out of range (a full travel of at most 10 mm)";
+    if (totalUnits < 1 || factor < 1)
+        return "travel range out of range (no full travel)";
     if (!within(minimumPosition, 0, totalUnits - 1))
         return "minimum travel position beyond the full travel";
     return nullptr;

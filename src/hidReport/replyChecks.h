@@ -29,9 +29,6 @@ constexpr int kMaxKeyboardSleepSeconds = 1000 * 60;
 constexpr int kMaxDeadZone = 10;
 // The highest anti-shake step of the trigger page.
 constexpr int kMaxAntiShake = 7;
-// The full travel of a key, in hundredths of a millimetre, at most (real
-// Hall-effect keys travel about 400).
-constexpr int kMaxTravelHundredths = 1000;
 // The highest key usage of a boot-keyboard report (HID usage table,
 // keyboard page: Right GUI).
 constexpr int kMaxKeyUsage = 0xE7;
@@ -65,8 +62,8 @@ const char *keyMask(const QMap<int, int> &columnRowBits);
 const char *sleepTimes(int lightSeconds, int keyboardSeconds, int prohibitSleep);
 
 // The travel range (0x21 sub 4): at least one unit, a factor (hundredths of
-// a millimetre per unit) of at least 1, a full travel of at most
-// kMaxTravelHundredths and a minimum position below the full travel.
+// a millimetre per unit) of at least 1 and a minimum position below the
+// full travel.
 const char *travelRange(int totalUnits, int factor, int minimumPosition);
 
 // One key's trigger values (0x21 sub 5): mode 0, 1, 12 or 13; every travel

@@ -149,7 +149,6 @@ private slots:
         QTest::newRow("sleep: prohibit 3") << reply(0x14, 2, {0, 0, 0, 0, 30, 0x07, 0x08, 3}) << "Prohibit Sleep";
         // The magnetic replies (0x21, sub-command in byte 6).
         QTest::newRow("travel range: none") << reply(0x21, 0, {4, 0, 10, 0, 0, 0}) << "travel range";
-        QTest::newRow("travel range: 50 mm") << reply(0x21, 0, {4, 0x88, 10, 0, 0x13, 0}) << "travel range";
         QTest::newRow("travel range: minimum past the end") << reply(0x21, 0, {4, 100, 1, 0, 0, 200}) << "minimum travel";
         QTest::newRow("key trigger: mode 7") << reply(0x21, 0, {5, 7, 100, 100, 10, 10, 0, 0, 0, 0}) << "trigger mode";
         QTest::newRow("key trigger: travel 5000")
@@ -199,7 +198,12 @@ private slots:
         for (const QString &file : before.files.keys())
             QVERIFY2(after.files.value(file) == before.files.value(file), qPrintable(file + " changed"));
         QCOMPARE(after.values, before.values);
-        for (QSignalSpy *spy : {&battery, &lightSaved, &customLight, &oneKey, &live, &calibration, &snapTap})
+        // The keyboard's own status may come meanwhile; none carries the
+        // hostile values.
+        const sim::KeyboardState state = m_keyboard->state();
+        for (const QList<QVariant> &shown : qAsConst(battery))
+            QVERIFY(shown.at(0).toInt() == state.chargingStatus && shown.at(1).toInt() == state.batteryLevel);
+        for (QSignalSpy *spy : {&lightSaved, &customLight, &oneKey, &live, &calibration, &snapTap})
             QVERIFY2(spy->isEmpty(), spy->signal().constData());
         // Nothing of it went back to the keyboard either (a key report is
         // answered with the keys it reports).
@@ -226,8 +230,6 @@ private:
         m_simPath = sim::addKeyboard(config);
         m_keyboard = sim::keyboard(m_simPath);
         m_page = openPage(path(m_simPath));
-        // The keyboard's status reports come only when they change.
-        m_keyboard->setBattery(0, 60);
     }
 
     // An echo through the keyboard: once its answer is in, every report

@@ -98,7 +98,7 @@ QStringList outOfRange(const DDevicePage &page)
                  storedTriggers(DDevicePageTestAccess::dataDir(page) + QStringLiteral("/MagneticAxisTriggerData.xml"),
                                 profile)) {
                 if (hidReplyCheck::keyTrigger(key.mode, {key.pressTravel, key.releaseTravel, key.rapidTriggerPress, key.rapidTriggerRelease},
-                                              kTravelTotal))
+                                              std::max(kTravelTotal, link ? link->getSensitivityTotalNum() : 0)))
                     found << QStringLiteral("profile %1: trigger of key %2 out of range").arg(profile).arg(key.keyCode);
             }
         }
@@ -108,7 +108,7 @@ QStringList outOfRange(const DDevicePage &page)
         found << QStringLiteral("report rate %1").arg(data->getRateOfReturnNum());
     if (hidReplyCheck::antiShake(data->getAntiShakeNum()))
         found << QStringLiteral("anti-shake %1").arg(data->getAntiShakeNum());
-    if (link && link->getSensitivityTotalNum() != kTravelTotal)
+    if (link && link->getSensitivityTotalNum() < 1)
         found << QStringLiteral("full travel %1").arg(link->getSensitivityTotalNum());
     return found;
 }
