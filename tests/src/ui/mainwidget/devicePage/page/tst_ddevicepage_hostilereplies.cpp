@@ -185,6 +185,10 @@ private slots:
         QSignalSpy customLight(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
         QSignalSpy oneKey(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack);
         QSignalSpy live(dataManager(), &DDataManager::sigBackDynamicDisplaySensitivityNum);
+        // A key's trigger values go to the page that asked for them (a hover
+        // or a click on the trigger page).
+        QSignalSpy hovered(dataManager(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
+        QSignalSpy clicked(dataManager(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
         QSignalSpy calibration(dataManager(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
         QSignalSpy snapTap(dataManager(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         TavrinTest::MessageCapture log;
@@ -203,7 +207,7 @@ private slots:
         const sim::KeyboardState state = m_keyboard->state();
         for (const QList<QVariant> &shown : qAsConst(battery))
             QVERIFY(shown.at(0).toInt() == state.chargingStatus && shown.at(1).toInt() == state.batteryLevel);
-        for (QSignalSpy *spy : {&lightSaved, &customLight, &oneKey, &live, &calibration, &snapTap})
+        for (QSignalSpy *spy : {&lightSaved, &customLight, &oneKey, &live, &hovered, &clicked, &calibration, &snapTap})
             QVERIFY2(spy->isEmpty(), spy->signal().constData());
         // Nothing of it went back to the keyboard either (a key report is
         // answered with the keys it reports).
