@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using TavrinTest::FtpTestServer;
@@ -38,6 +39,10 @@ ftpTransferOptions plainAllowed()
 }
 
 constexpr qint64 kLimit = 1 << 20;
+
+// Set in a run of this test started with a damaged libcurl first in its
+// library path: that folder.
+constexpr char kDamagedFolderVariable[] = "TAVRIN_TEST_DAMAGED_LIBCURL_DIR";
 
 // The system's libcurl, as the package installs it; empty when none is.
 QString systemLibcurl()
@@ -144,14 +149,51 @@ private slots:
         QVERIFY(!libcurlMapped());
     }
 
+    // A damaged copy first in the loader's own path: the loader reads
+    // LD_LIBRARY_PATH when the process starts, so a process started with it
+    // (this test, run again for the function below) would map the copy if
+    // it asked the loader for libcurl.so.4 by name. It passes over the copy
+    // and loads the system's.
+    void damagedCopyFirstInTheLoaderPath()
+    {
+        if (!qEnvironmentVariableIsEmpty(kDamagedFolderVariable))
+            QSKIP("the run started by this function");
+        if (systemLibcurl().isEmpty())
+            QSKIP("no libcurl.so.4 installed to copy");
+        const QString folder = m_dir.filePath(QStringLiteral("loader-path"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeDamagedCopy(folder + QStringLiteral("/libcurl.so.4"), 8192));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString inherited = environment.value(QStringLiteral("LD_LIBRARY_PATH"));
+        // An empty entry (the working folder) as well.
+        const QString path = QStringLiteral("::") + folder;
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"),
+                           inherited.isEmpty() ? path : path + QLatin1Char(':') + inherited);
+        environment.insert(QString::fromLatin1(kDamagedFolderVariable), folder);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("loadedByTheFirstRequestThatFindsIt")});
+        QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+        QVERIFY2(run.waitForFinished(TavrinTest::scaledMs(120000)), "the run did not end");
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.right(6000).constData());
+        QVERIFY2(output.contains("PASS   : TestCurlLibrary::loadedByTheFirstRequestThatFindsIt()"),
+                 output.right(6000).constData());
+    }
+
     void loadedByTheFirstRequestThatFindsIt()
     {
         // A damaged copy first in the library path (and an empty entry,
-        // the working folder) is passed over for the system's.
-        if (!systemLibcurl().isEmpty()) {
-            QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("path"))));
-            QVERIFY(writeDamagedCopy(m_dir.filePath(QStringLiteral("path/libcurl.so.4")), 8192));
-            qputenv("LD_LIBRARY_PATH", "::" + QFile::encodeName(m_dir.filePath(QStringLiteral("path"))));
+        // the working folder) is passed over for the system's. Started by
+        // the function above, the process had it in its path from the
+        // start; else it is put there now.
+        QString damagedFolder = qEnvironmentVariable(kDamagedFolderVariable);
+        if (damagedFolder.isEmpty() && !systemLibcurl().isEmpty()) {
+            damagedFolder = m_dir.filePath(QStringLiteral("path"));
+            QVERIFY(QDir().mkpath(damagedFolder));
+            QVERIFY(writeDamagedCopy(damagedFolder + QStringLiteral("/libcurl.so.4"), 8192));
+            qputenv("LD_LIBRARY_PATH", "::" + QFile::encodeName(damagedFolder));
         }
         TavrinTest::MessageCapture log;
         curlLibrary::setFileNameForTesting(QByteArray());
@@ -159,8 +201,8 @@ private slots:
         QVERIFY2(client.checkLogin(), qPrintable(client.lastError()));
         QVERIFY(curlLibrary::isLoaded());
         QVERIFY(libcurlMapped());
-        if (!systemLibcurl().isEmpty())
-            QVERIFY(log.count(m_dir.filePath(QStringLiteral("path/libcurl.so.4")) + QStringLiteral(" is not loaded")) == 1);
+        if (!damagedFolder.isEmpty())
+            QVERIFY(log.count(damagedFolder + QStringLiteral("/libcurl.so.4 is not loaded")) == 1);
         QVERIFY2(client.downloadFile("/VersionInfo.ini", localFolder(), false, kLimit), qPrintable(client.lastError()));
         QFile file(m_dir.filePath(QStringLiteral("VersionInfo.ini")));
         QVERIFY(file.open(QIODevice::ReadOnly));
