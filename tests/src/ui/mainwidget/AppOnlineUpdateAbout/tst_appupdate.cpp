@@ -114,8 +114,12 @@ FtpTestServer::Options withTls()
     return options;
 }
 
+// The dialog's notice; a dialog that closed (the download was handed over
+// and the program ends) shows none.
 QString toastText(QWidget *dialog)
 {
+    if (!dialog)
+        return QStringLiteral("<the dialog closed>");
     auto *notice = dialog->findChild<CbNotice *>();
     return notice ? notice->text() : QString();
 }
