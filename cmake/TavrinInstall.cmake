@@ -36,13 +36,21 @@ set(tavrin_data_dir "${CMAKE_INSTALL_DATADIR}/tavrin")
 install(TARGETS tavrin RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # A build with shared libraries (the test build) installs them in a folder of
 # the program's own, where the installed program looks for them.
+#
+# The build lays them out the same way beside its bin/ and links the program
+# and them with the run paths they are installed with, so the install copies
+# them as they are. A run path changed at install time would be padded in the
+# build tree, and CMake pads with an empty entry, which makes the loader
+# search the working folder.
 if(TAVRIN_SHARED_LIBS)
   set(tavrin_lib_dir "${CMAKE_INSTALL_LIBDIR}/tavrin")
   install(TARGETS tavrin_clock drovikSdk tavrin_core tavrin_ui LIBRARY DESTINATION "${tavrin_lib_dir}")
   file(RELATIVE_PATH lib_from_bin "/${CMAKE_INSTALL_BINDIR}" "/${tavrin_lib_dir}")
-  set_target_properties(tavrin PROPERTIES INSTALL_RPATH "$ORIGIN/${lib_from_bin}")
+  get_filename_component(build_lib_dir "${TAVRIN_APP_DIR}/${lib_from_bin}" ABSOLUTE)
+  set_target_properties(tavrin PROPERTIES INSTALL_RPATH "$ORIGIN/${lib_from_bin}" BUILD_WITH_INSTALL_RPATH ON)
   foreach(lib tavrin_clock drovikSdk tavrin_core tavrin_ui)
-    set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON
+                                            LIBRARY_OUTPUT_DIRECTORY "${build_lib_dir}")
   endforeach()
 endif()
 install(DIRECTORY "${TAVRIN_APP_DIR}/translation/"

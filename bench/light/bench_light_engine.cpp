@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include "drovikSdkLight.h"
 #include "drovikSdkSim.h"
@@ -209,7 +210,8 @@ int main(int argc, char **argv)
                 && button->getGridColumn() < 22)
                 engine.keyButtonTable[button->getGridRow()][button->getGridColumn()] = button;
         }
-        engine.sideLightButtons = keys->getSideLightButtonList();
+        for (sideLightButtonCustom *button : keys->getSideLightButtonList())
+            engine.sideLightButtons.append(button);
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
         engine.loadProfileLightConfig();
         engine.setHidInterface(&transport);

@@ -271,6 +271,14 @@ public:
     // The firmware the keyboard reports (a test's starting point).
     void setFirmware(const QByteArray &version, const QByteArray &ident);
 
+    // ---- fault controls (SimFaultControls.cpp) ----
+    // A report the keyboard sends without being asked, byte for byte as
+    // given (cut or filled with zeros to 64 bytes): what a keyboard with a
+    // broken firmware, or one that changed a setting from its own keys,
+    // sends. It arrives after the replies queued before it, and no injected
+    // fault touches it. Nothing is sent while the keyboard is off the bus.
+    void sendUnaskedReport(const QByteArray &report);
+
     // ---- inspection ----
     KeyboardState state() const;
     // The reports received since the last clear, oldest first; at most the

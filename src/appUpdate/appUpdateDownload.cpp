@@ -18,6 +18,25 @@ Result failed(const QString &error)
     return result;
 }
 
+// The folder `relative` below `base` (made where missing) with each of its
+// levels a real folder: a symbolic link planted there would take the files
+// elsewhere. Empty when it is; else why not.
+QString makeRealFolder(const QString &base, const QString &relative)
+{
+    QString path = base;
+    for (const QString &level : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + level;
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return QStringLiteral("%1 is a symbolic link: refused").arg(path);
+        if (!info.exists() && !QDir().mkdir(path))
+            return QStringLiteral("cannot make the folder %1").arg(path);
+        if (!QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
+            return QStringLiteral("%1 is not a folder: refused").arg(path);
+    }
+    return QString();
+}
+
 } // namespace
 
 Result downloadPackage(ftpCurlClient &client, const QString &appId, const QString &version,
@@ -26,6 +45,10 @@ Result downloadPackage(ftpCurlClient &client, const QString &appId, const QStrin
 {
     if (!updateServer::isValidAppId(appId) || !updateServer::isValidVersionText(version))
         return failed(QStringLiteral("the app id or version cannot name a file"));
+    // Like the files of a files update, the package is taken only with the
+    // digest the server publishes for it.
+    if (expectedSha256.isEmpty())
+        return failed(QStringLiteral("the version information file publishes no digest of the package: refused"));
     const QByteArray remote = updateServer::packagePath(appId, version);
     const QString local = downloadFolder + QLatin1Char('/') + updateServer::packageFileName(version);
     qDebug() << "Online Download [Get package file size] ... ... ";
@@ -46,14 +69,12 @@ Result downloadPackage(ftpCurlClient &client, const QString &appId, const QStrin
         QFile::remove(local);
         return failed(QStringLiteral("the package arrived with %1 of %2 bytes").arg(QFileInfo(local).size()).arg(size));
     }
-    Result result;
-    if (!expectedSha256.isEmpty()) {
-        if (updateServer::fileSha256(local) != expectedSha256) {
-            QFile::remove(local);
-            return failed(QStringLiteral("the package does not match the digest the server publishes"));
-        }
-        result.verified = true;
+    if (updateServer::fileSha256(local) != expectedSha256) {
+        QFile::remove(local);
+        return failed(QStringLiteral("the package does not match the digest the server publishes"));
     }
+    Result result;
+    result.verified = true;
     result.ok = true;
     result.location = local;
     return result;
@@ -74,8 +95,9 @@ Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString 
         const QString suffix = relative.isEmpty() ? QString() : QLatin1Char('/') + relative;
         const QString localFolder = updateFolder + suffix;
         // Every time: a folder left from an earlier try may lack some.
-        if (!QDir().mkpath(localFolder))
-            return failed(QStringLiteral("cannot make the folder %1").arg(localFolder));
+        const QString notMade = makeRealFolder(downloadFolder, folderName + suffix);
+        if (!notMade.isEmpty())
+            return failed(notMade);
         qDebug().noquote() << "Online Download -> Folder:" << (relative.isEmpty() ? folderName : relative);
         const QByteArray remoteFolder =
             QStringLiteral("/DrovikUIV2/%1/%2%3/").arg(appId, folderName, suffix).toUtf8();
@@ -95,7 +117,13 @@ Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString 
             const qint64 limit = qMin(updateServer::kMaxUpdateFileBytes, updateServer::kMaxFilesUpdateBytes - total);
             if (limit <= 0)
                 return failed(QStringLiteral("the files of this version are larger than the program takes"));
-            if (!client.downloadFile(remoteFolder + name.toUtf8(), localFolder + QLatin1Char('/'), false, limit))
+            // The room a file needs is its size, when the server tells it;
+            // the file may not grow past it.
+            const QByteArray remote = remoteFolder + name.toUtf8();
+            const qint64 size = client.getFileSize(remote);
+            if (size > limit)
+                return failed(QStringLiteral("%1 did not download: the file is larger than %2 bytes").arg(path).arg(limit));
+            if (!client.downloadFile(remote, localFolder + QLatin1Char('/'), false, size > 0 ? size : limit))
                 return failed(QStringLiteral("%1 did not download: %2").arg(path, client.lastError()));
             const QString local = localFolder + QLatin1Char('/') + name;
             if (updateServer::fileSha256(local) != awaited.value(path)) {
@@ -112,6 +140,7 @@ Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString 
         return failed(QStringLiteral("%1 is published but the server does not have it").arg(awaited.firstKey()));
     Result result;
     result.ok = true;
+    result.verified = true; // every file matched its digest
     result.location = updateFolder;
     return result;
 }

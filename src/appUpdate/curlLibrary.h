@@ -3,7 +3,9 @@
 // the program starts: it brings its TLS, SSH, LDAP and Kerberos libraries,
 // which a user who never checks for an update does not need. The functions
 // the update server's client calls are taken from the system's libcurl
-// (libcurl.so.4) on first use and stay loaded until the process ends.
+// (libcurl.so.4) on first use and stay loaded until the process ends. The
+// file is found the way the loader finds it and checked before it is
+// loaded: a damaged copy is passed over with a log line, never mapped.
 //
 // Uses Qt Core only.
 
@@ -34,6 +36,12 @@ const Functions *functions(QString *error = nullptr);
 // Whether the library is loaded (a start loads it only when it reaches the
 // update server).
 bool isLoaded();
+
+// Why the file at `path` cannot be a shared library that loads without
+// faulting: not an ELF shared library of this machine's word size, or
+// shorter than its program headers, segments or sections say. Empty when
+// it can be loaded.
+QString elfFileProblem(const QString &path);
 
 // Tests: the file name to load instead of the system's libcurl. Only before
 // the library was loaded.

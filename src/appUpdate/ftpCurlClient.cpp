@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -199,13 +200,24 @@ bool ftpCurlClient::loadCertificates()
     return m_caError.isEmpty();
 }
 
+namespace {
+// Tests: the free space every folder reports; -1: the file system's.
+std::atomic<qint64> g_freeSpaceForTesting{-1};
+} // namespace
+
+void ftpCurlClient::setFreeSpaceForTesting(qint64 bytes)
+{
+    g_freeSpaceForTesting = bytes;
+}
+
 QString ftpCurlClient::lackOfSpace(const QString &folder, qint64 bytes)
 {
     struct statvfs fs = {};
     if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
         return QStringLiteral("the free space of %1 cannot be read: %2")
             .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    const quint64 available = quint64(fs.f_bavail) * quint64(fs.f_frsize);
+    const qint64 forTesting = g_freeSpaceForTesting;
+    const quint64 available = forTesting >= 0 ? quint64(forTesting) : quint64(fs.f_bavail) * quint64(fs.f_frsize);
     if (bytes > 0 && available < quint64(bytes))
         return QStringLiteral("%1 has %2 bytes free; the file may take up to %3").arg(folder).arg(available).arg(bytes);
     return QString();
@@ -344,7 +356,17 @@ bool ftpCurlClient::downloadFile(const QByteArray &remotePath, const QString &lo
         say("DownLoad file:" + remotePath + " failed! " + m_lastError.toLocal8Bit());
         return false;
     }
-    QSaveFile file(localFolder + QFile::decodeName(name));
+    // The file is written where it is named, never through a link planted
+    // in its place (the save would follow it and overwrite what it points
+    // to).
+    const QString target = localFolder + QFile::decodeName(name);
+    struct stat existing = {};
+    if (::lstat(QFile::encodeName(target).constData(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        m_lastError = QStringLiteral("%1 is already there and is not a plain file (a symbolic link?): refused").arg(target);
+        say("DownLoad file:" + remotePath + " failed! " + m_lastError.toLocal8Bit());
+        return false;
+    }
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         m_lastError = file.errorString();
         say("file open failed!");

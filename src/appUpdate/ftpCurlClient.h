@@ -63,8 +63,9 @@ public:
     // the remote path's file name. With progress, the running byte count
     // goes to the progress handler after every block. A file larger than
     // maxBytes is refused, and nothing is fetched unless the local file
-    // system has maxBytes free. True when the whole file arrived and was
-    // written.
+    // system has maxBytes free. A local file of that name that is not a
+    // plain file (a symbolic link) is refused, never written through. True
+    // when the whole file arrived and was written.
     bool downloadFile(const QByteArray &remotePath, const QString &localFolder, bool withProgress, qint64 maxBytes);
     // The file's size; up to three attempts 200 ms apart; -1 when the server
     // gives no size, 0 when no attempt succeeded.
@@ -92,6 +93,9 @@ public:
     // Why the local file system cannot take `bytes` more in `folder`; empty
     // when it can.
     static QString lackOfSpace(const QString &folder, qint64 bytes);
+    // Tests: the free space lackOfSpace() sees in every folder; -1 (the
+    // default) reads the file system's.
+    static void setFreeSpaceForTesting(qint64 bytes);
 
     // The name lines of a listing reply: each line ends in LF, a CR before
     // it is dropped; text after the last LF is not a line.

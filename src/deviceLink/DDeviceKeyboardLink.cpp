@@ -4,6 +4,7 @@
 // out on the computer in DDeviceKeyboardLinkKeyFunctions.cpp.
 
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "hidReport/replyChecks.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
@@ -294,6 +295,12 @@ void DDeviceKeyboardLink::saveLightInfoToProfile(int kind)
         return;
     }
     const colorInfoData &config = kind == 0 ? m_keyboardLightConfig : m_sideLightConfig;
+    // The configuration may have come before the keyboard listed its light
+    // levels: it is stored only when it is within them.
+    if (const char *outOfRange = hidReplyCheck::lightConfig(config, knownLightModes(kind))) {
+        logDropped(kind == 0 ? 0x07 : 0x08, outOfRange);
+        return;
+    }
     const int mode = config.modeCode;
     DDeviceLinkProfileStore *profiles = store();
     if (profiles->hasLightItem(m_profileXmlPath, m_currentProfileIndex, kind, mode))

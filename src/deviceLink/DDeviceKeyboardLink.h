@@ -170,6 +170,11 @@ private:
     static const QHash<int, Handler> &replyHandlers();
     bool needs(const Report &report, int length, int bytes);
     void logDropped(int code, const char *reason);
+    // True when `outOfRange` is null; else the reply is dropped with a log
+    // line that says why (hidReplyCheck).
+    bool inRange(int code, const char *outOfRange);
+    // A light kind's mode list, or null while the keyboard has not told it.
+    const lightModeSupportInfo *knownLightModes(int kind) const;
     void onStatusReport(const Report &r, int length);
     void onSideLightModeList(const Report &r, int length);
     void onKeyReport(const Report &r, int length);
@@ -225,6 +230,7 @@ private:
     std::array<unsigned char, 8> m_outKeyReport{};
     int m_outKeyLen = 2;
     lightModeSupportInfo m_keyboardLightModeInfo;
+    bool m_keyboardLightModesKnown = false;
     bool m_keyboardLightConfigValid = false;
     lightModeSupportInfo m_sideLightModeInfo;
     bool m_sideLightConfigValid = false;

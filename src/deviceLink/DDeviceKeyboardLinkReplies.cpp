@@ -1,8 +1,9 @@
 // The reply dispatcher of the device link: every input report other than the
 // serial number arrives here on the interface thread and is handled by the
 // handler of its reply code (byte 1); some codes have sub-codes in byte 2 or
-// byte 6. A reply that is shorter than what it carries, or that does not make
-// sense, is dropped with a log line.
+// byte 6. A reply that is shorter than what it carries, that does not make
+// sense, or that carries a value out of its range (hidReplyCheck) is dropped
+// with a log line before any of it is kept, stored or passed on.
 
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "device/deviceConstants.h"
@@ -10,6 +11,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "hidReport/replyChecks.h"
 #include "hidReport/replyReaders.h"
 #include "deviceLink/DDeviceHidCmdSend.h"
 
@@ -105,6 +107,21 @@ void DDeviceKeyboardLink::logDropped(int code, const char *reason)
                            << "(further ones are not logged)";
 }
 
+bool DDeviceKeyboardLink::inRange(int code, const char *outOfRange)
+{
+    if (!outOfRange)
+        return true;
+    logDropped(code, outOfRange);
+    return false;
+}
+
+const lightModeSupportInfo *DDeviceKeyboardLink::knownLightModes(int kind) const
+{
+    if (kind == 0)
+        return m_keyboardLightModesKnown ? &m_keyboardLightModeInfo : nullptr;
+    return m_lightModeListsReady ? &m_sideLightModeInfo : nullptr;
+}
+
 bool DDeviceKeyboardLink::needs(const Report &report, int length, int bytes)
 {
     if (length >= bytes)
@@ -124,7 +141,7 @@ void DDeviceKeyboardLink::onStatusReport(const Report &r, int length)
 {
     if (at(r, 5) == 0)
         return; // no status in it
-    if (!needs(r, length, 19))
+    if (!needs(r, length, 19) || !inRange(0x01, hidReplyCheck::statusReport(r)))
         return;
     m_winLockFilterOn = at(r, 6) == 1;
     emit sigSendChargingStatusAndElectricity(at(r, 9), at(r, 10), at(r, 11), at(r, 12), m_strCurrentSN);
@@ -167,7 +184,11 @@ void DDeviceKeyboardLink::onKeyboardLightModeList(const Report &r, int length)
 {
     if (!needs(r, length, 7))
         return;
-    m_keyboardLightModeInfo = hidReply::modeList(r, length);
+    const lightModeSupportInfo list = hidReply::modeList(r, length);
+    if (!inRange(0x0a, hidReplyCheck::modeList(list, 0)))
+        return;
+    m_keyboardLightModeInfo = list;
+    m_keyboardLightModesKnown = true;
     if (m_cmdSend)
         m_cmdSend->sendHid_QuerySideLight_0x02Cmd();
 }
@@ -176,7 +197,10 @@ void DDeviceKeyboardLink::onSideLightModeList(const Report &r, int length)
 {
     if (!needs(r, length, 7))
         return;
-    m_sideLightModeInfo = hidReply::modeList(r, length);
+    const lightModeSupportInfo list = hidReply::modeList(r, length);
+    if (!inRange(0x02, hidReplyCheck::modeList(list, 1)))
+        return;
+    m_sideLightModeInfo = list;
     DDataManager::instance()->setHaveSideLight(!m_sideLightModeInfo.modeCodes.isEmpty());
     m_lightModeListsReady = true;
     if (m_cmdSend)
@@ -187,7 +211,10 @@ bool DDeviceKeyboardLink::lightConfigFromReply(const Report &r, int length, int 
 {
     if (!needs(r, length, 18))
         return false;
-    *config = hidReply::lightConfig(r, kind);
+    const colorInfoData read = hidReply::lightConfig(r, kind);
+    if (!inRange(at(r, 1), hidReplyCheck::lightConfig(read, knownLightModes(kind))))
+        return false;
+    *config = read;
     return true;
 }
 
@@ -211,7 +238,7 @@ void DDeviceKeyboardLink::onSideLightConfig(const Report &r, int length)
 
 void DDeviceKeyboardLink::onCustomLightInUse(const Report &r, int length)
 {
-    if (!needs(r, length, 3))
+    if (!needs(r, length, 3) || !inRange(0x09, hidReplyCheck::customLightSlot(at(r, 2))))
         return;
     constexpr int kCustomLightEffect = 10;
     if (m_profileXmlPath.isEmpty())
@@ -226,7 +253,10 @@ void DDeviceKeyboardLink::onCustomLightSupport(const Report &r, int length)
     if (!needs(r, length, 6 + kGridColumns))
         return;
     // A new answer replaces the last one.
-    m_customLightSupportMap = hidReply::columnRowBits(r, 6, false);
+    const QMap<int, int> support = hidReply::columnRowBits(r, 6, false);
+    if (!inRange(0x0e, hidReplyCheck::keyMask(support)))
+        return;
+    m_customLightSupportMap = support;
     m_customLightInfoList = hidReply::rowColumnPairs(m_customLightSupportMap);
 }
 
@@ -275,6 +305,8 @@ void DDeviceKeyboardLink::onSleepTimeReply(const Report &r, int length)
             return;
         const int lightSeconds = at(r, 9) << 8 | at(r, 10);
         const int keyboardSeconds = at(r, 11) << 8 | at(r, 12);
+        if (!inRange(0x14, hidReplyCheck::sleepTimes(lightSeconds, keyboardSeconds, at(r, 13))))
+            return;
         DDataManager::instance()->setProhibitSleepStatus(at(r, 13));
         if (m_profileXmlPath.isEmpty())
             qDebug() << "Sleep times not stored: no profile is open";
@@ -313,7 +345,7 @@ void DDeviceKeyboardLink::onSnapTapReply(const Report &r, int length)
         emit sigRuningOnboard0x24Cmd();
         break;
     case 2:
-        if (needs(r, length, 12))
+        if (needs(r, length, 12) && inRange(0x24, hidReplyCheck::snapTapState(at(r, 6))))
             DDataManager::instance()->sendQuerySnaptapBindingKeyStatus_BackInfo(at(r, 6), at(r, 10), at(r, 11));
         break;
     default:
@@ -331,17 +363,22 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
     DDataManager *data = DDataManager::instance();
     switch (at(r, 6)) {
     case 1:
-        if (needs(r, length, 10))
+        if (needs(r, length, 10) && inRange(0x21, hidReplyCheck::liveTravel(at(r, 7), at(r, 8))))
             data->sendBackDynamicDisplaySensitivityNum(at(r, 7), at(r, 8), at(r, 9));
         break;
-    case 4:
+    case 4: {
         if (!needs(r, length, 12))
             return;
-        m_sensitivityTotalNum = at(r, 10) * 256 + at(r, 7);
-        m_sensitivityPrecision = at(r, 8) == 0 ? 10 : at(r, 8);
+        const int total = at(r, 10) * 256 + at(r, 7);
+        const int precision = at(r, 8) == 0 ? 10 : at(r, 8);
+        if (!inRange(0x21, hidReplyCheck::travelRange(total, precision, at(r, 11))))
+            return;
+        m_sensitivityTotalNum = total;
+        m_sensitivityPrecision = precision;
         m_sensitivityValueC = at(r, 9);
         m_sensitivityValueD = at(r, 11);
         break;
+    }
     case 5: {
         if (!needs(r, length, 16))
             return;
@@ -350,6 +387,8 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
         const int valueB = at(r, 13) * 256 + at(r, 9);
         const int valueC = at(r, 14) * 256 + at(r, 10);
         const int valueD = at(r, 15) * 256 + at(r, 11);
+        if (!inRange(0x21, hidReplyCheck::keyTrigger(mode, {valueA, valueB, valueC, valueD}, m_sensitivityTotalNum)))
+            return;
         if (m_oneKeyAxisQueryMode) {
             m_oneKeyAxisDataList.append({m_oneKeyAxisKey[0], m_oneKeyAxisKey[1], m_oneKeyAxisKey[2], mode,
                                          valueA, valueB, valueC, valueC, valueD});
@@ -367,17 +406,22 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
         if (!needs(r, length, 8 + kGridColumns))
             return;
         const int status = at(r, 7);
+        const QMap<int, int> calibrated = hidReply::columnRowBits(r, 8, true);
+        if ((status == 0 || status == 1) && !inRange(0x21, hidReplyCheck::keyMask(calibrated)))
+            return;
         m_calibrationKeyMap.clear();
         if (status == 0 || status == 1)
-            m_calibrationKeyMap = hidReply::columnRowBits(r, 8, true);
+            m_calibrationKeyMap = calibrated;
         data->sendMagneticKeyboardAllKeysCalibrationStatusBack(status);
         break;
     }
     case 9:
-        data->setRateOfReturnNum(at(r, 7));
+        if (inRange(0x21, hidReplyCheck::reportRate(at(r, 7))))
+            data->setRateOfReturnNum(at(r, 7));
         break;
     case 10:
-        data->setAntiShakeNum(at(r, 7));
+        if (inRange(0x21, hidReplyCheck::antiShake(at(r, 7))))
+            data->setAntiShakeNum(at(r, 7));
         break;
     default:
         logDropped(0x21, "unknown sub-command");
@@ -454,6 +498,11 @@ void DDeviceKeyboardLink::onDeadZoneReply(const Report &r, int length)
     const int pairs = last ? kDeadZoneLastPacketPairs : kDeadZonePacketPairs;
     if (!needs(r, length, 6 + 2 * pairs))
         return;
+    QList<QPair<int, int>> zones;
+    for (int i = 0; i < pairs; ++i)
+        zones.append(qMakePair(at(r, 6 + 2 * i), at(r, 7 + 2 * i)));
+    if (!inRange(0x26, hidReplyCheck::deadZones(zones)))
+        return;
     if (packet == 0) {
         m_deadZoneList.clear();
         m_deadZoneReady = false;
@@ -464,8 +513,7 @@ void DDeviceKeyboardLink::onDeadZoneReply(const Report &r, int length)
         m_deadZoneReady = false;
         return;
     }
-    for (int i = 0; i < pairs; ++i)
-        m_deadZoneList.append(qMakePair(at(r, 6 + 2 * i), at(r, 7 + 2 * i)));
+    m_deadZoneList.append(zones);
     if (last)
         m_deadZoneReady = m_deadZoneList.size() == kGridPlaces;
 }
@@ -474,7 +522,7 @@ void DDeviceKeyboardLink::onDeadZoneReply(const Report &r, int length)
 
 void DDeviceKeyboardLink::onKeyReport(const Report &r, int length)
 {
-    if (!needs(r, length, 14))
+    if (!needs(r, length, 14) || !inRange(0x04, hidReplyCheck::keyReport(r)))
         return;
     std::array<unsigned char, 8> keys{};
     for (int i = 0; i < 8; ++i)

@@ -35,6 +35,13 @@ public:
         return n;
     }
 
+    // Every message so far, oldest first.
+    QStringList messages() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_messages;
+    }
+
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {

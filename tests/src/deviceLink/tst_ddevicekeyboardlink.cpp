@@ -39,13 +39,14 @@ QByteArray switchTypePage(int page)
     return r;
 }
 
-// A packet of the dead-zone table (reply 0x26): pairs (2n, 2n + 1) counted
-// over the whole table.
+// A packet of the dead-zone table (reply 0x26): the values of pair n are
+// (2n, 2n + 1) counted over the whole table, modulo 11 (dead zones are 0
+// to 10).
 QByteArray deadZonePacket(int packet)
 {
     QByteArray r = report({0x01, 0x26, 0x00, 0x00, packet, 0x3a});
     for (int i = 0; i < 58; ++i)
-        r[6 + i] = char(packet * 58 + i);
+        r[6 + i] = char((packet * 58 + i) % 11);
     return r;
 }
 
@@ -442,7 +443,7 @@ private slots:
         const QList<QPair<int, int>> table = link->getKeysDeadZoneList();
         QCOMPARE(table.size(), pairs);
         for (int i = 0; i < table.size(); ++i)
-            QCOMPARE(table.at(i), qMakePair((2 * i) & 0xff, (2 * i + 1) & 0xff)); // one byte each
+            QCOMPARE(table.at(i), qMakePair((2 * i) % 11, (2 * i + 1) % 11));
 
         link->queryKeysDeadZoneNum(0);
         QVERIFY(!link->isKeysDeadZoneReady());

@@ -305,6 +305,7 @@ private:
     void openSucceeded();
     void openFailed(const QString &logLine);
     void buildKeyboardView(const hidStructInfoAll &info);
+    void takeViewKeys();
     void setDeviceTypeLook(const hidStructInfoAll &info);
     void setZoom(float factor);
     // Shows the view at the zoom asked for, or smaller where the page has
@@ -402,7 +403,10 @@ private:
     QString m_xmlProfilePath;
     int m_currentProfileIndex = 1;
     float m_zoomFactor = 1.3f;
-    keyboardButCustom *m_keyButtons[6][22] = {};
+    // The keyboard view's key buttons by grid place; the view's widgets, so
+    // an entry whose button went reads as null. Refilled, with the lighting
+    // engine's table, by takeViewKeys in the step that builds a new view.
+    QPointer<keyboardButCustom> m_keyButtons[6][22];
     std::unique_ptr<OpenRun> m_open;
     // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;

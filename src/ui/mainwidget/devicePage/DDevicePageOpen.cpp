@@ -24,6 +24,8 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/themeColor.h"
 
 #include "drovikSdkXml.h"
@@ -208,19 +210,35 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     ui->hidDeviceShowFrame->layout()->addWidget(m_viewContainer);
 
     qDebug() << "openTheUsingDevice  Step3";
-    for (auto &row : m_keyButtons) {
-        for (keyboardButCustom *&cell : row)
-            cell = nullptr;
-    }
-    const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
-    for (int i = 0; i < buttons.size() && i < kGridPlaces; ++i)
-        m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
+    // The old view's buttons are gone: every table of them follows the new
+    // view now, before a reply or a timer can reach one of them.
+    takeViewKeys();
 
     qDebug() << "openTheUsingDevice  Step4";
     m_dragArea->lower();
     m_keyboardView->raise();
     m_keyboardView->show();
     on_pushButton_MoreBig_clicked();
+}
+
+void DDevicePage::takeViewKeys()
+{
+    for (auto &row : m_keyButtons) {
+        for (QPointer<keyboardButCustom> &cell : row)
+            cell = nullptr;
+    }
+    const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
+    for (int i = 0; i < buttons.size() && i < kGridPlaces; ++i)
+        m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
+    for (int row = 0; row < lightDealMain::kRows; ++row) {
+        for (int column = 0; column < lightDealMain::kColumns; ++column)
+            m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
+    }
+    m_lightEngine->sideLightButtons.clear();
+    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame()) {
+        for (sideLightButtonCustom *button : keys->getSideLightButtonList())
+            m_lightEngine->sideLightButtons.append(button);
+    }
 }
 
 void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)

@@ -616,10 +616,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
 
     if (m_currentLayer == 0) {
         DDataManager *dataManager = DDataManager::instance();
-        for (int row = 0; row < lightDealMain::kRows; ++row) {
-            for (int column = 0; column < lightDealMain::kColumns; ++column)
-                m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
-        }
+        takeViewKeys();
         // The lighting page shows the profile's keyboard light once it exists.
         for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
             button->setLightShowEnabled(false);

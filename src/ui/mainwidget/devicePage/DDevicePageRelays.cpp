@@ -48,12 +48,7 @@ constexpr int kShortestKeyboardSleepSeconds = 300;
 
 void DDevicePage::startLightEngine()
 {
-    for (int row = 0; row < lightDealMain::kRows; ++row) {
-        for (int column = 0; column < lightDealMain::kColumns; ++column)
-            m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
-    }
-    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
-    m_lightEngine->sideLightButtons = keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>();
+    takeViewKeys();
     m_lightEngine->setMusicRhythmLayout(m_deviceInfo.keyCount, 11, 30.0, 930.0);
     m_lightEngine->loadProfileLightConfig();
     // A keyboard left on an effect the computer computes shows nothing of

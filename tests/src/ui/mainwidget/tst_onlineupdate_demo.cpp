@@ -214,6 +214,8 @@ private slots:
         DUpdateAppServices services;
         services.internetConnected = [] { return true; };
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), services);
+        // The package is taken only with its published digest.
+        dialog->setPackageDigest(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256));
         dialog->setTransferOptions(m_options);
         dialog->show();
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();

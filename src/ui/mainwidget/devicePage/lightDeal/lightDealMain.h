@@ -73,10 +73,11 @@ public:
     ~lightDealMain() override;
 
     // The open device's key buttons, row by row (empty cells null), and
-    // side-light LEDs (at most 60 are used); the page fills them before it
-    // starts the engine.
-    keyboardButCustom *keyButtonTable[kRows][kColumns] = {};
-    QList<sideLightButtonCustom *> sideLightButtons;
+    // side-light LEDs (at most 60 are used); the page fills them when it
+    // builds the keyboard view and before it starts the engine. They are the
+    // view's widgets: an entry whose widget went reads as null.
+    QPointer<keyboardButCustom> keyButtonTable[kRows][kColumns];
+    QList<QPointer<sideLightButtonCustom>> sideLightButtons;
 
     void setHidStructInfo(const hidStructInfoAll &info);
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }

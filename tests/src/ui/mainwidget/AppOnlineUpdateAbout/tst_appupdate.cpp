@@ -7,12 +7,14 @@
 // program ending only after the folder was shown.
 
 #include "FtpTestServer.h"
+#include "MessageCapture.h"
 #include "TestSupport.h"
 
 #include "DDataManager.h"
 #include "appUpdate/DAppUpdateCheck.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
 #include "appUpdate/appUpdateDownload.h"
+#include "appUpdate/ftpCurlClient.h"
 #include "appUpdate/updateServerFiles.h"
 #include "ui/widgets/CbNotice.h"
 
@@ -25,6 +27,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -111,8 +114,12 @@ FtpTestServer::Options withTls()
     return options;
 }
 
+// The dialog's notice; a dialog that closed (the download was handed over
+// and the program ends) shows none.
 QString toastText(QWidget *dialog)
 {
+    if (!dialog)
+        return QStringLiteral("<the dialog closed>");
     auto *notice = dialog->findChild<CbNotice *>();
     return notice ? notice->text() : QString();
 }
@@ -138,11 +145,15 @@ private:
         m_options = trusting(server);
     }
 
+    // The package's published digest is its own unless the test gives one;
+    // "none" publishes none.
     QPointer<DUpdateAppInfromDia> makeDialog(Record *record, int model, const QByteArray &digest = QByteArray())
     {
         dataManager()->setAppUpgradeModel(model);
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), recording(record));
-        dialog->setPackageDigest(digest);
+        dialog->setPackageDigest(digest == "none"  ? QByteArray()
+                                 : digest.isEmpty() ? QCryptographicHash::hash(m_package, QCryptographicHash::Sha256)
+                                                    : digest);
         dialog->setFileDigests(m_fileDigests);
         dialog->setTransferOptions(m_options);
         dialog->show();
@@ -169,6 +180,7 @@ private slots:
 
     void cleanup()
     {
+        ftpCurlClient::setFreeSpaceForTesting(-1);
         QDir(dataManager()->getOnlineDownloadDir()).removeRecursively();
         QDir().mkpath(dataManager()->getOnlineDownloadDir());
     }
@@ -369,6 +381,23 @@ private slots:
         delete dialog;
     }
 
+    // The package is taken only with its published digest, as every file
+    // of a files update is.
+    void packageWithoutADigestIsRefused()
+    {
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, "none");
+        TavrinTest::MessageCapture log;
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
+                                  TavrinTest::scaledMs(30000));
+        QVERIFY(log.count(QStringLiteral("publishes no digest of the package")) >= 1);
+        QVERIFY(record.revealed.isEmpty());
+        QCOMPARE(record.quits, 0);
+        QVERIFY(!QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
+        delete dialog;
+    }
+
     void folderThatCannotBeShownKeepsTheProgramRunning()
     {
         Record record;
@@ -397,6 +426,7 @@ private slots:
     {
         Record record;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, -1); // no model: the files
+        TavrinTest::MessageCapture log;
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_DownloadFileProgress"));
@@ -411,6 +441,74 @@ private slots:
         // Every subfolder is there, also those the server does not have.
         QVERIFY(QFileInfo(folder + QStringLiteral("/PreAddFolder01")).isDir());
         QCOMPARE(record.quits, 1);
+        // Every file was checked against its digest, and the log says so.
+        QCOMPARE(log.count(QStringLiteral("Over Successful ... (digest matched)")), 1);
+        QCOMPARE(log.count(QStringLiteral("no digest checked")), 0);
+    }
+
+    // Links planted in the download folder are refused, never followed: the
+    // files they point to stay as they were.
+    void filesUpdateRefusesPlantedLinks_data()
+    {
+        QTest::addColumn<QString>("link"); // below the download folder
+        QTest::addColumn<bool>("toFolder");
+        QTest::newRow("a file") << "AppDataUpdate_V_2.07.00/a.png" << false;
+        QTest::newRow("a file of a subfolder") << "AppDataUpdate_V_2.07.00/images/c.png" << false;
+        QTest::newRow("a subfolder") << "AppDataUpdate_V_2.07.00/images" << true;
+        QTest::newRow("the update folder") << "AppDataUpdate_V_2.07.00" << true;
+    }
+    void filesUpdateRefusesPlantedLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, toFolder);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString target = elsewhere.filePath(toFolder ? QStringLiteral("folder") : QStringLiteral("precious.txt"));
+        if (toFolder) {
+            QVERIFY(QDir().mkpath(target));
+        } else {
+            QFile precious(target);
+            QVERIFY(precious.open(QIODevice::WriteOnly));
+            precious.write("precious");
+        }
+        const QString folder = dataManager()->getOnlineDownloadDir();
+        const QString linkPath = folder + QLatin1Char('/') + link;
+        QVERIFY(QDir().mkpath(QFileInfo(linkPath).path()));
+        QVERIFY(QFile::link(target, linkPath));
+
+        const auto client = updateServer::clientFor(dataManager()->getFtpAccount(), m_options);
+        const appUpdateDownload::Result result = appUpdateDownload::downloadFiles(
+            *client, dataManager()->getAppId(), QStringLiteral("V_2.07.00"), m_fileDigests, folder);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(QLatin1String("symbolic link")), qPrintable(result.error));
+        if (toFolder)
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        else
+            QCOMPARE(readFile(target), QByteArray("precious"));
+        QVERIFY(QFileInfo(linkPath).isSymLink());
+    }
+
+    // Each file of a files update asks for the room it takes, not for the
+    // most a file may take.
+    void filesUpdateAsksTheRoomItsFilesNeed_data()
+    {
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("a megabyte free") << qint64(1 << 20) << true;
+        QTest::newRow("two bytes free") << qint64(2) << false;
+    }
+    void filesUpdateAsksTheRoomItsFilesNeed()
+    {
+        QFETCH(qint64, freeBytes);
+        QFETCH(bool, ok);
+        ftpCurlClient::setFreeSpaceForTesting(freeBytes);
+        const auto client = updateServer::clientFor(dataManager()->getFtpAccount(), m_options);
+        const appUpdateDownload::Result result =
+            appUpdateDownload::downloadFiles(*client, dataManager()->getAppId(), QStringLiteral("V_2.07.00"),
+                                             m_fileDigests, dataManager()->getOnlineDownloadDir());
+        QVERIFY2(result.ok == ok, qPrintable(result.error));
+        if (!ok)
+            QVERIFY2(result.error.contains(QLatin1String("not enough free space")), qPrintable(result.error));
     }
 
     // Every file of a files update must have its digest in the version

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include "drovikSdkLight.h"
 
@@ -77,7 +78,8 @@ private slots:
                 && button->getGridColumn() < 22)
                 engine.keyButtonTable[button->getGridRow()][button->getGridColumn()] = button;
         }
-        engine.sideLightButtons = keys->getSideLightButtonList();
+        for (sideLightButtonCustom *button : keys->getSideLightButtonList())
+            engine.sideLightButtons.append(button);
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
         engine.loadProfileLightConfig();
         colorInfoData record{};
