@@ -258,6 +258,7 @@ private slots:
         UpdateFirmwareInfoItem *row = dialog->rows().at(0);
         QCOMPARE(row->getHidPath(), QString::fromLatin1(receiver));
         QCOMPARE(row->getHidUsbOrDongle(), 1);
+        QTRY_VERIFY(dialog->isActiveWindow());
         saveShot(dialog, QStringLiteral("firmware-update-receiver-offered"));
         click(updateButton(row));
         QVERIFY(runUntil([&] { return rowPage(row) == QLatin1String("page_2"); }));
