@@ -4,10 +4,10 @@
 // writes down how it was started and ends with the exit code it was given.
 // Header only.
 
+#include "TestFiles.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 namespace TavrinTest {
@@ -31,13 +31,8 @@ inline QByteArray standInProgram(const QByteArray &name, const QString &record, 
 inline bool writeStandInProgram(const QString &path, const QByteArray &name, const QString &record, int exitCode = 0,
                                 const QString &goFile = QString())
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    const QByteArray text = standInProgram(name, record, exitCode, goFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
-        return false;
-    file.close();
-    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return writeTestFile(path, standInProgram(name, record, exitCode, goFile))
+           && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace TavrinTest

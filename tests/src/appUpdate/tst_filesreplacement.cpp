@@ -4,6 +4,7 @@
 // their destinations, or while they take their names, leaves the old
 // version whole and nothing of the update behind.
 
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "appUpdate/filesReplacement.h"
@@ -21,18 +22,8 @@ QByteArray sha256(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using TavrinTest::readTestFile;
+using TavrinTest::writeTestFile;
 
 // Every file and folder below `root` with its content ("dir/" for a folder,
 // "->target" for a link): what a test compares before and after.
@@ -50,7 +41,7 @@ QMap<QString, QByteArray> snapshot(const QString &root)
         else if (info.isDir())
             entries.insert(relative + QLatin1Char('/'), QByteArray());
         else
-            entries.insert(relative, readFile(path) + " mode " + QByteArray::number(int(info.permissions()), 16));
+            entries.insert(relative, readTestFile(path) + " mode " + QByteArray::number(int(info.permissions()), 16));
     }
     return entries;
 }
@@ -94,15 +85,15 @@ private slots:
         m_update = root + QStringLiteral("/download/AppDataUpdate_V_2.07.00");
         m_program = root + QStringLiteral("/prefix/bin");
         m_files = root + QStringLiteral("/prefix/share/tavrin");
-        QVERIFY(writeFile(m_program + QStringLiteral("/tavrin"), "old program"));
+        QVERIFY(writeTestFile(m_program + QStringLiteral("/tavrin"), "old program"));
         QVERIFY(QFile::setPermissions(m_program + QStringLiteral("/tavrin"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(writeFile(m_files + QStringLiteral("/translation/German.qm"), "old German"));
-        QVERIFY(writeFile(m_files + QStringLiteral("/translation/French.qm"), "old French"));
+        QVERIFY(writeTestFile(m_files + QStringLiteral("/translation/German.qm"), "old German"));
+        QVERIFY(writeTestFile(m_files + QStringLiteral("/translation/French.qm"), "old French"));
         const QMap<QString, QByteArray> files = newVersion();
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
-            QVERIFY(writeFile(m_update + QLatin1Char('/') + it.key(), it.value()));
+            QVERIFY(writeTestFile(m_update + QLatin1Char('/') + it.key(), it.value()));
     }
 
     void manifestRoundTrip()
@@ -111,7 +102,7 @@ private slots:
         QString error;
         QVERIFY2(filesReplacement::writeManifest(m_update, digests, &error), qPrintable(error));
         // What sha256sum writes and checks.
-        QCOMPARE(readFile(m_update + QStringLiteral("/.manifest.sha256")).split('\n').first(),
+        QCOMPARE(readTestFile(m_update + QStringLiteral("/.manifest.sha256")).split('\n').first(),
                  sha256("new extra").toHex() + "  PreAddFolder01/extra.dat");
         QMap<QString, QByteArray> read;
         QVERIFY2(filesReplacement::readManifest(m_update, &read, &error), qPrintable(error));
@@ -143,7 +134,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, taken);
-        QVERIFY(writeFile(m_update + QStringLiteral("/.manifest.sha256"), line + "\n"));
+        QVERIFY(writeTestFile(m_update + QStringLiteral("/.manifest.sha256"), line + "\n"));
         QMap<QString, QByteArray> read;
         QString error;
         QCOMPARE(filesReplacement::readManifest(m_update, &read, &error), taken);
@@ -155,12 +146,12 @@ private slots:
         QString error;
         QVERIFY2(filesReplacement::replaceFiles(m_update, digestsOf(newVersion()), m_program, m_files, &error),
                  qPrintable(error));
-        QCOMPARE(readFile(m_program + QStringLiteral("/tavrin")), QByteArray("new program"));
+        QCOMPARE(readTestFile(m_program + QStringLiteral("/tavrin")), QByteArray("new program"));
         // The program stays a program.
         QVERIFY(QFileInfo(m_program + QStringLiteral("/tavrin")).isExecutable());
-        QCOMPARE(readFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("new German"));
-        QCOMPARE(readFile(m_files + QStringLiteral("/translation/French.qm")), QByteArray("old French"));
-        QCOMPARE(readFile(m_files + QStringLiteral("/PreAddFolder01/extra.dat")), QByteArray("new extra"));
+        QCOMPARE(readTestFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("new German"));
+        QCOMPARE(readTestFile(m_files + QStringLiteral("/translation/French.qm")), QByteArray("old French"));
+        QCOMPARE(readTestFile(m_files + QStringLiteral("/PreAddFolder01/extra.dat")), QByteArray("new extra"));
         // Nothing of the way there stays behind.
         const QStringList left = snapshot(QFileInfo(m_program).path()).keys();
         for (const QString &path : left)
@@ -189,7 +180,7 @@ private slots:
         QMap<QString, QByteArray> digests = digestsOf(newVersion());
         const QString last = m_update + QStringLiteral("/translation/German.qm");
         if (fault == QLatin1String("digest")) {
-            QVERIFY(writeFile(last, "changed German"));
+            QVERIFY(writeTestFile(last, "changed German"));
         } else if (fault == QLatin1String("link")) {
             QVERIFY(QFile::remove(last));
             QVERIFY(QFile::link(m_files + QStringLiteral("/translation/French.qm"), last));
@@ -199,8 +190,8 @@ private slots:
             // A folder where the update puts a file: its rename fails after
             // the files before it in the order have taken their names.
             digests.insert(QStringLiteral("translation/zz.qm"), sha256("zz"));
-            QVERIFY(writeFile(m_update + QStringLiteral("/translation/zz.qm"), "zz"));
-            QVERIFY(writeFile(m_files + QStringLiteral("/translation/zz.qm/inside"), "a folder's file"));
+            QVERIFY(writeTestFile(m_update + QStringLiteral("/translation/zz.qm"), "zz"));
+            QVERIFY(writeTestFile(m_files + QStringLiteral("/translation/zz.qm/inside"), "a folder's file"));
         }
         const QString prefix = QFileInfo(m_program).path();
         const QMap<QString, QByteArray> before = snapshot(prefix);

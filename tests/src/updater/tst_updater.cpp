@@ -6,6 +6,7 @@
 // it was; after a package install it only starts the program again.
 
 #include "StandInProgram.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "appUpdate/filesReplacement.h"
@@ -21,18 +22,8 @@ namespace {
 
 const QString kVersion = QStringLiteral("V_2.07.00");
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TavrinTest::readTestFile;
+using TavrinTest::writeTestFile;
 
 } // namespace
 
@@ -54,7 +45,7 @@ private:
     {
         QMap<QString, QByteArray> digests;
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
-            QVERIFY(writeFile(m_update + QLatin1Char('/') + it.key(), it.value()));
+            QVERIFY(writeTestFile(m_update + QLatin1Char('/') + it.key(), it.value()));
             digests.insert(it.key(), QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
         }
         QString error;
@@ -87,7 +78,7 @@ private slots:
         m_update = root + QStringLiteral("/download/AppDataUpdate_") + kVersion;
         m_record = root + QStringLiteral("/started.txt");
         QVERIFY(TavrinTest::writeStandInProgram(m_program + QStringLiteral("/tavrin"), "old", m_record));
-        QVERIFY(writeFile(m_files + QStringLiteral("/translation/German.qm"), "old German"));
+        QVERIFY(writeTestFile(m_files + QStringLiteral("/translation/German.qm"), "old German"));
     }
 
     void filesAreReplacedOnceTheProgramHasQuit()
@@ -106,17 +97,17 @@ private slots:
                                      QLatin1String("Updater: waiting for the program to quit")),
                                  TavrinTest::scaledMs(30000));
         // While it runs nothing is touched and nothing started.
-        QCOMPARE(readFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("old German"));
+        QCOMPARE(readTestFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("old German"));
         QVERIFY(!QFile::exists(m_record));
         QCOMPARE(process.state(), QProcess::Running);
 
         program.reset(); // the program quits
         QVERIFY(process.waitForFinished(TavrinTest::scaledMs(60000)));
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(readFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("new German"));
-        QCOMPARE(readFile(m_program + QStringLiteral("/tavrin")), standIn("new"));
+        QCOMPARE(readTestFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("new German"));
+        QCOMPARE(readTestFile(m_program + QStringLiteral("/tavrin")), standIn("new"));
         // The new program starts, told which version it is.
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(m_record), QByteArray("new:UpgradeAppOK|V_2.07.00|\n"),
+        QTRY_COMPARE_WITH_TIMEOUT(readTestFile(m_record), QByteArray("new:UpgradeAppOK|V_2.07.00|\n"),
                                   TavrinTest::scaledMs(30000));
         QVERIFY(TavrinTest::programLogText().contains(QLatin1String("files of V_2.07.00 are in place")));
     }
@@ -129,22 +120,22 @@ private slots:
         prepareUpdate({{QStringLiteral("tavrin"), standIn("new")},
                        {QStringLiteral("translation/German.qm"), "new German"},
                        {QStringLiteral("translation/zz.qm"), "zz"}});
-        QVERIFY(writeFile(m_files + QStringLiteral("/translation/zz.qm/inside"), "a folder's file"));
+        QVERIFY(writeTestFile(m_files + QStringLiteral("/translation/zz.qm/inside"), "a folder's file"));
         QCOMPARE(run({m_update, m_program, QStringLiteral("tavrin"), kVersion}), 1);
-        QCOMPARE(readFile(m_program + QStringLiteral("/tavrin")), standIn("old"));
+        QCOMPARE(readTestFile(m_program + QStringLiteral("/tavrin")), standIn("old"));
         QVERIFY(QFileInfo(m_program + QStringLiteral("/tavrin")).isExecutable());
-        QCOMPARE(readFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("old German"));
+        QCOMPARE(readTestFile(m_files + QStringLiteral("/translation/German.qm")), QByteArray("old German"));
         QCOMPARE(QDir(m_program).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tavrin")});
         QCOMPARE(QDir(m_files + QStringLiteral("/translation")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("German.qm"), QStringLiteral("zz.qm")}));
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(m_record), QByteArray("old:\n"), TavrinTest::scaledMs(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(readTestFile(m_record), QByteArray("old:\n"), TavrinTest::scaledMs(30000));
         QVERIFY(TavrinTest::programLogText().contains(QLatin1String("nothing was changed, the old version stays")));
     }
 
     void restartAfterAPackageInstall()
     {
         QCOMPARE(run({QStringLiteral("--restart"), m_program, QStringLiteral("tavrin"), kVersion}), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(m_record), QByteArray("old:UpgradeAppOK|V_2.07.00|\n"),
+        QTRY_COMPARE_WITH_TIMEOUT(readTestFile(m_record), QByteArray("old:UpgradeAppOK|V_2.07.00|\n"),
                                   TavrinTest::scaledMs(30000));
     }
 

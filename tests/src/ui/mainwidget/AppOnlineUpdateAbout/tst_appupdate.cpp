@@ -11,7 +11,9 @@
 // hand-over worked.
 
 #include "FtpTestServer.h"
+#include "AppUpdateTestSupport.h"
 #include "StandInProgram.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "UpdateSigning.h"
 
@@ -39,29 +41,12 @@
 #include <sys/resource.h>
 
 using TavrinTest::FtpTestServer;
+using appupdatetest::appFolder;
+using appupdatetest::dataManager;
 using TavrinTest::UpdateSigningKey;
 
 namespace {
 
-DDataManager *dataManager()
-{
-    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(testHandler);
-    DDataManager *dm = DDataManager::instance();
-    qInstallMessageHandler(testHandler);
-    return dm;
-}
-
-QString appFolder()
-{
-    return QStringLiteral("DrovikUIV2/") + dataManager()->getAppId() + QLatin1Char('/');
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray versionFile(const QString &version, int model = 1, const QByteArray &digestHex = QByteArray())
 {
@@ -199,8 +184,7 @@ private:
 
     void useServer(FtpTestServer &server)
     {
-        dataManager()->setFtpAccount(0, QString::fromLatin1(server.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
-                                     QString::fromLatin1(FtpTestServer::kPassword));
+        appupdatetest::useServerAccount(server);
         m_options = trusting(server);
     }
 
@@ -426,11 +410,11 @@ private slots:
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_DownloadRuning"));
         QTRY_COMPARE_WITH_TIMEOUT(record.quits, 1, TavrinTest::scaledMs(30000));
-        QCOMPARE(readFile(m_installerRecord),
+        QCOMPARE(TavrinTest::readTestFile(m_installerRecord),
                  (QStringLiteral("pkexec:") + m_tools.filePath(QStringLiteral("apt-get")) + QStringLiteral("|install|--yes|")
                   + packageFile() + QStringLiteral("|\n"))
                      .toUtf8());
-        QCOMPARE(readFile(packageFile()), m_package);
+        QCOMPARE(TavrinTest::readTestFile(packageFile()), m_package);
         QCOMPARE(record.questions.size(), 1);
         QCOMPARE(record.messages, QStringList());
         QCOMPARE(record.opened, QStringList());
@@ -594,12 +578,12 @@ private slots:
         QCOMPARE(record.started, (QList<QStringList>{{bin + QStringLiteral("/tavrin-updater"), folder, bin,
                                                       QStringLiteral("tavrin"), QStringLiteral("V_2.07.00")}}));
         QCOMPARE(record.messages, QStringList());
-        QCOMPARE(readFile(folder + QStringLiteral("/a.png")), QByteArray("png"));
-        QCOMPARE(readFile(folder + QStringLiteral("/images/c.png")), QByteArray("c"));
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/a.png")), QByteArray("png"));
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/images/c.png")), QByteArray("c"));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/readme")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/b.")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/x.txt")));
-        QCOMPARE(readFile(folder + QStringLiteral("/.manifest.sha256")),
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/.manifest.sha256")),
                  sha256("png").toHex() + "  a.png\n" + sha256("c").toHex() + "  images/c.png\n");
         // Every subfolder is there, also those the server does not have.
         QVERIFY(QFileInfo(folder + QStringLiteral("/PreAddFolder01")).isDir());

@@ -8,6 +8,7 @@
 // message box and no installer runs. Screenshots of each state go to
 // test-screenshots/ beside bin/.
 
+#include "AppUpdateTestSupport.h"
 #include "FtpTestServer.h"
 #include "StandInProgram.h"
 #include "TestSupport.h"
@@ -33,25 +34,14 @@
 #include <functional>
 
 using TavrinTest::FtpTestServer;
+using appupdatetest::appFolder;
+using appupdatetest::dataManager;
 using TavrinTest::UpdateSigningKey;
 
 namespace {
 
 const QString kVersion = QStringLiteral("V_2.07.00");
 
-DDataManager *dataManager()
-{
-    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(testHandler);
-    DDataManager *dm = DDataManager::instance();
-    qInstallMessageHandler(testHandler);
-    return dm;
-}
-
-QString appFolder()
-{
-    return QStringLiteral("DrovikUIV2/") + dataManager()->getAppId() + QLatin1Char('/');
-}
 
 QString screenshotPath(const QString &name)
 {
@@ -188,9 +178,7 @@ private slots:
         FtpTestServer::Options options;
         options.tls = FtpTestServer::Tls::Required;
         QVERIFY2(m_server.start(options), qPrintable(m_server.error()));
-        dataManager()->setFtpAccount(0, QString::fromLatin1(m_server.baseUrl()),
-                                     QString::fromLatin1(FtpTestServer::kUser),
-                                     QString::fromLatin1(FtpTestServer::kPassword));
+        appupdatetest::useServerAccount(m_server);
         QSettings user(dataManager()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"), QSettings::IniFormat);
         user.setValue(QStringLiteral("UpdateServer/SigningKey"), m_key.publicKeyText());
         user.sync();
