@@ -4,9 +4,10 @@
 // "Yes" are clicked through the X server (XTest); the signed package goes
 // to the system's installer (a stand-in pkexec, first and alone in PATH,
 // that holds on until the test lets it end) while the dialog shows it
-// installing and cannot be closed; an unsigned package is refused in a
-// message box and no installer runs. Screenshots of each state go to
-// test-screenshots/ beside bin/.
+// installing and cannot be closed; where pkexec cannot ask, the package
+// goes to the desktop's handler and a message box says so; an unsigned
+// package is refused in a message box and no installer runs. Screenshots
+// of each state go to test-screenshots/ beside bin/.
 
 #include "AppUpdateTestSupport.h"
 #include "FtpTestServer.h"
@@ -91,11 +92,13 @@ private:
 
     // What the dialog did besides its windows.
     QList<QStringList> m_started;
+    QStringList m_opened;
     int m_quits = 0;
 
     QPointer<DUpdateAppInfromDia> showDialog()
     {
         m_started.clear();
+        m_opened.clear();
         m_quits = 0;
         dataManager()->setAppUpgradeModel(1);
         DUpdateAppServices services;
@@ -103,6 +106,10 @@ private:
         services.programFile = [this] { return m_tools.filePath(QStringLiteral("bin/tavrin")); };
         services.startDetached = [this](const QString &program, const QStringList &arguments) {
             m_started << (QStringList{program} + arguments);
+            return true;
+        };
+        services.openWithDesktop = [this](const QString &file) {
+            m_opened << file;
             return true;
         };
         services.quitApplication = [this] { ++m_quits; };
@@ -118,12 +125,14 @@ private:
     // Acts on the next message box once it shows: from inside the box's own
     // event loop, since the box holds up the code that opened it until it
     // is answered.
-    void whenMessageBoxOpens(std::function<void(QMessageBox *)> act)
+    // A box still showing `passedText` is not the one waited for.
+    void whenMessageBoxOpens(std::function<void(QMessageBox *)> act, const QString &passedText = QString())
     {
         auto *timer = new QTimer(this);
         timer->setInterval(20);
-        connect(timer, &QTimer::timeout, this, [timer, act] {
-            if (QMessageBox *box = openMessageBox()) {
+        connect(timer, &QTimer::timeout, this, [timer, act, passedText] {
+            QMessageBox *box = openMessageBox();
+            if (box && (passedText.isEmpty() || box->text() != passedText)) {
                 timer->stop();
                 timer->deleteLater();
                 act(box);
@@ -169,6 +178,15 @@ private:
         QVERIFY(shot.save(screenshotPath(name)));
     }
 
+    // The package's signature, made with the test's key, on the server.
+    bool publishSignature()
+    {
+        return m_server.put(appFolder() + kVersion + QStringLiteral(".deb.sig"),
+                            m_key.signatureFile(updateSignature::packageStatement(
+                                dataManager()->getAppId(), kVersion, kVersion + QStringLiteral(".deb"),
+                                QCryptographicHash::hash(m_package, QCryptographicHash::Sha256))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -198,10 +216,7 @@ private slots:
 
     void signedPackageIsInstalledThroughTheScreen()
     {
-        QVERIFY(m_server.put(appFolder() + kVersion + QStringLiteral(".deb.sig"),
-                             m_key.signatureFile(updateSignature::packageStatement(
-                                 dataManager()->getAppId(), kVersion, kVersion + QStringLiteral(".deb"),
-                                 QCryptographicHash::hash(m_package, QCryptographicHash::Sha256)))));
+        QVERIFY(publishSignature());
         const QString record = m_tools.filePath(QStringLiteral("installer.txt"));
         const QString go = m_tools.filePath(QStringLiteral("go"));
         QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("pkexec")), "pkexec", record, 0, go));
@@ -279,6 +294,39 @@ private slots:
         QCOMPARE(m_quits, 0);
         saveShot(dialog, QStringLiteral("app-update-after-refusal"));
         delete dialog;
+    }
+
+    // pkexec cannot ask for the right (no authentication agent): the
+    // package goes to the desktop's handler, the user is told so, and the
+    // program ends.
+    void packageGoesToTheDesktopWhenNoPromptCanAsk()
+    {
+        QVERIFY(publishSignature());
+        const QString record = m_tools.filePath(QStringLiteral("agentless-installer.txt"));
+        QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("pkexec")), "pkexec", record, 127));
+        QPointer<DUpdateAppInfromDia> dialog = showDialog();
+        const QString question = QStringLiteral("The new version has been downloaded, Do you want to install it now?");
+        QString said;
+        whenMessageBoxOpens([&](QMessageBox *asked) {
+            QCOMPARE(asked->text(), question);
+            click(buttonOf(asked, QStringLiteral("Yes")));
+            whenMessageBoxOpens(
+                [&](QMessageBox *told) {
+                    said = told->text();
+                    saveShot(told, QStringLiteral("app-update-desktop-installer"));
+                    click(buttonOf(told, QStringLiteral("Yes")));
+                },
+                question);
+        });
+        click(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow")));
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty() && !openMessageBox(), TavrinTest::scaledMs(30000));
+        QCOMPARE(said, QStringLiteral("The new version's package has opened in the desktop's software installer. "
+                                      "Install it there, then start the program again."));
+        QVERIFY(QFile::exists(record));
+        QCOMPARE(m_opened, QStringList{dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.deb")});
+        QCOMPARE(m_started, QList<QStringList>());
+        QCOMPARE(m_quits, 1);
+        QTRY_VERIFY(!dialog);
     }
 };
 
