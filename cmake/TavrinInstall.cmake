@@ -2,6 +2,7 @@
 # the prefix as a Debian package does under /usr:
 #
 #   bin/tavrin
+#   bin/tavrin-updater                         puts a files update in place
 #   lib/tavrin/*.so                            the libraries, when built shared
 #   share/tavrin/translation/*.qm              the language files
 #   share/tavrin/images/hidImages/*.png        the keyboard pictures
@@ -33,7 +34,7 @@ foreach(folder TAVRIN_APP_DIR TAVRIN_ICON_THEME_DIR)
 endforeach()
 
 set(tavrin_data_dir "${CMAKE_INSTALL_DATADIR}/tavrin")
-install(TARGETS tavrin RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS tavrin tavrin-updater RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # A build with shared libraries (the test build) installs them in a folder of
 # the program's own, where the installed program looks for them.
 #

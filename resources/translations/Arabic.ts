@@ -2283,12 +2283,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>تم تنزيل الإصدار الجديد. هل تريد تثبيته الآن؟</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>الإصدار الجديد موجود في المجلد الذي فُتح. ثبّته من هناك، ثم أعد تشغيل البرنامج.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>الإصدار الجديد موجود في %1. ثبّته من هناك، ثم أعد تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>رُفض الإصدار الجديد: تعذّر التحقق من توقيعه.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>لم يُثبَّت الإصدار الجديد.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>تعذّر تثبيت الإصدار الجديد. حزمته موجودة في %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>ثُبّت الإصدار الجديد. أعد تشغيل البرنامج لاستخدامه.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>فُتحت حزمة الإصدار الجديد في مثبّت البرامج الخاص بسطح المكتب. ثبّتها هناك، ثم أعد تشغيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>لا يمكن وضع الإصدار الجديد هنا: لا يمكن الكتابة في %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>تعذّر تشغيل أداة التحديث، لذلك لم يُوضع الإصدار الجديد في مكانه.</translation>
     </message>
 </context>
 <context>

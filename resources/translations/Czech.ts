@@ -2271,12 +2271,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Nová verze byla stažena. Chcete ji nyní nainstalovat?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Nová verze je v otevřené složce. Nainstalujte ji odtud a poté aplikaci znovu spusťte.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Nová verze je v %1. Nainstalujte ji odtud a poté aplikaci znovu spusťte.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Nová verze byla odmítnuta: její podpis nelze ověřit.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Nová verze nebyla nainstalována.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Novou verzi se nepodařilo nainstalovat. Její balíček je v %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Nová verze je nainstalována. Chcete-li ji používat, spusťte aplikaci znovu.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Balíček nové verze se otevřel v instalátoru softwaru vašeho prostředí. Nainstalujte ji tam a poté aplikaci znovu spusťte.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Novou verzi sem nelze umístit: do %1 nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Aktualizační program se nepodařilo spustit, nová verze proto nebyla umístěna.</translation>
     </message>
 </context>
 <context>

@@ -2267,12 +2267,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>The new version has been downloaded. Do you want to install it now?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>The new version is in the folder that was opened. Install it from there, then start the program again.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>The new version is in %1. Install it from there, then start the program again.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>The new version was refused: its signature could not be verified.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>The new version was not installed.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>The new version could not be installed. Its package is in %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>The new version is installed. Start the program again to use it.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>The new version cannot be put in place here: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>The updater could not be started, so the new version was not put in place.</translation>
     </message>
 </context>
 <context>

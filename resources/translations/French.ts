@@ -2267,12 +2267,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>La nouvelle version a été téléchargée. Voulez-vous l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>La nouvelle version se trouve dans le dossier ouvert. Installez-la depuis ce dossier, puis relancez le programme.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>La nouvelle version se trouve dans %1. Installez-la depuis cet emplacement, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>La nouvelle version a été refusée : sa signature n&apos;a pas pu être vérifiée.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>La nouvelle version n&apos;a pas été installée.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>La nouvelle version n&apos;a pas pu être installée. Son paquet se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>La nouvelle version est installée. Relancez le programme pour l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Le paquet de la nouvelle version s&apos;est ouvert dans l&apos;installateur de logiciels du bureau. Installez-la depuis celui-ci, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>La nouvelle version ne peut pas être mise en place ici : impossible d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé ; la nouvelle version n&apos;a donc pas été mise en place.</translation>
     </message>
 </context>
 <context>

@@ -2267,12 +2267,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Die neue Version wurde heruntergeladen. Möchten Sie sie jetzt installieren?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Die neue Version liegt im geöffneten Ordner. Installieren Sie sie von dort und starten Sie das Programm dann neu.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Die neue Version liegt in %1. Installieren Sie sie von dort und starten Sie das Programm dann neu.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Die neue Version wurde abgelehnt: Ihre Signatur konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Die neue Version wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Die neue Version konnte nicht installiert werden. Ihr Paket liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Die neue Version ist installiert. Starten Sie das Programm neu, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Das Paket der neuen Version wurde in der Softwareinstallation der Arbeitsumgebung geöffnet. Installieren Sie sie dort und starten Sie das Programm dann neu.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Die neue Version kann hier nicht eingespielt werden: In %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Das Aktualisierungsprogramm konnte nicht gestartet werden, daher wurde die neue Version nicht eingespielt.</translation>
     </message>
 </context>
 <context>

@@ -2267,12 +2267,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>La nuova versione è stata scaricata. Vuoi installarla ora?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>La nuova versione si trova nella cartella aperta. Installala da lì, poi riavvia il programma.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>La nuova versione si trova in %1. Installala da lì, poi riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>La nuova versione è stata rifiutata: non è stato possibile verificarne la firma.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>La nuova versione non è stata installata.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Impossibile installare la nuova versione. Il suo pacchetto si trova in %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>La nuova versione è installata. Riavvia il programma per usarla.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Il pacchetto della nuova versione è stato aperto nel programma di installazione software del desktop. Installala da lì, poi riavvia il programma.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Impossibile applicare qui la nuova versione: non è possibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Impossibile avviare il programma di aggiornamento, quindi la nuova versione non è stata applicata.</translation>
     </message>
 </context>
 <context>

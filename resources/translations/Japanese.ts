@@ -2263,12 +2263,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>新しいバージョンをダウンロードしました。今すぐインストールしますか？</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>新しいバージョンは開いたフォルダーにあります。そこからインストールして、プログラムを再起動してください。</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>新しいバージョンは %1 にあります。そこからインストールして、プログラムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>新しいバージョンは拒否されました: 署名を検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>新しいバージョンはインストールされませんでした。</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>新しいバージョンをインストールできませんでした。パッケージは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>新しいバージョンがインストールされました。使用するにはプログラムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>新しいバージョンのパッケージをデスクトップのソフトウェアインストーラーで開きました。そこでインストールしてから、プログラムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>ここには新しいバージョンを配置できません: %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>アップデーターを起動できなかったため、新しいバージョンは配置されませんでした。</translation>
     </message>
 </context>
 <context>

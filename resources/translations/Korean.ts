@@ -2263,12 +2263,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>새 버전을 다운로드했습니다. 지금 설치하시겠습니까?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>새 버전은 열린 폴더에 있습니다. 그곳에서 설치한 다음 프로그램을 다시 시작하세요.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>새 버전은 %1에 있습니다. 그곳에서 설치한 다음 프로그램을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>새 버전이 거부되었습니다: 서명을 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>새 버전이 설치되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>새 버전을 설치하지 못했습니다. 패키지는 %1에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>새 버전이 설치되었습니다. 사용하려면 프로그램을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>새 버전의 패키지가 데스크톱의 소프트웨어 설치 프로그램에서 열렸습니다. 그곳에서 설치한 다음 프로그램을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>여기에 새 버전을 적용할 수 없습니다: %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>업데이터를 시작할 수 없어 새 버전이 적용되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -2271,12 +2271,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Nowa wersja została pobrana. Czy chcesz ją teraz zainstalować?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Nowa wersja znajduje się w otwartym folderze. Zainstaluj ją stamtąd, a następnie uruchom program ponownie.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Nowa wersja znajduje się w %1. Zainstaluj ją stamtąd, a następnie uruchom program ponownie.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Nowa wersja została odrzucona: nie udało się zweryfikować jej podpisu.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Nowa wersja nie została zainstalowana.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Nie udało się zainstalować nowej wersji. Jej pakiet znajduje się w %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Nowa wersja została zainstalowana. Uruchom program ponownie, aby z niej korzystać.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Pakiet nowej wersji został otwarty w instalatorze oprogramowania środowiska. Zainstaluj go tam, a następnie uruchom program ponownie.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Nie można tu umieścić nowej wersji: nie można zapisywać w %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Nie udało się uruchomić programu aktualizującego, więc nowa wersja nie została umieszczona.</translation>
     </message>
 </context>
 <context>

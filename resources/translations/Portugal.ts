@@ -2267,12 +2267,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>A nova versão foi transferida. Pretende instalá-la agora?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>A nova versão está na pasta que foi aberta. Instale-a a partir daí e volte a iniciar o programa.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>A nova versão está em %1. Instale-a a partir daí e volte a iniciar o programa.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>A nova versão foi recusada: não foi possível verificar a sua assinatura.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>A nova versão não foi instalada.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Não foi possível instalar a nova versão. O pacote está em %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>A nova versão está instalada. Volte a iniciar o programa para a utilizar.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>O pacote da nova versão foi aberto no instalador de software do ambiente de trabalho. Instale-a aí e volte a iniciar o programa.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>A nova versão não pode ser colocada aqui: não é possível escrever em %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Não foi possível iniciar o atualizador, pelo que a nova versão não foi colocada.</translation>
     </message>
 </context>
 <context>

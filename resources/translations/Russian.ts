@@ -2271,12 +2271,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Новая версия загружена. Установить её сейчас?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Новая версия находится в открывшейся папке. Установите её оттуда и запустите программу заново.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Новая версия находится в %1. Установите её оттуда и запустите программу заново.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Новая версия отклонена: не удалось проверить её подпись.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Новая версия не установлена.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Не удалось установить новую версию. Её пакет находится в %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Новая версия установлена. Запустите программу заново, чтобы пользоваться ею.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Пакет новой версии открыт в установщике программ рабочего стола. Установите её там и запустите программу заново.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Новую версию нельзя разместить здесь: запись в %1 невозможна.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Не удалось запустить программу обновления, поэтому новая версия не размещена.</translation>
     </message>
 </context>
 <context>

@@ -2267,12 +2267,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Se ha descargado la nueva versión. ¿Quieres instalarla ahora?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>La nueva versión está en la carpeta que se ha abierto. Instálala desde allí y vuelve a iniciar el programa.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>La nueva versión está en %1. Instálala desde allí y vuelve a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Se rechazó la nueva versión: no se pudo verificar su firma.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>La nueva versión no se instaló.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>No se pudo instalar la nueva versión. Su paquete está en %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>La nueva versión está instalada. Vuelve a iniciar el programa para usarla.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>El paquete de la nueva versión se abrió en el instalador de software del escritorio. Instálala allí y vuelve a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>La nueva versión no se puede colocar aquí: no se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>No se pudo iniciar el actualizador, así que la nueva versión no se colocó.</translation>
     </message>
 </context>
 <context>

@@ -2263,12 +2263,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Yeni sürüm indirildi. Şimdi yüklemek istiyor musunuz?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Yeni sürüm açılan klasörde. Oradan yükleyin, ardından programı yeniden başlatın.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Yeni sürümün konumu: %1. Oradan yükleyin, ardından programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Yeni sürüm reddedildi: imzası doğrulanamadı.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Yeni sürüm yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Yeni sürüm yüklenemedi. Paketinin konumu: %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Yeni sürüm yüklendi. Kullanmak için programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Yeni sürümün paketi masaüstünün yazılım yükleyicisinde açıldı. Oradan yükleyin, ardından programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Yeni sürüm buraya yerleştirilemiyor: %1 konumuna yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Güncelleyici başlatılamadı, bu yüzden yeni sürüm yerleştirilmedi.</translation>
     </message>
 </context>
 <context>

@@ -2271,12 +2271,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Нову версію завантажено. Встановити її зараз?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Нова версія в теці, що відкрилася. Встановіть її звідти й запустіть програму знову.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Нова версія в %1. Встановіть її звідти й запустіть програму знову.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Нову версію відхилено: не вдалося перевірити її підпис.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Нову версію не встановлено.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Не вдалося встановити нову версію. Її пакет у %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Нову версію встановлено. Запустіть програму знову, щоб користуватися нею.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Пакет нової версії відкрито в інсталяторі програм робочого столу. Встановіть її там і запустіть програму знову.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Нову версію не можна розмістити тут: запис у %1 неможливий.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Не вдалося запустити програму оновлення, тому нову версію не розміщено.</translation>
     </message>
 </context>
 <context>

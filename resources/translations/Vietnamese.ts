@@ -2263,12 +2263,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Đã tải xong phiên bản mới. Bạn có muốn cài đặt ngay không?</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>Phiên bản mới nằm trong thư mục vừa được mở. Hãy cài đặt từ đó, rồi khởi động lại chương trình.</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>Phiên bản mới nằm trong %1. Hãy cài đặt từ đó, rồi khởi động lại chương trình.</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>Phiên bản mới bị từ chối: không thể xác minh chữ ký của nó.</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>Phiên bản mới chưa được cài đặt.</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>Không cài đặt được phiên bản mới. Gói của nó nằm trong %1.</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>Phiên bản mới đã được cài đặt. Hãy khởi động lại chương trình để sử dụng.</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>Gói của phiên bản mới đã được mở trong trình cài đặt phần mềm của môi trường làm việc. Hãy cài đặt từ đó, rồi khởi động lại chương trình.</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>Không thể đặt phiên bản mới vào đây: không thể ghi vào %1.</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>Không khởi động được trình cập nhật, vì vậy phiên bản mới chưa được đặt vào.</translation>
     </message>
 </context>
 <context>

@@ -2263,12 +2263,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>新版本已下载完成，是否立即安装？</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>新版本位于已打开的文件夹中。请从该处安装，然后重新启动本程序。</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>新版本位于 %1。请从该处安装，然后重新启动本程序。</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>新版本已被拒绝：无法验证其签名。</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>新版本未安装。</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>无法安装新版本。其安装包位于 %1。</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>新版本已安装。请重新启动本程序以使用新版本。</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>新版本的安装包已在桌面的软件安装程序中打开。请在该处安装，然后重新启动本程序。</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>无法在此处放置新版本：无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>无法启动更新程序，因此新版本未放置到位。</translation>
     </message>
 </context>
 <context>

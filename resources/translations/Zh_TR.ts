@@ -2263,12 +2263,36 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>新版本已下載完成，是否立即安裝？</translation>
     </message>
     <message>
-        <source>The new version is in the folder that has opened. Install it from there, then start the program again.</source>
-        <translation>新版本位於已開啟的資料夾中。請從該處安裝，然後重新啟動本程式。</translation>
-    </message>
-    <message>
         <source>The new version is in %1. Install it from there, then start the program again.</source>
         <translation>新版本位於 %1。請從該處安裝，然後重新啟動本程式。</translation>
+    </message>
+    <message>
+        <source>The new version was refused: its signature could not be verified.</source>
+        <translation>新版本已被拒絕：無法驗證其簽章。</translation>
+    </message>
+    <message>
+        <source>The new version was not installed.</source>
+        <translation>新版本未安裝。</translation>
+    </message>
+    <message>
+        <source>The new version could not be installed. Its package is in %1.</source>
+        <translation>無法安裝新版本。其安裝套件位於 %1。</translation>
+    </message>
+    <message>
+        <source>The new version is installed. Start the program again to use it.</source>
+        <translation>新版本已安裝。請重新啟動本程式以使用新版本。</translation>
+    </message>
+    <message>
+        <source>The new version&apos;s package has opened in the desktop&apos;s software installer. Install it there, then start the program again.</source>
+        <translation>新版本的安裝套件已在桌面的軟體安裝程式中開啟。請在該處安裝，然後重新啟動本程式。</translation>
+    </message>
+    <message>
+        <source>The new version cannot be put in place here: %1 cannot be written.</source>
+        <translation>無法在此處放置新版本：無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>The updater could not be started, so the new version was not put in place.</source>
+        <translation>無法啟動更新程式，因此新版本未放置到位。</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "appUpdate/appUpdateDownload.h"
 
+#include "appUpdate/filesReplacement.h"
 #include "appUpdate/ftpCurlClient.h"
 #include "appUpdate/updateServerFiles.h"
+#include "appUpdate/updateSignature.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace appUpdateDownload {
@@ -34,6 +37,43 @@ QString makeRealFolder(const QString &base, const QString &relative)
         if (!QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
             return QStringLiteral("%1 is not a folder: refused").arg(path);
     }
+    return QString();
+}
+
+Result refused(const QString &error)
+{
+    Result result = failed(error);
+    result.signatureRefused = true;
+    return result;
+}
+
+// Fetches a signature file and checks it; an empty text when the signature
+// is valid, else why not (*isRefusal: the signature itself is the reason,
+// not the transfer).
+QString checkSignature(ftpCurlClient &client, const QByteArray &remotePath, const QString &downloadFolder,
+                       const QByteArray &publicKey, const QByteArray &statement, bool *isRefusal)
+{
+    *isRefusal = true;
+    QString why;
+    if (!QDir().mkpath(downloadFolder))
+        return QStringLiteral("cannot make the folder %1").arg(downloadFolder);
+    const QString local = downloadFolder + QLatin1Char('/') + QString::fromUtf8(ftpCurlClient::fileNameOf(remotePath));
+    if (!client.downloadFile(remotePath, downloadFolder + QLatin1Char('/'), false,
+                             updateSignature::kMaxSignatureFileBytes)) {
+        if (client.lastWasMissing())
+            return QStringLiteral("the server publishes no signature (%1)").arg(QString::fromUtf8(remotePath));
+        *isRefusal = client.lastWasTooLarge();
+        return QStringLiteral("the signature did not download: %1").arg(client.lastError());
+    }
+    QFile file(local);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.read(updateSignature::kMaxSignatureFileBytes) : QByteArray();
+    file.close();
+    QFile::remove(local);
+    const QByteArray signature = updateSignature::parseSignature(text, &why);
+    if (signature.isEmpty())
+        return why;
+    if (updateSignature::verify(publicKey, statement, signature, &why) != updateSignature::Verdict::Valid)
+        return why;
     return QString();
 }
 
@@ -142,6 +182,59 @@ Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString 
     result.ok = true;
     result.verified = true; // every file matched its digest
     result.location = updateFolder;
+    return result;
+}
+
+Result downloadSignedPackage(ftpCurlClient &client, const QString &appId, const QString &version,
+                             const QByteArray &expectedSha256, const QByteArray &publicKey,
+                             const QString &downloadFolder, const std::function<void(qint64 size)> &sizeKnown)
+{
+    // Nothing is fetched that could not be checked.
+    if (publicKey.isEmpty())
+        return refused(QStringLiteral("there is no signing key to check the package with"));
+    Result result = downloadPackage(client, appId, version, expectedSha256, downloadFolder, sizeKnown);
+    if (!result.ok)
+        return result;
+    const QByteArray digest = updateServer::fileSha256(result.location);
+    const QByteArray statement =
+        updateSignature::packageStatement(appId, version, updateServer::packageFileName(version), digest);
+    bool isRefusal = false;
+    const QString error = digest.isEmpty()
+        ? QStringLiteral("the package cannot be read")
+        : checkSignature(client, updateServer::packageSignaturePath(appId, version), downloadFolder, publicKey,
+                         statement, &isRefusal);
+    if (!error.isEmpty()) {
+        QFile::remove(result.location);
+        return isRefusal ? refused(QStringLiteral("the package is refused: %1").arg(error)) : failed(error);
+    }
+    qDebug() << "Online Download: the package's signature is valid";
+    result.sha256 = digest;
+    return result;
+}
+
+Result downloadSignedFiles(ftpCurlClient &client, const QString &appId, const QString &version,
+                           const QMap<QString, QByteArray> &digests, const QByteArray &publicKey,
+                           const QString &downloadFolder)
+{
+    if (!updateServer::isValidAppId(appId) || !updateServer::isValidVersionText(version))
+        return failed(QStringLiteral("the app id or version cannot name a folder"));
+    if (digests.isEmpty())
+        return failed(QStringLiteral("the version information file publishes no digest of the files: refused"));
+    if (publicKey.isEmpty())
+        return refused(QStringLiteral("there is no signing key to check the files with"));
+    bool isRefusal = false;
+    const QString error =
+        checkSignature(client, updateServer::filesSignaturePath(appId, version), downloadFolder, publicKey,
+                       updateSignature::filesStatement(appId, version, digests), &isRefusal);
+    if (!error.isEmpty())
+        return isRefusal ? refused(QStringLiteral("the files are refused: %1").arg(error)) : failed(error);
+    qDebug() << "Online Download: the signature of the files' digests is valid";
+    Result result = downloadFiles(client, appId, version, digests, downloadFolder);
+    if (!result.ok)
+        return result;
+    QString manifestError;
+    if (!filesReplacement::writeManifest(result.location, digests, &manifestError))
+        return failed(manifestError);
     return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The downloads of an application update, run by the update dialog's
-// worker. Nothing downloaded is ever run: the result names the file or
-// folder the user is given.
+// worker. What they bring is used only once its signature has been checked
+// (updateSignature.h): the result names the package for the system's
+// installer, or the files folder for the updater.
 //
 // Uses Qt Core only.
 
@@ -21,9 +22,14 @@ struct Result
     QString error;     // for the log
     QString location;  // the package file or the files folder
     bool verified = false; // the package or every file matched its published digest
+    // The signed downloads: the package's SHA-256 digest, as signed.
+    QByteArray sha256;
+    // The update was refused for its signature: none, one that is not
+    // valid, or none that can be checked here.
+    bool signatureRefused = false;
 };
 
-// Upgrade model 1: the Linux package "<version>.tar.gz". Without a
+// Upgrade model 1: the Debian package "<version>.deb". Without a
 // published digest it is refused, as a file of a files update is. Its size
 // is asked first (sizeKnown gets it), then it is downloaded with progress
 // and checked against the digest; a package that does not match is
@@ -45,5 +51,20 @@ Result downloadPackage(ftpCurlClient &client, const QString &appId, const QStrin
 // is refused, never followed.
 Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString &version,
                      const QMap<QString, QByteArray> &digests, const QString &downloadFolder);
+
+// Upgrade model 1, signed: the package as downloadPackage fetches it, then
+// its signature "<version>.deb.sig", checked with `publicKey` against the
+// package's own digest. A package without a valid signature is deleted.
+Result downloadSignedPackage(ftpCurlClient &client, const QString &appId, const QString &version,
+                             const QByteArray &expectedSha256, const QByteArray &publicKey,
+                             const QString &downloadFolder, const std::function<void(qint64 size)> &sizeKnown);
+
+// Any other model, signed: the signature "AppDataUpdate_<version>.sig" of
+// the published digests is checked first (without a valid one nothing is
+// fetched), then the files come as downloadFiles fetches them, and their
+// digests are left in the update folder's manifest (filesReplacement.h).
+Result downloadSignedFiles(ftpCurlClient &client, const QString &appId, const QString &version,
+                           const QMap<QString, QByteArray> &digests, const QByteArray &publicKey,
+                           const QString &downloadFolder);
 
 } // namespace appUpdateDownload

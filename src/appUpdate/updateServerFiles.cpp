@@ -135,7 +135,7 @@ QByteArray packagePath(const QString &appId, const QString &version)
 
 QString packageFileName(const QString &version)
 {
-    return version + QStringLiteral(".tar.gz");
+    return version + QStringLiteral(".deb");
 }
 
 QString filesUpdateFolderName(const QString &version)
@@ -143,16 +143,31 @@ QString filesUpdateFolderName(const QString &version)
     return QStringLiteral("AppDataUpdate_%1").arg(version);
 }
 
+QByteArray packageSignaturePath(const QString &appId, const QString &version)
+{
+    return packagePath(appId, version) + ".sig";
+}
+
+QByteArray filesSignaturePath(const QString &appId, const QString &version)
+{
+    return QStringLiteral("/DrovikUIV2/%1/%2.sig").arg(appId, filesUpdateFolderName(version)).toUtf8();
+}
+
+QVariant configuredSetting(const QString &key)
+{
+    const QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
+                         QSettings::IniFormat);
+    if (user.contains(key))
+        return user.value(key);
+    return QSettings(QStringLiteral(":/images/configDir/DrovikDefaultConfig.ini"), QSettings::IniFormat).value(key);
+}
+
 ftpTransferOptions configuredTransferOptions()
 {
     ftpTransferOptions options;
-    QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
-                   QSettings::IniFormat);
-    QSettings defaults(QStringLiteral(":/images/configDir/DrovikDefaultConfig.ini"), QSettings::IniFormat);
-    auto setting = [&](const QString &key) { return user.contains(key) ? user.value(key) : defaults.value(key); };
-    options.caFile = setting(QStringLiteral("UpdateServer/CaFile")).toString();
+    options.caFile = configuredSetting(QStringLiteral("UpdateServer/CaFile")).toString();
     // Only "true" (or 1) allows it; anything else, "no" included, does not.
-    const QString plain = setting(QStringLiteral("UpdateServer/AllowPlainFtp")).toString().trimmed();
+    const QString plain = configuredSetting(QStringLiteral("UpdateServer/AllowPlainFtp")).toString().trimmed();
     options.allowPlainFtp =
         plain.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || plain == QLatin1String("1");
     return options;

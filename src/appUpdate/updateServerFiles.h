@@ -10,8 +10,10 @@
 //                                   files update, the path relative to
 //                                   AppDataUpdate_<version> ("a.png",
 //                                   "images/hidImages/b.png")
-//   <version>.tar.gz                the Linux package (upgrade model 1)
+//   <version>.deb                   the Debian package (upgrade model 1)
+//   <version>.deb.sig               its signature (updateSignature.h)
 //   AppDataUpdate_<version>/...     the files of a version (upgrade model 0)
+//   AppDataUpdate_<version>.sig     the signature of their [Files] digests
 //
 // Uses Qt Core only.
 
@@ -21,6 +23,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -81,6 +84,12 @@ QByteArray versionInfoPath(const QString &appId);
 QByteArray packagePath(const QString &appId, const QString &version);
 QString packageFileName(const QString &version);
 QString filesUpdateFolderName(const QString &version);
+QByteArray packageSignaturePath(const QString &appId, const QString &version);
+QByteArray filesSignaturePath(const QString &appId, const QString &version);
+
+// A setting of the update: the user's settings file when it has the key,
+// else the program's defaults.
+QVariant configuredSetting(const QString &key);
 
 // The program's transfer limits, with what the settings say of the update
 // server's connection ("UpdateServer/CaFile" and "UpdateServer/AllowPlainFtp"

@@ -75,8 +75,10 @@ bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices
         return false;
     QList<hidStructInfoAll> online;
     for (const hidStructInfoAll &device : knownDevices) {
-        // A keyboard that is not there cannot restart into its boot loader.
-        if (device.isOnline == 1 && device.hidPath[0] != '\0')
+        // A keyboard on USB that is not there cannot restart into its boot
+        // loader; a 2.4 GHz receiver is there whether its keyboard answers
+        // or not, and takes the request itself.
+        if (device.hidPath[0] != '\0' && (device.isOnline == 1 || device.connectType == 1))
             online.append(device);
     }
     DDataManager *dm = DDataManager::instance();

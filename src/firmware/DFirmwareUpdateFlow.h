@@ -1,10 +1,11 @@
 #pragma once
 // The firmware update of the connected keyboards, without its windows.
 //
-// The check (on a worker thread) asks, for every connected keyboard that is
-// online, whether a newer image exists (firmwareImageCheck.h) and keeps the
-// offers; only keyboards whose boot loader this build can write are
-// offered. An update of one offered keyboard is a session that the user's
+// The check (on a worker thread) asks, for every connected keyboard, whether
+// a newer image exists (firmwareImageCheck.h) and keeps the offers; only
+// keyboards whose boot loader this build can write are offered. A keyboard
+// behind a 2.4 GHz receiver takes part whether it is online or not: the
+// receiver is there and takes the update. An update of one offered keyboard is a session that the user's
 // Update click starts, before the keyboard is asked to enter its boot mode:
 // from then on, and only until the session's deadline, the flow looks for
 // that keyboard's boot loader among those with exactly the ids of its model
@@ -72,7 +73,7 @@ public:
     explicit DFirmwareUpdateFlow(Services services, QObject *parent = nullptr);
     ~DFirmwareUpdateFlow() override;
 
-    // Starts a check of the known devices (only those online take part);
+    // Starts a check of the known devices (those on USB only when online);
     // its end is checkFinished(). False while a check or a session runs.
     bool startCheck(const QList<hidStructInfoAll> &knownDevices);
     bool isChecking() const;

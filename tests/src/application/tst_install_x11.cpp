@@ -67,6 +67,7 @@ void TestInstallX11::installedLayout_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "bin/tavrin";
+    QTest::newRow("updater") << "bin/tavrin-updater";
     QTest::newRow("menu entry") << "share/applications/tavrin.desktop";
     QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/tavrin.svg";
     QTest::newRow("udev rule") << "lib/udev/rules.d/70-tavrin-keyboards.rules";

@@ -5,6 +5,9 @@
 #include "appUpdate/appUpdateDownload.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "appUpdate/updateServerFiles.h"
+#include "appUpdate/filesReplacement.h"
+#include "appUpdate/updateSignature.h"
+#include "util/programFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/titleBarNames.h"
@@ -18,20 +21,30 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QSvgWidget>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <climits>
+#include <csignal>
 
 namespace {
 
 // Between showing the download page and starting the download.
 constexpr int kPauseBeforeDownloadMs = 300;
+// The updater, beside the program.
+const char kUpdaterFileName[] = "tavrin-updater";
+// pkexec's own exit codes: the user dismissed its prompt; it could not get
+// the right (no authentication agent, or the user may not have it).
+constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecNotAuthorized = 127;
 
 using updateDialogParts::layoutOn;
 using updateDialogParts::TitleBar;
@@ -85,9 +98,13 @@ DUpdateAppServices DUpdateAppServices::systemDefaults()
     DUpdateAppServices services;
     services.askYesNo = page.askYesNo;
     services.showMessage = page.showMessage;
-    services.revealFolder = [](const QString &folder) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    services.openWithDesktop = [](const QString &file) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     };
+    services.startDetached = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    };
+    services.programFile = [] { return QCoreApplication::applicationFilePath(); };
     services.quitApplication = [] { QCoreApplication::exit(0); };
     services.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
     return services;
@@ -106,8 +123,12 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, DUpdateAppServices ser
         m_services.askYesNo = defaults.askYesNo;
     if (!m_services.showMessage)
         m_services.showMessage = defaults.showMessage;
-    if (!m_services.revealFolder)
-        m_services.revealFolder = defaults.revealFolder;
+    if (!m_services.openWithDesktop)
+        m_services.openWithDesktop = defaults.openWithDesktop;
+    if (!m_services.startDetached)
+        m_services.startDetached = defaults.startDetached;
+    if (!m_services.programFile)
+        m_services.programFile = defaults.programFile;
     if (!m_services.quitApplication)
         m_services.quitApplication = defaults.quitApplication;
     if (!m_services.internetConnected)
@@ -306,6 +327,10 @@ void DUpdateAppInfromDia::applyTheme()
 
 void DUpdateAppInfromDia::on_pushButton_Close_clicked()
 {
+    // The system's installer, once it runs, cannot be stopped: the dialog
+    // stays until it has ended.
+    if (m_installing)
+        return;
     emit sigUpdateAppInfromDiaClose();
     close();
 }
@@ -313,7 +338,11 @@ void DUpdateAppInfromDia::on_pushButton_Close_clicked()
 void DUpdateAppInfromDia::closeEvent(QCloseEvent *event)
 {
     // Closed by its button, Escape or from outside: it goes (QDialog would
-    // reject again here).
+    // reject again here), unless the installer runs.
+    if (m_installing) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
@@ -401,24 +430,36 @@ void DUpdateAppInfromDia::runDownload(bool package)
     const QByteArray digest = m_packageSha256;
     const QMap<QString, QByteArray> fileDigests = m_fileSha256;
     const std::shared_ptr<std::atomic<qint64>> totalSize = m_totalSize;
+    QString keyProblem;
+    const QByteArray publicKey = updateSignature::configuredPublicKey(&keyProblem);
+    if (publicKey.isEmpty())
+        qDebug().noquote() << "Online Download: updates cannot be checked:" << keyProblem;
     qDebug() << "Online Download files runing ... ... ";
     // The job holds only its own copies: a thread that a stop cannot end in
     // time is left behind and must not reach into the dialog.
     m_worker->start(
-        [package, client, result, appId, version, digest, fileDigests, folder, totalSize] {
+        [package, client, result, appId, version, digest, fileDigests, publicKey, folder, totalSize] {
             if (package) {
-                *result = appUpdateDownload::downloadPackage(*client, appId, version, digest, folder,
-                                                             [totalSize](qint64 size) { *totalSize = size; });
+                *result = appUpdateDownload::downloadSignedPackage(*client, appId, version, digest, publicKey, folder,
+                                                                   [totalSize](qint64 size) { *totalSize = size; });
             } else {
-                *result = appUpdateDownload::downloadFiles(*client, appId, version, fileDigests, folder);
+                *result =
+                    appUpdateDownload::downloadSignedFiles(*client, appId, version, fileDigests, publicKey, folder);
             }
         },
         [this, package, result] {
+            if (result->signatureRefused) {
+                qDebug().noquote() << "Online Download -> Over Failed ..." << result->error;
+                m_services.showMessage(this, tr("Tip"),
+                                       tr("The new version was refused: its signature could not be verified."));
+                return;
+            }
             if (!result->ok) {
                 downloadFailed(result->error);
                 return;
             }
             m_location = result->location;
+            m_signedSha256 = result->sha256;
             qDebug() << "Online Download -> Over Successful ..."
                      << (result->verified ? "(digest matched)" : "(no digest checked)");
             if (package)
@@ -464,39 +505,193 @@ void DUpdateAppInfromDia::onProgressNumUpgrade(int updateUpgradeProgressNum)
 void DUpdateAppInfromDia::onFtpFileDownloadOver_AppDownload()
 {
     stackedWidget->setCurrentWidget(page_DownloadOver);
-    theOnlineFileDownloadOver();
+    theOnlineFileDownloadOver(true);
 }
 
 void DUpdateAppInfromDia::onFtpFileDownloadOver()
 {
     stackedWidget->setCurrentWidget(page_DownloadOver);
-    theOnlineFileDownloadOver();
+    theOnlineFileDownloadOver(false);
 }
 
-void DUpdateAppInfromDia::theOnlineFileDownloadOver()
+void DUpdateAppInfromDia::theOnlineFileDownloadOver(bool package)
 {
-    const bool install =
-        m_services.askYesNo(this, tr("Tip"), tr("The new version has been downloaded, Do you want to install it now?"));
-    const QString location = m_location;
-    const QFileInfo info(location);
-    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    if (!m_services.askYesNo(this, tr("Tip"),
+                             tr("The new version has been downloaded, Do you want to install it now?"))) {
+        on_pushButton_Close_clicked();
+        return;
+    }
+    qDebug().noquote() << "App upgrade Runing -> Start ... NewInstallerPkg:" << m_location;
+    if (package)
+        installPackage();
+    else
+        handOverFiles();
+}
+
+void DUpdateAppInfromDia::closeAndTell(const QString &text)
+{
     QWidget *parent = parentWidget();
     const DUpdateAppServices services = m_services;
     on_pushButton_Close_clicked();
-    if (!install)
+    services.showMessage(parent, tr("Tip"), text);
+}
+
+void DUpdateAppInfromDia::installPackage()
+{
+    // What the installer gets is what the signature was checked on.
+    if (m_signedSha256.isEmpty() || updateServer::fileSha256(m_location) != m_signedSha256) {
+        qDebug().noquote() << "App upgrade: the package changed after its signature was checked; not installed";
+        closeAndTell(tr("The new version was refused: its signature could not be verified."));
         return;
-    qDebug().noquote() << "App upgrade Runing -> Start ... NewInstallerPkg:" << location;
-    // The program does not run what it downloaded: the user installs it.
-    if (services.revealFolder(folder)) {
-        services.showMessage(parent, tr("Tip"),
-                             tr("The new version is in the folder that has opened. Install it from there, then "
-                                "start the program again."));
-        qDebug() << "App upgrade Runing -> End [download handed over, the program ends]";
+    }
+    const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
+    const QString aptGet = QStandardPaths::findExecutable(QStringLiteral("apt-get"));
+    if (pkexec.isEmpty() || aptGet.isEmpty()) {
+        openPackageWithDesktop(pkexec.isEmpty() ? QStringLiteral("pkexec is not installed")
+                                                : QStringLiteral("apt-get is not installed"));
+        return;
+    }
+    // The user answers the desktop's privilege prompt meanwhile; apt-get
+    // installs the file (an absolute path, never taken for an option).
+    const QStringList arguments{aptGet, QStringLiteral("install"), QStringLiteral("--yes"), m_location};
+    qDebug().noquote() << "App upgrade Runing -> installer:" << pkexec << arguments.join(QLatin1Char(' '));
+    m_installing = true;
+    // Nothing closes the dialog meanwhile; its title bar stays as it was.
+    QSizePolicy keepPlace = pushButton_Close->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    pushButton_Close->setSizePolicy(keepPlace);
+    pushButton_Close->setEnabled(false);
+    pushButton_Close->hide();
+    stackedWidget->setCurrentWidget(page_DownloadFileProgress);
+    label_OldVer_2->setText(DDataManager::instance()->getAppVersion());
+    label_NewVer_2->setText(m_version);
+    auto exitCode = std::make_shared<int>(-1);
+    auto error = std::make_shared<QString>();
+    // Until the prompt is answered pkexec runs as this user, and a quit
+    // ends it; apt-get, once started, runs as root and goes on alone.
+    auto pid = std::make_shared<std::atomic<qint64>>(0);
+    m_worker->start(
+        [pkexec, arguments, exitCode, error, pid] {
+            QProcess installer;
+            installer.setProcessChannelMode(QProcess::MergedChannels);
+            installer.start(pkexec, arguments);
+            if (!installer.waitForStarted()) {
+                *error = installer.errorString();
+                return;
+            }
+            *pid = installer.processId();
+            installer.waitForFinished(-1);
+            *pid = 0;
+            const QByteArray output = installer.readAll();
+            if (!output.isEmpty())
+                qDebug().noquote() << "App upgrade: the installer said:" << QString::fromLocal8Bit(output).trimmed();
+            if (installer.exitStatus() != QProcess::NormalExit)
+                *error = QStringLiteral("the installer was ended by a signal");
+            else
+                *exitCode = installer.exitCode();
+        },
+        [this, exitCode, error] {
+            m_installing = false;
+            pushButton_Close->setEnabled(true);
+            pushButton_Close->show();
+            installerEnded(*exitCode, *error);
+        },
+        [pid] {
+            if (const qint64 running = pid->load())
+                ::kill(pid_t(running), SIGTERM);
+        });
+}
+
+void DUpdateAppInfromDia::installerEnded(int exitCode, const QString &error)
+{
+    if (!error.isEmpty()) {
+        openPackageWithDesktop(QStringLiteral("pkexec did not run: %1").arg(error));
+        return;
+    }
+    qDebug() << "App upgrade: the installer ended with" << exitCode;
+    if (exitCode == kPkexecNotAuthorized) {
+        openPackageWithDesktop(QStringLiteral("pkexec could not get the right to install (no authentication agent, "
+                                              "or not allowed)"));
+        return;
+    }
+    if (exitCode == kPkexecDismissed) {
+        closeAndTell(tr("The new version was not installed."));
+        return;
+    }
+    if (exitCode != 0) {
+        closeAndTell(tr("The new version could not be installed. Its package is in %1.")
+                         .arg(QFileInfo(m_location).absolutePath()));
+        return;
+    }
+    // Installed: the updater starts the program again once it has quit.
+    const QFileInfo program(m_services.programFile());
+    const QString updater = program.absolutePath() + QLatin1Char('/') + QLatin1String(kUpdaterFileName);
+    const QStringList arguments{QStringLiteral("--restart"), program.absolutePath(), program.fileName(), m_version};
+    const DUpdateAppServices services = m_services;
+    if (services.startDetached(updater, arguments)) {
+        qDebug() << "App upgrade Runing -> End [installed; the updater starts the program again]";
+        on_pushButton_Close_clicked();
+    } else {
+        qDebug().noquote() << "App upgrade: installed, but the updater" << updater << "did not start";
+        closeAndTell(tr("The new version is installed. Start the program again to use it."));
+    }
+    services.quitApplication();
+}
+
+void DUpdateAppInfromDia::openPackageWithDesktop(const QString &why)
+{
+    qDebug().noquote() << "App upgrade: the package goes to the desktop's handler:" << why;
+    const DUpdateAppServices services = m_services;
+    if (services.openWithDesktop(m_location)) {
+        closeAndTell(tr("The new version's package has opened in the desktop's software installer. Install it "
+                        "there, then start the program again."));
+        qDebug() << "App upgrade Runing -> End [package handed to the desktop, the program ends]";
         services.quitApplication();
     } else {
-        qDebug().noquote() << "App upgrade: the folder" << folder << "could not be shown; the program goes on";
-        services.showMessage(parent, tr("Tip"),
-                             tr("The new version is in %1. Install it from there, then start the program again.")
-                                 .arg(folder));
+        qDebug().noquote() << "App upgrade: the package" << m_location << "could not be opened; the program goes on";
+        closeAndTell(tr("The new version is in %1. Install it from there, then start the program again.")
+                         .arg(m_location));
     }
+}
+
+void DUpdateAppInfromDia::handOverFiles()
+{
+    const QFileInfo program(m_services.programFile());
+    const QString programFolder = program.absolutePath();
+    const QString updater = programFolder + QLatin1Char('/') + QLatin1String(kUpdaterFileName);
+    qDebug().noquote() << "App upgrade Runing -> AppVersion ( From " << DDataManager::instance()->getAppVersion()
+                       << " To " << m_version << " )";
+    qDebug().noquote() << "App upgrade Runing -> exeRuningDirPath:" << programFolder;
+    // The updater runs as this user: every folder it writes must let it.
+    QMap<QString, QByteArray> files;
+    QString error;
+    if (!filesReplacement::readManifest(m_location, &files, &error)) {
+        qDebug().noquote() << "App upgrade:" << error;
+        closeAndTell(tr("The new version was refused: its signature could not be verified."));
+        return;
+    }
+    const QString filesFolder = programFiles::folderFor(programFolder);
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        QString folder = QFileInfo(filesReplacement::destinationOf(it.key(), programFolder, filesFolder)).path();
+        while (!QFileInfo::exists(folder))
+            folder = QFileInfo(folder).path();
+        // A file made there says it: permissions, a read-only mount and the
+        // like all count.
+        QTemporaryFile probe(folder + QStringLiteral("/.tavrin-update-XXXXXX"));
+        if (!probe.open()) {
+            qDebug().noquote() << "App upgrade:" << folder << "cannot be written; the files stay in" << m_location;
+            closeAndTell(tr("The new version cannot be put in place here: %1 cannot be written.").arg(folder));
+            return;
+        }
+    }
+    const QStringList arguments{m_location, programFolder, program.fileName(), m_version};
+    const DUpdateAppServices services = m_services;
+    if (!services.startDetached(updater, arguments)) {
+        qDebug().noquote() << "App upgrade: the updater" << updater << "did not start";
+        closeAndTell(tr("The updater could not be started, so the new version was not put in place."));
+        return;
+    }
+    qDebug() << "App upgrade Runing -> End [Runing->tavrin-updater]...";
+    on_pushButton_Close_clicked();
+    services.quitApplication();
 }

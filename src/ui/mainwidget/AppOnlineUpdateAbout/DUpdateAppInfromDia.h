@@ -1,11 +1,19 @@
 #pragma once
 // The application update dialog: offers the version found on the update
 // server, lets the user skip it for good, and on "Update Now" downloads it
-// on a worker thread (the Linux package with its progress, or the version's
-// files), checks the package against the digest the server publishes, and
-// hands the download to the user: its folder opens and the user installs it.
-// The program never runs what it downloaded, and quits only once the folder
-// has been shown.
+// on a worker thread (the Debian package with its progress, or the
+// version's files) and checks its signature (updateSignature.h); an update
+// without a valid one is refused and nothing of it is used. Then, when the
+// user agrees:
+//  - the package goes to the system's installer: apt-get through pkexec,
+//    the desktop's privilege prompt, while the dialog waits; once it is
+//    installed the updater starts the program again. Without pkexec (or
+//    when it cannot ask for the right) the package is opened with the
+//    desktop's handler for it, and the user is told to install it there;
+//  - the files go to the updater beside the program (tavrin-updater), which
+//    puts them in place once the program has quit and starts it again.
+// The program quits only when the hand-over has worked; otherwise it says
+// why and goes on.
 
 #include "appUpdate/ftpCurlClient.h"
 
@@ -13,6 +21,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -35,8 +44,14 @@ struct DUpdateAppServices
     std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
     // A modal message with one button.
     std::function<void(QWidget *parent, const QString &title, const QString &text)> showMessage;
-    // Shows a folder in the desktop's file manager; false when it cannot.
-    std::function<bool(const QString &folder)> revealFolder;
+    // Opens a file with the desktop's handler for its type; false when it
+    // cannot.
+    std::function<bool(const QString &file)> openWithDesktop;
+    // Starts a program apart from this one; false when it did not start.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    // The running program's file: the updater lies beside it, and a files
+    // update replaces the files of its folder.
+    std::function<QString()> programFile;
     // Ends the program (its threads stopped, what is pending written).
     std::function<void()> quitApplication;
     // Whether the computer is online.
@@ -92,10 +107,15 @@ private:
     // The download of either kind on the worker.
     void runDownload(bool package);
     void downloadFailed(const QString &error);
-    void theOnlineFileDownloadOver();
+    void theOnlineFileDownloadOver(bool package);
     void updateProgressPercent(int progressSize);
-    // Gives the download to the user; quits when its folder could be shown.
-    void handOver(const QString &folder);
+    // The hand-overs, after the user said yes.
+    void installPackage();
+    void installerEnded(int exitCode, const QString &error);
+    void openPackageWithDesktop(const QString &why);
+    void handOverFiles();
+    // Closes the dialog, then tells the user.
+    void closeAndTell(const QString &text);
 
     DUpdateAppServices m_services;
     ftpTransferOptions m_options;
@@ -103,6 +123,9 @@ private:
     QByteArray m_packageSha256;
     QMap<QString, QByteArray> m_fileSha256;
     QString m_location;
+    // The downloaded package's digest, as its signature says.
+    QByteArray m_signedSha256;
+    bool m_installing = false;
     int m_lastPercent = 0;
     // Set by the download's thread, which may outlive the dialog.
     std::shared_ptr<std::atomic<qint64>> m_totalSize = std::make_shared<std::atomic<qint64>>(0);

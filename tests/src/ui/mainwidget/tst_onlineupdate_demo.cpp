@@ -1,6 +1,7 @@
 // The online update from the main window, against a real FTP server on
 // 127.0.0.1 and a simulated keyboard: after start-up the window offers the
-// newer application and hands its package over; from the settings dialog
+// newer application and hands its signed package to the system's installer
+// (a stand-in pkexec first in PATH); from the settings dialog
 // the firmware check offers the keyboard, whose Update flashes it with
 // progress until it reports the new version. Screenshots of the dialogs go
 // to online-update/ beside bin/. Without an answering server the firmware
@@ -10,7 +11,11 @@
 #include "MainWidgetFixture.h"
 #include "FirmwareImages.h"
 #include "FtpTestServer.h"
+#include "StandInProgram.h"
 #include "TestSupport.h"
+#include "UpdateSigning.h"
+
+#include "appUpdate/updateSignature.h"
 
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -28,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 using namespace MainWidgetTest;
 using TavrinTest::FtpTestServer;
@@ -91,25 +97,39 @@ private slots:
         QVERIFY(server.put(appFolder() + QStringLiteral("VersionInfo.ini"),
                            "[" + dataManager()->getAppId().toUtf8() + "]\nVersion=V_2.07.00\nSha256=" + digest
                                + "\n[UpgradeModel]\nModel=1\n"));
-        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb"), m_package));
+        TavrinTest::UpdateSigningKey key;
+        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb.sig"),
+                           key.signatureFile(updateSignature::packageStatement(
+                               dataManager()->getAppId(), QStringLiteral("V_2.07.00"), QStringLiteral("V_2.07.00.deb"),
+                               QCryptographicHash::hash(m_package, QCryptographicHash::Sha256)))));
+        setUserValue(QStringLiteral("UpdateServer/SigningKey"), key.publicKeyText());
         QVERIFY(server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"),
                            TavrinTest::firmwareImage(TavrinTest::simIdentity("KBM002HERGB", "V1.07"))));
         useServer(server);
+        // The system's installer: a stand-in pkexec, the whole PATH.
+        QTemporaryDir tools;
+        const QString installed = tools.filePath(QStringLiteral("installed.txt"));
+        QVERIFY(TavrinTest::writeStandInProgram(tools.filePath(QStringLiteral("pkexec")), "pkexec", installed));
+        QVERIFY(TavrinTest::writeStandInProgram(tools.filePath(QStringLiteral("apt-get")), "apt-get", installed, 1));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(tools.path()));
+        auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
 
         sim::KeyboardConfig config;
         config.model = "KBM002HERGB";
         config.statusIntervalMs = 100;
         const QByteArray keyboardPath = sim::addKeyboard(config);
 
-        QStringList revealed;
+        QList<QStringList> started;
         int quits = 0;
         auto window = makeWindow(sdkTable(), false, 0, [&](DMainWidgetServices &services) {
             services.onlineUpdate.internetConnected = [] { return true; };
             services.onlineUpdate.transferOptions = [this] { return m_options; };
             services.onlineUpdate.appDialog.askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
             services.onlineUpdate.appDialog.showMessage = [](QWidget *, const QString &, const QString &) {};
-            services.onlineUpdate.appDialog.revealFolder = [&](const QString &folder) {
-                revealed << folder;
+            services.onlineUpdate.appDialog.startDetached = [&](const QString &program, const QStringList &arguments) {
+                started << (QStringList{program} + arguments);
                 return true;
             };
             services.onlineUpdate.appDialog.quitApplication = [&] { ++quits; };
@@ -127,10 +147,18 @@ private slots:
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("widget")));
         QVERIFY(saveShot(appDialog, QStringLiteral("app-update-offer")));
         appDialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(revealed.size(), 1, TavrinTest::scaledMs(30000));
-        QCOMPARE(revealed.at(0), dataManager()->getOnlineDownloadDir());
-        QCOMPARE(quits, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(quits, 1, TavrinTest::scaledMs(30000));
+        QFile record(installed);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll(), "pkexec:" + QFile::encodeName(tools.filePath(QStringLiteral("apt-get")))
+                                       + "|install|--yes|"
+                                       + QFile::encodeName(dataManager()->getOnlineDownloadDir())
+                                       + "/V_2.07.00.deb|\n");
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).mid(1, 1), QStringList{QStringLiteral("--restart")});
         QTRY_VERIFY(!w->appUpdateDialog());
+        qputenv("PATH", path);
+        restorePath.dismiss();
 
         // The settings dialog's firmware check offers the keyboard.
         w->findChild<QPushButton *>(QStringLiteral("pushButton_Setting"))->click();
@@ -208,7 +236,7 @@ private slots:
         FtpTestServer::Options options = withTls();
         options.stallAfterBytes = int(m_package.size() * 0.6);
         QVERIFY2(server.start(options), qPrintable(server.error()));
-        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb"), m_package));
         useServer(server);
         dataManager()->setAppUpgradeModel(1);
         DUpdateAppServices services;

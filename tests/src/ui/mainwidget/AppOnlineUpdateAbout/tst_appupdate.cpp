@@ -1,14 +1,22 @@
 // The application update: what is taken from the server (version texts,
 // listing names, the version information file with its digests), the
 // version check against a real FTP server on 127.0.0.1 (over TLS), and the
-// update dialog's downloads and hand-over: the package checked against its
-// digest, the files update with every file checked against its published
-// digest and cut at its size limit, failures shown, nothing run, the
-// program ending only after the folder was shown.
+// update dialog's downloads and hand-over: the package and the files
+// update checked against their signatures (a key the test makes, trusted
+// through the settings), the files checked against their digests and cut
+// at their size limit; a signed package reaches the system's installer (a
+// stand-in pkexec the test puts first in PATH writes down what it was
+// asked to run), a signed files update the updater; what is unsigned or
+// badly signed is refused and nothing runs; the program ends only when the
+// hand-over worked.
 
 #include "FtpTestServer.h"
 #include "MessageCapture.h"
+#include "AppUpdateTestSupport.h"
+#include "StandInProgram.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
+#include "UpdateSigning.h"
 
 #include "DDataManager.h"
 #include "appUpdate/DAppUpdateCheck.h"
@@ -16,6 +24,7 @@
 #include "appUpdate/appUpdateDownload.h"
 #include "appUpdate/ftpCurlClient.h"
 #include "appUpdate/updateServerFiles.h"
+#include "appUpdate/updateSignature.h"
 #include "ui/widgets/CbNotice.h"
 
 #include <QCheckBox>
@@ -24,6 +33,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -33,28 +43,12 @@
 #include <sys/resource.h>
 
 using TavrinTest::FtpTestServer;
+using appupdatetest::appFolder;
+using appupdatetest::dataManager;
+using TavrinTest::UpdateSigningKey;
 
 namespace {
 
-DDataManager *dataManager()
-{
-    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(testHandler);
-    DDataManager *dm = DDataManager::instance();
-    qInstallMessageHandler(testHandler);
-    return dm;
-}
-
-QString appFolder()
-{
-    return QStringLiteral("DrovikUIV2/") + dataManager()->getAppId() + QLatin1Char('/');
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray versionFile(const QString &version, int model = 1, const QByteArray &digestHex = QByteArray())
 {
@@ -70,10 +64,12 @@ struct Record
 {
     QStringList questions;
     QStringList messages;
-    QStringList revealed;
+    QStringList opened;           // files given to the desktop's handler
+    QList<QStringList> started;   // programs started apart: the program, then its arguments
     int quits = 0;
     bool answerYes = true;
-    bool revealWorks = true;
+    bool openWorks = true;
+    QString programFile;          // the running program, as the dialog sees it
 };
 
 DUpdateAppServices recording(Record *record)
@@ -84,14 +80,21 @@ DUpdateAppServices recording(Record *record)
         return record->answerYes;
     };
     services.showMessage = [record](QWidget *, const QString &, const QString &text) { record->messages << text; };
-    services.revealFolder = [record](const QString &folder) {
-        record->revealed << folder;
-        return record->revealWorks;
+    services.openWithDesktop = [record](const QString &file) {
+        record->opened << file;
+        return record->openWorks;
     };
+    services.startDetached = [record](const QString &program, const QStringList &arguments) {
+        record->started << (QStringList{program} + arguments);
+        return true;
+    };
+    services.programFile = [record] { return record->programFile; };
     services.quitApplication = [record] { ++record->quits; };
     services.internetConnected = [] { return true; };
     return services;
 }
+
+const QString kRefused = QStringLiteral("The new version was refused: its signature could not be verified.");
 
 QByteArray sha256(const QByteArray &data)
 {
@@ -137,11 +140,57 @@ private:
     QMap<QString, QByteArray> m_fileDigests;
     // The options the dialogs of the test are given (the server in use).
     ftpTransferOptions m_options;
+    UpdateSigningKey m_key;
+    // The stand-in installer: pkexec and apt-get in a folder that is the
+    // whole PATH while a dialog hands over; pkexec writes its arguments to
+    // m_installerRecord.
+    QTemporaryDir m_tools;
+    QString m_installerRecord;
+    // The program's folder, as the dialogs see it.
+    QTemporaryDir m_prefix;
+    QByteArray m_path;
+
+    QString packageFile() const { return dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.deb"); }
+
+    QByteArray packageSignature(const QByteArray &content, const QString &version = QStringLiteral("V_2.07.00"),
+                                const UpdateSigningKey *key = nullptr) const
+    {
+        return (key ? *key : m_key).signatureFile(updateSignature::packageStatement(
+            dataManager()->getAppId(), version, QStringLiteral("V_2.07.00.deb"), sha256(content)));
+    }
+
+    QByteArray filesSignature(const QString &version, const QMap<QString, QByteArray> &digests) const
+    {
+        return m_key.signatureFile(updateSignature::filesStatement(dataManager()->getAppId(), version, digests));
+    }
+
+    void setSigningKey(const QString &text)
+    {
+        QSettings user(dataManager()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"), QSettings::IniFormat);
+        user.setValue(QStringLiteral("UpdateServer/SigningKey"), text);
+        user.sync();
+    }
+
+    // A stand-in pkexec that ends with exitCode, or none at all (-1).
+    void useInstaller(int exitCode)
+    {
+        QFile::remove(m_tools.filePath(QStringLiteral("pkexec")));
+        QFile::remove(m_installerRecord);
+        if (exitCode >= 0)
+            QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("pkexec")), "pkexec",
+                                                    m_installerRecord, exitCode));
+    }
+
+    // Clicks Update Now with the stand-in installer as the system's.
+    void updateNow(DUpdateAppInfromDia *dialog)
+    {
+        qputenv("PATH", QFile::encodeName(m_tools.path()));
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+    }
 
     void useServer(FtpTestServer &server)
     {
-        dataManager()->setFtpAccount(0, QString::fromLatin1(server.baseUrl()), QString::fromLatin1(FtpTestServer::kUser),
-                                     QString::fromLatin1(FtpTestServer::kPassword));
+        appupdatetest::useServerAccount(server);
         m_options = trusting(server);
     }
 
@@ -150,6 +199,7 @@ private:
     QPointer<DUpdateAppInfromDia> makeDialog(Record *record, int model, const QByteArray &digest = QByteArray())
     {
         dataManager()->setAppUpgradeModel(model);
+        record->programFile = m_prefix.filePath(QStringLiteral("bin/tavrin"));
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_2.07.00"), recording(record));
         dialog->setPackageDigest(digest == "none"  ? QByteArray()
                                  : digest.isEmpty() ? QCryptographicHash::hash(m_package, QCryptographicHash::Sha256)
@@ -163,11 +213,14 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_key.isValid());
+        QVERIFY(m_tools.isValid() && m_prefix.isValid());
         QVERIFY2(m_server.start(withTls()), qPrintable(m_server.error()));
         m_package = QByteArray(300000, '\0');
         for (int i = 0; i < m_package.size(); ++i)
             m_package[i] = char(i * 13);
-        QVERIFY(m_server.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        QVERIFY(m_server.put(appFolder() + QStringLiteral("V_2.07.00.deb"), m_package));
+        QVERIFY(m_server.put(appFolder() + QStringLiteral("V_2.07.00.deb.sig"), packageSignature(m_package)));
         const QString files = appFolder() + QStringLiteral("AppDataUpdate_V_2.07.00/");
         QVERIFY(m_server.put(files + QStringLiteral("readme"), "r"));
         QVERIFY(m_server.put(files + QStringLiteral("a.png"), "png"));
@@ -175,12 +228,24 @@ private slots:
         QVERIFY(m_server.put(files + QStringLiteral("sub/x.txt"), "x"));
         QVERIFY(m_server.put(files + QStringLiteral("images/c.png"), "c"));
         m_fileDigests = {{QStringLiteral("a.png"), sha256("png")}, {QStringLiteral("images/c.png"), sha256("c")}};
+        QVERIFY(m_server.put(appFolder() + QStringLiteral("AppDataUpdate_V_2.07.00.sig"),
+                             filesSignature(QStringLiteral("V_2.07.00"), m_fileDigests)));
         useServer(m_server);
+        setSigningKey(m_key.publicKeyText());
+        m_installerRecord = m_tools.filePath(QStringLiteral("installer.txt"));
+        // apt-get is only named to pkexec, never run by the program.
+        QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("apt-get")), "apt-get",
+                                                m_installerRecord, 1));
+        QVERIFY(QDir().mkpath(m_prefix.filePath(QStringLiteral("bin"))));
+        m_path = qgetenv("PATH");
     }
+
+    void init() { useInstaller(0); }
 
     void cleanup()
     {
         ftpCurlClient::setFreeSpaceForTesting(-1);
+        qputenv("PATH", m_path);
         QDir(dataManager()->getOnlineDownloadDir()).removeRecursively();
         QDir().mkpath(dataManager()->getOnlineDownloadDir());
     }
@@ -344,22 +409,29 @@ private slots:
 
     // ---- the dialog ----
 
-    void packageIsCheckedAndHandedOver()
+    // The signed package goes to apt-get through pkexec; once installed,
+    // the updater is to start the program again and the program ends.
+    void signedPackageReachesTheInstaller()
     {
         Record record;
         const QByteArray digest = QCryptographicHash::hash(m_package, QCryptographicHash::Sha256);
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, digest);
         QSignalSpy progress(dialog.data(), &DUpdateAppInfromDia::sigProgressNumUpgrade);
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_DownloadRuning"));
-        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, TavrinTest::scaledMs(30000));
-        const QString folder = dataManager()->getOnlineDownloadDir();
-        QCOMPARE(record.revealed.at(0), folder);
-        QCOMPARE(readFile(folder + QStringLiteral("/V_2.07.00.tar.gz")), m_package);
+        QTRY_COMPARE_WITH_TIMEOUT(record.quits, 1, TavrinTest::scaledMs(30000));
+        QCOMPARE(TavrinTest::readTestFile(m_installerRecord),
+                 (QStringLiteral("pkexec:") + m_tools.filePath(QStringLiteral("apt-get")) + QStringLiteral("|install|--yes|")
+                  + packageFile() + QStringLiteral("|\n"))
+                     .toUtf8());
+        QCOMPARE(TavrinTest::readTestFile(packageFile()), m_package);
         QCOMPARE(record.questions.size(), 1);
-        QCOMPARE(record.messages.size(), 1);
-        QCOMPARE(record.quits, 1);
+        QCOMPARE(record.messages, QStringList());
+        QCOMPARE(record.opened, QStringList());
+        const QString bin = m_prefix.filePath(QStringLiteral("bin"));
+        QCOMPARE(record.started, (QList<QStringList>{{bin + QStringLiteral("/tavrin-updater"), QStringLiteral("--restart"),
+                                                      bin, QStringLiteral("tavrin"), QStringLiteral("V_2.07.00")}}));
         // The percentage only went up, to 100.
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 100);
@@ -368,16 +440,77 @@ private slots:
         QTRY_VERIFY(!dialog);
     }
 
+    // A package without a valid signature is refused, said so, and deleted:
+    // no installer runs, nothing is opened, the program goes on.
+    void packageWithoutAValidSignatureIsRefused_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::newRow("none on the server") << "none";
+        QTest::newRow("made with another key") << "other key";
+        QTest::newRow("made for another version") << "other version";
+        QTest::newRow("made for other bytes") << "other bytes";
+        QTest::newRow("not a signature") << "garbage";
+        QTest::newRow("no key trusted") << "no key";
+        QTest::newRow("a trusted key that is no key") << "bad key";
+    }
+
+    void packageWithoutAValidSignatureIsRefused()
+    {
+        QFETCH(QString, signature);
+        FtpTestServer server;
+        QVERIFY2(server.start(withTls()), qPrintable(server.error()));
+        QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb"), m_package));
+        UpdateSigningKey other;
+        QByteArray published;
+        if (signature == QLatin1String("other key"))
+            published = packageSignature(m_package, QStringLiteral("V_2.07.00"), &other);
+        else if (signature == QLatin1String("other version"))
+            published = packageSignature(m_package, QStringLiteral("V_2.06.00"));
+        else if (signature == QLatin1String("other bytes"))
+            published = packageSignature(m_package + "x");
+        else if (signature == QLatin1String("garbage"))
+            published = "not a signature\n";
+        else if (signature != QLatin1String("none"))
+            published = packageSignature(m_package);
+        if (!published.isEmpty())
+            QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb.sig"), published));
+        useServer(server);
+        auto restore = qScopeGuard([this] {
+            useServer(m_server);
+            setSigningKey(m_key.publicKeyText());
+        });
+        if (signature == QLatin1String("no key"))
+            setSigningKey(QString());
+        else if (signature == QLatin1String("bad key"))
+            setSigningKey(QStringLiteral("c2hvcnQ="));
+
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        updateNow(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(record.messages, QStringList{kRefused}, TavrinTest::scaledMs(30000));
+        QVERIFY(dialog);
+        QCOMPARE(record.questions, QStringList());
+        QVERIFY(!QFile::exists(m_installerRecord));
+        QCOMPARE(record.started, QList<QStringList>());
+        QCOMPARE(record.opened, QStringList());
+        QCOMPARE(record.quits, 0);
+        QVERIFY(!QFile::exists(packageFile()));
+        // Without a key to check with, the package is not even fetched.
+        if (signature == QLatin1String("no key") || signature == QLatin1String("bad key"))
+            QVERIFY2(!server.log().contains("RETR"), server.log().constData());
+        delete dialog;
+    }
+
     void packageNotMatchingItsDigestIsRefused()
     {
         Record record;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, QByteArray(32, '\x5a'));
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
                                   TavrinTest::scaledMs(30000));
-        QVERIFY(record.revealed.isEmpty());
         QCOMPARE(record.quits, 0);
-        QVERIFY(!QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
+        QVERIFY(!QFile::exists(m_installerRecord));
+        QVERIFY(!QFile::exists(packageFile()));
         delete dialog;
     }
 
@@ -388,25 +521,61 @@ private slots:
         Record record;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1, "none");
         TavrinTest::MessageCapture log;
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
                                   TavrinTest::scaledMs(30000));
         QVERIFY(log.count(QStringLiteral("publishes no digest of the package")) >= 1);
-        QVERIFY(record.revealed.isEmpty());
+        QCOMPARE(record.opened, QStringList());
+        QCOMPARE(record.started, QList<QStringList>());
+        QVERIFY(!QFile::exists(m_installerRecord));
         QCOMPARE(record.quits, 0);
-        QVERIFY(!QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
+        QVERIFY(!QFile::exists(packageFile()));
         delete dialog;
     }
 
-    void folderThatCannotBeShownKeepsTheProgramRunning()
+    // What the installer ends with decides what follows; without pkexec, or
+    // when pkexec cannot ask for the right, the desktop's handler takes the
+    // package.
+    void installerOutcomes_data()
     {
+        QTest::addColumn<int>("installer"); // pkexec's exit code; -1: no pkexec
+        QTest::addColumn<bool>("openWorks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("quits");
+        const QString handed = QStringLiteral("The new version's package has opened in the desktop's software "
+                                              "installer. Install it there, then start the program again.");
+        QTest::newRow("prompt dismissed") << 126 << true << "The new version was not installed." << false << 0;
+        QTest::newRow("apt-get failed") << 100 << true << "The new version could not be installed. Its package is in %1."
+                                        << false << 0;
+        QTest::newRow("no right to install") << 127 << true << handed << true << 1;
+        QTest::newRow("no pkexec") << -1 << true << handed << true << 1;
+        QTest::newRow("no pkexec, no handler")
+            << -1 << false << "The new version is in %2. Install it from there, then start the program again."
+            << true << 0;
+    }
+
+    void installerOutcomes()
+    {
+        QFETCH(int, installer);
+        QFETCH(bool, openWorks);
+        QFETCH(QString, message);
+        QFETCH(bool, opened);
+        QFETCH(int, quits);
+        useInstaller(installer);
         Record record;
-        record.revealWorks = false;
+        record.openWorks = openWorks;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(record.messages.size(), 1, TavrinTest::scaledMs(30000));
-        QCOMPARE(record.quits, 0);
-        QVERIFY(record.messages.at(0).contains(dataManager()->getOnlineDownloadDir()));
+        QCOMPARE(record.messages.at(0), QString(message)
+                                            .replace(QLatin1String("%1"), dataManager()->getOnlineDownloadDir())
+                                            .replace(QLatin1String("%2"), packageFile()));
+        QCOMPARE(record.opened, opened ? QStringList{packageFile()} : QStringList());
+        QCOMPARE(record.quits, quits);
+        QCOMPARE(record.started, QList<QStringList>());
+        QCOMPARE(QFile::exists(m_installerRecord), installer >= 0);
+        QTRY_VERIFY(!dialog);
     }
 
     void answeringNoKeepsTheDownload()
@@ -414,30 +583,39 @@ private slots:
         Record record;
         record.answerYes = false;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(record.questions.size(), 1, TavrinTest::scaledMs(30000));
         QTRY_VERIFY(!dialog);
-        QVERIFY(record.revealed.isEmpty());
+        QVERIFY(!QFile::exists(m_installerRecord));
+        QCOMPARE(record.opened, QStringList());
         QCOMPARE(record.quits, 0);
-        QVERIFY(QFile::exists(dataManager()->getOnlineDownloadDir() + QStringLiteral("/V_2.07.00.tar.gz")));
+        QVERIFY(QFile::exists(packageFile()));
     }
 
-    void filesUpdateTakesOnlyFiles()
+    // A signed files update: only files are taken, the manifest names them
+    // for the updater, and the updater is started with the Part's four
+    // arguments; the program ends.
+    void filesUpdateGoesToTheUpdater()
     {
         Record record;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, -1); // no model: the files
         TavrinTest::MessageCapture log;
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
                  QStringLiteral("page_DownloadFileProgress"));
-        QTRY_COMPARE_WITH_TIMEOUT(record.revealed.size(), 1, TavrinTest::scaledMs(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(record.quits, 1, TavrinTest::scaledMs(30000));
         const QString folder = dataManager()->getOnlineDownloadDir() + QStringLiteral("/AppDataUpdate_V_2.07.00");
-        QCOMPARE(record.revealed.at(0), folder);
-        QCOMPARE(readFile(folder + QStringLiteral("/a.png")), QByteArray("png"));
-        QCOMPARE(readFile(folder + QStringLiteral("/images/c.png")), QByteArray("c"));
+        const QString bin = m_prefix.filePath(QStringLiteral("bin"));
+        QCOMPARE(record.started, (QList<QStringList>{{bin + QStringLiteral("/tavrin-updater"), folder, bin,
+                                                      QStringLiteral("tavrin"), QStringLiteral("V_2.07.00")}}));
+        QCOMPARE(record.messages, QStringList());
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/a.png")), QByteArray("png"));
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/images/c.png")), QByteArray("c"));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/readme")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/b.")));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/x.txt")));
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/.manifest.sha256")),
+                 sha256("png").toHex() + "  a.png\n" + sha256("c").toHex() + "  images/c.png\n");
         // Every subfolder is there, also those the server does not have.
         QVERIFY(QFileInfo(folder + QStringLiteral("/PreAddFolder01")).isDir());
         QCOMPARE(record.quits, 1);
@@ -484,7 +662,7 @@ private slots:
         if (toFolder)
             QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
         else
-            QCOMPARE(readFile(target), QByteArray("precious"));
+            QCOMPARE(TavrinTest::readTestFile(target), QByteArray("precious"));
         QVERIFY(QFileInfo(linkPath).isSymLink());
     }
 
@@ -509,6 +687,51 @@ private slots:
         QVERIFY2(result.ok == ok, qPrintable(result.error));
         if (!ok)
             QVERIFY2(result.error.contains(QLatin1String("not enough free space")), qPrintable(result.error));
+    }
+
+    // Files whose digests come without a valid signature are not fetched.
+    void filesWithoutAValidSignatureAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("signature"); // "": none on the server
+        QTest::newRow("none on the server") << QByteArray();
+        QTest::newRow("of other digests")
+            << filesSignature(QStringLiteral("V_2.07.00"), {{QStringLiteral("a.png"), sha256("png")}});
+    }
+
+    void filesWithoutAValidSignatureAreRefused()
+    {
+        QFETCH(QByteArray, signature);
+        FtpTestServer server;
+        QVERIFY2(server.start(withTls()), qPrintable(server.error()));
+        const QString files = appFolder() + QStringLiteral("AppDataUpdate_V_2.07.00/");
+        QVERIFY(server.put(files + QStringLiteral("a.png"), "png"));
+        QVERIFY(server.put(files + QStringLiteral("images/c.png"), "c"));
+        if (!signature.isEmpty())
+            QVERIFY(server.put(appFolder() + QStringLiteral("AppDataUpdate_V_2.07.00.sig"), signature));
+        useServer(server);
+        auto restore = qScopeGuard([this] { useServer(m_server); });
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 0);
+        updateNow(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(record.messages, QStringList{kRefused}, TavrinTest::scaledMs(30000));
+        QCOMPARE(record.started, QList<QStringList>());
+        QCOMPARE(record.quits, 0);
+        QVERIFY2(!server.log().contains("RETR /" + appFolder().toUtf8() + "AppDataUpdate_V_2.07.00/"),
+                 server.log().constData());
+        delete dialog;
+    }
+
+    // Where the updater could not write, the files are not handed to it.
+    void filesUpdateWhereTheProgramCannotBeWritten()
+    {
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 0);
+        record.programFile = QStringLiteral("/sys/tavrin"); // not even root may write there
+        updateNow(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(record.messages.size(), 1, TavrinTest::scaledMs(30000));
+        QCOMPARE(record.messages.at(0), QStringLiteral("The new version cannot be put in place here: /sys cannot be written."));
+        QCOMPARE(record.started, QList<QStringList>());
+        QCOMPARE(record.quits, 0);
     }
 
     // Every file of a files update must have its digest in the version
@@ -602,16 +825,20 @@ private slots:
 
     void filesUpdateWithoutItsFolderFails()
     {
+        QVERIFY(m_server.put(appFolder() + QStringLiteral("AppDataUpdate_V_9.00.00.sig"),
+                             filesSignature(QStringLiteral("V_9.00.00"), m_fileDigests)));
         Record record;
+        record.programFile = m_prefix.filePath(QStringLiteral("bin/tavrin"));
         dataManager()->setAppUpgradeModel(0);
         auto *dialog = new DUpdateAppInfromDia(QStringLiteral("V_9.00.00"), recording(&record));
         dialog->setFileDigests(m_fileDigests);
         dialog->setTransferOptions(m_options);
         dialog->show();
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
+        updateNow(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(toastText(dialog), QStringLiteral("Failed to download the new version of the app"),
                                   TavrinTest::scaledMs(30000));
-        QVERIFY(record.revealed.isEmpty());
+        QCOMPARE(record.started, QList<QStringList>());
+        QCOMPARE(record.quits, 0);
         delete dialog;
     }
 
@@ -621,7 +848,7 @@ private slots:
         FtpTestServer::Options options = withTls();
         options.stallAfterBytes = 1000;
         QVERIFY2(stalling.start(options), qPrintable(stalling.error()));
-        QVERIFY(stalling.put(appFolder() + QStringLiteral("V_2.07.00.tar.gz"), m_package));
+        QVERIFY(stalling.put(appFolder() + QStringLiteral("V_2.07.00.deb"), m_package));
         useServer(stalling);
         Record record;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
@@ -634,8 +861,8 @@ private slots:
         QTest::keyClick(dialog, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(!dialog);
-        QVERIFY(!QFile::exists(folder + QStringLiteral("/V_2.07.00.tar.gz")));
-        QVERIFY(record.revealed.isEmpty());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/V_2.07.00.deb")));
+        QCOMPARE(record.quits, 0);
         useServer(m_server);
     }
 

@@ -5,7 +5,8 @@
 // build cannot update and never asked into its boot loader; of two
 // keyboards of one model only the clicked one is written, and where their
 // boot loaders cannot be told apart nothing is written and the dialog says
-// why. Screenshots go to test-screenshots/ beside bin/.
+// why; a keyboard away from its 2.4 GHz receiver is offered, and only its
+// receiver is written. Screenshots go to test-screenshots/ beside bin/.
 
 #include "../page/DevicePageFixture.h"
 #include "FirmwareImages.h"
@@ -231,6 +232,44 @@ private slots:
         QCOMPARE(reportsWithCode(*sim::keyboard(other), 0xB0), 0);
         QVERIFY(inBootLoader(other));
         saveShot(dialog, QStringLiteral("firmware-update-other-in-boot-loader"));
+    }
+
+    // A keyboard switched off behind its receiver, beside one of the same
+    // model on USB: both are offered; the receiver's row, clicked, writes
+    // the receiver alone.
+    void keyboardAwayBehindItsReceiverIsOfferedAndOnlyItIsWritten()
+    {
+        const QByteArray usb = MainWidgetTest::addQuickKeyboard(kModel);
+        sim::KeyboardConfig config;
+        config.model = kModel;
+        config.connection = sim::Connection::Receiver;
+        config.statusIntervalMs = 50;
+        config.firstStatusDelayMs = 10;
+        const QByteArray receiver = sim::addKeyboard(config);
+        sim::keyboard(receiver)->setReceiverKeyboardPresent(false);
+        DMainWidget *w = showWindow(2);
+        QVERIFY(w);
+        DDevicePage *page = w->findChild<DDevicePage *>();
+        QTRY_COMPARE_WITH_TIMEOUT(page->getHidStructInfoListMap().value(QString::fromLatin1(receiver)).isOnline, 0,
+                                  TavrinTest::scaledMs(20000));
+        DUpdateFirmwareDia *dialog = checkFromTheSettings(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->rows().size(), 2);
+        UpdateFirmwareInfoItem *row = dialog->rows().at(0);
+        QCOMPARE(row->getHidPath(), QString::fromLatin1(receiver));
+        QCOMPARE(row->getHidUsbOrDongle(), 1);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        saveShot(dialog, QStringLiteral("firmware-update-receiver-offered"));
+        click(updateButton(row));
+        QVERIFY(runUntil([&] { return rowPage(row) == QLatin1String("page_2"); }));
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(receiver), QByteArray("V1.07"),
+                                  TavrinTest::scaledMs(30000));
+        QCOMPARE(sim::keyboard(receiver)->state().flashesDone, 1);
+        QCOMPARE(reportsWithCode(*sim::keyboard(usb), 0x0A), 0);
+        QCOMPARE(reportsWithCode(*sim::keyboard(usb), 0xB0), 0);
+        QCOMPARE(sim::keyboard(usb)->state().flashesDone, 0);
+        QCOMPARE(rowPage(dialog->rows().at(1)), QStringLiteral("page_1"));
+        saveShot(dialog, QStringLiteral("firmware-update-receiver-written"));
     }
 
     // The other keyboard goes into its boot loader together with the

@@ -56,9 +56,9 @@ private:
     // A keyboard on the flow's clock, answering at once: while its boot
     // loader is written, an answer that has not come will come only when
     // that clock has moved on.
-    QByteArray addKeyboard(const QByteArray &model = kModel)
+    QByteArray addKeyboard(const QByteArray &model = kModel, sim::Connection connection = sim::Connection::Usb)
     {
-        sim::KeyboardConfig config = keyboard(model);
+        sim::KeyboardConfig config = keyboard(model, connection);
         config.statusIntervalMs = 0;
         config.latencyMs = 0;
         config.clock = m_clock;
@@ -265,19 +265,28 @@ private slots:
         QCOMPARE(check(), 1);
     }
 
-    void onlyOnlineKeyboardsAndOnlyWritableOnesAreOffered()
+    // A keyboard on USB takes part while it is there; one behind a 2.4 GHz
+    // receiver also while it is away (the receiver takes the update); only
+    // keyboards whose firmware this build writes are offered.
+    void whichKeyboardsAreOffered()
     {
         addKeyboard();
         addKeyboard("KBM238JLBTRGB"); // its firmware needs the chip vendor's library
+        addKeyboard(kModel, sim::Connection::Receiver);
         QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
         QList<hidStructInfoAll> devices = knownDevices();
-        QCOMPARE(devices.size(), 2);
+        QCOMPARE(devices.size(), 3);
         QStringList unwritable;
-        QCOMPARE(check(&unwritable, devices), 1);
+        QCOMPARE(check(&unwritable, devices), 2);
         QCOMPARE(unwritable, QStringList{QStringLiteral("KBM238JLBTRGB")});
+        QStringList offered;
+        for (const firmwareImage::Offer &offer : m_flow->offers())
+            offered << QString::fromLatin1(offer.device.hidPath);
+        QCOMPARE(offered, (QStringList{QStringLiteral("sim:KBM002HERGB:receiver"), QStringLiteral("sim:KBM002HERGB:usb")}));
         for (hidStructInfoAll &device : devices)
             device.isOnline = 0;
-        QCOMPARE(check(nullptr, devices), 0);
+        QCOMPARE(check(nullptr, devices), 1);
+        QCOMPARE(QByteArray(m_flow->offers().value(0).device.hidPath), QByteArray("sim:KBM002HERGB:receiver"));
     }
 
     // ---- the session ----
@@ -447,6 +456,30 @@ private slots:
             QCOMPARE(sim::keyboard(clicked)->state().flashesDone, 0);
         }
         QVERIFY(!m_flow->isArmed());
+    }
+
+    // A keyboard behind its receiver, away (switched off): offered, and its
+    // receiver alone is written; the keyboard of the same model on USB
+    // beside it takes nothing.
+    void keyboardAwayBehindItsReceiverIsOfferedAndWritten()
+    {
+        const QByteArray usb = addKeyboard();
+        const QByteArray receiver = addKeyboard(kModel, sim::Connection::Receiver);
+        sim::keyboard(receiver)->setReceiverKeyboardPresent(false);
+        QVERIFY(m_server.put(QStringLiteral("FirmwareKB/KBM002HERGB.bin"), image("V1.07")));
+        QCOMPARE(check(), 2);
+        QSignalSpy succeeded(m_flow.get(), &DFirmwareUpdateFlow::upgradeSucceeded);
+        QSignalSpy failed(m_flow.get(), &DFirmwareUpdateFlow::upgradeFailed);
+        QVERIFY(m_flow->startUpgrade(QString::fromLatin1(receiver)));
+        QVERIFY(sendEnterBootMode(receiver));
+        QVERIFY(runUntil([&] { return !succeeded.isEmpty() || !failed.isEmpty(); }));
+        QCOMPARE(succeeded.count(), 1);
+        QCOMPARE(sim::keyboard(receiver)->state().flashesDone, 1);
+        QCOMPARE(sim::keyboard(usb)->state().flashesDone, 0);
+        QCOMPARE(reportsWithCode(*sim::keyboard(usb), 0xB0), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::firmwareVersionOf(receiver), QByteArray("V1.07"),
+                                  TavrinTest::scaledMs(20000));
+        QCOMPARE(TavrinTest::firmwareVersionOf(usb), QByteArray("V1.00"));
     }
 
     // A keyboard left in its boot loader by a failed update is found there
