@@ -9,8 +9,7 @@
 
 #include "../devicePage/page/DevicePageFixture.h"
 
-#include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
-#include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
+#include "PickerKeys.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/widgets/CbNotice.h"
 
@@ -42,16 +41,6 @@ bool save(QWidget *widget, const QString &name)
     return out.mkpath(QStringLiteral(".")) && widget->grab().save(out.filePath(name + QStringLiteral(".png")));
 }
 
-// The picker's button of a key.
-DAllKeysItemKey *pickerKey(const DAllKeysShowPage *picker, int code)
-{
-    for (DAllKeysItemKey *key : picker->findChildren<DAllKeysItemKey *>()) {
-        if (key->keyCode() == code && key->isVisible())
-            return key;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestSnapTapX11 : public QObject
@@ -69,9 +58,10 @@ private:
     std::list<snapTapInfoStu> storedPairs() const;
     // The Snap Tap tables (0x90, sub-command 0) the keyboard received.
     int tablesReceived() const;
+    // "Save to device" clicked; the editor's answer once the save ended.
+    QString saveToKeyboard();
 
     Display *m_x = nullptr;
-    QByteArray m_keyboardPath;
     std::shared_ptr<sim::SimulatedKeyboard> m_board;
     std::unique_ptr<MainWidgetTest::Window> m_window;
     DDevicePage *m_devicePage = nullptr;
@@ -86,29 +76,12 @@ void TestSnapTapX11::initTestCase()
     int event = 0, error = 0, major = 0, minor = 0;
     QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
 
-    startWithoutKeyboards();
-    // The stores the main window finds in place.
-    const QString folder = dataManager()->getUserConfigDir();
-    QCOMPARE(CDrovikXML_CreateXMLFile(QFile::encodeName(folder + QStringLiteral("/appMacro.xml")).constData()), 0);
-    const QByteArray seniorKeys = QFile::encodeName(folder + QStringLiteral("/SeniorKeyConfig.xml"));
-    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
-    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
-    sim::KeyboardConfig config = keyboard("KBM065HERGB"); // magnetic, supports Snap Tap
-    config.latencyMs = 1;
-    m_keyboardPath = sim::addKeyboard(config);
-    m_board = sim::keyboard(m_keyboardPath);
-
-    m_window = MainWidgetTest::makeWindow();
+    QString keyboardPath;
+    m_window = mainWindowWithKeyboard(&keyboardPath);
+    QVERIFY(m_window);
+    m_board = sim::keyboard(keyboardPath.toLatin1());
     DMainWidget *w = m_window->widget.get();
     m_devicePage = w->findChild<DDevicePage *>();
-    QVERIFY(m_devicePage);
-    QSignalSpy opened(m_devicePage, &DDevicePage::deviceOpenFinished);
-    w->setGeometry(20, 20, 1500, 900);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(TavrinTest::scaledMs(30000)) || opened.size() > 0);
-    QCOMPARE(opened.at(0).at(0).toString(), path(m_keyboardPath));
-    QVERIFY(waitIdle(*m_devicePage));
 
     TavrinTest::xClick(m_x, m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_SnapTap")));
     QTRY_VERIFY((m_editor = w->findChild<DSnapTapPage *>()));
@@ -141,6 +114,15 @@ std::list<snapTapInfoStu> TestSnapTapX11::storedPairs() const
     return pairs;
 }
 
+QString TestSnapTapX11::saveToKeyboard()
+{
+    TavrinTest::xClick(m_x, m_editor->form().pushButton_SaveToDevice);
+    if (!QTest::qWaitFor([this] { return m_editor->isSaving(); }, TavrinTest::scaledMs(10000))
+        || !QTest::qWaitFor([this] { return !m_editor->isSaving(); }, TavrinTest::scaledMs(30000)))
+        return QStringLiteral("<no save>");
+    return m_editor->notice()->text();
+}
+
 int TestSnapTapX11::tablesReceived() const
 {
     int tables = 0;
@@ -170,10 +152,7 @@ void TestSnapTapX11::twoKeysClickedMakeThePairTheKeyboardGets()
     TavrinTest::xClick(m_x, ui.pushButton_SnapTapStatus);
     QTRY_COMPARE_WITH_TIMEOUT(int(m_board->state().snapTapOn), 1, TavrinTest::scaledMs(10000));
     QVERIFY(save(m_editor, QStringLiteral("snap-tap-pair")));
-    TavrinTest::xClick(m_x, ui.pushButton_SaveToDevice);
-    QTRY_VERIFY(m_editor->isSaving());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isSaving(), TavrinTest::scaledMs(30000));
-    QCOMPARE(m_editor->notice()->text(), QStringLiteral("Successfully saved QZAP configuration"));
+    QCOMPARE(saveToKeyboard(), QStringLiteral("Successfully saved QZAP configuration"));
     const QList<QByteArray> entries = sim::onboardSnapTapEntries(m_board->state());
     QCOMPARE(entries.value(0).toHex(), QByteArray("01000407"));
     QCOMPARE(entries.value(1).toHex(), QByteArray("00000000"));
@@ -212,10 +191,7 @@ void TestSnapTapX11::pairWithoutTwoKeysIsNeitherSavedNorSent()
     // Its second key given, the pair goes with the first.
     pick(kD);
     QTRY_COMPARE(storedPairs().back().key2Code, kD);
-    TavrinTest::xClick(m_x, ui.pushButton_SaveToDevice);
-    QTRY_VERIFY(m_editor->isSaving());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isSaving(), TavrinTest::scaledMs(30000));
-    QCOMPARE(m_editor->notice()->text(), QStringLiteral("Successfully saved QZAP configuration"));
+    QCOMPARE(saveToKeyboard(), QStringLiteral("Successfully saved QZAP configuration"));
     const QList<QByteArray> entries = sim::onboardSnapTapEntries(m_board->state());
     QCOMPARE(entries.value(0).toHex(), QByteArray("01000407"));
     QCOMPARE(entries.value(1).toHex(), QByteArray("01001a07"));

@@ -128,27 +128,9 @@ void TestMacroPageX11::initTestCase()
     XISelectEvents(m_x, DefaultRootWindow(m_x), &mask, 1);
     XSync(m_x, False);
 
-    startWithoutKeyboards();
-    const QString store = dataManager()->getUserConfigDir() + QStringLiteral("/appMacro.xml");
-    QVERIFY(CDrovikXML_CreateXMLFile(QFile::encodeName(store).constData()) == 0);
-    const QByteArray seniorKeys = QFile::encodeName(dataManager()->getUserConfigDir() + QStringLiteral("/SeniorKeyConfig.xml"));
-    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
-    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
-    sim::KeyboardConfig config = keyboard("KBM065HERGB");
-    config.latencyMs = 1;
-    m_keyboardPath = QString::fromLatin1(sim::addKeyboard(config));
-
-    m_window = MainWidgetTest::makeWindow();
-    DMainWidget *w = m_window->widget.get();
-    m_devicePage = w->findChild<DDevicePage *>();
-    QVERIFY(m_devicePage);
-    QSignalSpy opened(m_devicePage, &DDevicePage::deviceOpenFinished);
-    w->setGeometry(20, 20, 1500, 900);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(TavrinTest::scaledMs(30000)) || opened.size() > 0);
-    QCOMPARE(opened.at(0).at(0).toString(), m_keyboardPath);
-    QVERIFY(waitIdle(*m_devicePage));
+    m_window = mainWindowWithKeyboard(&m_keyboardPath);
+    QVERIFY(m_window);
+    m_devicePage = m_window->widget->findChild<DDevicePage *>();
     QVERIFY(!dataManager()->getVirtualKeyIndexMap().isEmpty());
     QTRY_VERIFY(keyboardIsFree());
 }
