@@ -434,17 +434,15 @@ void DSnapTapPage::on_pushButton_SaveToDevice_clicked()
         return;
     // Only whole pairs go to the keyboard: a pair still missing a key is
     // shown, and nothing is saved.
-    int number = 1;
     for (const snapTapInfoStu &pair : qAsConst(m_pairs)) {
-        if (!snapTap::isComplete(pair)) {
-            m_selectedRow = m_rows.value(pair.id);
+        DSnapTapEventListItem *row = m_rows.value(pair.id);
+        if (!snapTap::isComplete(pair) && row) {
+            m_selectedRow = row;
             selectPair(pair.id);
             chooseKeySlot(pair.key1Code == 0 ? 1 : 2);
-            showNotice(QObject::tr("Choose two different keys for %1 before saving")
-                           .arg(QObject::tr("QZAP") + QString::number(number)));
+            showNotice(QObject::tr("Choose two different keys for %1 before saving").arg(row->nameLabel()->text()));
             return;
         }
-        ++number;
     }
     m_saving = true;
     m_loading->show();

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -136,7 +137,11 @@ void DMacroCmdPage::updateThemeStyle()
                        "QComboBox#comboBox_Macro::drop-down{ width:20px; padding-right:3px; "
                        "background:transparent; }")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
-                 theme.TextFont));
+                 theme.TextFont)
+        // The open list in the theme's colours: the macro is chosen there.
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox#comboBox_Macro"), theme.SettingsControlDefaultColor,
+                                     theme.TextDefaultColor, theme.SettingsControlSelectedBgColor,
+                                     theme.TextCheckedColor));
     if (QWidget *contents = findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents")))
         contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
                                     .arg(theme.DeviceRightBgColor));
