@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>فشل الإعداد: هذا البرنامج سيشغّل وسائطه كشيفرة؛ اختر النص البرمجي نفسه</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>اختر أولًا من القائمة الماكرو المراد تعيينه</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -690,6 +694,17 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>تتعذّر قراءة المفاتيح المتقدمة من %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n من أزواج Snap Tap ليس لها مفتاحان مختلفان ولم تُرسل.</numerusform>
+            <numerusform>زوج Snap Tap واحد (%n) ليس له مفتاحان مختلفان ولم يُرسل.</numerusform>
+            <numerusform>زوجا Snap Tap (%n) ليس لهما مفتاحان مختلفان ولم يُرسلا.</numerusform>
+            <numerusform>%n أزواج Snap Tap ليس لها مفتاحان مختلفان ولم تُرسل.</numerusform>
+            <numerusform>%n زوجًا من أزواج Snap Tap ليس لها مفتاحان مختلفان ولم تُرسل.</numerusform>
+            <numerusform>%n زوج Snap Tap ليس لها مفتاحان مختلفان ولم تُرسل.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1150,6 +1165,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: إلى</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>لا تتوفر قيمة %1 حاليًا: تتبع المفاتيح %2 حتى تعود.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1191,6 +1210,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>تعيين ماكرو</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>اختر ماكرو</translation>
     </message>
 </context>
 <context>
@@ -3615,6 +3638,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>يجب أن يكون KEY1 وKEY2 مفتاحين مختلفين</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>اختر مفتاحين مختلفين لـ %1 قبل الحفظ</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Nastavení selhalo: tento program by spustil své argumenty jako kód; vyberte přímo skript</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Nejprve v seznamu vyberte makro, které chcete přiřadit</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -678,6 +682,14 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Pokročilé klávesy nelze přečíst ze souboru „%1“.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n pár Snap Tap nemá dvě různé klávesy a nebyl odeslán.</numerusform>
+            <numerusform>%n páry Snap Tap nemají dvě různé klávesy a nebyly odeslány.</numerusform>
+            <numerusform>%n párů Snap Tap nemá dvě různé klávesy a nebylo odesláno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1138,6 +1150,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: do</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>Hodnota %1 teď není k dispozici: klávesy se řídí hodnotou %2, dokud se nevrátí.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1179,6 +1195,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Přiřadit makro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Vyberte makro</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3620,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 a KEY2 musí být dvě různé klávesy</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Před uložením vyberte pro %1 dvě různé klávesy</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Setting failed: this program would run its arguments as code; choose the script itself</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Choose the macro to assign in the list first</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -674,6 +678,13 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>The advanced keys cannot be read from %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n Snap Tap pair does not have two different keys and was not sent.</numerusform>
+            <numerusform>%n Snap Tap pairs do not have two different keys and were not sent.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1134,6 +1145,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1 to</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 is not reported now: the keys follow %2 until it is back.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1175,6 +1190,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Assign Macro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Choose a macro</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3614,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Key</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 and KEY2 must be two different keys</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Choose two different keys for %1 before saving</translation>
     </message>
 </context>
 <context>

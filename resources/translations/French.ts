@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Échec du réglage&#xa0;: ce programme exécuterait ses arguments comme du code&#xa0;; choisissez le script lui-même</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Choisissez d&apos;abord dans la liste la macro à attribuer</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -674,6 +678,13 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Impossible de lire les touches avancées à partir de «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n paire Snap Tap n&apos;a pas deux touches différentes et n&apos;a pas été envoyée.</numerusform>
+            <numerusform>%n paires Snap Tap n&apos;ont pas deux touches différentes et n&apos;ont pas été envoyées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1134,6 +1145,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1 : à</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 n&apos;est pas disponible pour le moment : les touches suivent %2 jusqu&apos;à son retour.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1175,6 +1190,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Attribuer une macro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Choisissez une macro</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3614,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Touche</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 et KEY2 doivent être deux touches différentes</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Choisissez deux touches différentes pour %1 avant d&apos;enregistrer</translation>
     </message>
 </context>
 <context>

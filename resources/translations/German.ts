@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Einstellung fehlgeschlagen: Dieses Programm würde seine Argumente als Code ausführen; wählen Sie das Skript selbst</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Wählen Sie zuerst in der Liste das Makro aus, das zugewiesen werden soll</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -674,6 +678,13 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Die erweiterten Tasten können nicht aus „%1“ gelesen werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n Snap-Tap-Paar hat keine zwei verschiedenen Tasten und wurde nicht gesendet.</numerusform>
+            <numerusform>%n Snap-Tap-Paare haben keine zwei verschiedenen Tasten und wurden nicht gesendet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1134,6 +1145,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: bis</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 wird gerade nicht gemeldet: Die Tasten folgen %2, bis der Wert wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1175,6 +1190,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Makro zuweisen</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Makro auswählen</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3614,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Taste</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 und KEY2 müssen zwei verschiedene Tasten sein</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Wählen Sie vor dem Speichern zwei verschiedene Tasten für %1</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Impostazione non riuscita: questo programma eseguirebbe i suoi argomenti come codice; scegli direttamente lo script</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Scegli prima nell&apos;elenco la macro da assegnare</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -674,6 +678,13 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Impossibile leggere i tasti avanzati da &quot;%1&quot;.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n coppia Snap Tap non ha due tasti diversi e non è stata inviata.</numerusform>
+            <numerusform>%n coppie Snap Tap non hanno due tasti diversi e non sono state inviate.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1134,6 +1145,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: a</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 al momento non è disponibile: i tasti seguono %2 finché non torna.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1175,6 +1190,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Assegna macro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Scegli una macro</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3614,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 e KEY2 devono essere due tasti diversi</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Scegli due tasti diversi per %1 prima di salvare</translation>
     </message>
 </context>
 <context>

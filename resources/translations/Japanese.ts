@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>設定に失敗しました：このプログラムは引数をコードとして実行します。スクリプトそのものを選択してください</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>先にリストから割り当てるマクロを選択してください</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -669,6 +673,12 @@
     <message>
         <source>The advanced keys cannot be read from %1.</source>
         <translation>%1 からアドバンスドキーを読み込めません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>異なる 2 つのキーがない Snap Tap ペア %n 個は送信されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1140,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1（終了）</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 は現在取得できません。戻るまでキーは %2 に従います。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1171,6 +1185,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>マクロ割り当て</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>マクロを選択</translation>
     </message>
 </context>
 <context>
@@ -3590,6 +3608,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>キー</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 と KEY2 には異なるキーを指定してください</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>保存する前に %1 に異なる 2 つのキーを選択してください</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>설정 실패: 이 프로그램은 인수를 코드로 실행합니다. 스크립트 자체를 선택하세요</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>먼저 목록에서 할당할 매크로를 선택하세요</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -669,6 +673,12 @@
     <message>
         <source>The advanced keys cannot be read from %1.</source>
         <translation>%1에서 고급 키를 읽을 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>서로 다른 키 두 개가 없는 Snap Tap 쌍 %n개는 전송되지 않았습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1140,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1 끝</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>현재 %1 값을 읽을 수 없습니다. 다시 읽힐 때까지 키는 %2 값을 따릅니다.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1171,6 +1185,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>매크로 할당</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>매크로 선택</translation>
     </message>
 </context>
 <context>
@@ -3590,6 +3608,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>키</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1과 KEY2는 서로 다른 키여야 합니다</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>저장하기 전에 %1에 서로 다른 키 두 개를 선택하세요</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Nie udało się ustawić: ten program uruchomiłby swoje argumenty jako kod; wybierz sam skrypt</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Najpierw wybierz z listy makro do przypisania</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -678,6 +682,14 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Nie można odczytać klawiszy zaawansowanych z pliku „%1”.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n para Snap Tap nie ma dwóch różnych klawiszy i nie została wysłana.</numerusform>
+            <numerusform>%n pary Snap Tap nie mają dwóch różnych klawiszy i nie zostały wysłane.</numerusform>
+            <numerusform>%n par Snap Tap nie ma dwóch różnych klawiszy i nie zostało wysłanych.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1138,6 +1150,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: do</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>Wartość %1 jest teraz niedostępna: klawisze podążają za %2, dopóki nie wróci.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1179,6 +1195,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Przypisz makro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Wybierz makro</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3620,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 i KEY2 muszą być dwoma różnymi klawiszami</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Przed zapisaniem wybierz dwa różne klawisze dla %1</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>A definição falhou: este programa executaria os argumentos como código; escolha o próprio script</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Escolha primeiro na lista a macro a atribuir</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -674,6 +678,13 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Não é possível ler as teclas avançadas de &quot;%1&quot;.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n par Snap Tap não tem duas teclas diferentes e não foi enviado.</numerusform>
+            <numerusform>%n pares Snap Tap não têm duas teclas diferentes e não foram enviados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1134,6 +1145,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: até</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 não está disponível de momento: as teclas seguem %2 até voltar.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1175,6 +1190,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Atribuir macro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Escolha uma macro</translation>
     </message>
 </context>
 <context>
@@ -3595,6 +3614,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 e KEY2 têm de ser duas teclas diferentes</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Escolha duas teclas diferentes para %1 antes de guardar</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Не удалось применить: эта программа выполнила бы свои аргументы как код; выберите сам сценарий</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Сначала выберите в списке макрос для назначения</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -678,6 +682,14 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Не удалось прочитать расширенные клавиши из %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n пара Snap Tap не имеет двух разных клавиш и не отправлена.</numerusform>
+            <numerusform>%n пары Snap Tap не имеют двух разных клавиш и не отправлены.</numerusform>
+            <numerusform>%n пар Snap Tap не имеют двух разных клавиш и не отправлены.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1138,6 +1150,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: до</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>Значение %1 сейчас недоступно: клавиши следуют за %2, пока оно не вернётся.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1179,6 +1195,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Назначить макрос</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Выберите макрос</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3620,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 и KEY2 должны быть разными клавишами</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Перед сохранением выберите две разные клавиши для %1</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Ayar başarısız: bu program bağımsız değişkenlerini kod olarak çalıştırır; betiğin kendisini seçin</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Önce listeden atanacak makroyu seçin</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -669,6 +673,12 @@
     <message>
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Gelişmiş tuşlar &quot;%1&quot; dosyasından okunamıyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>İki farklı tuşu olmayan %n Snap Tap çifti gönderilmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1140,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: bitiş</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>%1 şu anda okunamıyor: geri gelene kadar tuşlar %2 değerini izler.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1171,6 +1185,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Makro ata</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Makro seçin</translation>
     </message>
 </context>
 <context>
@@ -3590,6 +3608,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Tuş</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 ve KEY2 iki farklı tuş olmalıdır</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Kaydetmeden önce %1 için iki farklı tuş seçin</translation>
     </message>
 </context>
 <context>

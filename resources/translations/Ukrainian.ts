@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Не вдалося застосувати: ця програма виконала б свої аргументи як код; виберіть сам сценарій</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Спершу виберіть у списку макрос для призначення</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -678,6 +682,14 @@
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Не вдалося прочитати розширені клавіші з %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n пара Snap Tap не має двох різних клавіш і не надіслана.</numerusform>
+            <numerusform>%n пари Snap Tap не мають двох різних клавіш і не надіслані.</numerusform>
+            <numerusform>%n пар Snap Tap не мають двох різних клавіш і не надіслані.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DGamePadView</name>
@@ -1138,6 +1150,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: до</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>Значення %1 зараз недоступне: клавіші стежать за %2, доки воно не повернеться.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1179,6 +1195,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Призначити макрос</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Виберіть макрос</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3620,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 і KEY2 мають бути різними клавішами</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Перед збереженням виберіть дві різні клавіші для %1</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>Thiết lập thất bại: chương trình này sẽ chạy tham số như mã lệnh; hãy chọn chính tập lệnh</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>Hãy chọn macro cần gán trong danh sách trước</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -669,6 +673,12 @@
     <message>
         <source>The advanced keys cannot be read from %1.</source>
         <translation>Không đọc được các phím nâng cao từ %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>%n cặp Snap Tap không có hai phím khác nhau nên không được gửi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1140,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1: đến</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>Hiện không đọc được %1: các phím theo %2 cho đến khi có lại.</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1171,6 +1185,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>Gán macro</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>Chọn macro</translation>
     </message>
 </context>
 <context>
@@ -3590,6 +3608,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>Phím</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 và KEY2 phải là hai phím khác nhau</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>Hãy chọn hai phím khác nhau cho %1 trước khi lưu</translation>
     </message>
 </context>
 <context>

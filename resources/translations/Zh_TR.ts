@@ -213,6 +213,10 @@
         <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
         <translation>設定失敗：該程式會把參數當作程式碼執行；請直接選擇指令碼本身</translation>
     </message>
+    <message>
+        <source>Choose the macro to assign in the list first</source>
+        <translation>請先在清單中選擇要分配的巨集</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -669,6 +673,12 @@
     <message>
         <source>The advanced keys cannot be read from %1.</source>
         <translation>無法從 %1 讀取進階鍵。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Snap Tap pairs do not have two different keys and were not sent.</source>
+        <translation>
+            <numerusform>有 %n 組 Snap Tap 按鍵對沒有兩個不同的按鍵，未傳送。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1140,10 @@
         <extracomment>A field of a sensing level&apos;s range; %1 the level (Low, Middle, High).</extracomment>
         <translation>%1 結束</translation>
     </message>
+    <message>
+        <source>%1 is not reported now: the keys follow %2 until it is back.</source>
+        <translation>目前無法讀取%1：在其恢復之前，按鍵跟隨%2。</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1171,6 +1185,10 @@
     <message>
         <source>Assign Macro</source>
         <translation>指定巨集</translation>
+    </message>
+    <message>
+        <source>Choose a macro</source>
+        <translation>選擇巨集</translation>
     </message>
 </context>
 <context>
@@ -3590,6 +3608,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Key</source>
         <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>KEY1 and KEY2 must be two different keys</source>
+        <translation>KEY1 和 KEY2 必須是兩個不同的按鍵</translation>
+    </message>
+    <message>
+        <source>Choose two different keys for %1 before saving</source>
+        <translation>儲存前請為 %1 選擇兩個不同的按鍵</translation>
     </message>
 </context>
 <context>

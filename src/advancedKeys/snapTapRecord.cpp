@@ -51,4 +51,9 @@ QString keyName(const char (&field)[64])
     return QString::fromUtf8(field, int(qstrnlen(field, sizeof(field))));
 }
 
+bool isComplete(const snapTapInfoStu &pair)
+{
+    return pair.key1Code != 0 && pair.key2Code != 0 && pair.key1Code != pair.key2Code;
+}
+
 } // namespace snapTap

@@ -21,4 +21,9 @@ bool setKey(snapTapInfoStu *pair, int slot, int code, const QString &name);
 
 QString keyName(const char (&field)[64]);
 
+// A pair the keyboard can use: two keys, and two different ones. A pair
+// still being made (a key missing) is neither saved to the keyboard nor
+// sent.
+bool isComplete(const snapTapInfoStu &pair);
+
 } // namespace snapTap

@@ -1,10 +1,15 @@
 #include "download/onboardDownloadPlan.h"
 
+#include "advancedKeys/snapTapRecord.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -255,6 +260,16 @@ bool snapTapTable(const DDevicePageDownloadRequest &request, QByteArray *entries
         && !CDrovikXML_SnapTap_SelectAllNodes(QFile::encodeName(request.snapTapXmlPath).constData(), &pairs)) {
         *message = Texts::tr("The Snap Tap pairs cannot be read from %1.").arg(request.snapTapXmlPath);
         return false;
+    }
+    // A pair still being made (a key missing, or one key twice) stays on
+    // the computer: the keyboard gets whole pairs only.
+    const auto whole = std::stable_partition(pairs.begin(), pairs.end(), snapTap::isComplete);
+    const int unfinished = int(std::distance(whole, pairs.end()));
+    if (unfinished > 0) {
+        qDebug() << "[Download]" << unfinished << "Snap Tap pairs without two different keys are not sent";
+        plan->notices << Texts::tr("%n Snap Tap pairs do not have two different keys and were not sent.", nullptr,
+                                   unfinished);
+        pairs.erase(whole, pairs.end());
     }
     if (int(pairs.size()) > onboard::kSnapTapEntries)
         plan->notices << Texts::tr("Only the first %1 Snap Tap pairs fit on the keyboard; %n were not sent.", nullptr,

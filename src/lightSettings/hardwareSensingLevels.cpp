@@ -44,6 +44,11 @@ QVector<int> readableSensorTypes(const SensorValues &values)
     return types;
 }
 
+int shownSensorType(int chosen, const QVector<int> &offered)
+{
+    return offered.isEmpty() || offered.contains(chosen) ? chosen : offered.first();
+}
+
 const char *sensorTypeName(int sensingType)
 {
     switch (sensingType) {

@@ -39,6 +39,10 @@ int sensorValue(int sensingType, const SensorValues &values);
 bool hasSensorValue(int sensingType, const SensorValues &values);
 // The sensor types the computer gives values of, in list order.
 QVector<int> readableSensorTypes(const SensorValues &values);
+// The sensor that colours the keys while `offered` are the sensors the
+// computer gives: the chosen one, or while it is missing the first one
+// offered. The choice itself stays: it is back as soon as its sensor is.
+int shownSensorType(int chosen, const QVector<int> &offered);
 // The sensor list's name of a type, untranslated (context
 // "DLightsConfigPage"); empty for an unknown type.
 const char *sensorTypeName(int sensingType);

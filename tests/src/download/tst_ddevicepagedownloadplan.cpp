@@ -204,18 +204,26 @@ private slots:
         QCOMPARE(tokens(p).mid(0, 5), (QStringList{"T0.0", "T0.1", "T2.0", "T2.1", "P"}));
     }
 
+    // Whole pairs are sent; a pair still being made (a key missing, or one
+    // key twice) stays on the computer and the user is told.
     void snapTapPairs()
     {
         DeviceStores stores;
         QVERIFY(stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
-        QVERIFY(stores.addSnapTap(snapTapPair(2, 3, 4, 22)));
+        QVERIFY(stores.addSnapTap(snapTapPair(2, 3, 4, 0)));
+        QVERIFY(stores.addSnapTap(snapTapPair(3, 3, 4, 22)));
+        QVERIFY(stores.addSnapTap(snapTapPair(4, 2, 0, 9)));
         QVERIFY(stores.addSnapTap(snapTapPair(5, 1, 0, 0)));
+        QVERIFY(stores.addSnapTap(snapTapPair(6, 0, 8, 8)));
         DDevicePageDownloadPlan p;
         QCOMPARE(plan(stores, stores.request(), &p), DDevicePagePlanOutcome::Ready);
         const hidReport::Report &packet0 = p.steps.at(p.steps.size() - 3).report;
-        QCOMPARE(bytesOf(packet0).left(18), QByteArray::fromHex("019000000028" "01001a07" "01030416" "01010000"));
-        QCOMPARE(bytesOf(packet0).mid(18), QByteArray(46, '\0'));
+        QCOMPARE(bytesOf(packet0).left(14), QByteArray::fromHex("01900000002801001a0701030416"));
+        QCOMPARE(bytesOf(packet0).mid(14), QByteArray(50, '\0'));
         QCOMPARE(bytesOf(p.steps.at(p.steps.size() - 2).report).mid(6), QByteArray(58, '\0'));
+        QCOMPARE(p.notices,
+                 QStringList{QStringLiteral("4 Snap Tap pairs do not have two different keys and were "
+                                            "not sent.")});
     }
 
     void fnLayerWithoutCurrentProfile()

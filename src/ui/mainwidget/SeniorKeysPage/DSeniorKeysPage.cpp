@@ -313,6 +313,12 @@ void DSeniorKeysPage::selectSeniorKey(int id)
     m_current = m_records.value(id);
     showSeniorKeyInfo(m_current);
     m_keySlot = 1;
+    // The type checked is the type of the entry the editor shows (and of
+    // the next one Create makes, until another type is chosen).
+    if (QAbstractButton *type = m_typeGroup->button(m_current.type)) {
+        type->setChecked(true);
+        m_newType = m_current.type;
+    }
     switch (m_current.type) {
     case seniorKey::kTypeDks:
         ui.toolButton_SeniorKey[0]->setChecked(true);

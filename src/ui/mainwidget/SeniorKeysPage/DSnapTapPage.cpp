@@ -247,15 +247,20 @@ void DSnapTapPage::onSnapTapEventItemClick(int id)
     if (auto *row = qobject_cast<DSnapTapEventListItem *>(sender()))
         m_selectedRow = row;
     selectPair(id);
-    ui.toolButton_Key01->setChecked(true);
-    m_currentKeyButton = ui.toolButton_Key01;
-    m_keySlot = 1;
+    chooseKeySlot(1);
 }
 
 void DSnapTapPage::onSelKeyChanged(int id)
 {
     m_keySlot = id;
     m_currentKeyButton = id == 2 ? ui.toolButton_Key02 : ui.toolButton_Key01;
+}
+
+void DSnapTapPage::chooseKeySlot(int slot)
+{
+    m_keySlot = slot;
+    m_currentKeyButton = slot == 2 ? ui.toolButton_Key02 : ui.toolButton_Key01;
+    m_currentKeyButton->setChecked(true);
 }
 
 // ---- editing ----------------------------------------------------------------------------------
@@ -279,13 +284,15 @@ bool DSnapTapPage::followOpenKeyboard()
     return true;
 }
 
-void DSnapTapPage::storePair(const snapTapInfoStu &pair)
+bool DSnapTapPage::storePair(const snapTapInfoStu &pair)
 {
     m_pairs.insert(pair.id, pair);
     if (m_rows.contains(pair.id))
         m_rows.value(pair.id)->setSnapTapInfo(pair);
-    if (!CDrovikXML_SnapTap_ModifyNode(storePath().constData(), pair))
-        storeFailed();
+    if (CDrovikXML_SnapTap_ModifyNode(storePath().constData(), pair))
+        return true;
+    storeFailed();
+    return false;
 }
 
 void DSnapTapPage::storeFailed()
@@ -299,19 +306,32 @@ void DSnapTapPage::onKeyListClicked(int code, QString name)
 {
     if (!m_selectedRow || followOpenKeyboard())
         return;
+    const int otherSlot = m_keySlot == 1 ? 2 : 1;
+    const int otherCode = otherSlot == 1 ? m_working.key1Code : m_working.key2Code;
+    // A pair is two different keys.
+    if (code != 0 && code == otherCode) {
+        showNotice(QObject::tr("KEY1 and KEY2 must be two different keys"));
+        return;
+    }
     if (!snapTap::setKey(&m_working, m_keySlot, code, name))
         return;
     setKeyText(m_currentKeyButton, name);
-    storePair(m_working);
+    // The first key of a pair leads on to the other one: two keys picked
+    // one after the other make the pair.
+    if (storePair(m_working) && otherCode == 0)
+        chooseKeySlot(otherSlot);
 }
 
 void DSnapTapPage::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::RightButton || m_hoveredKeySlot < 1 || !m_selectedRow || followOpenKeyboard())
         return;
-    snapTap::setKey(&m_working, m_hoveredKeySlot, 0, QString());
-    setKeyText(m_hoveredKeySlot == 1 ? ui.toolButton_Key01 : ui.toolButton_Key02, QString());
-    storePair(m_working);
+    const int slot = m_hoveredKeySlot;
+    snapTap::setKey(&m_working, slot, 0, QString());
+    setKeyText(slot == 1 ? ui.toolButton_Key01 : ui.toolButton_Key02, QString());
+    // The emptied field takes the next key.
+    if (storePair(m_working))
+        chooseKeySlot(slot);
 }
 
 void DSnapTapPage::onSnapTapEventItemChangModle(int id, int mode)
@@ -364,6 +384,8 @@ void DSnapTapPage::on_pushButton_NewCreate_clicked()
     }
     showNotice(QObject::tr("Create snap tap successful"));
     refreshList(1);
+    // The new pair's keys are picked from KEY1 on.
+    chooseKeySlot(1);
 }
 
 // ---- the keyboard's switch and saving -------------------------------------------------------------
@@ -410,6 +432,18 @@ void DSnapTapPage::on_pushButton_SaveToDevice_clicked()
 {
     if (m_saving || followOpenKeyboard())
         return;
+    // Only whole pairs go to the keyboard: a pair still missing a key is
+    // shown, and nothing is saved.
+    for (const snapTapInfoStu &pair : qAsConst(m_pairs)) {
+        DSnapTapEventListItem *row = m_rows.value(pair.id);
+        if (!snapTap::isComplete(pair) && row) {
+            m_selectedRow = row;
+            selectPair(pair.id);
+            chooseKeySlot(pair.key1Code == 0 ? 1 : 2);
+            showNotice(QObject::tr("Choose two different keys for %1 before saving").arg(row->nameLabel()->text()));
+            return;
+        }
+    }
     m_saving = true;
     m_loading->show();
     m_loading->raise();

@@ -3,7 +3,10 @@
 // window: the keyboard's Snap Tap switch, up to 20 key pairs of the open
 // keyboard with their modes, and saving them to the keyboard. Pair edits go
 // to the keyboard's Snap Tap store at once; a change the store does not
-// take is told and the list shows what it holds.
+// take is told and the list shows what it holds. A pair is two different
+// keys: a key picked into one field leads on to the other while that one
+// is empty, and the pairs are saved to the keyboard only when each has
+// both.
 
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPageForm.h"
@@ -78,7 +81,11 @@ private:
     void refreshList(int rule);
     void selectPair(int id);
     void showSwitch(bool on);
-    void storePair(const snapTapInfoStu &pair);
+    // Writes the pair; false (told, and the list shows the store) when the
+    // store did not take it.
+    bool storePair(const snapTapInfoStu &pair);
+    // The key field a picked key goes to: 1 KEY1, 2 KEY2.
+    void chooseKeySlot(int slot);
     void storeFailed();
     bool followOpenKeyboard();
     void showNotice(const QString &text);

@@ -356,6 +356,10 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         showTip(tr("There is no macro to assign yet: record one in the macro editor first"));
         return;
     }
+    if (errorIndex == DKeyFunctionPage::NoneChosen && operateType == keyBindingSave::kMacroType) {
+        showTip(tr("Choose the macro to assign in the list first"));
+        return;
+    }
     if (errorIndex == DKeyFunctionPage::NothingToBind && operateType == 8) {
         showTip(tr("Setting failed: choose an existing program or file; arguments cannot use ; | & $ < >"));
         return;

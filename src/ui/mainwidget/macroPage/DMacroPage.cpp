@@ -291,7 +291,7 @@ void DMacroPage::onLoadMacroList()
     m_listLoaded = true;
 }
 
-void DMacroPage::refreshMacroList()
+void DMacroPage::refreshMacroList(const QString &selectIndex)
 {
     clearMacroListItems();
     m_macroItems.clear();
@@ -309,7 +309,7 @@ void DMacroPage::refreshMacroList()
         m_downEventCount = 0;
         showTotal();
     }
-    QString firstIndex, firstName;
+    DMacroListItem *selected = nullptr;
     for (const auto &macro : macros) {
         const QString index = QString::fromUtf8(macro.first.c_str());
         const QString name = QString::fromUtf8(macro.second.c_str());
@@ -323,16 +323,12 @@ void DMacroPage::refreshMacroList()
         row->setMacroXmlPath(m_macroXmlPath.constData());
         row->setMacroItemInfo(index, name);
         m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
-        if (m_macroItems.isEmpty()) {
-            firstIndex = index;
-            firstName = name;
-        }
+        if (m_macroItems.isEmpty() || index == selectIndex)
+            selected = row;
         m_macroItems << row;
     }
-    if (!m_macroItems.isEmpty()) {
-        m_selectFirstOnNextClick = true;
-        onMacroItemMouseClicked(firstIndex, firstName);
-    }
+    if (selected)
+        selectMacro(selected, selected->macroIndex(), selected->macroName());
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
@@ -348,6 +344,11 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     } else {
         row = qobject_cast<DMacroListItem *>(sender());
     }
+    selectMacro(row, strMacroIndex, strMacroName);
+}
+
+void DMacroPage::selectMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName)
+{
     if (row && row != m_currentMacroItem) {
         for (DMacroListItem *item : qAsConst(m_macroItems))
             item->setItemSelectedStatus(item == row);
@@ -435,7 +436,9 @@ void DMacroPage::on_pushButton_Add_clicked()
         showNotice(tr("Failed to add the macro"));
         return;
     }
-    refreshMacroList();
+    // The new macro is the selected one: a recording that follows goes
+    // into it.
+    refreshMacroList(QString::fromLatin1(indexText));
     showNotice(tr("Add macro successful"));
 }
 

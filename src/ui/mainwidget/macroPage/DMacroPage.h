@@ -69,7 +69,9 @@ public:
     // The library was loaded once (200 ms after construction).
     bool listLoaded() const { return m_listLoaded; }
 
-    void refreshMacroList();
+    // Rebuilds the list from the store and selects the macro of that index,
+    // or the first one.
+    void refreshMacroList(const QString &selectIndex = QString());
     void saveRecordedEvents();
     int getNextEventMark();
     void emitMacroListHaveChanged();
@@ -134,6 +136,9 @@ private:
     // Shows the selected macro's events as stored and chooses the event of
     // mark and direction again, when it is still there.
     void reloadEvents(int chooseMark = -1, const QString &chooseDirection = QString());
+    // Makes the row the selected macro (none: a call that names no row
+    // keeps the row) and shows its events as stored.
+    void selectMacro(DMacroListItem *row, const QString &strMacroIndex, const QString &strMacroName);
     void insertEventItem(QString mark, int delay, QString type, int keyCode, QString codeName,
                          QString operateExplain, int position);
     void chooseEvent(DCatchKeyAndMouseItem *row);

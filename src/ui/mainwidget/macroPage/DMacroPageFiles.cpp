@@ -99,6 +99,6 @@ void DMacroPage::on_pushButton_Import_clicked()
         showNotice(tr("Import failed: the macro cannot be stored"));
         return;
     }
-    refreshMacroList();
+    refreshMacroList(QString::fromLatin1(indexText));
     showNotice(tr("Import macro successful"));
 }

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -110,6 +111,7 @@ void DMacroCmdPage::retranslateText()
     m_playCountLabel->setText(tr("Play Number"));
     m_playCount->setPlaceholderText(tr("Play Number 1,2,3..."));
     m_macroLabel->setText(tr("Assign Macro"));
+    m_macros->setPlaceholderText(tr("Choose a macro"));
     // The lists are named by the titles above them.
     m_macros->setAccessibleName(m_macroLabel->text());
     m_playCount->setAccessibleName(m_playCountLabel->text());
@@ -135,7 +137,11 @@ void DMacroCmdPage::updateThemeStyle()
                        "QComboBox#comboBox_Macro::drop-down{ width:20px; padding-right:3px; "
                        "background:transparent; }")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
-                 theme.TextFont));
+                 theme.TextFont)
+        // The open list in the theme's colours: the macro is chosen there.
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox#comboBox_Macro"), theme.SettingsControlDefaultColor,
+                                     theme.TextDefaultColor, theme.SettingsControlSelectedBgColor,
+                                     theme.TextCheckedColor));
     if (QWidget *contents = findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents")))
         contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
                                     .arg(theme.DeviceRightBgColor));
@@ -167,7 +173,10 @@ void DMacroCmdPage::loadCurrentKeyBinding()
         store().macros(m_macroFile, &macros);
     for (const auto &macro : qAsConst(macros))
         m_macros->addItem(macro.second, macro.first);
-    m_macros->setCurrentIndex(macros.isEmpty() ? -1 : 0);
+    // The list shows the macro the key plays, and none for a key that plays
+    // no macro: what it shows is what the profile holds and what the
+    // keyboard gets with the next download.
+    m_macros->setCurrentIndex(-1);
 
     const storedKeyBinding binding = storedBinding();
     if (!binding.found || binding.type != keyBindingSave::kMacroType)
@@ -216,8 +225,8 @@ void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 {
     Q_UNUSED(text)
     // Only a count the keyboard can play is stored; an emptied entry waits
-    // for the next digit.
-    if (m_playType == 2 && m_playCount->hasAcceptableInput())
+    // for the next digit, and a count without a macro for the macro.
+    if (m_playType == 2 && m_playCount->hasAcceptableInput() && m_macros->currentIndex() >= 0)
         applyPlayType();
 }
 
@@ -229,9 +238,15 @@ void DMacroCmdPage::onComboxActivated(int index)
 
 void DMacroCmdPage::applyPlayType()
 {
-    if (m_macros->currentIndex() < 0) {
+    if (m_macros->count() == 0) {
         // Nothing to play yet: the macro editor records the macros.
         emit sigCustomKeyInfoSaveFailed(keyBindingSave::kMacroType, NothingToBind);
+        return;
+    }
+    if (m_macros->currentIndex() < 0) {
+        // The play type waits for the macro it plays; the key keeps its
+        // function until one is chosen.
+        emit sigCustomKeyInfoSaveFailed(keyBindingSave::kMacroType, NoneChosen);
         return;
     }
     keyBindingSave::Binding binding;

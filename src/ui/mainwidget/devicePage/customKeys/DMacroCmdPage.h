@@ -4,7 +4,9 @@
 // and off with each press, or while the key is held. Every choice stores at
 // once; the first key of a profile that plays a macro brings the macro's
 // copy into the profile, which the download sends to the keyboard. At most
-// 10 keys of a profile play macros.
+// 10 keys of a profile play macros. The list shows the macro the key plays,
+// and none for a key that plays no macro: a play type chosen then waits
+// for the macro, which binds the key when it is chosen.
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 

@@ -134,6 +134,7 @@ public slots:
     void on_toolButton_LightSelectTypeChanged_clicked();
     void on_checkBox_FullColorMode_clicked();
     void on_comboBox_HardwareSensingType_currentIndexChanged(int index);
+    void on_comboBox_HardwareSensingType_activated(int index);
     void onScrollSheetSet();
     // colour choice (DLightsConfigPageColor.cpp)
     void onGetRGB(int r, int g, int b);
@@ -225,8 +226,12 @@ private:
     void showSensingColours();
     void setSensingButtonSheet(QWidget *button, const QColor &colour);
     void fillSensorTypes();
-    // The sensor list follows the sensors the computer has.
+    // The sensor list follows the sensors the computer has; a chosen sensor
+    // the computer does not give now is stood in for on the page, and
+    // stays the profile's choice.
     void followOfferedSensors();
+    // The sensor that colours the keys now (hardwareSensing::shownSensorType).
+    int shownSensingType() const;
     // The line under the expanded effects that says why the keys stay dark.
     void updateEffectNotice();
     void styleEffectNotice(const themeColorInfo &theme);

@@ -174,29 +174,39 @@ void DLightsConfigPage::fillSensorTypes()
     types->clear();
     for (int type : offeredSensorTypes())
         types->addItem(tr(hardwareSensing::sensorTypeName(type)), type);
-    types->setCurrentIndex(types->findData(m_sensingRecord->sensingType));
+    types->setCurrentIndex(types->findData(shownSensingType()));
     types->setEnabled(types->count() > 0);
+}
+
+int DLightsConfigPage::shownSensingType() const
+{
+    return hardwareSensing::shownSensorType(m_sensingRecord->sensingType, offeredSensorTypes());
 }
 
 void DLightsConfigPage::followOfferedSensors()
 {
-    QVector<int> shown;
+    QVector<int> listed;
     for (int i = 0; i < ui->comboBox_HardwareSensingType->count(); ++i)
-        shown.append(ui->comboBox_HardwareSensingType->itemData(i).toInt());
-    const QVector<int> offered = offeredSensorTypes();
-    if (shown != offered)
+        listed.append(ui->comboBox_HardwareSensingType->itemData(i).toInt());
+    const int shown = shownSensingType();
+    // A sweep without the chosen sensor shows the first one the computer
+    // gives; the profile keeps the choice, which is back with its sensor.
+    if (listed != offeredSensorTypes() || ui->comboBox_HardwareSensingType->currentData().toInt() != shown) {
+        if (shown != m_sensingRecord->sensingType)
+            qDebug() << "Hardware sensing: no value of sensor" << m_sensingRecord->sensingType << "now; showing"
+                     << shown;
         fillSensorTypes();
-    // A sensor this computer does not have gives way to the first one it
-    // has, which the profile keeps from now on.
-    if (!offered.isEmpty() && !offered.contains(m_sensingRecord->sensingType)) {
-        qDebug() << "Hardware sensing: this computer has no sensor" << m_sensingRecord->sensingType << "; using"
-                 << offered.first();
-        m_sensingRecord->sensingType = offered.first();
-        fillSensorTypes();
-        if (m_sensingLoaded)
-            saveHardwareSensingConfig();
     }
     updateEffectNotice();
+}
+
+void DLightsConfigPage::on_comboBox_HardwareSensingType_activated(int index)
+{
+    // Choosing the sensor shown in place of a missing one makes it the
+    // choice (the list's index does not change, so nothing else stores it).
+    if (m_sensingRecord && index >= 0
+        && ui->comboBox_HardwareSensingType->itemData(index).toInt() != m_sensingRecord->sensingType)
+        on_comboBox_HardwareSensingType_currentIndexChanged(index);
 }
 
 void DLightsConfigPage::on_comboBox_HardwareSensingType_currentIndexChanged(int index)
@@ -218,8 +228,14 @@ void DLightsConfigPage::updateEffectNotice()
     QString notice;
     if (m_isKeyboardShown && m_keyboardModeCode == kHardwareSensing) {
         const bool known = DDataManager::instance()->getPcSensorState() != DDataManager::PcSensorState::Unknown;
-        if (known && !hardwareSensing::hasSensorValue(m_sensingRecord->sensingType, currentSensorValues()))
+        const int shown = shownSensingType();
+        if (known && !hardwareSensing::hasSensorValue(shown, currentSensorValues()))
             notice = tr("This computer reports none of these sensors, so the keys stay dark.");
+        else if (shown != m_sensingRecord->sensingType
+                 && *hardwareSensing::sensorTypeName(m_sensingRecord->sensingType))
+            notice = tr("%1 is not reported now: the keys follow %2 until it is back.")
+                         .arg(tr(hardwareSensing::sensorTypeName(m_sensingRecord->sensingType)),
+                              tr(hardwareSensing::sensorTypeName(shown)));
     } else if (m_isKeyboardShown && m_keyboardModeCode == kMusicRhythm) {
         if (m_musicCaptureState == lightDealMain::MusicCaptureNoSoundServer)
             notice = tr("No sound server is running: the music cannot be captured, so the keys stay dark.");
@@ -240,7 +256,7 @@ colorInfoData DLightsConfigPage::withSensedColour(const colorInfoData &record, i
     colorInfoData sensed = record;
     *level = 0;
     const hardwareSensing::SensorValues values = currentSensorValues();
-    const int type = m_sensingRecord->sensingType;
+    const int type = shownSensingType();
     if (DDataManager::instance()->getPcSensorState() != DDataManager::PcSensorState::Read
         || !hardwareSensing::hasSensorValue(type, values)) {
         // Nothing was read: the keys stay dark rather than show a low

@@ -4,15 +4,16 @@
 // right click on a toggle key's field clears it.
 
 #include "DDataManager.h"
+#include "PickerKeys.h"
 #include "TestSupport.h"
+#include "advancedKeys/seniorKeyRecord.h"
+#include "advancedKeys/snapTapRecord.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
-#include "advancedKeys/seniorKeyRecord.h"
-#include "advancedKeys/snapTapRecord.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -32,17 +33,6 @@ namespace {
 QByteArray local(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-// The picker's button of a key.
-DAllKeysItemKey *pickerKey(const DAllKeysShowPage *picker, int code)
-{
-    const QList<DAllKeysItemKey *> keys = picker->findChildren<DAllKeysItemKey *>();
-    for (DAllKeysItemKey *key : keys) {
-        if (key->keyCode() == code && key->isVisible())
-            return key;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -66,6 +66,8 @@ private slots:
     void limitOfForty();
     void createTakesTheIdFromTheStore();
     void deletingKeepsOrMovesTheSelection();
+    void checkedTypeIsTheShownEntrys_data();
+    void checkedTypeIsTheShownEntrys();
     void pickedKeysAreStored();
     void keyWithAmpersandIsShownWhole();
     void holdDurationStoredOnRelease();
@@ -112,6 +114,44 @@ DSeniorKeysPage *TestDSeniorKeysPage::open()
     if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, TavrinTest::scaledMs(20000)))
         qFatal("the advanced-key editor did not load");
     return m_page;
+}
+
+void TestDSeniorKeysPage::checkedTypeIsTheShownEntrys_data()
+{
+    QTest::addColumn<int>("firstType");
+    QTest::newRow("a dynamic keystroke first") << int(seniorKey::kTypeDks);
+    QTest::newRow("a mod-tap first") << int(seniorKey::kTypeMt);
+    QTest::newRow("a toggle first") << int(seniorKey::kTypeTgl);
+}
+
+// An editor opened over entries made before (as after a restart) shows the
+// first one: the type checked is that entry's, and so is the next one's it
+// shows.
+void TestDSeniorKeysPage::checkedTypeIsTheShownEntrys()
+{
+    QFETCH(int, firstType);
+    addEntry(m_store, firstType, 1);
+    for (int type : {seniorKey::kTypeDks, seniorKey::kTypeMt, seniorKey::kTypeTgl})
+        addEntry(m_store, type, 1 + type);
+    DSeniorKeysPage *page = open();
+    const SeniorKeysPageForm &ui = page->form();
+    const QMap<int, QRadioButton *> typeButtons{{seniorKey::kTypeDks, ui.radioButton_DKS},
+                                                {seniorKey::kTypeMt, ui.radioButton_MT},
+                                                {seniorKey::kTypeTgl, ui.radioButton_TGL}};
+    const QMap<int, QWidget *> editors{
+        {seniorKey::kTypeDks, ui.page_DKS}, {seniorKey::kTypeMt, ui.page_MT}, {seniorKey::kTypeTgl, ui.page_TGL}};
+    QCOMPARE(ui.stackedWidget_2->currentWidget(), editors.value(firstType));
+    QVERIFY(typeButtons.value(firstType)->isChecked());
+    for (int type : {seniorKey::kTypeTgl, seniorKey::kTypeDks, seniorKey::kTypeMt}) {
+        DSeniorKeyEventListItem *row = page->rows().value(1 + type);
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(6, row->height() / 2));
+        QCOMPARE(ui.stackedWidget_2->currentWidget(), editors.value(type));
+        QVERIFY2(typeButtons.value(type)->isChecked(), qPrintable(QString::number(type)));
+    }
+    // Create makes an entry of the type checked.
+    ui.pushButton_NewCreate->click();
+    QCOMPARE(stored(m_store).last().type, int(seniorKey::kTypeMt));
+    QVERIFY(ui.radioButton_MT->isChecked());
 }
 
 void TestDSeniorKeysPage::pick(DSeniorKeysPage *page, int code)

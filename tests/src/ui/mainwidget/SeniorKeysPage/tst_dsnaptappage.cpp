@@ -136,15 +136,28 @@ void TestDSnapTapPage::keysModesAndClearing()
     addPair(m_store, 2);
     DSnapTapPage *page = open();
     const SnapTapPageForm &ui = page->form();
+    // Two keys picked one after the other: KEY1, then KEY2.
+    QVERIFY(ui.toolButton_Key01->isChecked());
     emit page->keyPicker()->sigKeyListClicked(4, QStringLiteral("A"));
-    emit page->keyPicker()->sigKeyListClicked(7, QStringLiteral("D")); // replaces KEY1
-    ui.toolButton_Key02->click();
-    emit page->keyPicker()->sigKeyListClicked(7, QStringLiteral("D")); // the same key may be both
+    QVERIFY(ui.toolButton_Key02->isChecked());
+    emit page->keyPicker()->sigKeyListClicked(7, QStringLiteral("D"));
     snapTapInfoStu pair = stored(m_store).value(1);
-    QCOMPARE(pair.key1Code, 7);
-    QCOMPARE(QByteArray(pair.key1Name), QByteArray("D"));
+    QCOMPARE(pair.key1Code, 4);
     QCOMPARE(pair.key2Code, 7);
+    QCOMPARE(QByteArray(pair.key2Name), QByteArray("D"));
     QCOMPARE(page->rows().value(1)->keyLabel(1)->text(), QStringLiteral("D"));
+    // Both set: a pick replaces the key of the field checked, and never
+    // makes one key both.
+    QVERIFY(ui.toolButton_Key02->isChecked());
+    ui.toolButton_Key01->click();
+    emit page->keyPicker()->sigKeyListClicked(7, QStringLiteral("D"));
+    QCOMPARE(page->notice()->text(), QStringLiteral("KEY1 and KEY2 must be two different keys"));
+    QCOMPARE(stored(m_store).value(1).key1Code, 4);
+    QCOMPARE(ui.toolButton_Key01->text(), QStringLiteral("A"));
+    emit page->keyPicker()->sigKeyListClicked(5, QStringLiteral("B"));
+    QCOMPARE(stored(m_store).value(1).key1Code, 5);
+    QVERIFY(ui.toolButton_Key01->isChecked());
+    ui.toolButton_Key02->click();
 
     // The mode of the selected pair, then a key: the mode stays.
     emit page->rows().value(1)->modeBox()->activated(2);
@@ -167,15 +180,18 @@ void TestDSnapTapPage::keysModesAndClearing()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(ui.toolButton_Key02, &leave);
     QTest::mouseClick(page, Qt::RightButton);
-    QCOMPARE(stored(m_store).value(1).key1Code, 7);
+    QCOMPARE(stored(m_store).value(1).key1Code, 5);
 
-    // A click on a row selects it and goes back to KEY1.
+    // A click on a row selects it and goes back to KEY1; its first key
+    // leads on to KEY2.
+    ui.toolButton_Key02->click();
     QTest::mouseClick(page->rows().value(2), Qt::LeftButton);
     QCOMPARE(page->workingCopy().id, 2);
     QVERIFY(ui.toolButton_Key01->isChecked());
     emit page->keyPicker()->sigKeyListClicked(26, QStringLiteral("W"));
     QCOMPARE(stored(m_store).value(2).key1Code, 26);
     QCOMPARE(stored(m_store).value(2).mode, 3);
+    QVERIFY(ui.toolButton_Key02->isChecked());
 }
 
 // A key button takes a lone "&" for the mark of a shortcut letter: the

@@ -226,8 +226,13 @@ void TestDMacroPage::addTakesTheLowestFreeIndex()
     open();
     click("pushButton_Add");
     QCOMPARE(m_library->indexes(), after);
-    // The first macro of the list is selected, not the new one.
-    QCOMPARE(m_page->currentMacroIndex(), QString::number(after.first()));
+    // The new macro is selected: a recording that follows goes into it.
+    QList<int> added = after;
+    for (int i : before)
+        added.removeOne(i);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(m_page->currentMacroIndex(), QString::number(added.first()));
+    QCOMPARE(m_page->currentMacroName(), QStringLiteral("Macro%1").arg(added.first()));
     QCOMPARE(m_page->macroItems().size(), after.size());
 }
 

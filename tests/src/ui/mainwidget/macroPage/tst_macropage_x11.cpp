@@ -7,21 +7,29 @@
 // macro (saved into the build tree, macro-page/ beside bin/), and the
 // macro bound to a key, downloaded and read back from the keyboard's slot,
 // and a macro with a long non-Latin name exported from its row's menu and
-// imported back by clicks.
+// imported back by clicks. Then a second macro added and recorded right
+// after the first goes into the new one, and the key page's macro panel
+// shows as assigned only what the key plays: what the keyboard gets with
+// the next download, read back from its key table and macro slot.
 
 #include "../devicePage/page/DevicePageFixture.h"
+#include "../devicePage/page/OnboardKeyTable.h"
 
 #include "StoreRecords.h"
 #include "hidReport/onboardReports.h"
+#include "keyBindings/keyFunctionTable.h"
 #include "macro/macroRules.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "keyBindings/keyFunctionTable.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/widgets/CustomButton.h"
+#include "ui/widgets/DCustomEventTipExplain.h"
 
 #include "drovikSdkSimOnboard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -74,12 +82,24 @@ private slots:
     void recordedMacroReachesTheKeyboard();
     void deletedMacroFreesItsKeys();
     void longNonLatinNameExportsAndImportsBack();
+    void recordingAfterAddGoesIntoTheNewMacro();
+    void macroPanelShowsWhatTheKeyboardGets();
 
 private:
     // Sends the keys with XTest, each delayMs after the one before it by
     // the X server's clock.
     void send(const QList<QPair<KeySym, bool>> &keys, unsigned long delayMs);
     bool keyboardIsFree();
+    // A click through the X server at a point of the screen.
+    void clickAt(const QPoint &global);
+    // Opens the macro editor with the device page's Macro button.
+    void openEditor();
+    // Records the keys (each pressed and let go) into the selected macro
+    // with clicks on the record button.
+    void record(const QList<KeySym> &keys);
+    // The download button of the key page, clicked; true when the keyboard
+    // took the download.
+    bool download();
     // The X server's time stamps of the key events seen since the last call.
     QList<quint32> serverKeyTimes();
 
@@ -108,27 +128,9 @@ void TestMacroPageX11::initTestCase()
     XISelectEvents(m_x, DefaultRootWindow(m_x), &mask, 1);
     XSync(m_x, False);
 
-    startWithoutKeyboards();
-    const QString store = dataManager()->getUserConfigDir() + QStringLiteral("/appMacro.xml");
-    QVERIFY(CDrovikXML_CreateXMLFile(QFile::encodeName(store).constData()) == 0);
-    const QByteArray seniorKeys = QFile::encodeName(dataManager()->getUserConfigDir() + QStringLiteral("/SeniorKeyConfig.xml"));
-    QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()), 0);
-    QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()), 0);
-    sim::KeyboardConfig config = keyboard("KBM065HERGB");
-    config.latencyMs = 1;
-    m_keyboardPath = QString::fromLatin1(sim::addKeyboard(config));
-
-    m_window = MainWidgetTest::makeWindow();
-    DMainWidget *w = m_window->widget.get();
-    m_devicePage = w->findChild<DDevicePage *>();
-    QVERIFY(m_devicePage);
-    QSignalSpy opened(m_devicePage, &DDevicePage::deviceOpenFinished);
-    w->setGeometry(20, 20, 1500, 900);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(opened.wait(TavrinTest::scaledMs(30000)) || opened.size() > 0);
-    QCOMPARE(opened.at(0).at(0).toString(), m_keyboardPath);
-    QVERIFY(waitIdle(*m_devicePage));
+    m_window = mainWindowWithKeyboard(&m_keyboardPath);
+    QVERIFY(m_window);
+    m_devicePage = m_window->widget->findChild<DDevicePage *>();
     QVERIFY(!dataManager()->getVirtualKeyIndexMap().isEmpty());
     QTRY_VERIFY(keyboardIsFree());
 }
@@ -151,6 +153,49 @@ void TestMacroPageX11::send(const QList<QPair<KeySym, bool>> &keys, unsigned lon
         XTestFakeKeyEvent(m_x, code, key.second ? True : False, delayMs);
     }
     XSync(m_x, False);
+}
+
+void TestMacroPageX11::clickAt(const QPoint &global)
+{
+    XTestFakeMotionEvent(m_x, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+    XSync(m_x, False);
+}
+
+void TestMacroPageX11::openEditor()
+{
+    TavrinTest::xClick(m_x, m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog")));
+    QTRY_VERIFY((m_macroPage = m_window->widget->findChild<DMacroPage *>()));
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    m_macroPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
+}
+
+void TestMacroPageX11::record(const QList<KeySym> &keys)
+{
+    const int before = m_macroPage->eventRows().size();
+    auto *button = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    TavrinTest::xClick(m_x, button);
+    QTRY_VERIFY(m_macroPage->isRecording());
+    QTRY_VERIFY(!keyboardIsFree());
+    QList<QPair<KeySym, bool>> events;
+    for (KeySym key : keys)
+        events << qMakePair(key, true) << qMakePair(key, false);
+    send(events, 30);
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), before + events.size(), TavrinTest::scaledMs(20000));
+    TavrinTest::xClick(m_x, button);
+    QTRY_VERIFY(!m_macroPage->isRecording());
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+bool TestMacroPageX11::download()
+{
+    auto *keys = m_devicePage->findChild<DCustomKeysPage *>();
+    QSignalSpy answered(m_devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
+    TavrinTest::xClick(m_x, keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download")));
+    return QTest::qWaitFor([&] { return answered.size() == 1; }, TavrinTest::scaledMs(30000))
+        && answered.at(0).at(0).toInt() == 1 && waitIdle(*m_devicePage);
 }
 
 bool TestMacroPageX11::keyboardIsFree()
@@ -294,8 +339,10 @@ void TestMacroPageX11::recordedMacroReachesTheKeyboard()
     keys->onCurIndexChanged_Key(keyFunctions::MacroButton);
     auto *macros = keys->functionPage(keyFunctions::MacroButton)->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
     QVERIFY(macros);
-    QCOMPARE(macros->currentText(), QStringLiteral("Macro1"));
-    keys->functionPage(keyFunctions::MacroButton)->findChild<QRadioButton *>(QStringLiteral("radioButton_playOne"))->click();
+    // Q plays no macro yet: none is shown as assigned until one is chosen.
+    QCOMPARE(macros->currentIndex(), -1);
+    macros->setCurrentIndex(macros->findText(QStringLiteral("Macro1")));
+    emit macros->activated(macros->currentIndex());
 
     auto board = sim::keyboard(m_keyboardPath.toLatin1());
     QVERIFY(board);
@@ -413,6 +460,111 @@ void TestMacroPageX11::longNonLatinNameExportsAndImportsBack()
         QVERIFY(std::memcmp(&event, &*expected++, sizeof event) == 0);
     m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     QTRY_VERIFY(!m_macroPage);
+}
+
+// + adds Macro2 while Macro1 is selected: the new macro is the selected
+// one, and the recording that follows goes into it.
+void TestMacroPageX11::recordingAfterAddGoesIntoTheNewMacro()
+{
+    const QByteArray store = QFile::encodeName(dataManager()->getMacroXmlPath());
+    macroNodeList old;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(store.constData(), &old));
+    for (const auto &macro : old)
+        QCOMPARE(CDrovikXML_DeleteMacroNode(store.constData(), macro.first.c_str()), 0);
+
+    openEditor();
+    auto *add = m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add"));
+    TavrinTest::xClick(m_x, add);
+    QTRY_COMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
+    record({XK_a, XK_b});
+
+    TavrinTest::xClick(m_x, add);
+    QTRY_COMPARE(m_macroPage->macroItems().size(), 2);
+    QCOMPARE(m_macroPage->lastNotice(), QStringLiteral("Add macro successful"));
+    QCOMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("2"));
+    QCOMPARE(m_macroPage->currentMacroName(), QStringLiteral("Macro2"));
+    QCOMPARE(m_macroPage->eventRows().size(), 0);
+    record({XK_h, XK_i});
+
+    const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();
+    auto keysOf = [](const macroEventList &events) {
+        QList<int> keys;
+        for (const macroEventInfoStu &event : events)
+            keys << MACRO_FIELD(event, keyCode).toInt();
+        return keys;
+    };
+    QCOMPARE(keysOf(storedEvents(QStringLiteral("1"))),
+             (QList<int>{codes.value('A'), codes.value('A'), codes.value('B'), codes.value('B')}));
+    QCOMPARE(keysOf(storedEvents(QStringLiteral("2"))),
+             (QList<int>{codes.value('H'), codes.value('H'), codes.value('I'), codes.value('I')}));
+    QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page-second-macro")));
+    TavrinTest::xClick(m_x, m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close")));
+    QTRY_VERIFY(!m_macroPage);
+}
+
+// P clicked on the picture, then the Macro function: the panel shows no
+// macro as assigned, and the keyboard gets P as it is. Macro2 chosen in
+// the list (a click on the list, one on its entry) binds it at once: the
+// key's tip says so, and the download sends P as that macro, with its
+// events in the macro slot.
+void TestMacroPageX11::macroPanelShowsWhatTheKeyboardGets()
+{
+    constexpr int kP = 19;
+    const macroEventList macro2 = storedEvents(QStringLiteral("2"));
+    QCOMPARE(int(macro2.size()), 4);
+    auto *keys = m_devicePage->findChild<DCustomKeysPage *>();
+    QVERIFY(keys);
+    TavrinTest::xClick(m_x, m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey")));
+    keyboardButCustom *keyP = viewKeyMap().value(kP);
+    QVERIFY(keyP);
+    QTRY_VERIFY(keyP->isVisible());
+    TavrinTest::xClick(m_x, keyP);
+    QTRY_COMPARE(dataManager()->getSelectedKeyCode(), kP);
+    TavrinTest::xClick(m_x, keys->functionButton(keyFunctions::MacroButton));
+    QWidget *panel = keys->functionPage(keyFunctions::MacroButton);
+    QTRY_VERIFY(panel->isVisible());
+    auto *macros = panel->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    QVERIFY(macros);
+    QCOMPARE(macros->count(), 2);
+    QCOMPARE(macros->currentIndex(), -1);
+    QCOMPARE(macros->currentText(), QString());
+    QVERIFY(save(m_window->widget->grab().toImage(), QStringLiteral("macro-panel-unassigned")));
+
+    // What the panel showed is what the keyboard plays: P.
+    const int position = layoutCodes().indexOf(kP);
+    QVERIFY(position >= 0);
+    auto board = sim::keyboard(m_keyboardPath.toLatin1());
+    QVERIFY(board);
+    QVERIFY(download());
+    QCOMPARE(sim::onboardKeyTable(board->state(), 0).mid(4 * position, 4).toHex(), unboundEntry(kP).toHex());
+
+    // Macro2 from the list, by clicks.
+    TavrinTest::xClick(m_x, macros);
+    QAbstractItemView *list = macros->view();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QRect entry = list->visualRect(list->model()->index(macros->findText(QStringLiteral("Macro2")), 0));
+    clickAt(list->viewport()->mapToGlobal(entry.center()));
+    QTRY_COMPARE(macros->currentText(), QStringLiteral("Macro2"));
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(save(m_window->widget->grab().toImage(), QStringLiteral("macro-panel-assigned")));
+
+    // The key's tip says what it plays.
+    auto *frame = m_devicePage->findChild<keySelectFrame *>();
+    QVERIFY(frame);
+    const QPoint over = keyP->mapToGlobal(keyP->rect().center());
+    XTestFakeMotionEvent(m_x, -1, over.x() + 40, over.y() + 40, CurrentTime);
+    XTestFakeMotionEvent(m_x, -1, over.x(), over.y(), CurrentTime);
+    XSync(m_x, False);
+    QTRY_VERIFY(frame->tipContent());
+    QTRY_COMPARE(frame->tipContent()->typeLabel()->text(), QStringLiteral("Macro"));
+
+    QVERIFY(download());
+    const sim::KeyboardState state = board->state();
+    QCOMPARE(sim::onboardKeyTable(state, 0).mid(4 * position, 4).toHex(), hex("10130000").toHex());
+    const sim::OnboardMacro slot = sim::onboardMacro(state, 0);
+    QVERIFY(slot.complete);
+    QCOMPARE(slot.body.toHex(' '), onboard::macroBody(macro2).bytes.toHex(' '));
 }
 
 TAVRIN_TEST_MAIN(TestMacroPageX11)

@@ -369,7 +369,15 @@ void TestDCustomKeysPage::saveMarksTheKeyAndToasts()
     for (int i = 0; i < 10; ++i)
         QVERIFY(rig.stores.bind(10 + i, 1, "1"));
     rig.page->onCurIndexChanged_Key(MacroButton);
+    // A play type before a macro is chosen waits for the macro.
     rig.page->functionPage(MacroButton)->findChild<QRadioButton *>(QStringLiteral("radioButton_playOne"))->click();
+    QCOMPARE(rig.lastTip(), QStringLiteral("Choose the macro to assign in the list first"));
+    QVERIFY(!rig.keyA.isCustomKeyMarked());
+    QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:6:1:1"));
+    auto *macros = rig.page->functionPage(MacroButton)->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    QVERIFY(macros && macros->count() > 0);
+    macros->setCurrentIndex(0);
+    emit macros->activated(0);
     QCOMPARE(rig.lastTip(), QStringLiteral("The number of keys bound to this event type has reached the maximum limit"));
     QVERIFY(!rig.keyA.isCustomKeyMarked());
     QCOMPARE(rig.stores.binding(kKeyA), QStringLiteral("0:6:1:1"));

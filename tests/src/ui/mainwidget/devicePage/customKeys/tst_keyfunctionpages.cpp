@@ -242,12 +242,24 @@ void TestKeyFunctionPages::macroBinding()
     QVERIFY(page.playCountEdit()->isEnabled());
     QCOMPARE(reports.count(), 0);
 
-    // Another key: "Play once", count 1 disabled, the first macro; choosing
-    // the play type binds the macro the list shows.
+    // Another key, which plays no macro: "Play once", count 1 disabled, and
+    // no macro shown as assigned. A play type waits for the macro; the key
+    // keeps its function until one is chosen.
     chooseKey(5, QStringLiteral("B"));
     page.loadCurrentKeyBinding();
     QVERIFY(page.playTypeButton(1)->isChecked());
     QVERIFY(!page.playCountEdit()->isEnabled());
+    QCOMPARE(page.macroList()->currentIndex(), -1);
+    QCOMPARE(page.macroList()->currentText(), QString());
+    QCOMPARE(page.macroList()->placeholderText(), QStringLiteral("Choose a macro"));
+    page.playTypeButton(1)->click();
+    QCOMPARE(reports.last(), QStringLiteral("failed(1,5)"));
+    QCOMPARE(m_stores->binding(5), QString());
+    // Choosing the macro in the list binds it at once, with the play type
+    // checked.
+    page.macroList()->setCurrentIndex(0);
+    emit page.macroList()->activated(0);
+    QCOMPARE(m_stores->binding(5), QStringLiteral("1:1:1:1"));
     page.macroList()->setCurrentIndex(1);
     page.playTypeButton(3)->click();
     QCOMPARE(m_stores->binding(5), QStringLiteral("1:2:3:1"));
@@ -290,6 +302,7 @@ void TestKeyFunctionPages::macroLimit()
         QVERIFY(m_stores->bind(10 + i, 1, "1"));
     chooseKey(kKeyA, QStringLiteral("A"));
     page.loadCurrentKeyBinding();
+    page.macroList()->setCurrentIndex(0);
     page.playTypeButton(4)->click();
     QCOMPARE(reports.last(), QStringLiteral("limit"));
     QCOMPARE(m_stores->binding(kKeyA), QString());

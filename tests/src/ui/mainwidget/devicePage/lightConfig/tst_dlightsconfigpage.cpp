@@ -41,11 +41,13 @@ void mouse(QWidget *widget, QEvent::Type type, const QPoint &at)
 
 // A reading in which the computer gave all four values the effect offers
 // (CPU temperature, CPU load, GPU temperature and GPU load).
-void readSensors(float cpuTemperature, float cpuLoad, float gpuTemperature, float gpuLoad)
+void readSensors(float cpuTemperature, float cpuLoad, float gpuTemperature, float gpuLoad,
+                 bool gpuTemperatureRead = true)
 {
     const float values[13] = {cpuTemperature, cpuLoad, 3000.0f, 0, 0, gpuTemperature, gpuLoad, 0, 0, 0, 0, 0, 0};
     bool found[13] = {};
     found[0] = found[1] = found[2] = found[5] = found[6] = true;
+    found[5] = gpuTemperatureRead;
     DDataManagerTestAccess::storeSensorValues(*pagetest::dataManager(), values, found);
 }
 
@@ -87,6 +89,7 @@ private slots:
     void sensingRangesAreCheckedAndKeptOverALanguageChange();
     void sensorValueColoursTheKeys();
     void sensingBackFromTheSideLightUsesTheProfilesRanges();
+    void missingSensorIsStoodInForAndStaysChosen();
     void pageFollowsTheTheme();
     void screenAreaIsInLogicalPixels_data();
     void screenAreaIsInLogicalPixels();
@@ -624,6 +627,61 @@ void TestLightsConfigPage::sensingBackFromTheSideLightUsesTheProfilesRanges()
     QCOMPARE(changed.count(), 1);
     const colorInfoData keys = changed.at(0).at(1).value<colorInfoData>();
     QCOMPARE(QColor(keys.color1R, keys.color1G, keys.color1B), QColor(0, 0, 255));
+}
+
+void TestLightsConfigPage::missingSensorIsStoodInForAndStaysChosen()
+{
+    readSensors(50.0f, 20.0f, 60.0f, 10.0f);
+    Rig rig;
+    // GPU temperature: 0 to 40 green, 41 to 70 orange, 71 to 100 red.
+    const hardwareSensingInfoData mine{3, 0, 40, 0, 255, 0, 41, 70, 255, 128, 0, 71, 100, 255, 0, 0};
+    const QByteArray file = local(rig.file);
+    QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(file.constData(), "1", mine));
+    click(rig.child<QWidget>("toolButton_ExpandHardwareSensing"));
+    auto *sensor = rig.child<QComboBox>("comboBox_HardwareSensingType");
+    QCOMPARE(sensor->currentText(), QStringLiteral("GPU Temperature"));
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+    auto stored = [&] {
+        hardwareSensingInfoData record{};
+        (void)CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(file.constData(), "1", &record);
+        return record.sensingType;
+    };
+    auto keyColour = [&] {
+        const colorInfoData keys = changed.last().at(1).value<colorInfoData>();
+        return QColor(keys.color1R, keys.color1G, keys.color1B);
+    };
+
+    // A sweep without the GPU temperature: the page shows and follows the
+    // CPU temperature (80: red) and says so; the profile keeps the GPU.
+    const int writes = rig.writes;
+    readSensors(80.0f, 20.0f, 0.0f, 10.0f, false);
+    QCOMPARE(sensor->currentText(), QStringLiteral("CPU Temperature"));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(keyColour(), QColor(255, 0, 0));
+    auto *notice = rig.child<QLabel>("label_EffectNotice");
+    QVERIFY(notice->isVisibleTo(rig.page.get()));
+    QCOMPARE(notice->text(),
+             QStringLiteral("GPU Temperature is not reported now: the keys follow CPU Temperature "
+                            "until it is back."));
+    QCOMPARE(stored(), 3);
+    QCOMPARE(rig.page->hardwareSensingRecord().sensingType, 3);
+    QCOMPARE(rig.writes, writes);
+
+    // Back: the GPU temperature (20: green) colours the keys again.
+    readSensors(80.0f, 20.0f, 20.0f, 10.0f);
+    QCOMPARE(sensor->currentText(), QStringLiteral("GPU Temperature"));
+    QCOMPARE(keyColour(), QColor(0, 255, 0));
+    QVERIFY(!notice->isVisibleTo(rig.page.get()));
+    QCOMPARE(stored(), 3);
+
+    // Chosen while it stands in, the CPU temperature is the choice.
+    readSensors(80.0f, 20.0f, 0.0f, 10.0f, false);
+    QCOMPARE(sensor->currentText(), QStringLiteral("CPU Temperature"));
+    emit sensor->activated(sensor->currentIndex());
+    QCOMPARE(stored(), 1);
+    readSensors(80.0f, 20.0f, 20.0f, 10.0f);
+    QCOMPARE(sensor->currentText(), QStringLiteral("CPU Temperature"));
+    QVERIFY(!notice->isVisibleTo(rig.page.get()));
 }
 
 // ---- screen area ---------------------------------------------------------------------------

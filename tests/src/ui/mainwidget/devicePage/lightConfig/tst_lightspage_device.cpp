@@ -204,32 +204,39 @@ void TestLightsPageInDevicePage::chosenEffectReachesTheKeyboard()
 }
 
 // Hardware sensing lights the keys from a value the computer read, never
-// from one it could not read: the sensor list offers the sensors it has and
-// starts on one of them, and with none the keys stay dark and the page says
-// why. The picture and the colours streamed to the keyboard agree.
+// from one it could not read: the sensor list offers the sensors it has; a
+// chosen sensor it lacks is stood in for by the first one it has, for the
+// page only (the profile keeps the choice), and the page says so; with none
+// the keys stay dark and the page says why. The picture and the colours
+// streamed to the keyboard agree.
 void TestLightsPageInDevicePage::sensingShowsOnlyWhatTheComputerReads_data()
 {
     QTest::addColumn<QVector<int>>("readings"); // CPU temperature, CPU load, GPU temperature, GPU load; -1: none
     QTest::addColumn<QStringList>("offered");
-    QTest::addColumn<int>("sensingType");
+    QTest::addColumn<int>("shown"); // the sensor the list shows and the keys follow
+    QTest::addColumn<int>("sensingType"); // the profile's choice
     QTest::addColumn<char>("keys"); // the colour the keys show; '-' dark
-    QTest::addColumn<bool>("notice");
-    // The default ranges: up to 50 green, 51 to 80 orange, above red.
+    QTest::addColumn<QString>("notice");
+    const QString dark = QStringLiteral("This computer reports none of these sensors, so the keys stay dark.");
+    // The default ranges: up to 50 green, 51 to 80 orange, above red. The
+    // profile's default choice is the CPU temperature.
     QTest::newRow("no CPU temperature, a hot CPU load")
-        << QVector<int>{-1, 90, -1, -1} << QStringList{"CPU Load"} << 2 << 'r' << false;
-    QTest::newRow("no sensor read") << QVector<int>{-1, -1, -1, -1} << QStringList() << 1 << '-' << true;
-    QTest::newRow("no sensor source") << QVector<int>() << QStringList() << 1 << '-' << true;
+        << QVector<int>{-1, 90, -1, -1} << QStringList{"CPU Load"} << 2 << 1 << 'r'
+        << QStringLiteral("CPU Temperature is not reported now: the keys follow CPU Load until it is back.");
+    QTest::newRow("no sensor read") << QVector<int>{-1, -1, -1, -1} << QStringList() << 1 << 1 << '-' << dark;
+    QTest::newRow("no sensor source") << QVector<int>() << QStringList() << 1 << 1 << '-' << dark;
     QTest::newRow("a cool CPU") << QVector<int>{30, 5, -1, 40} << QStringList{"CPU Temperature", "CPU Load", "GPU Load"}
-                                << 1 << 'g' << false;
+                                << 1 << 1 << 'g' << QString();
 }
 
 void TestLightsPageInDevicePage::sensingShowsOnlyWhatTheComputerReads()
 {
     QFETCH(QVector<int>, readings);
     QFETCH(QStringList, offered);
+    QFETCH(int, shown);
     QFETCH(int, sensingType);
     QFETCH(char, keys);
-    QFETCH(bool, notice);
+    QFETCH(QString, notice);
     const int places[4] = {0, 1, 5, 6}; // of the reader's record
     float values[13] = {};
     bool found[13] = {};
@@ -257,18 +264,14 @@ void TestLightsPageInDevicePage::sensingShowsOnlyWhatTheComputerReads()
     auto *types = lights->findChild<QComboBox *>(QStringLiteral("comboBox_HardwareSensingType"));
     QCOMPARE(types->isEnabled(), !offered.isEmpty());
     if (!offered.isEmpty())
-        QCOMPARE(types->currentData().toInt(), sensingType);
+        QCOMPARE(types->currentData().toInt(), shown);
     QCOMPARE(lights->hardwareSensingRecord().sensingType, sensingType);
     hardwareSensingInfoData stored{};
     QVERIFY(CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(
         QFile::encodeName(DDevicePageTestAccess::profileFile(*tab.devicePage)).constData(),
         QByteArray::number(DDevicePageTestAccess::currentProfile(*tab.devicePage)).constData(), &stored));
     QCOMPARE(stored.sensingType, sensingType);
-    if (notice)
-        QCOMPARE(shownNotice(lights),
-                 QStringLiteral("This computer reports none of these sensors, so the keys stay dark."));
-    else
-        QCOMPARE(shownNotice(lights), QString());
+    QCOMPARE(shownNotice(lights), notice);
 
     QVERIFY(
         saveShot(tab.devicePage.get(),

@@ -221,6 +221,40 @@ inline bool drainTransport(const DDevicePage &page, int timeoutMs = 30000)
     return tracker->waitUntilWritten(timeoutMs) && tracker->written() == 1;
 }
 
+// The main window as a user starts it: the macro and advanced-key stores in
+// the user's folder, and a Hall-effect keyboard (KBM065HERGB) that answers
+// at once, which the window opens by itself. Shown at (20, 20), 1500 x 900.
+// Null (with a warning) when the keyboard did not open; *keyboardPath is
+// its path.
+inline std::unique_ptr<MainWidgetTest::Window> mainWindowWithKeyboard(QString *keyboardPath)
+{
+    startWithoutKeyboards();
+    const QString folder = dataManager()->getUserConfigDir();
+    const QByteArray seniorKeys = QFile::encodeName(folder + QStringLiteral("/SeniorKeyConfig.xml"));
+    if (CDrovikXML_CreateXMLFile(QFile::encodeName(folder + QStringLiteral("/appMacro.xml")).constData()) != 0
+        || CDrovikXML_SeniorKey_CreateXMLFile(seniorKeys.constData()) != 0
+        || CDrovikXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()) != 0) {
+        qWarning("the stores cannot be made");
+        return nullptr;
+    }
+    sim::KeyboardConfig config = keyboard("KBM065HERGB");
+    config.latencyMs = 1;
+    *keyboardPath = path(sim::addKeyboard(config));
+
+    auto window = MainWidgetTest::makeWindow();
+    DMainWidget *w = window->widget.get();
+    DDevicePage *page = w->findChild<DDevicePage *>();
+    QSignalSpy opened(page, &DDevicePage::deviceOpenFinished);
+    w->setGeometry(20, 20, 1500, 900);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w) || !(opened.size() > 0 || opened.wait(TavrinTest::scaledMs(30000)))
+        || opened.at(0).at(0).toString() != *keyboardPath || !waitIdle(*page)) {
+        qWarning("the keyboard did not open");
+        return nullptr;
+    }
+    return window;
+}
+
 // What the page showed in a message box.
 struct ShownMessage
 {

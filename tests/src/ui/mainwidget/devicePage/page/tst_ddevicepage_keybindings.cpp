@@ -99,6 +99,13 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     auto radio = [&](int button, const char *name) {
         keys->functionPage(button)->findChild<QRadioButton *>(QLatin1String(name))->click();
     };
+    // The macro panel binds the macro chosen in its list, with the play
+    // type checked.
+    auto macro = [&](int index) {
+        auto *list = keys->functionPage(MacroButton)->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
     auto ok = [&](int button) {
         keys->functionPage(button)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     };
@@ -115,6 +122,7 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     defaultLayer[plain[1]] = withKey("13e0e2cc", plain[11]);
     choose(plain[2], MacroButton);
     radio(MacroButton, "radioButton_playKeyPressRelStop");
+    macro(0);
     defaultLayer[plain[2]] = withKey("10cc0000", plain[2]);
     choose(plain[3], MultimediaButton);
     radio(MultimediaButton, "radioButton_mute");
@@ -160,6 +168,7 @@ void TestDevicePageKeyBindings::everyFunctionReachesTheKeyboard()
     fnLayer[plain[14]] = withKey("160063cc", plain[14]);
     choose(plain[15], MacroButton);
     radio(MacroButton, "radioButton_playOne");
+    macro(0);
     fnLayer[plain[15]] = withKey("10cc0100", plain[15]);
 
     // Every key was marked as it was bound, the reset one is not.
