@@ -302,9 +302,12 @@ void noImplicitDefault(QObject *watched)
     push->setAutoDefault(false);
 }
 
+// A control the user can reach; not a page that Qt gave the focus because
+// the control on the page it replaced had it.
 bool ringDrawnOn(const QWidget *focus)
 {
-    return focus && !focus->isWindow() && !qobject_cast<const QMenu *>(focus);
+    return focus && !focus->isWindow() && !qobject_cast<const QMenu *>(focus)
+        && (focus->focusPolicy() != Qt::NoFocus || inButtonRow(focus));
 }
 
 class KeyboardOperation : public QObject

@@ -408,6 +408,7 @@ private slots:
             // The keyboard got the mode and restarts in it.
             QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), TavrinTest::scaledMs(20000));
             QCOMPARE(m_board->state().gamePadMode, 1);
+
         } else {
             QVERIFY(waitIdle(*m_page));
             QVERIFY(drainTransport(*m_page));

@@ -65,7 +65,9 @@ DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const 
     layout->addWidget(entryFrame);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the page takes the focus (off the entry); Tab does not
+    // stop at the page itself, only at its entry.
+    setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     m_entry->installEventFilter(this);
     // Keys reach the entry only through the capture or the soft keyboard.
