@@ -5,20 +5,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFocusEvent>
-#include <QHash>
 #include <QFontDialog>
+#include <QHash>
 #include <QInputDialog>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -198,9 +196,10 @@ bool moveFocus(QWidget *from, QWidget *window, bool forward)
     return true;
 }
 
-// Arrows on a button that belongs to no group: the nearest control in that
-// direction on the screen (a key of the picture to its neighbour), or, with
-// none there, the previous or next one in reading order.
+// Arrows on a button that is no radio button: the nearest control in that
+// direction on the screen (a key of the picture to its neighbour, a button
+// of a row to the next), or, with none there, the previous or next one in
+// reading order.
 bool moveFocusToward(QWidget *from, QWidget *window, int key)
 {
     // Inside a single Tab stop the arrows stay among its controls.

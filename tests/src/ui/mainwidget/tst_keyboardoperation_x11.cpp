@@ -455,8 +455,11 @@ private slots:
         QVERIFY(tabTo(autoStart));
         press(XK_space);
         QTRY_COMPARE(autoStart->isChecked(), !wasChecked);
+        // Space after Return toggles the box back: by then Return has been
+        // handled, and the dialog is still open.
         press(XK_Return);
-        QTest::qWait(0);
+        press(XK_space);
+        QTRY_COMPARE(autoStart->isChecked(), wasChecked);
         QVERIFY(dialog->isVisible());
 
         QPointer<DSettingsDia> alive(dialog);
