@@ -36,6 +36,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "X11UserInput.h"
+
 using namespace pagetest;
 
 namespace {
@@ -107,19 +109,7 @@ class TestKeyboardOperationX11 : public QObject
     }
 
     // One key pressed and let go, through the X server.
-    void press(KeySym sym, bool shift = false)
-    {
-        const KeyCode code = XKeysymToKeycode(m_x, sym);
-        QVERIFY(code != 0);
-        const KeyCode shiftCode = XKeysymToKeycode(m_x, XK_Shift_L);
-        if (shift)
-            XTestFakeKeyEvent(m_x, shiftCode, True, CurrentTime);
-        XTestFakeKeyEvent(m_x, code, True, CurrentTime);
-        XTestFakeKeyEvent(m_x, code, False, CurrentTime);
-        if (shift)
-            XTestFakeKeyEvent(m_x, shiftCode, False, CurrentTime);
-        XSync(m_x, False);
-    }
+    void press(KeySym sym, bool shift = false) { QVERIFY(TavrinTest::xKey(m_x, sym, shift)); }
 
     static QWidget *focus() { return QApplication::focusWidget(); }
 
