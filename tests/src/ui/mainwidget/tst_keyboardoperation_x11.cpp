@@ -406,6 +406,10 @@ private slots:
             QCOMPARE(m_board->state().gamePadMode, modeBefore);
             QTRY_VERIFY(disable->isChecked());
             QVERIFY(!xbox->isChecked());
+            // The focus went back with the check: Space now keeps the mode
+            // that holds and asks nothing.
+            QTRY_VERIFY2(focus() == disable, focus() ? qPrintable(focus()->objectName()) : "no focus");
+            QTRY_VERIFY(ringShown(disable));
         }
     }
 
