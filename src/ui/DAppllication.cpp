@@ -7,22 +7,17 @@
 #include "ui/mainwidget/dloginwidget.h"
 #include "util/settingsFile.h"
 
-#include <QAbstractSpinBox>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
@@ -35,34 +30,6 @@ const QString kUserConfigFile = QStringLiteral("/DrovikConfig.ini");
 
 // The longest text a later copy may hand over; anything beyond is dropped.
 constexpr qint64 kMaxHandedOverBytes = 64 * 1024;
-
-bool takesTypedText(const QWidget *widget)
-{
-    if (!widget)
-        return false;
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
-        || qobject_cast<const QPlainTextEdit *>(widget)
-        || qobject_cast<const QAbstractSpinBox *>(widget))
-        return true;
-    return widget->testAttribute(Qt::WA_InputMethodEnabled);
-}
-
-// Return and Enter start a new line in an editable multi-line editor. Any
-// other widget, a one-line field included, leaves them to its dialog, which
-// would take them as a press of its default button.
-bool takesLineBreaks(const QWidget *widget)
-{
-    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
-        return !text->isReadOnly();
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
-        return !plain->isReadOnly();
-    return false;
-}
-
-bool takesKey(const QWidget *widget, int key)
-{
-    return key == Qt::Key_Space ? takesTypedText(widget) : takesLineBreaks(widget);
-}
 
 } // namespace
 
@@ -368,33 +335,12 @@ void DAppllication::newLocalConnection()
     }
 }
 
-bool DAppllication::isSwallowedKeyPress(QObject *receiver, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    if (!receiver)
-        return true;
-    if (receiver->isWidgetType())
-        return !takesKey(static_cast<QWidget *>(receiver), key);
-    // A window gets the key first and hands it to its focus widget.
-    if (receiver->isWindowType())
-        return !takesKey(QApplication::focusWidget(), key);
-    return true;
-}
-
 bool DAppllication::notify(QObject *receiver, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove && m_mainWidget) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         m_mainWidget->checkCursorRegion(mouse->globalX(), mouse->globalY());
     }
-    // Space, Return and Enter would press buttons and accept dialogs; the
-    // program keeps them away from everything but text fields.
-    if (isSwallowedKeyPress(receiver, event))
-        return false;
     return QtSingleApplication::notify(receiver, event);
 }
 

@@ -35,14 +35,6 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // True for the key presses that the program keeps from its widgets:
-    // Space, Return and Enter. Space still reaches a widget that takes typed
-    // text (a line edit, text edit, spin box or any widget that accepts
-    // input-method text); Return and Enter still reach an editable
-    // multi-line editor, where they start a new line. No button is pressed
-    // and no dialog accepted by them.
-    static bool isSwallowedKeyPress(QObject *receiver, QEvent *event);
-
     // The main window, once it exists.
     DMainWidget *mainWidget() const { return m_mainWidget.data(); }
 

@@ -13,6 +13,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace TavrinTest {
 
@@ -27,6 +28,24 @@ inline void xClick(Display *x, const QWidget *widget)
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XTestFakeButtonEvent(x, 1, False, CurrentTime);
     XSync(x, False);
+}
+
+// A key pressed and let go through the X server, with Shift held around it
+// when `shift`. False when the server's keyboard has no such key.
+inline bool xKey(Display *x, KeySym sym, bool shift = false)
+{
+    const KeyCode code = XKeysymToKeycode(x, sym);
+    const KeyCode shiftCode = XKeysymToKeycode(x, XK_Shift_L);
+    if (code == 0 || (shift && shiftCode == 0))
+        return false;
+    if (shift)
+        XTestFakeKeyEvent(x, shiftCode, True, CurrentTime);
+    XTestFakeKeyEvent(x, code, True, CurrentTime);
+    XTestFakeKeyEvent(x, code, False, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(x, shiftCode, False, CurrentTime);
+    XSync(x, False);
+    return true;
 }
 
 // Waits until the program has handled every X event sent to it before the

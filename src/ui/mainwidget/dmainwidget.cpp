@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "firmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/dsettingsdia.h"
+#include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/themeColor.h"
 #include "util/settingsFile.h"
 
@@ -103,6 +104,13 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     DDataManager *dm = DDataManager::instance();
     ui->setupUi(this);
     StartupTrace::mark("main window form");
+    // Tab, Return and the focus ring in every window of the program.
+    keyboardOperation::install();
+    // The title bar's buttons are reached by Tab (a click still leaves the
+    // focus where it was); its pictures are no controls.
+    for (QPushButton *button : {ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close})
+        button->setFocusPolicy(Qt::TabFocus);
+    ui->pushButton->setFocusPolicy(Qt::NoFocus);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     mainWidgetInstance = this;

@@ -122,11 +122,25 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
         away = widget && widget->window() != this;
     }
     // (Seen once as the program's filter and once as its own.)
-    if (away && isVisible()) {
-        hide();
-        emit sigArrowWidgetHide();
-    }
+    if (away)
+        hideAway();
     return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::reject()
+{
+    hideAway();
+}
+
+void ArrowWidget::hideAway()
+{
+    // Hiding the active bubble deactivates it, which comes back here.
+    if (!isVisible() || m_hiding)
+        return;
+    m_hiding = true;
+    hide();
+    m_hiding = false;
+    emit sigArrowWidgetHide();
 }
 
 void ArrowWidget::enterEvent(QEvent *event)

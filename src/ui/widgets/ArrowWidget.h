@@ -27,6 +27,9 @@ public:
     QRect panelRect() const;
     QPolygon arrowPolygon() const;
 
+    // Escape: the bubble closes as when it loses the focus.
+    void reject() override;
+
 signals:
     void sigArrowWidgetHide();
     void sigArrowWidgetMouseEnter();
@@ -39,6 +42,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Hides the bubble, and tells its owner once.
+    void hideAway();
+
+    bool m_hiding = false;
     int m_arrowPos = 50;
     int m_arrowType;
     QColor m_bgColor = QColor(42, 42, 70);

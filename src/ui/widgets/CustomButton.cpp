@@ -25,7 +25,9 @@ customButtonColorInfo customButtonColorInfo::ofTheme(const themeColorInfo &theme
 CustomButton::CustomButton(QWidget *parent)
     : QToolButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab (the feature pages, the key functions), pressed with
+    // Space or Return; a click leaves the keyboard focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     m_effect = new QGraphicsDropShadowEffect(this);
     m_effect->setBlurRadius(6);
     m_effect->setOffset(2, 2);

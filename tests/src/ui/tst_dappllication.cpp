@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -85,8 +86,8 @@ private slots:
     void initTestCase();
     void startedWithSystemStaysHidden();
     void languageWrittenBack();
-    void keyFilter_data();
-    void keyFilter();
+    void spaceAndReturn_data();
+    void spaceAndReturn();
     void enterInDialogField_data();
     void enterInDialogField();
     void laterCopyBringsWindowForward_data();
@@ -134,59 +135,77 @@ void TestDAppllication::languageWrittenBack()
     QCOMPARE(m_app->mainWidget()->layoutDirection(), QtLinguist::layoutDirection(language));
 }
 
-void TestDAppllication::keyFilter_data()
+void TestDAppllication::spaceAndReturn_data()
 {
     addKeyColumns();
+    QTest::addColumn<int>("clicks"); // buttons: how often the button was pressed
 
-    QTest::newRow("space in a line edit") << "lineEdit" << int(Qt::Key_Space) << false << " ";
-    QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " ";
-    QTest::newRow("return in a text edit") << "textEdit" << int(Qt::Key_Return) << false << "\n";
+    QTest::newRow("space in a line edit") << "lineEdit" << int(Qt::Key_Space) << false << " " << 0;
+    QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " " << 0;
+    QTest::newRow("return in a text edit") << "textEdit" << int(Qt::Key_Return) << false << "\n" << 0;
     QTest::newRow("enter in a plain text edit, from the window")
-        << "plainTextEdit" << int(Qt::Key_Enter) << true << "\n";
-    QTest::newRow("letter in a line edit") << "lineEdit" << int(Qt::Key_A) << true << "a";
-    QTest::newRow("space on a button") << "button" << int(Qt::Key_Space) << false << "";
-    QTest::newRow("space on a button, from the window") << "button" << int(Qt::Key_Space) << true << "";
-    QTest::newRow("return on a default button, from the window")
-        << "button" << int(Qt::Key_Return) << true << "";
-    QTest::newRow("enter on a default button") << "button" << int(Qt::Key_Enter) << false << "";
+        << "plainTextEdit" << int(Qt::Key_Enter) << true << "\n" << 0;
+    QTest::newRow("letter in a line edit") << "lineEdit" << int(Qt::Key_A) << true << "a" << 0;
+    QTest::newRow("space on a button") << "button" << int(Qt::Key_Space) << false << "" << 1;
+    QTest::newRow("space on a button, from the window") << "button" << int(Qt::Key_Space) << true << "" << 1;
+    QTest::newRow("return on a default button, from the window") << "button" << int(Qt::Key_Return) << true << ""
+                                                                 << 1;
+    QTest::newRow("enter on a default button") << "button" << int(Qt::Key_Enter) << false << "" << 1;
+    // Outside a dialog a push button does not take Return itself; the
+    // program presses it all the same, and a tool button too.
+    QTest::newRow("return on a plain button, from the window") << "plainButton" << int(Qt::Key_Return) << true << ""
+                                                               << 1;
+    QTest::newRow("enter on a tool button, from the window") << "toolButton" << int(Qt::Key_Enter) << true << "" << 1;
+    QTest::newRow("space on a tool button, from the window") << "toolButton" << int(Qt::Key_Space) << true << "" << 1;
 }
 
-void TestDAppllication::keyFilter()
+// Space, Return and Enter do what they do in any desktop program: they type
+// into text fields and press the focused button.
+void TestDAppllication::spaceAndReturn()
 {
     QFETCH(QString, widget);
     QFETCH(int, key);
     QFETCH(bool, throughWindow);
     QFETCH(QString, typed);
+    QFETCH(int, clicks);
 
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("page")));
     QWidget *target = nullptr;
-    QPushButton *button = nullptr;
+    QAbstractButton *button = nullptr;
     if (widget == QLatin1String("lineEdit")) {
         target = new QLineEdit;
     } else if (widget == QLatin1String("textEdit")) {
         target = new QTextEdit;
     } else if (widget == QLatin1String("plainTextEdit")) {
         target = new QPlainTextEdit;
+    } else if (widget == QLatin1String("toolButton")) {
+        auto *tool = new QToolButton;
+        tool->setText(QStringLiteral("Download"));
+        tool->setFocusPolicy(Qt::TabFocus);
+        button = tool;
     } else {
-        button = new QPushButton(QStringLiteral("Apply"));
-        button->setAutoDefault(true);
-        button->setDefault(true);
-        target = button;
+        auto *push = new QPushButton(QStringLiteral("Apply"));
+        if (widget == QLatin1String("button")) {
+            push->setAutoDefault(true);
+            push->setDefault(true);
+        }
+        button = push;
     }
+    if (button)
+        target = button;
     layout->addWidget(target);
 
     std::unique_ptr<QSignalSpy> clicked;
     if (button)
-        clicked = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
+        clicked = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
     pressKeyIn(&window, target, key, throughWindow);
     if (QTest::currentTestFailed())
         return;
 
     if (button) {
-        // Buttons are never pressed by these keys.
-        QCOMPARE(clicked->count(), 0);
+        QCOMPARE(clicked->count(), clicks);
     } else if (auto *line = qobject_cast<QLineEdit *>(target)) {
         QCOMPARE(line->text(), typed);
     } else if (auto *text = qobject_cast<QTextEdit *>(target)) {
@@ -199,24 +218,28 @@ void TestDAppllication::keyFilter()
 void TestDAppllication::enterInDialogField_data()
 {
     addKeyColumns();
+    QTest::addColumn<bool>("accepts");
 
-    QTest::newRow("return in a line edit") << "lineEdit" << int(Qt::Key_Return) << false << "";
-    QTest::newRow("enter in a line edit, from the window") << "lineEdit" << int(Qt::Key_Enter) << true << "";
-    QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " ";
-    QTest::newRow("return in a spin box, from the window") << "spinBox" << int(Qt::Key_Return) << true << "";
-    QTest::newRow("return in a read-only text edit") << "readOnlyTextEdit" << int(Qt::Key_Return) << false << "";
+    QTest::newRow("return in a line edit") << "lineEdit" << int(Qt::Key_Return) << false << "" << true;
+    QTest::newRow("enter in a line edit, from the window") << "lineEdit" << int(Qt::Key_Enter) << true << "" << true;
+    QTest::newRow("space in a line edit, from the window") << "lineEdit" << int(Qt::Key_Space) << true << " "
+                                                           << false;
+    QTest::newRow("return in a spin box, from the window") << "spinBox" << int(Qt::Key_Return) << true << "" << true;
+    QTest::newRow("return in a read-only text edit") << "readOnlyTextEdit" << int(Qt::Key_Return) << false << ""
+                                                     << true;
     QTest::newRow("return in a plain text edit, from the window")
-        << "plainTextEdit" << int(Qt::Key_Return) << true << "\n";
+        << "plainTextEdit" << int(Qt::Key_Return) << true << "\n" << false;
 }
 
-// A dialog with a default button is never accepted by Return or Enter, not
-// even from one of its text fields; only a multi-line editor takes them.
+// Return and Enter in a dialog's field press its default button; only a
+// multi-line editor keeps them, for a new line.
 void TestDAppllication::enterInDialogField()
 {
     QFETCH(QString, widget);
     QFETCH(int, key);
     QFETCH(bool, throughWindow);
     QFETCH(QString, typed);
+    QFETCH(bool, accepts);
 
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
@@ -243,9 +266,9 @@ void TestDAppllication::enterInDialogField()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(clicked.count(), 0);
-    QCOMPARE(accepted.count(), 0);
-    QVERIFY(dialog.isVisible());
+    QCOMPARE(clicked.count(), accepts ? 1 : 0);
+    QCOMPARE(accepted.count(), accepts ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !accepts);
     if (auto *line = qobject_cast<QLineEdit *>(target))
         QCOMPARE(line->text(), typed);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(target))

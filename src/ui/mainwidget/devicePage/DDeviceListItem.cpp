@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -14,6 +15,8 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(kWidth, kHeight);
+    // Reached by Tab, opened with Return or Space.
+    setFocusPolicy(Qt::TabFocus);
     m_overlay = new QWidget(this);
     m_overlay->setWindowFlags(Qt::FramelessWindowHint);
     m_overlay->setAttribute(Qt::WA_StyledBackground, true);
@@ -167,6 +170,22 @@ void DDeviceListItem::mousePressEvent(QMouseEvent *event)
     // Any button, online or not: the device page decides.
     emit sigHidItemMouseClicked(m_hidInfo);
     event->accept();
+}
+
+void DDeviceListItem::keyPressEvent(QKeyEvent *event)
+{
+    // Return, Enter or Space on the focused tile: as a click.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit sigHidItemMouseClicked(m_hidInfo);
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void DDeviceListItem::resizeEvent(QResizeEvent *event)

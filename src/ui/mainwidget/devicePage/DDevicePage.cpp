@@ -30,8 +30,10 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -179,6 +181,12 @@ void DDevicePage::construct()
         ui->frame_11->setFixedHeight(325);
     }
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
+    // A new profile name is kept with Return and dropped with Escape, as the
+    // two buttons beside the field do.
+    connect(ui->lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_Save_clicked);
+    auto *cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), ui->lineEdit_profileName, nullptr, nullptr,
+                                       Qt::WidgetShortcut);
+    connect(cancelRename, &QShortcut::activated, this, &DDevicePage::on_pushButton_Cancel_clicked);
 
     m_deviceListLayout = ui->verticalLayout_17;
     ui->label_ElectricityNum->setLevel(60);

@@ -157,6 +157,7 @@ public slots:
     void onDragArea_SelectKeys(int x1, int y1, int x2, int y2);
     void onDragShowAreaMouseMovePoint(int x, int y);
     void onDragAreaMousePressOrRelease(bool pressed);
+    void onKeyChosenUnderOverlay(keyboardButCustom *key);
     void onDragAreaMoveOneKey(bool overKeyOrButton);
     void onTheDragAreaHaveChanged(int clicked, int change, int row, int column);
     void onQueryDynamicDisplaySensitivityNum(int row, int column);

@@ -190,6 +190,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     m_keyboardView = new hidDeviceJoinFrame(m_viewContainer);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay, this, &DDevicePage::onKeyChosenUnderOverlay);
 
     m_dragArea = new dragShowArea(m_viewContainer);
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);

@@ -484,6 +484,9 @@ void DDevicePage::onProfileModifyName()
     m_renameProfileIndex = m_currentProfileIndex;
     ui->lineEdit_profileName->setText(nameOf(node));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+    // Typing replaces the old name at once.
+    ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
+    ui->lineEdit_profileName->selectAll();
 }
 
 void DDevicePage::on_pushButton_Save_clicked()
@@ -523,6 +526,10 @@ void DDevicePage::on_pushButton_Cancel_clicked()
 
 void DDevicePage::endRename()
 {
+    // The keyboard goes back to the profile menu's button, not to whatever
+    // follows the hidden field.
+    if (ui->lineEdit_profileName->hasFocus())
+        ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
     m_renameProfileIndex = -1;
     ui->lineEdit_profileName->clear();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);

@@ -273,6 +273,13 @@ void DDevicePage::onDragAreaMousePressOrRelease(bool pressed)
         m_keyboardView->setClickSelectMode(pressed);
 }
 
+void DDevicePage::onKeyChosenUnderOverlay(keyboardButCustom *key)
+{
+    // Where a click through the overlay would select it.
+    if (selectionActive(m_currentFeaturePage, m_currentKeyboardLightType) && m_keyboardView)
+        m_keyboardView->toggleKeySelection(key);
+}
+
 void DDevicePage::onDragAreaMoveOneKey(bool overKeyOrButton)
 {
     if (m_dragArea)

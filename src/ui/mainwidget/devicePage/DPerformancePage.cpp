@@ -151,12 +151,29 @@ void DPerformancePage::updateGamePadModeShow()
         return;
     }
     ui->frame_GamePad->show();
+    QRadioButton *chosen = nullptr;
     if (mode == 0)
-        ui->radioButton_GamePadDisable->setChecked(true);
+        chosen = ui->radioButton_GamePadDisable;
     else if (mode == 1)
-        ui->radioButton_GamePadXbox360->setChecked(true);
+        chosen = ui->radioButton_GamePadXbox360;
     else if (mode == 2)
-        ui->radioButton_GamePadClassical->setChecked(true);
+        chosen = ui->radioButton_GamePadClassical;
+    if (!chosen)
+        return;
+    chosen->setChecked(true);
+    // A mode declined at the restart question is checked no more; the
+    // keyboard's focus goes back with the check to the mode that holds.
+    // Afterwards: an arrow that chose the declined mode moves the focus to
+    // it once the question is answered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, chosen] {
+            QWidget *focus = window()->focusWidget();
+            if (chosen->isChecked() && focus && focus != chosen && qobject_cast<QRadioButton *>(focus)
+                && ui->frame_GamePad->isAncestorOf(focus))
+                chosen->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- Win-lock ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "ui_DProfileMenuToolWidget.h"
 
 #include "DDataManager.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include <QEvent>
 
@@ -13,9 +14,11 @@ DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget *parent) : QWidget(parent
     ui->label_Export->setText(tr("Export"));
     ui->label_Import->setText(tr("Import"));
     ui->label_ModifyNanme->setText(tr("Modify Name"));
-    for (QLabel *label : {ui->label_CreateNew, ui->label_Delete, ui->label_Export, ui->label_Import,
-                          ui->label_ModifyNanme})
+    const QList<QLabel *> entries{ui->label_CreateNew, ui->label_Delete, ui->label_Export, ui->label_Import,
+                                  ui->label_ModifyNanme};
+    for (QLabel *label : entries)
         label->installEventFilter(this);
+    keyboardOperation::makeMenuEntries(this, entries, [this](QLabel *entry) { choose(entry); });
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); background-color: rgb(%2); font: 75 10pt \"%5\";}"
@@ -43,6 +46,14 @@ bool DProfileMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (auto *label = qobject_cast<QWidget *>(watched); label && !label->isEnabled())
         return true;
+    choose(watched);
+    return QWidget::eventFilter(watched, event);
+}
+
+void DProfileMenuToolWidget::choose(QObject *watched)
+{
+    if (auto *label = qobject_cast<QWidget *>(watched); label && !label->isEnabled())
+        return;
     void (DProfileMenuToolWidget::*operation)() = nullptr;
     if (watched == ui->label_CreateNew)
         operation = &DProfileMenuToolWidget::sigProfileCreate;
@@ -58,5 +69,4 @@ bool DProfileMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
         emit sigCloseMenuWidow();
         emit(this->*operation)();
     }
-    return QWidget::eventFilter(watched, event);
 }

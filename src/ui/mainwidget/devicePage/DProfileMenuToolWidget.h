@@ -1,8 +1,8 @@
 #pragma once
 // The small menu of the profile controls: Create, Delete, Export, Import and
 // Modify Name, shown in a pop-up above the profile button. Releasing the
-// mouse over an entry closes the menu first, then asks for the entry's
-// operation.
+// mouse over an entry, or Return or Space on it, closes the menu first, then
+// asks for the entry's operation.
 
 #include <QWidget>
 
@@ -34,5 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The entry's operation, after the menu is closed.
+    void choose(QObject *entry);
+
     Ui::DProfileMenuToolWidget *ui;
 };

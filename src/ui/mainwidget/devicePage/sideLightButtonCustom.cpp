@@ -7,7 +7,7 @@ sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
 {
     setFixedSize(m_width, m_height);
     setWindowOpacity(0.5);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void sideLightButtonCustom::setButtonSize(int width, int height)

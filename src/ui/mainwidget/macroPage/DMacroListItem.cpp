@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/macroPage/macroPageWidgets.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include "drovikSdkXml.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +41,7 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
     m_export = label("label_Export", tr("Export"));
     m_delete = label("label_Delete", tr("Delete"));
     m_rename = label("label_ModifyNanme", tr("Modify Name"));
+    keyboardOperation::makeMenuEntries(this, {m_export, m_delete, m_rename}, [this](QLabel *entry) { choose(entry); });
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); font: 75 10pt \"%5\"; background-color: rgb(%2); }"
                                  "QLabel:hover{ background-color: rgb(%3); }"
@@ -49,17 +52,21 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
 
 bool macroMenuToolWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == m_export || watched == m_delete || watched == m_rename)
-            emit sigCloseMenuWidow();
-        if (watched == m_export)
-            emit sigMacroExport();
-        else if (watched == m_delete)
-            emit sigMacroDelete();
-        else if (watched == m_rename)
-            emit sigMacroModifyNanme();
-    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        choose(watched);
     return QWidget::eventFilter(watched, event);
+}
+
+void macroMenuToolWidget::choose(QObject *watched)
+{
+    if (watched == m_export || watched == m_delete || watched == m_rename)
+        emit sigCloseMenuWidow();
+    if (watched == m_export)
+        emit sigMacroExport();
+    else if (watched == m_delete)
+        emit sigMacroDelete();
+    else if (watched == m_rename)
+        emit sigMacroModifyNanme();
 }
 
 // ---- the row -------------------------------------------------------------------------------
@@ -122,6 +129,9 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                           QSize(20, 20)));
     m_stack->addWidget(renamePage);
     m_stack->setCurrentIndex(0);
+    connect(m_nameEdit, &QLineEdit::returnPressed, this, [this] { on_pushButton_Save_clicked(); });
+    auto *cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), m_nameEdit, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(cancelRename, &QShortcut::activated, this, [this] { on_pushButton_Cancel_clicked(); });
     // The picture buttons and the name field, named for a screen reader.
     operate->setAccessibleName(tr("Macro menu"));
     m_nameEdit->setAccessibleName(tr("Macro name"));
@@ -198,6 +208,9 @@ void DMacroListItem::openRename()
 {
     m_nameEdit->setText(m_macroName);
     m_stack->setCurrentIndex(1);
+    // Typing replaces the old name at once; Return keeps the new one.
+    m_nameEdit->setFocus(Qt::OtherFocusReason);
+    m_nameEdit->selectAll();
 }
 
 void DMacroListItem::onCloseMenuWidow()

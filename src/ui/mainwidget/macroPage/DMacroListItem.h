@@ -36,6 +36,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void choose(QObject *entry);
+
     QLabel *m_export = nullptr;
     QLabel *m_delete = nullptr;
     QLabel *m_rename = nullptr;

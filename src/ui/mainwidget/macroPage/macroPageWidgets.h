@@ -10,7 +10,7 @@ class QWidget;
 namespace macroPageWidgets {
 
 // A picture button without text: picturePrefix + "Def.png" normally,
-// picturePrefix + "Sel.png" while hovered or pressed; it takes no focus.
+// picturePrefix + "Sel.png" while hovered or pressed; Tab reaches it.
 QPushButton *pictureButton(QWidget *parent, const char *objectName, const QString &picturePrefix, QSize size);
 
 } // namespace macroPageWidgets

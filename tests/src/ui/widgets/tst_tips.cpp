@@ -19,6 +19,7 @@ private slots:
     void bubbleGeometry();
     void bubbleTakesTheThemeBackground();
     void deactivationHidesTheBubbleOnce();
+    void escapeHidesTheBubbleOnce();
     void pressElsewhereHidesAnOpenBubble_data();
     void pressElsewhereHidesAnOpenBubble();
     void tipHighlight_data();
@@ -94,6 +95,21 @@ void TestTips::deactivationHidesTheBubbleOnce()
 
     bubble.setPopupOpen(true);
     QVERIFY(bubble.isPopupOpen());
+}
+
+// Escape closes a bubble (a menu, the capture's soft keyboard) as losing
+// the focus does, so its owner hears of it.
+void TestTips::escapeHidesTheBubbleOnce()
+{
+    ArrowWidget bubble(1);
+    bubble.setWidgetSize(100, 60);
+    bubble.show();
+    bubble.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&bubble));
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+    QTest::keyClick(bubble.windowHandle(), Qt::Key_Escape);
+    QVERIFY(bubble.isHidden());
+    QCOMPARE(hidden.count(), 1);
 }
 
 namespace {

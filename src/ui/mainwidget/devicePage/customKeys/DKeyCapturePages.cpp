@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
@@ -64,9 +65,13 @@ DKeyCapturePage::DKeyCapturePage(int keyboardMode, const char *titleName, const 
     layout->addWidget(entryFrame);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the page takes the focus (off the entry); Tab does not
+    // stop at the page itself, only at its entry.
+    setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     m_entry->installEventFilter(this);
+    // Keys reach the entry only through the capture or the soft keyboard.
+    m_entry->setReadOnly(true);
 
     // The soft keyboard comes with the pop-up; the key names and the
     // virtual-key table it gives the other pages are there from the start.
@@ -164,22 +169,45 @@ bool DKeyCapturePage::isPopupOpen() const
 bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_entry && event->type() == QEvent::FocusIn && !isPopupOpen()) {
-        openPopup();
+        // The capture holds the whole keyboard: Tab only passes through the
+        // entry, and the window coming back does not start a capture
+        // either. Return or Space on the entry asks for it (below).
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            return DKeyFunctionPage::eventFilter(watched, event);
+        default:
+            break;
+        }
+        openPopup(false);
         // The focus has moved on already: the entry must not take this
         // late focus-in for its own and show a blinking caret.
         return true;
     }
+    if (watched == m_entry && event->type() == QEvent::KeyPress && !isPopupOpen()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+            if (!key->isAutoRepeat())
+                openPopup(true);
+            return true;
+        }
+    }
     return DKeyFunctionPage::eventFilter(watched, event);
 }
 
-void DKeyCapturePage::openPopup()
+void DKeyCapturePage::openPopup(bool fromKeyboard)
 {
     buildPopup();
     m_popup->setPopupOpen(true);
+    m_keyboardCapture = fromKeyboard;
     popupOpened();
     // Nothing is typed into the entry: the keys come from the pop-up and
-    // the capture.
-    focusNextChild();
+    // the capture. Asked for from the keyboard, the entry keeps the focus,
+    // so that the keyboard comes back to it when the capture ends.
+    if (!fromKeyboard)
+        focusNextChild();
     const QPoint anchor = m_entry->mapToGlobal(QPoint(m_entry->width() / 2, m_entry->height()));
     m_popup->move(anchor - kPopupOffset);
     m_popup->show();
@@ -195,6 +223,18 @@ void DKeyCapturePage::onArrowWidgetHide()
     popupClosed();
     m_popup->setPopupOpen(false);
     m_popup->hide();
+    if (m_keyboardCapture && isVisible()) {
+        m_keyboardCapture = false;
+        activateWindow();
+        m_entry->setFocus(Qt::PopupFocusReason);
+    }
+    m_keyboardCapture = false;
+}
+
+void DKeyCapturePage::keyTaken()
+{
+    if (m_keyboardCapture)
+        closePopup();
 }
 
 void DKeyCapturePage::closePopup()
@@ -264,6 +304,7 @@ void DChangeKeyPage::setRemapKey(int keyCode)
         m_entry->clear();
         showBinding(storedBinding());
     }
+    keyTaken();
 }
 
 // ---- the key-combination page ----------------------------------------------------------------------
@@ -391,4 +432,5 @@ void DKeyCombinationPage::saveCombination()
         m_entry->clear();
         showBinding(storedBinding());
     }
+    keyTaken();
 }

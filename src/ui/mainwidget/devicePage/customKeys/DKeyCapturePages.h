@@ -61,15 +61,21 @@ protected:
     DVirtualKeyboardTool *m_keyboard = nullptr;
     QMap<int, QString> m_keyNames;
 
+    // After a key is taken: a capture asked for from the keyboard ends, so
+    // that the keyboard is free again for the page.
+    void keyTaken();
+
 private slots:
     void onArrowWidgetHide();
 
 private:
     void buildPopup();
     void stylePopup();
-    void openPopup();
+    void openPopup(bool fromKeyboard);
 
     int m_keyboardMode = 0;
+    // The capture was asked for with Return or Space on the entry.
+    bool m_keyboardCapture = false;
     bool m_themeApplied = false;
     ArrowWidget *m_popup = nullptr;
 };

@@ -30,6 +30,11 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     m_clearButton = new QPushButton(tr("Clear"), this);
     for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
         button->hide();
+    // The mouse reaches them through the drag overlay; Space and Return on
+    // a focused one press it directly.
+    connect(m_allButton, &QPushButton::clicked, this, [this] { onSelectButtonClicked(0); });
+    connect(m_invertButton, &QPushButton::clicked, this, [this] { onSelectButtonClicked(1); });
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { onSelectButtonClicked(2); });
 }
 
 hidDeviceJoinFrame::~hidDeviceJoinFrame()
@@ -93,6 +98,7 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
     m_colourLayer = new keyColorRgbFrameItem(m_layerContainer);
     m_imageLayer = new keyboardImageFrameItem(m_layerContainer);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this, &hidDeviceJoinFrame::onKeyboardAlreadyLoad);
+    connect(m_keyLayer, &keySelectFrame::sigKeyChosenUnderOverlay, this, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay);
 
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);

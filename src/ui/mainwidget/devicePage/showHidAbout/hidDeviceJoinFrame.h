@@ -39,6 +39,9 @@ public:
     void selectKeysInArea(int x1, int y1, int x2, int y2);
     void onDragMovePoint(int x, int y, int pageIndex);
     void setClickSelectMode(bool pressed);
+    // A key joins the selection or leaves it, as a click on it does through
+    // the drag overlay.
+    void toggleKeySelection(keyboardButCustom *key);
     void onSelectButtonClicked(int index);
     void setMultiSelectMode(bool on);
     void clearMultiSelectMode();
@@ -68,6 +71,8 @@ public:
 signals:
     void sigDragAreaMoveOneKey(bool overKeyOrButton);
     void sigTheDragAreaHaveChanged(int kind, int delta, int row, int column);
+    // A key pressed from the keyboard while the drag overlay covers the keys.
+    void sigKeyChosenUnderOverlay(keyboardButCustom *key);
 
 public slots:
     void onKeyboardAlreadyLoad();

@@ -137,7 +137,11 @@ void hidDeviceJoinFrame::setClickSelectMode(bool pressed)
         onSelectButtonClicked(m_hoveredButtonIndex);
         return;
     }
-    keyboardButCustom *key = m_hoveredKey;
+    toggleKeySelection(m_hoveredKey);
+}
+
+void hidDeviceJoinFrame::toggleKeySelection(keyboardButCustom *key)
+{
     int delta;
     if (m_selectedKeys.contains(key)) {
         key->setDragSelectStatus(false);

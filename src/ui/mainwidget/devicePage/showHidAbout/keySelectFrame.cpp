@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
+#include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/themeColor.h"
 
 #include "ui_keySelectFrame.h"
@@ -32,6 +33,9 @@ keySelectFrame::keySelectFrame(QWidget *parent)
     , m_bindingLookup(storeKeyBindingLookup())
 {
     ui->setupUi(this);
+    // Tab reaches the picture once; the arrows go from key to key, Space or
+    // Return presses one.
+    keyboardOperation::makeSingleTabStop(this);
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo,
             this, &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
 }
@@ -329,12 +333,18 @@ void keySelectFrame::onKeyButtonClicked()
     const int code = key->getKeyCode();
     if (isOwnOutlineFixedKey(code))
         return;
+    DDataManager *dm = DDataManager::instance();
+    const bool calibrating = dm->getDevicePageFlag();
+    // The overlay takes the mouse's clicks; only the keyboard presses a key
+    // under it.
+    if (key->isMultiSelectMode() && !calibrating) {
+        emit sigKeyChosenUnderOverlay(key);
+        return;
+    }
     const QString label = reportedLabel(key);
     if (key == m_currentKey)
         return;
 
-    DDataManager *dm = DDataManager::instance();
-    const bool calibrating = dm->getDevicePageFlag();
     if (!calibrating) {
         if (label == QLatin1String("fn") || label == QLatin1String("Fn") || label == QLatin1String("FN")
             || label == QLatin1String("Win+D") || !key->isKeyUsable())

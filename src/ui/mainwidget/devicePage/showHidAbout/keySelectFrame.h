@@ -79,6 +79,10 @@ public:
 
 signals:
     void sigKeyboardAlreadyLoad();
+    // A key pressed (Space or Return on the focused key) while the keys are
+    // chosen through the drag overlay: the selection takes it, not the key
+    // functions.
+    void sigKeyChosenUnderOverlay(keyboardButCustom *key);
 
 public slots:
     void onKeyButtonClicked();

@@ -12,7 +12,9 @@
 #include "keyBindings/keyFunctionTable.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/keyboardOperation.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -38,6 +40,7 @@ private slots:
     void leavingThePageEndsTheCapture();
     void focusTakenByAnotherProgramEndsTheCapture();
     void typedArgumentsOfAnInterpreterAreRefused();
+    void keyboardAloneAsksForACaptureAndGetsTheKeyboardBack();
 
 private:
     // The page on the stores, shown and active.
@@ -267,6 +270,57 @@ void TestCustomKeysX11::typedArgumentsOfAnInterpreterAreRefused()
              QStringLiteral("Setting failed: this program would run its arguments as code; choose the script itself"));
     QCOMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
     QCOMPARE(arguments->text(), QString());
+}
+
+// With the keyboard alone: Tab passes through the entry without holding
+// the keyboard; Return on it starts the capture, the key pressed is taken
+// and the capture ends by itself, the focus back on the entry.
+void TestCustomKeysX11::keyboardAloneAsksForACaptureAndGetsTheKeyboardBack()
+{
+    // What the main window installs for every window.
+    keyboardOperation::install();
+    DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
+    QWidget *remapButton = m_page->functionButton(keyFunctions::RemapKeyButton);
+    auto *remap = qobject_cast<DKeyCapturePage *>(m_page->functionPage(keyFunctions::RemapKeyButton));
+    QVERIFY(remapButton && remap);
+    auto tabUntil = [this](QWidget *target) {
+        for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i) {
+            QWidget *before = QApplication::focusWidget();
+            tap(XK_Tab);
+            if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, TavrinTest::scaledMs(10000)))
+                return false;
+        }
+        return QApplication::focusWidget() == target;
+    };
+    QVERIFY(tabUntil(remapButton));
+    tap(XK_space);
+    QTRY_VERIFY(remap->isVisible());
+
+    QVERIFY(tabUntil(remap->entryLine()));
+    QVERIFY(TavrinTest::settleX11Focus(m_x, m_page->winId()));
+    QVERIFY(!remap->isPopupOpen());
+    QVERIFY(keyboardIsFree());
+
+    tap(XK_Return);
+    QTRY_VERIFY(remap->isPopupOpen());
+    QTRY_VERIFY(!keyboardIsFree());
+    QCOMPARE(m_page->hookMode(), int(WindowsHookInterface::ModeRemapCapture));
+    tap(XK_b);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("0:5:1:1"));
+    QCOMPARE(remap->entryLine()->text(), QStringLiteral("B"));
+    QTRY_VERIFY_WITH_TIMEOUT(!remap->isPopupOpen(), TavrinTest::scaledMs(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardIsFree(), TavrinTest::scaledMs(10000));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(remap->entryLine()));
+
+    // Typed keys do not reach the entry, and Tab goes on.
+    tap(XK_c);
+    QVERIFY(TavrinTest::settleX11Focus(m_x, m_page->winId()));
+    QCOMPARE(remap->entryLine()->text(), QStringLiteral("B"));
+    QCOMPARE(m_stores->binding(4), QStringLiteral("0:5:1:1"));
+    tap(XK_Tab);
+    QTRY_VERIFY(QApplication::focusWidget() != remap->entryLine());
+    QVERIFY(!remap->isPopupOpen());
+    QVERIFY(keyboardIsFree());
 }
 
 TAVRIN_TEST_MAIN(TestCustomKeysX11)

@@ -1,7 +1,7 @@
 // The profile menu on a real X server with a window manager: the menu takes
 // the keyboard focus while it is open, and a choice made in it hands the
 // focus back to the window, so the name typed after "Modify Name" reaches
-// the name field.
+// the name field, which has the focus.
 
 #include "DevicePageFixture.h"
 
@@ -61,9 +61,11 @@ private slots:
         QTRY_COMPARE(QGuiApplication::focusWindow(), page->windowHandle());
         QVERIFY(page->isActiveWindow());
         if (choice == QLatin1String("label_ModifyNanme")) {
+            // The field has the focus by itself, its old name selected, so
+            // that what is typed replaces it.
             auto *name = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"));
-            name->setFocus();
-            QVERIFY(name->hasFocus());
+            QTRY_VERIFY(name->hasFocus());
+            QCOMPARE(name->selectedText(), name->text());
         }
     }
 };
