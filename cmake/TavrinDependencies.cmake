@@ -17,6 +17,6 @@ pkg_check_modules(CURL     REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(CJSON    REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(FFTW3    REQUIRED IMPORTED_TARGET fftw3)
 pkg_check_modules(PULSE    REQUIRED IMPORTED_TARGET libpulse-simple libpulse)
-pkg_check_modules(X11LIBS  REQUIRED IMPORTED_TARGET x11 xi xtst xext)
+pkg_check_modules(X11LIBS  REQUIRED IMPORTED_TARGET x11 xi xtst xext xcb)
 
 find_package(Threads REQUIRED)
