@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
+#include <sys/utsname.h>
 #include <sys/ucontext.h>
 #include <unistd.h>
 
@@ -595,6 +596,15 @@ void writeReport(int fd, int sig, const siginfo_t *info, const void *context, co
     ::sigaltstack(nullptr, &altStack);
     putStr(fd, "\nalternate signal stack: ");
     putStr(fd, (altStack.ss_flags & SS_ONSTACK) ? "in use" : (altStack.ss_flags & SS_DISABLE) ? "none" : "not in use");
+    struct utsname system;
+    if (::uname(&system) == 0) {
+        putStr(fd, "\nsystem: ");
+        putStr(fd, system.sysname);
+        for (const char *part : {system.release, system.version, system.machine}) {
+            putStr(fd, " ");
+            putStr(fd, part);
+        }
+    }
     putStr(fd, "\nexecutable: ");
     putStr(fd, g_exePath);
     putStr(fd, "\nbuild id: ");

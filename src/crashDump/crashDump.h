@@ -10,7 +10,7 @@
 // - the signal, with the fault address or the process that sent it;
 // - the crashed thread: its id, its name, and whether the handler runs on
 //   the thread's alternate signal stack;
-// - the program's build id;
+// - the system (kernel and processor) and the program's build id;
 // - that thread's registers, the words at its stack pointer (an unreadable
 //   run, the guard page after an overflow, is said as such) and its raw
 //   return addresses;

@@ -269,6 +269,7 @@ void TestCrashDump::crashingChildLeavesReport()
     QVERIFY2(report.contains(QStringLiteral("\nsignal: %1 ").arg(signal)), qPrintable(report.left(400)));
     QVERIFY(report.contains(QStringLiteral("\nprocess: %1\n").arg(child)));
     QVERIFY(report.contains(QStringLiteral("\nbuild id: %1\n").arg(programBuildId())));
+    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("\nsystem: Linux \\S+ .+\n"))), qPrintable(report.left(600)));
     QVERIFY(report.contains(QStringLiteral("\nexecutable: %1\n").arg(QCoreApplication::applicationFilePath())));
 
     // The crashed thread: which one, and the handler ran on the thread's
