@@ -15,9 +15,9 @@
 #include <link.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/ucontext.h>
 #include <sys/uio.h>
 #include <sys/utsname.h>
-#include <sys/ucontext.h>
 #include <unistd.h>
 
 namespace {
@@ -172,8 +172,7 @@ long monotonicMs()
 void sleepMs(long ms)
 {
     struct timespec left = {ms / 1000, (ms % 1000) * 1000000};
-    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) { }
 }
 
 // Reads a small file whole into `out` (zero-terminated); the length read.
@@ -259,8 +258,7 @@ bool safeRead(uintptr_t address, void *out, size_t length)
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
         return false;
-    const bool ok = ::write(pipeFds[1], reinterpret_cast<const void *>(address), length)
-            == static_cast<ssize_t>(length)
+    const bool ok = ::write(pipeFds[1], reinterpret_cast<const void *>(address), length) == static_cast<ssize_t>(length)
         && ::read(pipeFds[0], out, length) == static_cast<ssize_t>(length);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
@@ -290,18 +288,18 @@ int contextRegisters(const void *context, bool all, NamedRegister *out)
         const char *name;
         int index;
     } kRegisters[] = {
-        {"rip", REG_RIP}, {"rsp", REG_RSP}, {"rbp", REG_RBP}, {"rax", REG_RAX}, {"rbx", REG_RBX},
-        {"rcx", REG_RCX}, {"rdx", REG_RDX}, {"rsi", REG_RSI}, {"rdi", REG_RDI}, {"r8", REG_R8},
-        {"r9", REG_R9}, {"r10", REG_R10}, {"r11", REG_R11}, {"r12", REG_R12}, {"r13", REG_R13},
+        {"rip", REG_RIP}, {"rsp", REG_RSP}, {"rbp", REG_RBP},    {"rax", REG_RAX},       {"rbx", REG_RBX},
+        {"rcx", REG_RCX}, {"rdx", REG_RDX}, {"rsi", REG_RSI},    {"rdi", REG_RDI},       {"r8", REG_R8},
+        {"r9", REG_R9},   {"r10", REG_R10}, {"r11", REG_R11},    {"r12", REG_R12},       {"r13", REG_R13},
         {"r14", REG_R14}, {"r15", REG_R15}, {"eflags", REG_EFL}, {"trapno", REG_TRAPNO}, {"err", REG_ERR},
     };
     const int count = all ? int(sizeof(kRegisters) / sizeof(kRegisters[0])) : 3;
     for (int i = 0; i < count; ++i)
         out[n++] = {kRegisters[i].name, static_cast<unsigned long long>(g[kRegisters[i].index])};
 #elif defined(__aarch64__)
-    static const char *const kNames[] = {"x0", "x1", "x2", "x3", "x4", "x5", "x6", "x7", "x8", "x9", "x10",
-                                         "x11", "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20",
-                                         "x21", "x22", "x23", "x24", "x25", "x26", "x27", "x28", "x29", "x30"};
+    static const char *const kNames[] = {"x0",  "x1",  "x2",  "x3",  "x4",  "x5",  "x6",  "x7",  "x8",  "x9",  "x10",
+                                         "x11", "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21",
+                                         "x22", "x23", "x24", "x25", "x26", "x27", "x28", "x29", "x30"};
     out[n++] = {"pc", uc->uc_mcontext.pc};
     out[n++] = {"sp", uc->uc_mcontext.sp};
     out[n++] = {"x29", uc->uc_mcontext.regs[29]};

@@ -43,15 +43,14 @@ using CreateFunction = int (*)(pthread_t *, const pthread_attr_t *, void *(*)(vo
 
 CreateFunction nextCreate()
 {
-    static const CreateFunction next =
-        reinterpret_cast<CreateFunction>(::dlsym(RTLD_NEXT, "pthread_create"));
+    static const CreateFunction next = reinterpret_cast<CreateFunction>(::dlsym(RTLD_NEXT, "pthread_create"));
     return next;
 }
 
 } // namespace
 
-extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attributes,
-                              void *(*routine)(void *), void *argument) noexcept
+extern "C" int pthread_create(pthread_t *thread, const pthread_attr_t *attributes, void *(*routine)(void *),
+                              void *argument) noexcept
 {
     const CreateFunction next = nextCreate();
     if (!next)

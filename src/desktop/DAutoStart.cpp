@@ -73,7 +73,8 @@ QByteArray DAutoStart::entryContent(const QString &programName, const QString &p
     QString text;
     text += QLatin1String("[Desktop Entry]\n");
     text += QLatin1String("Type=Application\n");
-    text += QLatin1String("Name=") + escapeStringValue(shownName.isEmpty() ? programName : shownName) + QLatin1Char('\n');
+    text +=
+        QLatin1String("Name=") + escapeStringValue(shownName.isEmpty() ? programName : shownName) + QLatin1Char('\n');
     text += QLatin1String("Icon=") + QLatin1String(iconName()) + QLatin1Char('\n');
     text += QLatin1String("Exec=") + quoteExecArgument(programPath) + QLatin1Char(' ')
             + QLatin1String(startArgument()) + QLatin1Char('\n');

@@ -17,7 +17,10 @@ inline const char *startArgument() { return "--AutoUp"; }
 
 // The program's icon in the icon theme (installed with the menu entry,
 // packaging/tavrin.desktop).
-inline const char *iconName() { return "tavrin"; }
+inline const char *iconName()
+{
+    return "tavrin";
+}
 
 // The entry file for the program name ("tavrin"); empty when the name cannot
 // be a file name.

@@ -68,7 +68,8 @@ bool X11KeyboardGrab::start(const QByteArray &displayName, const std::bitset<256
         return false;
     };
     if (xcb_connection_has_error(connection))
-        return fail(-1, QStringLiteral("cannot connect to the X11 display \"%1\"").arg(QString::fromLocal8Bit(displayName)));
+        return fail(
+            -1, QStringLiteral("cannot connect to the X11 display \"%1\"").arg(QString::fromLocal8Bit(displayName)));
     m_connection = connection;
     m_root = rootOfScreen(connection, screenNumber);
     if (m_root == XCB_WINDOW_NONE)
@@ -77,13 +78,16 @@ bool X11KeyboardGrab::start(const QByteArray &displayName, const std::bitset<256
 
     const int status = grab();
     if (status != XCB_GRAB_STATUS_SUCCESS) {
-        return fail(status, QStringLiteral("cannot hold the keyboard for the capture: %1")
-                                .arg(QLatin1String(grabStatusText(status))));
+        return fail(
+            status,
+            QStringLiteral("cannot hold the keyboard for the capture: %1").arg(QLatin1String(grabStatusText(status))));
     }
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
         xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
-        return fail(-1, QStringLiteral("cannot make the capture's wake-up file: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(-1,
+                    QStringLiteral("cannot make the capture's wake-up file: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
     // The grab holds the keyboard until it is told to go on to the next
     // event.
@@ -99,8 +103,7 @@ void X11KeyboardGrab::stop()
         return;
     if (m_thread.joinable()) {
         const quint64 one = 1;
-        while (::write(m_wakeFd, &one, sizeof(one)) < 0 && errno == EINTR) {
-        }
+        while (::write(m_wakeFd, &one, sizeof(one)) < 0 && errno == EINTR) { }
         m_thread.join();
     }
     // First every key event the server still holds goes to the grab (and so
@@ -117,8 +120,8 @@ void X11KeyboardGrab::stop()
 int X11KeyboardGrab::grab()
 {
     // Only the keyboard: the pointer goes on as usual.
-    const xcb_grab_keyboard_cookie_t cookie = xcb_grab_keyboard(
-        m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
+    const xcb_grab_keyboard_cookie_t cookie =
+        xcb_grab_keyboard(m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
     xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection, cookie, nullptr);
     const int status = reply ? reply->status : -1;
     std::free(reply);

@@ -245,7 +245,7 @@ bool winMouseFromXButton(int button, bool press, WinMouse *mouse)
 bool alwaysReachesTheSystem(int vkCode)
 {
     switch (vkCode) {
-    case 20:  // Caps Lock
+    case 20: // Caps Lock
     case 144: // Num Lock
     case 145: // Scroll Lock
     case 162: // left Ctrl

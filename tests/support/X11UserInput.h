@@ -142,7 +142,8 @@ public:
             if (event.xkey.send_event)
                 m_events << QStringLiteral("synthetic");
             const KeySym sym = XkbKeycodeToKeysym(m_display, KeyCode(event.xkey.keycode), 0, 0);
-            m_events << QStringLiteral("%1 %2").arg(event.type == KeyPress ? QStringLiteral("press") : QStringLiteral("release"),
+            m_events << QStringLiteral("%1 %2").arg(event.type == KeyPress ? QStringLiteral("press")
+                                                                           : QStringLiteral("release"),
                                                     QString::fromLatin1(XKeysymToString(sym)));
         }
         return m_events;

@@ -119,16 +119,17 @@ void TestProgramCrashX11::crashOnAnotherThread()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString report = QString::fromUtf8(file.readAll());
-    QVERIFY2(report.contains(QStringLiteral("\nthread: %1\nthread name: %2\nalternate signal stack: in use\n")
-                                 .arg(tid)
-                                 .arg(threadName)),
-             qPrintable(report.left(800)));
+    QVERIFY2(
+        report.contains(
+            QStringLiteral("\nthread: %1\nthread name: %2\nalternate signal stack: in use\n").arg(tid).arg(threadName)),
+        qPrintable(report.left(800)));
     // The main thread's stack too: its registers and return addresses.
     const int others = report.indexOf(QStringLiteral("\nother threads:\n"));
     const int mainThread = report.indexOf(QStringLiteral("\nthread %1 tavrin:\n").arg(pid), others);
     QVERIFY2(others > 0 && mainThread > others, qPrintable(report.mid(others, 2000)));
     const QStringList lines = report.mid(mainThread + 1).split(QLatin1Char('\n'));
-    QVERIFY2(lines.size() > 5 && lines.at(1).startsWith(QLatin1String("  ")) && lines.at(4).contains(QLatin1String("[0x")),
+    QVERIFY2(lines.size() > 5 && lines.at(1).startsWith(QLatin1String("  "))
+                 && lines.at(4).contains(QLatin1String("[0x")),
              qPrintable(report.mid(mainThread, 1000)));
     QVERIFY(report.endsWith(QStringLiteral("end of report\n")));
 
@@ -140,9 +141,10 @@ void TestProgramCrashX11::crashOnAnotherThread()
     next.setProcessChannelMode(QProcess::MergedChannels);
     next.start(kProgram, {});
     QVERIFY(next.waitForStarted(TavrinTest::scaledMs(30000)));
-    QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("The program crashed last time; report:"))
-                                  && TavrinTest::programLogText().contains(path),
-                              qPrintable(TavrinTest::programLogText()), TavrinTest::scaledMs(30000));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        TavrinTest::programLogText().contains(QLatin1String("The program crashed last time; report:"))
+            && TavrinTest::programLogText().contains(path),
+        qPrintable(TavrinTest::programLogText()), TavrinTest::scaledMs(30000));
     QVERIFY(!QFile::exists(dumpFolder + QStringLiteral("/crash-pending")));
     next.terminate();
     QVERIFY(next.waitForFinished(TavrinTest::scaledMs(60000)));

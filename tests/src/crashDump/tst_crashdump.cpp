@@ -143,8 +143,9 @@ constexpr char kBlockerName[] = "signal-blocker";
 QString section(const QString &report, const QString &name)
 {
     static const QStringList kSections = {
-        QStringLiteral("registers"), QStringLiteral("stack words from the stack pointer up"),
-        QStringLiteral("backtrace"), QStringLiteral("other threads"), QStringLiteral("memory map"),
+        QStringLiteral("registers"),  QStringLiteral("stack words from the stack pointer up"),
+        QStringLiteral("backtrace"),  QStringLiteral("other threads"),
+        QStringLiteral("memory map"),
     };
     const QString header = QLatin1Char('\n') + name + QStringLiteral(":\n");
     const int start = report.indexOf(header);
@@ -221,7 +222,8 @@ void TestCrashDump::crashingChildLeavesReport_data()
     QTest::newRow("second thread: stack overflow") << Crash::ThreadStackOverflow << int(SIGSEGV) << true << false;
     QTest::newRow("second thread: abort") << Crash::ThreadAbort << int(SIGABRT) << true << false;
     QTest::newRow("Qt thread: stack overflow") << Crash::QtThreadStackOverflow << int(SIGSEGV) << true << false;
-    QTest::newRow("another thread blocks signals") << Crash::BadWriteBesideBlockingThread << int(SIGSEGV) << false << true;
+    QTest::newRow("another thread blocks signals")
+        << Crash::BadWriteBesideBlockingThread << int(SIGSEGV) << false << true;
 }
 
 void TestCrashDump::crashingChildLeavesReport()
@@ -269,7 +271,8 @@ void TestCrashDump::crashingChildLeavesReport()
     QVERIFY2(report.contains(QStringLiteral("\nsignal: %1 ").arg(signal)), qPrintable(report.left(400)));
     QVERIFY(report.contains(QStringLiteral("\nprocess: %1\n").arg(child)));
     QVERIFY(report.contains(QStringLiteral("\nbuild id: %1\n").arg(programBuildId())));
-    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("\nsystem: Linux \\S+ .+\n"))), qPrintable(report.left(600)));
+    QVERIFY2(report.contains(QRegularExpression(QStringLiteral("\nsystem: Linux \\S+ .+\n"))),
+             qPrintable(report.left(600)));
     QVERIFY(report.contains(QStringLiteral("\nexecutable: %1\n").arg(QCoreApplication::applicationFilePath())));
 
     // The crashed thread: which one, and the handler ran on the thread's
@@ -286,8 +289,8 @@ void TestCrashDump::crashingChildLeavesReport()
     const QString registers = section(report, QStringLiteral("registers"));
 #if defined(__x86_64__)
     const QRegularExpression pointer(QStringLiteral("^  rsp (0x[0-9a-f]{16})$"), QRegularExpression::MultilineOption);
-    QVERIFY2(registers.contains(QRegularExpression(QStringLiteral("^  rip 0x[0-9a-f]{16}$"),
-                                                   QRegularExpression::MultilineOption)),
+    QVERIFY2(registers.contains(
+                 QRegularExpression(QStringLiteral("^  rip 0x[0-9a-f]{16}$"), QRegularExpression::MultilineOption)),
              qPrintable(registers));
 #elif defined(__aarch64__)
     const QRegularExpression pointer(QStringLiteral("^  sp (0x[0-9a-f]{16})$"), QRegularExpression::MultilineOption);
@@ -300,12 +303,14 @@ void TestCrashDump::crashingChildLeavesReport()
     // The first line starts at the stack pointer, readable or not.
     QVERIFY2(words.first().startsWith(QStringLiteral("  ") + stackPointer), qPrintable(words.first()));
     for (const QString &word : words)
-        QVERIFY2(QRegularExpression(QStringLiteral("^  0x[0-9a-f]{16}(: 0x[0-9a-f]{16}| to 0x[0-9a-f]{16}: unreadable)$"))
-                     .match(word)
-                     .hasMatch(),
-                 qPrintable(word));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^  0x[0-9a-f]{16}(: 0x[0-9a-f]{16}| to 0x[0-9a-f]{16}: unreadable)$"))
+                .match(word)
+                .hasMatch(),
+            qPrintable(word));
 
-    const QStringList frames = section(report, QStringLiteral("backtrace")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList frames =
+        section(report, QStringLiteral("backtrace")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(frames.size() >= 3, qPrintable(frames.join(QLatin1Char('\n'))));
     for (const QString &frame : frames)
         QVERIFY2(frame.contains(QStringLiteral("[0x")), qPrintable(frame));

@@ -434,7 +434,7 @@ void TestX11Hook::ctrlAndLockKeysReachAnotherProgram()
         press(sym, down);
         return QTest::qWaitFor([&] { return other.events().size() > before; }, TavrinTest::scaledMs(5000));
     };
-    const KeySym passing[] = {XK_Control_L, XK_Control_R, XK_Caps_Lock, XK_Caps_Lock,
+    const KeySym passing[] = {XK_Control_L, XK_Control_R, XK_Caps_Lock,   XK_Caps_Lock,
                               XK_Num_Lock,  XK_Num_Lock,  XK_Scroll_Lock, XK_Scroll_Lock};
     for (const KeySym sym : passing) {
         QVERIFY2(passThrough(sym, true), XKeysymToString(sym));
@@ -451,15 +451,16 @@ void TestX11Hook::ctrlAndLockKeysReachAnotherProgram()
     // Once the capture has ended, a key reaches the other program again;
     // nothing the capture kept can come after it.
     tap(XK_z);
-    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")), qPrintable(other.events().join(QLatin1String(", "))));
+    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")),
+                 qPrintable(other.events().join(QLatin1String(", "))));
     // Each lock key toggled twice: as it was.
     QCOMPARE(lockedModifiers(), locksBefore);
     const QStringList expected{
-        "press Control_L", "release Control_L", "press Control_R", "release Control_R",
-        "press Caps_Lock", "release Caps_Lock", "press Caps_Lock", "release Caps_Lock",
-        "press Num_Lock", "release Num_Lock", "press Num_Lock", "release Num_Lock",
+        "press Control_L",   "release Control_L",   "press Control_R",   "release Control_R",
+        "press Caps_Lock",   "release Caps_Lock",   "press Caps_Lock",   "release Caps_Lock",
+        "press Num_Lock",    "release Num_Lock",    "press Num_Lock",    "release Num_Lock",
         "press Scroll_Lock", "release Scroll_Lock", "press Scroll_Lock", "release Scroll_Lock",
-        "press Control_L", "release Control_L", "press z", "release z",
+        "press Control_L",   "release Control_L",   "press z",           "release z",
     };
     QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
     // The program's own window saw none of it.

@@ -177,7 +177,8 @@ void TestAutoStart::fullDiskKeepsTheEntry()
     QDir(folder).removeRecursively();
     QString error;
     QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown, &error));
-    const QByteArray before = DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown);
+    const QByteArray before =
+        DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown);
     {
         TavrinTest::FileSizeLimit full(rlim_t(before.size() / 2));
         QVERIFY(full.ok());

@@ -20,8 +20,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <algorithm>
@@ -101,9 +101,9 @@ void TestMainWidget::firstStartWritesDefaultsOnce()
         QCOMPARE(userValue(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("true"));
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), DAutoStart::entryContent(QCoreApplication::applicationName(),
-                                                          QCoreApplication::applicationFilePath(),
-                                                          window->widget->windowTitle()));
+        QCOMPARE(file.readAll(),
+                 DAutoStart::entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                          window->widget->windowTitle()));
     }
     // The user's later choices survive the next start: starting with the
     // session turned off (the settings dialog removes the entry) stays off.

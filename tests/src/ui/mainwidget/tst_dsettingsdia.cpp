@@ -137,9 +137,9 @@ void TestSettingsDia::checkBoxesAreWrittenAndApplied()
             QFile entry(autoStartEntry());
             QVERIFY(entry.open(QIODevice::ReadOnly));
             // Named as the program's title names it.
-            QCOMPARE(entry.readAll(), DAutoStart::entryContent(QCoreApplication::applicationName(),
-                                                               QCoreApplication::applicationFilePath(),
-                                                               QStringLiteral("Tavrin")));
+            QCOMPARE(entry.readAll(),
+                     DAutoStart::entryContent(QCoreApplication::applicationName(),
+                                              QCoreApplication::applicationFilePath(), QStringLiteral("Tavrin")));
         }
     } else {
         // The main window's close button follows the new value.
