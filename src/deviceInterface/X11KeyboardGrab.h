@@ -17,8 +17,9 @@
 //   would end and retake the grab at the repeat rate, and the focused window
 //   would see the repeats of a key it never saw go down, and never go up;
 // - a key that comes in while a passed key waits for the thread's answer
-//   (well under a millisecond) is delivered together with it, before the
-//   grab is back;
+//   (well under a millisecond, longer when the machine is too busy to run
+//   the thread at once) is delivered together with it, before the grab is
+//   back;
 // - the focused window sees the grab end and begin again (focus events of
 //   the grab modes) at each key that passes.
 

@@ -436,8 +436,15 @@ void TestMacroPageX11::recordingLetsCtrlReachAnotherProgram()
     TavrinTest::KeyReadingClient other;
     QVERIFY(other.open());
     QTRY_VERIFY(other.hasTheFocus());
-    // Ctrl+C as a person types it.
-    send({{XK_Control_L, true}, {XK_c, true}, {XK_c, false}, {XK_Control_L, false}}, 120);
+    // Ctrl+C as a person types it: each key once the one before it has
+    // been passed or kept (a key the server holds behind a passed one, when
+    // the recording answers late on a busy machine, goes along with it).
+    send({{XK_Control_L, true}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(other.events(), QStringList{QStringLiteral("press Control_L")},
+                              TavrinTest::scaledMs(20000));
+    send({{XK_c, true}, {XK_c, false}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 3, TavrinTest::scaledMs(20000));
+    send({{XK_Control_L, false}}, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 4, TavrinTest::scaledMs(20000));
     QTRY_COMPARE(other.events(), QStringList({QStringLiteral("press Control_L"), QStringLiteral("release Control_L")}));
 
