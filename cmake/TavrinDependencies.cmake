@@ -18,6 +18,6 @@ pkg_check_modules(CRYPTO   REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(CJSON    REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(FFTW3    REQUIRED IMPORTED_TARGET fftw3)
 pkg_check_modules(PULSE    REQUIRED IMPORTED_TARGET libpulse-simple libpulse)
-pkg_check_modules(X11LIBS  REQUIRED IMPORTED_TARGET x11 xi xtst xext)
+pkg_check_modules(X11LIBS  REQUIRED IMPORTED_TARGET x11 xi xtst xext xcb)
 
 find_package(Threads REQUIRED)

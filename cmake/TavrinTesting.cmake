@@ -39,6 +39,9 @@ if(NOT DEFINED TAVRIN_TEST_TIMEOUT_FACTOR)
     set(TAVRIN_TEST_TIMEOUT_FACTOR 1)
   endif()
 endif()
+# A test that needs one more sanitizer option passes
+# ENV "ASAN_OPTIONS=${TAVRIN_TEST_ASAN_OPTIONS}:<option>".
+set(TAVRIN_TEST_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=1")
 set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
@@ -122,7 +125,7 @@ function(tavrin_add_test name)
       "LSAN_OPTIONS=suppressions=${TAVRIN_LSAN_SUPPRESSIONS}:print_suppressions=0"
       # No strict string checks: Qt's xcb platform trips them inside
       # libxkbcommon-x11 (a strndup that copies less than its whole source).
-      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=1"
+      "ASAN_OPTIONS=${TAVRIN_TEST_ASAN_OPTIONS}"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
       "QT_LOGGING_RULES=qt.qpa.*=false")
     if(T_X11)

@@ -15,6 +15,9 @@
 #include <link.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/ucontext.h>
+#include <sys/uio.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace {
@@ -24,16 +27,46 @@ namespace {
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr size_t kPathMax = 4096;
 constexpr char kPendingName[] = "/crash-pending";
+constexpr int kMaxFrames = 128;
+// Words of the crashed thread's stack in the report, from its stack pointer
+// up.
+constexpr int kStackWords = 64;
+// How long the report waits for another thread to write its stack, and for
+// all of them together.
+constexpr long kThreadAnswerMs = 1000;
+constexpr long kAllThreadsMs = 8000;
+// A thread that crashes while another one writes the report waits this long
+// for that report to end the process before it ends it itself.
+constexpr long kSecondCrashWaitMs = 20000;
 
 char g_dumpFolder[kPathMax];
 std::atomic<bool> g_haveDumpFolder{false};
 char g_exePath[kPathMax];
 char g_buildId[2 * 64 + 1];
 std::atomic<long> g_utcOffset{0};
-volatile sig_atomic_t g_inHandler = 0;
 bool g_installed = false;
+// The real-time signal that asks another thread for its stack.
+int g_threadStackSignal = 0;
 
 alignas(16) char g_altStack[256 * 1024];
+
+// The thread that writes the report (0: none). Only that thread uses the
+// buffers below, so they need not lie on its (alternate) stack.
+std::atomic<long> g_reportingThread{0};
+char g_reportPath[kPathMax];
+char g_pendingPath[kPathMax];
+char g_folderScratch[kPathMax];
+char g_scratch[4096];
+alignas(8) char g_taskEntries[4096];
+void *g_frames[kMaxFrames];
+
+// The exchange with the thread asked for its stack: g_askedThread holds its
+// id until it starts writing, then one of the states below.
+std::atomic<int> g_reportFd{-1};
+std::atomic<long> g_askedThread{0};
+constexpr long kThreadWriting = -1;
+constexpr long kThreadDone = -2;
+constexpr long kThreadAbandoned = -3;
 
 // ---- async-signal-safe output helpers ---------------------------------
 
@@ -96,6 +129,22 @@ bool append(char *buffer, size_t size, const char *text)
     return true;
 }
 
+bool appendDec(char *buffer, size_t size, long long value)
+{
+    char digits[24];
+    int n = 0;
+    unsigned long long v = value < 0 ? 0 : static_cast<unsigned long long>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0 && n < 22);
+    char text[24];
+    for (int i = 0; i < n; ++i)
+        text[i] = digits[n - 1 - i];
+    text[n] = '\0';
+    return append(buffer, size, text);
+}
+
 const char *signalName(int sig)
 {
     switch (sig) {
@@ -106,6 +155,341 @@ const char *signalName(int sig)
     case SIGABRT: return "SIGABRT";
     default: return "signal";
     }
+}
+
+long currentThreadId()
+{
+    return static_cast<long>(::syscall(SYS_gettid));
+}
+
+long monotonicMs()
+{
+    struct timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void sleepMs(long ms)
+{
+    struct timespec left = {ms / 1000, (ms % 1000) * 1000000};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) { }
+}
+
+// Reads a small file whole into `out` (zero-terminated); the length read.
+ssize_t readSmallFile(const char *path, char *out, size_t size)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    size_t used = 0;
+    while (used + 1 < size) {
+        const ssize_t got = ::read(fd, out + used, size - 1 - used);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        used += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    out[used] = '\0';
+    return static_cast<ssize_t>(used);
+}
+
+// "/proc/self/task/<tid>/<file>"
+bool taskFilePath(char *out, size_t size, long tid, const char *file)
+{
+    out[0] = '\0';
+    return append(out, size, "/proc/self/task/") && appendDec(out, size, tid) && append(out, size, "/")
+        && append(out, size, file);
+}
+
+void putThreadName(int fd, long tid)
+{
+    char path[64];
+    char name[32];
+    if (!taskFilePath(path, sizeof(path), tid, "comm") || readSmallFile(path, name, sizeof(name)) <= 0)
+        return;
+    char *end = name + std::strlen(name);
+    while (end > name && (end[-1] == '\n' || end[-1] == '\r'))
+        *--end = '\0';
+    putStr(fd, name);
+}
+
+// Whether thread `tid` blocks `sig` (its status file's SigBlk mask).
+bool threadBlocks(long tid, int sig)
+{
+    char path[64];
+    if (!taskFilePath(path, sizeof(path), tid, "status") || readSmallFile(path, g_scratch, sizeof(g_scratch)) <= 0)
+        return false;
+    const char *line = std::strstr(g_scratch, "\nSigBlk:");
+    if (!line)
+        return false;
+    line += 8;
+    while (*line == ' ' || *line == '\t')
+        ++line;
+    unsigned long long mask = 0;
+    for (; *line; ++line) {
+        const char c = *line;
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            break;
+        mask = (mask << 4) | static_cast<unsigned>(digit);
+    }
+    return sig >= 1 && sig <= 64 && (mask >> (sig - 1)) & 1;
+}
+
+// Reads memory that may not be mapped without touching it: the kernel
+// copies it, or says it cannot.
+bool safeRead(uintptr_t address, void *out, size_t length)
+{
+    struct iovec local = {out, length};
+    struct iovec remote = {reinterpret_cast<void *>(address), length};
+    const ssize_t got = ::process_vm_readv(::getpid(), &local, 1, &remote, 1, 0);
+    if (got == static_cast<ssize_t>(length))
+        return true;
+    if (got >= 0 || errno == EFAULT || errno == ESRCH)
+        return false;
+    // The call is not allowed here (a container's system-call filter): a
+    // pipe is told to take the bytes, which it refuses for unmapped memory.
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    const bool ok = ::write(pipeFds[1], reinterpret_cast<const void *>(address), length) == static_cast<ssize_t>(length)
+        && ::read(pipeFds[0], out, length) == static_cast<ssize_t>(length);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    return ok;
+}
+
+// ---- registers --------------------------------------------------------
+
+struct NamedRegister
+{
+    const char *name;
+    unsigned long long value;
+};
+
+// The registers of a signal's context; with `all` false only the program
+// counter, the stack pointer and the frame pointer. Returns their number.
+int contextRegisters(const void *context, bool all, NamedRegister *out)
+{
+    if (!context)
+        return 0;
+    const auto *uc = static_cast<const ucontext_t *>(context);
+    int n = 0;
+#if defined(__x86_64__)
+    const greg_t *g = uc->uc_mcontext.gregs;
+    static const struct
+    {
+        const char *name;
+        int index;
+    } kRegisters[] = {
+        {"rip", REG_RIP}, {"rsp", REG_RSP}, {"rbp", REG_RBP},    {"rax", REG_RAX},       {"rbx", REG_RBX},
+        {"rcx", REG_RCX}, {"rdx", REG_RDX}, {"rsi", REG_RSI},    {"rdi", REG_RDI},       {"r8", REG_R8},
+        {"r9", REG_R9},   {"r10", REG_R10}, {"r11", REG_R11},    {"r12", REG_R12},       {"r13", REG_R13},
+        {"r14", REG_R14}, {"r15", REG_R15}, {"eflags", REG_EFL}, {"trapno", REG_TRAPNO}, {"err", REG_ERR},
+    };
+    const int count = all ? int(sizeof(kRegisters) / sizeof(kRegisters[0])) : 3;
+    for (int i = 0; i < count; ++i)
+        out[n++] = {kRegisters[i].name, static_cast<unsigned long long>(g[kRegisters[i].index])};
+#elif defined(__aarch64__)
+    static const char *const kNames[] = {"x0",  "x1",  "x2",  "x3",  "x4",  "x5",  "x6",  "x7",  "x8",  "x9",  "x10",
+                                         "x11", "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21",
+                                         "x22", "x23", "x24", "x25", "x26", "x27", "x28", "x29", "x30"};
+    out[n++] = {"pc", uc->uc_mcontext.pc};
+    out[n++] = {"sp", uc->uc_mcontext.sp};
+    out[n++] = {"x29", uc->uc_mcontext.regs[29]};
+    if (all) {
+        for (int i = 0; i < 31; ++i) {
+            if (i != 29)
+                out[n++] = {kNames[i], uc->uc_mcontext.regs[i]};
+        }
+        out[n++] = {"pstate", uc->uc_mcontext.pstate};
+    }
+#else
+    (void)uc;
+    (void)all;
+    (void)out;
+#endif
+    return n;
+}
+
+void putRegisters(int fd, const void *context, bool all)
+{
+    NamedRegister registers[40];
+    const int count = contextRegisters(context, all, registers);
+    if (count == 0) {
+        putStr(fd, "  not available\n");
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        putStr(fd, "  ");
+        putStr(fd, registers[i].name);
+        putStr(fd, " ");
+        putHex(fd, registers[i].value);
+        putStr(fd, "\n");
+    }
+}
+
+// The second register of contextRegisters is the stack pointer.
+bool stackPointerOf(const void *context, uintptr_t *sp)
+{
+    NamedRegister registers[40];
+    if (contextRegisters(context, false, registers) < 2)
+        return false;
+    *sp = static_cast<uintptr_t>(registers[1].value);
+    return true;
+}
+
+void putStackWords(int fd, const void *context)
+{
+    uintptr_t sp = 0;
+    if (!stackPointerOf(context, &sp)) {
+        putStr(fd, "  not available\n");
+        return;
+    }
+    // A run of unreadable words (a stack pointer in the guard page after an
+    // overflow) is one line.
+    int unreadableFrom = -1;
+    for (int i = 0; i <= kStackWords; ++i) {
+        const uintptr_t address = sp + static_cast<uintptr_t>(i) * sizeof(uintptr_t);
+        uintptr_t word = 0;
+        const bool readable = i < kStackWords && safeRead(address, &word, sizeof(word));
+        if (!readable && i < kStackWords) {
+            if (unreadableFrom < 0)
+                unreadableFrom = i;
+            continue;
+        }
+        if (unreadableFrom >= 0) {
+            putStr(fd, "  ");
+            putHex(fd, sp + static_cast<uintptr_t>(unreadableFrom) * sizeof(uintptr_t));
+            putStr(fd, " to ");
+            putHex(fd, address - 1);
+            putStr(fd, ": unreadable\n");
+            unreadableFrom = -1;
+        }
+        if (i == kStackWords)
+            break;
+        putStr(fd, "  ");
+        putHex(fd, address);
+        putStr(fd, ": ");
+        putHex(fd, word);
+        putStr(fd, "\n");
+    }
+}
+
+// ---- the other threads' stacks ----------------------------------------
+
+// Runs on a thread asked for its stack: writes its registers and its
+// return addresses into the report, unless the report stopped waiting.
+void writeThreadStack(int, siginfo_t *, void *context)
+{
+    const int savedErrno = errno;
+    long asked = currentThreadId();
+    if (g_askedThread.compare_exchange_strong(asked, kThreadWriting)) {
+        const int fd = g_reportFd.load();
+        if (fd >= 0) {
+            putRegisters(fd, context, false);
+            void *frames[64];
+            const int count = ::backtrace(frames, 64);
+            ::backtrace_symbols_fd(frames, count, fd);
+        }
+        g_askedThread.store(kThreadDone);
+    }
+    errno = savedErrno;
+}
+
+// Asks thread `tid` for its stack and waits for it. False when the thread
+// is still writing at the deadline: the report then lists no more threads.
+bool askForStack(int fd, long tid, long deadline)
+{
+    g_askedThread.store(tid);
+    if (::syscall(SYS_tgkill, static_cast<long>(::getpid()), tid, g_threadStackSignal) != 0) {
+        g_askedThread.store(0);
+        putStr(fd, "  not read: the thread has ended\n");
+        return true;
+    }
+    const long answerBy = monotonicMs() + kThreadAnswerMs;
+    for (;;) {
+        long state = g_askedThread.load();
+        if (state == kThreadDone)
+            break;
+        const long now = monotonicMs();
+        if (state == tid && (now > answerBy || now > deadline)) {
+            if (g_askedThread.compare_exchange_strong(state, kThreadAbandoned)) {
+                putStr(fd, "  not read: no answer\n");
+                break;
+            }
+            continue;
+        }
+        if (state == kThreadWriting && now > deadline + kThreadAnswerMs) {
+            putStr(fd, "\n  (the thread did not finish; no further threads are read)\n");
+            return false;
+        }
+        sleepMs(1);
+    }
+    g_askedThread.store(0);
+    return true;
+}
+
+// Every thread of the process but the calling one, with what it was doing.
+void putOtherThreads(int fd, long self)
+{
+    const int tasks = ::open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (tasks < 0) {
+        putStr(fd, "  cannot be listed\n");
+        return;
+    }
+    if (g_threadStackSignal > 0) {
+        struct sigaction ask;
+        std::memset(&ask, 0, sizeof(ask));
+        ask.sa_sigaction = writeThreadStack;
+        ask.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
+        sigemptyset(&ask.sa_mask);
+        ::sigaction(g_threadStackSignal, &ask, nullptr);
+    }
+    g_reportFd.store(fd);
+    const long deadline = monotonicMs() + kAllThreadsMs;
+    bool asking = g_threadStackSignal > 0;
+    for (;;) {
+        const long got = ::syscall(SYS_getdents64, tasks, g_taskEntries, sizeof(g_taskEntries));
+        if (got <= 0)
+            break;
+        for (long pos = 0; pos < got;) {
+            // struct linux_dirent64: inode (8 bytes), offset (8), record
+            // length (2), type (1), name.
+            unsigned short recordLength = 0;
+            std::memcpy(&recordLength, g_taskEntries + pos + 16, sizeof(recordLength));
+            const char *name = g_taskEntries + pos + 19;
+            pos += recordLength;
+            if (recordLength == 0)
+                break;
+            long tid = 0;
+            for (const char *c = name; *c >= '0' && *c <= '9'; ++c)
+                tid = tid * 10 + (*c - '0');
+            if (tid <= 0 || tid == self)
+                continue;
+            putStr(fd, "thread ");
+            putDec(fd, tid);
+            putStr(fd, " ");
+            putThreadName(fd, tid);
+            putStr(fd, ":\n");
+            if (!asking)
+                putStr(fd, "  not read\n");
+            else if (monotonicMs() > deadline)
+                putStr(fd, "  not read: the report's time ran out\n");
+            else if (threadBlocks(tid, g_threadStackSignal))
+                putStr(fd, "  not read: the thread blocks signals\n");
+            else
+                asking = askForStack(fd, tid, deadline);
+        }
+    }
+    ::close(tasks);
+    g_reportFd.store(-1);
 }
 
 // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
@@ -162,23 +546,23 @@ void formatLocalTime(char out[32])
 // Creates every missing folder of `path` (mkdir is async-signal-safe).
 void makeFolders(const char *path)
 {
-    char partial[kPathMax];
     const size_t length = std::strlen(path);
-    if (length >= sizeof(partial))
+    if (length >= sizeof(g_folderScratch))
         return;
-    std::memcpy(partial, path, length + 1);
+    std::memcpy(g_folderScratch, path, length + 1);
     for (size_t i = 1; i <= length; ++i) {
-        if (partial[i] == '/' || partial[i] == '\0') {
-            const char saved = partial[i];
-            partial[i] = '\0';
-            ::mkdir(partial, 0700);
-            partial[i] = saved;
+        if (g_folderScratch[i] == '/' || g_folderScratch[i] == '\0') {
+            const char saved = g_folderScratch[i];
+            g_folderScratch[i] = '\0';
+            ::mkdir(g_folderScratch, 0700);
+            g_folderScratch[i] = saved;
         }
     }
 }
 
-void writeReport(int fd, int sig, const siginfo_t *info, const char *timeText)
+void writeReport(int fd, int sig, const siginfo_t *info, const void *context, const char *timeText)
 {
+    const long self = currentThreadId();
     putStr(fd, "Tavrin crash report\ntime: ");
     putStr(fd, timeText);
     putStr(fd, "\nsignal: ");
@@ -188,29 +572,57 @@ void writeReport(int fd, int sig, const siginfo_t *info, const char *timeText)
     if (info) {
         putStr(fd, "\ncode: ");
         putDec(fd, info->si_code);
-        putStr(fd, "\nfault address: ");
-        putHex(fd, reinterpret_cast<unsigned long long>(info->si_addr));
+        if (info->si_code <= 0) {
+            // Sent (kill, tgkill, raise, abort), not raised by a fault.
+            putStr(fd, "\nsent by process: ");
+            putDec(fd, info->si_pid);
+        } else {
+            putStr(fd, "\nfault address: ");
+            putHex(fd, reinterpret_cast<unsigned long long>(info->si_addr));
+        }
     }
     putStr(fd, "\nprocess: ");
     putDec(fd, ::getpid());
     putStr(fd, "\nthread: ");
-    putDec(fd, static_cast<long long>(::syscall(SYS_gettid)));
+    putDec(fd, self);
+    putStr(fd, "\nthread name: ");
+    putThreadName(fd, self);
+    // On the alternate stack after an overflow of the thread's own stack;
+    // "none" would mean a thread that an overflow leaves without a report.
+    stack_t altStack;
+    std::memset(&altStack, 0, sizeof(altStack));
+    ::sigaltstack(nullptr, &altStack);
+    putStr(fd, "\nalternate signal stack: ");
+    putStr(fd, (altStack.ss_flags & SS_ONSTACK) ? "in use" : (altStack.ss_flags & SS_DISABLE) ? "none" : "not in use");
+    struct utsname system;
+    if (::uname(&system) == 0) {
+        putStr(fd, "\nsystem: ");
+        putStr(fd, system.sysname);
+        for (const char *part : {system.release, system.version, system.machine}) {
+            putStr(fd, " ");
+            putStr(fd, part);
+        }
+    }
     putStr(fd, "\nexecutable: ");
     putStr(fd, g_exePath);
     putStr(fd, "\nbuild id: ");
     putStr(fd, g_buildId);
-    putStr(fd, "\nbacktrace:\n");
-    void *frames[128];
-    const int count = ::backtrace(frames, 128);
-    ::backtrace_symbols_fd(frames, count, fd);
+    putStr(fd, "\nregisters:\n");
+    putRegisters(fd, context, true);
+    putStr(fd, "stack words from the stack pointer up:\n");
+    putStackWords(fd, context);
+    putStr(fd, "backtrace:\n");
+    const int count = ::backtrace(g_frames, kMaxFrames);
+    ::backtrace_symbols_fd(g_frames, count, fd);
+    putStr(fd, "other threads:\n");
+    putOtherThreads(fd, self);
     putStr(fd, "memory map:\n");
     const int maps = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
     if (maps >= 0) {
-        char chunk[4096];
         ssize_t got;
-        while ((got = ::read(maps, chunk, sizeof(chunk))) > 0 || (got < 0 && errno == EINTR)) {
+        while ((got = ::read(maps, g_scratch, sizeof(g_scratch))) > 0 || (got < 0 && errno == EINTR)) {
             if (got > 0)
-                putRaw(fd, chunk, static_cast<size_t>(got));
+                putRaw(fd, g_scratch, static_cast<size_t>(got));
         }
         ::close(maps);
     }
@@ -272,38 +684,44 @@ void refreshUtcOffset()
 
 } // namespace
 
-void crashDumpFilter(int sig, siginfo_t *info, void *)
+void crashDumpFilter(int sig, siginfo_t *info, void *context)
 {
-    if (g_inHandler) {
-        // A crash inside the report: give up on it.
+    const long self = currentThreadId();
+    long owner = 0;
+    if (!g_reportingThread.compare_exchange_strong(owner, self)) {
+        // owner == self: a crash inside the report; give up on it.
+        // Otherwise another thread writes the report of an earlier crash
+        // and ends the process when done (it also reads this thread's
+        // stack meanwhile).
+        if (owner != self)
+            sleepMs(kSecondCrashWaitMs);
         reraiseWithDefaultAction(sig);
         return;
     }
-    g_inHandler = 1;
 
     char timeText[32];
     formatLocalTime(timeText);
 
     bool written = false;
-    char path[kPathMax] = {0};
+    g_reportPath[0] = '\0';
     if (g_haveDumpFolder.load()) {
-        append(path, sizeof(path), g_dumpFolder);
-        if (append(path, sizeof(path), "/") && append(path, sizeof(path), timeText)
-            && append(path, sizeof(path), ".dmp")) {
+        append(g_reportPath, sizeof(g_reportPath), g_dumpFolder);
+        if (append(g_reportPath, sizeof(g_reportPath), "/") && append(g_reportPath, sizeof(g_reportPath), timeText)
+            && append(g_reportPath, sizeof(g_reportPath), ".dmp")) {
             makeFolders(g_dumpFolder);
-            const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const int fd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (fd >= 0) {
-                writeReport(fd, sig, info, timeText);
+                writeReport(fd, sig, info, context, timeText);
                 ::close(fd);
                 written = true;
 
                 // Leave a note for the next start.
-                char pending[kPathMax] = {0};
-                if (append(pending, sizeof(pending), g_dumpFolder)
-                    && append(pending, sizeof(pending), kPendingName)) {
-                    const int note = ::open(pending, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                g_pendingPath[0] = '\0';
+                if (append(g_pendingPath, sizeof(g_pendingPath), g_dumpFolder)
+                    && append(g_pendingPath, sizeof(g_pendingPath), kPendingName)) {
+                    const int note = ::open(g_pendingPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
                     if (note >= 0) {
-                        putStr(note, path);
+                        putStr(note, g_reportPath);
                         ::close(note);
                     }
                 }
@@ -315,10 +733,10 @@ void crashDumpFilter(int sig, siginfo_t *info, void *)
         putStr(STDERR_FILENO, "Tavrin crashed (");
         putStr(STDERR_FILENO, signalName(sig));
         putStr(STDERR_FILENO, "); report written to ");
-        putStr(STDERR_FILENO, path);
+        putStr(STDERR_FILENO, g_reportPath);
         putStr(STDERR_FILENO, "\n");
     } else {
-        writeReport(STDERR_FILENO, sig, info, timeText);
+        writeReport(STDERR_FILENO, sig, info, context, timeText);
     }
 
     reraiseWithDefaultAction(sig);
@@ -339,7 +757,12 @@ bool installCrashDumpFilter()
     g_buildId[0] = '\0';
     ::dl_iterate_phdr(readBuildIdNote, nullptr);
     refreshUtcOffset();
+    // The stack request is one of the last real-time signals, away from
+    // those that libraries take from the start of the range.
+    g_threadStackSignal = SIGRTMAX - 2 > SIGRTMIN ? SIGRTMAX - 2 : 0;
 
+    // The main thread's; every other thread gets its own when it starts
+    // (threadStartHook.cpp).
     stack_t altStack;
     std::memset(&altStack, 0, sizeof(altStack));
     altStack.ss_sp = g_altStack;

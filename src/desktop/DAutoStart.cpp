@@ -68,12 +68,14 @@ QString DAutoStart::quoteExecArgument(const QString &argument)
     return escapeStringValue(quoted);
 }
 
-QByteArray DAutoStart::entryContent(const QString &programName, const QString &programPath)
+QByteArray DAutoStart::entryContent(const QString &programName, const QString &programPath, const QString &shownName)
 {
     QString text;
     text += QLatin1String("[Desktop Entry]\n");
     text += QLatin1String("Type=Application\n");
-    text += QLatin1String("Name=") + escapeStringValue(programName) + QLatin1Char('\n');
+    text +=
+        QLatin1String("Name=") + escapeStringValue(shownName.isEmpty() ? programName : shownName) + QLatin1Char('\n');
+    text += QLatin1String("Icon=") + QLatin1String(iconName()) + QLatin1Char('\n');
     text += QLatin1String("Exec=") + quoteExecArgument(programPath) + QLatin1Char(' ')
             + QLatin1String(startArgument()) + QLatin1Char('\n');
     text += QLatin1String("Terminal=false\n");
@@ -81,7 +83,8 @@ QByteArray DAutoStart::entryContent(const QString &programName, const QString &p
     return text.toUtf8();
 }
 
-bool DAutoStart::enable(const QString &programName, const QString &programPath, QString *error)
+bool DAutoStart::enable(const QString &programName, const QString &programPath, const QString &shownName,
+                        QString *error)
 {
     const QString path = entryFilePath(programName);
     if (path.isEmpty()) {
@@ -100,7 +103,7 @@ bool DAutoStart::enable(const QString &programName, const QString &programPath, 
     // A save that a kill cut short leaves its temporary file beside the
     // entry; only this program writes there.
     removeStaleSaveFiles(folder, QFileInfo(path).fileName());
-    return saveFileContent(path, entryContent(programName, programPath), error);
+    return saveFileContent(path, entryContent(programName, programPath, shownName), error);
 }
 
 bool DAutoStart::disable(const QString &programName, QString *error)

@@ -1,8 +1,10 @@
 #pragma once
 // Starting the program with the desktop session: an XDG autostart entry,
 // $XDG_CONFIG_HOME/autostart/<name>.desktop (~/.config when the variable is
-// not set), whose command starts the program with "--AutoUp" so that it goes
-// straight to the tray.
+// not set), named and drawn as the program's menu entry is, whose command
+// starts the program with "--AutoUp" so that it goes straight to the tray.
+// The first start writes it (DMainWidget); the settings dialog removes and
+// writes it again.
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +15,13 @@ namespace DAutoStart {
 // session.
 inline const char *startArgument() { return "--AutoUp"; }
 
+// The program's icon in the icon theme (installed with the menu entry,
+// packaging/tavrin.desktop).
+inline const char *iconName()
+{
+    return "tavrin";
+}
+
 // The entry file for the program name ("tavrin"); empty when the name cannot
 // be a file name.
 QString entryFilePath(const QString &programName);
@@ -22,12 +31,13 @@ QString entryFilePath(const QString &programName);
 // escaped as the value of a string key.
 QString quoteExecArgument(const QString &argument);
 
-// The whole entry file.
-QByteArray entryContent(const QString &programName, const QString &programPath);
+// The whole entry file; shownName is the name the desktop shows for it (the
+// program's title, "Tavrin"), the program name when empty.
+QByteArray entryContent(const QString &programName, const QString &programPath, const QString &shownName);
 
 // Writes (atomically) or removes the entry. On failure the reason goes into
 // *error and the previous state of the file is kept.
-bool enable(const QString &programName, const QString &programPath, QString *error);
+bool enable(const QString &programName, const QString &programPath, const QString &shownName, QString *error);
 bool disable(const QString &programName, QString *error);
 
 } // namespace DAutoStart

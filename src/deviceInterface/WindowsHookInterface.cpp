@@ -11,21 +11,6 @@ namespace {
 
 const QString kRegistryKey = QStringLiteral("HOOK");
 
-// Keys that reach the system even while the hook swallows keys.
-bool alwaysPassesThrough(int vkCode)
-{
-    switch (vkCode) {
-    case 20:  // Caps Lock
-    case 144: // Num Lock
-    case 145: // Scroll Lock
-    case 162: // left Ctrl
-    case 163: // right Ctrl
-        return true;
-    default:
-        return false;
-    }
-}
-
 // which: "keyboard" or "mouse".
 void logHookError(const char *which, long errorCode, const QString &reason)
 {
@@ -205,7 +190,7 @@ int WindowsHookInterface::handleKeyboardEvent(const keyboardHookInfoStu &record)
 
     if (mode == ModeInteractLight)
         return 0;
-    return alwaysPassesThrough(vkCode) ? 0 : 1;
+    return hookKeyTable::alwaysReachesTheSystem(vkCode) ? 0 : 1;
 }
 
 void WindowsHookInterface::mouseHookProc(int nCode, int message, const mouseHookInfoStu &record)

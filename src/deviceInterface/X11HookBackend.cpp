@@ -61,22 +61,6 @@ private:
     XErrorHandler m_previous = nullptr;
 };
 
-const char *grabStatusText(int status)
-{
-    switch (status) {
-    case AlreadyGrabbed:
-        return "another program holds the keyboard";
-    case GrabInvalidTime:
-        return "the grab time is invalid";
-    case GrabNotViewable:
-        return "the root window is not viewable";
-    case GrabFrozen:
-        return "the keyboard is frozen by another program's grab";
-    default:
-        return "unknown grab status";
-    }
-}
-
 constexpr int kLeftAltKeycode = 56 + 8;
 constexpr int kRightAltKeycode = 100 + 8;
 
@@ -184,11 +168,11 @@ void X11HookBackend::closeNow()
         m_notifier->deleteLater();
         m_notifier = nullptr;
     }
+    ungrabKeyboard();
     if (m_display) {
         XCloseDisplay(m_display);
         m_display = nullptr;
     }
-    m_grabbed = false;
     m_closeWhenRead = false;
 }
 
@@ -224,31 +208,28 @@ bool X11HookBackend::updateSelection(QString *reason)
 
 bool X11HookBackend::grabKeyboard(long *errorCode, QString *reason)
 {
-    if (m_grabbed)
+    if (m_grab.isRunning())
         return true;
-    const int status = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False,
-                                     GrabModeAsync, GrabModeAsync, CurrentTime);
-    if (status != GrabSuccess) {
-        if (errorCode)
-            *errorCode = status;
-        if (reason) {
-            *reason = QStringLiteral("cannot hold the keyboard for the capture: %1")
-                          .arg(QLatin1String(grabStatusText(status)));
-        }
-        return false;
+    // The keys that reach the focused window however the capture holds the
+    // keyboard, by their X key codes.
+    std::bitset<256> passes;
+    for (int code = 0; code < int(passes.size()); ++code) {
+        hookKeyTable::WinKey key;
+        if (hookKeyTable::winKeyFromXKeycode(code, &key) && hookKeyTable::alwaysReachesTheSystem(key.vkCode))
+            passes.set(size_t(code));
     }
+    if (!m_grab.start(qgetenv("DISPLAY"), passes, errorCode, reason))
+        return false;
     m_grabbed = true;
     return true;
 }
 
 void X11HookBackend::ungrabKeyboard()
 {
-    if (!m_grabbed || !m_display)
+    if (!m_grabbed)
         return;
-    XUngrabKeyboard(m_display, CurrentTime);
-    // Wait for the server: keys typed after this call must reach their
-    // windows again.
-    XSync(m_display, False);
+    // When this returns, keys typed afterwards reach their windows again.
+    m_grab.stop();
     m_grabbed = false;
 }
 

@@ -7,19 +7,20 @@
 // through a QSocketNotifier, so events arrive on the thread that installed
 // the hook, like the rest of the interface.
 //
-// Swallowing: while the hook swallows, the connection holds an active grab
-// of the keyboard, so typed keys reach no other window; the grab is given
-// back the moment the hook stops swallowing, is removed or destroyed. The X
-// server keeps applying the lock keys and the modifiers to its own state
-// while the keyboard is grabbed: Caps Lock, Num Lock and Scroll Lock still
-// toggle, and a Ctrl that is held is still held when the grab ends. Keys are
-// not replayed, since a replay would toggle a lock key a second time.
+// Swallowing: while the hook swallows, the keyboard is held by a
+// synchronous grab (X11KeyboardGrab, on a connection and a thread of its
+// own), so typed keys reach no other window, except the lock keys and the
+// Ctrl keys, which the grab lets through to the focused window as key
+// events; the grab is given back the moment the hook stops swallowing, is
+// removed or destroyed. The X server applies the lock keys and the modifiers
+// to its own state as ever: Caps Lock, Num Lock and Scroll Lock toggle once.
 // Taking the grab tells the window that has the focus that it lost it (a
 // focus-out of the grab mode), although the focus has not moved; the
 // backend hides that event from the program's own windows while it holds
 // the grab, so a capture pop-up stays active and open.
 
 #include "deviceInterface/WindowsHookBackend.h"
+#include "deviceInterface/X11KeyboardGrab.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -63,6 +64,7 @@ private:
 
     KeyboardProc m_keyboardProc = nullptr;
     MouseProc m_mouseProc = nullptr;
+    X11KeyboardGrab m_grab;
     bool m_grabbed = false;
 
     // XTest devices: what comes from them was synthesised.

@@ -242,4 +242,18 @@ bool winMouseFromXButton(int button, bool press, WinMouse *mouse)
     return true;
 }
 
+bool alwaysReachesTheSystem(int vkCode)
+{
+    switch (vkCode) {
+    case 20: // Caps Lock
+    case 144: // Num Lock
+    case 145: // Scroll Lock
+    case 162: // left Ctrl
+    case 163: // right Ctrl
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace hookKeyTable

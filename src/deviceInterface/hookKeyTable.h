@@ -62,6 +62,10 @@ inline bool winKeyFromXKeycode(int xKeycode, WinKey *key)
     return winKeyFromEvdev(evdevFromXKeycode(xKeycode), key);
 }
 
+// Keys that reach the system even while a capture swallows keys: Caps
+// Lock, Num Lock, Scroll Lock and the two Ctrl keys.
+bool alwaysReachesTheSystem(int vkCode);
+
 struct WinMouse
 {
     int message = 0;

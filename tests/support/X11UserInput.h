@@ -6,11 +6,13 @@
 #include "TestSupport.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <xcb/xproto.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -105,5 +107,71 @@ inline bool settleX11Focus(Display *x, unsigned long programWindow)
     QCoreApplication::processEvents();
     return true;
 }
+
+// Another program: a window on an X connection of its own that reads the
+// key events the server sends it, as "press <key>" and "release <key>".
+class KeyReadingClient
+{
+public:
+    ~KeyReadingClient()
+    {
+        if (m_display) {
+            if (m_window)
+                XDestroyWindow(m_display, m_window);
+            XCloseDisplay(m_display);
+        }
+    }
+
+    bool open()
+    {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display)
+            return false;
+        XSetWindowAttributes attributes = {};
+        attributes.override_redirect = True;
+        attributes.event_mask = KeyPressMask | KeyReleaseMask;
+        m_window = XCreateWindow(m_display, DefaultRootWindow(m_display), 700, 100, 80, 80, 0, CopyFromParent,
+                                 InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+        XMapRaised(m_display, m_window);
+        XSync(m_display, False);
+        XSetInputFocus(m_display, m_window, RevertToPointerRoot, CurrentTime);
+        XSync(m_display, False);
+        return true;
+    }
+
+    Window window() const { return m_window; }
+
+    bool hasTheFocus() const
+    {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        return focus == m_window;
+    }
+
+    const QStringList &events()
+    {
+        while (XPending(m_display) > 0) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type != KeyPress && event.type != KeyRelease)
+                continue;
+            // Sent by a client (XSendEvent), not typed: many programs
+            // ignore such events.
+            if (event.xkey.send_event)
+                m_events << QStringLiteral("synthetic");
+            const KeySym sym = XkbKeycodeToKeysym(m_display, KeyCode(event.xkey.keycode), 0, 0);
+            m_events << QStringLiteral("%1 %2").arg(event.type == KeyPress ? QStringLiteral("press")
+                                                                           : QStringLiteral("release"),
+                                                    QString::fromLatin1(XKeysymToString(sym)));
+        }
+        return m_events;
+    }
+
+private:
+    Display *m_display = nullptr;
+    Window m_window = 0;
+    QStringList m_events;
+};
 
 } // namespace TavrinTest

@@ -6,12 +6,13 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "device/DHidHotplugMonitor.h"
-#include "logCollect/StartupTrace.h"
 #include "appUpdate/DAppUpdateCheck.h"
+#include "desktop/DAutoStart.h"
+#include "device/DHidHotplugMonitor.h"
+#include "firmware/DFirmwareUpdateFlow.h"
+#include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
-#include "firmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/themeColor.h"
@@ -241,17 +242,39 @@ void DMainWidget::finishStart()
 
 void DMainWidget::writeFirstRunDefaults()
 {
-    // Starting with the desktop session stays off until the user turns it
-    // on in the settings: the program never adds itself to the session by
-    // itself.
-    if (!userSettings->contains(QStringLiteral("AutoStart/isAutoStart")))
-        userSettings->setValue(QStringLiteral("AutoStart/isAutoStart"), false);
+    // The first start (no AutoStart/isAutoStart yet) registers the program
+    // to start with the desktop session, hidden in the tray; the settings
+    // dialog turns that off and on afterwards, and a later start leaves it
+    // as the user left it.
+    const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
+    const bool firstStart = !userSettings->contains(autoStartKey);
+    if (firstStart)
+        userSettings->setValue(autoStartKey, true);
     if (!userSettings->contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
         userSettings->setValue(QStringLiteral("MinimizeToTray/isMinimizeToTray"), true);
     if (!userSettings->contains(QStringLiteral("CloseToTray/isCloseToTray")))
         userSettings->setValue(QStringLiteral("CloseToTray/isCloseToTray"), true);
-    if (!syncSettingsFile(*userSettings))
+    if (!syncSettingsFile(*userSettings)) {
+        // Without the setting on disk every start would be a first start,
+        // and an entry the user removed would come back each time.
         qDebug() << "User settings: cannot write the first-start values to" << userIniPath;
+        return;
+    }
+    if (!firstStart)
+        return;
+    QString error;
+    if (DAutoStart::enable(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(), titleText,
+                           &error)) {
+        qDebug().noquote() << "Start with the session: first start, autostart entry written to"
+                           << DAutoStart::entryFilePath(QCoreApplication::applicationName());
+        return;
+    }
+    // The setting says what the session does: the settings dialog shows the
+    // box cleared, and ticking it tries again.
+    qDebug().noquote() << "Start with the session: the first start cannot write the autostart entry:" << error;
+    userSettings->setValue(autoStartKey, false);
+    if (!syncSettingsFile(*userSettings))
+        qDebug() << "User settings: cannot write AutoStart/isAutoStart to" << userIniPath;
 }
 
 void DMainWidget::initWidgets()

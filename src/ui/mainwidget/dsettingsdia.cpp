@@ -294,7 +294,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const bool on = ui->checkBox_AutoStart->isChecked();
     const QString name = QCoreApplication::applicationName();
     QString error;
-    bool ok = on ? DAutoStart::enable(name, QCoreApplication::applicationFilePath(), &error)
+    bool ok = on ? DAutoStart::enable(name, QCoreApplication::applicationFilePath(), m_companyName, &error)
                  : DAutoStart::disable(name, &error);
     if (ok && !writeSetting(QStringLiteral("AutoStart/isAutoStart"), on)) {
         // Keep the entry and the setting in step.
@@ -302,7 +302,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
         if (on)
             DAutoStart::disable(name, &undoError);
         else
-            DAutoStart::enable(name, QCoreApplication::applicationFilePath(), &undoError);
+            DAutoStart::enable(name, QCoreApplication::applicationFilePath(), m_companyName, &undoError);
         error = QStringLiteral("the user settings could not be written");
         ok = false;
     }

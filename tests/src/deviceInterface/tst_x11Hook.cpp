@@ -9,8 +9,10 @@
 #include "deviceInterface/WindowsHookInterface.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -52,10 +54,13 @@ private slots:
     void mouseButtonsInMacroMode();
     void captureLeavesTheWindowActive_data();
     void captureLeavesTheWindowActive();
+    void ctrlAndLockKeysReachAnotherProgram_data();
+    void ctrlAndLockKeysReachAnotherProgram();
 
 private:
     void tap(KeySym sym);
     void press(KeySym sym, bool down);
+    void giveTheFocusBack();
     unsigned lockedModifiers();
     QString typedText() const { return m_edit->text(); }
 
@@ -203,19 +208,44 @@ void TestX11Hook::lockKeysStillToggleWhileCapturing()
     QVERIFY(capsMask != 0);
     QVERIFY(!(lockedModifiers() & capsMask));
 
+    // The lock key also reaches the focused window (here the program's
+    // own); once it has the release, the server is done with the key.
+    class CapsLockReleases : public QObject
+    {
+    public:
+        using QObject::QObject;
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            // Qt's name, not Xlib's macro of the same name.
+#pragma push_macro("KeyRelease")
+#undef KeyRelease
+            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_CapsLock)
+                ++count;
+#pragma pop_macro("KeyRelease")
+            return false;
+        }
+    } releases;
+    m_edit->installEventFilter(&releases);
+
     WindowsHookInterface hook;
     QSignalSpy spy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
     QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
     tap(XK_Caps_Lock);
     QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0), keyReport(0x14, 0x3A, 1, 0x10));
+    QTRY_COMPARE(releases.count, 1);
     // Toggled exactly once.
     QVERIFY(lockedModifiers() & capsMask);
 
     tap(XK_Caps_Lock);
     QTRY_COMPARE(spy.count(), 4);
+    QTRY_COMPARE(releases.count, 2);
     QVERIFY(!(lockedModifiers() & capsMask));
     hook.unHook();
+    m_edit->removeEventFilter(&releases);
 }
 
 void TestX11Hook::destroyingTheHookGivesTheKeyboardBack()
@@ -358,6 +388,83 @@ void TestX11Hook::captureLeavesTheWindowActive()
     }
     // The keys reach the window again.
     QTRY_VERIFY(m_edit->hasFocus());
+}
+
+void TestX11Hook::giveTheFocusBack()
+{
+    // The focus back to the window directly: a busy window manager may take
+    // its time over an activation request.
+    XSetInputFocus(m_x, m_window->winId(), RevertToParent, CurrentTime);
+    XSync(m_x, False);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), TavrinTest::scaledMs(5000)));
+    QTRY_VERIFY(m_edit->hasFocus());
+}
+
+void TestX11Hook::ctrlAndLockKeysReachAnotherProgram_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("remap capture") << int(WindowsHookInterface::ModeRemapCapture);
+    QTest::newRow("combination capture") << int(WindowsHookInterface::ModeCombinationCapture);
+    QTest::newRow("macro recording") << int(WindowsHookInterface::ModeMacroRecord);
+}
+
+void TestX11Hook::ctrlAndLockKeysReachAnotherProgram()
+{
+    // While a capture holds the keyboard, the Ctrl keys and the lock keys
+    // still reach the focused window of another program as the key events
+    // that were typed; every other key stays with the capture.
+    QFETCH(int, mode);
+    const auto focusBack = qScopeGuard([this] { giveTheFocusBack(); });
+    TavrinTest::KeyReadingClient other;
+    QVERIFY(other.open());
+    QTRY_VERIFY(other.hasTheFocus());
+
+    WindowsHookInterface hook;
+    QSignalSpy keySpy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QSignalSpy macroSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+    QCOMPARE(hook.setMode(mode), 1);
+    const unsigned locksBefore = lockedModifiers();
+
+    // Typed as a person types: a key that passes has reached the other
+    // program before the next key goes down. (A key that comes within the
+    // fraction of a millisecond the capture takes to let one through goes
+    // along with it.)
+    const auto passThrough = [&](KeySym sym, bool down) {
+        const int before = other.events().size();
+        press(sym, down);
+        return QTest::qWaitFor([&] { return other.events().size() > before; }, TavrinTest::scaledMs(5000));
+    };
+    const KeySym passing[] = {XK_Control_L, XK_Control_R, XK_Caps_Lock,   XK_Caps_Lock,
+                              XK_Num_Lock,  XK_Num_Lock,  XK_Scroll_Lock, XK_Scroll_Lock};
+    for (const KeySym sym : passing) {
+        QVERIFY2(passThrough(sym, true), XKeysymToString(sym));
+        QVERIFY2(passThrough(sym, false), XKeysymToString(sym));
+    }
+    // Ctrl+A: Ctrl reaches the other program, A does not.
+    QVERIFY(passThrough(XK_Control_L, true));
+    tap(XK_a);
+    QVERIFY(passThrough(XK_Control_L, false));
+    tap(XK_b);
+    QTRY_COMPARE(keySpy.count() + macroSpy.count(), 22);
+
+    hook.unHook();
+    // Once the capture has ended, a key reaches the other program again;
+    // nothing the capture kept can come after it.
+    tap(XK_z);
+    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")),
+                 qPrintable(other.events().join(QLatin1String(", "))));
+    // Each lock key toggled twice: as it was.
+    QCOMPARE(lockedModifiers(), locksBefore);
+    const QStringList expected{
+        "press Control_L",   "release Control_L",   "press Control_R",   "release Control_R",
+        "press Caps_Lock",   "release Caps_Lock",   "press Caps_Lock",   "release Caps_Lock",
+        "press Num_Lock",    "release Num_Lock",    "press Num_Lock",    "release Num_Lock",
+        "press Scroll_Lock", "release Scroll_Lock", "press Scroll_Lock", "release Scroll_Lock",
+        "press Control_L",   "release Control_L",   "press z",           "release z",
+    };
+    QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
+    // The program's own window saw none of it.
+    QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
 }
 
 TAVRIN_TEST_MAIN(TestX11Hook)

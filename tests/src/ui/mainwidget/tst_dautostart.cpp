@@ -12,6 +12,8 @@
 
 namespace {
 
+const QString kShown = QStringLiteral("Tavrin");
+
 QString execValue(const QByteArray &content)
 {
     for (const QByteArray &line : content.split('\n')) {
@@ -99,9 +101,12 @@ void TestAutoStart::commandLineNamesTheProgram_data()
 void TestAutoStart::commandLineNamesTheProgram()
 {
     QFETCH(QString, programPath);
-    const QByteArray content = DAutoStart::entryContent(QStringLiteral("tavrin"), programPath);
+    const QByteArray content = DAutoStart::entryContent(QStringLiteral("tavrin"), programPath, kShown);
     QVERIFY(content.startsWith("[Desktop Entry]\n"));
     QVERIFY(content.contains("\nType=Application\n"));
+    // Named and drawn as the program's menu entry is.
+    QVERIFY(content.contains("\nName=Tavrin\n"));
+    QVERIFY(content.contains("\nIcon=tavrin\n"));
     const QString exec = execValue(content);
     // One line, the program's path quoted as a whole.
     QVERIFY(!exec.contains(QLatin1Char('\n')) && !exec.contains(QLatin1Char('\t')));
@@ -120,13 +125,13 @@ void TestAutoStart::entryIsWrittenAndRemoved()
     QFile::remove(path);
     const QString program = QStringLiteral("/home/me/My \"Apps\"/tavrin");
     QString error;
-    QVERIFY2(DAutoStart::enable(QStringLiteral("tavrin"), program, &error), qPrintable(error));
+    QVERIFY2(DAutoStart::enable(QStringLiteral("tavrin"), program, kShown, &error), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), DAutoStart::entryContent(QStringLiteral("tavrin"), program));
+    QCOMPARE(file.readAll(), DAutoStart::entryContent(QStringLiteral("tavrin"), program, kShown));
     file.close();
     // Turning it on again replaces the entry in place.
-    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), &error));
+    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown, &error));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Exec=\"/usr/bin/tavrin\" --AutoUp\n"));
     file.close();
@@ -150,7 +155,7 @@ void TestAutoStart::failureLeavesNoEntry()
     blocker.close();
 
     QString error;
-    QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), &error));
+    QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(QFileInfo(folder).isFile());
     QVERIFY(!QFile::exists(path));
@@ -158,7 +163,7 @@ void TestAutoStart::failureLeavesNoEntry()
 
     // A relative program path would start whatever lies in the session's
     // working folder.
-    QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("bin/tavrin"), &error));
+    QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("bin/tavrin"), kShown, &error));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -171,12 +176,13 @@ void TestAutoStart::fullDiskKeepsTheEntry()
     const QString folder = QFileInfo(path).absolutePath();
     QDir(folder).removeRecursively();
     QString error;
-    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), &error));
-    const QByteArray before = DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"));
+    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown, &error));
+    const QByteArray before =
+        DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown);
     {
         TavrinTest::FileSizeLimit full(rlim_t(before.size() / 2));
         QVERIFY(full.ok());
-        QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/opt/other/tavrin"), &error));
+        QVERIFY(!DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/opt/other/tavrin"), kShown, &error));
     }
     QVERIFY(!error.isEmpty());
     QFile file(path);
@@ -188,7 +194,7 @@ void TestAutoStart::fullDiskKeepsTheEntry()
     QFile leftOver(folder + QStringLiteral("/tavrin.desktop.AbCdEf"));
     QVERIFY(leftOver.open(QIODevice::WriteOnly));
     leftOver.close();
-    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/opt/other/tavrin"), &error));
+    QVERIFY(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/opt/other/tavrin"), kShown, &error));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tavrin.desktop")});
 }
 
@@ -197,7 +203,7 @@ void TestAutoStart::unusableNamesAreRefused()
     QString error;
     for (const QString &name : {QString(), QStringLiteral("../tavrin"), QStringLiteral("a/b"), QStringLiteral(".hidden")}) {
         QVERIFY2(DAutoStart::entryFilePath(name).isEmpty(), qPrintable(name));
-        QVERIFY(!DAutoStart::enable(name, QStringLiteral("/usr/bin/tavrin"), &error));
+        QVERIFY(!DAutoStart::enable(name, QStringLiteral("/usr/bin/tavrin"), kShown, &error));
         QVERIFY(!DAutoStart::disable(name, &error));
     }
 }

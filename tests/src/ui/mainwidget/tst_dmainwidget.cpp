@@ -17,9 +17,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <algorithm>
@@ -66,6 +68,7 @@ class TestMainWidget : public QObject
 private slots:
     void init();
     void firstStartWritesDefaultsOnce();
+    void firstStartWithoutAutostartFolder();
     void storesAreCreatedWhenMissing();
     void sdkStoresAreReadableAfterStart();
     void closeButton_data();
@@ -89,21 +92,45 @@ void TestMainWidget::init()
 
 void TestMainWidget::firstStartWritesDefaultsOnce()
 {
+    const QString entry = DAutoStart::entryFilePath(QCoreApplication::applicationName());
     {
+        // The first start registers the program with the desktop session.
         auto window = makeWindow();
-        // Starting with the session is the user's choice, never made for
-        // them at the first start.
-        QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("false"));
+        QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("true"));
         QCOMPARE(userValue(QStringLiteral("MinimizeToTray/isMinimizeToTray")).toString(), QStringLiteral("true"));
         QCOMPARE(userValue(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("true"));
-        QVERIFY(!QFile::exists(DAutoStart::entryFilePath(QCoreApplication::applicationName())));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 DAutoStart::entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                          window->widget->windowTitle()));
     }
-    // The user's later choices survive the next start.
-    setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    // The user's later choices survive the next start: starting with the
+    // session turned off (the settings dialog removes the entry) stays off.
+    QVERIFY(QFile::remove(entry));
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), false);
     setUserValue(QStringLiteral("CloseToTray/isCloseToTray"), false);
+    {
+        auto window = makeWindow();
+        QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("false"));
+        QCOMPARE(userValue(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("false"));
+        QVERIFY(!QFile::exists(entry));
+    }
+}
+
+void TestMainWidget::firstStartWithoutAutostartFolder()
+{
+    // The autostart folder's place is taken by a file: the setting says
+    // that the program does not start with the session.
+    const QString folder = QFileInfo(DAutoStart::entryFilePath(QCoreApplication::applicationName())).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto removeBlocker = qScopeGuard([&] { QFile::remove(folder); });
     auto window = makeWindow();
-    QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("true"));
-    QCOMPARE(userValue(QStringLiteral("CloseToTray/isCloseToTray")).toString(), QStringLiteral("false"));
+    QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("false"));
+    QVERIFY(QFileInfo(folder).isFile());
 }
 
 void TestMainWidget::storesAreCreatedWhenMissing()

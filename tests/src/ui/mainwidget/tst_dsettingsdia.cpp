@@ -119,7 +119,8 @@ void TestSettingsDia::checkBoxesAreWrittenAndApplied()
     setUserValue(key, before);
     QString error;
     if (before && key.startsWith(QLatin1String("AutoStart")))
-        QVERIFY(DAutoStart::enable(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(), &error));
+        QVERIFY(DAutoStart::enable(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                   QStringLiteral("Tavrin"), &error));
 
     auto d = makeDialog();
     auto *check = d->child<QCheckBox>(box.toLatin1().constData());
@@ -135,8 +136,10 @@ void TestSettingsDia::checkBoxesAreWrittenAndApplied()
         if (!before) {
             QFile entry(autoStartEntry());
             QVERIFY(entry.open(QIODevice::ReadOnly));
-            QCOMPARE(entry.readAll(), DAutoStart::entryContent(QCoreApplication::applicationName(),
-                                                               QCoreApplication::applicationFilePath()));
+            // Named as the program's title names it.
+            QCOMPARE(entry.readAll(),
+                     DAutoStart::entryContent(QCoreApplication::applicationName(),
+                                              QCoreApplication::applicationFilePath(), QStringLiteral("Tavrin")));
         }
     } else {
         // The main window's close button follows the new value.

@@ -84,6 +84,7 @@ private slots:
     void longNonLatinNameExportsAndImportsBack();
     void recordingAfterAddGoesIntoTheNewMacro();
     void macroPanelShowsWhatTheKeyboardGets();
+    void recordingLetsCtrlReachAnotherProgram();
 
 private:
     // Sends the keys with XTest, each delayMs after the one before it by
@@ -565,6 +566,52 @@ void TestMacroPageX11::macroPanelShowsWhatTheKeyboardGets()
     const sim::OnboardMacro slot = sim::onboardMacro(state, 0);
     QVERIFY(slot.complete);
     QCOMPARE(slot.body.toHex(' '), onboard::macroBody(macro2).bytes.toHex(' '));
+}
+
+// While a recording holds the keyboard, the user works in another program:
+// Ctrl reaches it as the key events typed, the other keys only the
+// recording.
+void TestMacroPageX11::recordingLetsCtrlReachAnotherProgram()
+{
+    TavrinTest::xClick(m_x, m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog")));
+    QTRY_VERIFY((m_macroPage = m_window->widget->findChild<DMacroPage *>()));
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    TavrinTest::xClick(m_x, m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add")));
+    QTRY_VERIFY(m_macroPage->eventRows().isEmpty());
+    m_macroPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
+    auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    TavrinTest::xClick(m_x, record);
+    QTRY_VERIFY(m_macroPage->isRecording());
+    QTRY_VERIFY(!keyboardIsFree());
+
+    TavrinTest::KeyReadingClient other;
+    QVERIFY(other.open());
+    QTRY_VERIFY(other.hasTheFocus());
+    // Ctrl+C as a person types it: each key once the one before it has
+    // been passed or kept (a key the server holds behind a passed one, when
+    // the recording answers late on a busy machine, goes along with it).
+    send({{XK_Control_L, true}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(other.events(), QStringList{QStringLiteral("press Control_L")},
+                              TavrinTest::scaledMs(20000));
+    send({{XK_c, true}, {XK_c, false}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 3, TavrinTest::scaledMs(20000));
+    send({{XK_Control_L, false}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 4, TavrinTest::scaledMs(20000));
+    QTRY_COMPARE(other.events(), QStringList({QStringLiteral("press Control_L"), QStringLiteral("release Control_L")}));
+
+    // Back in the editor, a click ends the recording; the keyboard is free
+    // and nothing the recording kept reaches the other program afterwards.
+    XSetInputFocus(m_x, m_macroPage->winId(), RevertToParent, CurrentTime);
+    XSync(m_x, False);
+    QVERIFY(QTest::qWaitForWindowActive(m_macroPage, TavrinTest::scaledMs(5000)));
+    TavrinTest::xClick(m_x, record);
+    QTRY_VERIFY(!m_macroPage->isRecording());
+    QTRY_VERIFY(keyboardIsFree());
+    QCOMPARE(m_macroPage->eventRows().size(), 4);
+    QCOMPARE(other.events().size(), 2);
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
 }
 
 TAVRIN_TEST_MAIN(TestMacroPageX11)

@@ -1,0 +1,181 @@
+#include "deviceInterface/X11KeyboardGrab.h"
+
+#include <QDebug>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+// While another program holds the keyboard, the thread tries to take it
+// back this often.
+constexpr int kRetakeIntervalMs = 50;
+
+const char *grabStatusText(int status)
+{
+    switch (status) {
+    case XCB_GRAB_STATUS_ALREADY_GRABBED:
+        return "another program holds the keyboard";
+    case XCB_GRAB_STATUS_INVALID_TIME:
+        return "the grab time is invalid";
+    case XCB_GRAB_STATUS_NOT_VIEWABLE:
+        return "the root window is not viewable";
+    case XCB_GRAB_STATUS_FROZEN:
+        return "the keyboard is frozen by another program's grab";
+    default:
+        return "the X server did not answer the grab";
+    }
+}
+
+xcb_window_t rootOfScreen(xcb_connection_t *connection, int screenNumber)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
+        if (i == screenNumber)
+            return screens.data->root;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+} // namespace
+
+X11KeyboardGrab::~X11KeyboardGrab()
+{
+    stop();
+}
+
+bool X11KeyboardGrab::start(const QByteArray &displayName, const std::bitset<256> &passes, long *errorCode,
+                            QString *reason)
+{
+    if (m_connection)
+        return true;
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(displayName.constData(), &screenNumber);
+    const auto fail = [&](long code, const QString &why) {
+        if (errorCode)
+            *errorCode = code;
+        if (reason)
+            *reason = why;
+        xcb_disconnect(connection);
+        m_connection = nullptr;
+        return false;
+    };
+    if (xcb_connection_has_error(connection))
+        return fail(
+            -1, QStringLiteral("cannot connect to the X11 display \"%1\"").arg(QString::fromLocal8Bit(displayName)));
+    m_connection = connection;
+    m_root = rootOfScreen(connection, screenNumber);
+    if (m_root == XCB_WINDOW_NONE)
+        return fail(-1, QStringLiteral("the X11 display has no screen %1").arg(screenNumber));
+    m_passes = passes;
+
+    const int status = grab();
+    if (status != XCB_GRAB_STATUS_SUCCESS) {
+        return fail(
+            status,
+            QStringLiteral("cannot hold the keyboard for the capture: %1").arg(QLatin1String(grabStatusText(status))));
+    }
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd < 0) {
+        xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
+        return fail(-1,
+                    QStringLiteral("cannot make the capture's wake-up file: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    // The grab holds the keyboard until it is told to go on to the next
+    // event.
+    xcb_allow_events(connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    m_thread = std::thread(&X11KeyboardGrab::run, this);
+    return true;
+}
+
+void X11KeyboardGrab::stop()
+{
+    if (!m_connection)
+        return;
+    if (m_thread.joinable()) {
+        const quint64 one = 1;
+        while (::write(m_wakeFd, &one, sizeof(one)) < 0 && errno == EINTR) { }
+        m_thread.join();
+    }
+    // First every key event the server still holds goes to the grab (and so
+    // to no window), then the grab ends; the round trip waits for both.
+    xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    xcb_disconnect(m_connection);
+    m_connection = nullptr;
+    ::close(m_wakeFd);
+    m_wakeFd = -1;
+}
+
+int X11KeyboardGrab::grab()
+{
+    // Only the keyboard: the pointer goes on as usual.
+    const xcb_grab_keyboard_cookie_t cookie =
+        xcb_grab_keyboard(m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection, cookie, nullptr);
+    const int status = reply ? reply->status : -1;
+    std::free(reply);
+    return status;
+}
+
+void X11KeyboardGrab::answer(const void *keyEvent, bool &held)
+{
+    const auto *key = static_cast<const xcb_key_press_event_t *>(keyEvent);
+    if (!m_passes.test(key->detail)) {
+        xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
+        return;
+    }
+    // The replay ends the grab and delivers the event to the focused
+    // window; the grab is taken again behind it.
+    xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+    const int status = grab();
+    if (status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
+        return;
+    }
+    // Another program took the keyboard in between (a key that came in
+    // with the replayed one started its grab).
+    held = false;
+    qDebug().noquote() << "Input hook: the capture lost the keyboard:" << grabStatusText(status)
+                       << "; it takes it back when it is free";
+}
+
+void X11KeyboardGrab::run()
+{
+    bool held = true;
+    for (;;) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            const int type = event->response_type & 0x7f;
+            if (held && (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE))
+                answer(event, held);
+            std::free(event);
+        }
+        if (xcb_connection_has_error(m_connection)) {
+            qDebug() << "Input hook: the capture's connection to the X server broke; the keyboard is free again";
+            return;
+        }
+        xcb_flush(m_connection);
+
+        struct pollfd fds[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, held ? -1 : kRetakeIntervalMs);
+        if (ready < 0 && errno != EINTR)
+            return;
+        if (fds[1].revents & POLLIN)
+            return;
+        if (!held && grab() == XCB_GRAB_STATUS_SUCCESS) {
+            held = true;
+            xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
+            qDebug() << "Input hook: the capture holds the keyboard again";
+        }
+    }
+}

@@ -1,0 +1,154 @@
+// The real program crashed by a real SIGSEGV on one of its threads other
+// than the main one: one the program starts, and one that Qt's X11 platform
+// starts inside its own library. Each leaves a report that names the thread
+// and says the handler ran on the thread's alternate signal stack, with the
+// main thread's stack beside it, and the next start says that it crashed.
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(TAVRIN_APP_DIR "/tavrin");
+
+// The id of the program's thread named `name`, or 0.
+long threadNamed(qint64 pid, const QString &name)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid) + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
+            return tid.toLong();
+    }
+    return 0;
+}
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), QStringLiteral("off"));
+    // The program's own alternate stacks, not the sanitizer runtime's.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":use_sigaltstack=0"));
+    return env;
+}
+
+void killIfRunning(QProcess &program)
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(TavrinTest::scaledMs(10000));
+    }
+}
+
+} // namespace
+
+class TestProgramCrashX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void crashOnAnotherThread_data();
+    void crashOnAnotherThread();
+};
+
+void TestProgramCrashX11::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server");
+    QVERIFY(QFile::exists(kProgram));
+    const QString runtime = TavrinTest::testHome() + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // The crashes leave their reports, not core files.
+    struct rlimit noCore = {0, 0};
+    QCOMPARE(::setrlimit(RLIMIT_CORE, &noCore), 0);
+}
+
+void TestProgramCrashX11::crashOnAnotherThread_data()
+{
+    QTest::addColumn<QString>("threadName");
+    // The internet-state poll, a QThread of the program's data manager.
+    QTest::newRow("a thread of the program") << "internetPoll";
+    // The X11 platform plugin's event reader, started inside Qt.
+    QTest::newRow("a thread of a library") << "QXcbEventQueue";
+}
+
+void TestProgramCrashX11::crashOnAnotherThread()
+{
+    QFETCH(QString, threadName);
+    QDir(TavrinTest::programDataFolder()).removeRecursively();
+    const QString dumpFolder = TavrinTest::programDataFolder() + QStringLiteral("/dump");
+
+    QProcess program;
+    const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
+    program.setProcessEnvironment(programEnvironment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(kProgram, {});
+    QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
+    QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
+                              qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
+                              TavrinTest::scaledMs(30000));
+    const qint64 pid = program.processId();
+    long tid = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((tid = threadNamed(pid, threadName)) != 0, TavrinTest::scaledMs(30000));
+    QVERIFY(tid != pid);
+
+    // A real signal, delivered to that thread alone.
+    QCOMPARE(::syscall(SYS_tgkill, long(pid), tid, SIGSEGV), 0L);
+    QVERIFY(program.waitForFinished(TavrinTest::scaledMs(60000)));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int(SIGSEGV));
+
+    const QStringList reports = QDir(dumpFolder).entryList({QStringLiteral("*.dmp")}, QDir::Files);
+    QCOMPARE(reports.size(), 1);
+    const QString path = QDir(dumpFolder).filePath(reports.first());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString report = QString::fromUtf8(file.readAll());
+    QVERIFY2(
+        report.contains(
+            QStringLiteral("\nthread: %1\nthread name: %2\nalternate signal stack: in use\n").arg(tid).arg(threadName)),
+        qPrintable(report.left(800)));
+    // The main thread's stack too: its registers and return addresses.
+    const int others = report.indexOf(QStringLiteral("\nother threads:\n"));
+    const int mainThread = report.indexOf(QStringLiteral("\nthread %1 tavrin:\n").arg(pid), others);
+    QVERIFY2(others > 0 && mainThread > others, qPrintable(report.mid(others, 2000)));
+    const QStringList lines = report.mid(mainThread + 1).split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 5 && lines.at(1).startsWith(QLatin1String("  "))
+                 && lines.at(4).contains(QLatin1String("[0x")),
+             qPrintable(report.mid(mainThread, 1000)));
+    QVERIFY(report.endsWith(QStringLiteral("end of report\n")));
+
+    // The next start says so (and shows the notice), once.
+    QDir(TavrinTest::programDataFolder() + QStringLiteral("/logDir")).removeRecursively();
+    QProcess next;
+    const auto cleanupNext = qScopeGuard([&next] { killIfRunning(next); });
+    next.setProcessEnvironment(programEnvironment());
+    next.setProcessChannelMode(QProcess::MergedChannels);
+    next.start(kProgram, {});
+    QVERIFY(next.waitForStarted(TavrinTest::scaledMs(30000)));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        TavrinTest::programLogText().contains(QLatin1String("The program crashed last time; report:"))
+            && TavrinTest::programLogText().contains(path),
+        qPrintable(TavrinTest::programLogText()), TavrinTest::scaledMs(30000));
+    QVERIFY(!QFile::exists(dumpFolder + QStringLiteral("/crash-pending")));
+    next.terminate();
+    QVERIFY(next.waitForFinished(TavrinTest::scaledMs(60000)));
+}
+
+TAVRIN_TEST_GUILESS_MAIN(TestProgramCrashX11)
+#include "tst_programcrash_x11.moc"
