@@ -9,7 +9,9 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
+#include "drovikSdkHid.h"
 #include "drovikSdkXml.h"
+#include "hidReport/hallEffectReports.h"
 
 #include <QDir>
 #include <QFile>
@@ -345,6 +347,11 @@ private slots:
             QCOMPARE(oneKeyQueries(*kb), askedBefore + unanswered);
             options.clock->advance(DDevicePage::kOneKeyWaitMs);
         }
+        // After the last key the read waits its limit for the three answers
+        // that never come.
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 68; }, TavrinTest::scaledMs(30000)));
+        QTRY_VERIFY(options.clock->pendingTimers() > 0);
+        options.clock->advance(DDevicePage::kOneKeyWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
@@ -353,6 +360,71 @@ private slots:
         const std::list<axisTriggerDataStu> stored = storedTriggers(store);
         QCOMPARE(int(stored.size()), 68);
         QCOMPARE(stored.front().pressTravel, 222);
+    }
+
+    // A read in which one key never answers: the keys that answered before
+    // it show what the keyboard holds and the profile takes it; from the
+    // silent key on, the answers cannot be told apart, and those keys show
+    // and keep what the profile holds.
+    void triggerReadWithAGapKeepsWhatAnswered()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        const auto kb = sim::keyboard(simPath);
+        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
+                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
+                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        PageOptions options;
+        options.clock = std::make_shared<FakeClock>();
+        QList<axisTriggerDataStu> keys;
+        {
+            auto page = openPage(path(simPath), nullptr, options);
+            for (const axisTriggerDataStu &record : storedTriggers(store))
+                keys << record;
+        }
+        QCOMPARE(keys.size(), 68);
+        // The keyboard holds its own value for key 5 (set elsewhere); the
+        // profile holds its own for key 20.
+        const axisTriggerDataStu early = keys.at(5);
+        axisTriggerDataStu late = keys.at(20);
+        {
+            const int handle = CDrovikHid_OpenPath(simPath.constData());
+            QVERIFY(handle > 0);
+            const hidReport::Report apply =
+                hidReport::magneticApply(1, hidReport::keyMask({{early.row, early.column}}), 77, 78, 5, 6);
+            QCOMPARE(CDrovikHid_HidWriteBuff(handle, apply.data(), "test"), 64);
+            CDrovikHid_Close(handle);
+        }
+        QCOMPARE(kb->state().triggers.at(early.row * 22 + early.column).press, 77);
+        late.pressTravel = 222;
+        QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(QFile::encodeName(store).constData(), "1", late), 0);
+        kb->injectFault(sim::Fault::drop(0x21).times(1).after(10).withSubCode(5));
+
+        const int askedBefore = oneKeyQueries(*kb);
+        options.clock = std::make_shared<FakeClock>();
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 11; }, TavrinTest::scaledMs(30000)));
+        options.clock->advance(DDevicePage::kOneKeyWaitMs);
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 68; }, TavrinTest::scaledMs(30000)));
+        QTRY_VERIFY(options.clock->pendingTimers() > 0);
+        options.clock->advance(DDevicePage::kOneKeyWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QVERIFY(waitIdle(*page));
+
+        QMap<int, axisTriggerDataStu> stored;
+        for (const axisTriggerDataStu &record : storedTriggers(store))
+            stored.insert(record.keyCode, record);
+        QCOMPARE(stored.size(), 68);
+        QCOMPARE(stored.value(early.keyCode).pressTravel, 77);
+        QCOMPARE(stored.value(early.keyCode).rapidTriggerRelease, 6);
+        QCOMPARE(stored.value(late.keyCode).pressTravel, 222);
+        const QMap<int, keyboardButCustom *> buttons = viewKeyMap();
+        QVERIFY(buttons.value(early.keyCode) && buttons.value(late.keyCode));
+        QCOMPARE(buttons.value(early.keyCode)->getTriggerTravel(), 77);
+        QCOMPARE(buttons.value(early.keyCode)->getTriggerMode(), 1);
+        QCOMPARE(buttons.value(late.keyCode)->getTriggerTravel(), 222);
     }
 
     void gamePadModeChangeRestartsTheKeyboardUnderItsNewMode()
