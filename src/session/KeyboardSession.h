@@ -148,9 +148,6 @@ public:
     bool isReadingKeyTriggers() const { return m_keyTriggerRead != nullptr; }
     // How many keys the running read has asked so far.
     int keyTriggersAsked() const;
-    // The keyboard answered a one-key query (the link tells the session,
-    // and the device page passes it on too).
-    void keyTriggerAnswered();
 
     // A download to this keyboard: the request's link and transport are this
     // session's. False when it was refused (the refusal comes as

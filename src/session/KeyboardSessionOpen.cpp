@@ -199,12 +199,6 @@ int KeyboardSession::keyTriggersAsked() const
     return m_keyTriggerRead ? m_keyTriggerRead->next : 0;
 }
 
-void KeyboardSession::keyTriggerAnswered()
-{
-    // The read's waits count the answers the link collected, and look again
-    // after every report the link has handled.
-}
-
 int KeyboardSession::keyTriggerAnswers() const
 {
     return m_link ? m_link->getOneKeyAxisDataList().size() : 0;

@@ -270,19 +270,7 @@ private slots:
         QFETCH(int, before);
         // The keyboard's time is the session's: its late answer comes at
         // the moment the session stops waiting for it.
-        sim::KeyboardConfig config;
-        config.model = kHe68;
-        config.serial = sim::KeyboardConfig::defaultSerial(kHe68);
-        config.latencyMs = 0;
-        config.statusIntervalMs = 50;
-        config.clock = m_clock;
-        Keyboard k;
-        k.path = sim::addKeyboard(config);
-        k.keyboard = sim::keyboard(k.path);
-        hidStructInfoAll::setText(k.record.hidPath, k.path);
-        hidStructInfoAll::setText(k.record.hidName, kHe68);
-        hidStructInfoAll::setText(k.record.deviceKind, "keyboard");
-        k.record.isOnline = 1;
+        const Keyboard k = sessiontest::addKeyboard(kHe68, QByteArray(), QString(), m_clock);
         DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kHe68));
         KeyboardSession *session = m_sessions->arrive(k.record);
         QTRY_VERIFY_WITH_TIMEOUT(session->canOpen(), TavrinTest::scaledMs(10000));

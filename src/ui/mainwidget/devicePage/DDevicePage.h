@@ -286,6 +286,10 @@ private:
     // keyboard's side; the page follows its steps.
     void connectOpenSteps(KeyboardSession *session);
     void openAfterLightModes();
+    // The keyboard's travel range as its link last heard it, for every page
+    // (DDataManager::setTriggerRange); the open takes it at its start and
+    // again once the keyboard's first answers are in.
+    void takeTravelRange(DDeviceKeyboardLink *link);
     void onInitLoadHid(hidStructInfoAll info, int unused);
     bool createDeviceStores();
     // The store paths of the keyboard opened before are dropped, so that no

@@ -102,8 +102,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     }
     m_serialNumber = link->getDeviceSn();
 
-    data->setTriggerRange(link->getSensitivityTotalNum(), link->getSensitivityPrecision(), link->getSensitivityValueC(),
-                          link->getSensitivityValueD());
+    takeTravelRange(link);
     data->setDevicePageFlag(false);
     ui->widget_MoveTip->hide();
     m_zoomFactor = 1.3f;
@@ -141,6 +140,7 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
                 if (!ours(path))
                     return;
                 if (values.read) {
+                    takeTravelRange(m_open->link);
                     drawKeyTriggerValues(values);
                     finishKeyQueries(values);
                 }
@@ -169,6 +169,13 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
         else
             openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
     });
+}
+
+void DDevicePage::takeTravelRange(DDeviceKeyboardLink *link)
+{
+    if (link)
+        DDataManager::instance()->setTriggerRange(link->getSensitivityTotalNum(), link->getSensitivityPrecision(),
+                                                  link->getSensitivityValueC(), link->getSensitivityValueD());
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
@@ -260,6 +267,10 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
 
 void DDevicePage::openAfterLightModes()
 {
+    // The keyboard answers its queries in order: its travel range, asked
+    // before the light-mode lists, is in now, also when the open began
+    // before it came (the keys' values are shown in its units).
+    takeTravelRange(m_open->link);
     // The keyboard's stores; an open whose stores cannot be made ends here
     // (openFailed ends the session's open too).
     onInitLoadHid(m_open->info, 0);
@@ -421,6 +432,9 @@ void DDevicePage::openSucceeded()
     DDeviceKeyboardLink *link = m_open->link;
     // What the open took from the keyboard in place of the profile's, and
     // whether the keyboard holds the profile's key settings.
+    m_keyboardState = KeyboardState();
+    m_keyboardState.profile = m_currentProfileIndex;
+    m_keyboardState.profileFile = m_xmlProfilePath;
     m_keyboardState.triggerValuesTaken = m_open->triggerValuesTaken;
     m_keyboardState.lightsTaken = m_open->lightsTaken;
     // A keyboard that lost the trigger values this computer left on it

@@ -67,6 +67,22 @@ bool isMagnetic()
     return DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
 }
 
+// The stores a profile's keys point into (advanced keys, the macro
+// library), as an export and an import take them.
+struct LinkedStores
+{
+    QByteArray seniorKeys = local(DDataManager::instance()->getSeniorKeyXmlPath());
+    QByteArray macros = local(DDataManager::instance()->getMacroXmlPath());
+
+    DrovikProfileLinkedStores stores() const
+    {
+        DrovikProfileLinkedStores linked;
+        linked.seniorKeyPath = seniorKeys.isEmpty() ? nullptr : seniorKeys.constData();
+        linked.macroPath = macros.isEmpty() ? nullptr : macros.constData();
+        return linked;
+    }
+};
+
 // The copies the store kept of an unreadable file ("<name>.corrupt-<date>").
 QStringList asideCopies(const QString &file)
 {
@@ -175,8 +191,10 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
-    // Whether the keyboard holds the key settings shown now.
-    checkKeySettingsOnKeyboard();
+    // Whether the keyboard holds the key settings shown now (an open looks
+    // once it has ended).
+    if (!m_open)
+        checkKeySettingsOnKeyboard();
 
     // On the default layer of a magnetic keyboard, the keys the magnetic
     // profile binds are drawn as customised.
@@ -379,13 +397,8 @@ void DDevicePage::onProfileExport()
         return;
     // The advanced keys and the library's macros the profile's keys use go
     // into the file with it.
-    DDataManager *data = DDataManager::instance();
-    const QByteArray seniorKeys = local(data->getSeniorKeyXmlPath());
-    const QByteArray macros = local(data->getMacroXmlPath());
-    DrovikProfileLinkedStores stores;
-    stores.seniorKeyPath = seniorKeys.isEmpty() ? nullptr : seniorKeys.constData();
-    stores.macroPath = macros.isEmpty() ? nullptr : macros.constData();
-    if (!CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), stores)) {
+    const LinkedStores linked;
+    if (!CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), linked.stores())) {
         showTip(tr("Export profile failed"));
         return;
     }
@@ -432,15 +445,10 @@ void DDevicePage::onProfileImport()
     DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
     // The advanced keys and macros the file carries for its keys come into
     // this computer's stores; keys whose records it lacks are left unbound.
-    DDataManager *data = DDataManager::instance();
-    const QByteArray seniorKeys = local(data->getSeniorKeyXmlPath());
-    const QByteArray macros = local(data->getMacroXmlPath());
-    DrovikProfileLinkedStores stores;
-    stores.seniorKeyPath = seniorKeys.isEmpty() ? nullptr : seniorKeys.constData();
-    stores.macroPath = macros.isEmpty() ? nullptr : macros.constData();
+    const LinkedStores linked;
     DrovikProfileImportReport report;
-    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, stores, &launches, &refusal,
-                                  &report)) {
+    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, linked.stores(), &launches,
+                                  &refusal, &report)) {
         switch (refusal) {
         case DROVIK_IMPORT_OTHER_MODEL:
             showTip(tr("This profile file belongs to another keyboard model"));

@@ -32,6 +32,13 @@ QString userConfig()
     return dataManager()->getUserConfigDir();
 }
 
+// The trigger store of the model's keyboard with its default serial number.
+QString triggerStore(const QByteArray &model)
+{
+    return userConfig() + QLatin1Char('/') + QLatin1String(model) + QLatin1Char('/')
+           + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(model)) + QStringLiteral("/MagneticAxisTriggerData.xml");
+}
+
 QList<QPair<int, int>> layoutKeys()
 {
     QList<QPair<int, int>> keys;
@@ -300,9 +307,7 @@ private slots:
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
         // Nothing half-read went into the trigger store.
-        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
-                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
-                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QString store = triggerStore(kHe68);
         QVERIFY(storedTriggers(store).empty());
 
         sim::removeKeyboard(simPath);
@@ -316,9 +321,7 @@ private slots:
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
         const auto kb = sim::keyboard(simPath);
-        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
-                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
-                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QString store = triggerStore(kHe68);
         // The pages run on clocks of the test's: a key's query times out
         // only when the test says so, however slow the machine.
         PageOptions options;
@@ -370,9 +373,7 @@ private slots:
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
         const auto kb = sim::keyboard(simPath);
-        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
-                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
-                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QString store = triggerStore(kHe68);
         PageOptions options;
         options.clock = std::make_shared<FakeClock>();
         QList<axisTriggerDataStu> keys;
@@ -425,6 +426,54 @@ private slots:
         QCOMPARE(buttons.value(early.keyCode)->getTriggerTravel(), 77);
         QCOMPARE(buttons.value(early.keyCode)->getTriggerMode(), 1);
         QCOMPARE(buttons.value(late.keyCode)->getTriggerTravel(), 222);
+    }
+
+    // A keyboard slow to answer at a busy start: the open begins when its
+    // link has waited its limit for the first answers, before the travel
+    // range came. The keyboard answers in order, and the range is in when
+    // its light-mode lists are: the keys show their values in its units
+    // (1.50 mm, not 0.0).
+    void travelRangeThatComesAfterTheOpenBegan()
+    {
+        auto clock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config = keyboard(kHe68);
+        config.clock = clock;
+        // The serial number comes in time; the answers asked after it come
+        // after the link's wait for them has run out.
+        config.latencyMs = KeyboardSession::kLinkReadyWaitMs * 3 / 4;
+        const QByteArray simPath = sim::addKeyboard(config);
+        const auto kb = sim::keyboard(simPath);
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QTRY_VERIFY(!DDevicePageTestAccess::linkPaths(*page).isEmpty());
+        DDeviceKeyboardLink *link = DDevicePageTestAccess::link(*page, path(simPath));
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().empty(), TavrinTest::scaledMs(10000));
+        clock->advance(config.latencyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSn().isEmpty(), TavrinTest::scaledMs(10000));
+        // The travel range and the lists are asked now.
+        QTRY_VERIFY_WITH_TIMEOUT(oneKeyQueries(*kb) == 0 && kb->receivedReports().size() > 3, TavrinTest::scaledMs(10000));
+        // The link's wait for the first answers runs out: the open begins.
+        clock->advance(KeyboardSession::kLinkReadyWaitMs - config.latencyMs);
+        QTRY_VERIFY(DDevicePageTestAccess::busy(*page));
+        QCOMPARE(link->getSensitivityPrecision(), 0);
+        kb->setLatency(0);
+        // The answers come, in order; the keys are read; a status report
+        // comes; the open ends.
+        clock->advance(config.latencyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(oneKeyQueries(*kb), 68, TavrinTest::scaledMs(30000));
+        clock->advance(50);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QCOMPARE(dataManager()->getTriggerRangeB(), link->getSensitivityPrecision());
+        QCOMPARE(dataManager()->getTriggerRangeA(), 400);
+        const QMap<int, keyboardButCustom *> keys = viewKeyMap();
+        QVERIFY(keys.value(4));
+        QCOMPARE(keys.value(4)->getTriggerTravel(), 150);
+        QCOMPARE(keys.value(4)->travelText(), QStringLiteral("1.50"));
     }
 
     void gamePadModeChangeRestartsTheKeyboardUnderItsNewMode()
