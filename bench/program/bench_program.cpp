@@ -221,8 +221,11 @@ QStringList environmentFor(const Program &program, const Session &s)
                     QStringLiteral("XDG_CACHE_HOME=") + program.home + QStringLiteral("/.cache"),
                     QStringLiteral("XDG_RUNTIME_DIR=") + program.home + QStringLiteral("/runtime")};
     if (program.kind == Kind::Tavrin)
+        // Every run meets the keyboard as it leaves the factory: what an
+        // earlier run left on it would change what is measured.
         env << QStringLiteral("TAVRIN_SIMULATED_KEYBOARD=")
-                + qEnvironmentVariable("TAVRIN_SIMULATED_KEYBOARD", QStringLiteral("auto"));
+                       + qEnvironmentVariable("TAVRIN_SIMULATED_KEYBOARD", QStringLiteral("auto"))
+            << QStringLiteral("TAVRIN_SIM_MEMORY=off");
     if ((program.kind == Kind::Tavrin || program.kind == Kind::Cava) && s.sound)
         env << s.sound->serverVariable();
     // A user's own choices that change what is measured are kept.

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>قائمة ملف التعريف</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>يحتوي ملف التعريف &quot;%1&quot; على إعدادات مفاتيح لا تحتفظ بها لوحة المفاتيح بعد: اضغط %2 لإرسالها إليها.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>كانت لوحة المفاتيح تحتفظ بقيم تفعيل تختلف عن قيم ملف التعريف &quot;%1&quot;: تُعرض قيم لوحة المفاتيح وتُحفظ الآن في ملف التعريف.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>كانت لوحة المفاتيح تحتفظ بإضاءة تختلف عن إضاءة ملف التعريف &quot;%1&quot;: تُعرض إضاءة لوحة المفاتيح وتُحفظ الآن في ملف التعريف.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>مفاتيح طبقة FN ليست في هذا الملف: تحتفظ طبقة FN بها في ملفات تعريف خاصة بها. لنقلها أيضًا، افتح طبقة FN وصدّر ملف تعريفها كذلك.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>تم استيراد ملف التعريف &quot;%1&quot;. كانت هذه المفاتيح مرتبطة بمفاتيح متقدمة أو وحدات ماكرو لا يحتويها الملف أو لا يتسع لها هذا الحاسوب، لذا تُركت دون ربط: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>تم استيراد ملف التعريف باسم &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

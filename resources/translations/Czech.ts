@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Nabídka profilu</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>Profil „%1“ má nastavení kláves, která klávesnice ještě nemá: stiskněte %2 a odešlete je do ní.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>Klávesnice měla jiné hodnoty aktivace než profil „%1“: zobrazují se hodnoty klávesnice a nyní jsou uloženy v profilu.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>Klávesnice měla jiné podsvícení než profil „%1“: zobrazuje se podsvícení klávesnice a nyní je uloženo v profilu.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Klávesy vrstvy FN v tomto souboru nejsou: vrstva FN je uchovává ve vlastních profilech. Chcete-li je přenést také, otevřete vrstvu FN a exportujte i její profil.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Profil „%1“ byl importován. Tyto klávesy byly přiřazeny pokročilým klávesám nebo makrům, které soubor neobsahuje nebo pro které tento počítač nemá místo, a proto zůstaly bez přiřazení: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Profil importován jako „%1“</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Profilmenü</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>Das Profil „%1“ hat Tasteneinstellungen, die die Tastatur noch nicht hat: Klicken Sie auf %2, um sie an die Tastatur zu senden.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>Die Tastatur hatte andere Auslösewerte als das Profil „%1“: Die Werte der Tastatur werden angezeigt und sind jetzt im Profil gespeichert.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>Die Tastatur hatte eine andere Beleuchtung als das Profil „%1“: Die Beleuchtung der Tastatur wird angezeigt und ist jetzt im Profil gespeichert.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Die Tasten der FN-Ebene sind nicht in dieser Datei: Die FN-Ebene hat dafür eigene Profile. Um sie mitzunehmen, öffnen Sie die FN-Ebene und exportieren Sie auch deren Profil.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Das Profil „%1“ wurde importiert. Diese Tasten waren erweiterten Tasten oder Makros zugeordnet, die die Datei nicht enthält oder für die auf diesem Computer kein Platz ist; sie bleiben daher ohne Belegung: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Profil als „%1“ importiert</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Menu dei profili</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>Il profilo &quot;%1&quot; ha impostazioni dei tasti che la tastiera non ha ancora: premi %2 per inviargliele.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>La tastiera aveva valori di attivazione diversi da quelli del profilo &quot;%1&quot;: vengono mostrati i valori della tastiera, ora salvati nel profilo.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>La tastiera aveva un&apos;illuminazione diversa da quella del profilo &quot;%1&quot;: viene mostrata l&apos;illuminazione della tastiera, ora salvata nel profilo.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>I tasti del livello FN non sono in questo file: il livello FN li conserva in profili propri. Per portarli con te, apri il livello FN ed esporta anche il suo profilo.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Il profilo &quot;%1&quot; è stato importato. Questi tasti erano associati a tasti avanzati o macro che il file non contiene o per cui questo computer non ha spazio, quindi sono rimasti senza funzione: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Profilo importato come &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

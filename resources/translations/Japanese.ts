@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>プロファイルメニュー</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>プロファイル「%1」には、キーボードにまだ書き込まれていないキー設定があります。%2 を押してキーボードに送信してください。</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>キーボードにはプロファイル「%1」と異なるトリガー値が保存されていました。キーボードの値を表示し、プロファイルに保存しました。</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>キーボードにはプロファイル「%1」と異なるライティングが保存されていました。キーボードのライティングを表示し、プロファイルに保存しました。</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>FN レイヤーのキーはこのファイルに含まれていません。FN レイヤーはキーを専用のプロファイルに保存します。一緒に移すには、FN レイヤーを開いてそのプロファイルもエクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>プロファイル「%1」をインポートしました。次のキーは、ファイルに含まれていない、またはこのコンピューターに空きのない高度なキーやマクロに割り当てられていたため、未割り当てのままです: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>プロファイルを「%1」としてインポートしました</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>프로필 메뉴</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>프로필 &quot;%1&quot;에 키보드에 아직 없는 키 설정이 있습니다. %2을(를) 눌러 키보드로 보내십시오.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>키보드에 프로필 &quot;%1&quot;과(와) 다른 트리거 값이 있었습니다. 키보드의 값을 표시하고 이제 프로필에 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>키보드에 프로필 &quot;%1&quot;과(와) 다른 조명이 있었습니다. 키보드의 조명을 표시하고 이제 프로필에 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>FN 레이어의 키는 이 파일에 없습니다. FN 레이어는 자체 프로필에 키를 저장합니다. 함께 옮기려면 FN 레이어를 열고 해당 프로필도 내보내십시오.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>프로필 &quot;%1&quot;을(를) 가져왔습니다. 다음 키는 파일에 없거나 이 컴퓨터에 공간이 없는 고급 키 또는 매크로에 지정되어 있었으므로 지정되지 않은 상태로 남았습니다: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>프로필을 &quot;%1&quot;(으)로 가져왔습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Menu profilu</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>Profil „%1” ma ustawienia klawiszy, których klawiatura jeszcze nie ma: naciśnij %2, aby je do niej wysłać.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>Klawiatura miała inne wartości aktywacji niż profil „%1”: pokazane są wartości klawiatury, które teraz zapisano w profilu.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>Klawiatura miała inne podświetlenie niż profil „%1”: pokazane jest podświetlenie klawiatury, które teraz zapisano w profilu.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Klawiszy warstwy FN nie ma w tym pliku: warstwa FN przechowuje je we własnych profilach. Aby je przenieść, otwórz warstwę FN i wyeksportuj również jej profil.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Zaimportowano profil „%1”. Te klawisze były przypisane do klawiszy zaawansowanych lub makr, których plik nie zawiera albo na które ten komputer nie ma miejsca, więc pozostały nieprzypisane: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Zaimportowano profil jako „%1”</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Menu de perfis</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>O perfil &quot;%1&quot; tem definições de teclas que o teclado ainda não tem: prima %2 para as enviar para o teclado.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>O teclado tinha valores de atuação diferentes dos do perfil &quot;%1&quot;: são mostrados os valores do teclado, agora guardados no perfil.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>O teclado tinha uma iluminação diferente da do perfil &quot;%1&quot;: é mostrada a iluminação do teclado, agora guardada no perfil.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>As teclas da camada FN não estão neste ficheiro: a camada FN guarda-as em perfis próprios. Para as levar também, abra a camada FN e exporte também o respetivo perfil.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>O perfil &quot;%1&quot; foi importado. Estas teclas estavam atribuídas a teclas avançadas ou macros que o ficheiro não contém ou para as quais este computador não tem espaço, pelo que ficaram sem atribuição: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Perfil importado como &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

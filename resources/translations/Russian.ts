@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Меню профиля</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>В профиле «%1» есть настройки клавиш, которых ещё нет в клавиатуре: нажмите %2, чтобы отправить их в неё.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>В клавиатуре были другие значения срабатывания, чем в профиле «%1»: показаны значения клавиатуры, теперь они сохранены в профиле.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>В клавиатуре была другая подсветка, чем в профиле «%1»: показана подсветка клавиатуры, теперь она сохранена в профиле.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Клавиш слоя FN нет в этом файле: слой FN хранит их в собственных профилях. Чтобы перенести и их, откройте слой FN и экспортируйте его профиль тоже.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Профиль «%1» импортирован. Эти клавиши были назначены расширенным клавишам или макросам, которых нет в файле или для которых на этом компьютере нет места, поэтому они остались без назначения: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Профиль импортирован как «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Menú de perfiles</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>El perfil &quot;%1&quot; tiene ajustes de teclas que el teclado aún no tiene: pulse %2 para enviárselos.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>El teclado tenía otros valores de activación que el perfil &quot;%1&quot;: se muestran los valores del teclado, que ahora se guardan en el perfil.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>El teclado tenía otra iluminación que el perfil &quot;%1&quot;: se muestra la iluminación del teclado, que ahora se guarda en el perfil.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Las teclas de la capa FN no están en este archivo: la capa FN las guarda en perfiles propios. Para llevarlas también, abra la capa FN y exporte también su perfil.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Se importó el perfil &quot;%1&quot;. Estas teclas estaban asignadas a teclas avanzadas o macros que el archivo no contiene o para las que este equipo no tiene espacio, por lo que quedaron sin asignar: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Perfil importado como &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Profil menüsü</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>&quot;%1&quot; profilinde klavyede henüz olmayan tuş ayarları var: bunları klavyeye göndermek için %2 düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>Klavyede &quot;%1&quot; profilinden farklı tetikleme değerleri vardı: klavyenin değerleri gösteriliyor ve artık profilde saklanıyor.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>Klavyede &quot;%1&quot; profilinden farklı bir aydınlatma vardı: klavyenin aydınlatması gösteriliyor ve artık profilde saklanıyor.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>FN katmanının tuşları bu dosyada yok: FN katmanı bunları kendi profillerinde tutar. Onları da taşımak için FN katmanını açın ve onun profilini de dışa aktarın.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>&quot;%1&quot; profili içe aktarıldı. Bu tuşlar, dosyada bulunmayan veya bu bilgisayarda yer olmayan gelişmiş tuşlara ya da makrolara atanmıştı; bu yüzden atamasız bırakıldı: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Profil &quot;%1&quot; adıyla içe aktarıldı</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Меню профілю</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>У профілі «%1» є налаштування клавіш, яких ще немає в клавіатурі: натисніть %2, щоб надіслати їх до неї.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>У клавіатурі були інші значення спрацьовування, ніж у профілі «%1»: показано значення клавіатури, тепер їх збережено в профілі.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>У клавіатурі було інше підсвічування, ніж у профілі «%1»: показано підсвічування клавіатури, тепер його збережено в профілі.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Клавіш шару FN немає в цьому файлі: шар FN зберігає їх у власних профілях. Щоб перенести й їх, відкрийте шар FN і експортуйте також його профіль.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Профіль «%1» імпортовано. Ці клавіші були призначені розширеним клавішам або макросам, яких немає у файлі або для яких на цьому комп&apos;ютері немає місця, тому вони залишилися без призначення: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Профіль імпортовано як «%1»</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>Menu cấu hình</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>Cấu hình &quot;%1&quot; có cài đặt phím mà bàn phím chưa có: nhấn %2 để gửi chúng tới bàn phím.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>Bàn phím có giá trị kích hoạt khác với cấu hình &quot;%1&quot;: giá trị của bàn phím được hiển thị và nay được lưu trong cấu hình.</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>Bàn phím có đèn khác với cấu hình &quot;%1&quot;: đèn của bàn phím được hiển thị và nay được lưu trong cấu hình.</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>Các phím của lớp FN không có trong tệp này: lớp FN giữ chúng trong các cấu hình riêng. Để mang chúng theo, hãy mở lớp FN và xuất cả cấu hình của lớp đó.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>Đã nhập cấu hình &quot;%1&quot;. Các phím sau được gán cho phím nâng cao hoặc macro mà tệp không chứa, hoặc máy tính này không còn chỗ, nên đã để trống: %2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>Đã nhập cấu hình với tên &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>配置菜单</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>配置“%1”中有键盘尚未保存的按键设置：请点击%2将其发送到键盘。</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>键盘中的触发值与配置“%1”不同：已显示键盘的值，并已保存到该配置中。</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>键盘中的灯光与配置“%1”不同：已显示键盘的灯光，并已保存到该配置中。</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>此文件不包含 FN 层的按键：FN 层的按键保存在其自己的配置中。如需一并带走，请打开 FN 层并同样导出其配置。</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>已导入配置“%1”。以下按键绑定的高级键或宏不在文件中，或本机已没有空间存放，因此保持未绑定：%2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>已将配置导入为“%1”</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -559,6 +559,30 @@
         <source>Profile menu</source>
         <translation>設定檔選單</translation>
     </message>
+    <message>
+        <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
+        <translation>設定檔「%1」中有鍵盤尚未儲存的按鍵設定：請點擊%2將其傳送到鍵盤。</translation>
+    </message>
+    <message>
+        <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
+        <translation>鍵盤中的觸發值與設定檔「%1」不同：已顯示鍵盤的值，並已儲存到該設定檔中。</translation>
+    </message>
+    <message>
+        <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
+        <translation>鍵盤中的燈光與設定檔「%1」不同：已顯示鍵盤的燈光，並已儲存到該設定檔中。</translation>
+    </message>
+    <message>
+        <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
+        <translation>此檔案不包含 FN 層的按鍵：FN 層的按鍵儲存在其自己的設定檔中。如需一併帶走，請開啟 FN 層並同樣匯出其設定檔。</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
+        <translation>已匯入設定檔「%1」。以下按鍵綁定的進階按鍵或巨集不在檔案中，或本機已沒有空間存放，因此保持未綁定：%2</translation>
+    </message>
+    <message>
+        <source>Profile imported as &quot;%1&quot;</source>
+        <translation>已將設定檔匯入為「%1」</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePageDownload</name>

@@ -13,6 +13,14 @@
 // line: "out" (computer to keyboard) or "in" (keyboard to computer) and the
 // 64 bytes in hexadecimal.
 //
+// The keyboard that TAVRIN_SIMULATED_KEYBOARD shows keeps its onboard memory
+// (what a download, the light, trigger and performance settings and a
+// firmware update leave on it) between program starts, as a real keyboard
+// keeps it across power cycles: in memoryFilePath() (see there). Removing
+// that file, or TAVRIN_SIM_MEMORY=off, gives a keyboard fresh from the
+// factory. The keyboards tests add keep nothing unless their config names a
+// memory file.
+//
 // A simulated keyboard leaves the bus and comes back as a real one does: when
 // it restarts (a new game-pad mode or report rate, into its boot loader and
 // out of it after a flash), is unplugged or plugged in again. A BusWatch
@@ -72,6 +80,11 @@ struct KeyboardConfig
     // flash); 0: it is back at once (it still leaves and comes back).
     int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
+    // The file the keyboard keeps its onboard memory in: read when the
+    // keyboard is made (missing: it leaves the factory; unreadable: the
+    // same, with a line in the log), written whenever the memory changes.
+    // Empty: it keeps nothing.
+    QString memoryPath;
     // The time of the keyboard's latency, status reports, restarts and the
     // waits of reads; null: the system clock.
     std::shared_ptr<tavrin::Clock> clock;
@@ -317,6 +330,15 @@ private:
     void trace(const char *direction, const QByteArray &report);
     bool forwardsReplies() const;
 
+    // onboard memory between program starts (SimOnboardMemory.cpp)
+    void loadMemory();
+    bool readMemory(const QByteArray &data, QString *problem);
+    QByteArray memoryLocked() const;
+    // Whether handling `command` changed the memory (then saveMemory()
+    // writes it, once the keyboard's lock is free).
+    bool memoryChangedLocked(quint8 command);
+    void saveMemory();
+
     // command handlers (SimKeyboardHandlers.cpp)
     void onEcho(const QByteArray &r);
     void onHandshake(const QByteArray &r);
@@ -399,10 +421,21 @@ private:
     qint64 m_nextStatus = 0;
     quint32 m_garbageSeed = 0x2545F491u;
     std::unique_ptr<QFile> m_trace;
+    QByteArray m_memoryLast;         // the memory as it stands (under m_mutex)
+    int m_memoryFlashes = 0;         // flashes done when it was taken
+    std::mutex m_memoryFileMutex;    // one writer of the memory file at a time
+    QByteArray m_memoryWritten;      // what the file holds (under m_memoryFileMutex)
+    bool m_memoryProblemLogged = false;
 
     QMap<quint8, Handler> m_handlers;
     QMap<quint8, Handler> m_magneticHandlers;
 };
+
+// Where the keyboard that TAVRIN_SIMULATED_KEYBOARD shows keeps its memory:
+// "simulatedKeyboard/<model>_<serial number>.json" in the user's data folder;
+// TAVRIN_SIM_MEMORY=<file> names another file, TAVRIN_SIM_MEMORY=off none
+// (an empty result: the keyboard keeps nothing).
+QString memoryFilePath(const QByteArray &model, const QByteArray &serial);
 
 // ---- the keyboards the SDK lists ----
 

@@ -267,6 +267,18 @@ static_assert(sizeof(axisTriggerDataStu) == 8 * sizeof(int), "axisTriggerDataStu
 // export; anything else is refused. The last argument is not used.
 [[nodiscard]] bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
                               int reserved);
+// The stores a profile's keys point into: advanced keys by id, the macro
+// library's macros by index (null: none). An export with them carries the
+// records the profile's keys use; an import with them brings those records
+// into these stores.
+struct DrovikProfileLinkedStores {
+    const char *seniorKeyPath = nullptr; // the advanced-key store (SeniorKeyConfig.xml)
+    const char *macroPath = nullptr;     // the macro library (appMacro.xml)
+};
+// As above, and the advanced keys and library macros the profile's keys
+// use go into the file with it.
+[[nodiscard]] bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
+                              const DrovikProfileLinkedStores &stores);
 // Add the profile profileIndex of an exported file (null: the file's last
 // profile) to the profile file as a new profile (index: the last profile's
 // index + 1), keeping its name. The file is read once; only a regular file
@@ -291,6 +303,24 @@ enum DrovikProfileImportRefusal {
 [[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal);
+// What an import with the linked stores did beyond the profile itself.
+struct DrovikProfileImportReport {
+    std::string profileName;              // the name the profile took (UTF-8)
+    bool renamed = false;                 // a profile of the file had its name: it took "name (2)" or the like
+    int seniorKeysAdded = 0;              // advanced keys added to the store (the others were there)
+    int macrosAdded = 0;                  // macros added to the library (the others were there)
+    std::list<std::string> unboundKeys;   // keys left unbound (UTF-8 names): what they played is not in the file, or its store is full
+};
+// As above, and the profile takes a name no other profile of the file has;
+// its keys' advanced keys and macros come with it into the stores (an
+// identical record there is used, others take a free id or index), and a
+// key whose advanced key or macro the file does not carry is left unbound.
+// When the profile cannot be stored, the records added for it are taken
+// away again. report (may be null) says what happened.
+[[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              const DrovikProfileLinkedStores &stores,
+                              std::list<profileKeyInfoStu> *launchBindings,
+                              DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report);
 
 // ---------------------------------------------------------------------------
 // Key bindings of a profile

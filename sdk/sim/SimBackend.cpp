@@ -77,10 +77,14 @@ void applyEnvironmentLocked(Registry &reg)
     config.model = automatic ? QByteArray(kShownModel) : setting;
     config.serial = KeyboardConfig::defaultSerial(config.model);
     config.restartMs = kEnvironmentRestartMs;
+    // It keeps its onboard memory between program starts, as a real one.
+    config.memoryPath = memoryFilePath(config.model, config.serial);
     const QByteArray path = addLocked(reg, config, automatic);
     if (!path.isEmpty())
         qDebug().noquote() << "Simulated keyboard" << path
-                           << (automatic ? "(shown while no real keyboard is attached)" : "");
+                           << (automatic ? "(shown while no real keyboard is attached)" : "")
+                           << (config.memoryPath.isEmpty() ? QStringLiteral("keeps no memory")
+                                                           : QStringLiteral("keeps its memory in ") + config.memoryPath);
 }
 
 // A keyboard in its boot loader: the model's boot-loader ids, or the first

@@ -52,6 +52,10 @@ SimulatedKeyboard::SimulatedKeyboard(const KeyboardConfig &config, int keyCount,
     m_state.statusValue = magnetic ? 1 : 0;
     m_state.gamePadMode = gamePad ? 0 : -1;
     buildHandlerTables();
+    if (!m_config.memoryPath.isEmpty()) {
+        loadMemory();
+        m_memoryLast = memoryLocked();
+    }
 
     const QString tracePath = config.tracePath.isEmpty()
                                   ? qEnvironmentVariable("TAVRIN_SIM_TRACE")
@@ -164,7 +168,7 @@ bool SimulatedKeyboard::sessionAliveLocked(int session) const
 
 int SimulatedKeyboard::write(int session, const unsigned char *data, size_t length)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!sessionAliveLocked(session) || !data)
         return -1;
     if (length > 1 && writeFailsLocked(data[1]))
@@ -178,6 +182,7 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
         m_received.removeFirst();
     trace("out", report);
     handle(report);
+    const bool memoryChanged = memoryChangedLocked(quint8(report.at(1)));
 
     if (m_disconnectAfter > 0 && --m_disconnectAfter == 0) {
         m_disconnectAfter = -1;
@@ -193,6 +198,9 @@ int SimulatedKeyboard::write(int session, const unsigned char *data, size_t leng
         restartLocked();
     }
     m_inputChanged.notify_all();
+    lock.unlock();
+    if (memoryChanged)
+        saveMemory();
     return int(length);
 }
 

@@ -43,7 +43,39 @@ QString keyboardModelOf(const QString &storePath);
 // Read profile index of an exported profile file, checking every field.
 // False with error set when the file is not an exported profile, has no
 // such profile, or anything in that profile is invalid.
+// The advanced keys and library macros it carries for the profile's keys
+// go to seniorKeys and macros when given.
 bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QString *model,
-                         QString *error);
+                         QString *error, QVector<SeniorKey> *seniorKeys = nullptr,
+                         QVector<Macro> *macros = nullptr);
+
+// ---- the records a profile's keys point at (XmlStoreProfileLinks.cpp) ----
+
+// The advanced keys (from the advanced-key store) and library macros (from
+// the macro library) that the profile's keys use; a null path reads none.
+void collectLinkedRecords(const Profile &profile, const char *seniorKeyPath, const char *macroPath,
+                          QVector<SeniorKey> *seniorKeys, QVector<Macro> *macros);
+
+// Records an import adds to this computer's stores.
+struct LinkedAdditions {
+    QVector<SeniorKey> seniorKeys;
+    QVector<Macro> macros;
+};
+// Points the imported profile's keys at this computer's records: an
+// identical record there, or one the file carries added under a free id or
+// index (additions, not written yet). Keys whose record the file does not
+// carry, or that a full store cannot take, are left unbound (their names in
+// unbound). The profile's macro copies follow their macros. False, with
+// error set, when a store exists but cannot be read.
+bool planLinkedRecords(Profile *profile, const QVector<SeniorKey> &carriedKeys, const QVector<Macro> &carriedMacros,
+                       const DrovikProfileLinkedStores &stores, LinkedAdditions *additions, QStringList *unbound,
+                       QString *error);
+// Writes the additions (all of them or, on failure, none); false when
+// they cannot be written.
+bool writeLinkedRecords(const LinkedAdditions &additions, const DrovikProfileLinkedStores &stores);
+// Takes written additions away again.
+void undoLinkedRecords(const LinkedAdditions &additions, const DrovikProfileLinkedStores &stores);
+// The name, or "name (2)", "name (3)" ... when a profile of the document has it.
+QString freeProfileName(const QString &name, const StoreDocument &document);
 
 } // namespace DrovikXml

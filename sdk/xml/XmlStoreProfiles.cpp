@@ -222,7 +222,7 @@ void writeProfile(XmlWriter &xml, const Profile &profile)
 }
 
 bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QString *model,
-                         QString *error)
+                         QString *error, QVector<SeniorKey> *seniorKeys, QVector<Macro> *macros)
 {
     if (!checkXmlBounds(data, error))
         return false;
@@ -241,6 +241,19 @@ bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QS
 
     bool found = false;
     while (!xml.hasError() && xml.readNextStartElement()) {
+        // The advanced keys and library macros the profile's keys use.
+        if (xml.name() == QLatin1String("seniorKeys") && seniorKeys) {
+            if (!readSeniorKeyList(context, seniorKeys))
+                break;
+            continue;
+        }
+        if (xml.name() == QLatin1String("macro") && macros) {
+            Macro macro;
+            if (!readMacro(context, &macro))
+                break;
+            macros->append(macro);
+            continue;
+        }
         if (xml.name() != QLatin1String("profile")) {
             xml.skipCurrentElement();
             continue;
@@ -413,8 +426,10 @@ int CDrovikXML_ModifyXMLFileProfileIndex(const char *path, int profileIndex)
 // ---------------------------------------------------------------------------
 // Export and import
 
-bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
-                              int /*reserved*/)
+namespace {
+
+bool exportProfile(const char *path, const char *targetFile, const char *profileIndex,
+                   const DrovikProfileLinkedStores *stores)
 {
     const char *op = "ProFileExport";
     std::optional<Profile> profile;
@@ -426,6 +441,11 @@ bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const ch
         return refuse(op, path, QStringLiteral("no target file given"));
     if (QFileInfo(target).canonicalFilePath() == source)
         return refuse(op, path, QStringLiteral("the target is the profile file itself"));
+    // The advanced keys and the library's macros the keys use go with it.
+    QVector<SeniorKey> seniorKeys;
+    QVector<Macro> macros;
+    if (stores)
+        collectLinkedRecords(*profile, stores->seniorKeyPath, stores->macroPath, &seniorKeys, &macros);
 
     WriteOptions options;
     options.moveAsideUnreadable = false;
@@ -438,15 +458,33 @@ bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const ch
             document.kind = ExportKind;
             document.model = keyboardModelOf(argPath(path));
             document.profiles.append(*profile);
+            document.seniorKeys = seniorKeys;
+            document.hasSeniorKeyList = !seniorKeys.isEmpty();
+            document.macros = macros;
             return QString();
         },
         options);
 }
 
+} // namespace
+
+bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
+                              int /*reserved*/)
+{
+    return exportProfile(path, targetFile, profileIndex, nullptr);
+}
+
+bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
+                              const DrovikProfileLinkedStores &stores)
+{
+    return exportProfile(path, targetFile, profileIndex, &stores);
+}
+
 namespace {
 
 bool importProfile(const char *path, const char *sourceFile, const char *profileIndex,
-                   std::list<profileKeyInfoStu> *launchBindings, DrovikProfileImportRefusal *refusal)
+                   const DrovikProfileLinkedStores *stores, std::list<profileKeyInfoStu> *launchBindings,
+                   DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report)
 {
     const char *op = "ProFileImport";
     if (launchBindings)
@@ -475,7 +513,10 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
 
     Profile profile;
     QString model, error;
-    if (!readExportedProfile(data, index, &profile, &model, &error))
+    QVector<SeniorKey> carriedKeys;
+    QVector<Macro> carriedMacros;
+    if (!readExportedProfile(data, index, &profile, &model, &error, stores ? &carriedKeys : nullptr,
+                             stores ? &carriedMacros : nullptr))
         return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1: %2").arg(sourcePath, error)));
     const QString ownModel = keyboardModelOf(argPath(path));
     if (model != ownModel)
@@ -495,11 +536,25 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
     }
 
     reason = DROVIK_IMPORT_NOT_STORED;
+    // The keys point at this computer's advanced keys and macros: those the
+    // file carries are added first, and taken away again when the profile
+    // cannot be stored.
+    LinkedAdditions additions;
+    QStringList unbound;
+    if (stores) {
+        if (!planLinkedRecords(&profile, carriedKeys, carriedMacros, *stores, &additions, &unbound, &error))
+            return done(refused(DROVIK_IMPORT_NOT_STORED, error));
+        if (!writeLinkedRecords(additions, *stores))
+            return done(refused(DROVIK_IMPORT_NOT_STORED, QStringLiteral("the advanced keys or macros cannot be stored")));
+    }
+    const QString fileName = profile.name;
     const bool stored = writeStore(path, op, [&](StoreDocument &document) {
         if (document.profiles.size() >= DROVIK_XML_MAX_PROFILES) {
             reason = DROVIK_IMPORT_PROFILE_FILE_FULL;
             return QStringLiteral("the file holds %1 profiles").arg(DROVIK_XML_MAX_PROFILES);
         }
+        if (stores)
+            profile.name = freeProfileName(fileName, document);
         int newIndex = document.profiles.isEmpty() ? 1 : document.profiles.constLast().index + 1;
         if (document.profile(newIndex) || newIndex > MaxIndex) {
             newIndex = 0;
@@ -512,6 +567,17 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
         document.profiles.append(profile);
         return QString();
     });
+    if (!stored && stores)
+        undoLinkedRecords(additions, *stores);
+    if (stored && report) {
+        report->profileName = toStdString(profile.name);
+        report->renamed = profile.name != fileName;
+        report->seniorKeysAdded = additions.seniorKeys.size();
+        report->macrosAdded = additions.macros.size();
+        report->unboundKeys.clear();
+        for (const QString &key : qAsConst(unbound))
+            report->unboundKeys.push_back(toStdString(key));
+    }
     if (stored && launchBindings) {
         for (const Binding &binding : qAsConst(profile.bindings)) {
             if (binding.type == 8)
@@ -527,18 +593,25 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex)
 {
-    return importProfile(path, sourceFile, profileIndex, nullptr, nullptr);
+    return importProfile(path, sourceFile, profileIndex, nullptr, nullptr, nullptr, nullptr);
 }
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings)
 {
-    return importProfile(path, sourceFile, profileIndex, launchBindings, nullptr);
+    return importProfile(path, sourceFile, profileIndex, nullptr, launchBindings, nullptr, nullptr);
 }
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal)
 {
-    return importProfile(path, sourceFile, profileIndex, launchBindings, refusal);
+    return importProfile(path, sourceFile, profileIndex, nullptr, launchBindings, refusal, nullptr);
+}
+
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              const DrovikProfileLinkedStores &stores, std::list<profileKeyInfoStu> *launchBindings,
+                              DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report)
+{
+    return importProfile(path, sourceFile, profileIndex, &stores, launchBindings, refusal, report);
 }

@@ -1,4 +1,5 @@
 #include "download/DDevicePageDownload.h"
+#include "download/onboardRecord.h"
 
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
@@ -164,6 +165,7 @@ void DDevicePageDownload::run(DDevicePageDownloadRequest request)
     const qint64 started = m_clock->nowMs();
     DDevicePageDownloadResult result;
     result.signalFrom = request.signalFrom;
+    result.keyboardFolder = request.keyboardFolder;
     QString message;
     bool good = false;
     m_writeFailed = false;
@@ -185,6 +187,8 @@ void DDevicePageDownload::run(DDevicePageDownloadRequest request)
             message.clear();
             result.notices = plan.notices;
             good = runAttempt(plan, &result.stats);
+            if (good)
+                result.planDigest = onboardRecord::planDigest(plan);
         }
     }
     if (!good && m_stopRequested)

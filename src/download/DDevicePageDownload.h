@@ -73,6 +73,10 @@ struct DDevicePageDownloadResult
     QString message;       // why a download failed or was refused (translated); may be empty
     QStringList notices;   // what the user should know about a download that went ahead
     DDevicePageDownloadStats stats;
+    // The keyboard's folder of the request, and the digest of what a
+    // successful download sent (onboardRecord::planDigest).
+    QString keyboardFolder;
+    QByteArray planDigest;
 };
 Q_DECLARE_METATYPE(DDevicePageDownloadResult)
 

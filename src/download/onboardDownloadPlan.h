@@ -39,6 +39,10 @@ struct DDevicePageDownloadRequest
     bool snapTapSupported = false;
     QString seniorKeyXmlPath;
     QString snapTapXmlPath;
+    // The keyboard's own folder (model and serial number): a successful
+    // download is recorded there (download/onboardRecord). Empty: not
+    // recorded.
+    QString keyboardFolder;
     // The keyboard written to. With a link, the download hears that
     // keyboard's acknowledgements and status from it for as long as it runs
     // (and writes to its transport when none is given); without one, only

@@ -76,8 +76,6 @@ void KeyboardSession::start()
         if (!m_ended)
             emit sigKeyboardGone(m_path);
     });
-    connect(m_link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
-            &KeyboardSession::keyTriggerAnswered);
     m_link->setHidStructInfo(m_linkNumber, m_record);
 
     // The link asks the keyboard for its light-mode lists once it knows the

@@ -48,10 +48,12 @@ struct KeyTriggerValues
     bool read = false;
     // The keyboard left before the read ended.
     bool deviceGone = false;
-    // Every key asked answered once, for the key it was asked for; only
-    // then are the answers kept.
+    // Every key of the layout answered, and every answer could be matched
+    // to its key.
     bool complete = false;
     int asked = 0;
+    // The keys whose answers came and could be matched to them (the others
+    // keep what the page had for them).
     QList<oneKeyAxisDataStu> answers;
 
     // The answers as the trigger store keeps them.
@@ -146,9 +148,6 @@ public:
     bool isReadingKeyTriggers() const { return m_keyTriggerRead != nullptr; }
     // How many keys the running read has asked so far.
     int keyTriggersAsked() const;
-    // The keyboard answered a one-key query (the link tells the session,
-    // and the device page passes it on too).
-    void keyTriggerAnswered();
 
     // A download to this keyboard: the request's link and transport are this
     // session's. False when it was refused (the refusal comes as
@@ -192,7 +191,8 @@ private:
         };
         QVector<Key> keys; // the layout's keys with a code, in its order
         int next = 0;
-        bool replied = true; // the key asked last has answered (none asked yet)
+        // The link's answers when a key's wait first ran out; -1: none did.
+        int answersAtFirstTimeout = -1;
         std::function<void(const KeyTriggerValues &)> done;
         QPointer<DDeviceBoundedWait> wait;
     };
@@ -208,6 +208,8 @@ private:
     void finishOpen(bool opened);
     void queryNextKey();
     void endKeyTriggerRead(bool deviceGone);
+    // The one-key answers the link has collected in this read.
+    int keyTriggerAnswers() const;
 
     hidStructInfoAll m_record;
     const QString m_path;

@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
+
 using device::kGridColumns;
 using device::kGridPlaces;
 
@@ -197,20 +199,32 @@ int KeyboardSession::keyTriggersAsked() const
     return m_keyTriggerRead ? m_keyTriggerRead->next : 0;
 }
 
-void KeyboardSession::keyTriggerAnswered()
+int KeyboardSession::keyTriggerAnswers() const
 {
-    if (m_keyTriggerRead)
-        m_keyTriggerRead->replied = true;
+    return m_link ? m_link->getOneKeyAxisDataList().size() : 0;
 }
 
 void KeyboardSession::queryNextKey()
 {
     KeyTriggerRead *read = m_keyTriggerRead.get();
     const bool last = read->next >= read->keys.size();
-    // The next key is asked when the one before has answered or its time is
-    // up; after the last key, the read ends the same way.
+    // The next key is asked as soon as an answer came after the query
+    // before it, or its time is up; after the last key, the read waits the
+    // same time for every answer still out. An answer does not name its
+    // key: the keyboard answers the queries in order, so a late one is
+    // followed by the others, and the answers are matched to the keys in
+    // the order they came.
+    const int answersBefore = keyTriggerAnswers();
+    const int asked = read->next;
     DDeviceBoundedWait *wait = startWait(
-        kOneKeyWaitMs, [this, read] { return m_keyTriggerRead.get() == read && read->replied; },
+        kOneKeyWaitMs,
+        [this, read, last, answersBefore, asked] {
+            if (m_keyTriggerRead.get() != read)
+                return false;
+            if (asked == 0)
+                return true; // nothing asked yet
+            return last ? keyTriggerAnswers() >= asked : keyTriggerAnswers() > answersBefore;
+        },
         [this, read, last](DDeviceBoundedWait::Outcome outcome) {
             if (m_keyTriggerRead.get() != read)
                 return;
@@ -218,6 +232,10 @@ void KeyboardSession::queryNextKey()
                 endKeyTriggerRead(true);
                 return;
             }
+            // From the first key whose answer did not come in time, the
+            // answers can be matched only when all of them came.
+            if (outcome == DDeviceBoundedWait::TimedOut && read->next > 0 && read->answersAtFirstTimeout < 0)
+                read->answersAtFirstTimeout = keyTriggerAnswers();
             if (last) {
                 endKeyTriggerRead(false);
                 return;
@@ -227,7 +245,6 @@ void KeyboardSession::queryNextKey()
             MainHidInterFace *hid = transport();
             if (!hid || hid->hidApi_Write(hidReport::magneticOneKeyQuery(key.row, key.column).data()) < 0)
                 qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
-            read->replied = false;
             queryNextKey();
         });
     if (wait && m_keyTriggerRead.get() == read)
@@ -245,24 +262,34 @@ void KeyboardSession::endKeyTriggerRead(bool deviceGone)
         m_link->setOneKeyAxisQuery(false);
     if (!deviceGone && m_link) {
         const QList<oneKeyAxisDataStu> answers = m_link->getOneKeyAxisDataList();
-        // Every key answered once, for the key it was asked for: a late answer
-        // would have been filed under the next key.
-        QSet<int> asked;
-        for (const KeyTriggerRead::Key &key : qAsConst(read->keys))
-            asked.insert(key.row * kGridColumns + key.column);
-        QSet<int> answered;
-        bool complete = answers.size() == asked.size();
-        for (const oneKeyAxisDataStu &answer : answers) {
-            const int place = answer.row * kGridColumns + answer.column;
-            complete = complete && asked.contains(place) && !answered.contains(place);
-            answered.insert(place);
+        // The n-th answer is the n-th key's. When every key answered, that
+        // holds for all of them, however late some came. When fewer came,
+        // an answer went missing somewhere after the first key that did not
+        // answer in time, and from there on no answer can be told to be
+        // its key's: those keys count as not answered. More answers than
+        // keys asked cannot be matched at all.
+        int matched = 0;
+        if (answers.size() == read->next)
+            matched = answers.size();
+        else if (answers.size() < read->next)
+            matched = read->answersAtFirstTimeout < 0 ? answers.size()
+                                                      : std::min(read->answersAtFirstTimeout, int(answers.size()));
+        for (int i = 0; i < matched; ++i) {
+            oneKeyAxisDataStu answer = answers.at(i);
+            const KeyTriggerRead::Key &key = read->keys.at(i);
+            answer.keyCode = key.code;
+            answer.row = key.row;
+            answer.column = key.column;
+            values.answers.append(answer);
         }
-        values.complete = complete;
-        if (complete)
-            values.answers = answers;
-        else
-            qDebug() << "The keyboard answered" << answers.size() << "of" << asked.size()
-                     << "trigger queries; places without an answer:" << (asked - answered).values();
+        values.complete = matched == read->keys.size();
+        if (!values.complete) {
+            QList<int> missing;
+            for (int i = matched; i < read->keys.size(); ++i)
+                missing << read->keys.at(i).row * kGridColumns + read->keys.at(i).column;
+            qDebug() << "The keyboard answered" << answers.size() << "of" << read->keys.size()
+                     << "trigger queries; places without an answer they can be matched to:" << missing;
+        }
     }
     if (read->done)
         read->done(values);

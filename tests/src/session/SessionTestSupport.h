@@ -23,14 +23,16 @@ struct Keyboard
 };
 
 // A keyboard of the model (replies after 1 ms, a status report every 50 ms);
-// an empty serial number: the model's default one.
+// an empty serial number: the model's default one. With a clock, the
+// keyboard's time is that clock's, and it replies at once.
 inline Keyboard addKeyboard(const QByteArray &model, const QByteArray &serial = QByteArray(),
-                            const QString &tracePath = QString())
+                            const QString &tracePath = QString(), std::shared_ptr<tavrin::Clock> clock = {})
 {
     sim::KeyboardConfig config;
     config.model = model;
     config.serial = serial.isEmpty() ? sim::KeyboardConfig::defaultSerial(model) : serial;
-    config.latencyMs = 1;
+    config.latencyMs = clock ? 0 : 1;
+    config.clock = std::move(clock);
     config.statusIntervalMs = 50;
     config.tracePath = tracePath;
     Keyboard k;

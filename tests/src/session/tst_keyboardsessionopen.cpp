@@ -197,8 +197,10 @@ private slots:
 
     // A key whose trigger query is never answered: the next key is asked
     // when its limit has passed, not a millisecond before; after the last
-    // key the read ends the same way. The read is incomplete, so no answer
-    // is kept, and the open goes on.
+    // key the read waits the same limit for the answers still out. The keys
+    // before the silent one keep what they answered; from the silent one on
+    // no answer can be told to be its key's (an answer does not name its
+    // key), so those keys count as not answered. The open goes on.
     void keyThatNeverAnswers_data()
     {
         QTest::addColumn<int>("answering"); // keys that answer before the silent one
@@ -225,17 +227,105 @@ private slots:
         m_clock->advance(1);
         if (answering + 1 < 68) {
             QCOMPARE(session->keyTriggersAsked(), answering + 2);
-            QTRY_VERIFY_WITH_TIMEOUT(!session->isReadingKeyTriggers(), TavrinTest::scaledMs(30000));
+            QTRY_COMPARE_WITH_TIMEOUT(oneKeyQueries(*kb), 68, TavrinTest::scaledMs(30000));
+            // The last answer never comes: the read waits its limit for it.
+            QTRY_VERIFY(m_clock->pendingTimers() > 0);
+            m_clock->advance(KeyboardSession::kOneKeyWaitMs - 1);
+            QCoreApplication::processEvents();
+            QVERIFY(session->isReadingKeyTriggers());
+            m_clock->advance(1);
         }
         QVERIFY(!session->isReadingKeyTriggers());
         QCOMPARE(m_read.size(), 1);
         QVERIFY(!m_read.first().complete);
         QVERIFY(!m_read.first().deviceGone);
         QCOMPARE(m_read.first().asked, 68);
-        QVERIFY(m_read.first().answers.isEmpty());
+        QCOMPARE(m_read.first().answers.size(), answering);
+        const sim::KeyboardState state = kb->state();
+        const QVector<int> codes = session->keyCodes();
+        for (const oneKeyAxisDataStu &answer : m_read.first().answers) {
+            const int place = answer.row * 22 + answer.column;
+            QCOMPARE(answer.keyCode, codes.at(place));
+            QCOMPARE(answer.press, state.triggers.at(place).press);
+        }
         QCOMPARE(oneKeyQueries(*kb), 68);
         QTRY_VERIFY_WITH_TIMEOUT(!session->isOpening(), TavrinTest::scaledMs(30000));
         QCOMPARE(m_steps.last(), QStringLiteral("opened"));
+    }
+
+    // One key answers only when its limit has passed (a busy computer):
+    // the next key has been asked by then, and the answers still come in
+    // the order the keys were asked. Every key keeps the values it answered,
+    // the late one included; only the last key's answer has no later key to
+    // wait for, and past the read's last limit it counts as not given.
+    void lateAnswerKeepsTheRead_data()
+    {
+        QTest::addColumn<int>("before"); // keys that answer in time before the late one
+        QTest::newRow("the first key") << 0;
+        QTest::newRow("a key in the middle") << 30;
+        QTest::newRow("the last key") << 67;
+    }
+    void lateAnswerKeepsTheRead()
+    {
+        QFETCH(int, before);
+        // The keyboard's time is the session's: its late answer comes at
+        // the moment the session stops waiting for it.
+        const Keyboard k = sessiontest::addKeyboard(kHe68, QByteArray(), QString(), m_clock);
+        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kHe68));
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        QTRY_VERIFY_WITH_TIMEOUT(session->canOpen(), TavrinTest::scaledMs(10000));
+        // Keys with values of their own, on both sides of the late one.
+        const QVector<int> codes = session->keyCodes();
+        QList<int> places;
+        for (int place = 0; place < codes.size(); ++place) {
+            if (codes.at(place) != 0)
+                places << place;
+        }
+        QCOMPARE(places.size(), 68);
+        int value = 40;
+        for (int i : {before - 1, before, before + 1, 67}) {
+            if (i < 0 || i >= places.size())
+                continue;
+            const int place = places.at(i);
+            QVERIFY(session->transport()->hidApi_Write(
+                        hidReport::magneticApply(1, hidReport::keyMask({{place / 22, place % 22}}), value, value + 1,
+                                                 3, 4)
+                            .data())
+                    >= 0);
+            value += 20;
+        }
+        QTRY_COMPARE(k.keyboard->state().triggers.at(places.at(67)).press, value - 20);
+        k.keyboard->injectFault(
+            sim::Fault::delay(0x21, KeyboardSession::kOneKeyWaitMs).withSubCode(5).times(1).after(before));
+
+        session->readKeyTriggers([this](const KeyTriggerValues &values) { m_read << values; });
+        QTRY_COMPARE_WITH_TIMEOUT(oneKeyQueries(*k.keyboard), before + 1, TavrinTest::scaledMs(30000));
+        QCOMPARE(session->keyTriggersAsked(), before + 1);
+        m_clock->advance(KeyboardSession::kOneKeyWaitMs);
+        if (before < 67) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_read.size(), 1, TavrinTest::scaledMs(30000));
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(m_read.size(), 1);
+        }
+        const KeyTriggerValues values = m_read.first();
+        QCOMPARE(values.complete, before < 67);
+        QCOMPARE(values.answers.size(), before < 67 ? 68 : 67);
+        const sim::KeyboardState state = k.keyboard->state();
+        for (int i = 0; i < values.answers.size(); ++i) {
+            const oneKeyAxisDataStu &answer = values.answers.at(i);
+            const int place = places.at(i);
+            QCOMPARE(answer.row * 22 + answer.column, place);
+            QCOMPARE(answer.keyCode, codes.at(place));
+            QCOMPARE(answer.mode, int(state.triggers.at(place).mode));
+            QCOMPARE(answer.press, state.triggers.at(place).press);
+            QCOMPARE(answer.release, state.triggers.at(place).release);
+            QCOMPARE(answer.rapidPress, state.triggers.at(place).rapidPress);
+            QCOMPARE(answer.rapidRelease, state.triggers.at(place).rapidRelease);
+        }
+        if (before < 67)
+            QCOMPARE(values.answers.at(before).press, before == 0 ? 40 : 60);
+        QCOMPARE(oneKeyQueries(*k.keyboard), 68);
     }
 
     // The keyboard leaves while it is being opened, at each wait of the

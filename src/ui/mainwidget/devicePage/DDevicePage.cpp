@@ -197,6 +197,12 @@ void DDevicePage::construct()
     m_profileFileBanner = new DNoticeBanner(ui->frame_RightTop);
     ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_profileFileBanner);
     connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNoted = false; });
+    // Where the keyboard does not hold what the profile shows, under it.
+    m_keyboardStateBanner = new DNoticeBanner(ui->frame_RightTop);
+    m_keyboardStateBanner->setObjectName(QStringLiteral("keyboardStateBanner"));
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_keyboardStateBanner);
+    connect(m_keyboardStateBanner, &DNoticeBanner::closed, this,
+            [this] { m_keyboardState.closedFor = keyboardStateSays(); });
     // Under "Device not connected": why a keyboard may be missing.
     m_noKeyboardHint = new QLabel(ui->frame_28);
     m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));

@@ -30,6 +30,7 @@
 // refresh).
 
 #include "device/boundedWait.h"
+#include "download/onboardDownloadPlan.h"
 #include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
 #include "device/hidStructInfoAll.h"
@@ -247,6 +248,11 @@ private:
         QPointer<DDeviceKeyboardLink> link;
         QPointer<KeyboardSession> session;
         bool refreshLightsWhenOpen = false;
+        // The open made the profile files; the keyboard's lights and
+        // trigger values replaced other ones of the profile.
+        bool profileFilesMade = false;
+        bool lightsTaken = false;
+        bool triggerValuesTaken = false;
     };
 
     void construct();
@@ -281,6 +287,10 @@ private:
     // keyboard's side; the page follows its steps.
     void connectOpenSteps(KeyboardSession *session);
     void openAfterLightModes();
+    // The keyboard's travel range as its link last heard it, for every page
+    // (DDataManager::setTriggerRange); the open takes it at its start and
+    // again once the keyboard's first answers are in.
+    void takeTravelRange(DDeviceKeyboardLink *link);
     void onInitLoadHid(hidStructInfoAll info, int unused);
     bool createDeviceStores();
     // The store paths of the keyboard opened before are dropped, so that no
@@ -288,17 +298,23 @@ private:
     void forgetDeviceStores();
     void createTriggerStore(const QString &path);
     void createSnapTapStore();
-    void finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records);
+    void finishKeyQueries(const KeyTriggerValues &values);
     // Reads every key's trigger values back from the keyboard of `link`
     // through its session (KeyboardSession::readKeyTriggers). `done` gets
-    // whether the keyboard went away, and, when every key answered once,
-    // the answers (drawn on the keys too).
-    using KeyTriggersDone =
-        std::function<void(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records)>;
+    // whether the keyboard went away, and the answers that could be matched
+    // to their keys (drawn on the keys too).
+    using KeyTriggersDone = std::function<void(bool deviceGone, const KeyTriggerValues &values)>;
     void readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done);
     bool isReadingKeyTriggers() const;
-    // What the keyboard reported, on the keys of the view.
+    // What the keyboard reported, on the keys of the view; a key without an
+    // answer shows the current profile's stored values.
     void drawKeyTriggerValues(const KeyTriggerValues &values);
+    // The trigger values of a profile as the store holds them (empty when
+    // it holds none or cannot be read).
+    std::list<axisTriggerDataStu> storedTriggerValues(int profile) const;
+    // Stores what the keyboard answered as the profile's trigger values; the
+    // keys that did not answer keep theirs. False when nothing was written.
+    bool storeKeyTriggerValues(int profile, const KeyTriggerValues &values);
     void drawSwitchTypes(const QList<int> &types);
     void drawDeadZones(const QList<QPair<int, int>> &zones);
     // The open's status report is in.
@@ -477,7 +493,7 @@ private:
     void addDefaultTriggerData(int profileIndex);
     void resendStoredTriggerData();
     void resetAfterDefaults();
-    void resetAfterReadBack(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records);
+    void resetAfterReadBack(bool deviceGone, const KeyTriggerValues &values);
     void finishProfileReset();
     bool resetStillValid() const;
     // profile lights (DDevicePageLights.cpp)
@@ -554,4 +570,30 @@ private:
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;
     QPointer<DDeviceBoundedWait> m_calibrationStopWait;
     int m_downloadSignalFrom = 0;
+
+    // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
+    struct KeyboardState
+    {
+        int profile = -1;     // the profile and file the state is about
+        QString profileFile;
+        bool keySettingsNotSent = false;
+        bool triggerValuesTaken = false;
+        bool lightsTaken = false;
+        QString closedFor; // what the banner said when the user closed it (keyboardStateSays)
+    };
+    // The request a download to the current keyboard would make now; its
+    // device folder is empty without one (session: the keyboard's session).
+    DDevicePageDownloadRequest downloadRequest(int signalFrom, KeyboardSession **session) const;
+    // The effect bytes the current profile's lights in use send.
+    QByteArray profileLightReports() const;
+    // Whether a key that answered holds other trigger values than stored.
+    static bool triggerValuesDiffer(const std::list<axisTriggerDataStu> &stored, const KeyTriggerValues &values);
+    // Looks again whether the keyboard holds the current profile's key
+    // settings, and shows the banner.
+    void checkKeySettingsOnKeyboard();
+    void showKeyboardState();
+    QString keyboardStateSays() const;
+    void forgetKeyboardState();
+    KeyboardState m_keyboardState;
+    DNoticeBanner *m_keyboardStateBanner = nullptr;
 };

@@ -357,6 +357,7 @@ void DDevicePage::forgetOpenDevice()
     currentHidInterFace = nullptr;
     m_sessions->setCurrent(QString());
     m_serialNumber.clear();
+    forgetKeyboardState();
 }
 
 void DDevicePage::removeDevice(const QString &path, bool *wasOpen)

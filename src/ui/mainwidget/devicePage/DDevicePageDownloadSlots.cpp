@@ -15,6 +15,7 @@
 
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
+#include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
@@ -50,21 +51,8 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
             this, [this, refusal] { onDownloadFinished(refusal); }, Qt::QueuedConnection);
         return;
     }
-    DDataManager *data = DDataManager::instance();
-    DDevicePageDownloadRequest request;
-    request.signalFrom = signalFrom;
-    KeyboardSession *session = currentKeyboardLink && currentHidInterFace ? m_sessions->current() : nullptr;
-    if (session) {
-        request.deviceDataDir = m_deviceDataDir;
-        request.modelName = data->getCurrentDeviceName();
-        // The keys in table order come from the model's layout (the
-        // session's key list), as the keyboard view places them.
-        request.keyCodes = session->keyCodes();
-        request.magnetic = data->isMagneticKeyboard();
-        request.snapTapSupported = data->isSnapTapSupported();
-        request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
-        request.snapTapXmlPath = data->getSnapTapXmlPath();
-    }
+    KeyboardSession *session = nullptr;
+    const DDevicePageDownloadRequest request = downloadRequest(signalFrom, &session);
     // Without a device the download refuses and answers the asker; the
     // current keyboard's session gives it its link and transport.
     if (m_sessions->startDownload(session, request))
@@ -95,6 +83,12 @@ void DDevicePage::onDownloadFinished(const DDevicePageDownloadResult &result)
                        << result.stats.wallMs;
     // The key customisation page ends its busy display with this signal
     // once it is part of the device page.
+    // What the keyboard holds now: the key settings the download sent.
+    if (result.statusNum == 1 && !result.keyboardFolder.isEmpty() && !result.planDigest.isEmpty()) {
+        onboardRecord::setLastDownload(result.keyboardFolder, result.planDigest);
+        if (result.keyboardFolder == m_modelSerialDir)
+            checkKeySettingsOnKeyboard();
+    }
     if (result.signalFrom == 0)
         emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(result.statusNum);
     else

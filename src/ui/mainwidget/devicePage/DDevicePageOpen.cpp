@@ -14,6 +14,7 @@
 #include "DDataManager.h"
 #include "device/deviceRecords.h"
 #include "device/storeArgs.h"
+#include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
@@ -103,8 +104,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     }
     m_serialNumber = link->getDeviceSn();
 
-    data->setTriggerRange(link->getSensitivityTotalNum(), link->getSensitivityPrecision(), link->getSensitivityValueC(),
-                          link->getSensitivityValueD());
+    takeTravelRange(link);
     data->setDevicePageFlag(false);
     ui->widget_MoveTip->hide();
     m_zoomFactor = 1.3f;
@@ -142,8 +142,9 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
                 if (!ours(path))
                     return;
                 if (values.read) {
+                    takeTravelRange(m_open->link);
                     drawKeyTriggerValues(values);
-                    finishKeyQueries(values.complete, values.records());
+                    finishKeyQueries(values);
                 }
                 qDebug() << "openTheUsingDevice  Step7B";
                 startLightEngine();
@@ -170,6 +171,13 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
         else
             openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
     });
+}
+
+void DDevicePage::takeTravelRange(DDeviceKeyboardLink *link)
+{
+    if (link)
+        DDataManager::instance()->setTriggerRange(link->getSensitivityTotalNum(), link->getSensitivityPrecision(),
+                                                  link->getSensitivityValueC(), link->getSensitivityValueD());
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
@@ -278,6 +286,10 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
 
 void DDevicePage::openAfterLightModes()
 {
+    // The keyboard answers its queries in order: its travel range, asked
+    // before the light-mode lists, is in now, also when the open began
+    // before it came (the keys' values are shown in its units).
+    takeTravelRange(m_open->link);
     // The keyboard's stores; an open whose stores cannot be made ends here
     // (openFailed ends the session's open too).
     onInitLoadHid(m_open->info, 0);
@@ -289,12 +301,12 @@ void DDevicePage::readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDon
 {
     KeyboardSession *session = m_sessions->sessionOf(link);
     if (!session) {
-        done(true, false, {});
+        done(true, KeyTriggerValues());
         return;
     }
     session->readKeyTriggers([this, done = std::move(done)](const KeyTriggerValues &values) {
         drawKeyTriggerValues(values);
-        done(values.deviceGone, values.complete, values.records());
+        done(values.deviceGone, values);
     });
 }
 
@@ -307,22 +319,73 @@ bool DDevicePage::isReadingKeyTriggers() const
     return false;
 }
 
+std::list<axisTriggerDataStu> DDevicePage::storedTriggerValues(int profile) const
+{
+    std::list<axisTriggerDataStu> records;
+    const QByteArray store = local(DDataManager::instance()->getAxisTriggerXmlPath());
+    if (store.isEmpty()
+        || !CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), number(profile).constData(), &records))
+        records.clear();
+    return records;
+}
+
 void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 {
-    if (!values.complete)
-        return;
     DDataManager *data = DDataManager::instance();
+    QSet<int> answered;
     for (const oneKeyAxisDataStu &answer : values.answers) {
         if (answer.row < 0 || answer.row >= kRows || answer.column < 0 || answer.column >= kColumns)
             continue;
+        answered.insert(answer.row * kColumns + answer.column);
         if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
             button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), answer.press,
                                        answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
                                        false);
     }
+    if (values.complete || values.deviceGone)
+        return;
+    // A key the keyboard did not answer for shows what the profile holds.
+    for (const axisTriggerDataStu &r : storedTriggerValues(m_currentProfileIndex)) {
+        if (r.row < 0 || r.row >= kRows || r.column < 0 || r.column >= kColumns
+            || answered.contains(r.row * kColumns + r.column))
+            continue;
+        if (keyboardButCustom *button = m_keyButtons[r.row][r.column])
+            button->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
+                                       r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
+                                       r.rapidTriggerRelease, false);
+    }
 }
 
-void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDataStu> &records)
+bool DDevicePage::storeKeyTriggerValues(int profile, const KeyTriggerValues &values)
+{
+    if (values.answers.isEmpty()) {
+        qDebug() << "The stored trigger values are kept";
+        return false;
+    }
+    const QByteArray store = local(DDataManager::instance()->getAxisTriggerXmlPath());
+    if (store.isEmpty() || profile < 1)
+        return false;
+    // The keys that answered take what the keyboard holds; a key that did
+    // not keeps its stored values.
+    std::list<axisTriggerDataStu> records = values.records();
+    if (!values.complete) {
+        QSet<int> answered;
+        for (const axisTriggerDataStu &r : records)
+            answered.insert(r.keyCode);
+        for (const axisTriggerDataStu &r : storedTriggerValues(profile)) {
+            if (!answered.contains(r.keyCode))
+                records.push_back(r);
+        }
+        qDebug() << "The stored trigger values are kept for the keys that did not answer";
+    }
+    const QByteArray index = number(profile);
+    return storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()),
+                             "clear a profile's trigger values")
+           && storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
+                                "write a profile's trigger values");
+}
+
+void DDevicePage::finishKeyQueries(const KeyTriggerValues &values)
 {
     DDataManager *data = DDataManager::instance();
     qDebug() << "openTheUsingDevice  Step7A";
@@ -335,15 +398,10 @@ void DDevicePage::finishKeyQueries(bool complete, const std::list<axisTriggerDat
                                     ThemeColor::opaque(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
         button->setLightShowEnabled(true);
     }
-    const QByteArray store = local(data->getAxisTriggerXmlPath());
-    const QByteArray profile = number(m_currentProfileIndex);
-    if (!complete) {
-        qDebug() << "The stored trigger values are kept";
-    } else if (!store.isEmpty()) {
-        // The current profile's trigger values become what the keyboard holds.
-        storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), profile.constData()), "clear a profile's trigger values");
-        storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, profile.constData()), "write a profile's trigger values");
-    }
+    // The current profile's trigger values become what the keyboard holds.
+    if (m_open)
+        m_open->triggerValuesTaken = triggerValuesDiffer(storedTriggerValues(m_currentProfileIndex), values);
+    storeKeyTriggerValues(m_currentProfileIndex, values);
 }
 
 void DDevicePage::openStatusIn()
@@ -391,8 +449,21 @@ void DDevicePage::openSucceeded()
     qDebug() << "openTheUsingDevice  Step9";
     const QString path = m_open->path;
     DDeviceKeyboardLink *link = m_open->link;
+    // What the open took from the keyboard in place of the profile's, and
+    // whether the keyboard holds the profile's key settings.
+    m_keyboardState = KeyboardState();
+    m_keyboardState.profile = m_currentProfileIndex;
+    m_keyboardState.profileFile = m_xmlProfilePath;
+    m_keyboardState.triggerValuesTaken = m_open->triggerValuesTaken;
+    m_keyboardState.lightsTaken = m_open->lightsTaken;
+    // A keyboard that lost the trigger values this computer left on it
+    // (reset, or set from elsewhere) no longer vouches for the key settings
+    // downloaded to it either.
+    if (m_open->triggerValuesTaken)
+        onboardRecord::setLastDownload(m_modelSerialDir, QByteArray());
     m_open.reset();
     deviceOpening = false;
+    checkKeySettingsOnKeyboard();
     if (link && m_refreshLightsPath == path)
         link->refreshLightConfig();
     m_refreshLightsPath.clear();
@@ -463,7 +534,9 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     if (!link->isProfileLightsLoaded()) {
         qDebug() << "openTheUsingDevice  Step6D  001";
         // The keyboard's own light settings go into the profile once per
-        // connection.
+        // connection; the user learns when they were other than the
+        // profile's (a profile the open made has none of its own yet).
+        const QByteArray profileLights = profileLightReports();
         if (!link->getSideLightModeInfo().modeCodes.isEmpty()) {
             link->saveLightInfoToProfile(0);
             link->saveLightInfoToProfile(1);
@@ -474,6 +547,7 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
         }
         link->setProfileLightsLoaded(true);
         qDebug() << "openTheUsingDevice  Step6D  004";
+        m_open->lightsTaken = !m_open->profileFilesMade && profileLightReports() != profileLights;
     }
     // A keyboard that tells its sleep times is asked by its session next.
 }
@@ -538,6 +612,7 @@ bool DDevicePage::createDeviceStores()
         if (i == 0) {
             addDefaultLightInfo(1);
             addDefaultCustomLights(1);
+            m_open->profileFilesMade = true;
         }
     }
 

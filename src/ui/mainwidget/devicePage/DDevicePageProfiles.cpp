@@ -19,6 +19,7 @@
 #include "device/profileFileNames.h"
 #include "hidReport/hallEffectReports.h"
 #include "device/storeArgs.h"
+#include "download/onboardRecord.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -65,6 +66,22 @@ bool isMagnetic()
 {
     return DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
 }
+
+// The stores a profile's keys point into (advanced keys, the macro
+// library), as an export and an import take them.
+struct LinkedStores
+{
+    QByteArray seniorKeys = local(DDataManager::instance()->getSeniorKeyXmlPath());
+    QByteArray macros = local(DDataManager::instance()->getMacroXmlPath());
+
+    DrovikProfileLinkedStores stores() const
+    {
+        DrovikProfileLinkedStores linked;
+        linked.seniorKeyPath = seniorKeys.isEmpty() ? nullptr : seniorKeys.constData();
+        linked.macroPath = macros.isEmpty() ? nullptr : macros.constData();
+        return linked;
+    }
+};
 
 // The copies the store kept of an unreadable file ("<name>.corrupt-<date>").
 QStringList asideCopies(const QString &file)
@@ -174,6 +191,10 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
+    // Whether the keyboard holds the key settings shown now (an open looks
+    // once it has ended).
+    if (!m_open)
+        checkKeySettingsOnKeyboard();
 
     // On the default layer of a magnetic keyboard, the keys the magnetic
     // profile binds are drawn as customised.
@@ -374,10 +395,30 @@ void DDevicePage::onProfileExport()
         && !m_services.askYesNo(this, tr("Tip"),
                                 tr("The file \"%1\" already exists. Do you want to replace it?").arg(fileName)))
         return;
-    if (CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), 0))
-        showTip(tr("Export profile successful"));
-    else
+    // The advanced keys and the library's macros the profile's keys use go
+    // into the file with it.
+    const LinkedStores linked;
+    if (!CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), linked.stores())) {
         showTip(tr("Export profile failed"));
+        return;
+    }
+    // A profile is one layer's: the other layer's keys are in a profile of
+    // their own, which the file does not hold.
+    const QString otherLayer =
+        m_deviceDataDir + (m_currentLayer == 1 ? QStringLiteral("/appProfile_Default.xml") : QStringLiteral("/appProfile_FN.xml"));
+    const QByteArray other = local(otherLayer);
+    const int otherProfile = CDrovikXML_GetCreateXMLFileProfileIndex(other.constData());
+    std::list<profileKeyInfoStu> otherBindings;
+    if (m_currentLayer != 1 && otherProfile >= 1
+        && CDrovikXML_ProFileKeyInfoSelectAll(other.constData(), number(otherProfile).constData(), &otherBindings)
+        && !otherBindings.empty())
+        m_services.showMessage(this, tr("Tip"),
+                               tr("Export profile successful") + QStringLiteral("\n\n")
+                                   + tr("The FN layer's keys are not in this file: the FN layer keeps them in "
+                                        "profiles of its own. To take them along, open the FN layer and export "
+                                        "its profile as well."));
+    else
+        showTip(tr("Export profile successful"));
 }
 
 void DDevicePage::onProfileImport()
@@ -402,7 +443,12 @@ void DDevicePage::onProfileImport()
     const QByteArray file = local(m_xmlProfilePath);
     std::list<profileKeyInfoStu> launches;
     DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
-    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, &launches, &refusal)) {
+    // The advanced keys and macros the file carries for its keys come into
+    // this computer's stores; keys whose records it lacks are left unbound.
+    const LinkedStores linked;
+    DrovikProfileImportReport report;
+    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, linked.stores(), &launches,
+                                  &refusal, &report)) {
         switch (refusal) {
         case DROVIK_IMPORT_OTHER_MODEL:
             showTip(tr("This profile file belongs to another keyboard model"));
@@ -467,7 +513,21 @@ void DDevicePage::onProfileImport()
     } else {
         loadProfileList();
     }
-    showTip(tr("Import profile successful"));
+    const QString name = QString::fromStdString(report.profileName);
+    if (!report.unboundKeys.empty()) {
+        QStringList keys;
+        for (const std::string &key : report.unboundKeys)
+            keys << QString::fromStdString(key);
+        m_services.showMessage(
+            this, tr("Tip"),
+            tr("Profile \"%1\" was imported. These keys were bound to advanced keys or macros that the file does "
+               "not hold, or that this computer has no room for, so they were left unbound: %2")
+                .arg(name, keys.join(QStringLiteral(", "))));
+    } else if (report.renamed) {
+        showTip(tr("Profile imported as \"%1\"").arg(name));
+    } else {
+        showTip(tr("Import profile successful"));
+    }
 }
 
 // ---- rename ----------------------------------------------------------------------------------
@@ -721,6 +781,8 @@ void DDevicePage::onResetoreCurrentProfile()
     }
     addDefaultLightInfo(index);
     addDefaultCustomLights(index);
+    // The keyboard's key settings go back to the factory's with its reset.
+    onboardRecord::setLastDownload(m_modelSerialDir, QByteArray());
     updateDataAndSendToNeedPage();
     currentKeyboardLink->resetKeyboard();
     // A reset whose trigger values could not be stored is no success.
@@ -768,17 +830,16 @@ void DDevicePage::resetAfterDefaults()
         return;
     }
     if (!m_profileReset->magnetic) {
-        resetAfterReadBack(false, false, {});
+        resetAfterReadBack(false, KeyTriggerValues());
         return;
     }
     // The keyboard's trigger values after its defaults, key by key.
-    readKeyTriggerValues(m_profileReset->link, [this](bool deviceGone, bool complete,
-                                                      const std::list<axisTriggerDataStu> &records) {
-        resetAfterReadBack(deviceGone, complete, records);
+    readKeyTriggerValues(m_profileReset->link, [this](bool deviceGone, const KeyTriggerValues &values) {
+        resetAfterReadBack(deviceGone, values);
     });
 }
 
-void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::list<axisTriggerDataStu> &records)
+void DDevicePage::resetAfterReadBack(bool deviceGone, const KeyTriggerValues &values)
 {
     if (deviceGone || !resetStillValid()) {
         qDebug() << "Reset the current hid [Ended: the keyboard went away]";
@@ -788,21 +849,13 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, bool complete, const std::
     DDataManager *data = DDataManager::instance();
     if (m_profileReset->magnetic) {
         // They become the trigger values of the default layer's current
-        // profile; an incomplete answer keeps what is stored.
-        if (complete) {
-            const int profile = CDrovikXML_GetCreateXMLFileProfileIndex(
-                local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData());
-            const QByteArray index = number(profile);
-            const QByteArray store = local(data->getAxisTriggerXmlPath());
-            // A default layer file without a current profile (one that
-            // cannot be read) has no place for them.
-            m_profileReset->triggerValuesStored =
-                profile >= 1
-                && storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()),
-                                     "clear a profile's trigger values")
-                && storeArgs::logged(
-                    CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
-                    "write a profile's trigger values");
+        // profile; a key that did not answer keeps what is stored. A default
+        // layer file without a current profile (one that cannot be read) has
+        // no place for them.
+        const int profile = CDrovikXML_GetCreateXMLFileProfileIndex(
+            local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData());
+        if (!values.answers.isEmpty()) {
+            m_profileReset->triggerValuesStored = storeKeyTriggerValues(profile, values);
             if (!m_profileReset->triggerValuesStored)
                 qDebug() << "Reset: the trigger values read back could not be stored for profile" << profile;
         } else {

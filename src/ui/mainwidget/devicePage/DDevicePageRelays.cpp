@@ -296,8 +296,6 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int row, int column)
 
 void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
-    // The keyboard answered a trigger query: its session's read goes on
-    // (the session hears it from its link as well).
-    if (KeyboardSession *session = m_sessions->sessionOf(qobject_cast<DDeviceKeyboardLink *>(sender())))
-        session->keyTriggerAnswered();
+    // The keyboard answered a trigger query: its session's read counts the
+    // answers its link collected and goes on by itself.
 }

@@ -73,6 +73,7 @@ void DDevicePage::retranslateText()
     setNoKeyboardHintText();
     ui->pushButton_Reset->setText(tr("Reset"));
     showProfileFileState();
+    showKeyboardState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
     DDataManager *data = DDataManager::instance();
@@ -184,6 +185,7 @@ void DDevicePage::updateThemeStyle()
     m_noKeyboardHint->setStyleSheet(
         QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
     m_profileFileBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_keyboardStateBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "

@@ -9,7 +9,9 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
+#include "drovikSdkHid.h"
 #include "drovikSdkXml.h"
+#include "hidReport/hallEffectReports.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,13 @@ const QByteArray kTkl = "KBM167JLBTRGB"; // not magnetic
 QString userConfig()
 {
     return dataManager()->getUserConfigDir();
+}
+
+// The trigger store of the model's keyboard with its default serial number.
+QString triggerStore(const QByteArray &model)
+{
+    return userConfig() + QLatin1Char('/') + QLatin1String(model) + QLatin1Char('/')
+           + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(model)) + QStringLiteral("/MagneticAxisTriggerData.xml");
 }
 
 QList<QPair<int, int>> layoutKeys()
@@ -298,9 +307,7 @@ private slots:
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
         // Nothing half-read went into the trigger store.
-        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
-                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
-                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QString store = triggerStore(kHe68);
         QVERIFY(storedTriggers(store).empty());
 
         sim::removeKeyboard(simPath);
@@ -314,9 +321,7 @@ private slots:
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
         const auto kb = sim::keyboard(simPath);
-        const QString store = userConfig() + QStringLiteral("/KBM065HERGB/")
-                              + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kHe68))
-                              + QStringLiteral("/MagneticAxisTriggerData.xml");
+        const QString store = triggerStore(kHe68);
         // The pages run on clocks of the test's: a key's query times out
         // only when the test says so, however slow the machine.
         PageOptions options;
@@ -345,6 +350,11 @@ private slots:
             QCOMPARE(oneKeyQueries(*kb), askedBefore + unanswered);
             options.clock->advance(DDevicePage::kOneKeyWaitMs);
         }
+        // After the last key the read waits its limit for the three answers
+        // that never come.
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 68; }, TavrinTest::scaledMs(30000)));
+        QTRY_VERIFY(options.clock->pendingTimers() > 0);
+        options.clock->advance(DDevicePage::kOneKeyWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
@@ -353,6 +363,117 @@ private slots:
         const std::list<axisTriggerDataStu> stored = storedTriggers(store);
         QCOMPARE(int(stored.size()), 68);
         QCOMPARE(stored.front().pressTravel, 222);
+    }
+
+    // A read in which one key never answers: the keys that answered before
+    // it show what the keyboard holds and the profile takes it; from the
+    // silent key on, the answers cannot be told apart, and those keys show
+    // and keep what the profile holds.
+    void triggerReadWithAGapKeepsWhatAnswered()
+    {
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        const auto kb = sim::keyboard(simPath);
+        const QString store = triggerStore(kHe68);
+        PageOptions options;
+        options.clock = std::make_shared<FakeClock>();
+        QList<axisTriggerDataStu> keys;
+        {
+            auto page = openPage(path(simPath), nullptr, options);
+            for (const axisTriggerDataStu &record : storedTriggers(store))
+                keys << record;
+        }
+        QCOMPARE(keys.size(), 68);
+        // The keyboard holds its own value for key 5 (set elsewhere); the
+        // profile holds its own for key 20.
+        const axisTriggerDataStu early = keys.at(5);
+        axisTriggerDataStu late = keys.at(20);
+        {
+            const int handle = CDrovikHid_OpenPath(simPath.constData());
+            QVERIFY(handle > 0);
+            const hidReport::Report apply =
+                hidReport::magneticApply(1, hidReport::keyMask({{early.row, early.column}}), 77, 78, 5, 6);
+            QCOMPARE(CDrovikHid_HidWriteBuff(handle, apply.data(), "test"), 64);
+            CDrovikHid_Close(handle);
+        }
+        QCOMPARE(kb->state().triggers.at(early.row * 22 + early.column).press, 77);
+        late.pressTravel = 222;
+        QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(QFile::encodeName(store).constData(), "1", late), 0);
+        kb->injectFault(sim::Fault::drop(0x21).times(1).after(10).withSubCode(5));
+
+        const int askedBefore = oneKeyQueries(*kb);
+        options.clock = std::make_shared<FakeClock>();
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 11; }, TavrinTest::scaledMs(30000)));
+        options.clock->advance(DDevicePage::kOneKeyWaitMs);
+        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 68; }, TavrinTest::scaledMs(30000)));
+        QTRY_VERIFY(options.clock->pendingTimers() > 0);
+        options.clock->advance(DDevicePage::kOneKeyWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QVERIFY(waitIdle(*page));
+
+        QMap<int, axisTriggerDataStu> stored;
+        for (const axisTriggerDataStu &record : storedTriggers(store))
+            stored.insert(record.keyCode, record);
+        QCOMPARE(stored.size(), 68);
+        QCOMPARE(stored.value(early.keyCode).pressTravel, 77);
+        QCOMPARE(stored.value(early.keyCode).rapidTriggerRelease, 6);
+        QCOMPARE(stored.value(late.keyCode).pressTravel, 222);
+        const QMap<int, keyboardButCustom *> buttons = viewKeyMap();
+        QVERIFY(buttons.value(early.keyCode) && buttons.value(late.keyCode));
+        QCOMPARE(buttons.value(early.keyCode)->getTriggerTravel(), 77);
+        QCOMPARE(buttons.value(early.keyCode)->getTriggerMode(), 1);
+        QCOMPARE(buttons.value(late.keyCode)->getTriggerTravel(), 222);
+    }
+
+    // A keyboard slow to answer at a busy start: the open begins when its
+    // link has waited its limit for the first answers, before the travel
+    // range came. The keyboard answers in order, and the range is in when
+    // its light-mode lists are: the keys show their values in its units
+    // (1.50 mm, not 0.0).
+    void travelRangeThatComesAfterTheOpenBegan()
+    {
+        auto clock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config = keyboard(kHe68);
+        config.clock = clock;
+        // The serial number comes in time; the answers asked after it come
+        // after the link's wait for them has run out.
+        config.latencyMs = KeyboardSession::kLinkReadyWaitMs * 3 / 4;
+        const QByteArray simPath = sim::addKeyboard(config);
+        const auto kb = sim::keyboard(simPath);
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QTRY_VERIFY(!DDevicePageTestAccess::linkPaths(*page).isEmpty());
+        DDeviceKeyboardLink *link = DDevicePageTestAccess::link(*page, path(simPath));
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().empty(), TavrinTest::scaledMs(10000));
+        clock->advance(config.latencyMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSn().isEmpty(), TavrinTest::scaledMs(10000));
+        // The travel range and the lists are asked now.
+        QTRY_VERIFY_WITH_TIMEOUT(oneKeyQueries(*kb) == 0 && kb->receivedReports().size() > 3, TavrinTest::scaledMs(10000));
+        // The link's wait for the first answers runs out: the open begins.
+        clock->advance(KeyboardSession::kLinkReadyWaitMs - config.latencyMs);
+        QTRY_VERIFY(DDevicePageTestAccess::busy(*page));
+        QCOMPARE(link->getSensitivityPrecision(), 0);
+        kb->setLatency(0);
+        // The answers come, in order; the keys are read; a status report
+        // comes; the open ends.
+        clock->advance(config.latencyMs);
+        QTRY_COMPARE_WITH_TIMEOUT(oneKeyQueries(*kb), 68, TavrinTest::scaledMs(30000));
+        clock->advance(50);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
+        QVERIFY(opened.at(0).at(1).toBool());
+        QCOMPARE(dataManager()->getTriggerRangeB(), link->getSensitivityPrecision());
+        QCOMPARE(dataManager()->getTriggerRangeA(), 400);
+        const QMap<int, keyboardButCustom *> keys = viewKeyMap();
+        QVERIFY(keys.value(4));
+        QCOMPARE(keys.value(4)->getTriggerTravel(), 150);
+        QCOMPARE(keys.value(4)->travelText(), QStringLiteral("1.50"));
     }
 
     void gamePadModeChangeRestartsTheKeyboardUnderItsNewMode()

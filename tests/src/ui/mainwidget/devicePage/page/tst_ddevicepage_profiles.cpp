@@ -761,8 +761,10 @@ private slots:
 
         dialogs.file = QDir(folder).filePath(fileName);
         page->onProfileImport();
-        QCOMPARE(toast(*page), QStringLiteral("Import profile successful"));
-        QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, name}, {2, name}}));
+        // The name is taken: the imported profile gets one of its own.
+        const QString imported = name + QStringLiteral(" (2)");
+        QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"%1\"").arg(imported));
+        QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, name}, {2, imported}}));
         keyCustomEventInfo binding{};
         qstrcpy(binding.head, "-1");
         QCOMPARE(CDrovikXML_SelectProFileKeyOperateInfo(local(file).constData(), "2", "4", &binding), 0);
@@ -878,7 +880,7 @@ private slots:
         QVERIFY(!dialogs.questions.first().contains(QStringLiteral("A: 5")));
         if (accept) {
             QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
-            QCOMPARE(toast(*page), QStringLiteral("Import profile successful"));
+            QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"Profile1 (2)\""));
             QCOMPARE(listedNames(*page).size(), 2);
         } else {
             QCOMPARE(indexesIn(file), (QList<int>{1}));

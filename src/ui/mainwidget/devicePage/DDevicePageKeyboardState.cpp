@@ -1,0 +1,173 @@
+// What the keyboard holds against what the profile holds, and the notice
+// that tells the user where the two differ.
+//
+// At start (the open) and after each change of the current profile, the
+// rule for every kind of setting is the one of the open and the download:
+//  - the keys' trigger values: the keyboard's are read, shown and stored in
+//    the current profile (the open reads them key by key);
+//  - the lights: the keyboard's are stored in the current profile once per
+//    connection, and shown;
+//  - switch types, dead zones, report rate, anti-shake, the Snap Tap switch
+//    and the game-pad mode: the keyboard's, shown (no profile keeps them);
+//  - key functions, macros, advanced keys and Snap Tap pairs: the profile's
+//    are shown; the keyboard gets them only with a download (the key page's
+//    Download, the Snap Tap editor's save), and nothing reads them back.
+// Where the keyboard's values replaced different ones of the profile, and
+// where the keyboard does not hold the profile's key settings, the banner
+// above the profile controls says so until it is closed or the difference
+// is gone.
+
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "device/storeArgs.h"
+#include "download/onboardRecord.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "lightSettings/lightModeReports.h"
+#include "session/KeyboardSessions.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/widgets/DNoticeBanner.h"
+
+#include "drovikSdkXml.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMap>
+#include <QPushButton>
+
+namespace {
+
+using storeArgs::local;
+using storeArgs::number;
+
+} // namespace
+
+DDevicePageDownloadRequest DDevicePage::downloadRequest(int signalFrom, KeyboardSession **session) const
+{
+    DDataManager *data = DDataManager::instance();
+    DDevicePageDownloadRequest request;
+    request.signalFrom = signalFrom;
+    KeyboardSession *current = currentKeyboardLink && currentHidInterFace ? m_sessions->current() : nullptr;
+    if (current) {
+        request.deviceDataDir = m_deviceDataDir;
+        request.keyboardFolder = m_modelSerialDir;
+        request.modelName = data->getCurrentDeviceName();
+        // The keys in table order come from the model's layout (the
+        // session's key list), as the keyboard view places them.
+        request.keyCodes = current->keyCodes();
+        request.magnetic = data->isMagneticKeyboard();
+        request.snapTapSupported = data->isSnapTapSupported();
+        request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
+        request.snapTapXmlPath = data->getSnapTapXmlPath();
+    }
+    if (session)
+        *session = current;
+    return request;
+}
+
+QByteArray DDevicePage::profileLightReports() const
+{
+    // What the current profile's lights in use would send to the keyboard:
+    // the effect bytes of the keys' report and, with a side light, of the
+    // side light's. Empty parts for lights the profile does not hold.
+    QByteArray reports;
+    const QByteArray file = local(m_xmlProfilePath);
+    const QByteArray profile = number(m_currentProfileIndex);
+    const int kinds = DDataManager::instance()->isHaveSideLight() ? 2 : 1;
+    for (int kind = 0; kind < kinds; ++kind) {
+        const int mode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), kind);
+        colorInfoData light{};
+        if (mode < 0
+            || !CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), kind, mode, &light)) {
+            reports.append(char(0xff)); // none
+            continue;
+        }
+        light.lightKind = kind;
+        const lightModeReports::Report report = lightModeReports::lightMode(light, 0);
+        reports.append(reinterpret_cast<const char *>(report.data()) + 6, 12);
+    }
+    return reports;
+}
+
+bool DDevicePage::triggerValuesDiffer(const std::list<axisTriggerDataStu> &stored, const KeyTriggerValues &values)
+{
+    QMap<int, axisTriggerDataStu> byKey;
+    for (const axisTriggerDataStu &record : stored)
+        byKey.insert(record.keyCode, record);
+    for (const axisTriggerDataStu &read : values.records()) {
+        const auto it = byKey.constFind(read.keyCode);
+        if (it == byKey.constEnd())
+            continue; // nothing stored for the key: nothing differed
+        if (it->mode != read.mode || it->pressTravel != read.pressTravel || it->releaseTravel != read.releaseTravel
+            || it->rapidTriggerPress != read.rapidTriggerPress || it->rapidTriggerRelease != read.rapidTriggerRelease)
+            return true;
+    }
+    return false;
+}
+
+void DDevicePage::checkKeySettingsOnKeyboard()
+{
+    const int profile = m_currentProfileIndex;
+    if (m_keyboardState.profile != profile || m_keyboardState.profileFile != m_xmlProfilePath) {
+        // What the open found concerned the profile it opened with.
+        m_keyboardState = KeyboardState();
+        m_keyboardState.profile = profile;
+        m_keyboardState.profileFile = m_xmlProfilePath;
+    }
+    KeyboardSession *session = nullptr;
+    const DDevicePageDownloadRequest request = downloadRequest(0, &session);
+    m_keyboardState.keySettingsNotSent =
+        session && !m_modelSerialDir.isEmpty()
+        && onboardRecord::keyboardHoldsProfile(request, m_modelSerialDir) == onboardRecord::Agreement::NotSent;
+    showKeyboardState();
+}
+
+void DDevicePage::showKeyboardState()
+{
+    if (!m_keyboardStateBanner)
+        return;
+    QString name;
+    for (int i = 0; i < ui->comboBox_profileList->count(); ++i) {
+        if (ui->comboBox_profileList->itemData(i).toInt() == m_currentProfileIndex)
+            name = ui->comboBox_profileList->itemText(i);
+    }
+    QStringList lines;
+    if (m_keyboardState.keySettingsNotSent) {
+        // The key page's button, as it is named in this edition.
+        const QPushButton *download = m_customKeysPage->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        lines << tr("Profile \"%1\" has key settings the keyboard does not hold yet: press %2 to send them to it.")
+                     .arg(name, download ? download->text() : QStringLiteral("Download"));
+    }
+    if (m_keyboardState.triggerValuesTaken)
+        lines << tr("The keyboard held other trigger values than profile \"%1\": the keyboard's values are shown "
+                    "and now kept in the profile.")
+                     .arg(name);
+    if (m_keyboardState.lightsTaken)
+        lines << tr("The keyboard held other lighting than profile \"%1\": the keyboard's lighting is shown and "
+                    "now kept in the profile.")
+                     .arg(name);
+    // Closed by the user, it comes back only with something new to say.
+    if (lines.isEmpty() || keyboardStateSays() == m_keyboardState.closedFor || !currentKeyboardLink) {
+        m_keyboardStateBanner->hide();
+        return;
+    }
+    m_keyboardStateBanner->showNotice(lines.join(QLatin1Char('\n')), true);
+}
+
+QString DDevicePage::keyboardStateSays() const
+{
+    return QStringLiteral("%1 %2 %3%4%5")
+        .arg(m_keyboardState.profileFile)
+        .arg(m_keyboardState.profile)
+        .arg(int(m_keyboardState.keySettingsNotSent))
+        .arg(int(m_keyboardState.triggerValuesTaken))
+        .arg(int(m_keyboardState.lightsTaken));
+}
+
+void DDevicePage::forgetKeyboardState()
+{
+    m_keyboardState = KeyboardState();
+    if (m_keyboardStateBanner)
+        m_keyboardStateBanner->hide();
+}
