@@ -10,6 +10,7 @@
 
 #include "MessageCapture.h"
 #include "drovikSdkSim.h"
+#include "drovikSdkXml.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -40,6 +41,12 @@ QString contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList entries(const QString &dir)
@@ -75,6 +82,7 @@ private slots:
     void cleanupTestCase();
     void launchValues_data();
     void launchValues();
+    void olderValueWithArgumentsChangesNothingElse();
 };
 
 void TestLaunchKeysX11::initTestCase()
@@ -253,6 +261,70 @@ void TestLaunchKeysX11::launchValues()
         QVERIFY2(!QFile::exists(m_opened), "a value went to the desktop's handler");
     // Nothing any value started has made a marker, this one or an earlier one.
     QCOMPARE(entries(m_markers), QStringList());
+}
+
+void TestLaunchKeysX11::olderValueWithArgumentsChangesNothingElse()
+{
+    // A profile file of an older version, in the SDK's store, read by the
+    // link as the program does: one key holds a program and its arguments,
+    // the others a plain program and a document.
+    const QString folder = m_dir.path() + QStringLiteral("/older");
+    QVERIFY(QDir().mkpath(folder));
+    const QString profile = folder + QStringLiteral("/appProfile_Default.xml");
+    const QByteArray file = QFile::encodeName(profile);
+    QCOMPARE(CDrovikXML_CreateXMLFile(file.constData()), 0);
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", "Profile1", 0), 0);
+    const QString program = m_dir.path() + QStringLiteral("/plain-program");
+    const QByteArray withArguments =
+        (program + QStringLiteral(" --new \"") + m_markers + QStringLiteral("/ran-older\"")).toUtf8();
+    const struct
+    {
+        int key;
+        QByteArray value;
+    } keys[] = {
+        {60, withArguments},
+        {61, program.toUtf8()},
+        {62, (m_dir.path() + QStringLiteral("/notes.txt")).toUtf8()},
+    };
+    for (const auto &key : keys) {
+        QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(file.constData(), "1", QByteArray::number(key.key).constData(),
+                                                               "key", "8", "1", "1", key.value.constData()),
+                 0);
+    }
+    const QByteArray before = bytesOf(profile);
+    QVERIFY(!before.isEmpty());
+
+    m_link.reset();
+    m_link = std::make_unique<DDeviceKeyboardLink>(nullptr, DDeviceLinkProfileStore::createSdkStore());
+    m_link->setProfileXmlPath(folder + QStringLiteral("/appProfile.xml"));
+    m_link->setCurrentProfileIndex(kProfileIndex);
+    m_link->setHidStructInfo(1, deviceInfo(m_path, "KBM065HERGB"));
+    QTRY_VERIFY(!m_link->getDeviceSn().isEmpty());
+    QFile::remove(m_opened);
+    QDir(m_controls).removeRecursively();
+    QVERIFY(QDir().mkpath(m_controls));
+
+    TavrinTest::MessageCapture log;
+    const auto press = [this](int key) {
+        sim::keyboard(m_path)->sendKeyFunction(0x16, kDefaultLayer, quint8(key), true);
+        sim::keyboard(m_path)->sendKeyFunction(0x16, kDefaultLayer, quint8(key), false);
+    };
+    press(60);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("Launch key:")) > 0, TavrinTest::scaledMs(10000));
+    QCOMPARE(log.count(QStringLiteral("Launch key: not started: the value is a program followed by arguments")), 1);
+    // The other keys of the profile keep working.
+    press(61);
+    QTRY_COMPARE_WITH_TIMEOUT(contents(m_controls + QStringLiteral("/plain-program")), QStringLiteral("0"),
+                              TavrinTest::scaledMs(10000));
+    press(62);
+    QTRY_COMPARE_WITH_TIMEOUT(contents(m_opened), QUrl::fromLocalFile(m_dir.path() + QStringLiteral("/notes.txt")).toString()
+                                                      + QLatin1Char('\n'),
+                              TavrinTest::scaledMs(10000));
+    QCOMPARE(log.count(QStringLiteral("Launch key: started")), 1);
+    QCOMPARE(log.count(QStringLiteral("Launch key: opened")), 1);
+    QCOMPARE(entries(m_markers), QStringList());
+    // The profile is as it was, the old value included.
+    QCOMPARE(bytesOf(profile), before);
 }
 
 TAVRIN_TEST_MAIN(TestLaunchKeysX11)
