@@ -15,6 +15,7 @@
 #include "drovikSdkHid.h"
 #include "drovikSdkSim.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
+#include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
@@ -208,6 +209,22 @@ void TestUserKeyboardX11::pagesOfAUserKeyboard()
             };
             QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->isVisible(), TavrinTest::scaledMs(10000));
             QVERIFY(QTest::qWaitForWindowExposed(editor()));
+            // Its key picker, filled once the editor has loaded: Snap Tap
+            // offers the keys of this keyboard's layout.
+            const auto pickerCodes = [&editor] {
+                QList<int> shown;
+                for (DAllKeysItemKey *key : editor()->findChildren<DAllKeysItemKey *>()) {
+                    if (key->isVisible())
+                        shown << key->keyCode();
+                }
+                return shown;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(!pickerCodes().isEmpty(), TavrinTest::scaledMs(10000));
+            if (name == QLatin1String("SnapTap")) {
+                for (int code : pickerCodes())
+                    QVERIFY2(codes.contains(code) || code == 250, qPrintable(QString::number(code))); // and Fn
+                QVERIFY(pickerCodes().contains(4)); // A
+            }
             QVERIFY(saveScreen(w, shots + name + QStringLiteral(".png")));
             // Closed with its own close button.
             auto *close = editor()->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
