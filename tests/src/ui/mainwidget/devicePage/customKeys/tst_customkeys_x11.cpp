@@ -4,6 +4,7 @@
 // (and stored) and the keyboard is held; when the pop-up closes, the
 // keyboard is free again.
 
+#include "TestFiles.h"
 #include "KeyPageTestSupport.h"
 
 #include "deviceInterface/WindowsHookInterface.h"
@@ -260,6 +261,7 @@ void TestCustomKeysX11::launchPageSaysWhyAStoredValueStartsNothing()
     QCOMPARE(path->toPlainText(), QStringLiteral("/usr/bin/perl -e \"system 'id'\""));
     QVERIFY(launch->findChildren<QLineEdit *>().isEmpty());
     QCOMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl -e \"system 'id'\":1:1"));
+    QVERIFY(m_page->window()->grab().save(TavrinTest::screenshotPath(QStringLiteral("customkeys-launch-older-value.png"))));
 
     tips.clear();
     auto *select = launch->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"));
