@@ -10,6 +10,7 @@
 
 #include "keyboardLayout/userKeyboards.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -386,8 +387,12 @@ RowValues userRow(const UserKeyboards::Entry &entry)
             continue; // the SDK takes no other name
         row.traits = it.value() ? (row.traits | trait.value()) : (row.traits & ~unsigned(trait.value()));
     }
+    // A layout of the user's own sets the picture's size unless the entry
+    // does (a built-in model's size fits the built-in layout only).
     if (!entry.picture.isEmpty())
         row.picture = extentOf(entry.picture);
+    else if (QFileInfo::exists(UserKeyboards::layoutFile(entry.model)))
+        row.picture = Extent{0, 0};
     if (row.picture.width <= 0) {
         // As large as its keys; a layout that cannot be read leaves room
         // for the view to say why.

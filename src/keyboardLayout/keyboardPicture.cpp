@@ -344,7 +344,9 @@ QString pictureFile(const QString &model, int mode)
     const QString own = UserKeyboards::folder() + QLatin1Char('/') + name;
     if (QFileInfo(own).isFile())
         return own;
-    if (QFileInfo(programPicture).isFile())
+    // The program's picture of a built-in model fits the built-in layout
+    // only: a layout of the user's own gets a picture drawn from it.
+    if (QFileInfo(programPicture).isFile() && !QFileInfo::exists(UserKeyboards::layoutFile(model)))
         return programPicture;
     const QString drawn = drawnPicture(model, mode);
     return drawn.isEmpty() ? programPicture : drawn;

@@ -314,6 +314,20 @@ void TestUserKeyboards::pictureDrawnFromTheLayout()
     QVERIFY(QImage(10, 10, QImage::Format_ARGB32).save(own));
     QCOMPARE(KeyboardPicture::pictureFile(QStringLiteral("MyBoard87")), own);
 
+    // An entry that replaces a built-in model keeps the program's picture
+    // with the built-in layout, and gets one drawn from a layout of its own.
+    const QString program = KeyboardPicture::pictureFile(QStringLiteral("KBM065HERGB"));
+    QVERIFY(QFileInfo(program).isFile());
+    QVERIFY(installUserTable({entry("KBM065HERGB", "0001", kMagnetic)}));
+    QCOMPARE(KeyboardPicture::pictureFile(QStringLiteral("KBM065HERGB")), program);
+    QVERIFY(installUserTable({entry("KBM065HERGB", "0001", kMagnetic)},
+                             {{QStringLiteral("KBM065HERGB"), shipped(QStringLiteral("KBM129HERGB"))}}));
+    const QString replaced = KeyboardPicture::pictureFile(QStringLiteral("KBM065HERGB"));
+    QVERIFY2(replaced.endsWith(QLatin1String("/keyboardPictures/Keyboard_KBM065HERGB.png")), qPrintable(replaced));
+    QVERIFY(loadKeyboardLayout(QStringLiteral("KBM065HERGB"), &layout, &error));
+    QCOMPARE(QImage(replaced).size(), layoutExtent(layout));
+    QVERIFY(installUserTable({}));
+
     // A built-in model keeps the program's picture, and a bad name has none.
     QVERIFY(KeyboardPicture::pictureFile(QStringLiteral("KBM065HERGB")).endsWith(
         QLatin1String("/images/hidImages/Keyboard_KBM065HERGB.png")));
