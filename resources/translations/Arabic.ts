@@ -194,8 +194,16 @@
         <translation>لا يوجد ماكرو لتعيينه بعد: سجّل ماكرو في محرر الماكرو أولًا</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>فشل الإعداد: اختر برنامجًا أو ملفًا موجودًا؛ لا يمكن أن تحتوي الوسائط على ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>فشل الإعداد: اختر برنامجًا أو ملفًا أو مجلدًا موجودًا</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>هذا المفتاح لا يشغّل شيئًا: يحتوي على برنامج مع وسائط لم تعد تُشغَّل. اختر التطبيق مجددًا</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>هذا المفتاح لا يشغّل شيئًا: برنامجه أو ملفه غير موجود على هذا الحاسوب. اختر التطبيق مجددًا</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>تطبيق</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>فشل الإعداد: هذا البرنامج سيشغّل وسائطه كشيفرة؛ اختر النص البرمجي نفسه</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -852,10 +856,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>يُرجى اختيار مسار التطبيق</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>وسائط البرنامج (اختياري)</translation>
     </message>
     <message>
         <source>Select application</source>

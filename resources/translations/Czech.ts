@@ -194,8 +194,16 @@
         <translation>Zatím není k dispozici žádné makro: nejprve ho nahrajte v editoru maker</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Nastavení selhalo: vyberte existující program nebo soubor; argumenty nesmí obsahovat ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Nastavení selhalo: vyberte existující program, soubor nebo složku</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Tato klávesa nic nespustí: obsahuje program s argumenty, které se už nespouštějí. Vyberte aplikaci znovu</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Tato klávesa nic nespustí: její program nebo soubor v tomto počítači není. Vyberte aplikaci znovu</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Použít</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Nastavení selhalo: tento program by spustil své argumenty jako kód; vyberte přímo skript</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -837,10 +841,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Zadejte cestu k aplikaci</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Argumenty programu (nepovinné)</translation>
     </message>
     <message>
         <source>Select application</source>

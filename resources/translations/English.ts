@@ -194,8 +194,16 @@
         <translation>There is no macro to assign yet: record one in the macro editor first</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Setting failed: choose an existing program, file or folder</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>This key starts nothing: its program or file is not on this computer. Select the application again</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Setting failed: this program would run its arguments as code; choose the script itself</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -832,10 +836,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Please choose the program to start</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Program arguments (optional)</translation>
     </message>
     <message>
         <source>Select application</source>

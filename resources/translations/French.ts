@@ -194,8 +194,16 @@
         <translation>Aucune macro à attribuer pour l&apos;instant&#xa0;: enregistrez-en d&apos;abord une dans l&apos;éditeur de macros</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Échec du réglage&#xa0;: choisissez un programme ou un fichier existant&#xa0;; les arguments ne peuvent pas contenir&#xa0;; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Échec du réglage&#xa0;: choisissez un programme, un fichier ou un dossier existant</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Cette touche ne lance rien&#xa0;: elle contient un programme avec des arguments, qui ne sont plus exécutés. Choisissez à nouveau l’application</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Cette touche ne lance rien&#xa0;: son programme ou son fichier n’est pas sur cet ordinateur. Choisissez à nouveau l’application</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Échec du réglage&#xa0;: ce programme exécuterait ses arguments comme du code&#xa0;; choisissez le script lui-même</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -832,10 +836,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Veuillez choisir l&apos;emplacement de votre application</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Arguments du programme (facultatif)</translation>
     </message>
     <message>
         <source>Select application</source>

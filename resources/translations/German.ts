@@ -194,8 +194,16 @@
         <translation>Es gibt noch kein Makro zum Zuweisen: Nehmen Sie zuerst eines im Makro-Editor auf</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Einstellung fehlgeschlagen: Wählen Sie ein vorhandenes Programm oder eine vorhandene Datei; Argumente dürfen ; | &amp; $ &lt; &gt; nicht enthalten</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Einstellung fehlgeschlagen: Wählen Sie ein vorhandenes Programm, eine Datei oder einen Ordner</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Diese Taste startet nichts: Sie enthält ein Programm mit Argumenten, die nicht mehr ausgeführt werden. Wählen Sie das Programm erneut aus</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Diese Taste startet nichts: Ihr Programm oder ihre Datei ist auf diesem Computer nicht vorhanden. Wählen Sie das Programm erneut aus</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Einstellung fehlgeschlagen: Dieses Programm würde seine Argumente als Code ausführen; wählen Sie das Skript selbst</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -832,10 +836,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Bitte wählen Sie den Pfad Ihres Programms</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Programmargumente (optional)</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>Non ci sono ancora macro da assegnare: registrane prima una nell&apos;editor delle macro</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Impostazione non riuscita: scegli un programma o un file esistente; gli argomenti non possono contenere ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Impostazione non riuscita: scegli un programma, un file o una cartella esistente</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Questo tasto non avvia nulla: contiene un programma con argomenti, che non vengono più eseguiti. Scegli di nuovo l’applicazione</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Questo tasto non avvia nulla: il suo programma o file non è su questo computer. Scegli di nuovo l’applicazione</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Impostazione non riuscita: questo programma eseguirebbe i suoi argomenti come codice; scegli direttamente lo script</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -832,10 +836,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Scegli il percorso della tua applicazione</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Argomenti del programma (facoltativi)</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>割り当てられるマクロがまだありません：先にマクロエディターでマクロを記録してください</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>設定に失敗しました：存在するプログラムまたはファイルを選択してください。引数には ; | &amp; $ &lt; &gt; を使用できません</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>設定に失敗しました：存在するプログラム、ファイル、またはフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>このキーは何も起動しません：引数付きのプログラムが保存されていますが、引数はもう実行されません。アプリケーションを選択し直してください</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>このキーは何も起動しません：そのプログラムまたはファイルがこのコンピューターにありません。アプリケーションを選択し直してください</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>適用</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>設定に失敗しました：このプログラムは引数をコードとして実行します。スクリプトそのものを選択してください</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -827,10 +831,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>アプリの場所を選択してください</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>プログラムの引数（任意）</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>할당할 매크로가 아직 없습니다. 먼저 매크로 편집기에서 매크로를 녹화하세요</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>설정 실패: 존재하는 프로그램이나 파일을 선택하세요. 인수에는 ; | &amp; $ &lt; &gt; 를 사용할 수 없습니다</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>설정 실패: 존재하는 프로그램, 파일 또는 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>이 키는 아무것도 실행하지 않습니다: 인수가 있는 프로그램이 저장되어 있으며, 인수는 더 이상 실행되지 않습니다. 애플리케이션을 다시 선택하세요</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>이 키는 아무것도 실행하지 않습니다: 해당 프로그램이나 파일이 이 컴퓨터에 없습니다. 애플리케이션을 다시 선택하세요</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>적용</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>설정 실패: 이 프로그램은 인수를 코드로 실행합니다. 스크립트 자체를 선택하세요</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -827,10 +831,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>앱이 있는 경로를 선택하세요</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>프로그램 인수(선택 사항)</translation>
     </message>
     <message>
         <source>Select application</source>

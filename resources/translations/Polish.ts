@@ -194,8 +194,16 @@
         <translation>Brak makr do przypisania: najpierw nagraj makro w edytorze makr</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Nie udało się ustawić: wybierz istniejący program lub plik; argumenty nie mogą zawierać ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Nie udało się ustawić: wybierz istniejący program, plik lub folder</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Ten klawisz niczego nie uruchamia: zawiera program z argumentami, które nie są już uruchamiane. Wybierz aplikację ponownie</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Ten klawisz niczego nie uruchamia: jego programu lub pliku nie ma na tym komputerze. Wybierz aplikację ponownie</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Nie udało się ustawić: ten program uruchomiłby swoje argumenty jako kod; wybierz sam skrypt</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -837,10 +841,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Wybierz program do uruchomienia</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Argumenty programu (opcjonalnie)</translation>
     </message>
     <message>
         <source>Select application</source>

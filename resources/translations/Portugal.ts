@@ -194,8 +194,16 @@
         <translation>Ainda não há nenhuma macro para atribuir: grave primeiro uma no editor de macros</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>A definição falhou: escolha um programa ou ficheiro existente; os argumentos não podem conter ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>A definição falhou: escolha um programa, ficheiro ou pasta existente</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Esta tecla não inicia nada: contém um programa com argumentos, que já não são executados. Selecione novamente a aplicação</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Esta tecla não inicia nada: o seu programa ou ficheiro não está neste computador. Selecione novamente a aplicação</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>A definição falhou: este programa executaria os argumentos como código; escolha o próprio script</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -832,10 +836,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Selecione o caminho da aplicação</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Argumentos do programa (opcional)</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>Макросов для назначения пока нет: сначала запишите макрос в редакторе макросов</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Не удалось применить: выберите существующую программу или файл; в аргументах нельзя использовать ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Не удалось применить: выберите существующую программу, файл или папку</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Эта клавиша ничего не запускает: в ней программа с аргументами, которые больше не выполняются. Выберите программу заново</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Эта клавиша ничего не запускает: её программы или файла нет на этом компьютере. Выберите программу заново</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Не удалось применить: эта программа выполнила бы свои аргументы как код; выберите сам сценарий</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -837,10 +841,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Укажите путь к программе</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Аргументы программы (необязательно)</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>Todavía no hay ninguna macro que asignar: graba primero una en el editor de macros</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Error de configuración: elige un programa o archivo existente; los argumentos no pueden usar ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Error de configuración: elige un programa, archivo o carpeta existente</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Esta tecla no inicia nada: contiene un programa con argumentos, que ya no se ejecutan. Vuelve a seleccionar la aplicación</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Esta tecla no inicia nada: su programa o archivo no está en este equipo. Vuelve a seleccionar la aplicación</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Error de configuración: este programa ejecutaría sus argumentos como código; elige el propio script</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -832,10 +836,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Selecciona la ruta de la aplicación</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Argumentos del programa (opcional)</translation>
     </message>
     <message>
         <source>Select application</source>

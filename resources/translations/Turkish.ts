@@ -194,8 +194,16 @@
         <translation>Henüz atanacak makro yok: önce makro düzenleyicide bir makro kaydedin</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Ayar başarısız: var olan bir program veya dosya seçin; bağımsız değişkenlerde ; | &amp; $ &lt; &gt; kullanılamaz</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Ayar başarısız: var olan bir program, dosya veya klasör seçin</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Bu tuş hiçbir şey başlatmıyor: artık çalıştırılmayan bağımsız değişkenlerle birlikte bir program içeriyor. Uygulamayı yeniden seçin</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Bu tuş hiçbir şey başlatmıyor: programı veya dosyası bu bilgisayarda yok. Uygulamayı yeniden seçin</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Uygula</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Ayar başarısız: bu program bağımsız değişkenlerini kod olarak çalıştırır; betiğin kendisini seçin</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -827,10 +831,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Lütfen uygulamanızın bulunduğu yolu seçin</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Program bağımsız değişkenleri (isteğe bağlı)</translation>
     </message>
     <message>
         <source>Select application</source>

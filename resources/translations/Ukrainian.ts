@@ -194,8 +194,16 @@
         <translation>Макросів для призначення ще немає: спершу запишіть макрос у редакторі макросів</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Не вдалося застосувати: виберіть наявну програму або файл; в аргументах не можна використовувати ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Не вдалося застосувати: виберіть наявну програму, файл або папку</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Ця клавіша нічого не запускає: у ній програма з аргументами, які більше не виконуються. Виберіть програму знову</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Ця клавіша нічого не запускає: її програми або файлу немає на цьому комп’ютері. Виберіть програму знову</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Застосувати</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Не вдалося застосувати: ця програма виконала б свої аргументи як код; виберіть сам сценарій</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -837,10 +841,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Вкажіть шлях до програми</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Аргументи програми (необов&apos;язково)</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>Chưa có macro nào để gán: hãy ghi một macro trong trình chỉnh sửa macro trước</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>Thiết lập thất bại: hãy chọn một chương trình hoặc tệp có sẵn; tham số không được chứa ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>Thiết lập thất bại: hãy chọn một chương trình, tệp hoặc thư mục có sẵn</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>Phím này không khởi chạy gì: nó chứa một chương trình kèm tham số, mà tham số không còn được chạy nữa. Hãy chọn lại ứng dụng</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>Phím này không khởi chạy gì: chương trình hoặc tệp của nó không có trên máy tính này. Hãy chọn lại ứng dụng</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>Áp dụng</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>Thiết lập thất bại: chương trình này sẽ chạy tham số như mã lệnh; hãy chọn chính tập lệnh</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -827,10 +831,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>Vui lòng chọn chương trình cần mở</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>Tham số chương trình (tùy chọn)</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>还没有可分配的宏：请先在宏编辑器中录制一个宏</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>设置失败：请选择已存在的程序或文件；参数中不能使用 ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>设置失败：请选择已存在的程序、文件或文件夹</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>此按键不会启动任何内容：其中保存的是带参数的程序，参数已不再运行。请重新选择应用程序</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>此按键不会启动任何内容：其程序或文件不在这台电脑上。请重新选择应用程序</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>应用</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>设置失败：该程序会把参数当作代码运行；请直接选择脚本本身</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -827,10 +831,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>请选择程序所在的路径</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>程序参数（可选）</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -194,8 +194,16 @@
         <translation>還沒有可分配的巨集：請先在巨集編輯器中錄製一個巨集</translation>
     </message>
     <message>
-        <source>Setting failed: choose an existing program or file; arguments cannot use ; | &amp; $ &lt; &gt;</source>
-        <translation>設定失敗：請選擇已存在的程式或檔案；參數中不能使用 ; | &amp; $ &lt; &gt;</translation>
+        <source>Setting failed: choose an existing program, file or folder</source>
+        <translation>設定失敗：請選擇已存在的程式、檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: it holds a program with arguments, which are no longer run. Select the application again</source>
+        <translation>此按鍵不會啟動任何內容：其中儲存的是帶參數的程式，參數已不再執行。請重新選擇應用程式</translation>
+    </message>
+    <message>
+        <source>This key starts nothing: its program or file is not on this computer. Select the application again</source>
+        <translation>此按鍵不會啟動任何內容：其程式或檔案不在這台電腦上。請重新選擇應用程式</translation>
     </message>
     <message>
         <source>Setting failed because the text is empty</source>
@@ -208,10 +216,6 @@
     <message>
         <source>Apply</source>
         <translation>套用</translation>
-    </message>
-    <message>
-        <source>Setting failed: this program would run its arguments as code; choose the script itself</source>
-        <translation>設定失敗：該程式會把參數當作程式碼執行；請直接選擇指令碼本身</translation>
     </message>
     <message>
         <source>Choose the macro to assign in the list first</source>
@@ -827,10 +831,6 @@
     <message>
         <source>Please select the path where your app is located</source>
         <translation>請選擇程式所在的路徑</translation>
-    </message>
-    <message>
-        <source>Arguments of the program (optional)</source>
-        <translation>程式參數（選填）</translation>
     </message>
     <message>
         <source>Select application</source>

@@ -159,20 +159,67 @@ bool parseIds(Checker &check, const QJsonValue &value, const QString &where,
     return true;
 }
 
+// A pair of whole numbers, such as [10, 30]; absent leaves out as it is.
+bool parsePair(Checker &check, const QJsonObject &object, const QString &key, const QString &where,
+               int min, int max, int out[2])
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return true;
+    const QString at = where + QLatin1Char('.') + key;
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != 2)
+        return check.fail(at, QStringLiteral("expected two whole numbers, such as [10, 30]"));
+    for (int i = 0; i < 2; ++i) {
+        const double number = array.at(i).toDouble(-1e300);
+        if (!array.at(i).isDouble() || number < min || number > max || number != double(qint64(number)))
+            return check.fail(at, QStringLiteral("expected whole numbers from %1 to %2").arg(min).arg(max));
+        out[i] = int(number);
+    }
+    return true;
+}
+
+bool parseTraits(Checker &check, const QJsonObject &object, const QString &where, QMap<QByteArray, bool> *traits)
+{
+    const QJsonValue value = object.value(QStringLiteral("traits"));
+    if (value.isUndefined())
+        return true;
+    const QString at = where + QLatin1String(".traits");
+    if (!value.isObject())
+        return check.fail(at, QStringLiteral("expected an object of traits, such as {\"lightPage\": true}"));
+    const QJsonObject given = value.toObject();
+    for (auto it = given.begin(); it != given.end(); ++it) {
+        if (!modelTraitNames().contains(it.key().toUtf8()))
+            return check.fail(at, QStringLiteral("unknown trait \"%1\"").arg(it.key()));
+        if (!it.value().isBool())
+            return check.fail(at + QLatin1Char('.') + it.key(), QStringLiteral("expected true or false"));
+        traits->insert(it.key().toUtf8(), it.value().toBool());
+    }
+    return true;
+}
+
 bool parseModel(Checker &check, const QJsonValue &value, const QString &where,
-                SupportedModel *model)
+                SupportedModel *model, bool userFile)
 {
     if (!value.isObject())
         return check.fail(where, QStringLiteral("expected an object"));
     const QJsonObject object = value.toObject();
-    if (!check.onlyKeys(object,
-                        {QStringLiteral("model"), QStringLiteral("kind"),
-                         QStringLiteral("productName"), QStringLiteral("shownName"),
-                         QStringLiteral("keyCount"), QStringLiteral("pictureWidth"),
-                         QStringLiteral("pictureHeight"), QStringLiteral("sideLight"),
-                         QStringLiteral("magnetic"), QStringLiteral("usagePage"),
-                         QStringLiteral("ids")},
-                        where))
+    QStringList keys = {QStringLiteral("model"), QStringLiteral("kind"),
+                        QStringLiteral("productName"), QStringLiteral("shownName"),
+                        QStringLiteral("keyCount"), QStringLiteral("pictureWidth"),
+                        QStringLiteral("pictureHeight"), QStringLiteral("sideLight"),
+                        QStringLiteral("magnetic"), QStringLiteral("usagePage"),
+                        QStringLiteral("ids")};
+    if (userFile)
+        keys << QStringLiteral("traits") << QStringLiteral("enterNotch") << QStringLiteral("enterNotchAtZoom")
+             << QStringLiteral("tilePicture");
+    if (!check.onlyKeys(object, keys, where))
+        return false;
+    model->fromUserFile = userFile;
+    if (!parseTraits(check, object, where, &model->traits)
+        || !parsePair(check, object, QStringLiteral("enterNotch"), where, 1, 200, model->enterNotch)
+        || !parsePair(check, object, QStringLiteral("enterNotchAtZoom"), where, 1, 200, model->enterNotchAtZoom)
+        || !parsePair(check, object, QStringLiteral("tilePicture"), where, 1, 186, model->tilePicture))
         return false;
     if (!check.text(object, QStringLiteral("model"), where, true, kMaxModelBytes, &model->model))
         return false;
@@ -243,7 +290,19 @@ bool SupportedModel::acceptsUsagePage(quint16 page) const
     return usagePage < 0 ? page >= 0xFF00 : page == usagePage;
 }
 
-bool DeviceTable::parse(const QByteArray &json, QList<SupportedModel> *models, QString *error)
+const QList<QByteArray> &modelTraitNames()
+{
+    static const QList<QByteArray> names = {
+        "lightPage",          "snapTap",           "longLightFrame",     "followsKeyboardMode",
+        "mediaTopRow",        "wideKeyCodes",      "roundKeycaps",       "shiftedEnterStrip",
+        "keepsApostropheLabel", "isoKeysElsewhere", "oneColumnMusicBars", "prohibitSleepOption",
+        "noKeyConfigFunction", "ownMusicPalette",  "firmwareFromServer",
+    };
+    return names;
+}
+
+bool DeviceTable::parse(const QByteArray &json, QList<SupportedModel> *models, QString *error,
+                        bool userFile)
 {
     Checker check(error);
     QJsonParseError parseError;
@@ -270,7 +329,7 @@ bool DeviceTable::parse(const QByteArray &json, QList<SupportedModel> *models, Q
     for (int i = 0; i < array.size(); ++i) {
         const QString where = QStringLiteral("devices[%1]").arg(i);
         SupportedModel model;
-        if (!parseModel(check, array.at(i), where, &model))
+        if (!parseModel(check, array.at(i), where, &model, userFile))
             return false;
         if (names.contains(model.model))
             return check.fail(where + QLatin1String(".model"),
@@ -301,7 +360,7 @@ void DeviceTable::load(const QString &builtinPath, const QString &userPath)
     QString userError;
     if (!userPath.isEmpty() && QFileInfo::exists(userPath)) {
         QList<SupportedModel> user;
-        if (readFile(userPath, &content, &userError) && parse(content, &user, &userError)) {
+        if (readFile(userPath, &content, &userError) && parse(content, &user, &userError, true)) {
             QMap<QByteArray, SupportedModel> withUser = merged;
             for (const SupportedModel &model : qAsConst(user))
                 withUser.insert(model.model, model);
@@ -319,6 +378,7 @@ void DeviceTable::load(const QString &builtinPath, const QString &userPath)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_models = merged;
     m_userFileError = userError;
+    ++m_generation;
 }
 
 void DeviceTable::setModels(const QList<SupportedModel> &models)
@@ -328,6 +388,13 @@ void DeviceTable::setModels(const QList<SupportedModel> &models)
     for (const SupportedModel &model : models)
         m_models.insert(model.model, model);
     m_userFileError.clear();
+    ++m_generation;
+}
+
+int DeviceTable::generation() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_generation;
 }
 
 bool DeviceTable::isEmpty() const

@@ -7,6 +7,10 @@
 // same name. Both are checked strictly; a user file with any error is
 // ignored as a whole (and the reason logged), so a typo never takes the
 // built-in models away.
+//
+// An entry of the user file may also give what the program's model table
+// says of a built-in model (its traits, the Enter key's notch, the picture
+// box of its tile): the built-in table has these in the program.
 
 #include <QByteArray>
 #include <QList>
@@ -42,16 +46,28 @@ struct SupportedModel
     // page (0xFF00 and above).
     int usagePage = -1;
     QList<DeviceIdEntry> ids;
+    // From the user file (its layout and picture lie beside it).
+    bool fromUserFile = false;
+    // The model table's columns the entry gives (user file only).
+    QMap<QByteArray, bool> traits; // by their names in the file
+    int enterNotch[2] = {0, 0};    // 0 x 0: not given
+    int enterNotchAtZoom[2] = {0, 0};
+    int tilePicture[2] = {0, 0};
 
     bool acceptsUsagePage(quint16 page) const;
 };
+
+// The names a user entry's "traits" object may set.
+const QList<QByteArray> &modelTraitNames();
 
 class DeviceTable
 {
 public:
     // Parses one table file. On error returns false and names the first
-    // problem (with the JSON location) in *error.
-    static bool parse(const QByteArray &json, QList<SupportedModel> *models, QString *error);
+    // problem (with the JSON location) in *error. Only the user's file may
+    // give the model table's columns.
+    static bool parse(const QByteArray &json, QList<SupportedModel> *models, QString *error,
+                      bool userFile = false);
 
     // Loads the built-in table and, when it exists, the user file.
     void load(const QString &builtinPath, const QString &userPath);
@@ -65,6 +81,9 @@ public:
     bool findById(quint16 vendorId, quint16 productId, SupportedModel *model,
                   DeviceIdEntry *id) const;
     QString userFileError() const;
+    // Counts the loads (and replacements): a reader that keeps what it
+    // derived from the table knows when to derive it again.
+    int generation() const;
 
     static QString builtinPath();
     static QString userPath();
@@ -73,6 +92,7 @@ private:
     mutable std::mutex m_mutex;
     QMap<QByteArray, SupportedModel> m_models;
     QString m_userFileError;
+    int m_generation = 0;
 };
 
 // The process-wide table, loaded on first use from the default places.

@@ -250,6 +250,39 @@ void CDrovikHid_GetHidInfoStuMapList(QMap<QByteArray, supportInfoRecord> &map)
     }
 }
 
+void CDrovikHid_GetUserModelList(QMap<QByteArray, supportUserModelRecord> &map)
+{
+    map.clear();
+    for (const SupportedModel &model : deviceTable().models()) {
+        if (!model.fromUserFile)
+            continue;
+        supportUserModelRecord record;
+        record.model = model.model;
+        record.traits = model.traits;
+        for (int i = 0; i < 2; ++i) {
+            record.enterNotch[i] = model.enterNotch[i];
+            record.enterNotchAtZoom[i] = model.enterNotchAtZoom[i];
+            record.tilePicture[i] = model.tilePicture[i];
+        }
+        map.insert(model.model, record);
+    }
+}
+
+QList<QByteArray> CDrovikHid_UserModelTraitNames()
+{
+    return modelTraitNames();
+}
+
+QString CDrovikHid_UserDeviceTablePath()
+{
+    return DeviceTable::userPath();
+}
+
+int CDrovikHid_SupportTableGeneration()
+{
+    return deviceTable().generation();
+}
+
 void CDrovikHid_GetHidInfoList(QList<QByteArray> &paths)
 {
     paths.clear();

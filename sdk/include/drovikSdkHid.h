@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QString>
 
 // ---- Records -------------------------------------------------------------
 
@@ -88,6 +89,27 @@ int CDrovikLight_Init();
 void CDrovikHid_GetSupportInfoList(QList<supportIdInfoRecord> &list);
 // Every supported model, keyed by model name.
 void CDrovikHid_GetHidInfoStuMapList(QMap<QByteArray, supportInfoRecord> &map);
+
+// What an entry of the user's supported-device table says of its model
+// beyond the support record: the model table's columns (the built-in
+// models have theirs in the program).
+struct supportUserModelRecord
+{
+    QByteArray model;
+    QMap<QByteArray, bool> traits; // the traits the entry sets, by name
+    int enterNotch[2] = {0, 0};    // Enter key's notch as loaded; 0 x 0: not given
+    int enterNotchAtZoom[2] = {0, 0};
+    int tilePicture[2] = {0, 0};   // picture box on a device tile; 0 x 0: not given
+};
+// Every model of the user's file, keyed by model name.
+void CDrovikHid_GetUserModelList(QMap<QByteArray, supportUserModelRecord> &map);
+// The trait names a user entry may set.
+QList<QByteArray> CDrovikHid_UserModelTraitNames();
+// The user's supported-device table (whether it exists or not); its
+// models' layouts and pictures lie beside it.
+QString CDrovikHid_UserDeviceTablePath();
+// Changes whenever the supported-device table is loaded again.
+int CDrovikHid_SupportTableGeneration();
 // Paths of the connected supported devices, real ones first.
 void CDrovikHid_GetHidInfoList(QList<QByteArray> &paths);
 // Fills both records for a connected supported device; false when the path

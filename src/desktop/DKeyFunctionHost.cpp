@@ -1,6 +1,6 @@
 // The desktop's side of the key functions: a paste through the clipboard with
-// synthetic key events (XTest), programs started directly, files and web
-// addresses opened by the desktop's handler.
+// synthetic key events (XTest), programs started directly with no
+// arguments, files and web addresses opened by the desktop's handler.
 //
 // A paste borrows the clipboard: what it held (every format) is copied
 // first and put back once the paste has been delivered: when a window of
@@ -217,9 +217,15 @@ public:
         return m_paste->paste(text);
     }
 
-    bool startProgram(const QString &program, const QStringList &arguments) override
+    bool startProgram(const QString &program) override
     {
-        return QProcess::startDetached(program, arguments);
+        // Its input is empty: a program that reads commands from its input
+        // (a shell, an interpreter) finds none, not the terminal this
+        // program was started from.
+        QProcess process;
+        process.setProgram(program);
+        process.setStandardInputFile(QProcess::nullDevice());
+        return process.startDetached();
     }
 
     bool openUrl(const QUrl &url) override

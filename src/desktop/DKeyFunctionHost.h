@@ -5,7 +5,6 @@
 // device link a host of their own.
 
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -19,8 +18,9 @@ public:
     // the clipboard; what the clipboard held before comes back once the
     // paste has been delivered. False when it cannot be done here.
     virtual bool pasteText(const QString &text) = 0;
-    // Starts a program directly (never through a shell).
-    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Starts a program directly, with no arguments (never through a shell)
+    // and an empty input.
+    virtual bool startProgram(const QString &program) = 0;
     // Opens a local file or folder, or a web address, with the desktop's
     // handler for it.
     virtual bool openUrl(const QUrl &url) = 0;

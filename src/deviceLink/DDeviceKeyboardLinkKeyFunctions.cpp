@@ -81,30 +81,36 @@ void DDeviceKeyboardLink::onSwitchProfileKeyFunction(const keyFunctionBinding &b
 
 void DDeviceKeyboardLink::onLaunchApplicationKeyFunction(const keyFunctionBinding &binding, int)
 {
+    // The value is one path: a program is started with no arguments, a
+    // file, a folder or a web address goes to the desktop's handler, and
+    // anything else starts nothing. Every press says in the log what it did.
     const QString value = QString::fromUtf8(binding.value);
     const launchTarget target = launchTarget::fromValue(value);
     DKeyFunctionHost *host = keyFunctionHost();
+    QUrl url;
     switch (target.kind) {
-    case launchTarget::WebAddress:
-        if (!host->openUrl(target.url))
-            qDebug().noquote() << "Launch key: no program opened the web address" << target.url.toDisplayString();
+    case launchTarget::Invalid:
+        qDebug().noquote() << "Launch key: not started:" << target.problem << "- value:" << value;
         return;
+    case launchTarget::WebAddress:
+        url = target.url;
+        break;
     case launchTarget::Program:
-        // A program is started directly; one that cannot be started (and
-        // has no arguments to lose) goes to the desktop's handler.
-        if (host->startProgram(target.path, target.arguments))
-            return;
-        if (!target.arguments.isEmpty()) {
-            qDebug().noquote() << "Launch key: could not start" << target.path;
+        if (host->startProgram(target.path)) {
+            qDebug().noquote() << "Launch key: started" << target.path;
             return;
         }
+        // A file that cannot be run as a program (no format the system
+        // runs) is opened like any other file.
+        qDebug().noquote() << "Launch key: could not start" << target.path << "- opening it instead";
+        url = QUrl::fromLocalFile(target.path);
         break;
     case launchTarget::Document:
+        url = QUrl::fromLocalFile(target.path);
         break;
-    case launchTarget::Invalid:
-        qDebug().noquote() << "Launch key:" << target.problem << "-" << value;
-        return;
     }
-    if (!host->openUrl(QUrl::fromLocalFile(target.path)))
-        qDebug().noquote() << "Launch key: could not open" << target.path;
+    if (host->openUrl(url))
+        qDebug().noquote() << "Launch key: opened" << url.toDisplayString();
+    else
+        qDebug().noquote() << "Launch key: no program opened" << url.toDisplayString();
 }

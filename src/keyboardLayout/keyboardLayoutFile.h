@@ -13,6 +13,7 @@
 #include "device/deviceConstants.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -92,8 +93,31 @@ QString labelFromCharacter(const cJSON *character);
 // side light, no special Enter key).
 bool parseKeyboardLayout(const QByteArray &text, KeyboardLayoutData *out, QString *error);
 
-// Reads and parses "KeyInfo_" + model + ".config".
+// The text of a model's layout: for a keyboard of the user's own
+// supported-device table, its layout file beside that table when there is
+// one (checked with checkUserLayout, also against the entry's magnetic
+// switches and side light), else the compiled-in "KeyInfo_" + model +
+// ".config". False with a reason when there is none or it is refused.
+bool readModelLayout(const QString &model, QByteArray *text, QString *error);
+
+// Checks a layout file a user wrote, strictly: the compiled-in layouts'
+// format and nothing else. Besides what parseKeyboardLayout checks: no key
+// the format does not have (at the top, in "Keyboard", in a cell);
+// "Keyboard" with "sideLightHave", "specialEnterKey" (0 or 1) and
+// "hidDeviceType" (2 to 5); every cell with all its fields, whole numbers;
+// a key (code other than 0) of a known key code, 1 to 512 pixels wide and
+// high, inside 0 to 4096, and no key code twice; an empty cell without
+// size; with a side light, a row 00 of 1 to 64 LEDs numbered 1 to their
+// count, validStatus 0 or 1 and SidePosition 0 to 4; at least one key.
+bool checkUserLayout(const QByteArray &text, QString *error);
+
+// Reads (readModelLayout) and parses the layout of a model.
 bool loadKeyboardLayout(const QString &model, KeyboardLayoutData *out, QString *error);
+
+// The extent of a layout's keys: from the picture's corner to the right and
+// bottom edges of its keys (as far from the picture's edge as the keys lie
+// from its corner); 20 x 20 for a layout without keys.
+QSize layoutExtent(const KeyboardLayoutData &layout);
 
 // The key cells of a layout in the order the keyboard's onboard key table
 // takes them: rows 01 to 06, 22 cells each, the key code of each cell (0 for

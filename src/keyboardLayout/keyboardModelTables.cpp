@@ -8,8 +8,13 @@
 
 #include "keyboardLayout/keyboardModelTables.h"
 
+#include "keyboardLayout/userKeyboards.h"
+
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <mutex>
 
 namespace KeyboardModels {
 
@@ -264,6 +269,9 @@ const ModelRow kModels[] = {
 // clang-format on
 
 const QPoint kDefaultEnterNotch(10, 30);
+// The picture area of a keyboard of the user's file whose size is known
+// neither from its entry nor from its layout.
+constexpr Extent kUserPictureWithoutLayout{600, 250};
 
 // Models whose side light strip is sent as 45 LEDs.
 const QSet<QString> &fortyFiveLedModels()
@@ -322,17 +330,154 @@ const QHash<QString, const ModelRow *> &rows()
     return table;
 }
 
-const ModelRow *row(const QString &model)
+// The columns of one model's row.
+struct RowValues
 {
-    return rows().value(model, nullptr);
+    Extent picture{0, 0};
+    Extent notchAtLoad{0, 0};
+    Extent notchAtZoom{0, 0};
+    Extent tilePicture{0, 0};
+    unsigned traits = 0;
+};
+
+RowValues valuesOf(const ModelRow &row)
+{
+    return {row.picture, row.notchAtLoad, row.notchAtZoom, row.tilePicture, row.traits};
+}
+
+const QHash<QByteArray, Trait> &userTraitNames()
+{
+    static const QHash<QByteArray, Trait> names = {
+        {"lightPage", LightPage},
+        {"snapTap", SnapTapByModel},
+        {"longLightFrame", LongLightFrame},
+        {"followsKeyboardMode", FollowsKeyboardMode},
+        {"mediaTopRow", MediaTopRow},
+        {"wideKeyCodes", WideKeyCodes},
+        {"roundKeycaps", RoundKeycaps},
+        {"shiftedEnterStrip", ShiftedEnterStrip},
+        {"keepsApostropheLabel", KeepsApostropheLabel},
+        {"isoKeysElsewhere", IsoKeysElsewhere},
+        {"oneColumnMusicBars", OneColumnMusicBars},
+        {"prohibitSleepOption", ProhibitSleepOption},
+        {"noKeyConfigFunction", NoKeyConfigFunction},
+        {"ownMusicPalette", OwnMusicPalette},
+        {"firmwareFromServer", HallEffectFirmware},
+    };
+    return names;
+}
+
+Extent extentOf(const QSize &size)
+{
+    return size.isValid() && !size.isEmpty() ? Extent{size.width(), size.height()} : Extent{0, 0};
+}
+
+// The row of a keyboard of the user's file, from its entry.
+RowValues userRow(const UserKeyboards::Entry &entry)
+{
+    RowValues row;
+    if (const ModelRow *builtin = rows().value(entry.model, nullptr))
+        row = valuesOf(*builtin);
+    else
+        row.traits = LightPage;
+    row.traits = entry.magnetic ? (row.traits | Magnetic) : (row.traits & ~unsigned(Magnetic));
+    for (auto it = entry.traits.cbegin(); it != entry.traits.cend(); ++it) {
+        const auto trait = userTraitNames().constFind(it.key());
+        if (trait == userTraitNames().constEnd())
+            continue; // the SDK takes no other name
+        row.traits = it.value() ? (row.traits | trait.value()) : (row.traits & ~unsigned(trait.value()));
+    }
+    // A layout of the user's own sets the picture's size unless the entry
+    // does (a built-in model's size fits the built-in layout only).
+    if (!entry.picture.isEmpty())
+        row.picture = extentOf(entry.picture);
+    else if (QFileInfo::exists(UserKeyboards::layoutFile(entry.model)))
+        row.picture = Extent{0, 0};
+    if (row.picture.width <= 0) {
+        // As large as its keys; a layout that cannot be read leaves room
+        // for the view to say why.
+        KeyboardLayout::KeyboardLayoutData layout;
+        QString error;
+        if (KeyboardLayout::loadKeyboardLayout(entry.model, &layout, &error))
+            row.picture = extentOf(KeyboardLayout::layoutExtent(layout));
+        else
+            row.picture = kUserPictureWithoutLayout;
+    }
+    if (!entry.enterNotch.isEmpty())
+        row.notchAtLoad = extentOf(entry.enterNotch);
+    if (!entry.enterNotchAtZoom.isEmpty())
+        row.notchAtZoom = extentOf(entry.enterNotchAtZoom);
+    if (!entry.tilePicture.isEmpty())
+        row.tilePicture = extentOf(entry.tilePicture);
+    return row;
+}
+
+// The rows of the user's keyboards, made again whenever the table is (a
+// model that is none of them is kept as such too).
+bool userRowOf(const QString &model, RowValues *out)
+{
+    struct Known
+    {
+        bool user = false;
+        RowValues row;
+    };
+    static std::mutex mutex;
+    static int generation = -1;
+    static QHash<QString, Known> cache;
+    const int now = UserKeyboards::generation();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (generation != now) {
+            cache.clear();
+            generation = now;
+        }
+        const auto it = cache.constFind(model);
+        if (it != cache.constEnd()) {
+            *out = it->row;
+            return it->user;
+        }
+    }
+    Known known;
+    UserKeyboards::Entry entry;
+    known.user = UserKeyboards::entry(model, &entry);
+    // Made outside the lock: it may read the layout.
+    if (known.user)
+        known.row = userRow(entry);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (generation == now)
+        cache.insert(model, known);
+    *out = known.row;
+    return known.user;
+}
+
+// A model's row; false for a model without one.
+bool row(const QString &model, RowValues *out)
+{
+    if (userRowOf(model, out))
+        return true;
+    const ModelRow *builtin = rows().value(model, nullptr);
+    if (!builtin)
+        return false;
+    *out = valuesOf(*builtin);
+    return true;
 }
 
 } // namespace
 
 bool has(const QString &model, Trait trait)
 {
-    const ModelRow *r = row(model);
-    return r && (r->traits & trait);
+    RowValues r;
+    return row(model, &r) && (r.traits & trait);
+}
+
+bool traitOfUserName(const QByteArray &name, Trait *trait)
+{
+    const auto it = userTraitNames().constFind(name);
+    if (it == userTraitNames().constEnd())
+        return false;
+    if (trait)
+        *trait = it.value();
+    return true;
 }
 
 QStringList modelsWith(Trait trait)
@@ -360,34 +505,34 @@ QString virtualKeyboardLayoutModel()
 
 QSize pictureSize(const QString &model)
 {
-    const ModelRow *r = row(model);
-    if (!r || r->picture.width <= 0)
+    RowValues r;
+    if (!row(model, &r) || r.picture.width <= 0)
         return QSize();
-    return QSize(r->picture.width, r->picture.height);
+    return QSize(r.picture.width, r.picture.height);
 }
 
 QSize tilePictureBox(const QString &model)
 {
-    const ModelRow *r = row(model);
-    if (!r || r->tilePicture.width <= 0)
+    RowValues r;
+    if (!row(model, &r) || r.tilePicture.width <= 0)
         return QSize();
-    return QSize(r->tilePicture.width, r->tilePicture.height);
+    return QSize(r.tilePicture.width, r.tilePicture.height);
 }
 
 QPoint enterNotchAtLoad(const QString &model)
 {
-    const ModelRow *r = row(model);
-    if (!r || r->notchAtLoad.width <= 0)
+    RowValues r;
+    if (!row(model, &r) || r.notchAtLoad.width <= 0)
         return kDefaultEnterNotch;
-    return QPoint(r->notchAtLoad.width, r->notchAtLoad.height);
+    return QPoint(r.notchAtLoad.width, r.notchAtLoad.height);
 }
 
 QPoint enterNotchAtZoom(const QString &model)
 {
-    const ModelRow *r = row(model);
-    if (!r || r->notchAtZoom.width <= 0)
+    RowValues r;
+    if (!row(model, &r) || r.notchAtZoom.width <= 0)
         return kDefaultEnterNotch;
-    return QPoint(r->notchAtZoom.width, r->notchAtZoom.height);
+    return QPoint(r.notchAtZoom.width, r.notchAtZoom.height);
 }
 
 QVector<RowBandOverride> rowBandOverrides(const QString &model)

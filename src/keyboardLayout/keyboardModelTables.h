@@ -5,6 +5,13 @@
 // are compared exactly, and nothing is read from the letters of a name; a
 // model without a row has the defaults, which are those of a keyboard with
 // no magnetic keys, no lighting page and no firmware this build updates.
+//
+// A keyboard of the user's own supported-device table has a row made from
+// its entry: its magnetic switches, picture size, the traits its "traits"
+// object sets, the Enter key's notches and its tile's picture box. What the
+// entry leaves out is the built-in row's of the same model, if there is
+// one, else the defaults of a keyboard the user adds: the lighting page
+// and no other trait, the picture as large as the layout's keys.
 
 #include "keyboardLayout/keyboardLayoutFile.h"
 
@@ -69,10 +76,14 @@ enum Trait : unsigned {
 };
 
 bool has(const QString &model, Trait trait);
-// Every model with the trait, in the table's order.
+// Every built-in model with the trait, in the table's order.
 QStringList modelsWith(Trait trait);
-// Every model of the table, in its order.
+// Every built-in model of the table, in its order.
 QStringList allModels();
+
+// The trait a user's entry sets under a name of its "traits" object; false
+// for a name that is none.
+bool traitOfUserName(const QByteArray &name, Trait *trait);
 
 // The layout the virtual keyboard shows.
 QString virtualKeyboardLayoutModel();
@@ -81,6 +92,8 @@ QString virtualKeyboardLayoutModel();
 QSize tilePictureBox(const QString &model);
 
 // Picture size of a model at zoom 1; an empty size for a model not listed.
+// A keyboard of the user's file whose entry gives none has the extent of
+// its layout's keys (600 x 250 while its layout cannot be read).
 QSize pictureSize(const QString &model);
 
 // Notch (width of the cut-away left part of the lower row, height of the

@@ -52,7 +52,7 @@ class FuzzHost : public DKeyFunctionHost
 {
 public:
     bool pasteText(const QString &) override { return true; }
-    bool startProgram(const QString &, const QStringList &) override { return false; }
+    bool startProgram(const QString &) override { return false; }
     bool openUrl(const QUrl &) override { return false; }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Files a test writes and reads back whole. Header only.
+// Files a test writes and reads back whole, and the pictures of what it
+// showed. Header only.
 
 #include <QByteArray>
 #include <QDir>
@@ -23,6 +24,15 @@ inline QByteArray readTestFile(const QString &path, const QByteArray &missing = 
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : missing;
+}
+
+// Where a test leaves the pictures of what it showed, for a look: the build
+// tree's test-screenshots/.
+inline QString screenshotPath(const QString &name)
+{
+    const QString folder = QDir(QStringLiteral(TAVRIN_APP_DIR)).absoluteFilePath(QStringLiteral("../test-screenshots"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
 }
 
 } // namespace TavrinTest

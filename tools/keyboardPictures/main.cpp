@@ -7,7 +7,7 @@
 // size the keyboard view shows the model's picture; for a model whose
 // picture follows the keyboard's mode also "Keyboard_<model>_<mode>.png".
 
-#include "keyboardPicture.h"
+#include "keyboardLayout/keyboardPicture.h"
 
 #include "keyboardLayout/keyboardModelTables.h"
 

@@ -154,6 +154,10 @@ private slots:
         QByteArray nul = deviceJson("KBM900", "0100");
         nul.replace("\"shownName\":\"S\"", "\"shownName\":\"S\\u0000hidden\"");
         QTest::newRow("NUL in a name") << tableJson(nul) << QString("devices[0].shownName: holds a NUL");
+        // The model table's columns are the program's for a built-in model.
+        QTest::newRow("traits in the built-in table")
+            << tableJson(deviceJson("KBM900", "0100", ",\"traits\":{\"lightPage\":true}"))
+            << QString("unknown key \"traits\"");
     }
     void brokenTablesAreRefused()
     {
@@ -182,6 +186,69 @@ private slots:
         QCOMPARE(model.model, QByteArray("KBM900HERGB"));
         QVERIFY(table.findModel("KBM065HERGB", &model));
         QCOMPARE(model.shownName, QByteArray("Mine"));
+    }
+
+    void userEntryGivesTheModelTable()
+    {
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("supportedDevices.json"));
+        writeFile(user, tableJson(deviceJson("KBM900HERGB", "0100",
+                                             ",\"traits\":{\"lightPage\":false,\"snapTap\":true},"
+                                             "\"enterNotch\":[9,27],\"enterNotchAtZoom\":[10,34],"
+                                             "\"tilePicture\":[100,89]")
+                                  + "," + deviceJson("KBM901HERGB", "0101")));
+        drovik::deviceTable().load(DeviceTable::builtinPath(), user);
+        QVERIFY(drovik::deviceTable().userFileError().isEmpty());
+        QMap<QByteArray, supportUserModelRecord> users;
+        CDrovikHid_GetUserModelList(users);
+        QCOMPARE(users.keys(), (QList<QByteArray>{"KBM900HERGB", "KBM901HERGB"}));
+        const supportUserModelRecord given = users.value("KBM900HERGB");
+        QCOMPARE(given.traits, (QMap<QByteArray, bool>{{"lightPage", false}, {"snapTap", true}}));
+        QCOMPARE(given.enterNotch[0], 9);
+        QCOMPARE(given.enterNotch[1], 27);
+        QCOMPARE(given.enterNotchAtZoom[1], 34);
+        QCOMPARE(given.tilePicture[0], 100);
+        const supportUserModelRecord plain = users.value("KBM901HERGB");
+        QVERIFY(plain.traits.isEmpty());
+        QCOMPARE(plain.enterNotch[0], 0);
+        QCOMPARE(plain.tilePicture[1], 0);
+        // The built-in models are not the user's.
+        SupportedModel builtin;
+        QVERIFY(drovik::deviceTable().findModel("KBM065HERGB", &builtin));
+        QVERIFY(!builtin.fromUserFile);
+        QVERIFY(CDrovikHid_UserModelTraitNames().contains("firmwareFromServer"));
+    }
+
+    void userColumnsAreChecked_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown trait") << QByteArray(",\"traits\":{\"rgb\":true}") << QString("unknown trait \"rgb\"");
+        QTest::newRow("trait as text") << QByteArray(",\"traits\":{\"snapTap\":\"yes\"}")
+                                       << QString("devices[0].traits.snapTap: expected true or false");
+        QTest::newRow("traits as a list") << QByteArray(",\"traits\":[\"snapTap\"]") << QString("devices[0].traits");
+        QTest::newRow("a notch of one number") << QByteArray(",\"enterNotch\":[10]") << QString("devices[0].enterNotch");
+        QTest::newRow("a notch of nothing") << QByteArray(",\"enterNotchAtZoom\":[0,0]")
+                                            << QString("devices[0].enterNotchAtZoom");
+        QTest::newRow("a tile picture larger than the tile") << QByteArray(",\"tilePicture\":[300,89]")
+                                                             << QString("devices[0].tilePicture");
+    }
+    void userColumnsAreChecked()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(QString, error);
+        QList<SupportedModel> models;
+        QString message;
+        QVERIFY(!DeviceTable::parse(tableJson(deviceJson("KBM900", "0100", extra)), &models, &message, true));
+        QVERIFY2(message.contains(error), qPrintable(message));
+        // And a user file with such an entry is left out whole.
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("supportedDevices.json"));
+        writeFile(user, tableJson(deviceJson("KBM901", "0101") + "," + deviceJson("KBM900", "0100", extra)));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Supported-device table: ignoring .*"));
+        DeviceTable table;
+        table.load(DeviceTable::builtinPath(), user);
+        QVERIFY(!table.findModel("KBM901", nullptr));
     }
 
     void brokenUserFileLeavesTheBuiltInTable_data()

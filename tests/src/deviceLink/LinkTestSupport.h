@@ -161,9 +161,9 @@ public:
         m_state->calls << QStringLiteral("paste(%1)").arg(text);
         return true;
     }
-    bool startProgram(const QString &program, const QStringList &arguments) override
+    bool startProgram(const QString &program) override
     {
-        m_state->calls << QStringLiteral("start(%1|%2)").arg(program, arguments.join(QLatin1Char('|')));
+        m_state->calls << QStringLiteral("start(%1)").arg(program);
         return m_state->startSucceeds;
     }
     bool openUrl(const QUrl &url) override

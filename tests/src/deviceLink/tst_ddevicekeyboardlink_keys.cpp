@@ -150,25 +150,28 @@ private slots:
             << QStringList{"open(https://example.org/a?b=c)"} << -1 << true;
         QTest::newRow("program started directly")
             << 0x58 << 1 << 8 << m_program.toUtf8() << defaultLayer
-            << QStringList{QStringLiteral("start(%1|)").arg(m_program)} << -1 << true;
+            << QStringList{QStringLiteral("start(%1)").arg(m_program)} << -1 << true;
         QTest::newRow("program that cannot start goes to the desktop")
             << 0x58 << 1 << 8 << m_program.toUtf8() << defaultLayer
-            << QStringList{QStringLiteral("start(%1|)").arg(m_program),
+            << QStringList{QStringLiteral("start(%1)").arg(m_program),
                            QStringLiteral("open(%1)").arg(QUrl::fromLocalFile(m_program).toString())}
             << -1 << false;
-        QTest::newRow("program with arguments, no shell")
-            << 0x58 << 1 << 8 << (m_program + QStringLiteral(" --new \"two words\" \"$HOME\"")).toUtf8() << defaultLayer
-            << QStringList{QStringLiteral("start(%1|--new|two words|$HOME)").arg(m_program)} << -1 << true;
-        QTest::newRow("program with arguments that cannot start")
-            << 0x58 << 1 << 8 << (m_program + QStringLiteral(" -x")).toUtf8() << defaultLayer
-            << QStringList{QStringLiteral("start(%1|-x)").arg(m_program)} << -1 << false;
         QTest::newRow("document opened by the desktop")
             << 0x58 << 1 << 8 << m_document.toUtf8() << defaultLayer
             << QStringList{QStringLiteral("open(%1)").arg(QUrl::fromLocalFile(m_document).toString())} << -1 << true;
+        QTest::newRow("folder opened by the desktop")
+            << 0x58 << 1 << 8 << m_dir.path().toUtf8() << defaultLayer
+            << QStringList{QStringLiteral("open(%1)").arg(QUrl::fromLocalFile(m_dir.path()).toString())} << -1 << true;
+        // A value is one path: a program with arguments, as older versions
+        // stored it, starts nothing, and nor does the program without them.
+        QTest::newRow("program with arguments from an older profile")
+            << 0x58 << 1 << 8 << (m_program + QStringLiteral(" --new \"two words\"")).toUtf8() << defaultLayer << none
+            << -1 << true;
+        QTest::newRow("quoted program with arguments from an older profile")
+            << 0x58 << 1 << 8 << (QStringLiteral("\"%1\" -x").arg(m_program)).toUtf8() << defaultLayer << none << -1
+            << true;
         QTest::newRow("command line is not run")
             << 0x58 << 1 << 8 << QByteArray("/bin/echo x; touch /tmp/tavrin-launch-test") << defaultLayer << none << -1 << true;
-        // A program that would run a program text from its arguments is not
-        // started, however the text is quoted or wrapped.
         const QByteArray touch = QFile::encodeName(m_dir.filePath(QStringLiteral("ran")));
         QTest::newRow("shell line in quotes")
             << 0x58 << 1 << 8 << QByteArray("/bin/sh -c \"touch " + touch + "; id > " + touch + "\"") << defaultLayer
@@ -176,9 +179,9 @@ private slots:
         QTest::newRow("interpreter's inline program")
             << 0x58 << 1 << 8 << QByteArray("/usr/bin/perl -e \"open(F, '>" + touch + "'); system('id')\"")
             << defaultLayer << none << -1 << true;
-        QTest::newRow("env in front of a shell")
-            << 0x58 << 1 << 8 << QByteArray("/usr/bin/env sh -c \"touch " + touch + "\"") << defaultLayer << none << -1
-            << true;
+        QTest::newRow("a shell alone is started without arguments")
+            << 0x58 << 1 << 8 << QByteArray("/bin/sh") << defaultLayer << QStringList{QStringLiteral("start(/bin/sh)")}
+            << -1 << true;
         QTest::newRow("relative path") << 0x58 << 1 << 8 << QByteArray("bin/tool") << defaultLayer << none << -1 << true;
         QTest::newRow("Windows path") << 0x58 << 1 << 8 << QByteArray("C:/Program Files/x.exe") << defaultLayer << none << -1 << true;
     }

@@ -11,7 +11,6 @@
 #include "keyBindings/launchTarget.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -35,42 +34,21 @@ QMap<int, int> virtualKeys()
             {165, 230}}; // right Alt
 }
 
-// A file system of a few paths: programs, a document and a folder, and
-// the interpreters, shells and launchers the guard knows, some of them
-// through links (and bare names found in the search path, as env does).
+// A file system of a few paths: programs, documents, a folder and a pipe.
 launchTarget::PathFacts fakeFacts(const QString &path)
 {
     launchTarget::PathFacts facts;
-    static const QStringList programs = {
-        QStringLiteral("/usr/bin/tool"), QStringLiteral("/opt/My Apps/run me"), QStringLiteral("/usr/bin/env"),
-        QStringLiteral("/usr/bin/perl"), QStringLiteral("/usr/bin/node"),       QStringLiteral("/usr/bin/xargs"),
-        QStringLiteral("/bin/busybox"),  QStringLiteral("/usr/bin/php8.2"),     QStringLiteral("/usr/bin/firefox")};
-    static const QMap<QString, QString> links = {
-        {QStringLiteral("/bin/sh"), QStringLiteral("/usr/bin/dash")},
-        {QStringLiteral("/usr/bin/python3"), QStringLiteral("/usr/bin/python3.11")},
-        {QStringLiteral("/usr/bin/awk"), QStringLiteral("/usr/bin/mawk")},
-        {QStringLiteral("/usr/local/bin/run"), QStringLiteral("/usr/bin/bash")}, // a shell under another name
-        {QStringLiteral("/usr/local/bin/x-www"), QStringLiteral("/usr/bin/firefox")},
-        {QStringLiteral("/usr/local/bin/launch"), QStringLiteral("/usr/bin/env")},
-    };
-    static const QMap<QString, QString> searchPath = {
-        {QStringLiteral("sh"), QStringLiteral("/usr/bin/dash")},
-        {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3.11")},
-        {QStringLiteral("firefox"), QStringLiteral("/usr/bin/firefox")},
-        {QStringLiteral("env"), QStringLiteral("/usr/bin/env")},
-    };
-    static const QStringList files = {QStringLiteral("/home/u/notes.txt"), QStringLiteral("/home/u/a b.pdf"),
-                                      QStringLiteral("/home/u/tool.py")};
+    static const QStringList programs = {QStringLiteral("/usr/bin/tool"), QStringLiteral("/opt/My Apps/run me"),
+                                         QStringLiteral("/bin/sh"), QStringLiteral("/usr/bin/perl")};
+    static const QStringList files = {QStringLiteral("/home/u/notes.txt"), QStringLiteral("/home/u/a b.pdf")};
     if (programs.contains(path))
-        facts = {true, true, true, path};
-    else if (links.contains(path))
-        facts = {true, true, true, links.value(path)};
+        facts = {true, true, false, true};
     else if (files.contains(path))
-        facts = {true, true, false, path};
+        facts = {true, true, false, false};
     else if (path == QLatin1String("/home/u/Music"))
-        facts = {true, false, false, path};
-    else if (searchPath.contains(path))
-        facts.resolved = searchPath.value(path);
+        facts = {true, false, true, false};
+    else if (path == QLatin1String("/home/u/pipe"))
+        facts = {true, false, false, false};
     return facts;
 }
 
@@ -101,12 +79,6 @@ private slots:
     void textLimit();
     void launchTargets_data();
     void launchTargets();
-    void launchValuesReadBack();
-    void programTextIsNeverRun_data();
-    void programTextIsNeverRun();
-    void programTextOnThisSystem();
-    void splitAsTheLauncherSplits_data();
-    void splitAsTheLauncherSplits();
 };
 
 void TestKeyCustomTables::bindingTypeToButton_data()
@@ -344,40 +316,38 @@ void TestKeyCustomTables::launchTargets_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withArguments"); // refused as a program with arguments
 
     const int program = launchTarget::Program;
     const int document = launchTarget::Document;
     const int web = launchTarget::WebAddress;
     const int invalid = launchTarget::Invalid;
-    const QStringList none;
-    QTest::newRow("program") << "/usr/bin/tool" << program << "/usr/bin/tool" << none;
-    QTest::newRow("program path with blanks, stored alone") << "/opt/My Apps/run me" << program
-                                                          << "/opt/My Apps/run me" << none;
-    QTest::newRow("program with arguments") << "/usr/bin/tool --new-window -x" << program << "/usr/bin/tool"
-                                            << QStringList{"--new-window", "-x"};
-    QTest::newRow("quoted program and argument") << "\"/opt/My Apps/run me\" \"a b\" c" << program
-                                                 << "/opt/My Apps/run me" << QStringList{"a b", "c"};
-    QTest::newRow("quoted semicolon is an argument") << "/usr/bin/tool \"a;b\"" << program << "/usr/bin/tool"
-                                                     << QStringList{"a;b"};
-    QTest::newRow("document") << "/home/u/notes.txt" << document << "/home/u/notes.txt" << none;
-    QTest::newRow("document with a blank") << "/home/u/a b.pdf" << document << "/home/u/a b.pdf" << none;
-    QTest::newRow("folder") << "/home/u/Music" << document << "/home/u/Music" << none;
-    QTest::newRow("file address") << "file:///home/u/notes.txt" << document << "/home/u/notes.txt" << none;
-    QTest::newRow("web address") << "https://example.org/a?b=c" << web << "" << none;
-    QTest::newRow("shell line") << "/usr/bin/tool x; rm -rf ~" << invalid << "" << none;
-    QTest::newRow("pipe") << "/usr/bin/tool | sh" << invalid << "" << none;
-    QTest::newRow("command substitution") << "/usr/bin/tool $(id)" << invalid << "" << none;
-    QTest::newRow("redirection") << "/usr/bin/tool > /etc/passwd" << invalid << "" << none;
-    QTest::newRow("and") << "/usr/bin/tool && reboot" << invalid << "" << none;
-    QTest::newRow("backquote") << "/usr/bin/tool `id`" << invalid << "" << none;
-    QTest::newRow("relative program") << "tool --x" << invalid << "" << none;
-    QTest::newRow("program name only") << "firefox" << invalid << "" << none;
-    QTest::newRow("Windows path") << "C:/Program Files/x.exe" << invalid << "" << none;
-    QTest::newRow("missing program") << "/usr/bin/nothere -a" << invalid << "" << none;
-    QTest::newRow("document given arguments") << "/home/u/notes.txt -x" << invalid << "" << none;
-    QTest::newRow("empty") << "  " << invalid << "" << none;
-    QTest::newRow("ftp address") << "ftp://example.org/x" << invalid << "" << none;
+    QTest::newRow("program") << "/usr/bin/tool" << program << "/usr/bin/tool" << false;
+    QTest::newRow("program path with blanks") << "/opt/My Apps/run me" << program << "/opt/My Apps/run me" << false;
+    QTest::newRow("a shell alone") << "/bin/sh" << program << "/bin/sh" << false;
+    QTest::newRow("document") << "/home/u/notes.txt" << document << "/home/u/notes.txt" << false;
+    QTest::newRow("document with a blank") << "/home/u/a b.pdf" << document << "/home/u/a b.pdf" << false;
+    QTest::newRow("folder") << "/home/u/Music" << document << "/home/u/Music" << false;
+    QTest::newRow("file address") << "file:///home/u/notes.txt" << document << "/home/u/notes.txt" << false;
+    QTest::newRow("web address") << "https://example.org/a?b=c" << web << "" << false;
+    QTest::newRow("web address, plain http") << "http://example.org" << web << "" << false;
+    // Older versions stored a program and its arguments in one value.
+    QTest::newRow("program with arguments") << "/usr/bin/tool --new-window -x" << invalid << "" << true;
+    QTest::newRow("quoted program with an argument") << "\"/opt/My Apps/run me\" \"a b\"" << invalid << "" << true;
+    QTest::newRow("shell with a program text") << "/bin/sh -c \"touch /tmp/a\"" << invalid << "" << true;
+    QTest::newRow("interpreter with a program text") << "/usr/bin/perl -e \"system 1\"" << invalid << "" << true;
+    QTest::newRow("shell line") << "/usr/bin/tool x; rm -rf ~" << invalid << "" << true;
+    QTest::newRow("document given arguments") << "/home/u/notes.txt -x" << invalid << "" << true;
+    // Nothing of this system.
+    QTest::newRow("relative program") << "tool --x" << invalid << "" << false;
+    QTest::newRow("program name only") << "firefox" << invalid << "" << false;
+    QTest::newRow("Windows path") << "C:/Program Files/x.exe" << invalid << "" << false;
+    QTest::newRow("Windows path with backslashes") << "C:\\Windows\\notepad.exe" << invalid << "" << false;
+    QTest::newRow("missing program") << "/usr/bin/nothere" << invalid << "" << false;
+    QTest::newRow("missing program with arguments") << "/usr/bin/nothere -a" << invalid << "" << false;
+    QTest::newRow("neither file nor folder") << "/home/u/pipe" << invalid << "" << false;
+    QTest::newRow("empty") << "  " << invalid << "" << false;
+    QTest::newRow("ftp address") << "ftp://example.org/x" << invalid << "" << false;
 }
 
 void TestKeyCustomTables::launchTargets()
@@ -385,134 +355,14 @@ void TestKeyCustomTables::launchTargets()
     QFETCH(QString, value);
     QFETCH(int, kind);
     QFETCH(QString, path);
-    QFETCH(QStringList, arguments);
+    QFETCH(bool, withArguments);
     const launchTarget target = launchTarget::fromValue(value, fakeFacts);
     QCOMPARE(int(target.kind), kind);
     QCOMPARE(target.path, path);
-    QCOMPARE(target.arguments, arguments);
+    QCOMPARE(target.storedWithArguments, withArguments);
     QCOMPARE(target.problem.isEmpty(), kind != launchTarget::Invalid);
     if (kind == launchTarget::WebAddress)
         QCOMPARE(target.url, QUrl(value));
-}
-
-void TestKeyCustomTables::launchValuesReadBack()
-{
-    // What the launch page stores for a program and its arguments is read
-    // back as the same program and arguments.
-    const QList<QPair<QString, QStringList>> cases = {
-        {QStringLiteral("/usr/bin/tool"), {}},
-        {QStringLiteral("/usr/bin/tool"), {QStringLiteral("-a"), QStringLiteral("b c")}},
-        {QStringLiteral("/opt/My Apps/run me"), {QStringLiteral("say \"hi\"")}},
-        {QStringLiteral("/usr/bin/tool"), {QStringLiteral("x;y"), QStringLiteral("$HOME"), QStringLiteral("<in>")}},
-    };
-    for (const auto &entry : cases) {
-        const QString value = launchTarget::valueOf(entry.first, entry.second);
-        const launchTarget target = launchTarget::fromValue(value, fakeFacts);
-        QCOMPARE(int(target.kind), int(launchTarget::Program));
-        QCOMPARE(target.path, entry.first);
-        QCOMPARE(target.arguments, entry.second);
-        QVERIFY2(!launchTarget::readsLikeShellLine(value), qPrintable(value));
-    }
-    QVERIFY(launchTarget::readsLikeShellLine(QStringLiteral("-a; rm x")));
-    QVERIFY(!launchTarget::readsLikeShellLine(QStringLiteral("-a \"; rm x\"")));
-}
-
-void TestKeyCustomTables::programTextIsNeverRun_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<QStringList>("arguments"); // when started
-
-    const QStringList none;
-    // Ways to have a program run a program text: quoted shell lines, an
-    // interpreter's inline program, env in front, a shell under another
-    // name, a tool whose program is its first operand, a launcher.
-    QTest::newRow("sh -c, line in quotes") << "/bin/sh -c \"touch /tmp/a; id > /tmp/b\"" << true << none;
-    QTest::newRow("python3 -c") << "/usr/bin/python3 -c \"import os; os.system('id')\"" << true << none;
-    QTest::newRow("python3, flags joined") << "/usr/bin/python3 -Ic \"print(1)\"" << true << none;
-    QTest::newRow("perl -e") << "/usr/bin/perl -e \"system q(id)\"" << true << none;
-    QTest::newRow("node --eval") << "/usr/bin/node --eval \"require('child_process').execSync('id')\"" << true << none;
-    QTest::newRow("php -r, versioned name") << "/usr/bin/php8.2 -r \"system('id');\"" << true << none;
-    QTest::newRow("awk program") << "/usr/bin/awk \"BEGIN{system(\"\"\"id\"\"\")}\"" << true << none;
-    QTest::newRow("busybox sh") << "/bin/busybox sh -c id" << true << none;
-    QTest::newRow("xargs") << "/usr/bin/xargs -a /home/u/notes.txt sh" << true << none;
-    QTest::newRow("env sh -c") << "/usr/bin/env sh -c \"id > /tmp/b\"" << true << none;
-    QTest::newRow("env -i python3") << "/usr/bin/env -i -- python3 -c print(1)" << true << none;
-    QTest::newRow("env sets a variable") << "/usr/bin/env LD_PRELOAD=/tmp/x.so /usr/bin/tool" << true << none;
-    QTest::newRow("env -S splits a line") << "/usr/bin/env \"-S sh -c id\"" << true << none;
-    QTest::newRow("env under another name") << "/usr/local/bin/launch sh -c id" << true << none;
-    QTest::newRow("env runs env") << "/usr/bin/env env sh -c id" << true << none;
-    QTest::newRow("shell under another name") << "/usr/local/bin/run -c id" << true << none;
-    QTest::newRow("interpreter with a script file") << "/usr/bin/python3 /home/u/tool.py" << true << none;
-
-    // What a user binds: programs with ordinary arguments (options that an
-    // interpreter would take too), interpreters and env without any.
-    QTest::newRow("program with -c") << "/usr/bin/tool -c \"a; b\"" << false << QStringList{"-c", "a; b"};
-    QTest::newRow("browser and address") << "/usr/bin/firefox https://example.org" << false
-                                         << QStringList{"https://example.org"};
-    QTest::newRow("link to a browser") << "/usr/local/bin/x-www --new-window" << false << QStringList{"--new-window"};
-    QTest::newRow("interpreter alone") << "/usr/bin/python3" << false << none;
-    QTest::newRow("env runs a program") << "/usr/bin/env -u LANG firefox -private" << false
-                                        << QStringList{"-u", "LANG", "firefox", "-private"};
-    QTest::newRow("env alone") << "/usr/bin/env -i" << false << QStringList{"-i"};
-}
-
-void TestKeyCustomTables::programTextIsNeverRun()
-{
-    QFETCH(QString, value);
-    QFETCH(bool, refused);
-    QFETCH(QStringList, arguments);
-    const launchTarget target = launchTarget::fromValue(value, fakeFacts);
-    QCOMPARE(target.kind == launchTarget::Invalid, refused);
-    QCOMPARE(target.runsProgramText, refused);
-    QCOMPARE(target.arguments, arguments);
-}
-
-void TestKeyCustomTables::programTextOnThisSystem()
-{
-    // The real file system: links are followed, names are found where env
-    // finds them.
-    QTemporaryDir dir;
-    const QString disguised = dir.filePath(QStringLiteral("notes-viewer"));
-    QVERIFY(QFile::link(QStringLiteral("/bin/sh"), disguised));
-    const QStringList refused = {
-        QStringLiteral("/bin/sh -c \"touch %1/a; id\"").arg(dir.path()),
-        QStringLiteral("%1 -c id").arg(disguised),
-        QStringLiteral("/usr/bin/env sh -c id"),
-        QStringLiteral("/usr/bin/perl -e \"print 1\""),
-    };
-    for (const QString &value : refused) {
-        const launchTarget target = launchTarget::fromValue(value);
-        QVERIFY2(target.kind == launchTarget::Invalid && target.runsProgramText, qPrintable(value));
-    }
-    const launchTarget ordinary = launchTarget::fromValue(QStringLiteral("/bin/ls -l \"%1\"").arg(dir.path()));
-    QCOMPARE(int(ordinary.kind), int(launchTarget::Program));
-    QCOMPARE(ordinary.arguments, (QStringList{QStringLiteral("-l"), dir.path()}));
-}
-
-void TestKeyCustomTables::splitAsTheLauncherSplits_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("shellLine");
-    QTest::newRow("plain") << "a b  c" << false;
-    QTest::newRow("quoted blank") << "\"a b\" c" << false;
-    QTest::newRow("quoted operator") << "-a \"; rm x\"" << false;
-    QTest::newRow("operator") << "-a; rm x" << true;
-    QTest::newRow("three quotes are a quote, not an opening") << "x \"\"\" ; id" << true;
-    QTest::newRow("three quotes inside quotes") << "\"a \"\"\" ; b\"" << false;
-    QTest::newRow("empty pair") << "a \"\" ;b" << true;
-    QTest::newRow("line break") << "a\nb" << true;
-    QTest::newRow("unclosed quote") << "a \"b; c" << false;
-}
-
-void TestKeyCustomTables::splitAsTheLauncherSplits()
-{
-    QFETCH(QString, line);
-    QFETCH(bool, shellLine);
-    bool shell = !shellLine;
-    QCOMPARE(launchTarget::splitCommand(line, &shell), QProcess::splitCommand(line));
-    QCOMPARE(shell, shellLine);
-    QCOMPARE(launchTarget::readsLikeShellLine(line), shellLine);
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestKeyCustomTables)

@@ -3,7 +3,7 @@
 // (no "H..." for Home), at a readable size, on a keycap inside the picture.
 
 #include "TestSupport.h"
-#include "keyboardPicture.h"
+#include "keyboardLayout/keyboardPicture.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"

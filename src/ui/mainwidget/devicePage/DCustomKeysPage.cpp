@@ -158,6 +158,14 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
             &DCustomKeysPage::onMesgStartOrStopHook);
     connect(m_keyWithTextPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
     connect(m_keyDisablePage, &DKeyOkPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(m_keyWithAppPage, &DKeyWithAppPage::sigStoredValueRefused, this, [this](int problem) {
+        if (problem == DKeyWithAppPage::StoredWithArguments)
+            showTip(tr("This key starts nothing: it holds a program with arguments, which are no longer run. "
+                       "Select the application again"));
+        else
+            showTip(tr("This key starts nothing: its program or file is not on this computer. "
+                       "Select the application again"));
+    });
 
 }
 
@@ -361,11 +369,7 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         return;
     }
     if (errorIndex == DKeyFunctionPage::NothingToBind && operateType == 8) {
-        showTip(tr("Setting failed: choose an existing program or file; arguments cannot use ; | & $ < >"));
-        return;
-    }
-    if (errorIndex == DKeyFunctionPage::RunsProgramText && operateType == 8) {
-        showTip(tr("Setting failed: this program would run its arguments as code; choose the script itself"));
+        showTip(tr("Setting failed: choose an existing program, file or folder"));
         return;
     }
     if (operateType == 6 && errorIndex == DKeyFunctionPage::EmptyText)

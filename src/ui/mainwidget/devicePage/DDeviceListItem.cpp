@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "keyboardLayout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardPicture.h"
 #include "ui_DDeviceListItem.h"
 
 #include "DDataManager.h"
@@ -69,8 +70,7 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll info)
     fitTextLines();
 
     const QString model = hidStructInfoAll::text(info.hidName);
-    const QString picture =
-        DDataManager::instance()->getAppDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model + QStringLiteral(".png");
+    const QString picture = KeyboardPicture::pictureFile(model);
     // Read as an image, not as a pixmap: QPixmap::load() would keep the
     // full-size picture in the pixmap cache beside the small one shown.
     QImage image;

@@ -31,8 +31,7 @@ public:
         EmptyText = 0, // the text page's OK with nothing typed (type 6)
         NoKeySelected = 0, // with type 10: no key is chosen
         NotStored = 2, // the store could not take it; the old binding stays
-        NothingToBind = 3, // a choice that cannot be bound (an empty macro list, a path that is no program)
-        RunsProgramText = 4, // arguments for a program that would run them as a program (a shell, an interpreter)
+        NothingToBind = 3, // a choice that cannot be bound (an empty macro list, a path that is no file or folder)
         NoneChosen = 5, // a setting of a choice not made yet (the macro to play)
     };
     static constexpr int kNoKeyType = 10;

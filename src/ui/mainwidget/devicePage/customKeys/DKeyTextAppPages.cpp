@@ -5,11 +5,11 @@
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "util/userFolders.h"
 
+#include <QDebug>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -145,10 +145,6 @@ DKeyWithAppPage::DKeyWithAppPage(std::shared_ptr<keyBindingStore> store, QWidget
     m_path->setObjectName(QStringLiteral("textEdit_appPath"));
     m_path->setReadOnly(true);
     m_path->setAcceptRichText(false);
-    m_arguments = new QLineEdit(frame);
-    m_arguments->setObjectName(QStringLiteral("lineEdit_appArguments"));
-    m_arguments->setMinimumHeight(30);
-    m_arguments->setEnabled(false);
     auto *buttonRow = new QHBoxLayout;
     m_select = new QPushButton(frame);
     m_select->setObjectName(QStringLiteral("pushButton_selectAppPath"));
@@ -158,12 +154,10 @@ DKeyWithAppPage::DKeyWithAppPage(std::shared_ptr<keyBindingStore> store, QWidget
     buttonRow->addStretch();
     frameLayout->addWidget(m_title);
     frameLayout->addWidget(m_path);
-    frameLayout->addWidget(m_arguments);
     frameLayout->addLayout(buttonRow);
     layout->addWidget(frame);
 
     QMetaObject::connectSlotsByName(this);
-    connect(m_arguments, &QLineEdit::editingFinished, this, &DKeyWithAppPage::onArgumentsEdited);
     retranslateText();
 }
 
@@ -171,10 +165,8 @@ void DKeyWithAppPage::retranslateText()
 {
     m_title->setText(tr("Select App"));
     m_path->setPlaceholderText(tr("Please select the path where your app is located"));
-    m_arguments->setPlaceholderText(tr("Arguments of the program (optional)"));
     m_select->setText(tr("Select application"));
     m_path->setAccessibleName(m_title->text());
-    m_arguments->setAccessibleName(m_arguments->placeholderText());
 }
 
 void DKeyWithAppPage::updateThemeStyle()
@@ -182,34 +174,27 @@ void DKeyWithAppPage::updateThemeStyle()
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     const QFont font = keyPageStyles::appFont(12);
     m_path->setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QTextEdit#textEdit_appPath"), 10));
-    m_arguments->setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QLineEdit#lineEdit_appArguments"), 10));
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));
     m_title->setFont(font);
     m_select->setStyleSheet(keyPageStyles::pushButton(theme));
     m_select->setFont(font);
 }
 
-void DKeyWithAppPage::showTarget(const launchTarget &target, const QString &storedValue)
-{
-    const QSignalBlocker blocker(m_arguments);
-    m_chosenIsProgram = target.kind == launchTarget::Program;
-    m_chosenPath = m_chosenIsProgram || target.kind == launchTarget::Document ? target.path : QString();
-    m_storedArguments = m_chosenIsProgram ? launchTarget::argumentsText(target.arguments) : QString();
-    m_path->setPlainText(m_chosenPath.isEmpty() ? storedValue : m_chosenPath);
-    m_arguments->setText(m_storedArguments);
-    m_arguments->setEnabled(m_chosenIsProgram);
-}
-
 void DKeyWithAppPage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
     m_path->clear();
-    showTarget(launchTarget(), QString());
     const storedKeyBinding binding = storedBinding();
     if (!binding.found || binding.type != kLaunchType)
         return;
+    // Shown as it is stored; one that starts nothing says why.
     const QString value = QString::fromUtf8(binding.value);
-    showTarget(launchTarget::fromValue(value, m_probe), value);
+    m_path->setPlainText(value);
+    const launchTarget target = launchTarget::fromValue(value, m_probe);
+    if (target.kind == launchTarget::Invalid) {
+        qDebug().noquote() << "Launch key" << keyContext().keyCode << "starts nothing:" << target.problem;
+        emit sigStoredValueRefused(target.storedWithArguments ? StoredWithArguments : StoredNotFound);
+    }
 }
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
@@ -217,48 +202,24 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
     const QString path = m_chooseFile(this, tr("Select App"), fileDialogStartFolder(), QStringLiteral("App(*)"));
     if (path.isEmpty())
         return; // cancelled
-    saveTarget(path, m_arguments->isEnabled() ? m_arguments->text() : QString());
+    saveTarget(path);
 }
 
-void DKeyWithAppPage::onArgumentsEdited()
+bool DKeyWithAppPage::saveTarget(const QString &path)
 {
-    if (!m_chosenIsProgram || m_arguments->text() == m_storedArguments)
-        return;
-    if (!saveTarget(m_chosenPath, m_arguments->text())) {
-        const QSignalBlocker blocker(m_arguments);
-        m_arguments->setText(m_storedArguments);
-    }
-}
-
-bool DKeyWithAppPage::saveTarget(const QString &path, const QString &arguments)
-{
-    // The value is the path alone, or the program and its arguments; it is
-    // never handed to a shell, and a line that reads like one is refused.
-    QString value = path;
-    if (!arguments.trimmed().isEmpty()) {
-        bool shellLine = false;
-        const QStringList parts = launchTarget::splitCommand(arguments, &shellLine);
-        if (shellLine) {
-            emit sigCustomKeyInfoSaveFailed(kLaunchType, NothingToBind);
-            return false;
-        }
-        value = launchTarget::valueOf(path, parts);
-    }
-    const launchTarget target = launchTarget::fromValue(value, m_probe);
-    const bool argumentsKept = target.arguments.isEmpty() == arguments.trimmed().isEmpty();
+    // The value is the path alone: a program is started without arguments,
+    // any other file or a folder is opened by the desktop's handler.
+    const launchTarget target = launchTarget::fromValue(path, m_probe);
     if (target.kind != launchTarget::Program && target.kind != launchTarget::Document) {
-        emit sigCustomKeyInfoSaveFailed(kLaunchType, target.runsProgramText ? RunsProgramText : NothingToBind);
-        return false;
-    }
-    if (!argumentsKept) {
+        qDebug().noquote() << "Launch key not bound:" << target.problem;
         emit sigCustomKeyInfoSaveFailed(kLaunchType, NothingToBind);
         return false;
     }
     keyBindingSave::Binding binding;
     binding.type = kLaunchType;
-    binding.value = value.toUtf8();
+    binding.value = target.path.toUtf8();
     if (!saveBinding(binding))
         return false;
-    showTarget(target, value);
+    m_path->setPlainText(target.path);
     return true;
 }

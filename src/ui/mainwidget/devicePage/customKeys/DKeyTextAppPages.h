@@ -1,9 +1,9 @@
 #pragma once
 // The two pages whose keys the computer carries out: the text page (binding
 // type 6: the computer types the text when the key is pressed) and the
-// application page (type 8: the computer starts a program, with arguments
-// when it has any, or opens a file, a folder or a web address with the
-// desktop's handler).
+// application page (type 8: the computer starts a program, with no
+// arguments, or opens a file, a folder or a web address with the desktop's
+// handler).
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 #include "keyBindings/launchTarget.h"
@@ -11,7 +11,6 @@
 #include <functional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
@@ -66,26 +65,27 @@ public:
     void updateThemeStyle() override;
 
     QTextEdit *pathEdit() const { return m_path; }
-    QLineEdit *argumentsEdit() const { return m_arguments; }
+
+    // Why a stored value starts nothing (the signal's reason).
+    enum StoredValueProblem {
+        StoredWithArguments = 0, // a program and its arguments, from an older version
+        StoredNotFound = 1,      // no program, file, folder or web address of this system
+    };
+
+signals:
+    // The key's stored value starts nothing; the page shows it as stored.
+    void sigStoredValueRefused(int problem);
 
 private slots:
     void on_pushButton_selectAppPath_clicked();
-    void onArgumentsEdited();
 
 private:
-    // Stores what the page shows (program and arguments, or a file); false
-    // when it cannot be bound.
-    bool saveTarget(const QString &path, const QString &arguments);
-    void showTarget(const launchTarget &target, const QString &storedValue);
+    // Stores the chosen program or file; false when it cannot be bound.
+    bool saveTarget(const QString &path);
 
     ChooseFile m_chooseFile;
     launchTarget::PathProbe m_probe;
     QLabel *m_title = nullptr;
     QTextEdit *m_path = nullptr;
-    QLineEdit *m_arguments = nullptr;
     QPushButton *m_select = nullptr;
-    // The program or file the page shows; arguments go with a program only.
-    QString m_chosenPath;
-    bool m_chosenIsProgram = false;
-    QString m_storedArguments;
 };

@@ -83,8 +83,7 @@ void keySelectFrame::loadKeyboardInfo(QString model, int unused)
     }
     QByteArray text;
     QString error;
-    if (!KeyboardLayout::readResource(QStringLiteral("KeyInfo_") + model + QStringLiteral(".config"), &text,
-                                      &error)) {
+    if (!KeyboardLayout::readModelLayout(model, &text, &error)) {
         qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
                     "-------------------------";
         showLoadError(error);

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardImageFrameItem.h"
 
-#include "DDataManager.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
+#include "keyboardLayout/keyboardPicture.h"
 
 #include "ui_keyboardImageFrameItem.h"
 
@@ -19,36 +19,27 @@ keyboardImageFrameItem::~keyboardImageFrameItem()
     delete ui;
 }
 
-QString keyboardImageFrameItem::picturePath(const QString &name)
-{
-    return DDataManager::instance()->getAppDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + name
-           + QStringLiteral(".png");
-}
-
 void keyboardImageFrameItem::setHidDevice(hidDeviceDescription device)
 {
     m_modelName = device.model();
-    showPicture(m_modelName);
+    showPicture(-1);
 }
 
 void keyboardImageFrameItem::setKeyboardImageType(int type)
 {
-    if (type >= 0 && type <= 2)
-        showPicture(m_modelName + QStringLiteral("_%1").arg(type));
-    else
-        showPicture(m_modelName);
+    showPicture(type);
 }
 
-void keyboardImageFrameItem::showPicture(const QString &name)
+void keyboardImageFrameItem::showPicture(int mode)
 {
     // The name comes from the device; it becomes part of a path and of a
     // style sheet, so only plain model names pass.
-    if (!KeyboardLayout::isValidModelName(name)) {
-        qDebug() << "keyboard picture: refusing the model name" << name.left(130);
+    if (!KeyboardLayout::isValidModelName(m_modelName)) {
+        qDebug() << "keyboard picture: refusing the model name" << m_modelName.left(130);
         m_currentPicture.clear();
         ui->frame->setStyleSheet(QString());
         return;
     }
-    m_currentPicture = picturePath(name);
+    m_currentPicture = KeyboardPicture::pictureFile(m_modelName, mode >= 0 && mode <= 2 ? mode : -1);
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(m_currentPicture));
 }

@@ -2,7 +2,9 @@
 // The keyboard picture at the bottom of the keyboard view. The pictures lie
 // beside the program in images/hidImages/, one per model
 // ("Keyboard_<model>.png") and, for a keyboard whose picture follows its
-// mode, one per mode ("Keyboard_<model>_<mode>.png").
+// mode, one per mode ("Keyboard_<model>_<mode>.png"); a keyboard the user
+// added has its own beside the user's device table, or one drawn from its
+// layout (KeyboardPicture::pictureFile).
 
 #include "device/hidDeviceDescription.h"
 
@@ -22,12 +24,11 @@ public:
     void setHidDevice(hidDeviceDescription device);
     void setKeyboardImageType(int type);
 
-    // Path of the picture named name (a model name, with a mode suffix).
-    static QString picturePath(const QString &name);
     QString currentPicture() const { return m_currentPicture; }
 
 private:
-    void showPicture(const QString &name);
+    // mode 0 to 2: the picture of that mode; any other: the plain one.
+    void showPicture(int mode);
 
     Ui::keyboardImageFrameItem *ui;
     QString m_modelName;

@@ -4,6 +4,7 @@
 // (and stored) and the keyboard is held; when the pop-up closes, the
 // keyboard is free again.
 
+#include "TestFiles.h"
 #include "KeyPageTestSupport.h"
 
 #include "deviceInterface/WindowsHookInterface.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -39,7 +41,7 @@ private slots:
     void combinationCaptureTakesModifiersAndAKey();
     void leavingThePageEndsTheCapture();
     void focusTakenByAnotherProgramEndsTheCapture();
-    void typedArgumentsOfAnInterpreterAreRefused();
+    void launchPageSaysWhyAStoredValueStartsNothing();
     void keyboardAloneAsksForACaptureAndGetsTheKeyboardBack();
 
 private:
@@ -234,42 +236,44 @@ void TestCustomKeysX11::focusTakenByAnotherProgramEndsTheCapture()
     QCOMPARE(m_stores->binding(4), QString());
 }
 
-void TestCustomKeysX11::typedArgumentsOfAnInterpreterAreRefused()
+void TestCustomKeysX11::launchPageSaysWhyAStoredValueStartsNothing()
 {
-    // The launch page with perl chosen: arguments typed for it would be a
-    // program for perl to run, so they are refused with the reason.
+    // A key bound, by an older version, to a program with arguments: its
+    // launch page shows the value and says why it starts nothing; choosing
+    // the program again with a click binds the program alone. Nowhere on the
+    // page can arguments be typed.
     DCustomKeysPageServices services;
     services.chooseFile = [](QWidget *, const QString &, const QString &, const QString &) {
         return QStringLiteral("/usr/bin/perl");
     };
     showPage(services);
+    QVERIFY(m_stores->bind(4, 8, "/usr/bin/perl -e \"system 'id'\""));
     QSignalSpy tips(m_page.get(), &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
 
+    // The key is chosen (as a click on it in the keyboard view does): the
+    // page of its function shows, and says why it starts nothing.
     DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
-    m_page->onCurIndexChanged_Key(keyFunctions::LaunchApplicationButton);
     QWidget *launch = m_page->functionPage(keyFunctions::LaunchApplicationButton);
     QTRY_VERIFY(launch->isVisible());
+    QTRY_COMPARE(tips.size(), 1);
+    QCOMPARE(tips.last().at(0).toString(),
+             QStringLiteral("This key starts nothing: it holds a program with arguments, which are no longer run. "
+                            "Select the application again"));
+    auto *path = launch->findChild<QTextEdit *>(QStringLiteral("textEdit_appPath"));
+    QVERIFY(path);
+    QCOMPARE(path->toPlainText(), QStringLiteral("/usr/bin/perl -e \"system 'id'\""));
+    QVERIFY(launch->findChildren<QLineEdit *>().isEmpty());
+    QCOMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl -e \"system 'id'\":1:1"));
+    QVERIFY(m_page->window()->grab().save(TavrinTest::screenshotPath(QStringLiteral("customkeys-launch-older-value.png"))));
+
+    tips.clear();
     auto *select = launch->findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"));
-    auto *arguments = launch->findChild<QLineEdit *>(QStringLiteral("lineEdit_appArguments"));
-    QVERIFY(select && arguments);
+    QVERIFY(select);
     TavrinTest::xClick(m_x, select);
     QTRY_COMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
-    QTRY_VERIFY(arguments->isEnabled());
-    QTRY_COMPARE(tips.size(), 1); // "Operate successful"
-    tips.clear();
-
-    TavrinTest::xClick(m_x, arguments);
-    QTRY_VERIFY(arguments->hasFocus());
-    for (KeySym sym : {XK_minus, XK_e, XK_s, XK_y, XK_s, XK_t, XK_e, XK_m})
-        tap(sym);
-    QTRY_COMPARE(arguments->text(), QStringLiteral("-esystem"));
-    tap(XK_Tab);
-    QTRY_VERIFY(!tips.isEmpty());
-    QCOMPARE(tips.size(), 1);
-    QCOMPARE(tips.last().at(0).toString(),
-             QStringLiteral("Setting failed: this program would run its arguments as code; choose the script itself"));
-    QCOMPARE(m_stores->binding(4), QStringLiteral("8:/usr/bin/perl:1:1"));
-    QCOMPARE(arguments->text(), QString());
+    QTRY_COMPARE(tips.size(), 1);
+    QCOMPARE(tips.last().at(0).toString(), QStringLiteral("Operate successful"));
+    QCOMPARE(path->toPlainText(), QStringLiteral("/usr/bin/perl"));
 }
 
 // With the keyboard alone: Tab passes through the entry without holding

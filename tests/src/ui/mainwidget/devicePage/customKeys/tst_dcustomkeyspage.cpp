@@ -413,8 +413,7 @@ void TestDCustomKeysPage::failuresAreToldAndNeverSuccessful()
         {{10, 0}, QStringLiteral("Please select one Key first")},
         {{6, 1}, QStringLiteral("Unknow")},
         {{1, 3}, QStringLiteral("There is no macro to assign yet: record one in the macro editor first")},
-        {{8, 4},
-         QStringLiteral("Setting failed: this program would run its arguments as code; choose the script itself")},
+        {{8, 3}, QStringLiteral("Setting failed: choose an existing program, file or folder")},
     };
     for (const auto &entry : texts) {
         rig.page->onCustomKeyInfoSaveFailed(entry.first.first, entry.first.second);

@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+
 using namespace keypagetest;
 
 namespace {
@@ -60,11 +62,10 @@ private slots:
     void textPage();
     void launchPage_data();
     void launchPage();
-    void launchArguments();
+    void launchValueOfAnOlderVersion_data();
+    void launchValueOfAnOlderVersion();
     void launchDialogStartsInAFolderThatExists_data();
     void launchDialogStartsInAFolderThatExists();
-    void launchArgumentsOfAnInterpreter_data();
-    void launchArgumentsOfAnInterpreter();
     void remap();
     void combination_data();
     void combination();
@@ -360,8 +361,11 @@ void TestKeyFunctionPages::launchPage_data()
     QTest::newRow("a program") << "<program>" << "<program>" << "saved";
     QTest::newRow("a document") << "<document>" << "<document>" << "saved";
     QTest::newRow("cancelled") << "" << "" << "none";
+    QTest::newRow("a folder") << "<folder>" << "<folder>" << "saved";
+    QTest::newRow("an interpreter, stored alone") << "/usr/bin/perl" << "/usr/bin/perl" << "saved";
     QTest::newRow("a shell line") << "/bin/sh -c 'touch /tmp/x'; rm -rf ~" << "" << "failed(8,3)";
     QTest::newRow("a path that does not exist") << "/nonexistent/tool" << "" << "failed(8,3)";
+    QTest::newRow("a pipe") << "<pipe>" << "" << "failed(8,3)";
 }
 
 void TestKeyFunctionPages::launchPage()
@@ -378,8 +382,15 @@ void TestKeyFunctionPages::launchPage()
         f.write("#!/bin/sh\n");
     }
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    chosen.replace(QLatin1String("<program>"), program).replace(QLatin1String("<document>"), document);
-    stored.replace(QLatin1String("<program>"), program).replace(QLatin1String("<document>"), document);
+    const QString folder = dir.filePath(QStringLiteral("My Folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (QString *text : {&chosen, &stored})
+        text->replace(QLatin1String("<program>"), program)
+            .replace(QLatin1String("<document>"), document)
+            .replace(QLatin1String("<folder>"), folder)
+            .replace(QLatin1String("<pipe>"), pipe);
 
     QStringList dialogs;
     DKeyWithAppPage page(nullptr, nullptr,
@@ -397,37 +408,57 @@ void TestKeyFunctionPages::launchPage()
     QCOMPARE(m_stores->binding(kKeyA), stored.isEmpty() ? QStringLiteral("3:2:1:1") : QStringLiteral("8:%1:1:1").arg(stored));
     page.loadCurrentKeyBinding();
     QCOMPARE(page.pathEdit()->toPlainText(), stored);
-    QCOMPARE(page.argumentsEdit()->isEnabled(), chosen == program);
+    // The page has nowhere to type arguments.
+    QVERIFY(page.findChildren<QLineEdit *>().isEmpty());
 }
 
-void TestKeyFunctionPages::launchArguments()
+void TestKeyFunctionPages::launchValueOfAnOlderVersion_data()
 {
+    QTest::addColumn<QString>("value"); // <program>: a program of the test
+    QTest::addColumn<int>("problem");
+    QTest::newRow("program and arguments") << "<program> --new \"two words\"" << int(DKeyWithAppPage::StoredWithArguments);
+    QTest::newRow("quoted program and an argument") << "\"<program>\" -x" << int(DKeyWithAppPage::StoredWithArguments);
+    QTest::newRow("a shell and its line") << "/bin/sh -c \"id\"" << int(DKeyWithAppPage::StoredWithArguments);
+    QTest::newRow("a Windows program") << "C:/Program Files/x.exe" << int(DKeyWithAppPage::StoredNotFound);
+}
+
+void TestKeyFunctionPages::launchValueOfAnOlderVersion()
+{
+    // A value that starts nothing is shown as it is stored, the page says
+    // why, and loading it changes nothing in the profile.
+    QFETCH(QString, value);
+    QFETCH(int, problem);
     QTemporaryDir dir;
-    const QString program = dir.filePath(QStringLiteral("tool"));
+    const QString program = dir.filePath(QStringLiteral("my tool"));
     QFile f(program);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
-    DKeyWithAppPage page(nullptr, nullptr,
-                         [&](QWidget *, const QString &, const QString &, const QString &) { return program; });
-    Reports reports(&page);
-    page.loadCurrentKeyBinding();
-    page.findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"))->click();
-    QVERIFY(page.argumentsEdit()->isEnabled());
+    value.replace(QLatin1String("<program>"), program);
+    QVERIFY(m_stores->bind(kKeyA, 8, value.toUtf8()));
+    QVERIFY(m_stores->bind(5, 6, "typed"));
+    QFile profile(m_stores->profileFile);
+    QVERIFY(profile.open(QIODevice::ReadOnly));
+    const QByteArray before = profile.readAll();
+    profile.close();
 
-    page.argumentsEdit()->setText(QStringLiteral("--new \"two words\""));
-    emit page.argumentsEdit()->editingFinished();
-    QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("8:%1 --new \"two words\":1:1").arg(program));
-    // A shell line is refused; the arguments shown go back to the stored ones.
-    page.argumentsEdit()->setText(QStringLiteral("x; rm -rf ~"));
-    emit page.argumentsEdit()->editingFinished();
-    QCOMPARE(reports.last(), QStringLiteral("failed(8,3)"));
-    QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("8:%1 --new \"two words\":1:1").arg(program));
-    QCOMPARE(page.argumentsEdit()->text(), QStringLiteral("--new \"two words\""));
-    // Shown again as they were stored.
+    DKeyWithAppPage page;
+    Reports reports(&page);
+    QSignalSpy refused(&page, &DKeyWithAppPage::sigStoredValueRefused);
+    page.loadCurrentKeyBinding();
+    QCOMPARE(page.pathEdit()->toPlainText(), value);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().first().toInt(), problem);
+    QCOMPARE(reports.count(), 0);
+    QVERIFY(profile.open(QIODevice::ReadOnly));
+    QCOMPARE(profile.readAll(), before);
+    QCOMPARE(m_stores->binding(5), QStringLiteral("6:typed:1:1"));
+
+    // A value that starts something says nothing.
+    QVERIFY(m_stores->bind(kKeyA, 8, program.toUtf8()));
     page.loadCurrentKeyBinding();
     QCOMPARE(page.pathEdit()->toPlainText(), program);
-    QCOMPARE(page.argumentsEdit()->text(), QStringLiteral("--new \"two words\""));
+    QCOMPARE(refused.size(), 1);
 }
 
 void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists_data()
@@ -453,43 +484,6 @@ void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists()
     QCOMPARE(startedIn, hasDesktop ? desktop : QDir::homePath());
     QVERIFY(QFileInfo(startedIn).isDir());
     QDir(desktop).removeRecursively();
-}
-
-void TestKeyFunctionPages::launchArgumentsOfAnInterpreter_data()
-{
-    QTest::addColumn<QString>("program"); // a link in a temporary folder to it
-    QTest::addColumn<QString>("arguments");
-    QTest::newRow("shell line in quotes") << "/bin/sh"
-                                          << "-c \"touch /tmp/x; id\"";
-    QTest::newRow("inline program") << "/usr/bin/perl"
-                                    << "-e \"system 'id'\"";
-    QTest::newRow("a script") << "/usr/bin/perl"
-                              << "/etc/hostname";
-}
-
-void TestKeyFunctionPages::launchArgumentsOfAnInterpreter()
-{
-    // A shell or an interpreter, even under another name, can be bound, but
-    // takes no arguments: the page says why and keeps the stored value.
-    QFETCH(QString, program);
-    QFETCH(QString, arguments);
-    QTemporaryDir dir;
-    const QString chosen = dir.filePath(QStringLiteral("viewer"));
-    QVERIFY(QFile::link(program, chosen));
-    DKeyWithAppPage page(nullptr, nullptr,
-                         [&](QWidget *, const QString &, const QString &, const QString &) { return chosen; });
-    Reports reports(&page);
-    page.loadCurrentKeyBinding();
-    page.findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"))->click();
-    QCOMPARE(reports.last(), QStringLiteral("saved"));
-    QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("8:%1:1:1").arg(chosen));
-    QVERIFY(page.argumentsEdit()->isEnabled());
-
-    page.argumentsEdit()->setText(arguments);
-    emit page.argumentsEdit()->editingFinished();
-    QCOMPARE(reports.last(), QStringLiteral("failed(8,4)"));
-    QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("8:%1:1:1").arg(chosen));
-    QCOMPARE(page.argumentsEdit()->text(), QString());
 }
 
 void TestKeyFunctionPages::remap()

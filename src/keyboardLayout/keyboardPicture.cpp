@@ -1,6 +1,15 @@
-#include "keyboardPicture.h"
+#include "keyboardLayout/keyboardPicture.h"
 
 #include "keyboardLayout/keyboardModelTables.h"
+#include "keyboardLayout/userKeyboards.h"
+#include "util/programFiles.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QMutex>
+#include <QStandardPaths>
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -233,16 +242,7 @@ QSize pictureSize(const QString &model, const KeyboardLayoutData &layout)
     const QSize listed = KeyboardModels::pictureSize(model);
     if (listed.isValid() && !listed.isEmpty())
         return listed;
-    QRect bounds;
-    for (const QVector<Cell> &row : layout.rows) {
-        for (const Cell &cell : row) {
-            if (cell.dec != 0 && cell.width > 0 && cell.height > 0)
-                bounds |= QRect(cell.posX, cell.posY, cell.width, cell.height);
-        }
-    }
-    if (bounds.isEmpty())
-        return QSize(20, 20);
-    return QSize(bounds.right() + 1 + qMax(0, bounds.left()), bounds.bottom() + 1 + qMax(0, bounds.top()));
+    return KeyboardLayout::layoutExtent(layout);
 }
 
 QImage drawKeyboard(const QString &model, const KeyboardLayoutData &layout, int mode, QVector<DrawnKey> *drawn)
@@ -287,6 +287,69 @@ QImage drawKeyboard(const QString &model, const KeyboardLayoutData &layout, int 
     }
     p.end();
     return image;
+}
+
+namespace {
+
+QString pictureName(const QString &model, int mode)
+{
+    return QStringLiteral("Keyboard_") + model + (mode >= 0 && mode <= 2 ? QStringLiteral("_%1").arg(mode) : QString())
+           + QStringLiteral(".png");
+}
+
+// Draws the picture of a keyboard of the user's file into the cache; the
+// file's path, or empty when it cannot be drawn or written.
+QString drawnPicture(const QString &model, int mode)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> drawn; // picture name -> file, this run
+    const QString name = pictureName(model, mode);
+    QMutexLocker lock(&mutex);
+    const int generation = UserKeyboards::generation();
+    const QString key = QStringLiteral("%1/%2").arg(generation).arg(name);
+    if (drawn.contains(key))
+        return drawn.value(key);
+    drawn.insert(key, QString());
+
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (!KeyboardLayout::loadKeyboardLayout(model, &layout, &error)) {
+        qDebug().noquote() << "No picture of" << model << "is drawn:" << error;
+        return QString();
+    }
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/keyboardPictures");
+    const QString path = folder + QLatin1Char('/') + name;
+    QSaveFile file(path);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
+        || !drawKeyboard(model, layout, mode).save(&file, "PNG") || !file.commit()) {
+        qDebug().noquote() << "The picture of" << model << "cannot be written to" << path << "-" << file.errorString();
+        return QString();
+    }
+    qDebug().noquote() << "Drew the picture of" << model << "from its layout:" << path;
+    drawn.insert(key, path);
+    return path;
+}
+
+} // namespace
+
+QString pictureFile(const QString &model, int mode)
+{
+    if (!KeyboardLayout::isValidModelName(model))
+        return QString();
+    const QString name = pictureName(model, mode);
+    const QString programPicture = programFiles::path(QStringLiteral("images/hidImages/") + name);
+    if (!UserKeyboards::isUserModel(model))
+        return programPicture;
+    const QString own = UserKeyboards::folder() + QLatin1Char('/') + name;
+    if (QFileInfo(own).isFile())
+        return own;
+    // The program's picture of a built-in model fits the built-in layout
+    // only: a layout of the user's own gets a picture drawn from it.
+    if (QFileInfo(programPicture).isFile() && !QFileInfo::exists(UserKeyboards::layoutFile(model)))
+        return programPicture;
+    const QString drawn = drawnPicture(model, mode);
+    return drawn.isEmpty() ? programPicture : drawn;
 }
 
 } // namespace KeyboardPicture

@@ -1,7 +1,9 @@
 #pragma once
 // Drawing one keyboard picture from its layout: the case, and every keycap
-// with its legend. The picture generator writes these pictures; the tests
-// draw them the same way to check that every legend is printed whole.
+// with its legend. The picture generator writes the pictures of the
+// built-in layouts; the program draws the picture of a keyboard the user
+// added the same way when it has none; the tests draw them the same way to
+// check that every legend is printed whole.
 
 #include "keyboardLayout/keyboardLayoutFile.h"
 
@@ -62,5 +64,14 @@ QSize pictureSize(const QString &model, const KeyboardLayout::KeyboardLayoutData
 // none. drawn, when given, receives every keycap drawn.
 QImage drawKeyboard(const QString &model, const KeyboardLayout::KeyboardLayoutData &layout, int mode,
                     QVector<DrawnKey> *drawn = nullptr);
+
+// The picture file the keyboard view and the device tile show for a model
+// (mode 0 to 2: the picture of that keyboard mode, -1: the plain one). A
+// keyboard of the user's file shows its own picture beside that file when
+// there is one, else the program's; when neither is there, its picture is
+// drawn from its layout once a run, into the user's cache folder. Any
+// other model shows the program's picture. Empty for a name that is no
+// model name; a path that may not exist when there is no picture at all.
+QString pictureFile(const QString &model, int mode = -1);
 
 } // namespace KeyboardPicture
