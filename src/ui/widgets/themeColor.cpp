@@ -26,6 +26,28 @@ QColor opaque(const QString &text, const QColor &fallback)
     return QColor(rgb[0], rgb[1], rgb[2], 255);
 }
 
+QString css(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("transparent");
+    if (parts.size() < 4) {
+        int rgb[3];
+        components(text, rgb);
+        return QStringLiteral("rgb(%1,%2,%3)").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]);
+    }
+    bool ok = false;
+    const int alpha = parts.at(3).trimmed().toInt(&ok);
+    return css(text, ok ? alpha : 255);
+}
+
+QString css(const QString &text, int alpha)
+{
+    int rgb[3];
+    components(text, rgb);
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]).arg(qBound(0, alpha, 255));
+}
+
 namespace {
 
 double luminance(const QColor &c)

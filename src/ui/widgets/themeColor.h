@@ -15,6 +15,14 @@ QColor opaque(const QString &text, const QColor &fallback = QColor());
 // The same components as three ints.
 void components(const QString &text, int rgb[3]);
 
+// A colour text as a style-sheet colour Qt reads: "rgb(r,g,b)" for three
+// components, "rgba(r,g,b,a)" for four (a theme read while the background
+// picture is on keeps its alpha), "transparent" for an empty text.
+QString css(const QString &text);
+
+// Its first three components with the given alpha: "rgba(r,g,b,alpha)".
+QString css(const QString &text, int alpha);
+
 // The contrast ratio of two colours (1 to 21) as the accessibility rules
 // compute it from their relative luminance.
 double contrastRatio(const QColor &a, const QColor &b);

@@ -249,7 +249,7 @@ int main(int argc, char **argv)
     TavrinTest::resetTestHome();
     QApplication app(argc, argv);
     TestMainWidgetX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return TavrinTest::execFailingOnStyleSheetWarnings(&test, argc, argv);
 }
 
 #include "tst_dmainwidget_x11.moc"
