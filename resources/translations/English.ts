@@ -1736,7 +1736,7 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Screen bright. +</translation>
+        <translation>Screen brightness +</translation>
     </message>
 </context>
 <context>

@@ -1732,7 +1732,7 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Sáng màn hình +</translation>
+        <translation>Độ sáng màn hình +</translation>
     </message>
 </context>
 <context>
