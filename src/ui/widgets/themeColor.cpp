@@ -109,6 +109,27 @@ QString comboListStyle(const QString &comboSelector, const QString &background, 
         .arg(comboSelector, rgbText(bg), rgbText(fg), rgbText(selectedBg), rgbText(selectedFg));
 }
 
+QString messageBoxStyle(const QString &background, const QString &text, const QString &buttonBackground,
+                        const QString &border, const QString &accent)
+{
+    const QColor bg = opaque(background, QColor(255, 255, 255));
+    const QColor buttonBg = opaque(buttonBackground, bg);
+    const QColor fg = readableOn(bg, opaque(text, QColor(0, 0, 0)));
+    const QColor buttonFg = readableOn(buttonBg, opaque(text, QColor(0, 0, 0)));
+    const QColor edge = opaque(border, fg);
+    const QColor mark = opaque(accent, fg);
+    return QStringLiteral("QMessageBox{ background-color: rgb(%1); }"
+                          "QMessageBox QLabel{ color: rgb(%2); background: transparent; }"
+                          "QMessageBox QPushButton{ color: rgb(%3); background-color: rgb(%4); "
+                          "border: 1px solid rgb(%5); border-radius: 4px; min-width: 72px; min-height: 26px; "
+                          "padding: 0px 12px; }"
+                          "QMessageBox QPushButton:hover{ border: 1px solid rgb(%6); }"
+                          "QMessageBox QPushButton:pressed{ color: rgb(%6); }"
+                          "QMessageBox QPushButton:default{ border: 1px solid rgb(%6); }"
+                          "QMessageBox QPushButton:focus{ border: 2px solid rgb(%6); }")
+        .arg(rgbText(bg), rgbText(fg), rgbText(buttonFg), rgbText(buttonBg), rgbText(edge), rgbText(mark));
+}
+
 void polishBeforeStyling(QWidget *page)
 {
     // Each one: a polished widget does not polish again what lies in it.

@@ -38,6 +38,13 @@ QColor readableOn(const QColor &background, const QColor &preferred);
 QString comboListStyle(const QString &comboSelector, const QString &background, const QString &text,
                        const QString &selectedBackground, const QString &selectedText);
 
+// The style of a message box (set on the box): its background, its texts
+// (readableOn) and its buttons in the theme's colours; the focused button
+// and the default one keep a frame of the accent colour, so that the keys
+// still show where Return and Space go. Colours are theme texts.
+QString messageBoxStyle(const QString &background, const QString &text, const QString &buttonBackground,
+                        const QString &border, const QString &accent);
+
 // Polishes every widget of a page or dialog; call it before the page sets
 // the style sheets of its theme. Qt gives the widgets inside a container a
 // new sheet of the container only when the container itself has been
