@@ -230,12 +230,7 @@ void TestSmallScreen::editorsOpenInsideTheFreeArea()
     auto *opener = page->findChild<QWidget *>(button);
     QVERIFY(opener);
     QTRY_VERIFY_WITH_TIMEOUT(opener->isVisible(), TavrinTest::scaledMs(10000));
-    const QPoint spot = opener->mapToGlobal(opener->rect().center());
-    Display *display = QX11Info::display();
-    XTestFakeMotionEvent(display, -1, spot.x(), spot.y(), CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
+    TavrinTest::xClick(QX11Info::display(), opener);
 
     QWidget *editor = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((editor = [&]() -> QWidget * {
