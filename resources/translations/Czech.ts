@@ -3725,4 +3725,23 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>LED bočního podsvícení %1</translation>
     </message>
 </context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+</context>
 </TS>

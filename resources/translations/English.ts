@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Screen bright. +</translation>
+        <translation>Screen brightness +</translation>
     </message>
 </context>
 <context>
@@ -3717,6 +3717,25 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Side light LED %1</source>
         <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
         <translation>Ambient light LED %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
     </message>
 </context>
 </TS>

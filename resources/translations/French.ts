@@ -3719,4 +3719,23 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>LED de l&apos;éclairage d&apos;ambiance %1</translation>
     </message>
 </context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+</context>
 </TS>

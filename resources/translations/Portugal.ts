@@ -3719,4 +3719,23 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>LED da luz ambiente %1</translation>
     </message>
 </context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+</context>
 </TS>

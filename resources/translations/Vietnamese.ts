@@ -1774,7 +1774,7 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Sáng màn hình +</translation>
+        <translation>Độ sáng màn hình +</translation>
     </message>
 </context>
 <context>
@@ -3711,6 +3711,25 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <source>Side light LED %1</source>
         <extracomment>The name a screen reader gives one LED of the side light strip; %1 its number.</extracomment>
         <translation>Đèn LED môi trường %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Up</source>
+        <translation>Lên</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Xuống</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Trái</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Phải</translation>
     </message>
 </context>
 </TS>

@@ -3713,4 +3713,23 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>氛围灯 LED %1</translation>
     </message>
 </context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
 
 namespace TavrinTest {
 
@@ -61,6 +65,72 @@ QList<ShippedKeyboard> shippedKeyboards()
                           entry.value(QStringLiteral("magnetic")).toBool()});
     }
     return keyboards;
+}
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+std::atomic<int> g_outsideTests{0};
+
+void styleSheetWarningHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    if (type != QtWarningMsg || !StyleSheetWarnings::isStyleSheetWarning(message))
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    const bool mainThread = app && QThread::currentThread() == app->thread();
+    if (mainThread && QTest::currentTestFunction()) {
+        const QByteArray text = "Qt cannot read a style sheet: " + message.toUtf8();
+        QTest::qFail(text.constData(), context.file ? context.file : __FILE__, context.file ? context.line : __LINE__);
+    } else {
+        ++g_outsideTests;
+    }
+}
+
+} // namespace
+
+StyleSheetWarnings::StyleSheetWarnings()
+{
+    g_outsideTests = 0;
+    g_previousHandler = qInstallMessageHandler(styleSheetWarningHandler);
+}
+
+StyleSheetWarnings::~StyleSheetWarnings()
+{
+    // Whatever was installed over it since (a test's own capture) has gone:
+    // put back the handler it found.
+    qInstallMessageHandler(g_previousHandler);
+}
+
+bool StyleSheetWarnings::isStyleSheetWarning(const QString &message)
+{
+    return message.startsWith(QLatin1String("Could not parse stylesheet of object"))
+        || message.startsWith(QLatin1String("Could not parse application stylesheet"))
+        || message.startsWith(QLatin1String("QCssParser::"));
+}
+
+int StyleSheetWarnings::outsideTests() const
+{
+    return g_outsideTests;
+}
+
+int execFailingOnStyleSheetWarnings(QObject *testObject, int argc, char **argv)
+{
+    QTest::qInit(testObject, argc, argv);
+    int result = 0;
+    {
+        // After qInit: Qt Test has installed its message handler by then.
+        StyleSheetWarnings warnings;
+        result = QTest::qRun();
+        if (warnings.outsideTests() > 0) {
+            std::fprintf(stderr, "FAIL: Qt could not read %d style sheet(s) outside the test functions\n",
+                         warnings.outsideTests());
+            result = qMax(result, 1);
+        }
+    }
+    QTest::qCleanup();
+    return result;
 }
 
 int scaledMs(int ms)

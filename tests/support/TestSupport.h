@@ -50,6 +50,31 @@ struct ShippedKeyboard
 };
 QList<ShippedKeyboard> shippedKeyboards();
 
+// Fails the test when Qt says it cannot read a style sheet ("Could not
+// parse stylesheet of object ...", "QCssParser::parseColorValue: Specified
+// color with alpha value but no alpha given ..."): Qt then draws the widget
+// without the rule, or with a colour of its own choosing, and says so only
+// on the console. Installed by the main macros below once Qt Test has set
+// up its own message handler, which it passes every message on to. A
+// warning inside a test function fails that function; one outside any
+// (construction, clean-up) fails the program's exit code.
+class StyleSheetWarnings
+{
+public:
+    StyleSheetWarnings();
+    ~StyleSheetWarnings();
+    StyleSheetWarnings(const StyleSheetWarnings &) = delete;
+    StyleSheetWarnings &operator=(const StyleSheetWarnings &) = delete;
+
+    // Whether Qt's message is one of those.
+    static bool isStyleSheetWarning(const QString &message);
+    // The warnings seen outside a test function.
+    int outsideTests() const;
+};
+
+// Runs a test object as QTest::qExec does, with StyleSheetWarnings in force.
+int execFailingOnStyleSheetWarnings(QObject *testObject, int argc, char **argv);
+
 // A language that writes every text in brackets ("[Close]" for "Close"),
 // whatever its context: what a page shows after a language switch.
 class BracketTranslator : public QTranslator
@@ -84,7 +109,7 @@ public:
         app.setAttribute(Qt::AA_Use96Dpi, true);                      \
         TestObject tc;                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                    \
-        return QTest::qExec(&tc, argc, argv);                         \
+        return TavrinTest::execFailingOnStyleSheetWarnings(&tc, argc, argv); \
     }
 
 #ifdef QT_WIDGETS_LIB

@@ -26,7 +26,10 @@ inline void xClick(Display *x, const QWidget *widget)
     // Where the user sees it: a page just shown may still be laid out.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPoint at = widget->mapToGlobal(widget->rect().center());
-    XTestFakeMotionEvent(x, -1, at.x(), at.y(), CurrentTime);
+    // The X server counts device pixels: at a scale factor, the program's
+    // coordinates times that factor.
+    const qreal scale = widget->devicePixelRatioF();
+    XTestFakeMotionEvent(x, -1, qRound(at.x() * scale), qRound(at.y() * scale), CurrentTime);
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XTestFakeButtonEvent(x, 1, False, CurrentTime);
     XSync(x, False);

@@ -1,6 +1,7 @@
 #include "translationCheck.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QProcess>
 #include <QTextStream>
@@ -214,6 +215,59 @@ int pluralForms(const QString &languageCode)
     }
 }
 
+namespace {
+
+// The text with its last plus sign (ASCII or full width) turned into the
+// matching minus sign, or an empty text when it has none.
+QString plusToMinus(const QString &text)
+{
+    const int ascii = text.lastIndexOf(QLatin1Char('+'));
+    const int wide = text.lastIndexOf(QChar(0xFF0B));
+    if (ascii < 0 && wide < 0)
+        return QString();
+    QString minus = text;
+    if (ascii > wide)
+        minus[ascii] = QLatin1Char('-');
+    else
+        minus[wide] = QChar(0xFF0D);
+    return minus;
+}
+
+// A pair of texts of one context that differ only in a plus and a minus
+// sign ("Screen brightness+", "Screen brightness-") names two ends of one
+// thing: their translations must differ only in that sign too, so that the
+// two read as a pair side by side.
+QStringList unevenPairs(const TsFile &file, const QString &language)
+{
+    QHash<QString, const Message *> bySource;
+    for (const Message &message : file.messages) {
+        if (!message.numerus && message.translations.size() == 1 && message.type.isEmpty())
+            bySource.insert(message.context + QLatin1Char('\n') + message.source, &message);
+    }
+    QStringList found;
+    for (const Message &message : file.messages) {
+        if (message.numerus || message.translations.size() != 1 || !message.type.isEmpty())
+            continue;
+        const QString minusSource = plusToMinus(message.source);
+        const Message *minus = minusSource.isEmpty() ? nullptr
+                                                     : bySource.value(message.context + QLatin1Char('\n') + minusSource);
+        if (!minus)
+            continue;
+        const QString expected = plusToMinus(message.translations.first());
+        const QString actual = minus->translations.first();
+        auto signless = [](QString text) {
+            return text.remove(QLatin1Char('-')).remove(QChar(0xFF0D)).remove(QChar(0x2212)).simplified();
+        };
+        if (expected.isEmpty() || signless(expected) != signless(actual))
+            found << QStringLiteral("%1 / %2 / %3 and %4: %5 and %6 do not read as a pair")
+                         .arg(language, message.context, quoted(message.source), quoted(minus->source),
+                              quoted(message.translations.first()), quoted(actual));
+    }
+    return found;
+}
+
+} // namespace
+
 QStringList problems(const TsFile &file, const QString &language, bool identicalIsRight,
                      const Exceptions &exceptions)
 {
@@ -282,6 +336,7 @@ QStringList problems(const TsFile &file, const QString &language, bool identical
         if (message.numerus && sourceMarks.contains(QStringLiteral("%n")) && !someFormHasN)
             found << where + QStringLiteral("no plural form shows the number %n");
     }
+    found << unevenPairs(file, language);
     return found;
 }
 

@@ -2,7 +2,8 @@
 // Reads a Qt Linguist source file (.ts) and finds what a translator left
 // undone or broke: unfinished or empty translations, texts left as in the
 // source where a translation is expected, plural forms the language lacks,
-// placeholders (%1..%9, %n) and "&" shortcut marks lost or added.
+// placeholders (%1..%9, %n) and "&" shortcut marks lost or added, and the
+// two ends of a pair ("Volume+", "Volume-") translated unlike each other.
 
 #include <QList>
 #include <QRegularExpression>

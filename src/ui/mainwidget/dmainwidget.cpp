@@ -281,6 +281,10 @@ void DMainWidget::initWidgets()
 {
     devicePage = new DDevicePage(m_services.devicePage, ui->page_Device);
     ui->page_Device->layout()->addWidget(devicePage);
+    // The sensor panel ends above the page's bar under the picture: it is
+    // placed again whenever that bar moves.
+    if (QWidget *bar = devicePage->findChild<QWidget *>(QStringLiteral("frame_Operate")))
+        bar->installEventFilter(this);
     connect(devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
     connect(devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this, &DMainWidget::onHaveCheckUpgradeFirmwareNUC);

@@ -248,6 +248,11 @@ private:
     QPoint dragOffset;
     bool isDragging = false;
     bool isLeftPressed = false;
+    // A press in the title bar hands the move to the window manager only
+    // once the pointer has moved from where it was pressed: a click alone
+    // would leave the manager moving the window after the button is up.
+    bool systemMovePending = false;
+    QPoint pressGlobal;
     windowRegion cursorRegion = NONE;
     QTimer *mousePointTimer = nullptr;
 

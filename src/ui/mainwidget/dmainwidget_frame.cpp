@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
@@ -158,6 +159,7 @@ void DMainWidget::updateCursorRegion(QPoint globalPos)
 void DMainWidget::mousePressEvent(QMouseEvent *event)
 {
     isDragging = false;
+    systemMovePending = false;
     if (event->button() == Qt::RightButton)
         return;
     if (event->button() != Qt::LeftButton) {
@@ -177,14 +179,11 @@ void DMainWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     if (ui->frame_4->rect().contains(ui->frame_4->mapFrom(this, event->pos()))) {
-        if (normal && window && window->startSystemMove()) {
-            isLeftPressed = false;
-            event->accept();
-            return;
-        }
         dragOffset = event->globalPos() - frameGeometry().topLeft();
+        pressGlobal = event->globalPos();
         event->accept();
         isDragging = true;
+        systemMovePending = normal && window;
     }
 }
 
@@ -192,8 +191,21 @@ void DMainWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint g = event->globalPos();
     const bool normal = !isMaximized() && !isFullScreen();
+    if (isLeftPressed && isDragging && systemMovePending
+        && (g - pressGlobal).manhattanLength() >= QApplication::startDragDistance()) {
+        // A drag: the window manager moves the window from here on.
+        systemMovePending = false;
+        if (QWindow *window = windowHandle(); window && window->startSystemMove()) {
+            isLeftPressed = false;
+            isDragging = false;
+            event->accept();
+            return;
+        }
+    }
     if (!isLeftPressed) {
         updateCursorRegion(g);
+    } else if (isDragging && systemMovePending) {
+        // Not a drag yet.
     } else if (isDragging || !normal) {
         if (isDragging && normal) {
             move(g - dragOffset);
@@ -212,6 +224,7 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
         return;
     isLeftPressed = false;
     isDragging = false;
+    systemMovePending = false;
     if (cursorRegion != NONE) {
         releaseMouse();
         setCursor(Qt::ArrowCursor);
@@ -223,6 +236,9 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame_Main && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
+    if (watched->objectName() == QLatin1String("frame_Operate")
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        layoutFloatingWidgets();
     // A window hidden or minimised by its own button never saw the pointer
     // leave that button: when it comes back, the button is not hovered
     // unless the pointer really is on it.
@@ -265,10 +281,18 @@ void DMainWidget::layoutFloatingWidgets()
     if (logoLabel)
         place(logoLabel, QRect(w - 180, 70, 160, 30));
     if (hardwareSensingView) {
-        // On a low window the usual place would be over the title bar.
+        // On a low window the usual place would be over the title bar, and
+        // its lower end over the page's bar under the picture (the profile
+        // list and its menu button): it keeps between the two, and its rows
+        // scroll when that is less than they need.
         const int titleBottom = qMax(ui->frame_Title->mapTo(this, QPoint(0, ui->frame_Title->height())).y(),
                                      ui->frame_Title->minimumHeight());
-        place(hardwareSensingView, QRect(w - 101, qMax((h - 415) / 2 - 135, titleBottom + 8), 100, 360));
+        const int top = qMax((h - 415) / 2 - 135, titleBottom + 8);
+        int bottom = top + 360;
+        if (const QWidget *bar = devicePage ? devicePage->findChild<QWidget *>(QStringLiteral("frame_Operate")) : nullptr;
+            bar && bar->isVisible())
+            bottom = qMin(bottom, bar->mapTo(this, QPoint(0, 0)).y() - 4);
+        place(hardwareSensingView, QRect(w - 101, top, 100, qMax(60, bottom - top)));
     }
     update();
 }

@@ -82,10 +82,10 @@ void DSettingsDia::updateThemeStyle()
     const QString buttons =
         QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color:rgb(%2);"
                        " color:rgb(%3); font:75 10pt \"%6\";}"
-                       "QPushButton:hover{background-color:rgb(%4, 0); border:2px solid rgb(%5);}"
-                       "QPushButton:pressed{color:rgb(%5); background-color:rgb(%4, 0); border:2px solid rgb(%5);}")
+                       "QPushButton:hover{background-color:%4; border:2px solid rgb(%5);}"
+                       "QPushButton:pressed{color:rgb(%5); background-color:%4; border:2px solid rgb(%5);}")
             .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.TextDefaultColor,
-                 t.SettingsControlHoverBgColor, t.TextCheckedColor, font);
+                 ThemeColor::css(t.SettingsControlHoverBgColor, 0), t.TextCheckedColor, font);
     ui->pushButton_CheckAppUpdate->setStyleSheet(buttons);
     ui->pushButton_UpgradeCheck->setStyleSheet(buttons);
     ui->pushButton_SoftwareUpgrade->setStyleSheet(buttons);
@@ -98,12 +98,12 @@ void DSettingsDia::updateThemeStyle()
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(t.DeviceLeftBgColor));
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:4px; margin:3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%1); min-height:20px; border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
+                       "QScrollBar::handle:vertical{background:%1; min-height:20px; border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:%2;}"
                        "QScrollBar::add-line:vertical{height:0px; subcontrol-position:bottom; subcontrol-origin:margin;}"
                        "QScrollBar::sub-line:vertical{height:0px; subcontrol-position:top; subcontrol-origin:margin;}"
                        "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background:rgb(%3); border-radius:3px;}")
-            .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor));
+            .arg(ThemeColor::css(t.AllScrollBarColorDef), ThemeColor::css(t.AllScrollBarColorHover), t.AllScrollBgColor));
 
     QFont versionFont = boldFont;
     versionFont.setPointSize(12);

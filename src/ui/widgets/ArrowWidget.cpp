@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QScreen>
 
 ArrowWidget::ArrowWidget(int arrowType, QWidget *parent)
     : QDialog(parent)
@@ -73,6 +74,25 @@ void ArrowWidget::setPopupOpen(bool open)
                 qApp->installEventFilter(this);
         },
         Qt::QueuedConnection);
+}
+
+void ArrowWidget::placeInsideScreen(const QPoint &topLeft, const QPoint &anchor)
+{
+    QPoint place = topLeft;
+    const QScreen *screen = QGuiApplication::screenAt(anchor);
+    if (!screen && parentWidget())
+        screen = parentWidget()->screen();
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        place.setX(qBound(free.left(), place.x(), qMax(free.left(), free.right() + 1 - width())));
+        place.setY(qBound(free.top(), place.y(), qMax(free.top(), free.bottom() + 1 - height())));
+    }
+    // The arrow's tip (7 px right of its position) over the anchor, on the
+    // straight part of the panel's edge.
+    const int tip = anchor.x() - place.x();
+    setArrowPos(qBound(20, tip - 7, qMax(20, width() - 35)));
+    move(place);
+    update();
 }
 
 QRect ArrowWidget::panelRect() const

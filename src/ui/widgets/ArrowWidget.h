@@ -18,6 +18,11 @@ public:
     void setCenterWidget(QWidget *content);
     void setBgColor(int r, int g, int b);
     void setPopupOpen(bool open);
+    // Moves the bubble to topLeft (global), or, where that would put part of
+    // it outside the free area of the screen it is on (under a panel, past
+    // the edge), as near as it stays whole; the arrow moves along it so that
+    // it still points at anchor (global).
+    void placeInsideScreen(const QPoint &topLeft, const QPoint &anchor);
     bool isPopupOpen() const { return m_popupOpen; }
 
     int arrowPos() const { return m_arrowPos; }

@@ -26,6 +26,28 @@ QColor opaque(const QString &text, const QColor &fallback)
     return QColor(rgb[0], rgb[1], rgb[2], 255);
 }
 
+QString css(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("transparent");
+    if (parts.size() < 4) {
+        int rgb[3];
+        components(text, rgb);
+        return QStringLiteral("rgb(%1,%2,%3)").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]);
+    }
+    bool ok = false;
+    const int alpha = parts.at(3).trimmed().toInt(&ok);
+    return css(text, ok ? alpha : 255);
+}
+
+QString css(const QString &text, int alpha)
+{
+    int rgb[3];
+    components(text, rgb);
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]).arg(qBound(0, alpha, 255));
+}
+
 namespace {
 
 double luminance(const QColor &c)
@@ -85,6 +107,27 @@ QString comboListStyle(const QString &comboSelector, const QString &background, 
                           "%1 QAbstractItemView{ outline:0px; border:1px solid rgb(%4); background-color: rgb(%2); "
                           "color: rgb(%3); selection-background-color: rgb(%4); selection-color: rgb(%5); }")
         .arg(comboSelector, rgbText(bg), rgbText(fg), rgbText(selectedBg), rgbText(selectedFg));
+}
+
+QString messageBoxStyle(const QString &background, const QString &text, const QString &buttonBackground,
+                        const QString &border, const QString &accent)
+{
+    const QColor bg = opaque(background, QColor(255, 255, 255));
+    const QColor buttonBg = opaque(buttonBackground, bg);
+    const QColor fg = readableOn(bg, opaque(text, QColor(0, 0, 0)));
+    const QColor buttonFg = readableOn(buttonBg, opaque(text, QColor(0, 0, 0)));
+    const QColor edge = opaque(border, fg);
+    const QColor mark = opaque(accent, fg);
+    return QStringLiteral("QMessageBox{ background-color: rgb(%1); }"
+                          "QMessageBox QLabel{ color: rgb(%2); background: transparent; }"
+                          "QMessageBox QPushButton{ color: rgb(%3); background-color: rgb(%4); "
+                          "border: 1px solid rgb(%5); border-radius: 4px; min-width: 72px; min-height: 26px; "
+                          "padding: 0px 12px; }"
+                          "QMessageBox QPushButton:hover{ border: 1px solid rgb(%6); }"
+                          "QMessageBox QPushButton:pressed{ color: rgb(%6); }"
+                          "QMessageBox QPushButton:default{ border: 1px solid rgb(%6); }"
+                          "QMessageBox QPushButton:focus{ border: 2px solid rgb(%6); }")
+        .arg(rgbText(bg), rgbText(fg), rgbText(buttonFg), rgbText(buttonBg), rgbText(edge), rgbText(mark));
 }
 
 void polishBeforeStyling(QWidget *page)

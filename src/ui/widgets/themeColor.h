@@ -15,6 +15,14 @@ QColor opaque(const QString &text, const QColor &fallback = QColor());
 // The same components as three ints.
 void components(const QString &text, int rgb[3]);
 
+// A colour text as a style-sheet colour Qt reads: "rgb(r,g,b)" for three
+// components, "rgba(r,g,b,a)" for four (a theme read while the background
+// picture is on keeps its alpha), "transparent" for an empty text.
+QString css(const QString &text);
+
+// Its first three components with the given alpha: "rgba(r,g,b,alpha)".
+QString css(const QString &text, int alpha);
+
 // The contrast ratio of two colours (1 to 21) as the accessibility rules
 // compute it from their relative luminance.
 double contrastRatio(const QColor &a, const QColor &b);
@@ -29,6 +37,13 @@ QColor readableOn(const QColor &background, const QColor &preferred);
 // (readableOn) and elided when longer than the box. Colours are theme texts.
 QString comboListStyle(const QString &comboSelector, const QString &background, const QString &text,
                        const QString &selectedBackground, const QString &selectedText);
+
+// The style of a message box (set on the box): its background, its texts
+// (readableOn) and its buttons in the theme's colours; the focused button
+// and the default one keep a frame of the accent colour, so that the keys
+// still show where Return and Space go. Colours are theme texts.
+QString messageBoxStyle(const QString &background, const QString &text, const QString &buttonBackground,
+                        const QString &border, const QString &accent);
 
 // Polishes every widget of a page or dialog; call it before the page sets
 // the style sheets of its theme. Qt gives the widgets inside a container a

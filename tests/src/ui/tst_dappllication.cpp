@@ -346,7 +346,7 @@ int main(int argc, char **argv)
 
     TestDAppllication tc(&app);
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return TavrinTest::execFailingOnStyleSheetWarnings(&tc, argc, argv);
 }
 
 #include "tst_dappllication.moc"

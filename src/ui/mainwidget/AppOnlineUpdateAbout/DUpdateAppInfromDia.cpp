@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/titleBarNames.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -298,9 +299,9 @@ void DUpdateAppInfromDia::applyTheme()
     pushButton_UpdateNow->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color:rgb(%2);"
                        " color:rgb(%4); font:75 10pt \"%6\";}"
-                       "QPushButton:hover{background-color:rgb(%3,0); border:2px solid rgb(%5);}"
-                       "QPushButton:pressed{color:rgb(%5); background-color:rgb(%3,0); border:2px solid rgb(%5);}")
-            .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, t.SettingsControlHoverBgColor,
+                       "QPushButton:hover{background-color:%3; border:2px solid rgb(%5);}"
+                       "QPushButton:pressed{color:rgb(%5); background-color:%3; border:2px solid rgb(%5);}")
+            .arg(t.SettingsControlBorderColor, t.SettingsControlDefaultColor, ThemeColor::css(t.SettingsControlHoverBgColor, 0),
                  t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
     frame_4->setStyleSheet(
         QStringLiteral("QFrame#frame_4{border:none; border-top:1px solid rgb(%1);}").arg(t.SettingsBorderColor));

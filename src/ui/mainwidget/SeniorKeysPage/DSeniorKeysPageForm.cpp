@@ -182,7 +182,10 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
     auto *holdRowLayout = box<QHBoxLayout>(holdRow, "horizontalLayout_18", 6, 0, 0, 0, 0);
     horizontalSlider_HoldDuration = make<MySlider>(holdRow, "horizontalSlider_HoldDuration");
     horizontalSlider_HoldDuration->setOrientation(Qt::Horizontal);
-    horizontalSlider_HoldDuration->setFixedWidth(340);
+    // 340 wide where the row has the room; narrower where it has not (a
+    // right-to-left row would otherwise push it past the frame's edge).
+    horizontalSlider_HoldDuration->setMinimumWidth(200);
+    horizontalSlider_HoldDuration->setMaximumWidth(340);
     horizontalSlider_HoldDuration->setRange(15, 100);
     horizontalSlider_HoldDuration->setValue(15);
     holdRowLayout->addWidget(horizontalSlider_HoldDuration);

@@ -62,13 +62,6 @@ QString dividerLine(const themeColorInfo &t, const char *objectName, const char 
         .arg(QLatin1String(objectName), QLatin1String(side), t.MacroBorderColor);
 }
 
-QString colour(const QString &themeColour)
-{
-    // A theme colour of three numbers is rgb(), of four rgba().
-    return (themeColour.count(QLatin1Char(',')) >= 3 ? QStringLiteral("rgba(%1)") : QStringLiteral("rgb(%1)"))
-        .arg(themeColour);
-}
-
 QString scrollBars(const themeColorInfo &t)
 {
     return QStringLiteral("QScrollBar:vertical{ background:transparent; width:4px; margin:3px 0px 3px 0px; }"
@@ -80,7 +73,7 @@ QString scrollBars(const themeColorInfo &t)
                           "subcontrol-origin:margin; }"
                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:%1; "
                           "border-radius:3px; }")
-        .arg(colour(t.AllScrollBgColor), colour(t.AllScrollBarColorDef), colour(t.AllScrollBarColorHover));
+        .arg(ThemeColor::css(t.AllScrollBgColor), ThemeColor::css(t.AllScrollBarColorDef), ThemeColor::css(t.AllScrollBarColorHover));
 }
 
 QString slider(const themeColorInfo &t)
@@ -90,7 +83,7 @@ QString slider(const themeColorInfo &t)
                           "QSlider::handle:horizontal{ width:16px; height:16px; margin-top:-5px; margin-left:0px; "
                           "margin-bottom:-5px; margin-right:0px; border-image:url(:/images/DKS/slider.png); }"
                           "QSlider::sub-page:horizontal{ border-radius:3px; background:%1; }")
-        .arg(colour(t.TextCheckedColor), colour(t.DeviceBorderColor));
+        .arg(ThemeColor::css(t.TextCheckedColor), ThemeColor::css(t.DeviceBorderColor));
 }
 
 QString clearBackground(const char *objectName)

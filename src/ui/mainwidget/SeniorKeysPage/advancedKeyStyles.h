@@ -24,8 +24,6 @@ QString settingArea(const themeColorInfo &t);
 QString keyButtons(const themeColorInfo &t, const QString &unchecked);
 // A frame with one divider line: side is "right", "bottom" or "top".
 QString dividerLine(const themeColorInfo &t, const char *objectName, const char *side);
-// A theme colour text as a style-sheet colour.
-QString colour(const QString &themeColour);
 // The vertical scroll bars of the list and the key picker.
 QString scrollBars(const themeColorInfo &t);
 // The hold-duration and trigger-point sliders.

@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "keyBindings/keyFunctionTable.h"
+#include "keyBindings/shownKeyName.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/themeColor.h"
@@ -294,7 +295,7 @@ storedKeyBinding DCustomKeysPage::lookUpKey(int keyCode)
 void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
 {
     emit sigAutoIntoCustomKeysPage();
-    ui->label_KeyChar->setText(strChar);
+    ui->label_KeyChar->setText(keyNames::shown(strChar));
     const storedKeyBinding binding = lookUpKey(keyCode);
     if (!binding.found) {
         onCurIndexChanged_Key(DefaultButton);

@@ -24,6 +24,7 @@
 #include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
+#include "ui/widgets/themeColor.h"
 #include "util/userFolders.h"
 
 #include <QButtonGroup>
@@ -41,6 +42,20 @@ namespace {
 const char *const kDefaultSettingsFile = ":/images/configDir/DrovikDefaultConfig.ini";
 const char *const kBuiltInCompanyLink = "https://tavrin.invalid/";
 
+// The page's message boxes in the colours of the theme in use.
+void applyTheme(QMessageBox &box)
+{
+    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const QString style = ThemeColor::messageBoxStyle(t.SettingsBgColor, t.TextDefaultColor,
+                                                      t.SettingsControlDefaultColor, t.SettingsBorderColor,
+                                                      t.TextCheckedColor);
+    box.setStyleSheet(style);
+    // The buttons hold it too: the page's own rules for buttons would
+    // otherwise come first.
+    for (QAbstractButton *button : box.buttons())
+        button->setStyleSheet(style);
+}
+
 } // namespace
 
 DDevicePageServices DDevicePageServices::systemDefaults()
@@ -57,6 +72,7 @@ DDevicePageServices DDevicePageServices::systemDefaults()
         box.setDefaultButton(yes);
         // No escape button: the box ends only with one of its two buttons.
         box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+        applyTheme(box);
         box.exec();
         return box.clickedButton() == yes;
     };
@@ -64,6 +80,7 @@ DDevicePageServices DDevicePageServices::systemDefaults()
     services.showMessage = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
         box.addButton(QObject::tr("Yes"), QMessageBox::AcceptRole);
+        applyTheme(box);
         box.exec();
     };
     services.chooseFolder = [](QWidget *parent, const QString &title, const QString &startFolder) {

@@ -37,7 +37,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 
@@ -242,17 +241,9 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_profileMenuPopup->setCenterWidget(menu);
     const QPushButton *button = ui->pushButton_ProfileOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    QPoint topLeft = anchor - QPoint(127, 200);
     // On a screen whose edge is close to the button the menu stays whole;
     // its arrow still points at the button.
-    if (const QScreen *screen = button->screen()) {
-        const QRect free = screen->availableGeometry();
-        const QSize size = m_profileMenuPopup->size();
-        const int x = qBound(free.left(), topLeft.x(), qMax(free.left(), free.right() + 1 - size.width()));
-        m_profileMenuPopup->setArrowPos(120 + topLeft.x() - x);
-        topLeft = QPoint(x, qBound(free.top(), topLeft.y(), qMax(free.top(), free.bottom() + 1 - size.height())));
-    }
-    m_profileMenuPopup->move(topLeft);
+    m_profileMenuPopup->placeInsideScreen(anchor - QPoint(127, 200), anchor);
     m_profileMenuPopup->show();
 }
 

@@ -150,12 +150,12 @@ void DDevicePage::updateThemeStyle()
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{\tbackground-color: rgb(%1); }").arg(t.DeviceLeftBgColor));
     m_scrollStyle =
         QStringLiteral("QScrollBar:vertical{ background:transparent; width:4px; margin:3px 0px 3px 0px; }"
-                       "QScrollBar::handle:vertical{ background:rgba(%2); min-height:20px; border-radius:2px; }"
-                       "QScrollBar::handle:vertical:hover{ background:rgba(%3); }"
+                       "QScrollBar::handle:vertical{ background:%2; min-height:20px; border-radius:2px; }"
+                       "QScrollBar::handle:vertical:hover{ background:%3; }"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height:0px; }"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:rgb(%1); "
                        "border-radius:3px; }")
-            .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+            .arg(t.AllScrollBgColor, ThemeColor::css(t.AllScrollBarColorDef), ThemeColor::css(t.AllScrollBarColorHover));
     for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
         tile->updateThemeStyle();
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,10 +62,27 @@ void DHardwareSensingInfoView::buildForm()
     // The outline ends under the last row: below it the panel is empty and
     // lets the window show through.
     outer->addWidget(m_outline, 0, Qt::AlignTop);
-    auto *groups = new QVBoxLayout(m_outline);
+    // The rows scroll inside the outline when the panel is lower than they
+    // need.
+    auto *outlineLayout = new QVBoxLayout(m_outline);
+    outlineLayout->setSpacing(0);
+    outlineLayout->setContentsMargins(kBorder, kBorder, kBorder, kBorder);
+    m_scroll = new QScrollArea(m_outline);
+    m_scroll->setObjectName(QStringLiteral("scrollArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    outlineLayout->addWidget(m_scroll);
+    auto *rows = new QWidget(m_scroll);
+    rows->setObjectName(QStringLiteral("rows"));
+    rows->setAutoFillBackground(false);
+    m_scroll->setWidget(rows);
+    auto *groups = new QVBoxLayout(rows);
     groups->setObjectName(QStringLiteral("verticalLayout_2"));
     groups->setSpacing(6);
-    groups->setContentsMargins(kMargin, 12, kMargin, 6);
+    groups->setContentsMargins(kMargin, 12 - kBorder, kMargin, 6 - kBorder);
 
     // Caption, value and unit of each row are label, label_2, label_3 for
     // the first row, label_4 to label_6 for the second, and so on; the
@@ -73,7 +91,7 @@ void DHardwareSensingInfoView::buildForm()
     QVBoxLayout *groupLayout = nullptr;
     for (int i = 0; i < kRows; ++i) {
         if (i % 3 == 0) {
-            group = panelFrame(m_outline, i == 0 ? "frame_2" : "frame_3");
+            group = panelFrame(rows, i == 0 ? "frame_2" : "frame_3");
             groupLayout = new QVBoxLayout(group);
             groupLayout->setObjectName(QStringLiteral("verticalLayout_%1").arg(i == 0 ? 3 : 4));
             groupLayout->setSpacing(0);
@@ -125,6 +143,15 @@ void DHardwareSensingInfoView::applyTheme()
     styleOutline();
     m_separator->setStyleSheet(
         QStringLiteral("QFrame#line{ background-color: rgb(%1); }").arg(theme.SettingsBorderColor));
+    // The rows show the outline's background; a slim bar when they scroll.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea#scrollArea, QWidget#rows{ background: transparent; }"
+                                           "QScrollBar:vertical{ background: transparent; width: 4px; margin: 0px; }"
+                                           "QScrollBar::handle:vertical{ background: %1; min-height: 20px; "
+                                           "border-radius: 2px; }"
+                                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height: 0px; }"
+                                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ "
+                                           "background: transparent; }")
+                                .arg(ThemeColor::css(theme.AllScrollBarColorDef)));
     QFont font = DDataManager::instance()->getAppFont(1);
     font.setPointSize(10);
     const QString text = QStringLiteral("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor);
@@ -156,6 +183,20 @@ void DHardwareSensingInfoView::changeEvent(QEvent *event)
         styleOutline();
 }
 
+void DHardwareSensingInfoView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followHeight();
+}
+
+void DHardwareSensingInfoView::followHeight()
+{
+    // Clicks go through the panel to what lies under it, unless its rows
+    // scroll: then it is as high as its outline and takes the wheel.
+    const int needed = m_outline->sizeHint().height();
+    setAttribute(Qt::WA_TransparentForMouseEvents, needed <= height());
+}
+
 void DHardwareSensingInfoView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -185,6 +226,7 @@ void DHardwareSensingInfoView::updateLanguageTexts()
         m_names[i]->setMinimumHeight(m_names[i]->heightForWidth(captionWidth));
     }
     refreshValues();
+    followHeight();
 }
 
 void DHardwareSensingInfoView::refreshValues()

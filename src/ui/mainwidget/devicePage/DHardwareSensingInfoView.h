@@ -8,12 +8,15 @@
 // face into the window (the right ones when the window is mirrored), holds
 // the CPU group above the GPU group, with a line between them; each of the
 // six rows is a caption ("CPU Load:") over the value and its unit, all in
-// the theme's text colour on the theme's dialog background.
+// the theme's text colour on the theme's dialog background. A panel given
+// less height than its rows need (on a low window it ends above the page's
+// bar under the picture) scrolls them, and then takes the wheel.
 
 #include <QWidget>
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 
 class DHardwareSensingInfoView : public QWidget
 {
@@ -29,12 +32,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildForm();
     void applyTheme();
     void styleOutline();
     void refreshValues();
+    void followHeight();
 
     static constexpr int kRows = 6;
     static constexpr int kWidth = 100;
@@ -43,6 +48,7 @@ private:
     QString m_borderColour;
     QString m_backgroundColour;
     QFrame *m_outline = nullptr;
+    QScrollArea *m_scroll = nullptr; // the rows, inside the outline
     QFrame *m_separator = nullptr; // the line between the groups
     QLabel *m_names[kRows] = {};
     QLabel *m_values[kRows] = {};

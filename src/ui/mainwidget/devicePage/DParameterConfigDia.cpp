@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "device/storeArgs.h"
 #include "ui/widgets/titleBarNames.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -93,13 +94,13 @@ void DParameterConfigDia::applyTheme()
     ui->pushButton_Save->setStyleSheet(button);
     ui->pushButton_Cancel->setStyleSheet(button);
     const QString slider =
-        QStringLiteral("QSlider{background: rgba(%1); border-radius: 8px;}"
+        QStringLiteral("QSlider{background: %1; border-radius: 8px;}"
                        "QSlider::add-page:horizontal{background: rgb(%2); border-radius: 3px;}"
                        "QSlider::sub-page:horizontal{}"
                        "QSlider::groove:horizontal{background: rgb(%3); height: 6px; border-radius: 3px;}"
                        "QSlider::handle:horizontal{border-image: url(:images/publicIco/radioSel.png); width: 16px; "
                        "height: 16px; margin: -5px 0px -5px 0px;}")
-            .arg(t.SettingsBgColor, t.SettingsControlBorderColor, t.TextCheckedColor);
+            .arg(ThemeColor::css(t.SettingsBgColor), t.SettingsControlBorderColor, t.TextCheckedColor);
     for (QSlider *s : {ui->SliderRed, ui->SliderGreen, ui->SliderBlue})
         s->setStyleSheet(slider);
 }

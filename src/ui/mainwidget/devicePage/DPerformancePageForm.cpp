@@ -21,12 +21,13 @@ using formBuilding::styled;
 
 constexpr int d = formBuilding::kDefaultMargin;
 
-// The three columns keep the form's sizes: a minimum width of 340 and a
-// maximum of 300, where the minimum wins.
+// The three columns are 340 wide (the form's minimum, which wins over its
+// maximum of 300). Given as one width: a layout that sets a column in a
+// place of at most 300 would let it stick out of that place by 40, over the
+// frame's edge in a right-to-left language.
 void columnWidth(QFrame *frame)
 {
-    frame->setMaximumWidth(300);
-    frame->setMinimumWidth(340);
+    frame->setFixedWidth(340);
 }
 
 } // namespace

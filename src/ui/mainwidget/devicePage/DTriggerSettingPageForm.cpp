@@ -154,10 +154,10 @@ QFrame *calibrationPanel(QWidget *parent, const char *panelName, const char *hea
 }
 
 const char *const kSliderSheet =
-    "QSlider::groove:horizontal{height: 6px; border:0px; border-radius:3px; background:rgba(255,196,123,1);}"
+    "QSlider::groove:horizontal{height: 6px; border:0px; border-radius:3px; background:rgb(255,196,123);}"
     "QSlider::handle:horizontal{width: 16px; height: 16px; margin-top: -5px; margin-bottom: -5px; "
     "border-image: url(:/images/DKS/slider.png);}"
-    "QSlider::sub-page:horizontal{border-radius:3px; background:rgba(255,143,31,1);}";
+    "QSlider::sub-page:horizontal{border-radius:3px; background:rgb(255,143,31);}";
 
 } // namespace
 
@@ -226,10 +226,10 @@ void DTriggerSettingPage::setupUi(QWidget *page)
     frame_3 = styled(frame_AAA, "frame_3");
     frame_3->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical{background:transparent; width:4px; margin: 3px 0px 3px 0px;}"
-        "QScrollBar::handle:vertical{background:rgba(75,75,111); min-height: 20px; border-radius: 2px;}"
-        "QScrollBar::handle:vertical:hover{background:rgba(255,143,31);}"
+        "QScrollBar::handle:vertical{background:rgb(75,75,111); min-height: 20px; border-radius: 2px;}"
+        "QScrollBar::handle:vertical:hover{background:rgb(255,143,31);}"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgba(52,52,86); border-radius:2px;}"));
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgb(52,52,86); border-radius:2px;}"));
     QVBoxLayout *scrollColumn = column(frame_3, 2, 3, 0, 6, 0);
     scrollArea = make<QScrollArea>(frame_3, "scrollArea");
     scrollArea->setFrameShape(QFrame::NoFrame);
@@ -237,7 +237,7 @@ void DTriggerSettingPage::setupUi(QWidget *page)
     scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
     scrollAreaWidgetContents->setGeometry(0, 0, 467, 323);
     scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(26, 27, 49, 1);}"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(26, 27, 49);}"));
     QVBoxLayout *contents = column(scrollAreaWidgetContents, 3);
 
     frame_18 = styled(scrollAreaWidgetContents, "frame_18");
@@ -424,7 +424,7 @@ void DTriggerSettingPage::setupUi(QWidget *page)
         "QScrollBar::handle:vertical{background:rgba(250,250,250,20%); min-height: 20px; border-radius: 1px;}"
         "QScrollBar::handle:vertical:hover{background:rgba(250,250,250,30%);}"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgba(35,35,35); border-radius:4px;}"));
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgb(35,35,35); border-radius:4px;}"));
     QHBoxLayout *scrollRow = row(widget_4, 0);
     scrollArea_2 = make<QScrollArea>(widget_4, "scrollArea_2");
     scrollArea_2->setFrameShape(QFrame::NoFrame);

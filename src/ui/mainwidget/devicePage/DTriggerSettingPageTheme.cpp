@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,15 +23,15 @@ constexpr int kScrollSheetDelayMs = 200;
 
 const char *const kSliderSheet =
     "QSlider::groove:horizontal{ height: 6px; left: 0px; right: 0px; border:0px; border-radius:3px; "
-    "background:rgba(%2); }"
+    "background:%2; }"
     "QSlider::handle:horizontal{ width: 16px; height: 16px; margin-top: -5px; margin-left: 0px; "
     "margin-bottom: -5px; margin-right: 0px; border-image: url(:/images/DKS/slider.png); }"
-    "QSlider::sub-page:horizontal{ border-radius:3px; background:rgba(%1); }";
+    "QSlider::sub-page:horizontal{ border-radius:3px; background:%1; }";
 
 const char *const kScrollBarSheet =
     "QScrollBar:vertical{ background:transparent; width:4px; margin: 3px 0px 3px 0px; }"
-    "QScrollBar::handle:vertical{ background:rgba(%2); min-height: 20px; border-radius: 2px; }"
-    "QScrollBar::handle:vertical:hover{ background:rgba(%3); }"
+    "QScrollBar::handle:vertical{ background:%2; min-height: 20px; border-radius: 2px; }"
+    "QScrollBar::handle:vertical:hover{ background:%3; }"
     "QScrollBar::add-line:vertical{ height: 0px; subcontrol-position: bottom; subcontrol-origin: margin; }"
     "QScrollBar::sub-line:vertical{ height: 0px; subcontrol-position: top; subcontrol-origin: margin; }"
     "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{ background:rgb(%1); border-radius:3px; }";
@@ -100,21 +101,23 @@ void DTriggerSettingPage::updateThemeStyle()
         {ui->horizontalSlider_TriggerTravel, t.TextCheckedColor},
     };
     for (const auto &entry : sliders)
-        entry.slider->setStyleSheet(QString::fromLatin1(kSliderSheet).arg(entry.filled, t.DeviceBorderColor));
+        entry.slider->setStyleSheet(
+            QString::fromLatin1(kSliderSheet).arg(ThemeColor::css(entry.filled), ThemeColor::css(t.DeviceBorderColor)));
 
     // Black with an alpha of 1 in 255: this toolkit reads an alpha up to 1
     // as a fraction, so the fraction is written.
-    const QString nearlyClear = QStringLiteral("0,0,0,0.004");
-    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{ background-color: rgb(%1); }").arg(nearlyClear));
+    const QString nearlyClear = QStringLiteral("rgba(0,0,0,0.004)");
+    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{ background-color: %1; }").arg(nearlyClear));
     ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(nearlyClear));
+        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }").arg(nearlyClear));
     ui->scrollArea_2->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgb(%1); }").arg(nearlyClear));
+        QStringLiteral("QScrollArea#scrollArea_2{ background-color: %1; }").arg(nearlyClear));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgb(%1); }").arg(nearlyClear));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: %1; }").arg(nearlyClear));
 
     m_scrollSheet = QString::fromLatin1(kScrollBarSheet)
-                        .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+                        .arg(t.AllScrollBgColor, ThemeColor::css(t.AllScrollBarColorDef),
+                             ThemeColor::css(t.AllScrollBarColorHover));
     QTimer::singleShot(kScrollSheetDelayMs, this, &DTriggerSettingPage::onScrollSheetSet);
 
     const customButtonColorInfo colours = featurePageStyles::menuButtonColours(t);

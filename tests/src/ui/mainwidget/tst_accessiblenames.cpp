@@ -13,13 +13,23 @@
 //   form's placeholder, a key's "K14"-style placeholder), and for a button
 //   that paints its own caption, that caption;
 // - every window (main window, dialog, tool window) must have a title that
-//   is not empty and not a class or object name.
+//   is not empty and not a class or object name;
+// - every shown control and text must be whole and within reach: not
+//   covered by another widget, not cut by its window's edge, the screen's
+//   edge or a frame it lies in (ControlPlacement.h).
 //
-// The findings are listed per page.
+// It runs on X servers of its own with a window manager whose panel takes
+// the bottom of the screen: on a screen of 1920 x 1080 (the window at its
+// usual size) and one of 1280 x 720, each in English and in Arabic (right
+// to left). The findings are listed per page.
 
+#include "ControlPlacement.h"
 #include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
+#include "OwnScreen.h"
 #include "TestSupport.h"
+
+#include "QtLinguist.h"
 
 #include "device/deviceConstants.h"
 #include "drovikSdk.h"
@@ -40,6 +50,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
 
 #include <functional>
@@ -125,8 +137,12 @@ struct Report
 {
     QMap<QString, QStringList> byPage; // page -> findings
     QSet<const QObject *> seen; // each control is judged once (while it lives)
+    QSet<QString> placements; // each placement finding is listed once
+    QStringList stillOpen; // placement findings known and not mended yet
     int controls = 0; // operable controls judged
     int keys = 0; // key buttons of the keyboard picture judged
+    // The screen's free area, when the windows' places on it count.
+    QRect freeArea;
 
     void add(const QString &page, const QString &finding) { byPage[page] << finding; }
     // False when object was judged already.
@@ -213,17 +229,53 @@ void judgeWindow(const QString &page, QWidget *window, Report &report)
         report.add(page, QStringLiteral("window %1 \"%2\": %3").arg(pathOf(window), title, problem));
 }
 
-// Every shown window: its title, and the controls in it.
+// Placement findings known and not mended yet: listed as such, not
+// counted. Any other finding fails the test.
+// - the lighting page's hardware-sensing colours on a window 720 high: the
+//   page is lower than its rows, whose captions it cuts;
+// - the macro binding's play modes in Arabic: the long texts of the four
+//   radio buttons overlap.
+const QRegularExpression kStillOpen[] = {
+    QRegularExpression(QStringLiteral("^frame_\\d+/frame_\\d+/label_\\d+ .* is cut by "
+                                      "frame_Bottom/stackedWidget_LightSetingAbout/page_HardwareSensingColor$")),
+    QRegularExpression(QStringLiteral("^scrollAreaWidgetContents/frame_3/radioButton_play\\w+ .* is covered by "
+                                      "scrollAreaWidgetContents/frame_3/radioButton_play\\w+ ")),
+};
+
+bool isStillOpen(const QString &finding)
+{
+    for (const QRegularExpression &known : kStillOpen) {
+        if (known.match(finding).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// Every shown window: its title, the controls in it, and whether they are
+// whole and within reach.
 void checkWindows(const QString &page, Report &report)
 {
     QCoreApplication::processEvents();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (!window->isVisible())
+    // Judging a window lets events run (its layouts settle): a window the
+    // program deletes meanwhile (a closed pop-up) is not judged.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        if (!window || !window->isVisible())
             continue;
         if (needsTitle(window))
             judgeWindow(page, window, report);
         walk(page, QAccessible::queryAccessibleInterface(window), report);
+        for (const QString &finding : ControlPlacement::coveredOrCut(window, report.freeArea)) {
+            if (report.placements.contains(finding))
+                continue;
+            report.placements.insert(finding);
+            if (isStillOpen(finding))
+                report.stillOpen << page + QStringLiteral(": ") + finding;
+            else
+                report.add(page, finding);
+        }
     }
 }
 
@@ -283,17 +335,48 @@ class TestAccessibleNames : public QObject
 private slots:
     void initTestCase() { dataManager()->initInfo(); }
     void cleanup() { sim::removeAllKeyboards(); }
+    void everyControlAndWindowHasAName_data();
     void everyControlAndWindowHasAName();
 };
 
+void TestAccessibleNames::everyControlAndWindowHasAName_data()
+{
+    QTest::addColumn<int>("language"); // a QtLinguist::Language, 0 for the source texts
+    QTest::addColumn<QString>("screen"); // an own screen (OwnScreen.h), or empty
+    QTest::newRow("1920x1080") << 0 << QStringLiteral("1920x1080");
+    QTest::newRow("Arabic-1920x1080") << int(QtLinguist::Arabic) << QStringLiteral("1920x1080");
+    QTest::newRow("1280x720") << 0 << QStringLiteral("1280x720");
+    QTest::newRow("Arabic-1280x720") << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
+}
+
 void TestAccessibleNames::everyControlAndWindowHasAName()
 {
+    QFETCH(int, language);
+    QFETCH(QString, screen);
+    if (TavrinTest::ownScreen() != screen) {
+        QCOMPARE(TavrinTest::runThisTestOnOwnScreen(screen), 0);
+        return;
+    }
+    QtLinguist linguist(QStringLiteral(TAVRIN_APP_DIR "/translation"));
+    if (language != 0)
+        QVERIFY(linguist.loadLanguage(language));
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+
     Report report; // outlives every widget it has seen
+    if (!screen.isEmpty()) {
+        // The window manager's panel takes the bottom of the screen.
+        QScreen *shown = QGuiApplication::primaryScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(shown->availableGeometry().height() < shown->geometry().height(),
+                                 TavrinTest::scaledMs(10000));
+        report.freeArea = shown->availableGeometry();
+    }
     // A full-size Hall-effect keyboard with a side light and every function.
     const auto window = windowOnKeyboard("KBM210HERGB");
     QVERIFY(window);
     DMainWidget *w = window->widget.get();
     DDevicePage *page = w->findChild<DDevicePage *>();
+    if (report.freeArea.isValid()) // placed by the window manager
+        QTRY_VERIFY_WITH_TIMEOUT(report.freeArea.contains(w->frameGeometry()), TavrinTest::scaledMs(10000));
 
     checkWindows(QStringLiteral("main window"), report);
 
@@ -360,9 +443,11 @@ void TestAccessibleNames::everyControlAndWindowHasAName()
     }
     for (const QString &line : qAsConst(lines))
         qWarning().noquote() << line;
+    for (const QString &line : qAsConst(report.stillOpen))
+        qWarning().noquote() << "known, not mended yet:" << line;
     QVERIFY2(report.count() == 0,
-             qPrintable(QStringLiteral("%1 of %2 controls and windows without a name a user "
-                                       "reads (listed above)")
+             qPrintable(QStringLiteral("%1 findings among %2 controls and windows: without a name a user "
+                                       "reads, covered or cut (listed above)")
                             .arg(report.count())
                             .arg(report.controls)));
 }

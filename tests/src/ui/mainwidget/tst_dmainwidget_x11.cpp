@@ -1,6 +1,7 @@
 // The main window on a real X server with a window manager: it appears and
-// is drawn, its tray icon docks where the desktop has a tray, and its close
-// button quits the program where the desktop has none.
+// is drawn, its tray icon docks where the desktop has a tray, its close
+// button quits the program where the desktop has none, and a short click on
+// its title bar leaves the window where it was.
 //
 // Run with "--close-helper", the executable is instead a small program that
 // opens the main window, presses its close button and reports what happened.
@@ -21,6 +22,9 @@
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QX11Info>
+
+#include "X11UserInput.h"
 
 #include <cstdio>
 
@@ -156,6 +160,7 @@ private slots:
     void trayIconDocks();
     void closeWithoutTrayQuits();
     void closeWithTrayHides();
+    void shortClickOnTheTitleBarMovesNothing();
 };
 
 void TestMainWidgetX11::initTestCase()
@@ -242,6 +247,40 @@ void TestMainWidgetX11::closeWithTrayHides()
     QCOMPARE(result.exitCode, 0);
 }
 
+void TestMainWidgetX11::shortClickOnTheTitleBarMovesNothing()
+{
+    DMainWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QPoint before = window.frameGeometry().topLeft();
+    auto *title = window.findChild<QWidget *>(QStringLiteral("frame_4"));
+    QVERIFY(title);
+
+    // A press and release at once on an empty part of the title bar, then
+    // the pointer goes elsewhere, as the user's hand does.
+    Display *x = QX11Info::display();
+    const QPoint onTitle = title->mapToGlobal(QPoint(title->width() / 3, title->height() / 2));
+    XTestFakeMotionEvent(x, -1, onTitle.x(), onTitle.y(), CurrentTime);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XSync(x, False);
+    QVERIFY(TavrinTest::settleX11Focus(x, window.winId()));
+    XTestFakeMotionEvent(x, -1, onTitle.x() + 120, onTitle.y() + 90, CurrentTime);
+    XSync(x, False);
+
+    // The next click reaches the window's own button: the window manager
+    // is not moving the window, which stayed where it was.
+    auto *settings = window.findChild<QPushButton *>(QStringLiteral("pushButton_Setting"));
+    QVERIFY(settings);
+    TavrinTest::xClick(x, settings);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QDialog *>(QStringLiteral("DSettingsDia"))
+                                 && window.findChild<QDialog *>(QStringLiteral("DSettingsDia"))->isVisible(),
+                             TavrinTest::scaledMs(10000));
+    QCOMPARE(window.frameGeometry().topLeft(), before);
+    window.findChild<QDialog *>(QStringLiteral("DSettingsDia"))->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--close-helper") == 0)
@@ -249,7 +288,7 @@ int main(int argc, char **argv)
     TavrinTest::resetTestHome();
     QApplication app(argc, argv);
     TestMainWidgetX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return TavrinTest::execFailingOnStyleSheetWarnings(&test, argc, argv);
 }
 
 #include "tst_dmainwidget_x11.moc"

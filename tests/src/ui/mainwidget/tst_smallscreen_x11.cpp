@@ -1,29 +1,37 @@
 // The main window on a small screen: an X server of 1366 x 768 with a
 // window manager whose panel leaves 1366 x 742, the size of many laptops;
-// and, for the window's default size, on a screen of 1920 x 1080. The window
-// fits the free area, the keyboard view of every shipped model shows whole
-// (zoomed out where it has to be) with the rows under it at their full
-// height, the sensor panel keeps off the title bar and the picture, the
-// editors a click on the page opens lie in the free area, and pop-ups are
-// opaque where no compositing manager runs.
+// one of 1280 x 720; one of 2560 x 1440 at scale factor 2 (the program sees
+// 1280 x 720); and, for the window's default size, one of 1920 x 1080. The
+// window fits the free area, the keyboard view of every shipped model shows
+// whole (zoomed out where it has to be) with the rows under it at their
+// full height, the sensor panel keeps off the title bar and the picture,
+// the editors and the soft keyboard's pop-up a click on the page opens lie
+// in the free area, and pop-ups are opaque where no compositing manager
+// runs.
 //
 // The test starts each X server and window manager itself and runs its
-// checks in a second copy of itself on that display (--on-small-screen).
+// checks in a second copy of itself on that display (OwnScreen.h).
 
 #include "MainWidgetFixture.h"
+#include "OwnScreen.h"
 #include "TestSupport.h"
 
 #include "drovikSdkSim.h"
+#include "X11UserInput.h"
+#include "keyBindings/keyFunctionTable.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/CustomButton.h"
 #include "ui/widgets/windowTranslucency.h"
 
 #include <QDir>
-#include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QX11Info>
@@ -39,13 +47,10 @@ namespace sim = drovik::sim;
 
 namespace {
 
-const char kChildFlag[] = "--on-small-screen";
-const char kScreenVariable[] = "TAVRIN_TEST_SCREEN";
-
 QSize screenUnderTest()
 {
-    const QStringList size = qEnvironmentVariable(kScreenVariable).split(QLatin1Char('x'));
-    return size.size() == 2 ? QSize(size.at(0).toInt(), size.at(1).toInt()) : QSize();
+    const TavrinTest::ScreenSpec spec = TavrinTest::ScreenSpec::parse(TavrinTest::ownScreen());
+    return QSize(spec.width, spec.height) / spec.scale;
 }
 
 QString screenshotPath(const QString &name)
@@ -88,6 +93,8 @@ private slots:
     void windowFitsTheFreeArea();
     void editorsOpenInsideTheFreeArea_data();
     void editorsOpenInsideTheFreeArea();
+    void softKeyboardOpensInsideTheFreeArea_data();
+    void softKeyboardOpensInsideTheFreeArea();
     void popUpsAreOpaqueWithoutCompositing();
 };
 
@@ -143,7 +150,7 @@ void TestSmallScreen::windowFitsTheFreeArea()
 
     QCoreApplication::processEvents(); // the last paint reaches the screen before the grab
     const QImage shot = w->screen()->grabWindow(0).toImage();
-    const QString size = qEnvironmentVariable(kScreenVariable);
+    const QString size = TavrinTest::ownScreen();
     QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-%2.png").arg(size, QString::fromLatin1(model)))));
 
     auto *view = page->findChild<hidDeviceJoinFrame *>();
@@ -161,7 +168,9 @@ void TestSmallScreen::windowFitsTheFreeArea()
     const QRect shown = inWindow(picture, w);
     QTRY_VERIFY_WITH_TIMEOUT(visiblePart(picture, w) == inWindow(picture, w), TavrinTest::scaledMs(10000));
     QVERIFY(shown.bottom() < inWindow(operate, w).top());
-    QVERIFY(view->zoomFactor() >= 1.0f);
+    // Not zoomed out on a screen of the window's minimum width.
+    if (free.width() >= 1366)
+        QVERIFY(view->zoomFactor() >= 1.0f);
     // Every key of it too.
     for (keyboardButCustom *key : view->keyLayer()->getKeyButtonMap()) {
         if (!key->isVisible() || key->getKeyCode() == 0)
@@ -221,12 +230,7 @@ void TestSmallScreen::editorsOpenInsideTheFreeArea()
     auto *opener = page->findChild<QWidget *>(button);
     QVERIFY(opener);
     QTRY_VERIFY_WITH_TIMEOUT(opener->isVisible(), TavrinTest::scaledMs(10000));
-    const QPoint spot = opener->mapToGlobal(opener->rect().center());
-    Display *display = QX11Info::display();
-    XTestFakeMotionEvent(display, -1, spot.x(), spot.y(), CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
+    TavrinTest::xClick(QX11Info::display(), opener);
 
     QWidget *editor = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((editor = [&]() -> QWidget * {
@@ -253,8 +257,72 @@ void TestSmallScreen::editorsOpenInsideTheFreeArea()
     const QImage shot = w->screen()->grabWindow(0).toImage();
     QVERIFY(
         shot.save(screenshotPath(QStringLiteral("screen-%1-%2.png")
-                                     .arg(qEnvironmentVariable(kScreenVariable), QString::fromLatin1(editorClass)))));
+                                     .arg(TavrinTest::ownScreen(), QString::fromLatin1(editorClass)))));
     editor->close();
+}
+
+void TestSmallScreen::softKeyboardOpensInsideTheFreeArea_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::newRow("remap") << int(keyFunctions::RemapKeyButton);
+    QTest::newRow("combination") << int(keyFunctions::KeyCombinationButton);
+}
+
+void TestSmallScreen::softKeyboardOpensInsideTheFreeArea()
+{
+    QFETCH(int, function);
+    sim::removeAllKeyboards();
+    addQuickKeyboard("KBM210HERGB");
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    QVERIFY(!showAndWaitForOpen(w).isEmpty());
+    const QRect free = w->screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), TavrinTest::scaledMs(10000));
+    auto *keys = w->findChild<DCustomKeysPage *>();
+    QVERIFY(keys);
+    QTRY_VERIFY(keys->isVisible());
+
+    // As the user does it: a key of the picture (Q), the function's button,
+    // then the entry, each clicked through the X server.
+    Display *display = QX11Info::display();
+    keyboardButCustom *key = viewKeyMap().value(20);
+    QVERIFY(key);
+    QTRY_VERIFY(key->isVisible());
+    TavrinTest::xClick(display, key);
+    QTRY_COMPARE(dataManager()->getSelectedKeyCode(), 20);
+    TavrinTest::xClick(display, keys->functionButton(function));
+    auto *capture = qobject_cast<DKeyCapturePage *>(keys->functionPage(function));
+    QVERIFY(capture);
+    QTRY_VERIFY(capture->entryLine()->isVisible());
+    TavrinTest::xClick(display, capture->entryLine());
+    QTRY_VERIFY(capture->isPopupOpen());
+    ArrowWidget *popup = capture->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+
+    // Whole, in the free area, its arrow still at the entry.
+    const QRect placed = popup->frameGeometry();
+    QVERIFY2(free.contains(placed), qPrintable(QStringLiteral("pop-up at %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())
+                                                   .arg(free.x())
+                                                   .arg(free.y())
+                                                   .arg(free.width())
+                                                   .arg(free.height())));
+    const QRect entry(capture->entryLine()->mapToGlobal(QPoint(0, 0)), capture->entryLine()->size());
+    const QRect arrow(popup->mapToGlobal(popup->arrowPolygon().boundingRect().topLeft()),
+                      popup->arrowPolygon().boundingRect().size());
+    QVERIFY2(arrow.center().x() > entry.left() && arrow.center().x() < entry.right(),
+             qPrintable(QStringLiteral("arrow at x %1, entry %2 to %3").arg(arrow.center().x()).arg(entry.left()).arg(entry.right())));
+    QVERIFY(arrow.bottom() <= entry.bottom());
+    QCoreApplication::processEvents();
+    const QImage shot = w->screen()->grabWindow(0).toImage();
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-soft-keyboard-%2.png")
+                                         .arg(TavrinTest::ownScreen(), QString::fromLatin1(QTest::currentDataTag())))));
+    capture->closePopup();
+    QTRY_VERIFY(!popup->isVisible());
 }
 
 void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
@@ -272,7 +340,7 @@ void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
         QTRY_COMPARE_WITH_TIMEOUT(bubble.screen()->grabWindow(0, 300, 200, 260, 120).toImage().pixelColor(2, 2),
                                   expected, TavrinTest::scaledMs(10000));
         const QImage shot = bubble.screen()->grabWindow(0, 300, 200, 260, 120).toImage();
-        QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-bubble.png").arg(qEnvironmentVariable(kScreenVariable)))));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("screen-%1-bubble.png").arg(TavrinTest::ownScreen()))));
         // Nowhere black: corners, the arrow's sides, the margins.
         for (const QPoint &p : {QPoint(0, 0), QPoint(259, 0), QPoint(0, 119), QPoint(259, 119), QPoint(100, 118),
                                 QPoint(8, 60)})
@@ -303,87 +371,15 @@ void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
 
 namespace {
 
-// Starts a process and keeps it until the object goes.
-class Helper
-{
-public:
-    ~Helper()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-};
-
-// An X server of that size and its window manager; then this program
-// again, on them. The exit code of that run.
-int runOnScreen(const QString &size, const QStringList &testArguments)
-{
-    Helper server;
-    server.process().setProgram(QStringLiteral("Xvfb"));
-    server.process().setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                   QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                                   QStringLiteral("tcp")});
-    server.process().start();
-    if (!server.process().waitForStarted(TavrinTest::scaledMs(10000))) {
-        std::fprintf(stderr, "tst_smallscreen_x11: Xvfb did not start\n");
-        return 1;
-    }
-    QByteArray out;
-    for (int i = 0; i < 200 && !out.contains('\n'); ++i) {
-        server.process().waitForReadyRead(100);
-        out += server.process().readAllStandardOutput();
-    }
-    bool ok = false;
-    const int number = out.trimmed().toInt(&ok);
-    if (!ok) {
-        std::fprintf(stderr, "tst_smallscreen_x11: Xvfb gave no display number\n");
-        return 1;
-    }
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kScreenVariable), size);
-    Helper windowManager;
-    windowManager.process().setProcessEnvironment(env);
-    windowManager.process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    windowManager.process().start(QStringLiteral("icewm"), QStringList());
-    if (!windowManager.process().waitForStarted(TavrinTest::scaledMs(10000))) {
-        std::fprintf(stderr, "tst_smallscreen_x11: icewm did not start\n");
-        return 1;
-    }
-
-    QStringList args = testArguments;
-    args.prepend(QString::fromLatin1(kChildFlag));
-    QProcess tests;
-    tests.setProcessEnvironment(env);
-    tests.setProcessChannelMode(QProcess::ForwardedChannels);
-    tests.start(QCoreApplication::applicationFilePath(), args);
-    if (!tests.waitForStarted(TavrinTest::scaledMs(10000)) || !tests.waitForFinished(TavrinTest::scaledMs(200000))) {
-        tests.kill();
-        tests.waitForFinished(5000);
-        std::fprintf(stderr, "tst_smallscreen_x11: the checks did not end\n");
-        return 1;
-    }
-    return tests.exitStatus() == QProcess::NormalExit ? tests.exitCode() : 1;
-}
-
 int runOnSmallScreens(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int failed = 0;
-    for (const QString &size : {QStringLiteral("1366x768"), QStringLiteral("1920x1080")}) {
+    for (const QString &size : {QStringLiteral("1366x768"), QStringLiteral("1280x720"), QStringLiteral("2560x1440@2"),
+                                QStringLiteral("1920x1080")}) {
         std::printf("tst_smallscreen_x11: on a screen of %s\n", qPrintable(size));
         std::fflush(stdout);
-        if (runOnScreen(size, app.arguments().mid(1)) != 0)
+        if (TavrinTest::runOnOwnScreen(size, app.arguments().mid(1)) != 0)
             ++failed;
     }
     return failed;
@@ -393,17 +389,14 @@ int runOnSmallScreens(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || qstrcmp(argv[1], kChildFlag) != 0)
+    if (TavrinTest::ownScreen().isEmpty())
         return runOnSmallScreens(argc, argv);
-    // The checks, on the small screen: without the flag for QTest.
-    std::vector<char *> rest(argv, argv + argc);
-    rest.erase(rest.begin() + 1);
-    int restCount = int(rest.size());
+    // The checks, on the small screen.
     TavrinTest::resetTestHome();
-    QApplication app(restCount, rest.data());
+    QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestSmallScreen test;
-    return QTest::qExec(&test, restCount, rest.data());
+    return TavrinTest::execFailingOnStyleSheetWarnings(&test, argc, argv);
 }
 
 #include "tst_smallscreen_x11.moc"

@@ -14,14 +14,18 @@
 // controls (and an offline keyboard's tile, dimmed as they are) are not
 // judged.
 //
-// One data row per theme; CTest runs each row as a test of its own, so the
-// themes run side by side. The pictures judged, with the texts that fail
+// One data row per theme, and the Dark theme again on a screen of
+// 1280 x 720 with a panel at its bottom (an X server of its own); CTest
+// runs each row as a test of its own, so the rows run side by side. The pictures judged, with the texts that fail
 // outlined in red, and a list of the findings go to text-contrast/<theme>/
 // in the build tree.
 
 #include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
+#include "OwnScreen.h"
 #include "TestSupport.h"
+
+#include "QtLinguist.h"
 
 #include "device/deviceConstants.h"
 #include "drovikSdkSim.h"
@@ -48,6 +52,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -469,14 +474,28 @@ void TestTextContrast::cleanup()
 void TestTextContrast::textsReadable_data()
 {
     QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("language"); // a QtLinguist::Language, 0 for the source texts
+    QTest::addColumn<QString>("screen"); // an own screen (OwnScreen.h), or empty
     for (int i = 0; i < 5; ++i)
-        QTest::newRow(kThemeNames[i]) << i;
+        QTest::newRow(kThemeNames[i]) << i << 0 << QString();
+    QTest::newRow("Dark-1280x720") << 0 << 0 << QStringLiteral("1280x720");
 }
 
 void TestTextContrast::textsReadable()
 {
     QFETCH(int, theme);
-    const QString themeName = QLatin1String(kThemeNames[theme]);
+    QFETCH(int, language);
+    QFETCH(QString, screen);
+    if (TavrinTest::ownScreen() != screen) {
+        QCOMPARE(TavrinTest::runThisTestOnOwnScreen(screen), 0);
+        return;
+    }
+    QtLinguist linguist(QStringLiteral(TAVRIN_APP_DIR "/translation"));
+    if (language != 0)
+        QVERIFY(linguist.loadLanguage(language));
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    // The pictures and findings of a row go to a folder of its name.
+    const QString themeName = QString::fromLatin1(QTest::currentDataTag());
     QDir out(QStringLiteral(TAVRIN_APP_DIR "/../text-contrast"));
     QDir(out.filePath(themeName)).removeRecursively();
     QVERIFY(out.mkpath(themeName));

@@ -1,11 +1,14 @@
 // Theme colours on screen: a text colour that cannot be read on its
 // background is made readable without losing its hue (a red warning stays
-// red), and a page's theme reaches the buttons of its hidden sub-pages that
-// a layout had polished before the page itself.
+// red), a page's theme reaches the buttons of its hidden sub-pages that
+// a layout had polished before the page itself, the theme's colour texts
+// become colours Qt reads, and a test fails when Qt cannot read a sheet.
 
 #include "TestSupport.h"
 #include "ui/widgets/themeColor.h"
 
+#include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -18,6 +21,8 @@ private slots:
     void readableOn_data();
     void readableOn();
     void sheetReachesButtonsPolishedFirst();
+    void sheetsQtCannotReadFailTheTest_data();
+    void sheetsQtCannotReadFailTheTest();
 };
 
 void TestThemeColor::readableOn_data()
@@ -79,6 +84,54 @@ void TestThemeColor::sheetReachesButtonsPolishedFirst()
     stack->setCurrentWidget(page);
     QCoreApplication::processEvents();
     QCOMPARE(radio->palette().color(QPalette::WindowText), QColor(205, 205, 205));
+}
+
+namespace {
+
+const char kSheetVariable[] = "TAVRIN_TEST_SHEET";
+
+} // namespace
+
+void TestThemeColor::sheetsQtCannotReadFailTheTest_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("rgba without alpha") << QStringLiteral("QPushButton{ background: rgba(75,75,111); }") << true;
+    QTest::newRow("rgb with alpha") << QStringLiteral("QPushButton{ background: rgb(26, 27, 49, 1); }") << true;
+    QTest::newRow("unclosed rule") << QStringLiteral("QPushButton{ color: rgb(1,2,3);") << true;
+    QTest::newRow("theme colour") << QStringLiteral("QPushButton{ background: %1; }").arg(ThemeColor::css("75,75,111"))
+                                  << false;
+    QTest::newRow("theme colour with alpha")
+        << QStringLiteral("QPushButton{ background: %1; }").arg(ThemeColor::css("26,27,49,100")) << false;
+    QTest::newRow("theme colour made translucent")
+        << QStringLiteral("QPushButton{ background: %1; }").arg(ThemeColor::css("26,27,49,100", 0)) << false;
+    QTest::newRow("no theme colour") << QStringLiteral("QPushButton{ background: %1; }").arg(ThemeColor::css(""))
+                                     << false;
+}
+
+void TestThemeColor::sheetsQtCannotReadFailTheTest()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, fails);
+    if (qEnvironmentVariableIsSet(kSheetVariable)) {
+        // The run below: a button with the sheet, drawn.
+        QPushButton button(QStringLiteral("Apply"));
+        button.setStyleSheet(sheet);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        return;
+    }
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSheetVariable), QStringLiteral("1"));
+    run.setProcessEnvironment(env);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("sheetsQtCannotReadFailTheTest:%1").arg(QString::fromLatin1(QTest::currentDataTag()))});
+    QVERIFY(run.waitForFinished(TavrinTest::scaledMs(30000)));
+    const QString output = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QVERIFY2((run.exitCode() != 0) == fails, qPrintable(output));
+    QCOMPARE(output.contains(QLatin1String("Qt cannot read a style sheet")), fails);
 }
 
 TAVRIN_TEST_MAIN(TestThemeColor)

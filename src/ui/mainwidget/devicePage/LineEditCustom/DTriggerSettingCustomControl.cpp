@@ -184,9 +184,9 @@ void DTriggerSettingCustomControl::updateThemeStyle()
                                       QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;")));
     m_plus->setStyleSheet(button.arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextCheckedColor,
                                      QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;")));
-    m_edit->setStyleSheet(QStringLiteral("QLineEdit{ color: rgb(%1); background-color: rgb(32,32,232, 0); border: 0px; }")
+    m_edit->setStyleSheet(QStringLiteral("QLineEdit{ color: rgb(%1); background-color: rgba(32,32,232,0); border: 0px; }")
                               .arg(t.TextCheckedColor));
-    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); background-color: rgb(232,32,32, 0); border: 0px; }")
+    m_unitLabel->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); background-color: rgba(232,32,32,0); border: 0px; }")
                                    .arg(t.TextDefaultColor));
     QFont font = data->getAppFont(1);
     font.setPointSize(12);

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
 #include "keyBindings/keyFunctionTable.h"
+#include "keyBindings/shownKeyName.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/themeColor.h"
@@ -143,7 +144,10 @@ void DKeyCapturePage::updateThemeStyle()
 void DKeyCapturePage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
+    // The names as shown (the arrow keys' in the interface's language).
     m_keyNames = DDataManager::instance()->getKeyCodeNameMap();
+    for (QString &name : m_keyNames)
+        name = keyNames::shown(name);
     usePressModeOfLoad();
 }
 
@@ -208,8 +212,10 @@ void DKeyCapturePage::openPopup(bool fromKeyboard)
     // so that the keyboard comes back to it when the capture ends.
     if (!fromKeyboard)
         focusNextChild();
+    // Over the entry, its arrow at the entry's middle; on a small screen
+    // moved aside as far as it must to stay whole.
     const QPoint anchor = m_entry->mapToGlobal(QPoint(m_entry->width() / 2, m_entry->height()));
-    m_popup->move(anchor - kPopupOffset);
+    m_popup->placeInsideScreen(anchor - kPopupOffset, anchor);
     m_popup->show();
     m_popup->activateWindow();
     emit sigMesgStartOrStopHook(true);
@@ -282,7 +288,7 @@ void DChangeKeyPage::showBinding(const storedKeyBinding &binding)
 
 void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyCode)
 {
-    m_entry->setText(DDataManager::instance()->getKeyCodeNameMap().value(keyCode));
+    m_entry->setText(keyNames::shown(DDataManager::instance()->getKeyCodeNameMap().value(keyCode)));
     setRemapKey(keyCode);
 }
 

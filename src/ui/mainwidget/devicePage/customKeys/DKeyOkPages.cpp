@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 
 #include "DDataManager.h"
+#include "keyBindings/shownKeyName.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 
 #include <QFrame>
@@ -57,7 +58,7 @@ void DKeyOkPage::buildRows(QVBoxLayout *layout)
 
 void DKeyOkPage::showKey()
 {
-    m_keyLabel->setText(m_key.keyCode < 0 ? kNoKey : m_key.keyName);
+    m_keyLabel->setText(m_key.keyCode < 0 ? kNoKey : keyNames::shown(m_key.keyName));
 }
 
 void DKeyOkPage::clearCurrentKey()

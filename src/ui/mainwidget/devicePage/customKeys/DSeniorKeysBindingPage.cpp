@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "keyBindings/deviceFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -79,7 +80,12 @@ void DSeniorKeysBindingPage::updateThemeStyle()
                        "QComboBox::down-arrow:hover{ border-image:url(:/images/publicIco/comboxDef.png); }"
                        "QComboBox::down-arrow:on{ border-image:url(:/images/publicIco/comboxSel.png); }")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, theme.TextDefaultColor,
-                 theme.TextFont));
+                 theme.TextFont)
+        // The open list in the theme's colours, its highlighted entry
+        // readable (the style's own highlight is light on light).
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox"), theme.SettingsControlDefaultColor,
+                                     theme.TextDefaultColor, theme.SettingsControlSelectedBgColor,
+                                     theme.TextCheckedColor));
     m_ok->setStyleSheet(keyPageStyles::pushButton(theme, QStringLiteral("QPushButton#pushButton_OK")));
     m_ok->setFont(keyPageStyles::appFont(12));
 }

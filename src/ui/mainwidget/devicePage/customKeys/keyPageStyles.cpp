@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 
 #include "DDataManager.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -91,17 +92,18 @@ QString scrollBars(const themeColorInfo &theme)
 {
     return QStringLiteral(
                "QScrollBar:vertical{ background:transparent; width:4px; margin:3px 0px 3px 0px; }"
-               "QScrollBar::handle:vertical{ background:rgba(%2); min-height:20px; border-radius:2px; }"
-               "QScrollBar::handle:vertical:hover{ background:rgba(%3); }"
+               "QScrollBar::handle:vertical{ background:%2; min-height:20px; border-radius:2px; }"
+               "QScrollBar::handle:vertical:hover{ background:%3; }"
                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ height:0px; }"
                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:rgb(%1); border-radius:3px; }"
                "QScrollBar:horizontal{ background:transparent; height:4px; margin:0px 3px 0px 3px; }"
-               "QScrollBar::handle:horizontal{ background:rgba(%2); min-width:20px; border-radius:2px; }"
-               "QScrollBar::handle:horizontal:hover{ background:rgba(%3); }"
+               "QScrollBar::handle:horizontal{ background:%2; min-width:20px; border-radius:2px; }"
+               "QScrollBar::handle:horizontal:hover{ background:%3; }"
                "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal{ width:0px; }"
                "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{ background:rgb(%1); "
                "border-radius:3px; }")
-        .arg(theme.AllScrollBgColor, theme.AllScrollBarColorDef, theme.AllScrollBarColorHover);
+        .arg(theme.AllScrollBgColor, ThemeColor::css(theme.AllScrollBarColorDef),
+             ThemeColor::css(theme.AllScrollBarColorHover));
 }
 
 } // namespace keyPageStyles

@@ -250,15 +250,16 @@ void DLightsConfigPage::updateThemeStyle()
 
     m_scrollBarStyle =
         QStringLiteral("QScrollBar:vertical{background: transparent; width:4px; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: rgba(%1); min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: rgba(%2);}"
+                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
+                       "QScrollBar::handle:vertical:hover{background: %2;}"
                        "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
                        "subcontrol-origin: margin;}"
                        "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; "
                        "subcontrol-origin: margin;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%3); "
                        "border-radius: 3px;}")
-            .arg(theme.AllScrollBarColorDef, theme.AllScrollBarColorHover, theme.AllScrollBgColor);
+            .arg(ThemeColor::css(theme.AllScrollBarColorDef), ThemeColor::css(theme.AllScrollBarColorHover),
+                 theme.AllScrollBgColor);
     onScrollSheetSet();
 
     setSliderColours(theme);

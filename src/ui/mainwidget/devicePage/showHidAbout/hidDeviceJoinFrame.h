@@ -79,10 +79,12 @@ public slots:
     void onResizeW_H();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPoint pictureAreaOrigin() const;
+    void placeSelectButtons();
     void setButtonStyle(QPushButton *button, bool hovered);
     keyboardButCustom *buttonOfCell(const keyRectInfo &cell) const;
 

@@ -8,6 +8,7 @@
 
 #include "ui_hidDeviceJoinFrame.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -226,12 +227,29 @@ void hidDeviceJoinFrame::onResizeW_H()
 void hidDeviceJoinFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeSelectButtons();
+}
+
+bool hidDeviceJoinFrame::event(QEvent *event)
+{
+    // The picture keeps its own direction; the buttons beside it follow the
+    // interface's language.
+    if (event->type() == QEvent::ApplicationLayoutDirectionChange)
+        placeSelectButtons();
+    return QWidget::event(event);
+}
+
+void hidDeviceJoinFrame::placeSelectButtons()
+{
+    // Beside the picture on the side a reader starts from: its left, or its
+    // right in a right-to-left language, whose window has the sensor panel
+    // at the left.
     const QPoint g = pictureAreaOrigin();
+    const int x = QGuiApplication::isRightToLeft() ? g.x() + ui->frame_hidSpace->width() : g.x() - 100;
     m_buttonRects.clear();
-    const QRect rects[3] = {QRect(g.x() - 100, g.y() + 10, 100, 30), QRect(g.x() - 100, g.y() + 50, 100, 30),
-                            QRect(g.x() - 100, g.y() + 90, 100, 30)};
     for (int i = 0; i < 3; ++i) {
-        selectButton(i)->setGeometry(rects[i]);
-        m_buttonRects.append(rects[i]);
+        const QRect rect(x, g.y() + 10 + 40 * i, 100, 30);
+        selectButton(i)->setGeometry(rect);
+        m_buttonRects.append(rect);
     }
 }

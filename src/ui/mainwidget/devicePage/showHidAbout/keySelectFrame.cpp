@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+#include "keyBindings/shownKeyName.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -367,7 +368,7 @@ void keySelectFrame::onCustomButMouseEnter()
         return;
     closeTip();
     const int code = key->getKeyCode();
-    const QString label = reportedLabel(key);
+    const QString label = keyNames::shown(reportedLabel(key));
 
     auto *content = new DCustomEventTipExplain();
     content->setNormalColor(m_normalTipColor[0], m_normalTipColor[1], m_normalTipColor[2]);
@@ -400,8 +401,9 @@ void keySelectFrame::onCustomButMouseEnter()
     m_tipContent = content;
     // The apex sits at the key's horizontal centre and the bubble's lower
     // edge on the key's upper edge.
+    // On a key near the screen's edge the bubble stays whole.
     const QPoint anchor = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    bubble->move(anchor - QPoint(130, key->height() + 120));
+    bubble->placeInsideScreen(anchor - QPoint(130, key->height() + 120), anchor);
     bubble->show();
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
+#include "ui/widgets/themeColor.h"
 #include "advancedKeys/dksGridModel.h"
 #include "advancedKeys/seniorKeyRecord.h"
 
@@ -175,8 +176,8 @@ void TestAdvancedKeyRules::selectionAfterARebuild()
 void TestAdvancedKeyRules::themeColours()
 {
     // Theme colours of three numbers go into rgb(), of four into rgba().
-    QCOMPARE(advancedKeyStyles::colour(QStringLiteral("75,75,111")), QStringLiteral("rgb(75,75,111)"));
-    QCOMPARE(advancedKeyStyles::colour(QStringLiteral("75,75,111,128")), QStringLiteral("rgba(75,75,111,128)"));
+    QCOMPARE(ThemeColor::css(QStringLiteral("75,75,111")), QStringLiteral("rgb(75,75,111)"));
+    QCOMPARE(ThemeColor::css(QStringLiteral("75,75,111,128")), QStringLiteral("rgba(75,75,111,128)"));
 }
 
 void TestAdvancedKeyRules::rowForBar_data()

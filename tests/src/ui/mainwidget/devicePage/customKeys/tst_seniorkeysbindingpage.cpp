@@ -1,14 +1,17 @@
 // The advanced-key binding page of the key page against real stores: the
 // list by id, what it preselects, OK within the 40-key limit (the key's own
-// binding not counted), and nothing stored without an advanced key.
+// binding not counted), nothing stored without an advanced key, and the
+// open list readable in every theme.
 
 #include "KeyPageTestSupport.h"
 
 #include "advancedKeys/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace keypagetest;
 
@@ -22,6 +25,8 @@ private slots:
     void listAndPreselection();
     void okWithinTheLimit();
     void nothingToBind();
+    void openListReadableInEveryTheme_data();
+    void openListReadableInEveryTheme();
 
 private:
     void addEntry(int type, int id);
@@ -123,6 +128,52 @@ void TestSeniorKeysBindingPage::nothingToBind()
     page.okButton()->click();
     QCOMPARE(updates.count(), 0);
     QCOMPARE(m_stores->binding(4), QString());
+}
+
+void TestSeniorKeysBindingPage::openListReadableInEveryTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Dark") << 0;
+    QTest::newRow("Light") << 1;
+    QTest::newRow("Blue") << 2;
+    QTest::newRow("Pink") << 3;
+    QTest::newRow("Other") << 4;
+}
+
+// The open list as the user reads it: the entry under the pointer (the
+// highlighted one) and the others, each against what it is drawn on.
+void TestSeniorKeysBindingPage::openListReadableInEveryTheme()
+{
+    QFETCH(int, theme);
+    addEntry(seniorKey::kTypeTgl, 5);
+    addEntry(seniorKey::kTypeDks, 2);
+    addEntry(seniorKey::kTypeMt, 9);
+    dataManager()->setThemeIndex(theme);
+    const auto darkAgain = qScopeGuard([] { dataManager()->setThemeIndex(0); });
+    DSeniorKeysBindingPage page;
+    page.updateThemeStyle();
+    choose(page, 4);
+    page.resize(400, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QComboBox *list = page.seniorKeyList();
+    QCOMPARE(list->count(), 3);
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex highlighted = view->model()->index(1, 0);
+    view->setCurrentIndex(highlighted);
+    QVERIFY(view->selectionModel()->isSelected(highlighted));
+    for (int row = 0; row < 3; ++row) {
+        const QRect entry = view->visualRect(view->model()->index(row, 0));
+        QVERIFY(view->viewport()->rect().contains(entry));
+        const double contrast = TavrinTest::renderedTextContrast(view->viewport()->grab(entry).toImage());
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("entry %1%2: contrast %3")
+                                                 .arg(row)
+                                                 .arg(row == 1 ? QStringLiteral(" (highlighted)") : QString())
+                                                 .arg(contrast)));
+    }
+    list->hidePopup();
 }
 
 TAVRIN_TEST_MAIN(TestSeniorKeysBindingPage)

@@ -1,6 +1,7 @@
 // The game-pad mode change as the user makes it, on a real X server: clicks
 // through the X server on the Performance button, the mode and the "Yes" of
-// the question that the keyboard will restart. While the keyboard is away
+// the question that the keyboard will restart (drawn in the theme's colours,
+// Yes its default button). While the keyboard is away
 // its tile is drawn dimmed and the page shows no keyboard; back, the tile is
 // drawn as before and the page shows the new mode. The window's pictures
 // before, during and after are written to build-test/device-return/.
@@ -11,11 +12,13 @@
 #include "DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
+#include "ui/widgets/themeColor.h"
 
 #include "drovikSdk.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +54,50 @@ bool saveShot(QWidget &window, const QString &name)
 {
     QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../device-return"));
     return out.mkpath(QStringLiteral(".")) && window.grab().save(out.filePath(name + QStringLiteral(".png")));
+}
+
+// What is wrong with how the question looks (empty when nothing): drawn
+// in the theme's colours like the program's windows (not the system's
+// light grey box), its text readable, Yes the default button and no escape
+// button. Its picture goes to the pictures of the run.
+QString boxLooks(QMessageBox &box)
+{
+    const QImage shot = box.grab().toImage();
+    QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/../device-return"));
+    out.mkpath(QStringLiteral("."));
+    shot.save(out.filePath(QStringLiteral("restart-question.png")));
+    const QColor background = ThemeColor::opaque(dataManager()->getThemeColorInfo().SettingsBgColor);
+    const QColor corner = shot.pixelColor(3, 3);
+    QStringList wrong;
+    if (qAbs(corner.red() - background.red()) > 8 || qAbs(corner.green() - background.green()) > 8
+        || qAbs(corner.blue() - background.blue()) > 8)
+        wrong << QStringLiteral("background %1, the theme's %2").arg(corner.name(), background.name());
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() != box.text())
+            continue;
+        const double contrast = TavrinTest::renderedTextContrast(label->grab().toImage());
+        if (contrast < 4.5)
+            wrong << QStringLiteral("text contrast %1").arg(contrast);
+    }
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == QLatin1String("Yes"))
+            yes = button;
+    }
+    // The buttons too: the theme's button colour, not the system's grey.
+    const QColor buttonColour = ThemeColor::opaque(dataManager()->getThemeColorInfo().SettingsControlDefaultColor);
+    for (QAbstractButton *button : box.buttons()) {
+        const QImage face = button->grab().toImage();
+        const QColor inside = face.pixelColor(face.width() / 2, 4);
+        if (qAbs(inside.red() - buttonColour.red()) > 8 || qAbs(inside.green() - buttonColour.green()) > 8
+            || qAbs(inside.blue() - buttonColour.blue()) > 8)
+            wrong << QStringLiteral("button %1 %2, the theme's %3").arg(button->text(), inside.name(), buttonColour.name());
+    }
+    if (!yes || box.defaultButton() != yes)
+        wrong << QStringLiteral("Yes is not the default button");
+    if (box.escapeButton())
+        wrong << QStringLiteral("an escape button: %1").arg(box.escapeButton()->text());
+    return wrong.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -156,6 +203,7 @@ private slots:
         // The question runs its own event loop: it is answered from a timer
         // that looks for it there, with a real click on "Yes".
         QString asked;
+        QString looks = QStringLiteral("not seen");
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             // Until the click has landed: a box not yet shown takes none.
@@ -163,6 +211,7 @@ private slots:
             if (!box || !box->isVisible() || !box->isActiveWindow())
                 return;
             asked = box->windowTitle() + QLatin1Char('|') + box->text();
+            looks = boxLooks(*box);
             for (QAbstractButton *button : box->buttons()) {
                 if (button->text() == QLatin1String("Yes"))
                     click(button);
@@ -173,6 +222,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_board->isPresent(), TavrinTest::scaledMs(20000));
         answer.stop();
         QCOMPARE(asked, QStringLiteral("Tip|Note that the device will restart!"));
+        QVERIFY2(looks.isEmpty(), qPrintable(looks));
 
         // Away: the tile is drawn dimmed, the page shows no keyboard.
         QTRY_COMPARE_WITH_TIMEOUT(tile()->nameText(), QStringLiteral("HE75 RGB(OffLine)"), TavrinTest::scaledMs(10000));

@@ -21,6 +21,7 @@ using WidgetEvents::leave;
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QSet>
 
 #include <memory>
@@ -490,7 +491,16 @@ void TestKeySelectFrame::keyTipTexts()
         QVERIFY(layer.tipBubble());
         QVERIFY(layer.tipBubble()->isVisible());
         QCOMPARE(layer.tipBubble()->size(), QSize(260, 120));
-        QCOMPARE(layer.tipBubble()->arrowPos(), 123);
+        // Its arrow's tip (7 px into the arrow) over the key's middle: 123
+        // where the bubble is centred on the key; moved along with it where
+        // the screen's edge moved the bubble aside, which stays whole.
+        ArrowWidget *bubble = layer.tipBubble();
+        const int keyMiddle = key->mapToGlobal(QPoint(key->width() / 2, 0)).x();
+        QCOMPARE(bubble->x() + bubble->arrowPos() + 7, keyMiddle);
+        if (bubble->x() == keyMiddle - 130)
+            QCOMPARE(bubble->arrowPos(), 123);
+        if (const QScreen *screen = QGuiApplication::screenAt(QPoint(keyMiddle, bubble->y())))
+            QVERIFY(screen->availableGeometry().contains(bubble->geometry()));
         DCustomEventTipExplain *tip = layer.tipContent();
         QCOMPARE(tip->titleLabel()->text(), c.title);
         QCOMPARE(tip->valueLabel()->text(), c.value);
