@@ -141,6 +141,10 @@ void TestCustomKeysDemo::softKeyboardPopup()
     dataManager()->setSelectedKey(20, QStringLiteral("Q"));
     m_keys->onCurIndexChanged_Key(RemapKeyButton);
     auto *remap = qobject_cast<DKeyCapturePage *>(m_keys->functionPage(RemapKeyButton));
+    // A click on the entry, in the active window: the window coming back
+    // to the front alone starts no capture.
+    QApplication::setActiveWindow(remap->window());
+    QTRY_VERIFY(remap->window()->isActiveWindow());
     remap->entryLine()->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(remap->isPopupOpen());
     QTRY_VERIFY(remap->popup()->isVisible());
