@@ -408,17 +408,8 @@ void keyboardButCustom::drawText(QPainter &painter, const QRect &rect, const QFo
 {
     painter.setFont(font);
     painter.setPen(keyPen(color, penWidth));
-    // At the key's left in every interface direction: the key's legend and
-    // the switch's dot (at the right end) keep their places too.
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, text);
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
-
-namespace {
-
-// The smallest type of the trigger values, in pixels: smaller does not read.
-constexpr int kSmallestType = 8;
-
-} // namespace
 
 keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
 {
@@ -428,8 +419,7 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
     OverlayLayout o;
     // Lines of 15 pixels in 8 and 7 point type where the key's lower half
     // has room for them; on smaller keys, the lines share the lower half and
-    // the type shrinks with them, so the legend above stays clear; never
-    // below 8 pixels, the smallest type that still reads.
+    // the type shrinks with them, so the legend above stays clear.
     auto fonts = [&](int line) {
         o.travelFont = QFont(kTextFont);
         o.valueFont = QFont(kTextFont);
@@ -437,8 +427,8 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
             o.travelFont.setPointSize(8);
             o.valueFont.setPointSize(7);
         } else {
-            o.travelFont.setPixelSize(qMax(kSmallestType, qRound(line * 0.9)));
-            o.valueFont.setPixelSize(qMax(kSmallestType, qRound(line * 0.8)));
+            o.travelFont.setPixelSize(qMax(6, qRound(line * 0.9)));
+            o.valueFont.setPixelSize(qMax(6, qRound(line * 0.8)));
         }
     };
 
@@ -466,7 +456,7 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
             o.travel = QRect(x0 + sh.s + 2, bottom - 37, W, 15);
         } else {
             // The travel over the two values, all in the lower half.
-            const int line = qMax(kSmallestType - 1, room / 3);
+            const int line = qMax(1, room / 3);
             fonts(line);
             o.strip = QRect(x0 + sh.s + 1, bottom - 2 * line, W - 2 - sh.r, 2 * line);
             o.first = QRect(x0 + sh.s + 2, bottom - 2 * line, W / 2 + 5, line);
@@ -477,19 +467,12 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
     }
     if (m_specialEnterKey && KeyboardModels::has(m_modelName, KeyboardModels::ShiftedEnterStrip))
         x0 = 16;
-    // On a small key (a picture zoomed out to fit a small screen) the lines
-    // take a little more than the lower quarter each, up to the legend.
-    const int line = qMin(15, qMax(H / 4, qMin(kSmallestType - 1, H * 3 / 10)));
+    const int line = qMin(15, H / 4);
     fonts(line);
     o.strip = QRect(x0 + 1, H - line, W - 2, line);
     o.first = QRect(x0 + 1, H - line, W / 2, line);
     o.second = QRect(W / 2 + x0 + 2, H - line, W / 2, line);
     o.travel = QRect(x0 + 1, H - 2 * line, W, line);
-    if (line < 9 && m_triggerMode != 12 && m_triggerMode != 13) {
-        // Only the travel to show: it takes both lines, in larger type.
-        o.travel = QRect(x0 + 1, H - 2 * line, W, 2 * line);
-        o.travelFont.setPixelSize(qMax(kSmallestType, qRound(2 * line * 0.7)));
-    }
     return o;
 }
 
@@ -530,8 +513,7 @@ void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
         // A small dot of the switch colour at the right end of the travel's
         // line (the legend has the key's upper half), drawn by whatever body
         // follows with the current brush.
-        // (Smaller on a narrow key, so that it keeps off the travel.)
-        const qreal radius = qMin(qMin(6, W / 8), o.travel.height() / 2);
+        const qreal radius = qMin(6, o.travel.height() / 2);
         QRadialGradient dot(QPointF(qMin(o.travel.right(), W) - radius - 1, o.travel.center().y()), radius);
         dot.setColorAt(0, m_axialTypeColor);
         dot.setColorAt(1, kTransparent);

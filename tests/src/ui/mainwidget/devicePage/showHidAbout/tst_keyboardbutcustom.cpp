@@ -3,10 +3,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "TestSupport.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QScopeGuard>
-#include <QScreen>
 
 #include <memory>
 #include <vector>
@@ -97,10 +94,6 @@ private slots:
     void lShapedEnterWithOtherShapeKindDrawsNothing();
     void ownOutlineOfModelSpecificKeys();
     void switchTypeDotOnTriggerPage();
-    void travelBesideTheDotInEveryDirection_data();
-    void travelBesideTheDotInEveryDirection();
-    void triggerValuesReadOnSmallKeys_data();
-    void triggerValuesReadOnSmallKeys();
     void triggerTexts_data();
     void triggerTexts();
     void themeColorForcesFillAlpha();
@@ -384,107 +377,6 @@ void TestKeyboardButCustom::switchTypeDotOnTriggerPage()
     key.setCustomKeyMark(true);
     image = paint(key);
     QVERIFY2(image.pixelColor(34, 24).blue() < 100, qPrintable(describe(image.pixelColor(34, 24))));
-}
-
-void TestKeyboardButCustom::travelBesideTheDotInEveryDirection_data()
-{
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
-}
-
-void TestKeyboardButCustom::travelBesideTheDotInEveryDirection()
-{
-    QFETCH(Qt::LayoutDirection, direction);
-    // A key of the trigger page with its travel (black, under the chosen
-    // key's light fill) and its switch's dot (blue) on the same line: the
-    // travel at the left, the dot at the right end, apart, whichever way the
-    // interface reads.
-    // A key made while the interface reads that way.
-    QGuiApplication::setLayoutDirection(direction);
-    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-    keyboardButCustom key;
-    key.setKeySize(40, 40);
-    key.setTriggerPageShowStatus(true);
-    key.setTriggerShowColor(QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 0, 0),
-                            QColor(0, 0, 0, 0), QStringLiteral("Noto Sans"));
-    key.setTriggerShowInfo(0, 10, 1, 15, 15, 0, 0, 0, true);
-    key.setAxialTypeInfo(3, 40, QStringLiteral("SWA03"), QColor(0, 0, 255));
-    key.setSelectStatus(true, true, 0);
-    // Painted on the screen, as the page paints it.
-    key.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&key));
-    const QImage image = key.screen()->grabWindow(key.winId()).toImage();
-    int textRight = -1;
-    int dotLeft = key.width();
-    for (int y = key.height() / 2; y < key.height(); ++y) {
-        for (int x = 0; x < key.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            // (Inside the key's border.)
-            if (x > 3 && x < key.width() - 4 && y < key.height() - 4 && c.alpha() > 200
-                && c.red() + c.green() + c.blue() < 300 && c.blue() < 150)
-                textRight = qMax(textRight, x);
-            else if (c.alpha() > 200 && c.blue() > 200 && c.red() < 80 && c.green() < 80)
-                dotLeft = qMin(dotLeft, x);
-        }
-    }
-    QVERIFY2(textRight >= 0, "the travel is not drawn");
-    QVERIFY2(textRight < key.width() / 2, qPrintable(QString::number(textRight)));
-    QVERIFY2(dotLeft > textRight, qPrintable(QStringLiteral("text to %1, dot from %2").arg(textRight).arg(dotLeft)));
-}
-
-void TestKeyboardButCustom::triggerValuesReadOnSmallKeys_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("shortest"); // the least height of a value's digits, in pixels
-    // A key of the full-size keyboard's picture zoomed out to fit a screen
-    // of 1280 x 720, and one to fit 1366 x 768; the travel alone, and with
-    // the rapid trigger's values.
-    QTest::newRow("1280x720, travel") << 26 << 25 << 0 << 6;
-    QTest::newRow("1280x720, rapid trigger") << 26 << 25 << 12 << 5;
-    QTest::newRow("1280x720, press and release") << 26 << 25 << 13 << 5;
-    QTest::newRow("1366x768, travel") << 30 << 28 << 0 << 6;
-    QTest::newRow("full size, press and release") << 40 << 40 << 13 << 6;
-}
-
-void TestKeyboardButCustom::triggerValuesReadOnSmallKeys()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, mode);
-    QFETCH(int, shortest);
-    keyboardButCustom key;
-    key.setKeySize(width, height);
-    key.setTriggerPageShowStatus(true);
-    // The travel white, the press value red, the release value green.
-    key.setTriggerShowColor(QColor(255, 255, 255), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 0, 0),
-                            QColor(0, 0, 0, 0), QStringLiteral("Noto Sans"));
-    key.setTriggerShowInfo(mode, 10, 1, 15, 15, 3, 3, 4, true);
-    const QImage image = paint(key);
-    // The rows each colour's ink takes.
-    auto inkHeight = [&image](auto isInk) {
-        int top = image.height();
-        int bottom = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (isInk(image.pixelColor(x, y))) {
-                    top = qMin(top, y);
-                    bottom = qMax(bottom, y);
-                }
-            }
-        }
-        return bottom - top + 1;
-    };
-    const int travel =
-        inkHeight([](const QColor &c) { return c.alpha() > 160 && c.red() > 160 && c.green() > 160 && c.blue() > 160; });
-    QVERIFY2(travel >= shortest, qPrintable(QStringLiteral("travel %1 px high").arg(travel)));
-    if (mode == 12 || mode == 13) {
-        const int press =
-            inkHeight([](const QColor &c) { return c.alpha() > 160 && c.red() > 160 && c.green() < 90 && c.blue() < 90; });
-        QVERIFY2(press >= shortest, qPrintable(QStringLiteral("value %1 px high").arg(press)));
-    }
 }
 
 void TestKeyboardButCustom::triggerTexts_data()
