@@ -258,7 +258,11 @@ private slots:
         UpdateFirmwareInfoItem *row = dialog->rows().at(0);
         QCOMPARE(row->getHidPath(), QString::fromLatin1(receiver));
         QCOMPARE(row->getHidUsbOrDongle(), 1);
-        QTRY_VERIFY(dialog->isActiveWindow());
+        // In front before it is clicked; a window manager on a busy machine
+        // can take a while to hand it the focus.
+        dialog->raise();
+        dialog->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), TavrinTest::scaledMs(20000));
         saveShot(dialog, QStringLiteral("firmware-update-receiver-offered"));
         click(updateButton(row));
         QVERIFY(runUntil([&] { return rowPage(row) == QLatin1String("page_2"); }));
