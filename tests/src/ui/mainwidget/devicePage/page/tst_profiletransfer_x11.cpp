@@ -277,9 +277,12 @@ void TestProfileTransferX11::exportedThroughTheMenuAndImportedOnAnotherComputer(
 
     // Import: "..." → "Import", the file typed into the dialog.
     QVERIFY(chooseInMenuAndAnswerDialog("label_Import", exported, QStringLiteral("2-import")));
-    QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*m_page),
-                              QStringLiteral("Profile imported as \"Gaming (2)\""), TavrinTest::scaledMs(10000));
+    // Told in a toast; a message box would tell of keys left unbound.
+    const QString imported = QStringLiteral("Profile imported as \"Gaming (2)\"");
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() || DDevicePageTestAccess::toast(*m_page) == imported,
+                             TavrinTest::scaledMs(10000));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QCOMPARE(DDevicePageTestAccess::toast(*m_page), imported);
     QVERIFY(saveWindow(*m_page, QStringLiteral("3-imported")));
     auto *list = m_page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
     QCOMPARE(list->count(), 2);
