@@ -5,13 +5,12 @@
 // same ids; the imported profile takes a name of its own; what the file
 // cannot carry (the FN layer's keys, keys whose records it lacks) is told.
 
-#include "DevicePageFixture.h"
+#include "ComputerStores.h"
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 
 #include "drovikSdkSimOnboard.h"
 #include "drovikSdkXml.h"
-#include "StoreRecords.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -27,43 +26,6 @@ constexpr int kA = 4, kB = 5, kC = 6, kZ = 29;
 QByteArray local(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-// The stores a computer keeps beside its keyboards' folders.
-struct Computer
-{
-    QTemporaryDir folder;
-    QString seniorKeys = folder.filePath(QStringLiteral("SeniorKeyConfig.xml"));
-    QString macros = folder.filePath(QStringLiteral("appMacro.xml"));
-
-    bool make()
-    {
-        return CDrovikXML_SeniorKey_CreateXMLFile(local(seniorKeys).constData()) == 0
-               && CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(seniorKeys).constData()) == 0
-               && CDrovikXML_CreateXMLFile(local(macros).constData()) == 0;
-    }
-    // The page works with this computer's stores from now on.
-    void use() const
-    {
-        dataManager()->setSeniorKeyXmlPath(seniorKeys);
-        dataManager()->setMacroXmlPath(macros);
-    }
-    bool addToggle(int id, int keyCode) const
-    {
-        seniorKeyInfoStu key;
-        std::memset(&key, 0, sizeof key);
-        key.id = id;
-        qstrcpy(key.name, qPrintable(QStringLiteral("TGL%1").arg(id)));
-        key.type = 3;
-        qstrcpy(key.keys[0], QByteArray::number(keyCode).constData());
-        return CDrovikXML_SeniorKey_AddInfoItem(local(seniorKeys).constData(), 3, key);
-    }
-};
-
-macroEventList events(int code)
-{
-    return {storeRecords::macroEvent(1, 0, "key", code, "K", "down"),
-            storeRecords::macroEvent(2, 35, "key", code, "K", "up")};
 }
 
 } // namespace
@@ -89,7 +51,7 @@ void TestDevicePageProfileTransfer::exportedProfilePlaysTheSameOnAnotherComputer
     QVERIFY(first.make());
     first.use();
     QVERIFY(first.addToggle(1, kC));
-    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(first.macros).constData(), "1", "Tap", events(kA)), 0);
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(first.macros).constData(), "1", "Tap", tapEvents(kA)), 0);
 
     QString exportFolder;
     QString importFile;
@@ -108,7 +70,7 @@ void TestDevicePageProfileTransfer::exportedProfilePlaysTheSameOnAnotherComputer
     QCOMPARE(CDrovikXML_ModifyProfileNodeInfo(file.constData(), "1", "Gaming"), 0);
     QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "4", "A", "40", "1", "1", "1"), 0);
     QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "5", "B", "1", "1", "1", "1"), 0);
-    QCOMPARE(CDrovikXML_AddProFileBindMacroItem(file.constData(), "1", events(kA), "1", "Macro1"), 0);
+    QCOMPARE(CDrovikXML_AddProFileBindMacroItem(file.constData(), "1", tapEvents(kA), "1", "Macro1"), 0);
     const QByteArray fnFile = local(DDevicePageTestAccess::dataDir(*page) + QStringLiteral("/appProfile_FN.xml"));
     QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(fnFile.constData(), "1", "6", "C", "0", "1", "1", "7"), 0);
     page->loadProfileList();
@@ -132,7 +94,7 @@ void TestDevicePageProfileTransfer::exportedProfilePlaysTheSameOnAnotherComputer
     QVERIFY(second.make());
     second.use();
     QVERIFY(second.addToggle(1, kZ));
-    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(second.macros).constData(), "1", "Tap", events(kB)), 0);
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(second.macros).constData(), "1", "Tap", tapEvents(kB)), 0);
     page->onProfileImport();
     QVERIFY(messages.isEmpty());
     QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Profile imported as \"Gaming (2)\""));
