@@ -76,15 +76,8 @@ bool saveWindow(QWidget &window, const QString &name)
 void xKey(Display *x, KeySym sym)
 {
     const KeyCode code = XKeysymToKeycode(x, sym);
-    const bool shift = XkbKeycodeToKeysym(x, code, 0, 0) != sym;
-    const KeyCode shiftCode = XKeysymToKeycode(x, XK_Shift_L);
-    if (shift)
-        XTestFakeKeyEvent(x, shiftCode, True, CurrentTime);
-    XTestFakeKeyEvent(x, code, True, CurrentTime);
-    XTestFakeKeyEvent(x, code, False, CurrentTime);
-    if (shift)
-        XTestFakeKeyEvent(x, shiftCode, False, CurrentTime);
-    XSync(x, False);
+    QVERIFY2(TavrinTest::xKey(x, sym, XkbKeycodeToKeysym(x, code, 0, 0) != sym),
+             qPrintable(QStringLiteral("no key for %1").arg(sym)));
 }
 
 // Text typed key by key (printable ASCII: its characters are their key
