@@ -1,11 +1,12 @@
-// Two keyboards of different models at once, as TAVRIN_SIMULATED_KEYBOARD
-// shows them (set for this test): a KBM210HERGB (100 keys, every page) and a
-// KBM002HERGB (82 keys, no lighting page), in the main window of the
-// program, switched back and forth with real clicks on their tiles through
-// the X server. Each page shows and sends what belongs to the keyboard shown:
-// a downloaded binding reaches only that keyboard's table, the trigger page
-// shows each keyboard's own values, the lighting page follows the model and
-// the keyboard, and each keyboard has its own Snap Tap pairs.
+// Keyboards of different models at once, as TAVRIN_SIMULATED_KEYBOARD
+// shows them (set for this test): a KBM210HERGB (100 keys, every page), a
+// KBM002HERGB (82 keys, no lighting page) and a KBM065HERGB (68 keys, no
+// side light), in the main window of the program, switched back and forth
+// with real clicks on their tiles through the X server. Each page shows and
+// sends what belongs to the keyboard shown: a downloaded binding reaches
+// only that keyboard's table, the trigger page shows each keyboard's own
+// values, the lighting page and the light functions of the key page follow
+// the model and the keyboard, and each keyboard has its own Snap Tap pairs.
 //
 // The window's pictures go to build-test/two-keyboards/.
 
@@ -31,6 +32,7 @@ namespace {
 // another layout.
 const QByteArray kFirst = "KBM210HERGB";
 const QByteArray kSecond = "KBM002HERGB";
+const QByteArray kThird = "KBM065HERGB"; // no side light
 constexpr int kA = 4, kD = 7, kE = 8, kW = 26;
 constexpr int kTravel = 80;       // 0.80 mm
 constexpr int kRapidTrigger = 12; // the trigger mode of rapid trigger
@@ -200,6 +202,30 @@ class TestTwoKeyboardsX11 : public QObject
         shot(QStringLiteral("first-again-lighting"));
     }
 
+    // The key page offers the keyboard-light functions where the model has
+    // a lighting page and the side-light functions where it has a side
+    // light, for the keyboard shown.
+    void lightFunctions()
+    {
+        const auto shown = [this](const char *name) {
+            const QWidget *button = m_page->findChild<QWidget *>(QLatin1String(name));
+            return button && button->isVisible();
+        };
+        const struct
+        {
+            QByteArray model;
+            bool keyboardLight;
+            bool sideLight;
+        } steps[] = {{kFirst, true, true}, {kThird, true, false}, {kSecond, false, true}, {kFirst, true, true}};
+        for (const auto &step : steps) {
+            showKeyboard(step.model);
+            click(pageButton("toolButton_CustomKey"));
+            QTRY_VERIFY2(shown("toolButton_KBLightAbout") == step.keyboardLight, step.model.constData());
+            QTRY_VERIFY2(shown("toolButton_SideLightAbout") == step.sideLight, step.model.constData());
+            shot(QStringLiteral("light-functions-") + QString::fromLatin1(step.model));
+        }
+    }
+
     // A Snap Tap pair, A and D, made, switched on and saved on the first
     // keyboard: the second's editor shows none and the second holds none;
     // back on the first, its editor shows the pair.
@@ -278,19 +304,20 @@ private slots:
             XCloseDisplay(m_x);
     }
 
-    // Both keyboards the environment names have a tile of a connected
+    // Each keyboard the environment names has a tile of a connected
     // keyboard, named after its model (the other models of the table are
     // listed off line, as always).
-    void bothKeyboardsListed()
+    void everyKeyboardListed()
     {
         const auto connected = [this] {
             QStringList names = DDevicePageTestAccess::tileNames(*m_page).filter(QStringLiteral("(USB)"));
             names.sort();
             return names;
         };
-        QTRY_COMPARE(connected(), (QStringList{QStringLiteral("HE100 Full RGB(USB)"), QStringLiteral("HE75 RGB(USB)")}));
-        QVERIFY(tileOf(*m_page, kFirst) && tileOf(*m_page, kSecond));
-        QVERIFY(tileOf(*m_page, kFirst)->isVisible() && tileOf(*m_page, kSecond)->isVisible());
+        QTRY_COMPARE(connected(), (QStringList{QStringLiteral("HE100 Full RGB(USB)"), QStringLiteral("HE68 RGB(USB)"),
+                                               QStringLiteral("HE75 RGB(USB)")}));
+        for (const QByteArray &model : {kFirst, kSecond, kThird})
+            QVERIFY2(tileOf(*m_page, model) && tileOf(*m_page, model)->isVisible(), model.constData());
         shot(QStringLiteral("device-list"));
     }
 
@@ -300,6 +327,7 @@ private slots:
         QTest::newRow("key binding") << QStringLiteral("keyBinding");
         QTest::newRow("trigger values") << QStringLiteral("triggerValues");
         QTest::newRow("lighting") << QStringLiteral("lighting");
+        QTest::newRow("light functions") << QStringLiteral("lightFunctions");
         QTest::newRow("snap tap") << QStringLiteral("snapTap");
     }
 
@@ -312,6 +340,8 @@ private slots:
             triggerValues();
         else if (page == QLatin1String("lighting"))
             lighting();
+        else if (page == QLatin1String("lightFunctions"))
+            lightFunctions();
         else
             snapTap();
     }
