@@ -21,6 +21,24 @@
 
 namespace TavrinTest {
 
+// The X display, with the XTest extension that sends a user's input; null
+// when there is none, with the reason in *why.
+inline Display *openXTestDisplay(const char **why)
+{
+    Display *x = XOpenDisplay(nullptr);
+    if (!x) {
+        *why = "no X display";
+        return nullptr;
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(x, &event, &error, &major, &minor)) {
+        XCloseDisplay(x);
+        *why = "no XTest";
+        return nullptr;
+    }
+    return x;
+}
+
 // A click of the left button in the middle of `widget`, through the X
 // server (XTest), as the user makes it.
 inline void xClick(Display *x, const QWidget *widget)

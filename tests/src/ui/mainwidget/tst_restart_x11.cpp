@@ -161,10 +161,9 @@ void TestRestartX11::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X server");
-    m_x = XOpenDisplay(nullptr);
-    QVERIFY2(m_x, "no X display");
-    int event = 0, error = 0, major = 0, minor = 0;
-    QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+    const char *why = nullptr;
+    m_x = TavrinTest::openXTestDisplay(&why);
+    QVERIFY2(m_x, why);
     m_user = std::make_unique<MainWidgetTest::WindowUser>(m_x);
 }
 
