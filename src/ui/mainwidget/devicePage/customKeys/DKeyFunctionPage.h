@@ -42,7 +42,7 @@ public:
     // the key's binding.
     virtual void loadCurrentKeyBinding() = 0;
     virtual void retranslateText() = 0;
-    virtual void updateThemeStyle() {} // most pages take their look from the theme's style sheet alone
+    virtual void updateThemeStyle() {} // nothing for a page whose look is the theme's style sheet alone
     // Forgets the key (a layer or profile switch): nothing is stored until
     // the next load.
     virtual void clearCurrentKey();
