@@ -6,14 +6,17 @@
 // of the form "sim:<model>:usb" (or ":receiver"; a second keyboard of the
 // same model and connection gets ":2" appended, and so on). The program
 // shows one when the environment variable TAVRIN_SIMULATED_KEYBOARD names a
-// model ("auto": kShownModel, only while no real supported keyboard is
-// attached; "off" or empty: none). Tests add their own with addKeyboard().
+// model, and one of each model when it names several, separated by commas
+// (a second keyboard of a model gets a serial number of its own; a name
+// that is no model is logged and skipped); "auto": kShownModel, only while
+// no real supported keyboard is attached; "off" or empty: none. Tests add
+// their own with addKeyboard().
 //
 // With TAVRIN_SIM_TRACE=<file> every report is appended to that file as one
 // line: "out" (computer to keyboard) or "in" (keyboard to computer) and the
 // 64 bytes in hexadecimal.
 //
-// The keyboard that TAVRIN_SIMULATED_KEYBOARD shows keeps its onboard memory
+// Each keyboard that TAVRIN_SIMULATED_KEYBOARD shows keeps its onboard memory
 // (what a download, the light, trigger and performance settings and a
 // firmware update leave on it) between program starts, as a real keyboard
 // keeps it across power cycles: in memoryFilePath() (see there). Removing
@@ -431,10 +434,12 @@ private:
     QMap<quint8, Handler> m_magneticHandlers;
 };
 
-// Where the keyboard that TAVRIN_SIMULATED_KEYBOARD shows keeps its memory:
+// Where a keyboard that TAVRIN_SIMULATED_KEYBOARD shows keeps its memory:
 // "simulatedKeyboard/<model>_<serial number>.json" in the user's data folder;
 // TAVRIN_SIM_MEMORY=<file> names another file, TAVRIN_SIM_MEMORY=off none
-// (an empty result: the keyboard keeps nothing).
+// (an empty result: the keyboard keeps nothing). With several keyboards the
+// named file is the first one's; each other one keeps its memory beside it,
+// in "<file name>_<model>_<serial number>.<suffix>".
 QString memoryFilePath(const QByteArray &model, const QByteArray &serial);
 
 // ---- the keyboards the SDK lists ----

@@ -7,6 +7,7 @@
 #include "hid/DrovikDeviceTable.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <mutex>
 
@@ -63,7 +64,24 @@ QByteArray addLocked(Registry &reg, const KeyboardConfig &config, bool automatic
     return path;
 }
 
-// TAVRIN_SIMULATED_KEYBOARD: a model key, "auto", or "off"/empty.
+// The memory file of the n-th keyboard (from 1) of `count` the environment
+// asks for. A file named by TAVRIN_SIM_MEMORY is the first keyboard's; each
+// other one keeps its memory beside it, in a file of its own, so that no two
+// keyboards write one file.
+QString environmentMemoryPath(const QByteArray &model, const QByteArray &serial, int n)
+{
+    const QString path = memoryFilePath(model, serial);
+    if (n == 1 || path.isEmpty() || !qEnvironmentVariableIsSet("TAVRIN_SIM_MEMORY"))
+        return path;
+    const QFileInfo named(path);
+    const QString suffix = named.suffix().isEmpty() ? QString() : QLatin1Char('.') + named.suffix();
+    return named.path() + QLatin1Char('/') + named.completeBaseName() + QLatin1Char('_')
+           + QString::fromLatin1(model) + QLatin1Char('_') + QString::fromLatin1(serial) + suffix;
+}
+
+// TAVRIN_SIMULATED_KEYBOARD: "auto", "off"/empty, or one or more model keys
+// separated by commas, each shown as a keyboard of its own with its own
+// serial number and memory file.
 void applyEnvironmentLocked(Registry &reg)
 {
     if (reg.environmentApplied)
@@ -72,19 +90,41 @@ void applyEnvironmentLocked(Registry &reg)
     const QByteArray setting = qgetenv("TAVRIN_SIMULATED_KEYBOARD").trimmed();
     if (setting.isEmpty() || setting == "off")
         return;
-    KeyboardConfig config;
     const bool automatic = setting == "auto";
-    config.model = automatic ? QByteArray(kShownModel) : setting;
-    config.serial = KeyboardConfig::defaultSerial(config.model);
-    config.restartMs = kEnvironmentRestartMs;
-    // It keeps its onboard memory between program starts, as a real one.
-    config.memoryPath = memoryFilePath(config.model, config.serial);
-    const QByteArray path = addLocked(reg, config, automatic);
-    if (!path.isEmpty())
-        qDebug().noquote() << "Simulated keyboard" << path
-                           << (automatic ? "(shown while no real keyboard is attached)" : "")
-                           << (config.memoryPath.isEmpty() ? QStringLiteral("keeps no memory")
-                                                           : QStringLiteral("keeps its memory in ") + config.memoryPath);
+    QList<QByteArray> models;
+    for (const QByteArray &part : setting.split(',')) {
+        if (!part.trimmed().isEmpty())
+            models.append(part.trimmed());
+    }
+    if (automatic)
+        models = {QByteArray(kShownModel)};
+    QMap<QByteArray, int> shown; // how many keyboards of each model so far
+    int n = 0;
+    for (const QByteArray &model : qAsConst(models)) {
+        SupportedModel known;
+        if (!deviceTable().findModel(model, &known)) {
+            qWarning().noquote() << "TAVRIN_SIMULATED_KEYBOARD:" << model
+                                 << "is not a model key of the device table; no simulated keyboard for it";
+            continue;
+        }
+        KeyboardConfig config;
+        config.model = model;
+        // The first keyboard of a model has the model's own serial number
+        // (and so the memory file it had when it was the only one).
+        const int sameModel = ++shown[model];
+        config.serial = KeyboardConfig::defaultSerial(
+            sameModel == 1 ? model : model + ':' + QByteArray::number(sameModel));
+        config.restartMs = kEnvironmentRestartMs;
+        // It keeps its onboard memory between program starts, as a real one.
+        config.memoryPath = environmentMemoryPath(config.model, config.serial, ++n);
+        const QByteArray path = addLocked(reg, config, automatic);
+        if (!path.isEmpty())
+            qDebug().noquote() << "Simulated keyboard" << path
+                               << (automatic ? "(shown while no real keyboard is attached)" : "")
+                               << (config.memoryPath.isEmpty()
+                                       ? QStringLiteral("keeps no memory")
+                                       : QStringLiteral("keeps its memory in ") + config.memoryPath);
+    }
 }
 
 // A keyboard in its boot loader: the model's boot-loader ids, or the first

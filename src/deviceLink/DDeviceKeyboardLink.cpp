@@ -107,6 +107,7 @@ void DDeviceKeyboardLink::setHidStructInfo(int linkNumber, const hidStructInfoAl
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()
 {
+    // Nothing to send yet: the session's open queries the keyboard.
 }
 
 void DDeviceKeyboardLink::onHidWriteErrorInfo(const QString &errorInfo)

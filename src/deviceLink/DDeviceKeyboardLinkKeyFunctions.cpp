@@ -64,6 +64,7 @@ void DDeviceKeyboardLink::intoKeyCustomEvent_0x20(const Report &report)
 
 void DDeviceKeyboardLink::onDisableKeyFunction(const keyFunctionBinding &, int)
 {
+    // A disabled key does nothing on the computer.
 }
 
 void DDeviceKeyboardLink::onTextKeyFunction(const keyFunctionBinding &binding, int)

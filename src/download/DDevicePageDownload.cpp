@@ -135,6 +135,7 @@ void DDevicePageDownload::onRuningOnboard0x19Cmd()
 
 void DDevicePageDownload::onRuningOnboard0x18Cmd()
 {
+    // The macro packets are acknowledged by 0x19; the download waits for nothing here.
 }
 
 void DDevicePageDownload::onRuningOnboard0x24Cmd()

@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +20,24 @@
 #include <X11/keysym.h>
 
 namespace TavrinTest {
+
+// The X display, with the XTest extension that sends a user's input; null
+// when there is none, with the reason in *why.
+inline Display *openXTestDisplay(const char **why)
+{
+    Display *x = XOpenDisplay(nullptr);
+    if (!x) {
+        *why = "no X display";
+        return nullptr;
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(x, &event, &error, &major, &minor)) {
+        XCloseDisplay(x);
+        *why = "no XTest";
+        return nullptr;
+    }
+    return x;
+}
 
 // A click of the left button in the middle of `widget`, through the X
 // server (XTest), as the user makes it.
@@ -52,6 +72,107 @@ inline bool xKey(Display *x, KeySym sym, bool shift = false)
     XSync(x, False);
     return true;
 }
+
+// A user's hand on the mouse and the keys, through the X server: clicks
+// where the user sees a control, drags over the keyboard picture, typing.
+class XUserHand
+{
+public:
+    explicit XUserHand(Display *x) : m_x(x) { }
+
+    // A click in the middle of `widget`, once the pointer is over it as far
+    // as the program knows. False when it never was (covered, or not shown).
+    bool click(const QWidget *widget) { return widget && clickAt(widget, widget->rect().center()); }
+
+    // The same at a point of the widget (the mark of a check box, which
+    // takes no click on the rest of a wide box).
+    bool clickAt(const QWidget *widget, const QPoint &point)
+    {
+        if (!widget || !QTest::qWaitFor([widget] { return widget->isVisible(); }, scaledMs(5000)))
+            return false;
+        // Two clicks of a user on two things are not a double click: the
+        // next press comes once the double-click time of the last one has
+        // passed.
+        const int doubleClick = QApplication::doubleClickInterval() + 50;
+        if (m_lastClick.isValid() && m_lastClick.elapsed() < doubleClick)
+            QTest::qWait(int(doubleClick - m_lastClick.elapsed()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPoint at = widget->mapToGlobal(point);
+        // The pointer goes there first, and the press follows once the
+        // program has taken the move in, as a hand is slower than the X
+        // server: what the move closes (a key's tip over the next key) is
+        // gone by then.
+        XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
+        XSync(m_x, False);
+        if (!QTest::qWaitFor(
+                [&] { return QApplication::widgetAt(at) == widget || widget->isAncestorOf(QApplication::widgetAt(at)); },
+                scaledMs(5000)))
+            return false;
+        XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+        XSync(m_x, False);
+        m_lastClick.start();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // A drag with the left button from just above and left of `from` (a
+    // band chooses a key when it holds its top-left corner) to the middle
+    // of `to`, in eight steps.
+    void drag(const QWidget *from, const QWidget *to)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPoint start = from->mapToGlobal(QPoint(-4, -4));
+        const QPoint end = to->mapToGlobal(to->rect().center());
+        XTestFakeMotionEvent(m_x, -1, start.x(), start.y(), CurrentTime);
+        XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+        XSync(m_x, False);
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = start + (end - start) * step / 8;
+            XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
+            XSync(m_x, False);
+            QCoreApplication::processEvents();
+        }
+        XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+        XSync(m_x, False);
+        QCoreApplication::processEvents();
+    }
+
+    bool tap(KeySym sym)
+    {
+        const KeyCode code = XKeysymToKeycode(m_x, sym);
+        if (code == 0)
+            return false;
+        XTestFakeKeyEvent(m_x, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_x, code, False, CurrentTime);
+        XSync(m_x, False);
+        return true;
+    }
+
+    // Digits, letters and the point.
+    bool type(const QString &text)
+    {
+        for (const QChar c : text) {
+            if (!tap(c == QLatin1Char('.') ? XK_period : XStringToKeysym(QString(c).toLatin1().constData())))
+                return false;
+        }
+        return true;
+    }
+
+    // Control+A: the text of the focused box selected.
+    void selectAll()
+    {
+        const KeyCode control = XKeysymToKeycode(m_x, XK_Control_L);
+        XTestFakeKeyEvent(m_x, control, True, CurrentTime);
+        tap(XK_a);
+        XTestFakeKeyEvent(m_x, control, False, CurrentTime);
+        XSync(m_x, False);
+    }
+
+private:
+    Display *m_x;
+    QElapsedTimer m_lastClick;
+};
 
 // Waits until the program has handled every X event sent to it before the
 // call, and then until Qt has had the time it gives a window that was told

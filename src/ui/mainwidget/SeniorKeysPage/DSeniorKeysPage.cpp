@@ -250,6 +250,7 @@ void DSeniorKeysPage::onAllKeysInfoAlreadyLoaded()
     m_keyNames = m_keyPicker->keyNameMap();
 }
 
+// The DKS grid reports the pointer; the page has nothing that follows it.
 void DSeniorKeysPage::onDksPageMouseMovePointXY(int, int) {}
 
 void DSeniorKeysPage::clearListRows()

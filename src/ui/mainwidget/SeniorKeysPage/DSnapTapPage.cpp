@@ -187,6 +187,8 @@ void DSnapTapPage::onLoadDataPage()
     DDataManager::instance()->sendQuerySnaptapBindingKeyStatus();
 }
 
+// The key picker has loaded its keys; the Snap Tap page reads their names
+// only when a key is clicked.
 void DSnapTapPage::onAllKeysInfoAlreadyLoaded() {}
 
 void DSnapTapPage::clearList()

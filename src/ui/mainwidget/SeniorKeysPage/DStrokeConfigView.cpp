@@ -129,6 +129,7 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
     }
 }
 
+// The value is taken while the slider moves and when it is released.
 void DStrokeConfigView::onSliderStrokeViewPressed() {}
 
 void DStrokeConfigView::on_pushButton_Close_clicked()

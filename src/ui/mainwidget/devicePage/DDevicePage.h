@@ -142,7 +142,7 @@ signals:
     void sigShowSeniorKeysPage();
     void sigShowSnapTapPage();
     void sigReturnHidLikeName(QString productName, QString likeName);
-    void sigUpdateDeviceListShow();
+    void sigUpdateDeviceListShow(); // never emitted: kept in its place among the page's signals
     void sigMacroListHaveChangedSendToDevice(QString, QString);
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();

@@ -61,13 +61,13 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
 
 // ---- the keyboard's acknowledgements -------------------------------------------------------------
 
-// The download subscribes to the link of the keyboard it writes to; these
-// are not connected and leave it alone.
-void DDevicePage::onRuningOnboard0x19Cmd() { }
+// The download subscribes to the link of the keyboard it writes to
+// (DDevicePageDownload); these are not connected and leave it alone.
+void DDevicePage::onRuningOnboard0x19Cmd() { } // acknowledged in the download
 
-void DDevicePage::onRuningOnboard0x18Cmd() { }
+void DDevicePage::onRuningOnboard0x18Cmd() { } // acknowledged in the download
 
-void DDevicePage::onRuningOnboard0x24Cmd() { }
+void DDevicePage::onRuningOnboard0x24Cmd() { } // acknowledged in the download
 
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {

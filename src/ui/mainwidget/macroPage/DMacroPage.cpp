@@ -202,6 +202,7 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
     m_form->frame_Right->setMaximumWidth(w * 3);
 }
 
+// Connected to the action list's scroll bar; scrolling needs nothing of the page.
 void DMacroPage::onScrollAreaValueChanged(int) {}
 
 // ---- closing -------------------------------------------------------------------------------

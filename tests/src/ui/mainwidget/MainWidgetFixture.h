@@ -16,6 +16,7 @@
 #include "ui/widgets/themeColor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QImage>
 #include "drovikSdk.h"
@@ -25,6 +26,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <functional>
@@ -253,6 +256,14 @@ inline void forEachOtherStackPage(QWidget *root, const std::function<void(QWidge
         }
         stack->setCurrentIndex(current);
     }
+}
+
+// Where a user clicks a check box: on its mark.
+inline QPoint checkBoxMark(const QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
 }
 
 // The device page's feature pages: the index that shows each and a name

@@ -48,7 +48,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,9 +57,9 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolButton>
+
+#include "WindowUser.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -133,9 +132,6 @@ private:
     void quitProgram();
     void shot(const QString &name);
     void click(const QWidget *widget);
-    void tap(KeySym sym);
-    void type(const QString &text);
-    void drag(const QWidget *from, const QWidget *to);
     keyboardButCustom *key(int code) const;
     DCustomKeysPage *keyPage() const { return m_page->findChild<DCustomKeysPage *>(); }
     DNoticeBanner *stateBanner() const
@@ -155,7 +151,7 @@ private:
     DAllKeysItemKey *pickerKey(const DAllKeysShowPage *picker, int code) const;
 
     Display *m_x = nullptr;
-    QElapsedTimer m_lastClick;
+    std::unique_ptr<MainWidgetTest::WindowUser> m_user;
     std::unique_ptr<DMainWidget> m_window;
     DDevicePage *m_page = nullptr;
     QStringList m_messages;
@@ -165,10 +161,10 @@ void TestRestartX11::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X server");
-    m_x = XOpenDisplay(nullptr);
-    QVERIFY2(m_x, "no X display");
-    int event = 0, error = 0, major = 0, minor = 0;
-    QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
+    const char *why = nullptr;
+    m_x = TavrinTest::openXTestDisplay(&why);
+    QVERIFY2(m_x, why);
+    m_user = std::make_unique<MainWidgetTest::WindowUser>(m_x);
 }
 
 void TestRestartX11::cleanupTestCase()
@@ -269,31 +265,7 @@ void TestRestartX11::set()
 
     // Trigger values: W and E chosen by a drag over the picture, rapid
     // trigger on, 0.80 mm typed into the travel box.
-    click(pageButton("toolButton_TriggerSetting"));
-    auto *trigger = m_page->findChild<DTriggerSettingPage *>();
-    QTRY_VERIFY(trigger && trigger->isVisible());
-    drag(key(kW), key(kE));
-    shot(QStringLiteral("set-trigger-chosen"));
-    auto *rapid = trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
-    QVERIFY(rapid);
-    click(rapid);
-    QTRY_VERIFY(rapid->isChecked());
-    DTriggerSettingCustomControl *travel = nullptr;
-    for (DTriggerSettingCustomControl *box : trigger->findChildren<DTriggerSettingCustomControl *>()) {
-        if (box->parentWidget() && box->parentWidget()->objectName() == QLatin1String("widget_TriggerTravel"))
-            travel = box;
-    }
-    QVERIFY(travel);
-    click(travel->lineEdit());
-    QTRY_VERIFY(travel->lineEdit()->hasFocus());
-    // The box's text selected, then typed over.
-    const KeyCode control = XKeysymToKeycode(m_x, XK_Control_L);
-    XTestFakeKeyEvent(m_x, control, True, CurrentTime);
-    tap(XK_a);
-    XTestFakeKeyEvent(m_x, control, False, CurrentTime);
-    XSync(m_x, False);
-    QTRY_VERIFY(travel->lineEdit()->hasSelectedText());
-    type(QStringLiteral("0.80"));
+    QVERIFY(m_user->setRapidTrigger(kW, kE, QStringLiteral("0.80")));
     const keyboardButCustom *wKey = key(kW);
     const keyboardButCustom *eKey = key(kE);
     const int wPlace = wKey->getGridRow() * 22 + wKey->getGridColumn();
@@ -304,27 +276,10 @@ void TestRestartX11::set()
     shot(QStringLiteral("set-trigger"));
 
     // A Snap Tap pair, A and D, switched on and saved to the keyboard.
-    click(pageButton("toolButton_SnapTap"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<DSnapTapPage *>(), TavrinTest::scaledMs(10000));
-    DSnapTapPage *snapTap = m_window->findChild<DSnapTapPage *>();
-    QTRY_VERIFY_WITH_TIMEOUT(snapTap->keyPicker() && snapTap->isVisible(), TavrinTest::scaledMs(20000));
-    QVERIFY(QTest::qWaitForWindowExposed(snapTap));
-    click(snapTap->form().pushButton_NewCreate);
-    QTRY_COMPARE(snapTap->rows().size(), 1);
-    click(snapTap->form().toolButton_Key01);
-    QTRY_VERIFY(pickerKey(snapTap->keyPicker(), kA));
-    click(pickerKey(snapTap->keyPicker(), kA));
-    QTRY_COMPARE(snapTap->workingCopy().key1Code, kA);
-    click(snapTap->form().toolButton_Key02);
-    click(pickerKey(snapTap->keyPicker(), kD));
-    QTRY_COMPARE(snapTap->workingCopy().key2Code, kD);
-    QTRY_VERIFY(!snapTap->isSaving());
-    click(snapTap->form().pushButton_SnapTapStatus);
+    DSnapTapPage *snapTap = m_user->openSnapTap();
+    QVERIFY(snapTap);
+    QVERIFY(m_user->makeSnapTapPair(snapTap, kA, kD));
     QTRY_COMPARE_WITH_TIMEOUT(int(keyboardState().snapTapOn), 1, TavrinTest::scaledMs(10000));
-    click(snapTap->form().pushButton_SaveToDevice);
-    QTRY_VERIFY(snapTap->isSaving());
-    QTRY_VERIFY_WITH_TIMEOUT(!snapTap->isSaving(), TavrinTest::scaledMs(60000));
-    QCOMPARE(snapTap->notice()->text(), QStringLiteral("Successfully saved QZAP configuration"));
     shot(QStringLiteral("set-snap-tap"));
     click(snapTap->form().pushButton_Close);
     QTRY_VERIFY(!m_window->findChild<DSnapTapPage *>());
@@ -475,6 +430,7 @@ void TestRestartX11::startProgram()
         qDebug().noquote() << "message:" << text;
     };
     m_window = std::make_unique<DMainWidget>(std::move(services));
+    m_user->attach(m_window.get());
     m_page = m_window->findChild<DDevicePage *>();
     QVERIFY(m_page);
     m_window->move(0, 0);
@@ -488,6 +444,7 @@ void TestRestartX11::startProgram()
 void TestRestartX11::quitProgram()
 {
     m_window->stopWorkForQuit();
+    m_user->attach(nullptr);
     m_window.reset();
     m_page = nullptr;
 }
@@ -502,71 +459,7 @@ void TestRestartX11::shot(const QString &name)
 
 void TestRestartX11::click(const QWidget *widget)
 {
-    QVERIFY(widget);
-    QTRY_VERIFY(widget->isVisible());
-    // Two clicks of a user on two things are not a double click: the next
-    // press comes once the double-click time of the last one has passed.
-    const int doubleClick = QApplication::doubleClickInterval() + 50;
-    if (m_lastClick.isValid() && m_lastClick.elapsed() < doubleClick)
-        QTest::qWait(int(doubleClick - m_lastClick.elapsed()));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // A check box takes a click on its mark or its text, not on the rest of
-    // a wide box.
-    QPoint at = widget->mapToGlobal(widget->rect().center());
-    if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        at = box->mapToGlobal(box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
-    }
-    // The pointer goes there first, and the press follows once the program
-    // has taken the move in, as a hand is slower than the X server: what the
-    // move closes (a key's tip over the next key) is gone by then.
-    XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
-    XSync(m_x, False);
-    QTRY_VERIFY2(QApplication::widgetAt(at) == widget || widget->isAncestorOf(QApplication::widgetAt(at)),
-                 qPrintable(QStringLiteral("%1 is not under the pointer").arg(widget->objectName())));
-    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
-    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
-    XSync(m_x, False);
-    m_lastClick.start();
-    QCoreApplication::processEvents();
-}
-
-void TestRestartX11::tap(KeySym sym)
-{
-    const KeyCode code = XKeysymToKeycode(m_x, sym);
-    QVERIFY(code != 0);
-    XTestFakeKeyEvent(m_x, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_x, code, False, CurrentTime);
-    XSync(m_x, False);
-}
-
-void TestRestartX11::type(const QString &text)
-{
-    for (const QChar c : text)
-        tap(c == QLatin1Char('.') ? XK_period : XStringToKeysym(QString(c).toLatin1().constData()));
-}
-
-void TestRestartX11::drag(const QWidget *from, const QWidget *to)
-{
-    QVERIFY(from && to);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // A key is chosen when the band holds its top-left corner: from just
-    // above and left of the first key to the middle of the last.
-    const QPoint start = from->mapToGlobal(QPoint(-4, -4));
-    const QPoint end = to->mapToGlobal(to->rect().center());
-    XTestFakeMotionEvent(m_x, -1, start.x(), start.y(), CurrentTime);
-    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
-    XSync(m_x, False);
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = start + (end - start) * step / 8;
-        XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
-        XSync(m_x, False);
-        QCoreApplication::processEvents();
-    }
-    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
-    XSync(m_x, False);
-    QCoreApplication::processEvents();
+    QVERIFY(m_user->click(widget));
 }
 
 keyboardButCustom *TestRestartX11::key(int code) const
@@ -599,39 +492,18 @@ QString TestRestartX11::binding(const QString &file, int code) const
 
 void TestRestartX11::remap(int code, KeySym to)
 {
-    click(key(code));
-    click(keyPage()->functionButton(keyFunctions::RemapKeyButton));
-    auto *remapPage = qobject_cast<DKeyCapturePage *>(keyPage()->functionPage(keyFunctions::RemapKeyButton));
-    QVERIFY(remapPage);
-    QTRY_VERIFY(remapPage->isVisible());
-    click(remapPage->entryLine());
-    QTRY_VERIFY_WITH_TIMEOUT(remapPage->isPopupOpen(), TavrinTest::scaledMs(10000));
-    QVERIFY(TavrinTest::settleX11Focus(m_x, m_window->winId()));
     const QString before = binding(profileFile(), code);
-    tap(to);
-    QTRY_VERIFY_WITH_TIMEOUT(binding(profileFile(), code) != before, TavrinTest::scaledMs(10000));
-    remapPage->closePopup();
-    QTRY_VERIFY(!remapPage->isPopupOpen());
+    QVERIFY(m_user->remap(code, to, [&] { return binding(profileFile(), code) != before; }));
 }
 
 void TestRestartX11::download()
 {
-    click(pageButton("toolButton_CustomKey"));
-    auto *button = keyPage()->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
-    QVERIFY(button);
-    auto *toast = m_page->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(toast);
-    click(button);
-    QTRY_COMPARE_WITH_TIMEOUT(toast->text(), QStringLiteral("Download config successful"), TavrinTest::scaledMs(60000));
+    QVERIFY(m_user->download());
 }
 
 DAllKeysItemKey *TestRestartX11::pickerKey(const DAllKeysShowPage *picker, int code) const
 {
-    for (DAllKeysItemKey *k : picker->findChildren<DAllKeysItemKey *>()) {
-        if (k->keyCode() == code && k->isVisible())
-            return k;
-    }
-    return nullptr;
+    return MainWidgetTest::WindowUser::pickerKey(picker, code);
 }
 
 // The home of the test is emptied when CTest starts it, not when a phase's

@@ -43,7 +43,8 @@ protected:
     // gridParent.
     void addEntries(QVBoxLayout *titleLayout, const char *titleName, QWidget *gridParent, QVBoxLayout *gridLayout,
                     const char *gridName);
-    // What the page shows for the open keyboard, before a key's binding.
+    // What the page shows for the open keyboard, before a key's binding
+    // (nothing where every keyboard gets the same entries).
     virtual void showEntriesOfKeyboard() {}
     void setEntryOffered(int index, bool offered);
 

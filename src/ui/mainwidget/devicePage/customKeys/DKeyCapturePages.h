@@ -50,6 +50,7 @@ protected:
     virtual void showBinding(const storedKeyBinding &binding) = 0;
     virtual void clearEntry() = 0;
     virtual void translateTexts() = 0;
+    // Nothing to do on a page whose capture is the same with the soft keyboard open.
     virtual void popupOpened() {}
     virtual void popupClosed() {}
     // A key clicked on the soft keyboard.

@@ -42,7 +42,7 @@ public:
     // the key's binding.
     virtual void loadCurrentKeyBinding() = 0;
     virtual void retranslateText() = 0;
-    virtual void updateThemeStyle() {}
+    virtual void updateThemeStyle() {} // nothing for a page whose look is the theme's style sheet alone
     // Forgets the key (a layer or profile switch): nothing is stored until
     // the next load.
     virtual void clearCurrentKey();
@@ -81,7 +81,8 @@ protected:
     void usePressModeOfLoad();
     void translatePressModes();
     void stylePressModes();
-    // After the press mode chose the store: what the page shows of it.
+    // After the press mode chose the store: what the page shows of it
+    // (nothing on a page that shows no more than the binding).
     virtual void pressModeChanged() {}
 
     keyBindingSave::KeyContext m_key;
