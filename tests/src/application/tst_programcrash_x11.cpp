@@ -81,8 +81,9 @@ private slots:
     void stackOverflowOnAnotherThread();
 
 private:
-    // The one report in the dump folder, its path in `path`.
-    void readOnlyReport(QString *path, QString *report);
+    // The program ended by SIGSEGV, with one report in the dump folder: its
+    // path in `path`.
+    void crashedWithReport(QProcess &program, QString *path, QString *report);
     // The report names the crashed thread, the handler ran on its alternate
     // stack, and the main thread's stack is there too.
     void checkThreadReport(const QString &report, qint64 pid, long tid, const QString &threadName);
@@ -134,13 +135,9 @@ void TestProgramCrashX11::crashOnAnotherThread()
 
     // A real signal, delivered to that thread alone.
     QCOMPARE(::syscall(SYS_tgkill, long(pid), tid, SIGSEGV), 0L);
-    QVERIFY(program.waitForFinished(TavrinTest::scaledMs(60000)));
-    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(program.exitCode(), int(SIGSEGV));
-
     QString path;
     QString report;
-    readOnlyReport(&path, &report);
+    crashedWithReport(program, &path, &report);
     if (QTest::currentTestFailed())
         return;
     checkThreadReport(report, pid, tid, threadName);
@@ -163,14 +160,9 @@ void TestProgramCrashX11::stackOverflowOnAnotherThread()
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
     const qint64 pid = program.processId();
-    QVERIFY2(program.waitForFinished(TavrinTest::scaledMs(120000)),
-             qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
-    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(program.exitCode(), int(SIGSEGV));
-
     QString path;
     QString report;
-    readOnlyReport(&path, &report);
+    crashedWithReport(program, &path, &report);
     if (QTest::currentTestFailed())
         return;
     const QRegularExpressionMatch thread =
@@ -213,8 +205,12 @@ void TestProgramCrashX11::stackOverflowOnAnotherThread()
     nextStartTellsOfReport(path);
 }
 
-void TestProgramCrashX11::readOnlyReport(QString *path, QString *report)
+void TestProgramCrashX11::crashedWithReport(QProcess &program, QString *path, QString *report)
 {
+    QVERIFY2(program.waitForFinished(TavrinTest::scaledMs(120000)),
+             qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int(SIGSEGV));
     const QString dumpFolder = TavrinTest::programDataFolder() + QStringLiteral("/dump");
     const QStringList reports = QDir(dumpFolder).entryList({QStringLiteral("*.dmp")}, QDir::Files);
     QCOMPARE(reports.size(), 1);
