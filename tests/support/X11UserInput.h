@@ -6,9 +6,6 @@
 #include "TestSupport.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QList>
-#include <QPair>
-#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +13,6 @@
 #include <xcb/xproto.h>
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -25,16 +21,6 @@ namespace TavrinTest {
 
 // A click of the left button in the middle of `widget`, through the X
 // server (XTest), as the user makes it.
-// A click of the left button at `at`, in the X server's (device) pixels of
-// the root window.
-inline void xClickAt(Display *x, const QPoint &at)
-{
-    XTestFakeMotionEvent(x, -1, at.x(), at.y(), CurrentTime);
-    XTestFakeButtonEvent(x, 1, True, CurrentTime);
-    XTestFakeButtonEvent(x, 1, False, CurrentTime);
-    XSync(x, False);
-}
-
 inline void xClick(Display *x, const QWidget *widget)
 {
     // Where the user sees it: a page just shown may still be laid out.
@@ -43,47 +29,10 @@ inline void xClick(Display *x, const QWidget *widget)
     // The X server counts device pixels: at a scale factor, the program's
     // coordinates times that factor.
     const qreal scale = widget->devicePixelRatioF();
-    xClickAt(x, QPoint(qRound(at.x() * scale), qRound(at.y() * scale)));
-}
-
-// The windows that the window manager lists for the process `pid`, with
-// their places on the root window.
-inline QList<QPair<Window, QRect>> xWindowsOfProcess(Display *x, qint64 pid)
-{
-    QList<QPair<Window, QRect>> found;
-    const Window root = DefaultRootWindow(x);
-    const Atom clientList = XInternAtom(x, "_NET_CLIENT_LIST", False);
-    const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(x, root, clientList, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data)
-            != Success
-        || !data)
-        return found;
-    const auto *windows = reinterpret_cast<const Window *>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-        unsigned char *pidData = nullptr;
-        unsigned long pidCount = 0;
-        if (XGetWindowProperty(x, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &pidCount, &after,
-                               &pidData)
-                == Success
-            && pidData && pidCount == 1 && qint64(*reinterpret_cast<const unsigned long *>(pidData)) == pid) {
-            XWindowAttributes attributes;
-            int rootX = 0;
-            int rootY = 0;
-            Window child = 0;
-            if (XGetWindowAttributes(x, windows[i], &attributes) && attributes.map_state == IsViewable
-                && XTranslateCoordinates(x, windows[i], root, 0, 0, &rootX, &rootY, &child))
-                found << qMakePair(windows[i], QRect(rootX, rootY, attributes.width, attributes.height));
-        }
-        if (pidData)
-            XFree(pidData);
-    }
-    XFree(data);
-    return found;
+    XTestFakeMotionEvent(x, -1, qRound(at.x() * scale), qRound(at.y() * scale), CurrentTime);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XSync(x, False);
 }
 
 // A key pressed and let go through the X server, with Shift held around it

@@ -17,12 +17,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QSettings>
 
 #include "X11UserInput.h"
+
+#include <X11/Xatom.h>
 
 namespace {
 
@@ -43,6 +48,56 @@ struct Places
     QSize dialog;
     QPoint checkBox; // the autostart check box, from the dialog's top-left corner
 };
+
+// A click of the left button at `at`, in the X server's (device) pixels of
+// the root window.
+void xClickAt(Display *x, const QPoint &at)
+{
+    XTestFakeMotionEvent(x, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XSync(x, False);
+}
+
+// The windows that the window manager lists for the process `pid`, with
+// their places on the root window.
+QList<QPair<Window, QRect>> xWindowsOfProcess(Display *x, qint64 pid)
+{
+    QList<QPair<Window, QRect>> found;
+    const Window root = DefaultRootWindow(x);
+    const Atom clientList = XInternAtom(x, "_NET_CLIENT_LIST", False);
+    const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(x, root, clientList, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data)
+            != Success
+        || !data)
+        return found;
+    const auto *windows = reinterpret_cast<const Window *>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+        unsigned char *pidData = nullptr;
+        unsigned long pidCount = 0;
+        if (XGetWindowProperty(x, windows[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &pidCount, &after,
+                               &pidData)
+                == Success
+            && pidData && pidCount == 1 && qint64(*reinterpret_cast<const unsigned long *>(pidData)) == pid) {
+            XWindowAttributes attributes;
+            int rootX = 0;
+            int rootY = 0;
+            Window child = 0;
+            if (XGetWindowAttributes(x, windows[i], &attributes) && attributes.map_state == IsViewable
+                && XTranslateCoordinates(x, windows[i], root, 0, 0, &rootX, &rootY, &child))
+                found << qMakePair(windows[i], QRect(rootX, rootY, attributes.width, attributes.height));
+        }
+        if (pidData)
+            XFree(pidData);
+    }
+    XFree(data);
+    return found;
+}
 
 // Whether the check box drawn around `at` shows its tick: a ticked box is
 // drawn in the theme's orange accent, an empty one in grey.
@@ -208,14 +263,14 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
     QRect window;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            for (const auto &shown : TavrinTest::xWindowsOfProcess(m_x, pid)) {
+            for (const auto &shown : xWindowsOfProcess(m_x, pid)) {
                 if (shown.second.size() == places.mainWindow)
                     window = shown.second;
             }
             return window.isValid();
         }(),
         TavrinTest::scaledMs(30000));
-    TavrinTest::xClickAt(
+    xClickAt(
         m_x,
         QPoint(window.right() + 1 - places.settingsFromTopRight.x(), window.top() + places.settingsFromTopRight.y()));
 
@@ -223,7 +278,7 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
     QRect dialog;
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
-            for (const auto &shown : TavrinTest::xWindowsOfProcess(m_x, pid)) {
+            for (const auto &shown : xWindowsOfProcess(m_x, pid)) {
                 if (shown.second.size() == places.dialog && shown.second != window)
                     dialog = shown.second;
             }
@@ -238,7 +293,7 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
     QImage image;
     QTRY_VERIFY_WITH_TIMEOUT((image = shot(), drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
     QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-on.png"))));
-    TavrinTest::xClickAt(m_x, dialog.topLeft() + places.checkBox);
+    xClickAt(m_x, dialog.topLeft() + places.checkBox);
     QTRY_VERIFY_WITH_TIMEOUT(autoStartSetting().toString() == QLatin1String("false"), TavrinTest::scaledMs(30000));
     QTRY_VERIFY(!QFile::exists(entryPath()));
     QTRY_VERIFY_WITH_TIMEOUT((image = shot(), !drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
@@ -248,7 +303,7 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
     QVERIFY(TavrinTest::xKey(m_x, XK_Escape));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            for (const auto &shown : TavrinTest::xWindowsOfProcess(m_x, pid)) {
+            for (const auto &shown : xWindowsOfProcess(m_x, pid)) {
                 if (shown.second == dialog)
                     return false;
             }
