@@ -10,9 +10,9 @@
 // answers at once, whatever the interface thread is doing: for a key that
 // is kept it lets the server go on to the next event; for a key that passes
 // it has the server replay the event (which ends the grab and delivers the
-// event as if there had been none) and takes the grab again at once. (The
-// X server repeats none of the keys that pass: it never repeats a key that
-// sets or locks a modifier.)
+// event as if there had been none) and takes the grab again at once. Of
+// the keys that pass, the X server repeats only Scroll Lock (it repeats no
+// key that sets or locks a modifier); its repeats pass the same way.
 //
 // The server goes on with the key events that came in behind a replayed one
 // (while it waited for the answer) before the grab is back. So that none of

@@ -58,6 +58,7 @@ private slots:
     void ctrlAndLockKeysReachAnotherProgram();
     void keysRightBehindAPassedKeyStayWithTheCapture_data();
     void keysRightBehindAPassedKeyStayWithTheCapture();
+    void repeatsOfAPassedKeyReachAnotherProgram();
 
 private:
     void tap(KeySym sym);
@@ -519,6 +520,37 @@ void TestX11Hook::keysRightBehindAPassedKeyStayWithTheCapture()
     expected << QStringLiteral("press z") << QStringLiteral("release z");
     QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
     QCOMPARE(lockedModifiers(), locksBefore);
+    QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
+}
+
+void TestX11Hook::repeatsOfAPassedKeyReachAnotherProgram()
+{
+    // Scroll Lock held down while a capture holds the keyboard: the other
+    // program sees it repeat as it would without the capture. (Of the keys
+    // that pass it is the only one the X server repeats: it repeats no key
+    // that sets or locks a modifier.)
+    const auto focusBack = qScopeGuard([this] { giveTheFocusBack(); });
+    TavrinTest::KeyReadingClient other;
+    QVERIFY(other.open());
+    QTRY_VERIFY(other.hasTheFocus());
+    WindowsHookInterface hook;
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+
+    press(XK_Scroll_Lock, true);
+    QTRY_VERIFY_WITH_TIMEOUT(other.events().count(QStringLiteral("press Scroll_Lock")) >= 3,
+                             TavrinTest::scaledMs(20000));
+    press(XK_Scroll_Lock, false);
+    hook.unHook();
+    tap(XK_z);
+    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")),
+                 qPrintable(other.events().join(QLatin1String(", "))));
+    QStringList seen = other.events();
+    seen.removeLast();
+    seen.removeLast();
+    QVERIFY2(seen.first() == QLatin1String("press Scroll_Lock") && seen.last() == QLatin1String("release Scroll_Lock"),
+             qPrintable(seen.join(QLatin1String(", "))));
+    for (const QString &event : seen)
+        QVERIFY2(event.endsWith(QLatin1String(" Scroll_Lock")), qPrintable(seen.join(QLatin1String(", "))));
     QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
 }
 
