@@ -1,10 +1,13 @@
 #include "deviceInterface/X11KeyboardGrab.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -71,6 +74,7 @@ bool X11KeyboardGrab::start(const QByteArray &displayName, const std::bitset<256
         return fail(
             -1, QStringLiteral("cannot connect to the X11 display \"%1\"").arg(QString::fromLocal8Bit(displayName)));
     m_connection = connection;
+    m_replayed = false;
     m_root = rootOfScreen(connection, screenNumber);
     if (m_root == XCB_WINDOW_NONE)
         return fail(-1, QStringLiteral("the X11 display has no screen %1").arg(screenNumber));
@@ -89,6 +93,7 @@ bool X11KeyboardGrab::start(const QByteArray &displayName, const std::bitset<256
                     QStringLiteral("cannot make the capture's wake-up file: %1")
                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
     }
+    grabKeptKeys();
     // The grab holds the keyboard until it is told to go on to the next
     // event.
     xcb_allow_events(connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
@@ -109,6 +114,7 @@ void X11KeyboardGrab::stop()
     // First every key event the server still holds goes to the grab (and so
     // to no window), then the grab ends; the round trip waits for both.
     xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_ungrab_key(m_connection, XCB_GRAB_ANY, m_root, XCB_MOD_MASK_ANY);
     xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     xcb_disconnect(m_connection);
@@ -128,16 +134,58 @@ int X11KeyboardGrab::grab()
     return status;
 }
 
+void X11KeyboardGrab::grabKeptKeys()
+{
+    // Until the grab is back after a replay, the server goes on with the
+    // key events that came in behind the replayed one as if there were no
+    // grab. A key grab of every kept key (whatever the modifiers) sends such
+    // a press, and the key events after it until it is let go, to this
+    // connection instead; keys that pass have no key grab and go through.
+    // The key grabs do not freeze the keyboard (a freeze here would hold
+    // the server's queue behind the replayed event), so the events they
+    // catch need no answer. The server refuses the key grab of a key that
+    // another program grabs on the root window (a window manager's
+    // shortcut).
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    std::vector<std::pair<int, xcb_void_cookie_t>> requests;
+    for (int code = setup->min_keycode; code <= setup->max_keycode; ++code) {
+        if (m_passes.test(static_cast<std::size_t>(code)))
+            continue;
+        requests.emplace_back(code,
+                              xcb_grab_key_checked(m_connection, 0, m_root, XCB_MOD_MASK_ANY,
+                                                   static_cast<xcb_keycode_t>(code), XCB_GRAB_MODE_ASYNC,
+                                                   XCB_GRAB_MODE_ASYNC));
+    }
+    QStringList refused;
+    for (const auto &request : requests) {
+        if (xcb_generic_error_t *error = xcb_request_check(m_connection, request.second)) {
+            refused << QString::number(request.first);
+            std::free(error);
+        }
+    }
+    if (!refused.isEmpty())
+        qDebug().noquote() << "Input hook: keys that another program grabs, which may reach it right after a key"
+                           << "that passes the capture:" << refused.join(QLatin1Char(' '));
+}
+
 void X11KeyboardGrab::answer(const void *keyEvent, bool &held)
 {
     const auto *key = static_cast<const xcb_key_press_event_t *>(keyEvent);
+    // Caught by a key grab behind a replayed key, before the grab was back:
+    // nothing waits for an answer.
+    const uint32_t sequence = static_cast<const xcb_generic_event_t *>(keyEvent)->full_sequence;
+    if (m_replayed && static_cast<int32_t>(sequence - m_replaySequence) <= 0)
+        return;
     if (!m_passes.test(key->detail)) {
         xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
         return;
     }
     // The replay ends the grab and delivers the event to the focused
-    // window; the grab is taken again behind it.
-    xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+    // window; the grab is taken again behind it. Every event the server
+    // sends to this connection before the grab is back carries the replay's
+    // sequence number.
+    m_replaySequence = xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME).sequence;
+    m_replayed = true;
     const int status = grab();
     if (status == XCB_GRAB_STATUS_SUCCESS) {
         xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);

@@ -10,16 +10,27 @@
 // answers at once, whatever the interface thread is doing: for a key that
 // is kept it lets the server go on to the next event; for a key that passes
 // it has the server replay the event (which ends the grab and delivers the
-// event as if there had been none) and takes the grab again at once.
+// event as if there had been none) and takes the grab again at once. Of
+// the keys that pass, the X server repeats only Scroll Lock (it repeats no
+// key that sets or locks a modifier); its repeats pass the same way.
+//
+// The server goes on with the key events that came in behind a replayed one
+// (while it waited for the answer) before the grab is back. So that none of
+// the kept keys among them reaches the focused window, each kept key also
+// has a key grab on the root window: such a press, and what follows it
+// until it is let go, goes to this connection, and the grab taken after the
+// replay takes over.
 //
 // What a replay cannot do cleanly, and so is not done:
 // - an automatic repeat of a kept key stays with the grab: letting it pass
 //   would end and retake the grab at the repeat rate, and the focused window
 //   would see the repeats of a key it never saw go down, and never go up;
-// - a key that comes in while a passed key waits for the thread's answer
-//   (well under a millisecond, longer when the machine is too busy to run
-//   the thread at once) is delivered together with it, before the grab is
-//   back;
+// - behind a replayed key, before the grab is back: a kept key that is let
+//   go (pressed before it) reaches the focused window as a release, since a
+//   key grab starts at a press; a kept key that another program already
+//   grabs on the root window (a window manager's shortcut) reaches it
+//   whole, since the server refuses its key grab; and a key that passes,
+//   pressed while a kept key caught there is held, stays with the capture;
 // - the focused window sees the grab end and begin again (focus events of
 //   the grab modes) at each key that passes.
 
@@ -58,11 +69,15 @@ private:
     // Takes the grab (a round trip); the grab status, or -1 when the server
     // did not answer.
     int grab();
+    void grabKeptKeys();
     void answer(const void *keyEvent, bool &held);
 
     xcb_connection_t *m_connection = nullptr;
     unsigned int m_root = 0;
     std::bitset<256> m_passes;
+    // The sequence number of the last replay request.
+    unsigned int m_replaySequence = 0;
+    bool m_replayed = false;
     int m_wakeFd = -1;
     std::thread m_thread;
 };

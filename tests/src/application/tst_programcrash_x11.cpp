@@ -1,13 +1,15 @@
 // The real program crashed by a real SIGSEGV on one of its threads other
 // than the main one: one the program starts, and one that Qt's X11 platform
-// starts inside its own library. Each leaves a report that names the thread
-// and says the handler ran on the thread's alternate signal stack, with the
-// main thread's stack beside it, and the next start says that it crashed.
+// starts inside its own library; and one of its own threads overflowing its
+// stack. Each leaves a report that names the thread and says the handler ran
+// on the thread's alternate signal stack, with the main thread's stack
+// beside it, and the next start says that it crashed.
 
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -44,6 +46,20 @@ QProcessEnvironment programEnvironment()
     return env;
 }
 
+// The program with the library that makes its thread `threadName` overflow
+// its stack at its first socket() call.
+QProcessEnvironment overflowEnvironment(const QString &threadName)
+{
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TAVRIN_THREAD_OVERFLOW_PRELOAD));
+    env.insert(QStringLiteral("TAVRIN_TEST_OVERFLOW_THREAD"), threadName);
+    // A sanitizer build wants its runtime first among the loaded libraries;
+    // the preloaded one comes before it and intercepts nothing it intercepts.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    return env;
+}
+
 void killIfRunning(QProcess &program)
 {
     if (program.state() != QProcess::NotRunning) {
@@ -62,6 +78,17 @@ private slots:
     void initTestCase();
     void crashOnAnotherThread_data();
     void crashOnAnotherThread();
+    void stackOverflowOnAnotherThread();
+
+private:
+    // The program ended by SIGSEGV, with one report in the dump folder: its
+    // path in `path`.
+    void crashedWithReport(QProcess &program, QString *path, QString *report);
+    // The report names the crashed thread, the handler ran on its alternate
+    // stack, and the main thread's stack is there too.
+    void checkThreadReport(const QString &report, qint64 pid, long tid, const QString &threadName);
+    // The next start says that the program crashed, with the report.
+    void nextStartTellsOfReport(const QString &path);
 };
 
 void TestProgramCrashX11::initTestCase()
@@ -91,7 +118,6 @@ void TestProgramCrashX11::crashOnAnotherThread()
 {
     QFETCH(QString, threadName);
     QDir(TavrinTest::programDataFolder()).removeRecursively();
-    const QString dumpFolder = TavrinTest::programDataFolder() + QStringLiteral("/dump");
 
     QProcess program;
     const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
@@ -109,16 +135,94 @@ void TestProgramCrashX11::crashOnAnotherThread()
 
     // A real signal, delivered to that thread alone.
     QCOMPARE(::syscall(SYS_tgkill, long(pid), tid, SIGSEGV), 0L);
-    QVERIFY(program.waitForFinished(TavrinTest::scaledMs(60000)));
+    QString path;
+    QString report;
+    crashedWithReport(program, &path, &report);
+    if (QTest::currentTestFailed())
+        return;
+    checkThreadReport(report, pid, tid, threadName);
+    if (QTest::currentTestFailed())
+        return;
+    nextStartTellsOfReport(path);
+}
+
+void TestProgramCrashX11::stackOverflowOnAnotherThread()
+{
+    // The internet-state poll, a QThread of the program's data manager,
+    // opens its route-change socket as it starts: there its stack runs out.
+    const QString threadName = QStringLiteral("internetPoll");
+    QDir(TavrinTest::programDataFolder()).removeRecursively();
+
+    QProcess program;
+    const auto cleanup = qScopeGuard([&program] { killIfRunning(program); });
+    program.setProcessEnvironment(overflowEnvironment(threadName));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(kProgram, {});
+    QVERIFY(program.waitForStarted(TavrinTest::scaledMs(30000)));
+    const qint64 pid = program.processId();
+    QString path;
+    QString report;
+    crashedWithReport(program, &path, &report);
+    if (QTest::currentTestFailed())
+        return;
+    const QRegularExpressionMatch thread =
+        QRegularExpression(QStringLiteral("\nthread: (\\d+)\nthread name: internetPoll\n")).match(report);
+    QVERIFY2(thread.hasMatch(), qPrintable(report.left(800)));
+    const long tid = thread.captured(1).toLong();
+    QVERIFY(tid != pid);
+    checkThreadReport(report, pid, tid, threadName);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A fault of the stack running out: at the stack pointer, whose words
+    // cannot be read, inside the recursion of the preloaded library.
+    QVERIFY2(report.contains(QStringLiteral("\nsignal: 11 "))
+                 && !report.contains(QStringLiteral("\nsent by process: ")),
+             qPrintable(report.left(800)));
+    const quint64 fault = QRegularExpression(QStringLiteral("\nfault address: 0x([0-9a-f]+)\n"))
+                              .match(report)
+                              .captured(1)
+                              .toULongLong(nullptr, 16);
+#if defined(__x86_64__)
+    const QString pointerName = QStringLiteral("rsp");
+#elif defined(__aarch64__)
+    const QString pointerName = QStringLiteral("sp");
+#endif
+    const quint64 stackPointer = QRegularExpression(QStringLiteral("\n  %1 0x([0-9a-f]{16})\n").arg(pointerName))
+                                     .match(report)
+                                     .captured(1)
+                                     .toULongLong(nullptr, 16);
+    QVERIFY2(fault != 0 && stackPointer != 0 && fault + 4096 >= stackPointer && fault <= stackPointer + 4096,
+             qPrintable(report.left(1600)));
+    const int words = report.indexOf(QStringLiteral("\nstack words from the stack pointer up:\n"));
+    QVERIFY2(words > 0 && report.indexOf(QStringLiteral(": unreadable\n"), words) > words,
+             qPrintable(report.mid(words, 400)));
+    const int backtrace = report.indexOf(QStringLiteral("\nbacktrace:\n"));
+    const QString preloaded = QFileInfo(QStringLiteral(TAVRIN_THREAD_OVERFLOW_PRELOAD)).fileName();
+    QVERIFY2(backtrace > 0 && report.indexOf(preloaded, backtrace) > backtrace,
+             qPrintable(report.mid(backtrace, 1200)));
+
+    nextStartTellsOfReport(path);
+}
+
+void TestProgramCrashX11::crashedWithReport(QProcess &program, QString *path, QString *report)
+{
+    QVERIFY2(program.waitForFinished(TavrinTest::scaledMs(120000)),
+             qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(program.exitCode(), int(SIGSEGV));
-
+    const QString dumpFolder = TavrinTest::programDataFolder() + QStringLiteral("/dump");
     const QStringList reports = QDir(dumpFolder).entryList({QStringLiteral("*.dmp")}, QDir::Files);
     QCOMPARE(reports.size(), 1);
-    const QString path = QDir(dumpFolder).filePath(reports.first());
-    QFile file(path);
+    *path = QDir(dumpFolder).filePath(reports.first());
+    QFile file(*path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString report = QString::fromUtf8(file.readAll());
+    *report = QString::fromUtf8(file.readAll());
+    QVERIFY(report->endsWith(QStringLiteral("end of report\n")));
+}
+
+void TestProgramCrashX11::checkThreadReport(const QString &report, qint64 pid, long tid, const QString &threadName)
+{
     QVERIFY2(
         report.contains(
             QStringLiteral("\nthread: %1\nthread name: %2\nalternate signal stack: in use\n").arg(tid).arg(threadName)),
@@ -131,8 +235,11 @@ void TestProgramCrashX11::crashOnAnotherThread()
     QVERIFY2(lines.size() > 5 && lines.at(1).startsWith(QLatin1String("  "))
                  && lines.at(4).contains(QLatin1String("[0x")),
              qPrintable(report.mid(mainThread, 1000)));
-    QVERIFY(report.endsWith(QStringLiteral("end of report\n")));
+}
 
+void TestProgramCrashX11::nextStartTellsOfReport(const QString &path)
+{
+    const QString dumpFolder = TavrinTest::programDataFolder() + QStringLiteral("/dump");
     // The next start says so (and shows the notice), once.
     QDir(TavrinTest::programDataFolder() + QStringLiteral("/logDir")).removeRecursively();
     QProcess next;

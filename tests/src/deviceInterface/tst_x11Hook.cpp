@@ -56,6 +56,9 @@ private slots:
     void captureLeavesTheWindowActive();
     void ctrlAndLockKeysReachAnotherProgram_data();
     void ctrlAndLockKeysReachAnotherProgram();
+    void keysRightBehindAPassedKeyStayWithTheCapture_data();
+    void keysRightBehindAPassedKeyStayWithTheCapture();
+    void repeatsOfAPassedKeyReachAnotherProgram();
 
 private:
     void tap(KeySym sym);
@@ -164,11 +167,10 @@ void TestX11Hook::flagsOfExtendedAndAltKeys()
     QTRY_COMPARE(spy.count(), 10);
 
     const QList<QList<QVariant>> expected{
-        keyReport(0xA3, 0x1D, 1, 0x11), keyReport(0xA3, 0x1D, 0, 0x91),
-        keyReport(0x0D, 0x1C, 1, 0x11), keyReport(0x0D, 0x1C, 0, 0x91),
-        keyReport(0x26, 0x48, 1, 0x11), keyReport(0x26, 0x48, 0, 0x91),
-        keyReport(0xA4, 0x38, 1, 0x30), keyReport(0x58, 0x2D, 1, 0x30),
-        keyReport(0x58, 0x2D, 0, 0xB0), keyReport(0xA4, 0x38, 0, 0x90),
+        keyReport(0xA3, 0x1D, 1, 0x11), keyReport(0xA3, 0x1D, 0, 0x91), keyReport(0x0D, 0x1C, 1, 0x11),
+        keyReport(0x0D, 0x1C, 0, 0x91), keyReport(0x26, 0x48, 1, 0x11), keyReport(0x26, 0x48, 0, 0x91),
+        keyReport(0xA4, 0x38, 1, 0x30), keyReport(0x58, 0x2D, 1, 0x30), keyReport(0x58, 0x2D, 0, 0xB0),
+        keyReport(0xA4, 0x38, 0, 0x90),
     };
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(spy.at(i), expected.at(i));
@@ -259,15 +261,12 @@ void TestX11Hook::destroyingTheHookGivesTheKeyboardBack()
 
 void TestX11Hook::keyboardHeldByAnotherProgram()
 {
-    QCOMPARE(XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync,
-                           CurrentTime),
-             GrabSuccess);
+    QCOMPARE(XGrabKeyboard(m_x, DefaultRootWindow(m_x), False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
     XSync(m_x, False);
 
     WindowsHookInterface hook;
     QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression("another program holds the keyboard"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("another program holds the keyboard"));
     QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 0);
 
     // Once the other program lets go, the next capture works.
@@ -464,6 +463,94 @@ void TestX11Hook::ctrlAndLockKeysReachAnotherProgram()
     };
     QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
     // The program's own window saw none of it.
+    QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
+}
+
+void TestX11Hook::keysRightBehindAPassedKeyStayWithTheCapture_data()
+{
+    QTest::addColumn<KeySym>("passing");
+    QTest::addColumn<KeySym>("kept");
+    QTest::addColumn<bool>("lock");
+    QTest::newRow("a letter behind Ctrl") << KeySym(XK_Control_L) << KeySym(XK_a) << false;
+    QTest::newRow("Shift behind Ctrl") << KeySym(XK_Control_R) << KeySym(XK_Shift_L) << false;
+    QTest::newRow("a letter behind Num Lock") << KeySym(XK_Num_Lock) << KeySym(XK_j) << true;
+}
+
+void TestX11Hook::keysRightBehindAPassedKeyStayWithTheCapture()
+{
+    // A key typed while the capture is still letting a passed key through
+    // (before it holds the keyboard again) stays with the capture. The
+    // server is held while the keys are typed, so that all of them are in
+    // before the capture can answer the first.
+    QFETCH(KeySym, passing);
+    QFETCH(KeySym, kept);
+    QFETCH(bool, lock);
+    const auto focusBack = qScopeGuard([this] { giveTheFocusBack(); });
+    TavrinTest::KeyReadingClient other;
+    QVERIFY(other.open());
+    QTRY_VERIFY(other.hasTheFocus());
+
+    WindowsHookInterface hook;
+    QSignalSpy keySpy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+    const unsigned locksBefore = lockedModifiers();
+
+    XGrabServer(m_x);
+    press(passing, true);
+    press(kept, true);
+    press(kept, false);
+    press(passing, false);
+    XUngrabServer(m_x);
+    XSync(m_x, False);
+    QString name = QString::fromLatin1(XKeysymToString(passing));
+    QStringList expected{"press " + name, "release " + name};
+    int reports = 4;
+    if (lock) {
+        // Toggled back.
+        tap(passing);
+        expected = expected + expected;
+        reports += 2;
+    }
+    QTRY_COMPARE(keySpy.count(), reports);
+
+    hook.unHook();
+    tap(XK_z);
+    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")),
+                 qPrintable(other.events().join(QLatin1String(", "))));
+    expected << QStringLiteral("press z") << QStringLiteral("release z");
+    QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
+    QCOMPARE(lockedModifiers(), locksBefore);
+    QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
+}
+
+void TestX11Hook::repeatsOfAPassedKeyReachAnotherProgram()
+{
+    // Scroll Lock held down while a capture holds the keyboard: the other
+    // program sees it repeat as it would without the capture. (Of the keys
+    // that pass it is the only one the X server repeats: it repeats no key
+    // that sets or locks a modifier.)
+    const auto focusBack = qScopeGuard([this] { giveTheFocusBack(); });
+    TavrinTest::KeyReadingClient other;
+    QVERIFY(other.open());
+    QTRY_VERIFY(other.hasTheFocus());
+    WindowsHookInterface hook;
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+
+    press(XK_Scroll_Lock, true);
+    QTRY_VERIFY_WITH_TIMEOUT(other.events().count(QStringLiteral("press Scroll_Lock")) >= 3,
+                             TavrinTest::scaledMs(20000));
+    press(XK_Scroll_Lock, false);
+    hook.unHook();
+    tap(XK_z);
+    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")),
+                 qPrintable(other.events().join(QLatin1String(", "))));
+    QStringList seen = other.events();
+    seen.removeLast();
+    seen.removeLast();
+    QVERIFY2(seen.first() == QLatin1String("press Scroll_Lock") && seen.last() == QLatin1String("release Scroll_Lock"),
+             qPrintable(seen.join(QLatin1String(", "))));
+    for (const QString &event : seen)
+        QVERIFY2(event.endsWith(QLatin1String(" Scroll_Lock")), qPrintable(seen.join(QLatin1String(", "))));
     QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
 }
 
