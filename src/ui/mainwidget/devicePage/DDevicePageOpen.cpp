@@ -118,7 +118,6 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     m_lightButtonForModel = KeyboardModels::has(model, KeyboardModels::LightPage);
     ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
     setDeviceTypeLook(info);
-    data->setHaveSideLight(!link->getSideLightModeInfo().modeCodes.isEmpty());
 
     qDebug() << "openTheUsingDevice  Step6";
     data->setCurrentDeviceName(model);
