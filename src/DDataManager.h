@@ -308,9 +308,10 @@ public:
     void setCurrentDeviceName(const QString &name);
     QString getCurrentDeviceName() const;
     bool getDeviceListFlag() const;
-    // The open keyboard's state, which its session keeps: the getters of
-    // its side light and capabilities read it (false and -1 while no
-    // keyboard is open). Set by the device page when it opens a keyboard.
+    // The open keyboard's state, which its session keeps: the accessors of
+    // its side light, capabilities, game-pad mode and Snap Tap support use
+    // it (false and -1 while no keyboard is open; a setter then does
+    // nothing). Set by the device page when it opens a keyboard.
     void setCurrentKeyboardState(KeyboardState *state);
     KeyboardState *currentKeyboardState() const;
     bool isHaveSideLight() const;
@@ -325,7 +326,7 @@ public:
     void setSupportMixKeysList(const QList<int> &list);
     QList<int> getSupportMixKeysList() const;
     // The open keyboard's game-pad mode: -1 none, 0 game pad off, 1 Xbox 360,
-    // 2 classical.
+    // 2 classical (its session's state).
     void setGamePadMode(int mode);
     int getGamePadMode() const;
     void setSnapTapSupported(bool supported);
@@ -514,8 +515,6 @@ private:
     bool m_specialEnterKey = false;
     int m_onboardProfileIndex = -1;
     unsigned char m_firmwareVariant = 0;
-    int m_gamePadMode = -1;
-    bool m_snapTapSupported = false;
     QList<int> m_supportMixKeysList;
     QMap<int, switchAxisInfo> m_switchAxisInfoMap;
     int m_languageIndex = 1;

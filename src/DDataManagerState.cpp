@@ -242,10 +242,10 @@ int DDataManager::capabilityOfCurrent(int capability) const
 }
 void DDataManager::setCurrentKeyboardState(KeyboardState *state) { m_currentKeyboard = state; }
 KeyboardState *DDataManager::currentKeyboardState() const { return m_currentKeyboard; }
-void DDataManager::setGamePadMode(int mode) { m_gamePadMode = mode; }
-int DDataManager::getGamePadMode() const { return m_gamePadMode; }
-void DDataManager::setSnapTapSupported(bool supported) { m_snapTapSupported = supported; }
-bool DDataManager::isSnapTapSupported() const { return m_snapTapSupported; }
+void DDataManager::setGamePadMode(int mode) { if (m_currentKeyboard) m_currentKeyboard->setGamePadMode(mode); }
+int DDataManager::getGamePadMode() const { return m_currentKeyboard ? m_currentKeyboard->gamePadMode() : -1; }
+void DDataManager::setSnapTapSupported(bool supported) { if (m_currentKeyboard) m_currentKeyboard->setSnapTapSupported(supported); }
+bool DDataManager::isSnapTapSupported() const { return m_currentKeyboard && m_currentKeyboard->isSnapTapSupported(); }
 void DDataManager::setSupportMixKeysList(const QList<int> &list) { m_supportMixKeysList = list; }
 QList<int> DDataManager::getSupportMixKeysList() const { return m_supportMixKeysList; }
 void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }

@@ -28,3 +28,19 @@ void KeyboardState::setSideLight(bool have)
     m_sideLight = have;
     emit sigSideLightChanged(have);
 }
+
+void KeyboardState::setGamePadMode(int mode)
+{
+    if (mode == m_gamePadMode)
+        return;
+    m_gamePadMode = mode;
+    emit sigGamePadModeChanged(mode);
+}
+
+void KeyboardState::setSnapTapSupported(bool supported)
+{
+    if (supported == m_snapTapSupported)
+        return;
+    m_snapTapSupported = supported;
+    emit sigSnapTapSupportChanged(supported);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // What one connected keyboard told about itself, kept by its session: the
-// capability bits of its status report and whether it has a side light.
+// capability bits of its status report, whether it has a side light, its
+// game-pad mode and whether it takes Snap Tap.
 // The session writes what its own link reads from the keyboard, so two
 // keyboards never see each other's values; pages read the current
 // keyboard's state (KeyboardSessions::current()) and follow its signals.
@@ -47,11 +48,25 @@ public:
     bool hasSideLight() const { return m_sideLight; }
     void setSideLight(bool have);
 
+    // The game-pad mode its device record tells: -1 none, 0 game pad off,
+    // 1 Xbox 360, 2 classical.
+    int gamePadMode() const { return m_gamePadMode; }
+    void setGamePadMode(int mode);
+
+    // Whether it takes Snap Tap (its model does, or its status report says
+    // so); false until the device page has looked.
+    bool isSnapTapSupported() const { return m_snapTapSupported; }
+    void setSnapTapSupported(bool supported);
+
 signals:
     void sigCapabilitiesChanged(int bits);
     void sigSideLightChanged(bool have);
+    void sigGamePadModeChanged(int mode);
+    void sigSnapTapSupportChanged(bool supported);
 
 private:
     int m_capabilityBits = -1;
     bool m_sideLight = false;
+    int m_gamePadMode = -1;
+    bool m_snapTapSupported = false;
 };

@@ -560,6 +560,33 @@ private slots:
         QVERIFY(!dm->isHaveSideLight());
     }
 
+    // The game-pad mode and Snap Tap support are the open keyboard's too:
+    // set and read through the data manager, they stay with the keyboard
+    // that was open; with none open nothing is kept.
+    void modesAreTheCurrentKeyboards()
+    {
+        auto dm = make();
+        KeyboardState first;
+        KeyboardState second;
+        dm->setGamePadMode(1);
+        dm->setSnapTapSupported(true);
+        QCOMPARE(dm->getGamePadMode(), -1);
+        QVERIFY(!dm->isSnapTapSupported());
+
+        dm->setCurrentKeyboardState(&first);
+        dm->setGamePadMode(2);
+        dm->setSnapTapSupported(true);
+        dm->setCurrentKeyboardState(&second);
+        QCOMPARE(dm->getGamePadMode(), -1);
+        QVERIFY(!dm->isSnapTapSupported());
+        dm->setGamePadMode(0);
+        dm->setCurrentKeyboardState(&first);
+        QCOMPARE(dm->getGamePadMode(), 2);
+        QVERIFY(dm->isSnapTapSupported());
+        QCOMPARE(second.gamePadMode(), 0);
+        QVERIFY(!second.isSnapTapSupported());
+    }
+
     void openKeyboardState()
     {
         auto dm = make();
