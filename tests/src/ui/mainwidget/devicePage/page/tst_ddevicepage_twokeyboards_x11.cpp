@@ -1,12 +1,15 @@
 // Two keyboards of different models connected at once, switched back and
 // forth with real clicks through the X server on their tiles: the key page
 // offers the side-light functions and the trigger page the functions of the
-// keyboard shown, never those of the other one. The window's pictures go
+// keyboard shown, never those of the other one, and the lighting page
+// follows the shown keyboard's light frames. The window's pictures go
 // to build-test/two-keyboards/.
 
 #include "DevicePageFixture.h"
 
 #include "X11UserInput.h"
+
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
 #include <QDir>
 #include <QWidget>
@@ -114,6 +117,24 @@ private slots:
             QCOMPARE(functions, expected);
             QVERIFY(saveShot(*page, QStringLiteral("%1-%2-trigger").arg(shot).arg(QLatin1String(b.model))));
         }
+
+        // Light frames that come too slowly to the keyboard shown make the
+        // lighting page send its effect again; those of the other keyboard
+        // do not.
+        auto *lights = page->findChild<DLightsConfigPage *>();
+        QVERIFY(lights);
+        QSignalSpy resent(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
+        KeyboardSessions *sessions = page->keyboardSessions();
+        KeyboardSession *other = sessions->session(path(boards[0].simPath));
+        QVERIFY(other && sessions->current() && sessions->current() != other);
+        // The transport signals on the thread that streams the frames; the
+        // link, the sessions and the page pass it on at once.
+        emit other->transport()->sigUpdateAllKeysRgbTimeout();
+        QCoreApplication::processEvents();
+        QCOMPARE(resent.count(), 0);
+        emit sessions->current()->transport()->sigUpdateAllKeysRgbTimeout();
+        QTRY_COMPARE(resent.count(), 1);
+        QCOMPARE(resent.at(0).at(0).toInt(), -5);
     }
 };
 
