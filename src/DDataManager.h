@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWaitCondition>
 
@@ -24,6 +25,7 @@
 #include "DXmlStoreAccess.h"
 #include "deviceInterface/hookTypes.h"
 
+class KeyboardState;
 class getPcInfoThread;
 class QSettings;
 class QThread;
@@ -306,17 +308,17 @@ public:
     void setCurrentDeviceName(const QString &name);
     QString getCurrentDeviceName() const;
     bool getDeviceListFlag() const;
-    void setHaveSideLight(bool have);   // read by the transport thread too
+    // The open keyboard's state, which its session keeps: the accessors of
+    // its side light, capabilities, game-pad mode and Snap Tap support use
+    // it (false and -1 while no keyboard is open; a setter then does
+    // nothing). Set by the device page when it opens a keyboard.
+    void setCurrentKeyboardState(KeyboardState *state);
+    KeyboardState *currentKeyboardState() const;
     bool isHaveSideLight() const;
     void setOnboardProfileIndex(int index);
     int getOnboardProfileIndex() const;
     void setFirmwareVariant(unsigned char variant);
     unsigned char getFirmwareVariant() const;
-    void setDeviceCapability0(int value);
-    void setDeviceCapability1(int value);
-    void setDeviceCapability2(int value);
-    void setDeviceCapability3(int value);
-    void setDeviceCapability4(int value);
     int getDeviceCapability0() const;
     int getDeviceCapability2() const;
     int getDeviceCapability3() const;
@@ -324,7 +326,7 @@ public:
     void setSupportMixKeysList(const QList<int> &list);
     QList<int> getSupportMixKeysList() const;
     // The open keyboard's game-pad mode: -1 none, 0 game pad off, 1 Xbox 360,
-    // 2 classical.
+    // 2 classical (its session's state).
     void setGamePadMode(int mode);
     int getGamePadMode() const;
     void setSnapTapSupported(bool supported);
@@ -380,7 +382,6 @@ public:
     void sendTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sendMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void sendSeniorKeysListItemHaveChanged();
-    void sendUpdateAllKeysRgbTimeout_NextSend();
     void sendQuerySnaptapBindingKeyStatus();
     void sendQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
     void sendSetSnaptapBindingKeyStatus(int statusNum);
@@ -405,7 +406,6 @@ signals:
     void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sigMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void sigSeniorKeysListItemHaveChanged();
-    void sigUpdateAllKeysRgbTimeout_NextSend();
     void sigQuerySnaptapBindingKeyStatus();
     void sigQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
     void sigSetSnaptapBindingKeyStatus(int statusNum);
@@ -428,6 +428,7 @@ private:
         QByteArray local;
     };
     bool storePath(PathField &field, const QString &path, const char *what);
+    int capabilityOfCurrent(int capability) const;
     static void copyPath(const PathField &field, char *buffer, int bufferSize);
 
     void construct(const QString &defaultConfigFile);
@@ -509,14 +510,11 @@ private:
     int m_prohibitSleepStatus = 0;
     QString m_currentDeviceName;
     bool m_deviceListFlag = false;
-    std::atomic<bool> m_haveSideLight{false};
+    QPointer<KeyboardState> m_currentKeyboard;
     int m_sensitivityQueryOrigin = -1;
     bool m_specialEnterKey = false;
     int m_onboardProfileIndex = -1;
     unsigned char m_firmwareVariant = 0;
-    int m_deviceCapability[5] = {-1, -1, -1, -1, -1};
-    int m_gamePadMode = -1;
-    bool m_snapTapSupported = false;
     QList<int> m_supportMixKeysList;
     QMap<int, switchAxisInfo> m_switchAxisInfoMap;
     int m_languageIndex = 1;

@@ -77,11 +77,6 @@ void DDataManager::sendSeniorKeysListItemHaveChanged()
     emit sigSeniorKeysListItemHaveChanged();
 }
 
-void DDataManager::sendUpdateAllKeysRgbTimeout_NextSend()
-{
-    emit sigUpdateAllKeysRgbTimeout_NextSend();
-}
-
 void DDataManager::sendQuerySnaptapBindingKeyStatus()
 {
     emit sigQuerySnaptapBindingKeyStatus();

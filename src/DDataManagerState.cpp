@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
+#include "session/KeyboardState.h"
 #include "util/programFiles.h"
 
 #include <QDebug>
@@ -226,25 +227,25 @@ void DDataManager::setCurrentDeviceName(const QString &name)
 
 QString DDataManager::getCurrentDeviceName() const { return m_currentDeviceName; }
 bool DDataManager::getDeviceListFlag() const { return m_deviceListFlag; }
-void DDataManager::setHaveSideLight(bool have) { m_haveSideLight = have; }
-bool DDataManager::isHaveSideLight() const { return m_haveSideLight; }
+bool DDataManager::isHaveSideLight() const { return m_currentKeyboard && m_currentKeyboard->hasSideLight(); }
 void DDataManager::setOnboardProfileIndex(int index) { m_onboardProfileIndex = index; }
 int DDataManager::getOnboardProfileIndex() const { return m_onboardProfileIndex; }
 void DDataManager::setFirmwareVariant(unsigned char variant) { m_firmwareVariant = variant; }
 unsigned char DDataManager::getFirmwareVariant() const { return m_firmwareVariant; }
-void DDataManager::setDeviceCapability0(int value) { m_deviceCapability[0] = value; }
-void DDataManager::setDeviceCapability1(int value) { m_deviceCapability[1] = value; }
-void DDataManager::setDeviceCapability2(int value) { m_deviceCapability[2] = value; }
-void DDataManager::setDeviceCapability3(int value) { m_deviceCapability[3] = value; }
-void DDataManager::setDeviceCapability4(int value) { m_deviceCapability[4] = value; }
-int DDataManager::getDeviceCapability0() const { return m_deviceCapability[0]; }
-int DDataManager::getDeviceCapability2() const { return m_deviceCapability[2]; }
-int DDataManager::getDeviceCapability3() const { return m_deviceCapability[3]; }
-int DDataManager::getDeviceCapability4() const { return m_deviceCapability[4]; }
-void DDataManager::setGamePadMode(int mode) { m_gamePadMode = mode; }
-int DDataManager::getGamePadMode() const { return m_gamePadMode; }
-void DDataManager::setSnapTapSupported(bool supported) { m_snapTapSupported = supported; }
-bool DDataManager::isSnapTapSupported() const { return m_snapTapSupported; }
+int DDataManager::getDeviceCapability0() const { return capabilityOfCurrent(KeyboardState::AnyKeysCalibration); }
+int DDataManager::getDeviceCapability2() const { return capabilityOfCurrent(KeyboardState::SwitchTypes); }
+int DDataManager::getDeviceCapability3() const { return capabilityOfCurrent(KeyboardState::RateOfReturn); }
+int DDataManager::getDeviceCapability4() const { return capabilityOfCurrent(KeyboardState::DeadZones); }
+int DDataManager::capabilityOfCurrent(int capability) const
+{
+    return m_currentKeyboard ? m_currentKeyboard->capabilityValue(KeyboardState::Capability(capability)) : -1;
+}
+void DDataManager::setCurrentKeyboardState(KeyboardState *state) { m_currentKeyboard = state; }
+KeyboardState *DDataManager::currentKeyboardState() const { return m_currentKeyboard; }
+void DDataManager::setGamePadMode(int mode) { if (m_currentKeyboard) m_currentKeyboard->setGamePadMode(mode); }
+int DDataManager::getGamePadMode() const { return m_currentKeyboard ? m_currentKeyboard->gamePadMode() : -1; }
+void DDataManager::setSnapTapSupported(bool supported) { if (m_currentKeyboard) m_currentKeyboard->setSnapTapSupported(supported); }
+bool DDataManager::isSnapTapSupported() const { return m_currentKeyboard && m_currentKeyboard->isSnapTapSupported(); }
 void DDataManager::setSupportMixKeysList(const QList<int> &list) { m_supportMixKeysList = list; }
 QList<int> DDataManager::getSupportMixKeysList() const { return m_supportMixKeysList; }
 void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }

@@ -7,7 +7,6 @@
 #include "hidReport/replyChecks.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
-#include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "deviceLink/DDeviceHidCmdSend.h"
 
@@ -117,7 +116,7 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(const QString &errorInfo)
 
 void DDeviceKeyboardLink::onUpdateAllKeysRgbTimeout()
 {
-    DDataManager::instance()->sendUpdateAllKeysRgbTimeout_NextSend();
+    emit sigLightFramesLate();
 }
 
 // ---- serial number and the query chain ------------------------------------------

@@ -151,6 +151,14 @@ signals:
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
     void sigQueryMagneticAxisOneKeyDataBack();
+    // The capability bits (byte 18) of a status report; from every status
+    // report, before isStatusReportReady() turns true with the first.
+    void sigCapabilitiesReported(int bits);
+    // The side-light effect list came: whether the keyboard has a side
+    // light (the list is not empty).
+    void sigSideLightReported(bool have);
+    // The transport found the streamed light frames coming too slowly.
+    void sigLightFramesLate();
     // After every report the link has handled (its state may have changed):
     // lets the device page re-check what it waits for.
     void sigReplyHandled();

@@ -166,16 +166,10 @@ void DDeviceKeyboardLink::onStatusReport(const Report &r, int length)
     }
     m_statusByte15 = at(r, 15);
 
-    DDataManager *data = DDataManager::instance();
-    if (data->getCurrentDeviceName() == m_strHidName) {
-        const int bits = at(r, 18);
-        data->setDeviceCapability0(bits & 0x01 ? 1 : 0);
-        data->setDeviceCapability1(bits & 0x02 ? 1 : 0);
-        data->setDeviceCapability2(bits & 0x04 ? 1 : 0);
-        data->setDeviceCapability3(bits & 0x08 ? 1 : 0);
-        data->setDeviceCapability4(bits & 0x10 ? 1 : 0);
-        m_statusReportReady = true;
-    }
+    // The capabilities are this keyboard's, whichever keyboard is open: its
+    // session keeps them.
+    emit sigCapabilitiesReported(at(r, 18));
+    m_statusReportReady = true;
 }
 
 // ---- lights -------------------------------------------------------------------------------
@@ -201,7 +195,11 @@ void DDeviceKeyboardLink::onSideLightModeList(const Report &r, int length)
     if (!inRange(0x02, hidReplyCheck::modeList(list, 1)))
         return;
     m_sideLightModeInfo = list;
-    DDataManager::instance()->setHaveSideLight(!m_sideLightModeInfo.modeCodes.isEmpty());
+    const bool sideLight = !m_sideLightModeInfo.modeCodes.isEmpty();
+    // The transport sizes its light frames by it.
+    if (m_hidInterFace)
+        m_hidInterFace->setSideLight(sideLight);
+    emit sigSideLightReported(sideLight);
     m_lightModeListsReady = true;
     if (m_cmdSend)
         m_cmdSend->sendHid_CheckAllKeysSupportCustom_0x0eCmd();

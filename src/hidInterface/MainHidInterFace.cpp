@@ -1,7 +1,6 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "device/deviceConstants.h"
 
-#include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "drovikSdkHid.h"
@@ -144,7 +143,7 @@ void MainHidInterFace::dropTrackedCommands()
 
 int MainHidInterFace::frameLimit() const
 {
-    if (KeyboardModels::has(m_strHidName, KeyboardModels::LongLightFrame) || DDataManager::instance()->isHaveSideLight())
+    if (KeyboardModels::has(m_strHidName, KeyboardModels::LongLightFrame) || m_sideLight)
         return 10;
     return 9;
 }

@@ -54,6 +54,10 @@ public:
     // dropped while light writing is off), 1 dropped because the frame being
     // written is complete, -1 not open.
     int hidApi_WriteLight(const unsigned char *report);
+    // Whether the keyboard has a side light: a light frame then takes one
+    // report more. Any thread.
+    void setSideLight(bool have) { m_sideLight = have; }
+    bool hasSideLight() const { return m_sideLight; }
     // Stops and joins the thread, then closes the device. Always 0.
     int hidApi_Close();
     // Quit: ends the loop and the handshake at once, without waiting for the
@@ -139,6 +143,7 @@ private:
     std::atomic<qint64> m_nextHandshakeMs{0}; // on m_clock
     std::atomic<int> m_ShakeHandsRunNum{0};
     std::atomic<bool> m_lightWriteEnabled{false};
+    std::atomic<bool> m_sideLight{false};
     // The last status report passed on (loop only), its length (0: none
     // yet), and whether the next one passes on anyway.
     std::array<unsigned char, 64> m_lastStatus{};

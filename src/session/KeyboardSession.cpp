@@ -76,6 +76,11 @@ void KeyboardSession::start()
         if (!m_ended)
             emit sigKeyboardGone(m_path);
     });
+    // Direct: the state holds the values before the link's waits see its
+    // ready flags.
+    connect(m_link, &DDeviceKeyboardLink::sigCapabilitiesReported, &m_state, &KeyboardState::setCapabilityBits);
+    connect(m_link, &DDeviceKeyboardLink::sigSideLightReported, &m_state, &KeyboardState::setSideLight);
+    connect(m_link, &DDeviceKeyboardLink::sigLightFramesLate, this, [this] { emit sigLightFramesLate(m_path); });
     m_link->setHidStructInfo(m_linkNumber, m_record);
 
     // The link asks the keyboard for its light-mode lists once it knows the

@@ -1,8 +1,8 @@
 #pragma once
 // One connected keyboard for as long as it stays connected: its device link
 // (which opens the transport, MainHidInterFace, and runs the query chain),
-// its device record, its key list, the download to it and the bounded waits
-// that wait for it. Nothing here touches a widget: the device page observes
+// its device record, its key list, what the keyboard told about itself
+// (state()), the download to it and the bounded waits that wait for it. Nothing here touches a widget: the device page observes
 // a session through its signals and the link's, and keeps only what a page
 // shows.
 //
@@ -23,6 +23,7 @@
 #include "download/DDevicePageDownload.h"
 #include "device/hidStructInfoAll.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "session/KeyboardState.h"
 
 #include "drovikSdkXml.h"
 #include "tavrinClock.h"
@@ -101,6 +102,9 @@ public:
     hidStructInfoAll record() const { return m_record; }
     void setRecord(const hidStructInfoAll &record) { m_record = record; }
     DDeviceKeyboardLink *link() const { return m_link; }
+    // What the keyboard told about itself, as its link reads it.
+    KeyboardState *state() { return &m_state; }
+    const KeyboardState *state() const { return &m_state; }
     MainHidInterFace *transport() const;
     // Whether the transport is open and the keyboard has not left.
     bool isConnected() const;
@@ -167,6 +171,8 @@ signals:
     void sigSettled(const QString &path);
     // The transport found the keyboard gone.
     void sigKeyboardGone(const QString &path);
+    // The light frames streamed to the keyboard come too slowly.
+    void sigLightFramesLate(const QString &path);
     void sigEnded(const QString &path);
     void sigDownloadFinished(const DDevicePageDownloadResult &result);
     // The open's steps (see open()), in this order.
@@ -215,6 +221,7 @@ private:
     const QString m_path;
     const int m_linkNumber;
     const std::shared_ptr<tavrin::Clock> m_clock;
+    KeyboardState m_state;
     DDeviceKeyboardLink *m_link = nullptr;
     DDevicePageDownload *m_download = nullptr;
     QList<QPointer<DDeviceBoundedWait>> m_waits;

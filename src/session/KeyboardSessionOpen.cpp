@@ -6,7 +6,6 @@
 
 #include "session/KeyboardSession.h"
 
-#include "DDataManager.h"
 #include "device/deviceConstants.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "hidReport/hallEffectReports.h"
@@ -124,7 +123,7 @@ void KeyboardSession::openReadTables()
             emit sigOpenStatusIn(m_path);
             if (!openRuns(run))
                 return;
-            if (DDataManager::instance()->getDeviceCapability2() != 1) {
+            if (!m_state.has(KeyboardState::SwitchTypes)) {
                 openReadDeadZones();
                 return;
             }
@@ -146,7 +145,7 @@ void KeyboardSession::openReadTables()
 
 void KeyboardSession::openReadDeadZones()
 {
-    if (DDataManager::instance()->getDeviceCapability4() != 1) {
+    if (!m_state.has(KeyboardState::DeadZones)) {
         finishOpen(true);
         return;
     }

@@ -34,6 +34,7 @@ KeyboardSession *KeyboardSessions::arrive(const hidStructInfoAll &record)
     auto *session = new KeyboardSession(record, ++m_linkCounter, m_clock, m_downloadTiming, this);
     connect(session, &KeyboardSession::sigSettled, this, &KeyboardSessions::sigSessionSettled);
     connect(session, &KeyboardSession::sigKeyboardGone, this, &KeyboardSessions::sigKeyboardGone);
+    connect(session, &KeyboardSession::sigLightFramesLate, this, &KeyboardSessions::sigLightFramesLate);
     connect(session, &KeyboardSession::sigDownloadFinished, this, &KeyboardSessions::sigDownloadFinished);
     m_sessions.insert(path, session);
     session->start();

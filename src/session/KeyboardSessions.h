@@ -69,6 +69,8 @@ signals:
     // The transport found the keyboard at path gone; the owner handles it as
     // its removal.
     void sigKeyboardGone(const QString &path);
+    // The light frames streamed to the keyboard at path come too slowly.
+    void sigLightFramesLate(const QString &path);
     void sigCurrentChanged(const QString &path);
     // Once per startDownload(), from whichever session ran or refused it.
     void sigDownloadFinished(const DDevicePageDownloadResult &result);

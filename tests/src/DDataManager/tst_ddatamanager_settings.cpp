@@ -4,6 +4,7 @@
 
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
+#include "session/KeyboardState.h"
 
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -526,6 +527,64 @@ private slots:
         dm->setKeyIndexList({7, 8, 9});
         dm->setKeyIndexList(codes);
         QCOMPARE(dm->getKeyIndexListWithExtra(), expected);
+    }
+
+    // The open keyboard's capabilities and side light are its session's:
+    // the data manager reads the current keyboard's state, and nothing once
+    // that keyboard is gone.
+    void capabilitiesAreTheCurrentKeyboards()
+    {
+        auto dm = make();
+        auto first = std::make_unique<KeyboardState>();
+        KeyboardState second;
+        first->setCapabilityBits(0x1d);
+        first->setSideLight(true);
+        second.setCapabilityBits(0x02);
+
+        dm->setCurrentKeyboardState(first.get());
+        const QList<int> firstValues{dm->getDeviceCapability0(), dm->getDeviceCapability2(),
+                                     dm->getDeviceCapability3(), dm->getDeviceCapability4()};
+        QCOMPARE(firstValues, (QList<int>{1, 1, 1, 1}));
+        QVERIFY(dm->isHaveSideLight());
+
+        dm->setCurrentKeyboardState(&second);
+        const QList<int> secondValues{dm->getDeviceCapability0(), dm->getDeviceCapability2(),
+                                      dm->getDeviceCapability3(), dm->getDeviceCapability4()};
+        QCOMPARE(secondValues, (QList<int>{0, 0, 0, 0}));
+        QVERIFY(!dm->isHaveSideLight());
+
+        dm->setCurrentKeyboardState(first.get());
+        first.reset();
+        QCOMPARE(dm->currentKeyboardState(), nullptr);
+        QCOMPARE(dm->getDeviceCapability2(), -1);
+        QVERIFY(!dm->isHaveSideLight());
+    }
+
+    // The game-pad mode and Snap Tap support are the open keyboard's too:
+    // set and read through the data manager, they stay with the keyboard
+    // that was open; with none open nothing is kept.
+    void modesAreTheCurrentKeyboards()
+    {
+        auto dm = make();
+        KeyboardState first;
+        KeyboardState second;
+        dm->setGamePadMode(1);
+        dm->setSnapTapSupported(true);
+        QCOMPARE(dm->getGamePadMode(), -1);
+        QVERIFY(!dm->isSnapTapSupported());
+
+        dm->setCurrentKeyboardState(&first);
+        dm->setGamePadMode(2);
+        dm->setSnapTapSupported(true);
+        dm->setCurrentKeyboardState(&second);
+        QCOMPARE(dm->getGamePadMode(), -1);
+        QVERIFY(!dm->isSnapTapSupported());
+        dm->setGamePadMode(0);
+        dm->setCurrentKeyboardState(&first);
+        QCOMPARE(dm->getGamePadMode(), 2);
+        QVERIFY(dm->isSnapTapSupported());
+        QCOMPARE(second.gamePadMode(), 0);
+        QVERIFY(!second.isSnapTapSupported());
     }
 
     void openKeyboardState()

@@ -122,10 +122,11 @@ private slots:
 
         const QStringList none;
         const QString p = kProfile;
-        QTest::newRow("status") << "status" << QStringList{"sigSendChargingStatusAndElectricity(0,80,0,0,)"} << none << "";
+        QTest::newRow("status") << "status" << QStringList{"sigSendChargingStatusAndElectricity(0,80,0,0,)", "sigCapabilitiesReported(20)"} << none << "";
         QTest::newRow("status with a download running")
             << "status-download"
-            << QStringList{"sigSendChargingStatusAndElectricity(2,100,0,0,)", "sigRuningOnboardDownloadStatus(3)"}
+            << QStringList{"sigSendChargingStatusAndElectricity(2,100,0,0,)", "sigRuningOnboardDownloadStatus(3)",
+                           "sigCapabilitiesReported(0)"}
             << none << "";
         QTest::newRow("status without length is ignored") << "status-no-length" << none << none << "";
         QTest::newRow("short status") << "status-short" << none << none << "0x01 .* dropped: shorter";
@@ -260,8 +261,8 @@ private slots:
     {
         QFETCH(QString, sideList);
         QFETCH(bool, sideLight);
-        DDataManager::instance()->setHaveSideLight(!sideLight);
         auto link = openLink("KBM044RGB");
+        QSignalSpy told(link.get(), &DDeviceKeyboardLink::sigSideLightReported);
 
         deliver(*link, "keyboard-modes");
         QCOMPARE(link->getKeyboardLightModeInfo().modeCodes, (QList<int>{3, 7}));
@@ -270,7 +271,9 @@ private slots:
 
         deliver(*link, sideList);
         QVERIFY(link->isLightModeListsReady());
-        QCOMPARE(DDataManager::instance()->isHaveSideLight(), sideLight);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toBool(), sideLight);
+        QCOMPARE(link->getHidInterFace()->hasSideLight(), sideLight);
         QCOMPARE(link->getSideLightModeInfo().modeCodes.isEmpty(), !sideLight);
         QTRY_COMPARE(describeCommands(*m_backend->state), (QStringList{"01-0", "0d-0"}));
     }
@@ -539,23 +542,20 @@ private slots:
         QVERIFY(otherLog.events().isEmpty());
     }
 
-    void capabilitiesOfTheCurrentDevice()
+    // The capabilities are the keyboard's own, whichever keyboard the page
+    // has open: the link tells them from every status report.
+    void capabilitiesOfEveryKeyboard()
     {
         DDataManager *data = DDataManager::instance();
         auto link = openLink("KBM044RGB");
+        QSignalSpy told(link.get(), &DDeviceKeyboardLink::sigCapabilitiesReported);
         QCOMPARE(link->getStatusValue(), -1);
         data->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
-        deliver(*link, "status");
-        QVERIFY(!link->isStatusReportReady());
-        QCOMPARE(link->getStatusValue(), 1);
-
-        data->setCurrentDeviceName(QStringLiteral("KBM044RGB"));
         deliver(*link, "status"); // capability bits 0x14
         QVERIFY(link->isStatusReportReady());
-        QCOMPARE(data->getDeviceCapability0(), 0);
-        QCOMPARE(data->getDeviceCapability2(), 1);
-        QCOMPARE(data->getDeviceCapability3(), 0);
-        QCOMPARE(data->getDeviceCapability4(), 1);
+        QCOMPARE(link->getStatusValue(), 1);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toInt(), 0x14);
     }
 
     void magneticValues()

@@ -10,6 +10,7 @@
 #include "hidInterface/MainHidInterFace.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace linktest;
@@ -69,9 +70,10 @@ private slots:
         const auto keyboard = sim::keyboard(path);
         DDataManager *data = DDataManager::instance();
         data->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
-        data->setHaveSideLight(false);
 
         auto link = openLink(path, config.model);
+        QSignalSpy sideLight(link.get(), &DDeviceKeyboardLink::sigSideLightReported);
+        QSignalSpy capabilities(link.get(), &DDeviceKeyboardLink::sigCapabilitiesReported);
         QVERIFY(link->getHidInterFace()->isOpened());
         QTRY_VERIFY(link->isLightModeListsReady());
         QTRY_VERIFY(!link->getCustomLightInfoList().isEmpty());
@@ -84,14 +86,16 @@ private slots:
         QCOMPARE(link->getKeyboardLightModeInfo().modeCodes.size(), 17); // effects 0 to 16
         QCOMPARE(link->getKeyboardLightModeInfo().speedLevelCount, 5);
         QCOMPARE(link->getSideLightModeInfo().modeCodes, (QList<int>{0, 1, 2, 3, 4, 5}));
-        QVERIFY(data->isHaveSideLight());
+        QCOMPARE(sideLight.count(), 1);
+        QVERIFY(sideLight.at(0).at(0).toBool());
+        QVERIFY(link->getHidInterFace()->hasSideLight());
         QCOMPARE(link->getCustomLightInfoList().size(), keyboard->keyPlaces().size());
         QCOMPARE(link->getSensitivityTotalNum(), 400);
         QCOMPARE(link->getSensitivityPrecision(), 1);
         QCOMPARE(link->getSensitivityValueD(), 10);
         QCOMPARE(link->getStatusValue(), 1);
-        QCOMPARE(data->getDeviceCapability2(), 1);
-        QCOMPARE(data->getDeviceCapability4(), 1);
+        QVERIFY(!capabilities.isEmpty());
+        QCOMPARE(capabilities.last().at(0).toInt(), 0x14); // per-key switch types and dead zones
 
         // Tables the device page reads after the open.
         link->querySupportMixKeys(0);

@@ -3,7 +3,6 @@
 #include "FakeHid.h"
 #include "TestSupport.h"
 
-#include "DDataManager.h"
 #include "drovikSdkHid.h"
 #include "drovikSdkTimer.h"
 #include "hidInterface/MainHidInterFace.h"
@@ -109,7 +108,6 @@ private slots:
     void init()
     {
         m_backend->state = std::make_shared<FakeHidState>();
-        DDataManager::instance()->setHaveSideLight(false);
     }
 
     void openQueuesHandshakeAndSerialInquiry()
@@ -176,9 +174,9 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, sideLight);
         QFETCH(int, frameSize);
-        DDataManager::instance()->setHaveSideLight(sideLight);
         FakeClock clock(1700000012345);
         MainHidInterFace transport(1, model, nullptr, &clock);
+        transport.setSideLight(sideLight);
         QCOMPARE(transport.hidApi_Open(QStringLiteral("fake:kbd")), 0);
         transport.setLightWriteEnabled(true);
         for (int i = 0; i < frameSize; ++i)
@@ -192,6 +190,28 @@ private slots:
         QTRY_COMPARE(sequence(m_backend->state->writtenReports()), expected);
         // Written out: the next offer starts a new frame.
         QCOMPARE(transport.hidApi_WriteLight(bytes(report(kLight, 50))), 0);
+    }
+
+    // Each transport sizes its frames by its own keyboard's side light: two
+    // keyboards of one model, one with a side light, open at once.
+    void frameSizeIsEachKeyboards()
+    {
+        FakeClock clock(1700000012345);
+        MainHidInterFace withSide(1, QStringLiteral("KBM062HERGB"), nullptr, &clock);
+        MainHidInterFace without(2, QStringLiteral("KBM062HERGB"), nullptr, &clock);
+        withSide.setSideLight(true);
+        for (MainHidInterFace *transport : {&withSide, &without}) {
+            QCOMPARE(transport->hidApi_Open(QStringLiteral("fake:kbd")), 0);
+            transport->setLightWriteEnabled(true);
+        }
+        const auto taken = [](MainHidInterFace &transport) {
+            int n = 0;
+            while (n < 20 && transport.hidApi_WriteLight(bytes(report(kLight, quint8(n)))) == 0)
+                ++n;
+            return n;
+        };
+        QCOMPARE(taken(without), 10);
+        QCOMPARE(taken(withSide), 11);
     }
 
     void incompleteFrameIsNotWritten()

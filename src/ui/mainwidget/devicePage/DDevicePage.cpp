@@ -168,6 +168,18 @@ void DDevicePage::construct()
     m_sessions = new KeyboardSessions(m_services.clock, this);
     connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
     connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
+    // The pages that read the open keyboard's state through the data
+    // manager read the current session's.
+    connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this, [this] {
+        KeyboardSession *current = m_sessions->current();
+        DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
+    });
+    // Light frames that come too slowly to the open keyboard: the lighting
+    // page sends its effect again.
+    connect(m_sessions, &KeyboardSessions::sigLightFramesLate, this, [this](const QString &path) {
+        if (m_lightsPage && path == m_sessions->currentPath())
+            m_lightsPage->onUpdateAllKeysRgbTimeout_NextSend();
+    });
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
     m_viewKeys = new keyboardViewKeys(this);

@@ -74,7 +74,6 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     m_open->info = info;
     m_open->path = path;
 
-    data->setGamePadMode(info.gamePadMode);
     if (m_firstOpen) {
         m_firstOpen = false;
         data->setCurrentDeviceName(model);
@@ -96,6 +95,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     currentKeyboardLink = link;
     currentHidInterFace = link->getHidInterFace();
     m_sessions->setCurrent(path);
+    session->state()->setGamePadMode(info.gamePadMode);
     m_open->link = link;
     m_open->session = session;
     if (!session->canOpen()) {
@@ -113,12 +113,11 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     buildKeyboardView(info);
 
     const bool snapTap = KeyboardModels::has(model, KeyboardModels::SnapTapByModel) || link->getStatusValue() == 1;
-    data->setSnapTapSupported(snapTap);
+    session->state()->setSnapTapSupported(snapTap);
     ui->toolButton_SnapTap->setVisible(snapTap);
     m_lightButtonForModel = KeyboardModels::has(model, KeyboardModels::LightPage);
     ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
     setDeviceTypeLook(info);
-    data->setHaveSideLight(!link->getSideLightModeInfo().modeCodes.isEmpty());
 
     qDebug() << "openTheUsingDevice  Step6";
     data->setCurrentDeviceName(model);
@@ -408,9 +407,9 @@ void DDevicePage::openStatusIn()
 {
     // The status report may come after the open looked at Snap Tap support:
     // what it says counts.
-    DDataManager *data = DDataManager::instance();
-    if (!data->isSnapTapSupported() && m_open->link && m_open->link->getStatusValue() == 1) {
-        data->setSnapTapSupported(true);
+    auto *state = m_open->session ? m_open->session->state() : nullptr;
+    if (state && !state->isSnapTapSupported() && m_open->link && m_open->link->getStatusValue() == 1) {
+        state->setSnapTapSupported(true);
         ui->toolButton_SnapTap->show();
         if (!m_modelSerialDir.isEmpty())
             createSnapTapStore();

@@ -102,8 +102,6 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     buildEffectGroups();
 
     DDataManager *data = DDataManager::instance();
-    connect(data, &DDataManager::sigUpdateAllKeysRgbTimeout_NextSend, this,
-            &DLightsConfigPage::onUpdateAllKeysRgbTimeout_NextSend);
     connect(data, &DDataManager::sigGetPcHardwareSensingInfoOk, this, &DLightsConfigPage::onGetPcHardwareSensingInfoOk);
     connect(data, &DDataManager::sigHardwareSensingColorChanged, this,
             &DLightsConfigPage::onHardwareSensingColorChanged);

@@ -8,6 +8,7 @@
 #include "../page/DevicePageFixture.h"
 
 #include "deviceInterface/WindowsHookInterface.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
@@ -481,8 +482,11 @@ void TestDCustomKeysPage::tabEntryAndDevice()
     Rig rig;
     rig.click(kKeyA, QStringLiteral("A"));
     rig.page->onCurIndexChanged_Key(MouseButton);
+    // The open keyboard's state, as its session keeps it.
+    KeyboardState keyboard;
+    dataManager()->setCurrentKeyboardState(&keyboard);
     dataManager()->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
-    dataManager()->setHaveSideLight(true);
+    keyboard.setSideLight(true);
     rig.page->updateFunctionButtonsByModel(1);
     QCOMPARE(rig.shown(), QStringLiteral("page_Default"));
     QCOMPARE(dataManager()->getSelectedKeyCode(), -1);
@@ -496,7 +500,7 @@ void TestDCustomKeysPage::tabEntryAndDevice()
     QVERIFY(rig.page->functionButton(SwitchProfileButton)->isHidden());
 
     dataManager()->setCurrentDeviceName(QStringLiteral("KBM062HERGB"));
-    dataManager()->setHaveSideLight(false);
+    keyboard.setSideLight(false);
     rig.page->updateFunctionButtonsByModel(7); // neither layer
     QVERIFY(!rig.page->functionButton(KeyboardLightButton)->isHidden());
     QVERIFY(rig.page->functionButton(AtmosphereLightButton)->isHidden());

@@ -6,6 +6,7 @@
 
 #include "KeyPageTestSupport.h"
 
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/customKeys/DDeviceEventPages.h"
 #include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
@@ -61,6 +62,7 @@ private:
 
     std::unique_ptr<Stores> m_stores;
     std::unique_ptr<QTemporaryDir> m_seniorDir;
+    std::unique_ptr<KeyboardState> m_keyboard;
 };
 
 void TestDeviceFunctionPages::init()
@@ -73,6 +75,9 @@ void TestDeviceFunctionPages::init()
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(senior.constData()), 0);
     dataManager()->setSeniorKeyXmlPath(QFile::decodeName(senior));
     dataManager()->setHidDeviceType(1);
+    // The open keyboard's state, as its session keeps it.
+    m_keyboard = std::make_unique<KeyboardState>();
+    dataManager()->setCurrentKeyboardState(m_keyboard.get());
     dataManager()->setGamePadMode(-1);
     chooseKey(kKeyA, QStringLiteral("A"));
 }
@@ -81,6 +86,7 @@ void TestDeviceFunctionPages::cleanup()
 {
     dataManager()->setGamePadMode(-1);
     dataManager()->setHidDeviceType(0);
+    m_keyboard.reset();
 }
 
 void TestDeviceFunctionPages::addSeniorKey(int id, int type)

@@ -203,7 +203,7 @@ private slots:
         sim::removeAllKeyboards();
         light::setTimeSource(&m_time);
         light::resetEffects();
-        DDataManager::instance()->setHaveSideLight(false);
+        DDataManager::instance()->setCurrentKeyboardState(nullptr); // no side light
     }
     void cleanup() { sim::removeAllKeyboards(); }
     void cleanupTestCase() { light::setTimeSource(nullptr); }

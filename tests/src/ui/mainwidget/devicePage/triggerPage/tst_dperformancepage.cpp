@@ -4,6 +4,7 @@
 // buttons, and the keyboard-settings button.
 
 #include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 #include "desktop/KeyboardPropertiesLauncher.h"
@@ -38,7 +39,10 @@ QList<QList<int>> emissions(const QSignalSpy &spy)
 
 void openKeyboard(const QString &model, bool magnetic, int gamePad, int prohibitSleep = 0, int deviceType = 1)
 {
+    // The open keyboard's state, as its session keeps it.
+    static KeyboardState state;
     DDataManager *data = DDataManager::instance();
+    data->setCurrentKeyboardState(&state);
     data->setCurrentDeviceName(model);
     data->setMagneticKeyboard(magnetic);
     data->setGamePadMode(gamePad);

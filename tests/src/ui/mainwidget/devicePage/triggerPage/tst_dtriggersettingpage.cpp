@@ -5,6 +5,7 @@
 // a keyboard may report.
 
 #include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "QtLinguist.h"
 #include "ui/mainwidget/devicePage/DAxialTypeListShowPage.h"
 #include "ui/mainwidget/devicePage/DKeyCalibrationExplainDia.h"
@@ -44,15 +45,21 @@ QList<Emission> emissions(const QSignalSpy &spy)
     return out;
 }
 
-// A keyboard's ranges and capabilities as the device page stores them.
+// The open keyboard's state, as its session keeps it.
+KeyboardState &openKeyboard()
+{
+    static KeyboardState state;
+    DDataManager::instance()->setCurrentKeyboardState(&state);
+    return state;
+}
+
+// A keyboard's ranges as the device page stores them, and its capabilities
+// as it reports them.
 void keyboard(int a, int f, int minimum = 0, int caps = 0b11101)
 {
     DDataManager *data = DDataManager::instance();
     data->setTriggerRange(a, f, 0, minimum);
-    data->setDeviceCapability0(caps & 1);
-    data->setDeviceCapability2((caps >> 2) & 1);
-    data->setDeviceCapability3((caps >> 3) & 1);
-    data->setDeviceCapability4((caps >> 4) & 1);
+    openKeyboard().setCapabilityBits(caps);
     data->setRateOfReturnNum(1);
     data->setAntiShakeNum(0);
 }

@@ -1,0 +1,199 @@
+// What each keyboard told about itself, kept by its own session: the
+// capability bits and the side light, over simulated keyboards of different
+// models connected at once. Each session's state follows its own keyboard's
+// replies, whichever keyboard is open; each session's open asks for the
+// tables its own keyboard has; each transport sizes its light frames by
+// its own keyboard's side light; late light frames are reported by the
+// keyboard's own session. The sessions' waits run on a fake clock
+// that does not move: every wait below ends on its condition.
+
+#include "../deviceLink/LinkTestSupport.h"
+#include "FakeClock.h"
+#include "SessionTestSupport.h"
+#include "TestSupport.h"
+
+#include "DDataManager.h"
+#include "drovikSdkSim.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace sim = drovik::sim;
+using sessiontest::Keyboard;
+
+namespace {
+
+const QByteArray kWithSideLight = "KBM002HERGB"; // magnetic keys, a side light
+const QByteArray kHe68 = "KBM065HERGB";          // magnetic keys, no side light
+
+int sentCount(const sim::SimulatedKeyboard &keyboard, quint8 code)
+{
+    int n = 0;
+    for (const QByteArray &r : keyboard.receivedReports())
+        n += quint8(r.at(1)) == code && r.at(0) == 0x01 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestKeyboardState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+        linktest::keepTestLog();
+    }
+    void init()
+    {
+        sim::removeAllKeyboards();
+        m_clock = std::make_shared<FakeClock>();
+        m_sessions = std::make_unique<KeyboardSessions>(m_clock);
+    }
+    void cleanup()
+    {
+        m_sessions.reset();
+        sim::removeAllKeyboards();
+    }
+
+    // Each capability is its bit of the status report's byte 18; before the
+    // keyboard reported, every capability reads -1.
+    void capabilityBits_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QList<int>>("values"); // any keys, switch types, rate of return, dead zones
+        QTest::addColumn<int>("kept");
+        QTest::newRow("not reported") << -1 << QList<int>{-1, -1, -1, -1} << -1;
+        QTest::newRow("none") << 0x00 << QList<int>{0, 0, 0, 0} << 0x00;
+        QTest::newRow("switch types and dead zones") << 0x14 << QList<int>{0, 1, 0, 1} << 0x14;
+        QTest::newRow("any keys and rate of return") << 0x09 << QList<int>{1, 0, 1, 0} << 0x09;
+        QTest::newRow("bit 1 alone") << 0x02 << QList<int>{0, 0, 0, 0} << 0x02;
+        QTest::newRow("the bits above 4 are not capabilities") << 0xe4 << QList<int>{0, 1, 0, 0} << 0x04;
+    }
+    void capabilityBits()
+    {
+        QFETCH(int, bits);
+        QFETCH(QList<int>, values);
+        QFETCH(int, kept);
+        KeyboardState state;
+        QSignalSpy changed(&state, &KeyboardState::sigCapabilitiesChanged);
+        if (bits >= 0)
+            state.setCapabilityBits(bits);
+        const QList<int> read{state.capabilityValue(KeyboardState::AnyKeysCalibration),
+                              state.capabilityValue(KeyboardState::SwitchTypes),
+                              state.capabilityValue(KeyboardState::RateOfReturn),
+                              state.capabilityValue(KeyboardState::DeadZones)};
+        QCOMPARE(read, values);
+        QCOMPARE(state.capabilityBits(), kept);
+        QCOMPARE(state.capabilitiesKnown(), bits >= 0);
+        // The same bits again change nothing.
+        if (bits >= 0)
+            state.setCapabilityBits(bits);
+        QCOMPARE(changed.count(), bits >= 0 ? 1 : 0);
+    }
+
+    // Two keyboards of different models at once: each session's state holds
+    // what its own keyboard reported, and a change on one keyboard reaches
+    // its session only. The open keyboard (the data manager's current
+    // device name) makes no difference.
+    void twoKeyboardsKeepTheirOwnState()
+    {
+        const Keyboard withSide = sessiontest::addKeyboard(kWithSideLight);
+        const Keyboard he68 = sessiontest::addKeyboard(kHe68);
+        withSide.keyboard->setCapabilities(0x09);
+        he68.keyboard->setCapabilities(0x14);
+        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kWithSideLight));
+        KeyboardSession *first = m_sessions->arrive(withSide.record);
+        KeyboardSession *second = m_sessions->arrive(he68.record);
+        m_sessions->setCurrent(first->path());
+
+        QTRY_VERIFY_WITH_TIMEOUT(first->isSettled() && second->isSettled(), TavrinTest::scaledMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(first->state()->capabilitiesKnown() && second->state()->capabilitiesKnown(),
+                                 TavrinTest::scaledMs(10000));
+        QCOMPARE(first->state()->capabilityBits(), 0x09);
+        QCOMPARE(second->state()->capabilityBits(), 0x14);
+        QVERIFY(first->state()->hasSideLight());
+        QVERIFY(!second->state()->hasSideLight());
+        QVERIFY(first->transport()->hasSideLight());
+        QVERIFY(!second->transport()->hasSideLight());
+
+        QSignalSpy firstChanged(first->state(), &KeyboardState::sigCapabilitiesChanged);
+        he68.keyboard->setCapabilities(0x1d);
+        QTRY_COMPARE_WITH_TIMEOUT(second->state()->capabilityBits(), 0x1d, TavrinTest::scaledMs(10000));
+        QCOMPARE(first->state()->capabilityBits(), 0x09);
+        QCOMPARE(firstChanged.count(), 0);
+    }
+
+    // A session's open asks for the switch types and the dead zones when its
+    // own keyboard has them, while another keyboard is the open one.
+    void openAsksForWhatItsKeyboardHas_data()
+    {
+        QTest::addColumn<int>("capabilities");
+        QTest::addColumn<bool>("switchTypes");
+        QTest::addColumn<bool>("deadZones");
+        QTest::newRow("both tables") << 0x14 << true << true;
+        QTest::newRow("switch types") << 0x04 << true << false;
+        QTest::newRow("dead zones") << 0x10 << false << true;
+        QTest::newRow("neither") << 0x00 << false << false;
+    }
+    void openAsksForWhatItsKeyboardHas()
+    {
+        QFETCH(int, capabilities);
+        QFETCH(bool, switchTypes);
+        QFETCH(bool, deadZones);
+        const Keyboard other = sessiontest::addKeyboard(kWithSideLight);
+        const Keyboard he68 = sessiontest::addKeyboard(kHe68);
+        other.keyboard->setCapabilities(quint8(0x14 & ~capabilities));
+        he68.keyboard->setCapabilities(quint8(capabilities));
+        KeyboardSession *open = m_sessions->arrive(other.record);
+        KeyboardSession *session = m_sessions->arrive(he68.record);
+        m_sessions->setCurrent(open->path());
+        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kWithSideLight));
+        QTRY_VERIFY_WITH_TIMEOUT(session->isSettled() && session->canOpen(), TavrinTest::scaledMs(10000));
+
+        QSignalSpy finished(session, &KeyboardSession::sigOpenFinished);
+        session->open();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TavrinTest::scaledMs(30000));
+        QVERIFY(finished.at(0).at(1).toBool());
+        QCOMPARE(session->state()->capabilityBits(), capabilities);
+        // The open ends on the answer to its last query, which the keyboard
+        // received before it answered.
+        QCOMPARE(sentCount(*he68.keyboard, 0x91) > 0, switchTypes);
+        QCOMPARE(sentCount(*he68.keyboard, 0x92) > 0, deadZones);
+        QCOMPARE(sentCount(*other.keyboard, 0x91) + sentCount(*other.keyboard, 0x92), 0);
+        // Nothing of the open waits any more: it never waited out a limit.
+        QCOMPARE(m_clock->pendingTimers(), 0);
+    }
+
+    // Light frames that come too slowly are reported by the keyboard's
+    // session, with its path, to whoever watches the sessions.
+    void lateLightFramesAreTheirKeyboards()
+    {
+        const Keyboard withSide = sessiontest::addKeyboard(kWithSideLight);
+        const Keyboard he68 = sessiontest::addKeyboard(kHe68);
+        KeyboardSession *first = m_sessions->arrive(withSide.record);
+        KeyboardSession *second = m_sessions->arrive(he68.record);
+        QTRY_VERIFY_WITH_TIMEOUT(first->isConnected() && second->isConnected(), TavrinTest::scaledMs(10000));
+        QSignalSpy late(m_sessions.get(), &KeyboardSessions::sigLightFramesLate);
+
+        emit second->transport()->sigUpdateAllKeysRgbTimeout();
+        QTRY_COMPARE(late.count(), 1);
+        QCOMPARE(late.at(0).at(0).toString(), second->path());
+        emit first->transport()->sigUpdateAllKeysRgbTimeout();
+        QTRY_COMPARE(late.count(), 2);
+        QCOMPARE(late.at(1).at(0).toString(), first->path());
+    }
+
+private:
+    std::shared_ptr<FakeClock> m_clock;
+    std::unique_ptr<KeyboardSessions> m_sessions;
+};
+
+TAVRIN_TEST_GUILESS_MAIN(TestKeyboardState)
+#include "tst_keyboardstate.moc"
