@@ -11,8 +11,8 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/replyChecks.h"
-#include "hidReport/replyReaders.h"
+#include "protocol/replyChecks.h"
+#include "protocol/replyReaders.h"
 #include "deviceLink/DDeviceHidCmdSend.h"
 
 #include <QDebug>

@@ -9,7 +9,7 @@
 #include "DDataManager.h"
 #include "device/deviceConstants.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 
 #include <QDebug>
 #include <QSet>

@@ -8,7 +8,7 @@
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"

@@ -17,7 +17,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "device/profileFileNames.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 #include "device/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"

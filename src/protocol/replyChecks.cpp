@@ -1,4 +1,4 @@
-#include "hidReport/replyChecks.h"
+#include "protocol/replyChecks.h"
 
 #include "device/deviceConstants.h"
 #include "lightSettings/lightEffectTable.h"

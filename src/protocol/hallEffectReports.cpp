@@ -1,4 +1,4 @@
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 
 #include <algorithm>
 

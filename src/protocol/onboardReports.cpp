@@ -1,4 +1,4 @@
-#include "hidReport/onboardReports.h"
+#include "protocol/onboardReports.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include <QSet>

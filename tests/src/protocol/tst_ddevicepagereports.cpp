@@ -3,11 +3,11 @@
 // advanced-key, Snap Tap, trigger, switch-type and dead-zone reports, and
 // the replies a download waits for.
 
-#include "DownloadTestSupport.h"
+#include "../download/DownloadTestSupport.h"
 #include "TestSupport.h"
 
-#include "hidReport/onboardReports.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/onboardReports.h"
+#include "protocol/hallEffectReports.h"
 
 
 using hidReport::Report;

@@ -1,4 +1,4 @@
-#include "hidReport/replyReaders.h"
+#include "protocol/replyReaders.h"
 #include "device/deviceConstants.h"
 
 #include <algorithm>
