@@ -24,7 +24,7 @@
 #include "device/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "lightSettings/lightModeReports.h"
+#include "protocol/lightModeReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/widgets/DNoticeBanner.h"

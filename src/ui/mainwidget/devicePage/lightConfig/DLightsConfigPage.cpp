@@ -9,7 +9,7 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/lightEffectTable.h"
-#include "lightSettings/lightModeReports.h"
+#include "protocol/lightModeReports.h"
 #include "device/storeArgs.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"

@@ -30,7 +30,7 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
 #include "device/hidStructInfoAll.h"
 #include "lightEngine/lightColorRules.h"
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 #include "lightEngine/lightTickScheduler.h"
 #include "device/lightModeSupportInfo.h"
 

@@ -1,4 +1,4 @@
-#include "lightSettings/lightModeReports.h"
+#include "protocol/lightModeReports.h"
 
 #include "lightSettings/lightEffectTable.h"
 

@@ -1,4 +1,4 @@
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 
 #include "drovikSdkLight.h"
 #include "keyboardLayout/keyboardModelTables.h"

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 #include "lightEngine/musicRhythm.h"
 
 #include <QVector>
