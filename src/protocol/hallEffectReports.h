@@ -10,7 +10,7 @@
 // hidReport::restoreKeyboard.
 
 #include "device/deviceConstants.h"
-#include "deviceLink/DDeviceHidCmdSend.h"
+#include "protocol/commandReports.h"
 
 #include <QList>
 #include <QPair>

@@ -12,7 +12,7 @@
 // being cut, and the download refuses it.
 
 #include "device/deviceConstants.h"
-#include "deviceLink/DDeviceHidCmdSend.h"
+#include "protocol/commandReports.h"
 
 #include "drovikSdkXml.h"
 
