@@ -29,7 +29,7 @@
 // and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
 
-#include "device/boundedWait.h"
+#include "session/boundedWait.h"
 #include "download/onboardDownloadPlan.h"
 #include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"

@@ -1,4 +1,4 @@
-#include "device/boundedWait.h"
+#include "session/boundedWait.h"
 
 #include "hidInterface/MainHidInterFace.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
