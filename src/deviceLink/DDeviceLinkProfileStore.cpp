@@ -1,4 +1,4 @@
-#include "device/DDeviceLinkProfileStore.h"
+#include "deviceLink/DDeviceLinkProfileStore.h"
 #include "device/storeArgs.h"
 
 #include "drovikSdkXml.h"
