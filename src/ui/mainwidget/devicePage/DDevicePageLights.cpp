@@ -5,7 +5,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "device/storeArgs.h"
 #include "keyboardLayout/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"

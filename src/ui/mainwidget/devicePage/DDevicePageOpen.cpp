@@ -12,7 +12,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "device/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"

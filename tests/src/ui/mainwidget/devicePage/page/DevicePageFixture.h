@@ -10,7 +10,7 @@
 
 #include "DDataManager.h"
 #include "device/deviceConstants.h"
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"

@@ -1,4 +1,4 @@
-#include "device/DMainSdkAccess.h"
+#include "deviceDiscovery/DMainSdkAccess.h"
 
 #include "drovikSdk.h"
 

@@ -1,4 +1,4 @@
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 
 #include "DDataManager.h"
 

@@ -1,6 +1,6 @@
-#include "device/DHidHotplugMonitor.h"
+#include "deviceDiscovery/DHidHotplugMonitor.h"
 
-#include "device/DMainSdkAccess.h"
+#include "deviceDiscovery/DMainSdkAccess.h"
 
 #include "drovikSdkFirmware.h"
 #include "drovikSdkSim.h"
