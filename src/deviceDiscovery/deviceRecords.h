@@ -5,7 +5,7 @@
 // an open keyboard, whose model name and serial number come from the
 // keyboard and are made safe before they become part of a path.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include "drovikSdkHid.h"
 

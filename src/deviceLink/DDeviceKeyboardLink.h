@@ -14,8 +14,8 @@
 
 #include "deviceLink/DDeviceLinkProfileStore.h"
 #include "desktop/DKeyFunctionHost.h"
-#include "device/hidStructInfoAll.h"
-#include "device/lightModeSupportInfo.h"
+#include "deviceBase/hidStructInfoAll.h"
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
 

@@ -6,7 +6,7 @@
 // with a log line before any of it is kept, stored or passed on.
 
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"

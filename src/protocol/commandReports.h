@@ -6,7 +6,7 @@
 // 0x01, byte 1 the command, byte 5 the length byte fixed per command.
 // Multi-byte payload numbers are big-endian.
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 
 #include <QByteArray>
 #include <QString>

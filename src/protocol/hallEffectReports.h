@@ -9,7 +9,7 @@
 // byte 5 the payload length. The reset to factory settings (0x13) is
 // hidReport::restoreKeyboard.
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "protocol/commandReports.h"
 
 #include <QList>

@@ -11,7 +11,7 @@
 // entry whose key code does not fit is reported as a problem instead of
 // being cut, and the download refuses it.
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "protocol/commandReports.h"
 
 #include "drovikSdkXml.h"

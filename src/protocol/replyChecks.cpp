@@ -1,6 +1,6 @@
 #include "protocol/replyChecks.h"
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "lightSettings/lightEffectTable.h"
 
 namespace hidReplyCheck {

@@ -6,7 +6,7 @@
 //
 // Pure functions over values the reply readers took out of a reply.
 
-#include "device/lightModeSupportInfo.h"
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
 

@@ -1,5 +1,5 @@
 #include "protocol/replyReaders.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 
 #include <algorithm>
 

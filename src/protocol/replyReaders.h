@@ -3,7 +3,7 @@
 // report (byte 1 the reply code) of which the first `length` bytes came from
 // the keyboard. None reads beyond byte 63.
 
-#include "device/lightModeSupportInfo.h"
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
 

@@ -1,6 +1,6 @@
 #include "session/KeyboardSession.h"
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"

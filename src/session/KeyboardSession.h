@@ -21,7 +21,7 @@
 
 #include "session/boundedWait.h"
 #include "download/DDevicePageDownload.h"
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 
 #include "drovikSdkXml.h"

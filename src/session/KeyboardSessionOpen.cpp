@@ -7,7 +7,7 @@
 #include "session/KeyboardSession.h"
 
 #include "DDataManager.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "protocol/hallEffectReports.h"
 

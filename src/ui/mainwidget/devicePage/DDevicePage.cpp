@@ -2,7 +2,7 @@
 // and the maker's link.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"

@@ -33,7 +33,7 @@
 #include "download/onboardDownloadPlan.h"
 #include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
 #include "drovikSdkXml.h"

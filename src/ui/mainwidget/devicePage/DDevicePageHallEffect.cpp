@@ -11,8 +11,8 @@
 // connected instead of seeing a success.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/storeArgs.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/storeArgs.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"

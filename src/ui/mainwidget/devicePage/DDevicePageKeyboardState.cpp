@@ -21,7 +21,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "protocol/lightModeReports.h"

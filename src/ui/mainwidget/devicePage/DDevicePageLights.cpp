@@ -6,7 +6,7 @@
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "keyboardLayout/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"

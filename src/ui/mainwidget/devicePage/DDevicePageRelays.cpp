@@ -3,8 +3,8 @@
 // and key selection on the keyboard view.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/storeArgs.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/storeArgs.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"

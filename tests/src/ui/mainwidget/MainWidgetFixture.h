@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "deviceDiscovery/DHidHotplugMonitor.h"
 #include "deviceDiscovery/DMainSdkAccess.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/mainwidget/dmainwidget.h"

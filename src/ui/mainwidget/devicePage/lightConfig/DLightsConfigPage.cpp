@@ -10,7 +10,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/lightEffectTable.h"
 #include "protocol/lightModeReports.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"

@@ -9,7 +9,7 @@
 #include "../../MainWidgetFixture.h"
 
 #include "DDataManager.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"

@@ -1,4 +1,4 @@
-#include "device/TriggerUnits.h"
+#include "deviceBase/TriggerUnits.h"
 
 #include <QLocale>
 

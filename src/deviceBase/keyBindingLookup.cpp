@@ -1,4 +1,4 @@
-#include "device/keyBindingLookup.h"
+#include "deviceBase/keyBindingLookup.h"
 
 #include "drovikSdkXml.h"
 

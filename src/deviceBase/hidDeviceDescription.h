@@ -2,7 +2,7 @@
 // The device record that the keyboard frame hands to its picture and key
 // layers. The receivers read only the model name.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 struct hidDeviceDescription
 {
