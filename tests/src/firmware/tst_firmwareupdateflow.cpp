@@ -7,25 +7,42 @@
 // model with the other one in its boot loader, and a real keyboard, whose
 // boot loader this build cannot write.
 
-#include "../page/DevicePageFixture.h"
+#include "FakeClock.h"
 #include "FirmwareImages.h"
 #include "FirmwareTestSupport.h"
 #include "FtpTestServer.h"
+#include "TestSupport.h"
 
+#include "deviceDiscovery/deviceRecords.h"
 #include "firmware/DFirmwareUpdateFlow.h"
 
 #include "drovikSdkFirmware.h"
+#include "drovikSdkSim.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <algorithm>
 
 using TavrinTest::FtpTestServer;
-using namespace pagetest;
 using namespace firmwaretest;
 
+namespace sim = drovik::sim;
+
 namespace {
+
+sim::KeyboardConfig keyboard(const QByteArray &model, sim::Connection connection)
+{
+    sim::KeyboardConfig config;
+    config.model = model;
+    config.connection = connection;
+    config.serial = sim::KeyboardConfig::defaultSerial(model);
+    config.firstStatusDelayMs = 10;
+    return config;
+}
 
 const QByteArray kModel = "KBM002HERGB";
 

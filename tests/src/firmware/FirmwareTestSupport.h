@@ -3,7 +3,7 @@
 // keyboard's boot loader is, the reports a keyboard received, and a real
 // keyboard (as hidapi lists one) of a boot-loader model.
 
-#include "../../../../hidInterface/FakeHid.h"
+#include "../hidInterface/FakeHid.h"
 
 #include "drovikSdkFirmware.h"
 #include "drovikSdkHid.h"
