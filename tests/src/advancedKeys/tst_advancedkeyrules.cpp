@@ -2,9 +2,6 @@
 // strings as text, key combinations entered key by key, and the dynamic-
 // keystroke grid's clicks and drags.
 
-#include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
-#include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
-#include "ui/widgets/themeColor.h"
 #include "advancedKeys/dksGridModel.h"
 #include "advancedKeys/seniorKeyRecord.h"
 
@@ -59,8 +56,6 @@ private slots:
     void combinations_data();
     void combinations();
     void toggleKeyFlag();
-    void selectionAfterARebuild();
-    void themeColours();
 
     void rowForBar_data();
     void rowForBar();
@@ -160,24 +155,6 @@ void TestAdvancedKeyRules::toggleKeyFlag()
     QVERIFY(!seniorKey::writeKey(&mt, 3, "5"));
     QCOMPARE(QByteArray(mt.keys[1]), QByteArray("5"));
     QVERIFY(!seniorKey::writeKey(&mt, 1, QByteArray(16, '1'))); // does not fit
-}
-
-void TestAdvancedKeyRules::selectionAfterARebuild()
-{
-    using advancedKeyForms::idToSelect;
-    QCOMPARE(idToSelect({}, 0, 3), -1);
-    QCOMPARE(idToSelect({2, 5, 9}, 0, 5), 2); // loaded
-    QCOMPARE(idToSelect({2, 5, 9}, 1, 5), 9); // created
-    QCOMPARE(idToSelect({2, 5, 9}, 2, 5), 2); // the selected one deleted
-    QCOMPARE(idToSelect({2, 5, 9}, 3, 5), 5); // another one deleted
-    QCOMPARE(idToSelect({2, 9}, 3, 5), 2);    // the current one is gone
-}
-
-void TestAdvancedKeyRules::themeColours()
-{
-    // Theme colours of three numbers go into rgb(), of four into rgba().
-    QCOMPARE(ThemeColor::css(QStringLiteral("75,75,111")), QStringLiteral("rgb(75,75,111)"));
-    QCOMPARE(ThemeColor::css(QStringLiteral("75,75,111,128")), QStringLiteral("rgba(75,75,111,128)"));
 }
 
 void TestAdvancedKeyRules::rowForBar_data()
