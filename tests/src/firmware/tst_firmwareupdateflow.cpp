@@ -13,6 +13,7 @@
 #include "FtpTestServer.h"
 #include "TestSupport.h"
 
+#include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
 #include "firmware/DFirmwareUpdateFlow.h"
 
@@ -33,6 +34,25 @@ using namespace firmwaretest;
 namespace sim = drovik::sim;
 
 namespace {
+
+// The data manager, with the test framework's message handler kept in place
+// of the daily log's.
+DDataManager *dataManager()
+{
+    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(testHandler);
+    DDataManager *dm = DDataManager::instance();
+    qInstallMessageHandler(testHandler);
+    return dm;
+}
+
+// No simulated keyboard, and an empty configuration folder.
+void startWithoutKeyboards()
+{
+    sim::removeAllKeyboards();
+    QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    QDir().mkpath(dataManager()->getUserConfigDir());
+}
 
 sim::KeyboardConfig keyboard(const QByteArray &model, sim::Connection connection)
 {
