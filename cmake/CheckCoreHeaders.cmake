@@ -19,7 +19,7 @@
 # classes of ours. A core header fails when, outside comments and string
 # literals, it names such a type (a forward declaration counts), includes a
 # header of Qt Widgets or a generated form (ui_*.h), or includes a header of
-# the widget library (relative to UI_ROOT).
+# the widget library (beside the header, or relative to UI_ROOT).
 
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 
@@ -33,7 +33,11 @@ foreach(var CORE_HEADERS UI_HEADERS QT_WIDGETS_DIR)
   endif()
 endforeach()
 set(core_headers ${CORE_HEADERS})
-set(ui_headers ${UI_HEADERS})
+set(ui_headers)
+foreach(header IN LISTS UI_HEADERS)
+  cmake_path(SET header NORMALIZE "${header}")
+  list(APPEND ui_headers "${header}")
+endforeach()
 
 # The text of a header without comments, string and character literals.
 function(code_of path out)
@@ -95,15 +99,6 @@ while(grew)
   endforeach()
 endwhile()
 
-# The headers of UI_ROOT that are not the core's.
-set(ui_only)
-if(DEFINED UI_ROOT)
-  foreach(header IN LISTS ui_headers)
-    file(RELATIVE_PATH rel "${UI_ROOT}" "${header}")
-    list(APPEND ui_only "${rel}")
-  endforeach()
-endif()
-
 set(findings)
 foreach(header IN LISTS core_headers)
   get_filename_component(file_name "${header}" NAME)
@@ -122,8 +117,18 @@ foreach(header IN LISTS core_headers)
     get_filename_component(included_name "${included}" NAME)
     if(included MATCHES "^QtWidgets(/|$)" OR included_name MATCHES "^ui_.*\\.h$")
       list(APPEND findings "${header}: includes the widget header ${included}")
-    elseif(included IN_LIST ui_only)
-      list(APPEND findings "${header}: includes the widget library's header ${included}")
+    else()
+      # As the compiler finds it: beside the header, or from UI_ROOT; a path
+      # that climbs out of a folder ("../ui/...") counts where it lands.
+      get_filename_component(header_dir "${header}" DIRECTORY)
+      cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY "${header_dir}" NORMALIZE OUTPUT_VARIABLE beside)
+      set(from_root "")
+      if(DEFINED UI_ROOT)
+        cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY "${UI_ROOT}" NORMALIZE OUTPUT_VARIABLE from_root)
+      endif()
+      if(beside IN_LIST ui_headers OR from_root IN_LIST ui_headers)
+        list(APPEND findings "${header}: includes the widget library's header ${included}")
+      endif()
     endif()
   endforeach()
 endforeach()

@@ -1,5 +1,5 @@
 #include "DXmlStoreAccess.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 
 #include "drovikSdkXml.h"
 

@@ -3,55 +3,14 @@
 // device link needs and queues them on the device's transport.
 //
 // Every report is first built by a pure function of the hidReport namespace
-// (zeroed, byte 0 the report id 0x01, byte 1 the command, byte 5 the length
-// byte fixed per command); the encoder only queues it and logs a failure.
-// Multi-byte payload numbers are big-endian.
+// (protocol/commandReports.h); the encoder only queues it and logs a failure.
 
-#include "device/deviceConstants.h"
+#include "protocol/commandReports.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-#include <array>
-
 class MainHidInterFace;
-
-namespace hidReport {
-
-using Report = std::array<unsigned char, device::kReportSize>;
-
-// Serial number: the first 32 bytes of the 8-bit text in bytes 6-37.
-Report writeSN(const QByteArray &serial);
-// A boot-keyboard report of 8 bytes echoed back (command 0x03).
-Report sixKeyData(const unsigned char keys[8]);
-// Bytes 6-18 of a 0x05 reply passed on (command 0x04).
-Report fullKey(const unsigned char reply[64]);
-Report queryKeyboardLightModes();   // 0x09
-Report querySideLightModes();       // 0x01
-Report queryKeyboardLightConfig();  // 0x06, sub 1
-Report querySideLightConfig();      // 0x07, sub 1
-Report queryCustomLightSupport();   // 0x0d
-Report enterBootMode();             // 0x0a: restart into the boot loader (no answer)
-Report restoreKeyboard();           // 0x13 sub 0, byte 6 = 1
-// Windows key, Shift+Tab, Alt+Tab, Alt+F4 locks; Alt+F4 goes before Alt+Tab.
-Report lockWinKey(int feature1, int feature2, int feature3, int feature4);
-// Sleep times in seconds, each clamped to 0..65535 (two bytes on the wire).
-Report setSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
-Report querySleepTime();            // 0x13 sub 2
-Report setGamePadMode(int gamePadIndex);
-Report queryMagnetic(int subCommand); // 0x29: 4 travel range, 9 report rate, 10 anti-shake
-Report queryMixKeysPage(int page);  // 0x91
-Report queryDeadZonePage(int page); // 0x92
-Report multimediaWebTool(const unsigned char data[4]);
-Report mouse(const unsigned char data[2]);
-Report queryMouseLight();
-
-// A new serial number: 32 lower-case hexadecimal characters from a random
-// UUID.
-QString newSerialNumber();
-
-} // namespace hidReport
 
 class DDeviceHidCmdSend : public QObject
 {

@@ -4,7 +4,7 @@
 // out on the computer in DDeviceKeyboardLinkKeyFunctions.cpp.
 
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "hidReport/replyChecks.h"
+#include "protocol/replyChecks.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "hidInterface/MainHidInterFace.h"

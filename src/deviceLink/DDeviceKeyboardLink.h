@@ -12,10 +12,10 @@
 // whose code is unknown are dropped with a log line; nothing is read beyond
 // the 64 bytes of a report.
 
-#include "device/DDeviceLinkProfileStore.h"
+#include "deviceLink/DDeviceLinkProfileStore.h"
 #include "desktop/DKeyFunctionHost.h"
-#include "device/hidStructInfoAll.h"
-#include "device/lightModeSupportInfo.h"
+#include "deviceBase/hidStructInfoAll.h"
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
 

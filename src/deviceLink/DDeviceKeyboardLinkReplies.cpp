@@ -6,13 +6,13 @@
 // with a log line before any of it is kept, stored or passed on.
 
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/replyChecks.h"
-#include "hidReport/replyReaders.h"
+#include "protocol/replyChecks.h"
+#include "protocol/replyReaders.h"
 #include "deviceLink/DDeviceHidCmdSend.h"
 
 #include <QDebug>

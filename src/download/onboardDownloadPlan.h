@@ -15,7 +15,7 @@
 // layers than the keyboard has slots) is refused with a message for the user, so nothing of it
 // reaches the keyboard.
 
-#include "hidReport/onboardReports.h"
+#include "protocol/onboardReports.h"
 
 #include "drovikSdkXml.h"
 

@@ -22,7 +22,7 @@
 //
 // Uses Qt Core only.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include <QByteArray>
 #include <QMap>

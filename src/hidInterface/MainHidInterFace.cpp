@@ -1,5 +1,5 @@
 #include "hidInterface/MainHidInterFace.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 
 #include "keyboardLayout/keyboardModelTables.h"
 

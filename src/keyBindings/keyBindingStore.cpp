@@ -1,6 +1,6 @@
 #include "keyBindings/keyBindingStore.h"
 
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 
 #include <QDebug>
 #include <QMap>

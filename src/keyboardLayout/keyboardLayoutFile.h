@@ -10,7 +10,7 @@
 // Nothing here touches widgets or the data manager, so the picture generator
 // and the tests use the same reader as the program.
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 
 #include <QByteArray>
 #include <QSize>

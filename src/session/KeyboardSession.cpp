@@ -1,7 +1,7 @@
 #include "session/KeyboardSession.h"
 
-#include "device/deviceConstants.h"
-#include "device/deviceRecords.h"
+#include "deviceBase/deviceConstants.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "deviceLink/DDeviceKeyboardLink.h"

@@ -19,9 +19,9 @@
 // step and what the keyboard answered through signals; the device page does
 // with them what a page does (the keyboard view, its stores, the lights).
 
-#include "device/boundedWait.h"
+#include "session/boundedWait.h"
 #include "download/DDevicePageDownload.h"
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardState.h"
 

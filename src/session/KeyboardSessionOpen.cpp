@@ -6,9 +6,9 @@
 
 #include "session/KeyboardSession.h"
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 
 #include <QDebug>
 #include <QSet>

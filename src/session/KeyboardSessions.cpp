@@ -1,6 +1,6 @@
 #include "session/KeyboardSessions.h"
 
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 
 #include <QDebug>
 

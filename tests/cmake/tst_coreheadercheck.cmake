@@ -18,7 +18,8 @@ set(rows
   "namesQtWidget.h|namesQtWidget.h:QLabel|"
   "includesQtWidgets.h|-|includesQtWidgets.h: includes the widget header QtWidgets/QSlider"
   "includesForm.h|-|includesForm.h: includes the widget header ui_fakeForm.h"
-  "includesUiHeader.h|-|includesUiHeader.h: includes the widget library's header ui/fakeButton.h")
+  "includesUiHeader.h|-|includesUiHeader.h: includes the widget library's header ui/fakeButton.h"
+  "includesUiHeaderByParent.h|-|includesUiHeaderByParent.h: includes the widget library's header ../ui/fakeButton.h")
 
 set(failures)
 file(MAKE_DIRECTORY "${WORK}")

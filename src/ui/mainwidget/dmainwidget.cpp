@@ -8,7 +8,7 @@
 #include "DDataManager.h"
 #include "appUpdate/DAppUpdateCheck.h"
 #include "desktop/DAutoStart.h"
-#include "device/DHidHotplugMonitor.h"
+#include "deviceDiscovery/DHidHotplugMonitor.h"
 #include "firmware/DFirmwareUpdateFlow.h"
 #include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"

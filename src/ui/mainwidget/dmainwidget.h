@@ -11,7 +11,7 @@
 // tray, closing), dmainwidget_device.cpp (SDK start and device events) and
 // dmainwidget_update.cpp (the update flows' slots).
 
-#include "device/DMainSdkAccess.h"
+#include "deviceDiscovery/DMainSdkAccess.h"
 #include "tavrinClock.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DOnlineUpdateServices.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"

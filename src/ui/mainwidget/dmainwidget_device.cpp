@@ -4,7 +4,7 @@
 #include "ui_dmainwidget.h"
 
 #include "DDataManager.h"
-#include "device/DHidHotplugMonitor.h"
+#include "deviceDiscovery/DHidHotplugMonitor.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QDebug>

@@ -7,7 +7,7 @@
 #include "DDataManager.h"
 #include "drovikSdkHid.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/replyReaders.h"
+#include "protocol/replyReaders.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The lighting page's rules without widgets: which effect a button selects,
 // the record a profile gets for a new effect, the controls of each effect,
-// the light-mode reports, the repair of the custom-light slots, the colour
+// the repair of the custom-light slots, the colour
 // wheel's maths, the red/green/blue values, the hardware-sensing levels and
 // the screen-area picker's geometry.
 
@@ -10,7 +10,6 @@
 #include "lightSettings/customLightSlots.h"
 #include "lightSettings/hardwareSensingLevels.h"
 #include "lightSettings/lightEffectTable.h"
-#include "lightSettings/lightModeReports.h"
 #include "lightSettings/screenAreaSelection.h"
 
 #include <cstring>
@@ -21,11 +20,6 @@ Q_DECLARE_METATYPE(colorInfoData)
 Q_DECLARE_METATYPE(hardwareSensingInfoData)
 
 namespace {
-
-QByteArray bytesOf(const lightModeReports::Report &report)
-{
-    return QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
-}
 
 QString describe(const QList<customLightSlots::Scheme> &schemes)
 {
@@ -70,8 +64,6 @@ private slots:
     void newRecordOfAnEffect();
     void controlsPerEffect_data();
     void controlsPerEffect();
-    void lightModeReports_data();
-    void lightModeReports();
     void slotRepair_data();
     void slotRepair();
     void takingASlot();
@@ -212,40 +204,6 @@ void TestLightSettings::controlsPerEffect()
     QCOMPARE(c.speed, speed);
     QCOMPARE(c.colours, colours);
     QCOMPARE(c.directions, directions);
-}
-
-void TestLightSettings::lightModeReports_data()
-{
-    QTest::addColumn<colorInfoData>("record");
-    QTest::addColumn<bool>("afterCustom");
-    QTest::addColumn<QByteArray>("head");
-    QTest::addColumn<QByteArray>("tail");
-    QTest::newRow("first Radar") << colorInfoData{0, 4, 3, 3, 255, 0, 0, 0, 0, 0, 6, 1, 0, 0} << false
-                                 << QByteArray::fromHex("0106000000 0E 04 02 02 FF0000 000000 06 01 00")
-                                 << QByteArray::fromHex("89AB");
-    QTest::newRow("static sends no full colour")
-        << colorInfoData{0, 0, 6, 1, 1, 2, 3, 4, 5, 6, 0, 1, 7, 9} << false
-        << QByteArray::fromHex("0106000000 0E 00 05 00 010203 040506 00 00 07") << QByteArray::fromHex("89AB");
-    QTest::newRow("side light") << colorInfoData{1, 3, 1, 4, 10, 20, 30, 40, 50, 60, 0, 1, 0, 0} << false
-                                << QByteArray::fromHex("0107000000 0D 03 00 03 0A141E 28323C 00 01 00")
-                                << QByteArray::fromHex("89AB");
-    QTest::newRow("after custom colours: no time, raw full colour")
-        << colorInfoData{0, 0, 6, 1, 1, 2, 3, 4, 5, 6, 0, 1, 0x107, 0} << true
-        << QByteArray::fromHex("0106000000 0E 00 05 00 010203 040506 00 01 07") << QByteArray::fromHex("0000");
-}
-
-void TestLightSettings::lightModeReports()
-{
-    QFETCH(colorInfoData, record);
-    QFETCH(bool, afterCustom);
-    QFETCH(QByteArray, head);
-    QFETCH(QByteArray, tail);
-    const QByteArray report = bytesOf(afterCustom ? lightModeReports::lightModeAfterCustomColours(record)
-                                                  : lightModeReports::lightMode(record, 0x1234589AB));
-    QCOMPARE(report.size(), 64);
-    QCOMPARE(report.left(18).toHex(' '), head.toHex(' '));
-    QCOMPARE(report.mid(18, 44), QByteArray(44, '\0'));
-    QCOMPARE(report.right(2).toHex(), tail.toHex());
 }
 
 // ---- custom-light slots ---------------------------------------------------------------------------

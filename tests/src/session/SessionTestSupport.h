@@ -2,7 +2,7 @@
 // Helpers of the session tests: a simulated keyboard that answers quickly,
 // with its device record as discovery makes it.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include "drovikSdkSim.h"
 

@@ -14,7 +14,7 @@
 #include "DDataManager.h"
 #include "drovikSdkSim.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 

@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include "device/profileFileNames.h"
+#include "deviceBase/profileFileNames.h"
 #include "macro/macroRules.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // product name and its shown name with the connection state. An offline
 // tile is dimmed; the open device's tile has an accent border.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,13 +2,13 @@
 // and the maker's link.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"

@@ -29,11 +29,11 @@
 // and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
 
-#include "device/boundedWait.h"
+#include "session/boundedWait.h"
 #include "download/onboardDownloadPlan.h"
 #include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
 #include "drovikSdkXml.h"

@@ -11,7 +11,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"

@@ -9,7 +9,7 @@
 // link itself; no other keyboard's replies reach it, and none pass through
 // the page. It stops when its keyboard leaves.
 
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "macro/macroBindings.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 

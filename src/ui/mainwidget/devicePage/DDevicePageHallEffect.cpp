@@ -11,14 +11,14 @@
 // connected instead of seeing a success.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/storeArgs.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/storeArgs.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"

@@ -21,10 +21,10 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"
-#include "lightSettings/lightModeReports.h"
+#include "protocol/lightModeReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/widgets/DNoticeBanner.h"

@@ -5,8 +5,8 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/deviceRecords.h"
-#include "device/storeArgs.h"
+#include "deviceDiscovery/deviceRecords.h"
+#include "deviceBase/storeArgs.h"
 #include "keyboardLayout/DefaultCustomLightLists.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"

@@ -7,13 +7,13 @@
 // open ends it as not opened.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "device/deviceRecords.h"
-#include "device/storeArgs.h"
+#include "deviceDiscovery/deviceRecords.h"
+#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"

@@ -8,7 +8,7 @@
 // it on.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -16,9 +16,9 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "device/profileFileNames.h"
-#include "hidReport/hallEffectReports.h"
-#include "device/storeArgs.h"
+#include "deviceBase/profileFileNames.h"
+#include "protocol/hallEffectReports.h"
+#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"

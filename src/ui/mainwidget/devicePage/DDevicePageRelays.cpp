@@ -3,8 +3,8 @@
 // and key selection on the keyboard view.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/storeArgs.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/storeArgs.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -12,7 +12,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"

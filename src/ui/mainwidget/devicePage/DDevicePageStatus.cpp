@@ -4,7 +4,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "deviceLink/DDeviceKeyboardLink.h"

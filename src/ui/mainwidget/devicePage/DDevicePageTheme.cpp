@@ -1,13 +1,13 @@
 // The device page's colour theme and language.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "device/deviceRecords.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"

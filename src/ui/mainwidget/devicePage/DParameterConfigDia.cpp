@@ -2,7 +2,7 @@
 #include "ui_DParameterConfigDia.h"
 
 #include "DDataManager.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/themeColor.h"
 

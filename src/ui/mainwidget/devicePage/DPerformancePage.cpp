@@ -2,7 +2,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 
 #include "DDataManager.h"
-#include "device/storeArgs.h"
+#include "deviceBase/storeArgs.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
 

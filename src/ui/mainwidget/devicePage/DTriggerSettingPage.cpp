@@ -12,7 +12,7 @@
 #include "ui/mainwidget/devicePage/DKeyCalibrationExplainDia.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
-#include "device/TriggerUnits.h"
+#include "deviceBase/TriggerUnits.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/ArrowWidget.h"

@@ -5,7 +5,7 @@
 #include "DDataManager.h"
 #include "MainWidgetFixture.h"
 #include "TestSupport.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "drovikSdk.h"
 #include "drovikSdkSim.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"

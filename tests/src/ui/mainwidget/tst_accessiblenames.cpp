@@ -31,7 +31,7 @@
 
 #include "QtLinguist.h"
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "drovikSdk.h"
 #include "drovikSdkSim.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"

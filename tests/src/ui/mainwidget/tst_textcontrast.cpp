@@ -27,7 +27,7 @@
 
 #include "QtLinguist.h"
 
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 #include "drovikSdkSim.h"
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"

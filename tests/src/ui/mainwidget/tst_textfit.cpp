@@ -29,7 +29,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
-#include "device/deviceConstants.h"
+#include "deviceBase/deviceConstants.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
-#include "device/TriggerUnits.h"
+#include "deviceBase/TriggerUnits.h"
 
 #include <QDoubleValidator>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
 
-#include "device/TriggerUnits.h"
+#include "deviceBase/TriggerUnits.h"
 
 MyLineEdit::MyLineEdit(QWidget *parent)
     : QLineEdit(parent)

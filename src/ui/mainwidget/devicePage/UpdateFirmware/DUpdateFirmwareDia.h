@@ -8,7 +8,7 @@
 // reports back through the three setters, which may be called from any
 // thread.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include <QDialog>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
-#include "deviceLink/DDeviceHidCmdSend.h"
+#include "protocol/commandReports.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

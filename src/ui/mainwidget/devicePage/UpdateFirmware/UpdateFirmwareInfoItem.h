@@ -5,7 +5,7 @@
 // once the update has started, the dialog has the row ask the keyboard to
 // restart into its boot loader.
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 
 #include <QPointer>
 #include <QString>

@@ -19,7 +19,7 @@
 // widget-free rules are in src/lightSettings/.
 
 #include "tavrinClock.h"
-#include "device/lightModeSupportInfo.h"
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
 #include "drovikSdkXml.h"

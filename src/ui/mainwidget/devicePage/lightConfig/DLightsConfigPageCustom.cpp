@@ -10,9 +10,9 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/customLightSlots.h"
 #include "lightSettings/lightEffectTable.h"
-#include "lightSettings/lightModeReports.h"
+#include "protocol/lightModeReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDebug>

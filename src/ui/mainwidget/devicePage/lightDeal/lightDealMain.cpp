@@ -4,7 +4,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/lightEffectTable.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 #include "lightEngine/lightScreenSampling.h"
 #include "lightEngine/musicRhythm.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"

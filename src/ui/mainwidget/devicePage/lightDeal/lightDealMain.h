@@ -28,11 +28,11 @@
 
 #include "lightEngine/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 #include "lightEngine/lightColorRules.h"
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 #include "lightEngine/lightTickScheduler.h"
-#include "device/lightModeSupportInfo.h"
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkLight.h"
 #include "drovikSdkTypes.h"

@@ -6,7 +6,7 @@
 
 #include "hidInterface/MainHidInterFace.h"
 #include "lightEngine/lightTickScheduler.h"
-#include "lightEngine/lightReports.h"
+#include "protocol/lightReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
 #include "DDataManager.h"
-#include "device/hidDeviceDescription.h"
+#include "deviceBase/hidDeviceDescription.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyColorRgbFrameItem.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"

@@ -5,7 +5,7 @@
 // finds the key under the pointer, keeps the set of keys selected by
 // dragging and offers the buttons "All", "Invert" and "Clear".
 
-#include "device/hidStructInfoAll.h"
+#include "deviceBase/hidStructInfoAll.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QList>

@@ -6,8 +6,8 @@
 // click selects a key; resting the pointer on a key shows its binding in a
 // bubble.
 
-#include "device/hidDeviceDescription.h"
-#include "device/keyBindingLookup.h"
+#include "deviceBase/hidDeviceDescription.h"
+#include "deviceBase/keyBindingLookup.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 // added has its own beside the user's device table, or one drawn from its
 // layout (KeyboardPicture::pictureFile).
 
-#include "device/hidDeviceDescription.h"
+#include "deviceBase/hidDeviceDescription.h"
 
 #include <QWidget>
 

@@ -16,7 +16,7 @@
 #include "../devicePage/page/OnboardKeyTable.h"
 
 #include "StoreRecords.h"
-#include "hidReport/onboardReports.h"
+#include "protocol/onboardReports.h"
 #include "keyBindings/keyFunctionTable.h"
 #include "macro/macroRules.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"

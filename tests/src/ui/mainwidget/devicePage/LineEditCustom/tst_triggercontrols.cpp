@@ -6,7 +6,7 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/DSensitivityShowWidget.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
-#include "device/TriggerUnits.h"
+#include "deviceBase/TriggerUnits.h"
 #include "TestSupport.h"
 
 #include <QLocale>

@@ -10,7 +10,7 @@
 
 #include "../page/DevicePageFixture.h"
 #include "FirmwareImages.h"
-#include "FirmwareTestSupport.h"
+#include "../../../../firmware/FirmwareTestSupport.h"
 #include "FtpTestServer.h"
 
 #include "firmware/DFirmwareUpdateFlow.h"

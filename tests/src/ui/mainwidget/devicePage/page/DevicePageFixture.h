@@ -9,8 +9,8 @@
 #include "../../MainWidgetFixture.h"
 
 #include "DDataManager.h"
-#include "device/deviceConstants.h"
-#include "device/deviceRecords.h"
+#include "deviceBase/deviceConstants.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/HidWriteTracker.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"

@@ -8,7 +8,7 @@
 
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
-#include "lightSettings/lightModeReports.h"
+#include "protocol/lightModeReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"

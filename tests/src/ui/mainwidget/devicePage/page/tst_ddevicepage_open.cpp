@@ -11,7 +11,7 @@
 
 #include "drovikSdkHid.h"
 #include "drovikSdkXml.h"
-#include "hidReport/hallEffectReports.h"
+#include "protocol/hallEffectReports.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "DevicePageFixture.h"
 
-#include "device/profileFileNames.h"
+#include "deviceBase/profileFileNames.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DNoticeBanner.h"

@@ -11,7 +11,7 @@
 #include "DevicePageFixture.h"
 #include "FirmwareImages.h"
 
-#include "deviceLink/DDeviceHidCmdSend.h"
+#include "protocol/commandReports.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 #include "firmware/DFirmwareUpdateFlow.h"

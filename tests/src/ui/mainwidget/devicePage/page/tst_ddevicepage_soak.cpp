@@ -12,7 +12,7 @@
 
 #include "DevicePageFixture.h"
 
-#include "hidReport/replyChecks.h"
+#include "protocol/replyChecks.h"
 #include "lightSettings/lightEffectTable.h"
 
 #include "drovikSdkSim.h"

@@ -1,0 +1,101 @@
+# cmake -DCHECKER=<CheckUiIncludes.cmake> -DWORK=<folder> -P tst_uiincludecheck.cmake
+#
+# The widget library's include check over a small source tree made here:
+# src/ui/pages/page.cpp with one include per row, beside src/protocol/,
+# src/hidInterface/ and src/DXmlStoreAccess.h. Each row gives the include
+# line, the allowed entries, and what the check must say: nothing (it
+# passes) or the finding it fails with.
+
+cmake_policy(SET CMP0057 NEW)
+cmake_policy(SET CMP0007 NEW) # keep the empty last field of a row
+
+set(root "${WORK}/src")
+file(REMOVE_RECURSE "${WORK}")
+file(WRITE "${root}/protocol/lightReports.h" "#pragma once\n")
+file(WRITE "${root}/hidInterface/MainHidInterFace.h" "#pragma once\n")
+file(WRITE "${root}/hidInterface/HidWriteTracker.h" "#pragma once\n")
+file(WRITE "${root}/DXmlStoreAccess.h" "#pragma once\n")
+file(WRITE "${root}/ui/pages/pageWidget.h" "#pragma once\n")
+
+set(page "ui/pages/page.cpp")
+set(rows
+  "#include \"ui/pages/pageWidget.h\"|-|"
+  "#include \"pageWidget.h\"|-|"
+  "#include \"hidInterface/HidWriteTracker.h\"|-|"
+  "#include <drovikSdkTypes.h>|-|"
+  "#include \"protocol/lightReports.h\"|-|${page}: includes protocol/lightReports.h"
+  "#include \"../../protocol/lightReports.h\"|-|${page}: includes protocol/lightReports.h"
+  "#include \"ui/../protocol/lightReports.h\"|-|${page}: includes protocol/lightReports.h"
+  "#include \"protocol/lightReports.h\"|${page}:protocol/lightReports.h|"
+  "#include \"hidInterface/MainHidInterFace.h\"|-|${page}: includes hidInterface/MainHidInterFace.h"
+  "  #  include \"hidInterface/MainHidInterFace.h\"|-|${page}: includes hidInterface/MainHidInterFace.h"
+  "#include \"hidInterface/MainHidInterFace.h\"|${page}:protocol/lightReports.h|${page}: includes hidInterface/MainHidInterFace.h"
+  "#include \"hidInterface/MainHidInterFace.h\"|ui/pages/other.cpp:hidInterface/MainHidInterFace.h|${page}: includes hidInterface/MainHidInterFace.h"
+  "#include \"DXmlStoreAccess.h\"|-|${page}: includes DXmlStoreAccess.h"
+  "#include \"drovikSdkXml.h\"|-|${page}: includes drovikSdkXml.h"
+  "#include <drovikSdkXml.h>|-|${page}: includes drovikSdkXml.h"
+  "#include \"drovikSdk.h\"|-|${page}: includes drovikSdk.h")
+
+set(failures)
+set(number 0)
+foreach(row IN LISTS rows)
+  math(EXPR number "${number} + 1")
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 line)
+  list(GET fields 1 allowed)
+  list(LENGTH fields count)
+  set(expected "")
+  if(count GREATER 2)
+    list(GET fields 2 expected)
+  endif()
+  if(allowed STREQUAL "-")
+    set(allowed "")
+  endif()
+  file(WRITE "${root}/${page}" "// row ${number}\n${line}\n\nint page() { return 0; }\n")
+  set(input "${WORK}/row${number}.cmake")
+  file(WRITE "${input}"
+    "set(UI_SOURCES \"${root}/${page};${root}/ui/pages/pageWidget.h;${root}/ui/pages/page.ui\")\n"
+    "set(SOURCE_ROOT \"${root}\")\n"
+    "set(FORBIDDEN \"hidInterface/MainHidInterFace.h;protocol/;DXmlStoreAccess.h;drovikSdkXml.h;drovikSdk.h\")\n"
+    "set(ALLOWED \"${allowed}\")\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${input} -P ${CHECKER}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(said "${out}${err}")
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      list(APPEND failures "${row}: refused a clean file:\n${said}")
+    endif()
+  else()
+    string(FIND "${said}" "${expected}" at)
+    if(result EQUAL 0 OR at EQUAL -1)
+      list(APPEND failures "${row}: expected to fail with \"${expected}\", got (${result}):\n${said}")
+    endif()
+  endif()
+endforeach()
+
+# An allowed entry that no file needs any longer is named.
+file(WRITE "${root}/${page}" "int page() { return 0; }\n")
+file(WRITE "${WORK}/stale.cmake"
+  "set(UI_SOURCES \"${root}/${page}\")\n"
+  "set(SOURCE_ROOT \"${root}\")\n"
+  "set(FORBIDDEN \"protocol/\")\n"
+  "set(ALLOWED \"${page}:protocol/lightReports.h\")\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${WORK}/stale.cmake -P ${CHECKER}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "${page}:protocol/lightReports.h is allowed but no longer included" at)
+if(NOT result EQUAL 0 OR at EQUAL -1)
+  list(APPEND failures "stale entry: expected a pass that names the entry, got (${result}):\n${out}${err}")
+endif()
+
+list(LENGTH rows total)
+math(EXPR total "${total} + 1")
+list(LENGTH failures failed)
+math(EXPR passed "${total} - ${failed}")
+if(failures)
+  list(JOIN failures "\n" text)
+  message("${text}")
+endif()
+message("${passed} passed, ${failed} failed")
+if(failures)
+  message(FATAL_ERROR "ui include check rows failed")
+endif()
