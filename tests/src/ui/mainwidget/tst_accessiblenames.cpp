@@ -41,6 +41,7 @@
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
+#include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
@@ -404,6 +405,15 @@ void TestAccessibleNames::everyControlAndWindowHasAName()
         button->click();
         QCoreApplication::processEvents();
         checkWindows(QStringLiteral("lighting, %1").arg(QLatin1String(effect)), report);
+        // The colour wheel, a picture the user drags on, lies whole in its
+        // column.
+        auto *wheel = page->findChild<SVColorArea *>();
+        QVERIFY(wheel);
+        if (wheel->isVisible()) {
+            if (const QWidget *cut = ControlPlacement::cuttingAncestor(wheel))
+                report.add(QStringLiteral("lighting, %1").arg(QLatin1String(effect)),
+                           QStringLiteral("the colour wheel is cut by %1").arg(ControlPlacement::describe(cut)));
+        }
     }
     page->onCurIndexChangedMainPage(device::kCustomKeysPage);
     QCoreApplication::processEvents();
