@@ -41,6 +41,7 @@
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
+#include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
@@ -231,13 +232,9 @@ void judgeWindow(const QString &page, QWidget *window, Report &report)
 
 // Placement findings known and not mended yet: listed as such, not
 // counted. Any other finding fails the test.
-// - the lighting page's hardware-sensing colours on a window 720 high: the
-//   page is lower than its rows, whose captions it cuts;
 // - the macro binding's play modes in Arabic: the long texts of the four
 //   radio buttons overlap.
 const QRegularExpression kStillOpen[] = {
-    QRegularExpression(QStringLiteral("^frame_\\d+/frame_\\d+/label_\\d+ .* is cut by "
-                                      "frame_Bottom/stackedWidget_LightSetingAbout/page_HardwareSensingColor$")),
     QRegularExpression(QStringLiteral("^scrollAreaWidgetContents/frame_3/radioButton_play\\w+ .* is covered by "
                                       "scrollAreaWidgetContents/frame_3/radioButton_play\\w+ ")),
 };
@@ -345,9 +342,8 @@ void TestAccessibleNames::everyControlAndWindowHasAName_data()
     QTest::addColumn<QString>("screen"); // an own screen (OwnScreen.h), or empty
     QTest::newRow("1920x1080") << 0 << QStringLiteral("1920x1080");
     QTest::newRow("Arabic-1920x1080") << int(QtLinguist::Arabic) << QStringLiteral("1920x1080");
-    // The key page's and the lighting page's columns do not fit a screen of
-    // 1280 x 720 yet: TAVRIN_SMALL_SCREEN_ROWS=1 adds its rows, to run by
-    // hand.
+    // The key page's columns do not fit a screen of 1280 x 720 yet:
+    // TAVRIN_SMALL_SCREEN_ROWS=1 adds its rows, to run by hand.
     if (qEnvironmentVariableIntValue("TAVRIN_SMALL_SCREEN_ROWS")) {
         QTest::newRow("1280x720") << 0 << QStringLiteral("1280x720");
         QTest::newRow("Arabic-1280x720") << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
@@ -399,6 +395,26 @@ void TestAccessibleNames::everyControlAndWindowHasAName()
     wave->click();
     QCoreApplication::processEvents();
     checkWindows(QStringLiteral("lighting, Wave"), report);
+    // The custom lights show their list beside the colour choosers; the
+    // expanded effects show their settings pages in place of the colours.
+    const char *const effects[] = {"toolButton_ExpandCustomLight", "toolButton_CustomLed",
+                                   "toolButton_ExpandCollectDesktopColor", "toolButton_ExpandHardwareSensing"};
+    for (const char *effect : effects) {
+        auto *button = page->findChild<QAbstractButton *>(QLatin1String(effect));
+        QVERIFY2(button && button->isVisible(), effect);
+        button->click();
+        QCoreApplication::processEvents();
+        checkWindows(QStringLiteral("lighting, %1").arg(QLatin1String(effect)), report);
+        // The colour wheel, a picture the user drags on, lies whole in its
+        // column.
+        auto *wheel = page->findChild<SVColorArea *>();
+        QVERIFY(wheel);
+        if (wheel->isVisible()) {
+            if (const QWidget *cut = ControlPlacement::cuttingAncestor(wheel))
+                report.add(QStringLiteral("lighting, %1").arg(QLatin1String(effect)),
+                           QStringLiteral("the colour wheel is cut by %1").arg(ControlPlacement::describe(cut)));
+        }
+    }
     page->onCurIndexChangedMainPage(device::kCustomKeysPage);
     QCoreApplication::processEvents();
     // The keys of the keyboard picture were among the controls.

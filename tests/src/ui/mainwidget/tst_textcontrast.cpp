@@ -14,8 +14,8 @@
 // controls (and an offline keyboard's tile, dimmed as they are) are not
 // judged.
 //
-// One data row per theme, and the Dark theme again on a screen of
-// 1280 x 720 with a panel at its bottom (an X server of its own); CTest
+// One data row per theme, and the Dark and Light themes again on a screen
+// of 1280 x 720 with a panel at its bottom (an X server of its own); CTest
 // runs each row as a test of its own, so the rows run side by side. The pictures judged, with the texts that fail
 // outlined in red, and a list of the findings go to text-contrast/<theme>/
 // in the build tree.
@@ -479,6 +479,9 @@ void TestTextContrast::textsReadable_data()
     for (int i = 0; i < 5; ++i)
         QTest::newRow(kThemeNames[i]) << i << 0 << QString();
     QTest::newRow("Dark-1280x720") << 0 << 0 << QStringLiteral("1280x720");
+    // The lighting page's narrower colour and sensing columns in the light
+    // theme as well.
+    QTest::newRow("Light-1280x720") << 1 << 0 << QStringLiteral("1280x720");
 }
 
 void TestTextContrast::textsReadable()

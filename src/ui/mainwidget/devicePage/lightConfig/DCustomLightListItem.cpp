@@ -39,6 +39,9 @@ void DCustomLightListItem::setCustomLightInfo(const QString &index, const QStrin
     m_usingFlagIndex = usingFlagIndex;
     ui->checkBox->setChecked(usingStatus == QLatin1String(customLightSlots::kUsing));
     ui->label_CustomItemName->setText(name);
+    // The check box beside the name turns this custom light on: a screen
+    // reader reads it by that name.
+    ui->checkBox->setAccessibleName(name);
 }
 
 void DCustomLightListItem::updateThemeStyle()
@@ -134,6 +137,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         return;
     }
     ui->label_CustomItemName->setText(name);
+    ui->checkBox->setAccessibleName(name);
     m_name = name;
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     emit sigModifyCustomLightItemNameSuccess();

@@ -94,6 +94,9 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
 
     m_colorWheel = new SVColorArea(ui->frame_Color);
     ui->horizontalLayout_22->addWidget(m_colorWheel);
+    // The wheel's frame is never narrower than the wheel: in a right-to-left
+    // layout the wheel would reach past the colour column's edge.
+    ui->frame_Color->setMinimumSize(ui->frame_Color->minimumSize().expandedTo(m_colorWheel->size()));
     connect(m_colorWheel, &SVColorArea::sigGetRGB, this, &DLightsConfigPage::onGetRGB);
     connect(m_colorWheel, &SVColorArea::sigMoveingStatus, this, &DLightsConfigPage::onMoveingStatus);
     connect(m_colorWheel, &SVColorArea::sigMouseIsPress, this, &DLightsConfigPage::onSVColorAreaMouseIsPress);
