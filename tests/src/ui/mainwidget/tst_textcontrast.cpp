@@ -15,7 +15,8 @@
 // judged.
 //
 // One data row per theme, and the Dark theme again on a screen of
-// 1280 x 720 with a panel at its bottom (an X server of its own); CTest
+// 1280 x 720 with a panel at its bottom (an X server of its own) and in
+// Arabic at both sizes; CTest
 // runs each row as a test of its own, so the rows run side by side. The pictures judged, with the texts that fail
 // outlined in red, and a list of the findings go to text-contrast/<theme>/
 // in the build tree.
@@ -479,6 +480,10 @@ void TestTextContrast::textsReadable_data()
     for (int i = 0; i < 5; ++i)
         QTest::newRow(kThemeNames[i]) << i << 0 << QString();
     QTest::newRow("Dark-1280x720") << 0 << 0 << QStringLiteral("1280x720");
+    // Right to left, with texts of other lengths: toasts and texts meet in
+    // other places.
+    QTest::newRow("Dark-Arabic") << 0 << int(QtLinguist::Arabic) << QString();
+    QTest::newRow("Dark-Arabic-1280x720") << 0 << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
 }
 
 void TestTextContrast::textsReadable()
