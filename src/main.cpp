@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     // does not mean another copy runs: this copy starts, and says so.
     QString lockProblem;
     if (alreadyRunning) {
-        qDebug() << "--------------- EXE already runing -----------------";
+        qDebug() << "--------------- EXE already running -----------------";
         qDebug() << "Instance lock:" << guard.errorString();
     } else if (!locked) {
         lockProblem = guard.errorString();

@@ -1680,6 +1680,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>لا يزال %1 يعمل في شريط النظام. انقر أيقونته لفتحه مرة أخرى، أو أنهِه من قائمة الأيقونة.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>

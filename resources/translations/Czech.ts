@@ -1665,6 +1665,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 stále běží v oznamovací oblasti. Kliknutím na jeho ikonu jej znovu otevřete, nebo jej ukončete z nabídky ikony.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>

@@ -565,15 +565,15 @@
     </message>
     <message>
         <source>Profile &quot;%1&quot; has key settings the keyboard does not hold yet: press %2 to send them to it.</source>
-        <translation>Le profil « %1 » contient des réglages de touches que le clavier n&apos;a pas encore&#xa0;: appuyez sur %2 pour les lui envoyer.</translation>
+        <translation>Le profil « %1 » contient des réglages de touches que le clavier n&apos;a pas encore&#xa0;: appuyez sur %2 pour les lui envoyer.</translation>
     </message>
     <message>
         <source>The keyboard held other trigger values than profile &quot;%1&quot;: the keyboard&apos;s values are shown and now kept in the profile.</source>
-        <translation>Le clavier avait d&apos;autres valeurs de déclenchement que le profil « %1 »&#xa0;: les valeurs du clavier sont affichées et désormais conservées dans le profil.</translation>
+        <translation>Le clavier avait d&apos;autres valeurs de déclenchement que le profil « %1 »&#xa0;: les valeurs du clavier sont affichées et désormais conservées dans le profil.</translation>
     </message>
     <message>
         <source>The keyboard held other lighting than profile &quot;%1&quot;: the keyboard&apos;s lighting is shown and now kept in the profile.</source>
-        <translation>Le clavier avait un autre éclairage que le profil « %1 »&#xa0;: l&apos;éclairage du clavier est affiché et désormais conservé dans le profil.</translation>
+        <translation>Le clavier avait un autre éclairage que le profil « %1 »&#xa0;: l&apos;éclairage du clavier est affiché et désormais conservé dans le profil.</translation>
     </message>
     <message>
         <source>The FN layer&apos;s keys are not in this file: the FN layer keeps them in profiles of its own. To take them along, open the FN layer and export its profile as well.</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>Profile &quot;%1&quot; was imported. These keys were bound to advanced keys or macros that the file does not hold, or that this computer has no room for, so they were left unbound: %2</source>
-        <translation>Le profil « %1 » a été importé. Ces touches étaient associées à des touches avancées ou à des macros que le fichier ne contient pas, ou pour lesquelles cet ordinateur n&apos;a plus de place&#xa0;; elles sont donc restées sans fonction&#xa0;: %2</translation>
+        <translation>Le profil « %1 » a été importé. Ces touches étaient associées à des touches avancées ou à des macros que le fichier ne contient pas, ou pour lesquelles cet ordinateur n&apos;a plus de place&#xa0;; elles sont donc restées sans fonction&#xa0;: %2</translation>
     </message>
     <message>
         <source>Profile imported as &quot;%1&quot;</source>
-        <translation>Profil importé sous le nom « %1 »</translation>
+        <translation>Profil importé sous le nom « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1659,10 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 continue de fonctionner dans la zone de notification. Cliquez sur son icône pour le rouvrir, ou quittez-le depuis le menu de l&apos;icône.</translation>
+    </message>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>

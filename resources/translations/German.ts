@@ -1660,6 +1660,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 läuft im Infobereich weiter. Klicken Sie auf das Symbol, um es wieder zu öffnen, oder beenden Sie es über das Menü des Symbols.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

@@ -1655,6 +1655,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 はタスクトレイで動作を続けています。アイコンをクリックすると再び開きます。終了するにはアイコンのメニューを使用してください。</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

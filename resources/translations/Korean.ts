@@ -1655,6 +1655,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1은(는) 트레이에서 계속 실행 중입니다. 아이콘을 클릭하면 다시 열리며, 아이콘 메뉴에서 종료할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>설정</translation>
     </message>

@@ -1665,6 +1665,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 nadal działa w zasobniku systemowym. Kliknij jego ikonę, aby go ponownie otworzyć, lub zakończ go z menu ikony.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>

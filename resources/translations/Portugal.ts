@@ -1660,6 +1660,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>O %1 continua em execução na área de notificação. Clique no ícone para o abrir novamente ou termine-o a partir do menu do ícone.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>

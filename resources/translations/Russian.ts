@@ -1665,6 +1665,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 продолжает работать в области уведомлений. Щёлкните его значок, чтобы снова открыть окно, или завершите работу через меню значка.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>

@@ -1660,6 +1660,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 sigue ejecutándose en la bandeja del sistema. Haz clic en su icono para volver a abrirlo o ciérralo desde el menú del icono.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>

@@ -1655,6 +1655,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 sistem tepsisinde çalışmaya devam ediyor. Yeniden açmak için simgesine tıklayın veya simgenin menüsünden kapatın.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>

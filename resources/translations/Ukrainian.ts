@@ -1665,6 +1665,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 і далі працює в області сповіщень. Клацніть його значок, щоб знову відкрити вікно, або завершіть роботу через меню значка.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>

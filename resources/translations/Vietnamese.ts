@@ -1655,6 +1655,10 @@
 <context>
     <name>DMainWidget</name>
     <message>
+        <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
+        <translation>%1 vẫn đang chạy trong khay hệ thống. Nhấp vào biểu tượng để mở lại, hoặc thoát từ menu của biểu tượng.</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Cài đặt</translation>
     </message>

@@ -47,7 +47,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
         case DataFolderLock::Taken:
             break;
         case DataFolderLock::HeldByAnother:
-            qDebug().noquote() << "--------------- EXE already runing -----------------"
+            qDebug().noquote() << "--------------- EXE already running -----------------"
                                << m_dataFolderLock.errorString();
             // Hands over when the two copies do meet; ends in any case.
             initSingleInstance(true);

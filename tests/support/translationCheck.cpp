@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTextStream>
+#include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -266,6 +267,71 @@ QStringList unevenPairs(const TsFile &file, const QString &language)
     return found;
 }
 
+// Whether c ends a quotation that the mark `open` began: the double
+// quotation marks and guillemets of the shipped languages.
+bool closesQuote(QChar open, QChar c)
+{
+    switch (open.unicode()) {
+    case '"':
+        return c == QLatin1Char('"');
+    case 0x201E: // „ closed by “ (German, Czech) or ” (Polish)
+        return c.unicode() == 0x201C || c.unicode() == 0x201D;
+    case 0x201C:
+        return c.unicode() == 0x201D;
+    case 0x00AB:
+        return c.unicode() == 0x00BB;
+    case 0x300C:
+        return c.unicode() == 0x300D;
+    case 0x300E:
+        return c.unicode() == 0x300F;
+    default:
+        return false;
+    }
+}
+
+bool opensQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c.unicode() == 0x201E || c.unicode() == 0x201C || c.unicode() == 0x00AB
+        || c.unicode() == 0x300C || c.unicode() == 0x300E;
+}
+
+// A space a line may break at; the no-break spaces that French sets
+// inside its guillemets are not.
+bool isBreakableSpace(QChar c)
+{
+    return c.isSpace() && c.unicode() != 0x00A0 && c.unicode() != 0x202F && c.unicode() != 0x2007;
+}
+
+// A quoted part of the text that a breakable space parts from one of its
+// quotation marks: "„Makro “", "« Touche »".
+bool hasLooseQuote(const QString &text)
+{
+    QVector<QChar> open;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!open.isEmpty() && closesQuote(open.last(), c)) {
+            if (i > 0 && isBreakableSpace(text.at(i - 1)))
+                return true;
+            open.removeLast();
+        } else if (opensQuote(c)) {
+            if (i + 1 < text.size() && isBreakableSpace(text.at(i + 1)))
+                return true;
+            open.append(c);
+        }
+    }
+    return false;
+}
+
+// A translation that begins or ends with a space where its source does
+// not: the pieces of a composed text ("Macro" in "„%3->%4“") bring it
+// into the middle of a sentence or a quotation.
+bool addsOuterSpace(const QString &source, const QString &translation)
+{
+    const auto starts = [](const QString &t) { return !t.isEmpty() && t.front().isSpace(); };
+    const auto ends = [](const QString &t) { return !t.isEmpty() && t.back().isSpace(); };
+    return (starts(translation) && !starts(source)) || (ends(translation) && !ends(source));
+}
+
 } // namespace
 
 QStringList problems(const TsFile &file, const QString &language, bool identicalIsRight,
@@ -335,6 +401,17 @@ QStringList problems(const TsFile &file, const QString &language, bool identical
         }
         if (message.numerus && sourceMarks.contains(QStringLiteral("%n")) && !someFormHasN)
             found << where + QStringLiteral("no plural form shows the number %n");
+        for (const QString &translation : message.translations) {
+            if (hasLooseQuote(translation)) {
+                found << where + QStringLiteral("a space inside its quotation marks in ") + quoted(translation);
+                break;
+            }
+            if (addsOuterSpace(message.source, translation)) {
+                found << where + QStringLiteral("a space at its start or end that the source has not in ")
+                             + quoted(translation);
+                break;
+            }
+        }
     }
     found << unevenPairs(file, language);
     return found;

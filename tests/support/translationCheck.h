@@ -2,8 +2,10 @@
 // Reads a Qt Linguist source file (.ts) and finds what a translator left
 // undone or broke: unfinished or empty translations, texts left as in the
 // source where a translation is expected, plural forms the language lacks,
-// placeholders (%1..%9, %n) and "&" shortcut marks lost or added, and the
-// two ends of a pair ("Volume+", "Volume-") translated unlike each other.
+// placeholders (%1..%9, %n) and "&" shortcut marks lost or added, the
+// two ends of a pair ("Volume+", "Volume-") translated unlike each other,
+// and spaces where they part words from their quotation marks ("„Makro “")
+// or a translation from the sentence it is put into.
 
 #include <QList>
 #include <QRegularExpression>

@@ -82,8 +82,6 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     , ui(new Ui::DMainWidget)
     , m_services(std::move(services))
     , titleText(QStringLiteral("CompanyName"))
-    , productName(QStringLiteral("HID"))
-    , likeName(QStringLiteral("RGB"))
 {
     DMainWidgetServices defaults;
     if (!m_services.clock || !m_services.sdk || !m_services.hotplugMonitor || !m_services.systemTrayAvailable
@@ -160,6 +158,9 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
     ui->label_AppName->setText(titleText);
+    // No keyboard names until the device page opens one.
+    ui->label_ProductName->setText(productName);
+    ui->label_DeviceName->setText(likeName);
 
     ui->appLogo->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}")
                                    .arg(QStringLiteral(":/images/drovikLogo.png")));
@@ -402,7 +403,9 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     DDataManager *dm = DDataManager::instance();
     const bool noDevice = productName == QLatin1String("HID") && likeName == QLatin1String("RGB");
     const QString appId = dm->getAppId();
-    if (noDevice && (appId == QLatin1String("35_EDN015") || appId == QLatin1String("40_EDN016"))) {
+    // "HID" and "RGB" only say that no keyboard is open: the title shows no
+    // keyboard names then, the page below says that none is connected.
+    if (noDevice) {
         this->productName.clear();
         this->likeName.clear();
     } else {

@@ -102,6 +102,9 @@ public:
     // A keyboard that restarted into its boot loader needs this long before
     // it takes the image.
     static constexpr int kBootLoaderSettleMs = 600;
+    // How long the tray shows that the program runs on after its window
+    // was closed to it.
+    static constexpr int kStillRunningNoticeMs = 8000;
 
     explicit DMainWidget(QWidget *parent = nullptr);
     explicit DMainWidget(DMainWidgetServices services, QWidget *parent = nullptr);
@@ -197,6 +200,8 @@ private:
     void initWidgets();
     void createTrayMenu();
     void createTrayIcon();
+    // The first close to the tray says that the program runs on there.
+    void tellStillRunningInTray();
     void registerDevice();
     void layoutFloatingWidgets();
     // The names a screen reader gives the title bar's picture buttons.
@@ -275,6 +280,7 @@ private:
     QByteArray seniorKeyXmlPath;
     QString userIniPath;
     QSettings *userSettings = nullptr;
+    // The open keyboard's names in the title bar; empty while none is open.
     QString productName;
     QString likeName;
 

@@ -353,6 +353,7 @@ void DMainWidget::on_pushButton_Close_clicked()
             createTrayIcon();
         if (trayIcon && m_services.systemTrayAvailable()) {
             hide();
+            tellStillRunningInTray();
             return;
         }
         // Without a tray a hidden window could not be brought back.
@@ -396,6 +397,26 @@ void DMainWidget::createTrayIcon()
     trayIcon->setContextMenu(trayMenu);
     trayIcon->show();
     connect(trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
+    // A click on the tray's message brings the window back, as one on the
+    // icon does.
+    connect(trayIcon, &QSystemTrayIcon::messageClicked, this, &QWidget::showNormal);
+}
+
+void DMainWidget::tellStillRunningInTray()
+{
+    // Said once: a user who closed the window to the tray before knows.
+    QSettings settings(userIniPath, QSettings::IniFormat);
+    const QString shownKey = QStringLiteral("CloseToTray/stillRunningNoticeShown");
+    if (settings.value(shownKey, false).toBool())
+        return;
+    trayIcon->showMessage(titleText,
+                          tr("%1 is still running in the tray. Click its icon to open it again, or end it from the "
+                             "icon's menu.")
+                              .arg(titleText),
+                          QSystemTrayIcon::Information, kStillRunningNoticeMs);
+    settings.setValue(shownKey, true);
+    // Not saved (a full disk): the next close says it again.
+    syncSettingsFile(settings);
 }
 
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)

@@ -2,13 +2,23 @@
 
 #include "ui/widgets/windowTranslucency.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScreen>
+
+#include <algorithm>
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -81,8 +91,96 @@ void CbNotice::showAt(const QPoint &centre, bool fixedSize)
         setFixedSize(w, m_noticeHeight);
     else
         resize(w, m_noticeHeight);
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    const QPoint wanted(centre.x() - width() / 2, centre.y() - height() / 2);
+    move(placeClearOfText(wanted));
     startShowAnimation();
+    // What the owner shows right after the toast (the page it switches to,
+    // the list it fills) is laid out on the next turn of the event loop:
+    // the toast keeps clear of that too.
+    QTimer::singleShot(0, this, [this, wanted] {
+        if (!isVisible())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        move(placeClearOfText(wanted));
+    });
+}
+
+namespace {
+
+// Where the widget draws its text, in the coordinates of `owner`; empty
+// when it shows none.
+QRect textArea(const QWidget *widget, const QWidget *owner)
+{
+    QRect area;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().trimmed().isEmpty() || label->movie())
+            return QRect();
+        const QRect contents = label->contentsRect();
+        QSize size = label->sizeHint().boundedTo(contents.size());
+        if (label->wordWrap())
+            size = QSize(contents.width(), qMin(contents.height(), label->heightForWidth(contents.width())));
+        // A label aligns its text by the text's own direction ("1/20" on
+        // the left of a right-to-left page).
+        const Qt::LayoutDirection direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        area = QStyle::alignedRect(direction, label->alignment(), size, contents);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (button->text().trimmed().isEmpty())
+            return QRect();
+        area = button->rect();
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+        if (edit->text().isEmpty() && edit->placeholderText().isEmpty())
+            return QRect();
+        area = edit->rect();
+    } else if (const auto *textEdit = qobject_cast<const QTextEdit *>(widget)) {
+        if (textEdit->document()->isEmpty() && textEdit->placeholderText().isEmpty())
+            return QRect();
+        area = textEdit->rect();
+    } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        if (combo->currentText().isEmpty())
+            return QRect();
+        area = combo->rect();
+    } else {
+        return QRect();
+    }
+    // What the widgets it lies in (a scrolled list, a frame) let show of it.
+    area.translate(widget->mapTo(owner, QPoint()));
+    for (const QWidget *up = widget->parentWidget(); up && up != owner; up = up->parentWidget())
+        area &= QRect(up->mapTo(owner, QPoint()), up->size());
+    return area & owner->rect();
+}
+
+} // namespace
+
+QPoint CbNotice::placeClearOfText(const QPoint &wanted) const
+{
+    QWidget *owner = parentWidget();
+    if (!owner || isWindow())
+        return wanted;
+    QVector<QRect> texts;
+    for (const QWidget *widget : owner->findChildren<QWidget *>()) {
+        if (widget == this || isAncestorOf(widget) || widget->window() != owner->window() || !widget->isVisible())
+            continue;
+        const QRect area = textArea(widget, owner);
+        if (!area.isEmpty())
+            texts << area;
+    }
+    const auto coversText = [&texts](const QRect &place) {
+        return std::any_of(texts.cbegin(), texts.cend(), [&place](const QRect &text) { return text.intersects(place); });
+    };
+    const QRect place(wanted, size());
+    if (!coversText(place))
+        return wanted;
+    // The nearest place straight below or above that covers no text and
+    // stays inside the owner; where there is none, the place asked for.
+    const int step = 2;
+    for (int distance = step; distance < owner->height(); distance += step) {
+        for (const int direction : {1, -1}) {
+            const QRect moved = place.translated(0, direction * distance);
+            if (moved.top() >= 0 && moved.bottom() < owner->height() && !coversText(moved))
+                return moved.topLeft();
+        }
+    }
+    return wanted;
 }
 
 void CbNotice::startShowAnimation()

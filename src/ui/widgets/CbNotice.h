@@ -1,6 +1,8 @@
 #pragma once
 // A toast: a short message in a translucent pill with rounded ends. It stays
-// at full opacity for holdMs and then fades out over fadeMs.
+// at full opacity for holdMs and then fades out over fadeMs. It shows at
+// the point its owner asks for, or as near to it straight above or below
+// as it must to leave the owner's texts readable.
 
 #include "ui/widgets/CbNoticeInterface.h"
 
@@ -52,6 +54,9 @@ protected:
 private:
     void initNotice(QWidget *parent);
     void showAt(const QPoint &centre, bool fixedSize);
+    // The top-left corner for the toast near `wanted` where it hides no
+    // text of its owner (a label, a button's caption, a field).
+    QPoint placeClearOfText(const QPoint &wanted) const;
     void startShowAnimation();
 
     int m_noticeHeight = 40;

@@ -184,6 +184,9 @@ void TestSingleInstance::laterCopyHandsOverLastArgument()
     QVERIFY(second->waitForFinished(TavrinTest::scaledMs(30000)));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
+    // The later copy says in its log why it ends.
+    const QString secondLog = logOf(second);
+    QVERIFY2(secondLog.contains(QLatin1String("EXE already running")), qPrintable(secondLog));
 
     const QString expected = QStringLiteral("its last argument: \"%1\"").arg(handedOver);
     QString log;
@@ -331,7 +334,7 @@ void TestSingleInstance::lockThatCannotBeMadeIsNoOtherCopy()
     QVERIFY2(waitUntilListening(first), qPrintable(logOf(first)));
     const QString log = logOf(first);
     QVERIFY2(log.contains(QLatin1String("Instance lock: running without it")), qPrintable(log));
-    QVERIFY2(!log.contains(QLatin1String("already runing")), qPrintable(log));
+    QVERIFY2(!log.contains(QLatin1String("already run")), qPrintable(log));
     terminate(first);
 }
 

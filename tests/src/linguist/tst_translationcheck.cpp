@@ -63,6 +63,19 @@ void TestTranslationCheck::findsFaults_data()
                QStringLiteral("Polish / DMacroPage / \"%n profile(s)\": no plural form shows the number %n"),
                QStringLiteral("Polish / DMacroPage / \"%n layer(s) of %1\": placeholders %1 in the source, none in "
                               "\"%n warstwa\"")};
+    QTest::newRow("spaces inside quotation marks and around pieces of a sentence")
+        << "quotes_German.ts" << "German"
+        << QStringList{
+               QStringLiteral("German / DMacroPage / \"Click \"Start\"\": a space inside its quotation marks in "
+                              "\"Auf „Start “ klicken\""),
+               QStringLiteral("German / DMacroPage / \"Click \"Stop\"\": a space inside its quotation marks in "
+                              "\"Auf „ Stopp“ klicken\""),
+               QStringLiteral("German / DMacroPage / \"Layer \"%1\"\": a space inside its quotation marks in "
+                              "\"Ebene « %1 »\""),
+               QStringLiteral("German / DMacroPage / \"Macro\": a space at its start or end that the source has not "
+                              "in \"Makro\""),
+               QStringLiteral("German / DMacroPage / \"Key Custom\": a space at its start or end that the source has "
+                              "not in \"Tastenbelegung\"")};
     QTest::newRow("six plural forms") << "numerus_Arabic.ts" << "Arabic" << QStringList();
     QTest::newRow("English: identical is right, unfinished is not")
         << "english_English.ts" << "English"

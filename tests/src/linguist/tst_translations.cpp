@@ -3,8 +3,9 @@
 // (resources/translations/<Language>.ts) has every text translated, no text
 // left as the English source where a translation is expected (except the
 // short list in translationExceptions.txt), the plural forms of its
-// language, the source's placeholders and "&" shortcut marks, and nothing
-// lrelease complains about.
+// language, the source's placeholders and "&" shortcut marks, no space
+// parting a quoted word from its quotation marks or added around a piece
+// of a composed sentence, and nothing lrelease complains about.
 
 #include "QtLinguist.h"
 #include "TestSupport.h"

@@ -435,7 +435,7 @@ void DUpdateAppInfromDia::runDownload(bool package)
     const QByteArray publicKey = updateSignature::configuredPublicKey(&keyProblem);
     if (publicKey.isEmpty())
         qDebug().noquote() << "Online Download: updates cannot be checked:" << keyProblem;
-    qDebug() << "Online Download files runing ... ... ";
+    qDebug() << "Online Download files running ... ... ";
     // The job holds only its own copies: a thread that a stop cannot end in
     // time is left behind and must not reach into the dialog.
     m_worker->start(

@@ -296,6 +296,7 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 {
     emit sigAutoIntoCustomKeysPage();
     ui->label_KeyChar->setText(keyNames::shown(strChar));
+    showKeyHint();
     const storedKeyBinding binding = lookUpKey(keyCode);
     if (!binding.found) {
         onCurIndexChanged_Key(DefaultButton);
@@ -410,6 +411,7 @@ void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
         ui->pushButton_FnLayer->setChecked(layer == 1);
     }
     ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    showKeyHint();
     data->clearSelectedKey();
     m_resetDefaultPage->clearCurrentKey();
 }

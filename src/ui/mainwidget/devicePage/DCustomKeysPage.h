@@ -145,6 +145,8 @@ private:
     void updateFunctionButtonTexts();
     // The texts the page sets over its form's (DCustomKeysPageTheme.cpp).
     void setOwnTexts();
+    // The key box's hint while it shows no key.
+    void showKeyHint();
     void showTip(const QString &text);
     // The key's binding in the current layer's file, or on a magnetic
     // keyboard in the heavy-press file (profile 1).

@@ -24,6 +24,16 @@ void DCustomKeysPage::setOwnTexts()
     ui->label->setText(tr("Type:"));
     ui->label_2->setText(tr("Function:"));
     ui->label_3->setText(tr("Key"));
+    showKeyHint();
+}
+
+void DCustomKeysPage::showKeyHint()
+{
+    // With no key chosen the box shows "NULL": what to do first, on
+    // pointing at it and for a screen reader.
+    const QString hint = ui->label_KeyChar->text() == QLatin1String("NULL") ? tr("Please select one Key first") : QString();
+    ui->label_KeyChar->setToolTip(hint);
+    ui->label_KeyChar->setAccessibleDescription(hint);
 }
 
 void DCustomKeysPage::retranslateText()

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/widgets/CbNotice.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 // The device page's dialogs, caught instead of shown: a modal box would wait
 // for a click nobody gives.
@@ -410,6 +412,9 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     auto *model = w->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
     auto *sensing = w->findChild<DHardwareSensingInfoView *>();
     QVERIFY(product && model && sensing);
+    // Before the device page reports: no keyboard names in the title.
+    QCOMPARE(product->text(), QString());
+    QCOMPARE(model->text(), QString());
 
     dataManager()->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
     emit page->sigReturnHidLikeName(QStringLiteral("HE75 Magnetic"), QStringLiteral("KBM002HERGB"));
@@ -417,11 +422,24 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     QCOMPARE(model->text(), QStringLiteral("KBM002HERGB"));
     QVERIFY(sensing->isVisible());
 
+    // "HID" and "RGB" mean that no keyboard is open: the title names none,
+    // and a screen reader reads no such names either.
     emit page->sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
-    QCOMPARE(product->text(), QStringLiteral("HID"));
-    QCOMPARE(model->text(), QStringLiteral("RGB"));
+    QCOMPARE(product->text(), QString());
+    QCOMPARE(model->text(), QString());
     QVERIFY(!sensing->isVisible());
     QCOMPARE(dataManager()->getCurrentDeviceName(), QString());
+    QStringList read;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node || node->state().invisible)
+            return;
+        read << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(w));
+    QVERIFY2(!read.contains(QStringLiteral("HID")) && !read.contains(QStringLiteral("RGB")),
+             qPrintable(read.join(QLatin1Char('|'))));
 }
 
 TAVRIN_TEST_MAIN(TestMainWidget)

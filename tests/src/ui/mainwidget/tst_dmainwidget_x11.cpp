@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -160,6 +161,7 @@ private slots:
     void trayIconDocks();
     void closeWithoutTrayQuits();
     void closeWithTrayHides();
+    void closingToTheTraySaysOnceThatItRunsOn();
     void shortClickOnTheTitleBarMovesNothing();
 };
 
@@ -245,6 +247,65 @@ void TestMainWidgetX11::closeWithTrayHides()
     QVERIFY2(result.output.contains(QLatin1String("TRAY 1")), qPrintable(result.output));
     QVERIFY2(result.output.contains(QLatin1String("HIDDEN visible=0")), qPrintable(result.output));
     QCOMPARE(result.exitCode, 0);
+}
+
+// The window's close button, clicked through the X server with close to
+// the tray on: the window goes, and the tray says once that the program
+// runs on there and how to get it back. A click on that message brings the
+// window back; the next close says nothing more.
+void TestMainWidgetX11::closingToTheTraySaysOnceThatItRunsOn()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("this desktop has no system tray");
+    setCloseToTray(true);
+    QSettings(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"), QSettings::IniFormat)
+        .remove(QStringLiteral("CloseToTray/stillRunningNoticeShown"));
+    DMainWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon *>(), TavrinTest::scaledMs(10000));
+    Display *x = QX11Info::display();
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
+    QVERIFY(close);
+
+    // Shown as a window of its own beside the tray (Qt's balloon where the
+    // desktop has no notification service): its text as the user reads it.
+    const auto shownMessage = []() -> QWidget * {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qstrcmp(top->metaObject()->className(), "QBalloonTip") == 0 && top->isVisible())
+                return top;
+        }
+        return nullptr;
+    };
+    const auto textOf = [](QWidget *message) {
+        QStringList texts;
+        for (QLabel *label : message->findChildren<QLabel *>())
+            texts << label->text();
+        return texts.join(QLatin1Char('\n'));
+    };
+    TavrinTest::xClick(x, close);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), TavrinTest::scaledMs(10000));
+    QWidget *message = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((message = shownMessage()), TavrinTest::scaledMs(10000));
+    const QString said = textOf(message);
+    QVERIFY2(said.contains(QStringLiteral("%1 is still running in the tray").arg(window.windowTitle())), qPrintable(said));
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    const QRect area = message->frameGeometry();
+    QVERIFY(message->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .save(screenshotPath(QStringLiteral("closed-to-tray-message.png"))));
+
+    TavrinTest::xClick(x, message);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(), TavrinTest::scaledMs(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!shownMessage(), TavrinTest::scaledMs(10000));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // The message would come with the hiding, in the same turn.
+    TavrinTest::xClick(x, close);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), TavrinTest::scaledMs(10000));
+    QVERIFY(!shownMessage());
+    setCloseToTray(false);
 }
 
 void TestMainWidgetX11::shortClickOnTheTitleBarMovesNothing()

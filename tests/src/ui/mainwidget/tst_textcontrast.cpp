@@ -14,8 +14,9 @@
 // controls (and an offline keyboard's tile, dimmed as they are) are not
 // judged.
 //
-// One data row per theme, and the Dark and Light themes again on a screen
-// of 1280 x 720 with a panel at its bottom (an X server of its own); CTest
+// One data row per theme, the Dark and Light themes again on a screen of
+// 1280 x 720 with a panel at its bottom (an X server of its own), and the
+// Dark theme in Arabic at both sizes; CTest
 // runs each row as a test of its own, so the rows run side by side. The pictures judged, with the texts that fail
 // outlined in red, and a list of the findings go to text-contrast/<theme>/
 // in the build tree.
@@ -482,6 +483,10 @@ void TestTextContrast::textsReadable_data()
     // The lighting page's narrower colour and sensing columns in the light
     // theme as well.
     QTest::newRow("Light-1280x720") << 1 << 0 << QStringLiteral("1280x720");
+    // Right to left, with texts of other lengths: toasts and texts meet in
+    // other places.
+    QTest::newRow("Dark-Arabic") << 0 << int(QtLinguist::Arabic) << QString();
+    QTest::newRow("Dark-Arabic-1280x720") << 0 << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
 }
 
 void TestTextContrast::textsReadable()

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 
 #include <QAnimationDriver>
+#include <QLabel>
+#include <QStyle>
 
 namespace {
 
@@ -43,6 +45,8 @@ private slots:
     void cleanupTestCase();
     void sizeAndPlace_data();
     void sizeAndPlace();
+    void keepsClearOfText_data();
+    void keepsClearOfText();
     void cornerRadius_data();
     void cornerRadius();
     void holdsThenFades();
@@ -102,6 +106,77 @@ void TestCbNotice::sizeAndPlace()
     QCOMPARE(toast.pos(), QPoint(expected.x() - width / 2, expected.y() - 20));
     QVERIFY(!toast.isHidden());
     QCOMPARE(toast.font().pixelSize(), 20);
+}
+
+// Texts of the owner under the point asked for: the toast moves straight
+// up or down just as far as it must to leave them readable, and stays
+// where it was asked to when no place is free.
+void TestCbNotice::keepsClearOfText_data()
+{
+    QTest::addColumn<QRect>("label"); // a label with its text centred
+    QTest::addColumn<bool>("labelShown");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<bool>("shownAfter"); // the owner shows the label right after the toast
+    QTest::addColumn<QString>("number");   // a number instead, aligned to the label's start
+
+    QTest::newRow("no text under it") << QRect(0, 0, 600, 40) << true << 1 << false << false << QString();
+    QTest::newRow("hidden text under it") << QRect(0, 180, 600, 40) << false << 1 << false << false << QString();
+    QTest::newRow("a line of text under it") << QRect(0, 180, 600, 40) << true << 1 << true << false << QString();
+    QTest::newRow("a line just above the point") << QRect(0, 160, 600, 40) << true << 1 << true << false << QString();
+    QTest::newRow("a line shown right after the toast")
+        << QRect(0, 180, 600, 40) << true << 1 << true << true << QString();
+    QTest::newRow("text all over the owner") << QRect(0, 0, 600, 450) << true << 40 << false << false << QString();
+    // On a right-to-left page a label aligned to its start shows a number on
+    // the left: the number's own direction decides.
+    QTest::newRow("a number on a right-to-left page")
+        << QRect(260, 180, 340, 40) << true << 1 << true << false << QStringLiteral("1/20");
+
+}
+
+void TestCbNotice::keepsClearOfText()
+{
+    QFETCH(QRect, label);
+    QFETCH(bool, labelShown);
+    QFETCH(int, lines);
+    QFETCH(bool, moves);
+    QFETCH(bool, shownAfter);
+    QFETCH(QString, number);
+    QWidget owner;
+    if (!number.isEmpty())
+        owner.setLayoutDirection(Qt::RightToLeft);
+    owner.resize(600, 450);
+    QStringList rows;
+    for (int i = 0; i < lines; ++i)
+        rows << QStringLiteral("No events recorded");
+    auto *text = new QLabel(number.isEmpty() ? rows.join(QLatin1Char('\n')) : number, &owner);
+    text->setAlignment(number.isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    text->setGeometry(label);
+    text->setVisible(labelShown && !shownAfter);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CbNotice toast(&owner);
+    toast.showNoticeAtPoint(QStringLiteral("Macro added"), QPoint(300, 200));
+    if (shownAfter)
+        text->show();
+    QCoreApplication::processEvents();
+    const QRect asked(QPoint(300 - toast.width() / 2, 200 - toast.height() / 2), toast.size());
+    if (!moves) {
+        QCOMPARE(toast.geometry(), asked);
+        return;
+    }
+    // Where the label draws its text.
+    const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, text->alignment(), text->sizeHint().boundedTo(label.size()), label);
+    QVERIFY2(!toast.geometry().intersects(drawn),
+             qPrintable(QStringLiteral("the toast at y %1 covers the text from y %2 to %3")
+                            .arg(toast.y())
+                            .arg(drawn.top())
+                            .arg(drawn.bottom())));
+    // Only up or down, no farther than it must, and inside the owner.
+    QCOMPARE(toast.x(), asked.x());
+    const int needed = qMin(qAbs(drawn.bottom() + 1 - asked.top()), qAbs(asked.bottom() + 1 - drawn.top()));
+    QVERIFY2(qAbs(toast.y() - asked.y()) <= needed + 2, qPrintable(QString::number(toast.y())));
+    QVERIFY(owner.rect().contains(toast.geometry()));
 }
 
 void TestCbNotice::cornerRadius_data()

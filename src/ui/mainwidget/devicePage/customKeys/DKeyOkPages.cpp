@@ -4,6 +4,7 @@
 #include "keyBindings/shownKeyName.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,12 @@ void DKeyOkPage::buildRows(QVBoxLayout *layout)
 void DKeyOkPage::showKey()
 {
     m_keyLabel->setText(m_key.keyCode < 0 ? kNoKey : keyNames::shown(m_key.keyName));
+    // With no key, what to do first: on pointing at the box, and for a
+    // screen reader.
+    const QString hint =
+        m_key.keyCode < 0 ? QCoreApplication::translate("DCustomKeysPage", "Please select one Key first") : QString();
+    m_keyLabel->setToolTip(hint);
+    m_keyLabel->setAccessibleDescription(hint);
 }
 
 void DKeyOkPage::clearCurrentKey()

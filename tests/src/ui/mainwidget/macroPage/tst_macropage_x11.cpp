@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "ui/widgets/CbNotice.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
 
@@ -32,11 +33,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -485,6 +488,27 @@ void TestMacroPageX11::recordingAfterAddGoesIntoTheNewMacro()
     QCOMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("2"));
     QCOMPARE(m_macroPage->currentMacroName(), QStringLiteral("Macro2"));
     QCOMPARE(m_macroPage->eventRows().size(), 0);
+    // The toast that says so leaves the words under it readable: the
+    // empty list's "Record is empty" shows beside it, not under it, and is
+    // drawn the same with the toast as without it.
+    auto *toast = m_macroPage->findChild<CbNotice *>();
+    auto *empty = m_macroPage->findChild<QLabel *>(QStringLiteral("label_14"));
+    QVERIFY(toast && empty);
+    QTRY_VERIFY(toast->isVisible() && empty->isVisible());
+    const QSize wordsSize = empty->sizeHint().boundedTo(empty->size());
+    const QRect words(empty->mapTo(m_macroPage, QStyle::alignedRect(empty->layoutDirection(), empty->alignment(),
+                                                                    wordsSize, empty->rect())
+                                                    .topLeft()),
+                      wordsSize);
+    QVERIFY2(!toast->geometry().intersects(words),
+             qPrintable(QStringLiteral("toast %1,%2 %3x%4 over the words %5,%6 %7x%8")
+                            .arg(toast->x()).arg(toast->y()).arg(toast->width()).arg(toast->height())
+                            .arg(words.x()).arg(words.y()).arg(words.width()).arg(words.height())));
+    const QImage page = m_macroPage->grab().toImage();
+    QVERIFY(save(page, QStringLiteral("macro-page-added-toast")));
+    const QImage withToast = m_macroPage->grab(words).toImage();
+    toast->hide();
+    QCOMPARE(m_macroPage->grab(words).toImage(), withToast);
     record({XK_h, XK_i});
 
     const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();

@@ -23,6 +23,7 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/themeColor.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,19 +463,41 @@ void TestDCustomKeysPage::keyBoxKeepsItsKeyInEveryLanguage()
     Rig rig;
     rig.page->updateFunctionButtonsByModel(0); // no key chosen
     QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
+    // Both key boxes, the page's and the Default page's, as a screen reader
+    // and a pointer resting on them tell them: with no key, what to do first.
+    QLabel *defaultPageKey = nullptr;
+    for (QLabel *label : rig.page->findChildren<QLabel *>(QStringLiteral("label_KeyChar"))) {
+        if (label != rig.keyLabel() && label->parentWidget()
+            && qobject_cast<DResetDefaultPage *>(label->parentWidget()->parentWidget()))
+            defaultPageKey = label;
+    }
+    QVERIFY(defaultPageKey);
+    const auto hints = [&] {
+        QStringList told;
+        for (QLabel *box : {rig.keyLabel(), defaultPageKey})
+            told << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description) << box->toolTip();
+        return told;
+    };
+    const QString hint = QStringLiteral("Please select one Key first");
+    QCOMPARE(defaultPageKey->text(), QStringLiteral("NULL"));
+    QCOMPARE(hints(), (QStringList{hint, hint, hint, hint}));
     TavrinTest::BracketTranslator language;
     QVERIFY(QCoreApplication::installTranslator(&language));
     const auto uninstall = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
     rig.page->retranslateText();
     QCOMPARE(rig.keyLabel()->text(), QStringLiteral("NULL"));
-    // The page's own texts did change.
+    // The page's own texts did change, the hints with them.
     QCOMPARE(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->text(),
              QStringLiteral("[FN layer]"));
+    const QString translated = QLatin1Char('[') + hint + QLatin1Char(']');
+    QCOMPARE(hints(), (QStringList{translated, translated, translated, translated}));
 
     rig.click(kKeyA, QStringLiteral("A"));
     QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
     rig.page->retranslateText();
     QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
+    // A key is chosen: no hint on the page's box.
+    QCOMPARE(hints().mid(0, 2), (QStringList{QString(), QString()}));
 }
 
 void TestDCustomKeysPage::tabEntryAndDevice()

@@ -126,7 +126,7 @@ class TestDevicePageRestart : public QObject
         QVERIFY(!find<QPushButton>("pushButton_Download")->isVisible());
         QVERIFY(!DDevicePageTestAccess::performancePage(*m_page)->isVisible());
         QVERIFY(!DDevicePageTestAccess::triggerPage(*m_page)->isVisible());
-        QCOMPARE(windowDeviceName(), QStringLiteral("RGB"));
+        QCOMPARE(windowDeviceName(), QString());
     }
 
 private slots:
