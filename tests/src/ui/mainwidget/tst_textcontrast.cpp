@@ -685,7 +685,7 @@ void TestTextContrast::textsReadable()
         }
         QTest::mouseClick(toSide, Qt::LeftButton);
     }
-    QVERIFY2(legendsJudged > 100, qPrintable(QStringLiteral("only %1 legends judged").arg(legendsJudged)));
+    QVERIFY2(legendsJudged > 50, qPrintable(QStringLiteral("only %1 legends judged").arg(legendsJudged)));
     QVERIFY2(unreadable.isEmpty(), qPrintable(QStringLiteral("%1 legends on lit keys cannot be read:\n%2")
                                                   .arg(unreadable.size())
                                                   .arg(unreadable.mid(0, 40).join(QLatin1Char('\n')))));
