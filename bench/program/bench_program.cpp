@@ -20,6 +20,11 @@
 //   breathing  the keyboard's own effect (Breathing) animated on the
 //              picture of the lighting page, nothing streamed.
 //
+// The picture figures (breathing, and streamed and music with the window
+// shown) are also held against the picture's floor: tavrin_picture_floor,
+// one widget drawing the same picture (background, lit keys, legends) at
+// the same 30 ms tick on the same display, measured in every run.
+//
 // Each program gets a session bus of its own, which ends with it; a message
 // box that ckb-next shows (its daemon is not running) is closed as a user
 // closes it before anything is measured (one that comes up while a program
@@ -188,7 +193,7 @@ private:
 
 // ---- the programs --------------------------------------------------------------------------
 
-enum class Kind { Tavrin, CkbNext, EmptyWindow, Cava };
+enum class Kind { Tavrin, CkbNext, EmptyWindow, Cava, PictureFloor };
 
 struct Program
 {
@@ -591,6 +596,24 @@ Figures measureBreathing(const Session &s, const Program &program, const QString
     return f;
 }
 
+// The floor of the animated picture: one widget drawing the same picture at
+// the same tick, its window shown on the same display.
+Figures measureFloor(const Session &s, const Program &floor, const QString &logPath)
+{
+    Figures f;
+    Running run(s, floor, logPath, {});
+    if (!run.waitForWindow()) {
+        f.problem = run.problem;
+        return f;
+    }
+    f.mapSeconds = run.mapSeconds;
+    run.waitFor(kSettleMs);
+    f.shown = run.measureCpu(s.windowMs);
+    run.end(&f.exitSeconds);
+    f.problem = run.problem;
+    return f;
+}
+
 QString problemText(const Figures &f)
 {
     return f.problem.isEmpty() ? QString() : QStringLiteral(" (") + f.problem + QLatin1Char(')');
@@ -651,12 +674,25 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
             .arg(runs));
     const auto ms = [](const CpuFigures &c) { return c.msPerSecond; };
     const auto wake = [](const CpuFigures &c) { return c.wakeUpsPerSecond; };
+    // The picture's floor, measured in every run beside the program.
+    const QList<Figures> floorRuns = r.get(QStringLiteral("floor"), QStringLiteral("picture floor"));
+    const double floor = medianOf(floorRuns, [&](const Figures &x) { return ms(x.shown); });
+    const auto againstFloor = [&](double value, double allowance, const QString &allowanceName) {
+        if (floor < 0)
+            return QStringLiteral("picture floor not measured");
+        const double goal = 1.2 * floor + qMax(0.0, allowance);
+        return QStringLiteral("picture floor %1 ms/s (%2x); goal <= 1.2x the floor%3 = %4 ms/s: %5")
+            .arg(number(floor, 1), number(ratio(value, floor), 2), allowanceName, number(goal, 1),
+                 verdict(value, goal, QStringLiteral(" ms/s"), 1));
+    };
 
     if (scenarios.contains(QLatin1String("streamed"))) {
         const QList<Figures> f = r.get(QStringLiteral("streamed"), label);
         const double shown = medianOf(f, [&](const Figures &x) { return ms(x.shown); });
         const double hidden = medianOf(f, [&](const Figures &x) { return ms(x.hidden); });
         print(QStringLiteral("Computed effect (custom light) streamed to the keyboard:"));
+        print(QStringLiteral("  window shown against the floor: %1")
+                  .arg(againstFloor(shown, hidden, QStringLiteral(" + the tray figure"))));
         print(QStringLiteral("  window shown: %1 ms/s, %2 wake-ups/s; goal <= 20 ms/s: %3")
                   .arg(number(shown, 1), number(medianOf(f, [&](const Figures &x) { return wake(x.shown); }), 0),
                        verdict(shown, 20, QStringLiteral(" ms/s"), 1)));
@@ -694,6 +730,11 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
                            number(cava, 1), number(x, 2), QString::number(goal),
                            cavaNote.isEmpty() ? verdict(x, goal, QStringLiteral("x"), 2) : cavaNote));
         }
+        const double shownMusic = medianOf(f, [&](const Figures &x) { return ms(x.shown); });
+        const double cavaShown = medianOf(f, [&](const Figures &x) { return ms(x.peerShown); });
+        print(QStringLiteral("  window shown against the floor: %1")
+                  .arg(cavaNote.isEmpty() ? againstFloor(shownMusic, cavaShown, QStringLiteral(" + 1.0x cava"))
+                                          : cavaNote));
         const QList<Figures> counted = r.get(QStringLiteral("music-count"), label);
         print(QStringLiteral("  light reports (counting start): %1/s shown, %2/s in the tray; %3 % of them not black")
                   .arg(number(medianOf(counted, [](const Figures &x) { return x.reportsShown; }), 0),
@@ -708,6 +749,7 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
                   .arg(number(shown, 1), number(medianOf(f, [&](const Figures &x) { return wake(x.shown); }), 0),
                        number(medianOf(f, [](const Figures &x) { return x.reportsShown; }), 0),
                        verdict(shown, 15, QStringLiteral(" ms/s"), 1)));
+        print(QStringLiteral("  against the floor: %1").arg(againstFloor(shown, 0, QString())));
     }
     if (scenarios.contains(QLatin1String("idle"))) {
         const QList<Figures> f = r.get(QStringLiteral("idle"), label);
@@ -847,13 +889,18 @@ int main(int argc, char **argv)
     emptyWindow.kind = Kind::EmptyWindow;
     emptyWindow.home = work.filePath(QStringLiteral("home-empty-window"));
     idlePeers << emptyWindow;
+    Program pictureFloor;
+    pictureFloor.label = QStringLiteral("picture floor");
+    pictureFloor.command = QStringList{app.applicationDirPath() + QStringLiteral("/tavrin_picture_floor")};
+    pictureFloor.kind = Kind::PictureFloor;
+    pictureFloor.home = work.filePath(QStringLiteral("home-picture-floor"));
     Program cava;
     cava.label = QStringLiteral("cava");
     cava.command = cavaCommand(work.filePath(QStringLiteral("cava.conf")));
     cava.kind = Kind::Cava;
     cava.home = work.filePath(QStringLiteral("home-cava"));
 
-    for (const Program &p : tavrins + idlePeers + QList<Program>{cava}) {
+    for (const Program &p : tavrins + idlePeers + QList<Program>{cava, pictureFloor}) {
         if (p.kind != Kind::Cava && !QFileInfo(p.command.first()).isExecutable()) {
             std::fprintf(stderr, "not a program: %s\n", qPrintable(p.command.first()));
             return 1;
@@ -973,6 +1020,12 @@ int main(int argc, char **argv)
                           .arg(p.label, cpuText(f.shown), cpuText(f.peerShown), cpuText(f.hidden),
                                cpuText(f.peerHidden), problemText(f)));
             }
+        }
+        if (scenarios.contains(QLatin1String("breathing")) || scenarios.contains(QLatin1String("streamed"))
+            || scenarios.contains(QLatin1String("music"))) {
+            const Figures f = measureFloor(s, pictureFloor, logFor(pictureFloor, QStringLiteral("floor")));
+            results.add(QStringLiteral("floor"), pictureFloor.label, f);
+            print(QStringLiteral("run %1 picture floor: shown %2%3").arg(run).arg(cpuText(f.shown), problemText(f)));
         }
         if (scenarios.contains(QLatin1String("breathing"))) {
             for (const Program &p : tavrins) {

@@ -4,15 +4,14 @@
 // raster engine, no OpenGL stack loaded, unless the user set
 // QT_XCB_GL_INTEGRATION) and enables high-DPI scaling as Tavrin does.
 
+#include "benchQtGraphics.h"
+
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char **argv)
 {
-    const char *glIntegration = "QT_XCB_GL_INTEGRATION";
-    if (!qEnvironmentVariableIsSet(glIntegration))
-        qputenv(glIntegration, "none");
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    chooseGraphicsAsTavrin();
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Empty Qt window"));

@@ -156,6 +156,7 @@ signals:
 public slots:
     // selection on the keyboard view
     void onDragArea_SelectKeys(int x1, int y1, int x2, int y2);
+    void onDragFromKey_SelectKeys(int x1, int y1, int x2, int y2);
     void onDragShowAreaMouseMovePoint(int x, int y);
     void onDragAreaMousePressOrRelease(bool pressed);
     void onKeyChosenUnderOverlay(keyboardButCustom *key);

@@ -203,6 +203,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
     connect(m_dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this, &DDevicePage::onDragShowAreaMouseMovePoint);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this, &DDevicePage::onDragAreaMousePressOrRelease);
+    connect(m_dragArea, &dragShowArea::sigDragFromKey, this, &DDevicePage::onDragFromKey_SelectKeys);
     int rgb[3] = {0, 0, 0};
     ThemeColor::components(DDataManager::instance()->getThemeColorInfo().TextCheckedColor, rgb);
     m_dragArea->setRectColor(rgb[0], rgb[1], rgb[2]);

@@ -261,6 +261,12 @@ void DDevicePage::onDragArea_SelectKeys(int x1, int y1, int x2, int y2)
     m_keyboardView->selectKeysInArea(left, top, right, bottom);
 }
 
+void DDevicePage::onDragFromKey_SelectKeys(int x1, int y1, int x2, int y2)
+{
+    if (selectionActive(m_currentFeaturePage, m_currentKeyboardLightType) && m_keyboardView)
+        m_keyboardView->selectKeysCrossed(x1, y1, x2, y2);
+}
+
 void DDevicePage::onDragShowAreaMouseMovePoint(int x, int y)
 {
     if (selectionActive(m_currentFeaturePage, m_currentKeyboardLightType) && m_keyboardView)

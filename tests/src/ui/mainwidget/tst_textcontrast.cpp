@@ -30,6 +30,7 @@
 
 #include "deviceBase/deviceConstants.h"
 #include "drovikSdkSim.h"
+#include "keyboardLayout/keyboardPicture.h"
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/DUpdateAppInfromDia.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
@@ -40,6 +41,9 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/widgets/CustomButton.h"
@@ -59,6 +63,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <memory>
@@ -424,6 +429,105 @@ private:
 
 // Opens what `open` opens, waits for a message box of the program to show
 // and judges it, then answers it with its first button.
+double relativeLuminance(const QColor &c)
+{
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrastOf(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor meanOf(const QImage &image, const QVector<QPoint> &points)
+{
+    qint64 r = 0, g = 0, b = 0;
+    for (const QPoint &p : points) {
+        const QRgb c = image.pixel(p);
+        r += qRed(c);
+        g += qGreen(c);
+        b += qBlue(c);
+    }
+    const int n = qMax(1, points.size());
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+// The legends the picture prints, read from the keyboard view as drawn:
+// on every lit key, the pixels where the legend's glyphs are (their cores,
+// from the picture's own legend drawn alone at the key's zoom) against the
+// pixels of the legend's area around them. Returns the legends that read
+// below 4.5:1, as "<legend> on <colour>: <ratio>"; `judged` counts the
+// legends looked at.
+QStringList unreadableLegends(hidDeviceJoinFrame *view, const QString &model, int *judged)
+{
+    QStringList failed;
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (!KeyboardLayout::loadKeyboardLayout(model, &layout, &error))
+        return {QStringLiteral("no layout: ") + error};
+    QVector<KeyboardPicture::DrawnKey> drawn;
+    KeyboardPicture::drawKeyboard(model, layout, -1, &drawn);
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QMap<int, keyboardButCustom *> keys = view->keyLayer()->getKeyButtonMap();
+    for (const KeyboardPicture::DrawnKey &d : qAsConst(drawn)) {
+        keyboardButCustom *key = keys.value(d.keyCode);
+        const QColor light = key ? key->getKeyLightColor() : QColor();
+        if (!key || d.legend.text.trimmed().isEmpty() || !key->isLightColorShown() || light.alpha() == 0
+            || (light.red() == 0 && light.green() == 0 && light.blue() == 0))
+            continue;
+        const qreal sx = key->width() / d.rect.width();
+        const qreal sy = key->height() / d.rect.height();
+        const QRectF area(d.legend.area.left() * sx, d.legend.area.top() * sy, d.legend.area.width() * sx,
+                          d.legend.area.height() * sy);
+        QImage mask(key->size(), QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(qMax(1, qRound(d.legend.pixelSize * sy)));
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.setClipRect(area);
+        p.drawText(area, int(d.legend.alignment), d.legend.lines.join(QLatin1Char('\n')));
+        p.end();
+        const QPoint at = key->mapTo(view, QPoint(0, 0));
+        QVector<QPoint> ink, around;
+        const QRect box = area.toAlignedRect() & mask.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qAlpha(mask.pixel(x, y)) >= 220) {
+                    ink << at + QPoint(x, y);
+                    continue;
+                }
+                bool clear = true;
+                for (int dy = -2; dy <= 2 && clear; ++dy) {
+                    for (int dx = -2; dx <= 2 && clear; ++dx) {
+                        const QPoint n(x + dx, y + dy);
+                        clear = !mask.rect().contains(n) || qAlpha(mask.pixel(n)) == 0;
+                    }
+                }
+                if (clear)
+                    around << at + QPoint(x, y);
+            }
+        }
+        if (ink.isEmpty() || around.isEmpty())
+            continue;
+        ++*judged;
+        const double ratio = contrastOf(meanOf(shown, ink), meanOf(shown, around));
+        if (ratio < 4.5)
+            failed << QStringLiteral("\"%1\" on %2: %3:1")
+                          .arg(d.legend.text, light.name(QColor::HexArgb))
+                          .arg(ratio, 0, 'f', 2);
+    }
+    return failed;
+}
+
 void judgeMessageBox(ContrastJudge &judge, const QString &page, const std::function<void()> &open)
 {
     bool judged = false;
@@ -540,12 +644,32 @@ void TestTextContrast::textsReadable()
     page->onCurIndexChangedMainPage(device::kLightsPage);
     auto *lights = page->findChild<DLightsConfigPage *>();
     QVERIFY(lights);
+    // The legends on the lit keys of the picture, in every effect that
+    // lights them.
+    hidDeviceJoinFrame *view = page->findChild<hidDeviceJoinFrame *>();
+    QVERIFY(view && view->keyLayer());
+    const auto anyKeyLit = [&] {
+        for (keyboardButCustom *key : view->keyLayer()->getKeyButtonMap()) {
+            const QColor c = key ? key->getKeyLightColor() : QColor();
+            if (key && key->isLightColorShown() && c.alpha() > 0 && (c.red() || c.green() || c.blue()))
+                return true;
+        }
+        return false;
+    };
+    QStringList unreadable;
+    int legendsJudged = 0;
     const auto chooseAndJudge = [&](const char *name) {
         auto *button = lights->findChild<QAbstractButton *>(QLatin1String(name));
         if (!button || !button->isVisible() || !button->isEnabled())
             return false;
         QTest::mouseClick(button, Qt::LeftButton);
         judge.judge(QStringLiteral("lighting/keyboard %1").arg(QLatin1String(name)), lights);
+        // An effect that lights keys at all has lit some within a few
+        // frames; one that lights them on a key press only lights none.
+        if (QTest::qWaitFor(anyKeyLit, TavrinTest::scaledMs(1500))) {
+            for (const QString &legend : unreadableLegends(view, QStringLiteral("KBM065HERGB"), &legendsJudged))
+                unreadable << QStringLiteral("%1: %2").arg(QLatin1String(name), legend);
+        }
         return true;
     };
     for (const lightEffects::KeyboardEffect &effect : lightEffects::keyboardEffects()) {
@@ -569,6 +693,10 @@ void TestTextContrast::textsReadable()
         }
         QTest::mouseClick(toSide, Qt::LeftButton);
     }
+    QVERIFY2(legendsJudged > 50, qPrintable(QStringLiteral("only %1 legends judged").arg(legendsJudged)));
+    QVERIFY2(unreadable.isEmpty(), qPrintable(QStringLiteral("%1 legends on lit keys cannot be read:\n%2")
+                                                  .arg(unreadable.size())
+                                                  .arg(unreadable.mid(0, 40).join(QLatin1Char('\n')))));
     page->onCurIndexChangedMainPage(device::kCustomKeysPage);
     QCoreApplication::processEvents();
 

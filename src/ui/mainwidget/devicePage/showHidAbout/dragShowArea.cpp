@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,11 +38,13 @@ void dragShowArea::mousePressEvent(QMouseEvent *event)
     if (!m_dragAreaEnabled)
         return;
     if (event->button() == Qt::LeftButton) {
+        m_pressPoint = m_currentPoint = m_releasePoint = event->pos();
+        m_bandFromKey = false;
         if (m_moveOneKey) {
             m_dragging = false;
+            m_clickHeld = true;
             emit sigDragAreaMousePressOrRelease(true);
         } else {
-            m_pressPoint = m_currentPoint = m_releasePoint = event->pos();
             m_dragging = true;
         }
     } else if (event->button() == Qt::RightButton) {
@@ -53,6 +56,15 @@ void dragShowArea::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragAreaEnabled)
         return;
+    if (m_clickHeld && (event->buttons() & Qt::LeftButton)
+        && (event->pos() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        // The press on a key was the start of a drag: the click ends here
+        // and a band runs from the press point.
+        m_clickHeld = false;
+        m_bandFromKey = true;
+        m_dragging = true;
+        emit sigDragAreaMousePressOrRelease(false);
+    }
     if (m_dragging) {
         m_currentPoint = clampToArea(event->pos());
         update();
@@ -65,7 +77,8 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_dragAreaEnabled || event->button() != Qt::LeftButton)
         return;
-    if (m_moveOneKey) {
+    if (m_clickHeld || (m_moveOneKey && !m_dragging)) {
+        m_clickHeld = false;
         emit sigDragAreaMousePressOrRelease(false);
         emit sigDragShowAreaMouseMovePoint(event->pos().x(), event->pos().y());
         return;
@@ -74,6 +87,11 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     update();
     const QPoint r = clampToArea(event->pos());
+    if (m_bandFromKey) {
+        m_bandFromKey = false;
+        emit sigDragFromKey(m_pressPoint.x(), m_pressPoint.y(), r.x(), r.y());
+        return;
+    }
     emit sigDragArea(m_pressPoint.x(), m_pressPoint.y(), r.x(), r.y());
 }
 

@@ -26,6 +26,9 @@ signals:
     void sigDragArea(int x1, int y1, int x2, int y2);
     void sigDragShowAreaMouseMovePoint(int x, int y);
     void sigDragAreaMousePressOrRelease(bool pressed);
+    // A band dragged from a press on a key: from the press point to the
+    // release, clamped like sigDragArea's; it takes the keys it crosses.
+    void sigDragFromKey(int x1, int y1, int x2, int y2);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -44,5 +47,9 @@ private:
     int m_rectGreen = 143;
     int m_rectBlue = 31;
     bool m_moveOneKey = false;
+    // A press on a key is held: it becomes a band once the pointer leaves
+    // the start-drag distance.
+    bool m_clickHeld = false;
+    bool m_bandFromKey = false;
     bool m_dragAreaEnabled = false;
 };

@@ -37,6 +37,10 @@ public:
     void setKeyboardZoom(float factor, int unused = 0);
     void setKeyboardImageType(int type);
     void selectKeysInArea(int x1, int y1, int x2, int y2);
+    // Replaces the selection by the keys the band from (x1, y1) to (x2, y2)
+    // crosses (any part of the key, edges included): the band of a drag
+    // that started on a key.
+    void selectKeysCrossed(int x1, int y1, int x2, int y2);
     void onDragMovePoint(int x, int y, int pageIndex);
     void setClickSelectMode(bool pressed);
     // A key joins the selection or leaves it, as a click on it does through

@@ -47,6 +47,37 @@ void hidDeviceJoinFrame::selectKeysInArea(int x1, int y1, int x2, int y2)
     emit sigTheDragAreaHaveChanged(0, -1, -1, -1);
 }
 
+void hidDeviceJoinFrame::selectKeysCrossed(int x1, int y1, int x2, int y2)
+{
+    for (keyboardButCustom *key : qAsConst(m_selectedKeys))
+        key->setDragSelectStatus(false);
+    m_selectedKeys.clear();
+
+    const QPoint origin = pictureAreaOrigin();
+    const int left = qMin(x1, x2);
+    const int right = qMax(x1, x2);
+    const int top = qMin(y1, y2);
+    const int bottom = qMax(y1, y2);
+    for (const auto &row : m_keyRectTable) {
+        for (const keyRectInfo &cell : row) {
+            if (cell.keyCode == 0)
+                continue;
+            // The key's outline as the pointer finds it (onDragMovePoint).
+            const int kx = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
+            const int ky = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
+            const int kr = int(float(kx) + float(cell.width) * m_zoomFactor);
+            const int kb = int(float(ky) + float(cell.height) * m_zoomFactor);
+            if (kr < left || kx > right || kb < top || ky > bottom)
+                continue;
+            if (keyboardButCustom *key = buttonOfCell(cell)) {
+                key->setDragSelectStatus(true);
+                m_selectedKeys.append(key);
+            }
+        }
+    }
+    emit sigTheDragAreaHaveChanged(0, -1, -1, -1);
+}
+
 void hidDeviceJoinFrame::setButtonStyle(QPushButton *button, bool hovered)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();

@@ -5,6 +5,8 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "keyBindings/shownKeyName.h"
 #include "keyboardLayout/keyboardModelTables.h"
+#include "keyboardLayout/keyboardPicture.h"
+#include "keyboardLayout/userKeyboards.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
@@ -140,6 +142,22 @@ void keySelectFrame::clearLayout()
     m_currentKey = nullptr;
 }
 
+void keySelectFrame::setLegends(const KeyboardLayout::KeyboardLayoutData &layout)
+{
+    // A picture of the user's own shows its own legends, wherever they are.
+    const QString picture = KeyboardPicture::pictureFile(m_modelName);
+    if (UserKeyboards::isUserModel(m_modelName) && picture.startsWith(UserKeyboards::folder() + QLatin1Char('/')))
+        return;
+    // The legends as the picture prints them.
+    QVector<KeyboardPicture::DrawnKey> drawn;
+    KeyboardPicture::drawKeyboard(m_modelName, layout, -1, &drawn);
+    for (const KeyboardPicture::DrawnKey &d : qAsConst(drawn)) {
+        keyboardButCustom *key = m_keyButtonMap.value(d.keyCode);
+        if (key && !d.legend.lines.isEmpty() && !d.legend.text.isEmpty())
+            key->setLegend(d.legend.lines, d.legend.pixelSize, d.legend.area, d.legend.alignment);
+    }
+}
+
 bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
 {
     clearLayout();
@@ -223,6 +241,8 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
             m_keyRecords.append({code, cell.posX, cell.posY, cell.width, cell.height, KeyboardLayout::kKeyTag, 0});
         }
     }
+
+    setLegends(layout);
 
     if (m_viewKeys) {
         m_viewKeys->setKeyButtonMap(m_keyButtonMap);

@@ -41,6 +41,8 @@ public:
     void loadKeyboardInfo(QString model, int unused);
     // Builds the buttons from layout text; false when the text was refused.
     bool parseKeyboardInfo(const QByteArray &text);
+    // Gives each key the legend the picture prints on it.
+    void setLegends(const KeyboardLayout::KeyboardLayoutData &layout);
 
     void updateThemeColor();
     // The side light's LEDs are named again in the language in use.

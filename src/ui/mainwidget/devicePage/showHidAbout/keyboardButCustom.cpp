@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QtMath>
 
+#include <cmath>
+
 #include <array>
 
 namespace {
@@ -18,6 +20,47 @@ const QColor kTransparent(0, 0, 0, 0);
 const QColor kCalibrationGreen(0, 255, 50);
 const QColor kUnusableRed(200, 0, 0);
 const QString kTextFont = QStringLiteral("Microsoft YaHei");
+
+// The keycap's face under a lit body, between the two shades of the
+// picture's keycaps.
+const QColor kKeycapFace(76, 80, 99);
+// The picture's legend type.
+const QString kLegendFont = QStringLiteral("DejaVu Sans");
+
+double luminance(const QColor &c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// `over` laid on `under` with the share `share` of `over`.
+QColor blend(const QColor &under, const QColor &over, qreal share)
+{
+    return QColor(qRound(over.red() * share + under.red() * (1 - share)),
+                  qRound(over.green() * share + under.green() * (1 - share)),
+                  qRound(over.blue() * share + under.blue() * (1 - share)));
+}
+
+// What a lit body shows where it lies over the keycap's face.
+QColor shownOverKeycap(const QColor &fill)
+{
+    return blend(kKeycapFace, QColor(fill.red(), fill.green(), fill.blue()), fill.alphaF());
+}
+
+// A lit key's legend stands out this far from the light behind it: more
+// than the 4.5:1 that small text needs, since the edges of thin strokes
+// blend into the light.
+constexpr double kLegendContrast = 6.0;
 
 QPen keyPen(const QColor &color, int width)
 {
@@ -649,6 +692,66 @@ void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, c
     painter.drawPixmap(0, 0, it.value());
 }
 
+void keyboardButCustom::setLegend(const QStringList &lines, int pixelSize, const QRectF &area,
+                                  Qt::Alignment alignment)
+{
+    m_legendLines = lines;
+    m_legendPixels = pixelSize;
+    m_legendArea = area;
+    m_legendAlignment = alignment;
+    m_legendKeySize = QSizeF(m_width, m_height);
+    update();
+}
+
+QRectF keyboardButCustom::legendArea() const
+{
+    if (m_legendKeySize.isEmpty())
+        return QRectF();
+    const qreal sx = m_width / m_legendKeySize.width();
+    const qreal sy = m_height / m_legendKeySize.height();
+    return QRectF(m_legendArea.left() * sx, m_legendArea.top() * sy, m_legendArea.width() * sx,
+                  m_legendArea.height() * sy);
+}
+
+QColor keyboardButCustom::legendColorOn(const QColor &fill)
+{
+    const double l = luminance(shownOverKeycap(fill));
+    // Contrast with white (1.05 / (l + 0.05)) against contrast with black
+    // ((l + 0.05) / 0.05): one of them is always above 4.5.
+    return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    paintCachedBody(painter, fill, border);
+    if (m_legendLines.isEmpty() || fill.alpha() == 0)
+        return;
+    const QRectF area = legendArea();
+    const QColor ink = legendColorOn(fill);
+    const bool whiteInk = ink == QColor(Qt::white);
+    // Near the middle of the scale neither black nor white stands out far
+    // enough from the light for the thin strokes of a small legend: its
+    // band is darkened (for white) or lightened (for black) until it does.
+    const QColor shown = shownOverKeycap(fill);
+    qreal plate = 0;
+    for (; plate < 0.6; plate += 0.05) {
+        const QColor behind = whiteInk ? blend(shown, Qt::black, plate) : blend(shown, Qt::white, plate);
+        if (contrast(ink, behind) >= kLegendContrast)
+            break;
+    }
+    QFont font(kLegendFont);
+    font.setPixelSize(qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height())));
+    painter.save();
+    painter.setClipRect(area);
+    if (plate > 0)
+        painter.fillRect(area, QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(area, int(m_legendAlignment), m_legendLines.join(QLatin1Char('\n')));
+    painter.restore();
+}
+
 void keyboardButCustom::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
@@ -672,9 +775,9 @@ void keyboardButCustom::paintEvent(QPaintEvent *event)
             if (!m_specialEnterKey && isUnlitControl(m_keyCode))
                 paintBody(painter, kTransparent, kTransparent);
             else
-                paintCachedBody(painter, m_lightColor, m_lightColor);
+                paintLitBody(painter, m_lightColor, m_lightColor);
         } else if (m_lightColor.red() > 0 || m_lightColor.green() > 0 || m_lightColor.blue() > 0) {
-            paintCachedBody(painter, m_lightColor, marked ? m_markColor : m_lightColor);
+            paintLitBody(painter, m_lightColor, marked ? m_markColor : m_lightColor);
         } else {
             paintBody(painter, kTransparent, marked ? m_markColor : kTransparent);
         }

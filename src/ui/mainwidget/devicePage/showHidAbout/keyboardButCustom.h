@@ -6,7 +6,9 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QToolButton>
 
 class QPainter;
@@ -103,6 +105,16 @@ public:
     // half.
     QRect triggerOverlayArea() const;
 
+    // The legend the picture prints on this key, in the key's coordinates
+    // at zoom 1 (the key's size now is its size at zoom 1). A lit key draws
+    // it again over its light, in the colour that reads on that light.
+    void setLegend(const QStringList &lines, int pixelSize, const QRectF &area, Qt::Alignment alignment);
+    bool hasLegend() const { return !m_legendLines.isEmpty(); }
+    // Where the legend is drawn on the key as it is sized now.
+    QRectF legendArea() const;
+    // Black or white, whichever reads better on `fill` laid over the keycap.
+    static QColor legendColorOn(const QColor &fill);
+
 signals:
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
@@ -141,6 +153,8 @@ private:
     bool isLightColorPainted() const { return m_multiSelectMode && !m_calibrationShow; }
     void drawText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color, int penWidth,
                   const QString &text);
+    // The lit body with the legend over it.
+    void paintLitBody(QPainter &painter, const QColor &fill, const QColor &border);
 
     bool m_hovered = false;
     bool m_dragSelected = false;
@@ -202,4 +216,9 @@ private:
     int m_deadZoneTop = 0;
     int m_deadZoneBottom = 0;
     bool m_deadZoneShow = false;
+    QStringList m_legendLines;
+    int m_legendPixels = 0;
+    QRectF m_legendArea;
+    Qt::Alignment m_legendAlignment = Qt::AlignLeft | Qt::AlignTop;
+    QSizeF m_legendKeySize; // the key's size the legend was given for
 };

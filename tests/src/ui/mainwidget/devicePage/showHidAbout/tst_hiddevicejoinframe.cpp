@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -67,12 +68,15 @@ private slots:
     void zoomPlacesSideLeds();
     void rowBandsOfModelWithOwnOutlines();
     void areaSelection();
+    void bandFromAKeyTakesTheKeysItCrosses_data();
+    void bandFromAKeyTakesTheKeysItCrosses();
     void allInvertClear();
     void clickThroughTheOverlayTogglesOneKey();
     void selectButtonsThroughTheOverlay();
     void hiddenSelectButtonsTakeNoClicks();
     void overlayReportsDragsAndClicks();
     void overlayClampsTheRelease();
+    void heldClickOnAKeyBecomesABand();
     void pictureLayerFollowsTheMode();
 };
 
@@ -248,6 +252,51 @@ void TestHidDeviceJoinFrame::areaSelection()
     QVERIFY(!f.key(31)->isDragSelected());
 }
 
+void TestHidDeviceJoinFrame::bandFromAKeyTakesTheKeysItCrosses_data()
+{
+    QTest::addColumn<int>("from"); // key codes: the band runs centre to centre
+    QTest::addColumn<int>("to");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QList<int>>("selected");
+    // A band along a row has no height; it still crosses the keys.
+    QTest::newRow("along a row") << 30 << 32 << 1.0f << QList<int>{30, 31, 32};
+    QTest::newRow("along a row, backwards") << 32 << 30 << 1.0f << QList<int>{30, 31, 32};
+    QTest::newRow("down and right") << 20 << 22 << 1.0f << QList<int>{20, 26, 4, 22};
+    QTest::newRow("up and left") << 22 << 20 << 1.0f << QList<int>{20, 26, 4, 22};
+    QTest::newRow("zoomed") << 30 << 32 << 1.5f << QList<int>{30, 31, 32};
+}
+
+void TestHidDeviceJoinFrame::bandFromAKeyTakesTheKeysItCrosses()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(float, zoom);
+    QFETCH(QList<int>, selected);
+    LoadedFrame f(QStringLiteral("KBM065HERGB"));
+    f.frame.setKeyboardZoom(zoom);
+    QCoreApplication::processEvents();
+    f.frame.selectKeysInArea(0, 0, f.frame.width(), f.frame.height()); // replaced by the band
+    QSignalSpy changed(&f.frame, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+    const QPoint a = f.key(from)->mapTo(&f.frame, f.key(from)->rect().center());
+    const QPoint b = f.key(to)->mapTo(&f.frame, f.key(to)->rect().center());
+
+    f.frame.selectKeysCrossed(a.x(), a.y(), b.x(), b.y());
+    QList<int> codes;
+    for (keyboardButCustom *key : f.frame.getSelectedKeys()) {
+        QVERIFY(key->isDragSelected());
+        codes << key->getKeyCode();
+    }
+    std::sort(codes.begin(), codes.end());
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(codes, selected);
+    int marked = 0;
+    for (keyboardButCustom *key : f.frame.keyLayer()->getKeyButtonMap())
+        marked += key && key->isDragSelected() ? 1 : 0;
+    QCOMPARE(marked, selected.size());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.last(), QVariantList({0, -1, -1, -1}));
+}
+
 void TestHidDeviceJoinFrame::allInvertClear()
 {
     LoadedFrame f(QStringLiteral("KBM129HERGB"));
@@ -412,6 +461,50 @@ void TestHidDeviceJoinFrame::overlayClampsTheRelease()
     QTest::mousePress(&overlay, Qt::LeftButton, {}, QPoint(300, 200));
     QTest::mouseRelease(&overlay, Qt::LeftButton, {}, QPoint(-40, 900));
     QCOMPARE(area.last(), QVariantList({300, 200, 0, 300}));
+}
+
+// A press on a key is a click until the pointer moves away with the button
+// held: then the click ends and a band runs from the press point.
+void TestHidDeviceJoinFrame::heldClickOnAKeyBecomesABand()
+{
+    dragShowArea overlay;
+    overlay.resize(400, 300);
+    overlay.show();
+    overlay.setDragAreaEnabled(true);
+    overlay.setMoveOneKeyStatus(true);
+    QSignalSpy area(&overlay, &dragShowArea::sigDragArea);
+    QSignalSpy fromKey(&overlay, &dragShowArea::sigDragFromKey);
+    QSignalSpy clicked(&overlay, &dragShowArea::sigDragAreaMousePressOrRelease);
+    const auto moveHeld = [&](const QPoint &at) {
+        QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&overlay, &move);
+    };
+    const int near = qMax(0, QApplication::startDragDistance() - 1);
+
+    QTest::mousePress(&overlay, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(clicked.size(), 1);
+    // A hand that shakes a little still clicks.
+    moveHeld(QPoint(30 + near, 30));
+    QVERIFY(!overlay.isDragging());
+    moveHeld(QPoint(300, 30));
+    QVERIFY(overlay.isDragging());
+    QCOMPARE(clicked.size(), 2);
+    QCOMPARE(clicked.last(), QVariantList({false}));
+    QVERIFY(!overlay.rubberBand().isNull());
+    QTest::mouseRelease(&overlay, Qt::LeftButton, {}, QPoint(500, 30));
+    QVERIFY(!overlay.isDragging());
+    QCOMPARE(fromKey.size(), 1);
+    QCOMPARE(fromKey.last(), QVariantList({30, 30, 400, 30}));
+    QCOMPARE(area.size(), 0);
+    QCOMPARE(clicked.size(), 2);
+
+    // The next press that does not move is a click again.
+    QTest::mousePress(&overlay, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(&overlay, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(clicked.size(), 4);
+    QCOMPARE(clicked.last(), QVariantList({false}));
+    QCOMPARE(fromKey.size(), 1);
+    QCOMPARE(area.size(), 0);
 }
 
 void TestHidDeviceJoinFrame::pictureLayerFollowsTheMode()
