@@ -47,6 +47,10 @@ DMacroCmdPage::DMacroCmdPage(std::shared_ptr<keyBindingStore> store, QWidget *pa
 
     QFrame *playTypes = keyPageStyles::frame(contents, "frame_3", 66);
     auto *playTypesLayout = new QVBoxLayout(playTypes);
+    // The frame is never lower than its title and four play types: the
+    // scroll area scrolls instead of laying the rows over each other, also
+    // in a language whose script is taller.
+    playTypesLayout->setSizeConstraint(QLayout::SetMinimumSize);
     m_playTypeLabel = new QLabel(playTypes);
     m_playTypeLabel->setObjectName(QStringLiteral("label"));
     playTypesLayout->addWidget(m_playTypeLabel);
