@@ -232,14 +232,10 @@ void judgeWindow(const QString &page, QWidget *window, Report &report)
 // Placement findings known and not mended yet: listed as such, not
 // counted. Any other finding fails the test.
 // - the lighting page's hardware-sensing colours on a window 720 high: the
-//   page is lower than its rows, whose captions it cuts;
-// - the macro binding's play modes in Arabic: the long texts of the four
-//   radio buttons overlap.
+//   page is lower than its rows, whose captions it cuts.
 const QRegularExpression kStillOpen[] = {
     QRegularExpression(QStringLiteral("^frame_\\d+/frame_\\d+/label_\\d+ .* is cut by "
                                       "frame_Bottom/stackedWidget_LightSetingAbout/page_HardwareSensingColor$")),
-    QRegularExpression(QStringLiteral("^scrollAreaWidgetContents/frame_3/radioButton_play\\w+ .* is covered by "
-                                      "scrollAreaWidgetContents/frame_3/radioButton_play\\w+ ")),
 };
 
 bool isStillOpen(const QString &finding)
@@ -345,9 +341,8 @@ void TestAccessibleNames::everyControlAndWindowHasAName_data()
     QTest::addColumn<QString>("screen"); // an own screen (OwnScreen.h), or empty
     QTest::newRow("1920x1080") << 0 << QStringLiteral("1920x1080");
     QTest::newRow("Arabic-1920x1080") << int(QtLinguist::Arabic) << QStringLiteral("1920x1080");
-    // The key page's and the lighting page's columns do not fit a screen of
-    // 1280 x 720 yet: TAVRIN_SMALL_SCREEN_ROWS=1 adds its rows, to run by
-    // hand.
+    // The lighting page's columns do not fit a screen of 1280 x 720 yet:
+    // TAVRIN_SMALL_SCREEN_ROWS=1 adds its rows, to run by hand.
     if (qEnvironmentVariableIntValue("TAVRIN_SMALL_SCREEN_ROWS")) {
         QTest::newRow("1280x720") << 0 << QStringLiteral("1280x720");
         QTest::newRow("Arabic-1280x720") << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
