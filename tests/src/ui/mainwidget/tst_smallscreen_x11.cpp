@@ -91,6 +91,17 @@ QRect visiblePart(const QWidget *widget, const QWidget *window)
     return visible & window->rect();
 }
 
+// The user's click on a key of the picture (Q) through the X server; true
+// once the key page has it chosen.
+bool clickKeyQ(Display *display)
+{
+    keyboardButCustom *key = viewKeyMap().value(20);
+    if (!key || !QTest::qWaitFor([key] { return key->isVisible(); }, TavrinTest::scaledMs(5000)))
+        return false;
+    TavrinTest::xClick(display, key);
+    return QTest::qWaitFor([] { return dataManager()->getSelectedKeyCode() == 20; }, TavrinTest::scaledMs(5000));
+}
+
 // The texts under root that their widgets cut: a radio button's or push
 // button's text wider than the room its style gives it, a label's (not
 // word-wrapped) wider than the label. A few pixels over cut nothing that
@@ -336,11 +347,7 @@ void TestSmallScreen::softKeyboardOpensInsideTheFreeArea()
     // As the user does it: a key of the picture (Q), the function's button,
     // then the entry, each clicked through the X server.
     Display *display = QX11Info::display();
-    keyboardButCustom *key = viewKeyMap().value(20);
-    QVERIFY(key);
-    QTRY_VERIFY(key->isVisible());
-    TavrinTest::xClick(display, key);
-    QTRY_COMPARE(dataManager()->getSelectedKeyCode(), 20);
+    QVERIFY(clickKeyQ(display));
     TavrinTest::xClick(display, keys->functionButton(function));
     auto *capture = qobject_cast<DKeyCapturePage *>(keys->functionPage(function));
     QVERIFY(capture);
@@ -456,11 +463,7 @@ void TestSmallScreen::keyPageWholeInEveryLanguage()
     // As the user does it: a key of the picture (Q), then each binding
     // type's button, each clicked through the X server.
     Display *display = QX11Info::display();
-    keyboardButCustom *key = viewKeyMap().value(20);
-    QVERIFY(key);
-    QTRY_VERIFY(key->isVisible());
-    TavrinTest::xClick(display, key);
-    QTRY_COMPARE(dataManager()->getSelectedKeyCode(), 20);
+    QVERIFY(clickKeyQ(display));
 
     const QString tag = QStringLiteral("%1-%2").arg(TavrinTest::ownScreen(), QString::fromLatin1(QTest::currentDataTag()));
     const auto geometry = [w](const QWidget *widget) {
