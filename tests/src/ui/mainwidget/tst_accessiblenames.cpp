@@ -233,7 +233,8 @@ void judgeWindow(const QString &page, QWidget *window, Report &report)
 // counted. Any other finding fails the test.
 // - the lighting page's hardware-sensing colours on a window 720 high: the
 //   page is lower than its rows, whose captions it cuts.
-const QRegularExpression kStillOpen[] = {
+// (A list: it may be empty.)
+const QList<QRegularExpression> kStillOpen = {
     QRegularExpression(QStringLiteral("^frame_\\d+/frame_\\d+/label_\\d+ .* is cut by "
                                       "frame_Bottom/stackedWidget_LightSetingAbout/page_HardwareSensingColor$")),
 };
