@@ -231,12 +231,9 @@ void judgeWindow(const QString &page, QWidget *window, Report &report)
 }
 
 // Placement findings known and not mended yet: listed as such, not
-// counted. Any other finding fails the test.
-// - the macro binding's play modes in Arabic: the long texts of the four
-//   radio buttons overlap.
-const QRegularExpression kStillOpen[] = {
-    QRegularExpression(QStringLiteral("^scrollAreaWidgetContents/frame_3/radioButton_play\\w+ .* is covered by "
-                                      "scrollAreaWidgetContents/frame_3/radioButton_play\\w+ ")),
+// counted. Any other finding fails the test. None is open now; an entry
+// names its page and why it is left.
+const QList<QRegularExpression> kStillOpen = {
 };
 
 bool isStillOpen(const QString &finding)
@@ -342,12 +339,8 @@ void TestAccessibleNames::everyControlAndWindowHasAName_data()
     QTest::addColumn<QString>("screen"); // an own screen (OwnScreen.h), or empty
     QTest::newRow("1920x1080") << 0 << QStringLiteral("1920x1080");
     QTest::newRow("Arabic-1920x1080") << int(QtLinguist::Arabic) << QStringLiteral("1920x1080");
-    // The key page's columns do not fit a screen of 1280 x 720 yet:
-    // TAVRIN_SMALL_SCREEN_ROWS=1 adds its rows, to run by hand.
-    if (qEnvironmentVariableIntValue("TAVRIN_SMALL_SCREEN_ROWS")) {
-        QTest::newRow("1280x720") << 0 << QStringLiteral("1280x720");
-        QTest::newRow("Arabic-1280x720") << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
-    }
+    QTest::newRow("1280x720") << 0 << QStringLiteral("1280x720");
+    QTest::newRow("Arabic-1280x720") << int(QtLinguist::Arabic) << QStringLiteral("1280x720");
 }
 
 void TestAccessibleNames::everyControlAndWindowHasAName()

@@ -6,15 +6,20 @@
 // whole (zoomed out where it has to be) with the rows under it at their
 // full height, the sensor panel keeps off the title bar and the picture,
 // the editors and the soft keyboard's pop-up a click on the page opens lie
-// in the free area, and pop-ups are opaque where no compositing manager
-// runs.
+// in the free area, pop-ups are opaque where no compositing manager runs,
+// and the key page with each of its binding editors shows whole, nothing of
+// it covered or cut, in English, German and Arabic.
 //
 // The test starts each X server and window manager itself and runs its
 // checks in a second copy of itself on that display (OwnScreen.h).
 
+#include "ControlPlacement.h"
+#include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
 #include "OwnScreen.h"
 #include "TestSupport.h"
+
+#include "QtLinguist.h"
 
 #include "drovikSdkSim.h"
 #include "X11UserInput.h"
@@ -31,9 +36,15 @@
 #include "ui/widgets/windowTranslucency.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QX11Info>
 
 #include <X11/Xatom.h>
@@ -80,6 +91,55 @@ QRect visiblePart(const QWidget *widget, const QWidget *window)
     return visible & window->rect();
 }
 
+// The user's click on a key of the picture (Q) through the X server; true
+// once the key page has it chosen.
+bool clickKeyQ(Display *display)
+{
+    keyboardButCustom *key = viewKeyMap().value(20);
+    if (!key || !QTest::qWaitFor([key] { return key->isVisible(); }, TavrinTest::scaledMs(5000)))
+        return false;
+    TavrinTest::xClick(display, key);
+    return QTest::qWaitFor([] { return dataManager()->getSelectedKeyCode() == 20; }, TavrinTest::scaledMs(5000));
+}
+
+// The texts under root that their widgets cut: a radio button's or push
+// button's text wider than the room its style gives it, a label's (not
+// word-wrapped) wider than the label. A few pixels over cut nothing that
+// shows.
+QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    const auto check = [&cut](const QWidget *widget, const QString &text, int needed, int room) {
+        if (needed > room + 3)
+            cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(widget->objectName(), text).arg(needed).arg(room);
+    };
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().trimmed().isEmpty() || qobject_cast<CustomButton *>(button))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + icon;
+        if (qobject_cast<QRadioButton *>(button))
+            check(button, button->text(), needed,
+                  button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width());
+        else if (qobject_cast<QPushButton *>(button))
+            check(button, button->text(), needed,
+                  button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width());
+    }
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().trimmed().isEmpty()
+            || Qt::mightBeRichText(label->text()))
+            continue;
+        check(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+              label->contentsRect().width() - 2 * label->margin());
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestSmallScreen : public QObject
@@ -96,6 +156,8 @@ private slots:
     void softKeyboardOpensInsideTheFreeArea_data();
     void softKeyboardOpensInsideTheFreeArea();
     void popUpsAreOpaqueWithoutCompositing();
+    void keyPageWholeInEveryLanguage_data();
+    void keyPageWholeInEveryLanguage();
 };
 
 void TestSmallScreen::initTestCase()
@@ -285,11 +347,7 @@ void TestSmallScreen::softKeyboardOpensInsideTheFreeArea()
     // As the user does it: a key of the picture (Q), the function's button,
     // then the entry, each clicked through the X server.
     Display *display = QX11Info::display();
-    keyboardButCustom *key = viewKeyMap().value(20);
-    QVERIFY(key);
-    QTRY_VERIFY(key->isVisible());
-    TavrinTest::xClick(display, key);
-    QTRY_COMPARE(dataManager()->getSelectedKeyCode(), 20);
+    QVERIFY(clickKeyQ(display));
     TavrinTest::xClick(display, keys->functionButton(function));
     auto *capture = qobject_cast<DKeyCapturePage *>(keys->functionPage(function));
     QVERIFY(capture);
@@ -367,6 +425,100 @@ void TestSmallScreen::popUpsAreOpaqueWithoutCompositing()
     QTRY_VERIFY_WITH_TIMEOUT(!WindowTranslucency::isComposited(), TavrinTest::scaledMs(10000));
     ArrowWidget bubble(1);
     QVERIFY(!bubble.testAttribute(Qt::WA_TranslucentBackground));
+}
+
+void TestSmallScreen::keyPageWholeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language"); // a QtLinguist::Language, 0 for the source texts
+    QTest::newRow("English") << 0;
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+void TestSmallScreen::keyPageWholeInEveryLanguage()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(QStringLiteral(TAVRIN_APP_DIR "/translation"));
+    if (language != 0)
+        QVERIFY(linguist.loadLanguage(language));
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    sim::removeAllKeyboards();
+    // A full-size keyboard with a side light and every function.
+    const auto window = windowOnKeyboard("KBM210HERGB");
+    QVERIFY(window);
+    DMainWidget *w = window->widget.get();
+    const QRect free = w->screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(free.contains(w->frameGeometry()), TavrinTest::scaledMs(10000));
+    auto *keys = w->findChild<DCustomKeysPage *>();
+    QVERIFY(keys);
+    QTRY_VERIFY(keys->isVisible());
+    auto *stack = keys->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
+    auto *editors = keys->findChild<QWidget *>(QStringLiteral("frame_4"));
+    auto *panel = keys->findChild<QWidget *>(QStringLiteral("frame_5"));
+    auto *row = keys->findChild<QWidget *>(QStringLiteral("frame_288"));
+    auto *defaultLayer = keys->findChild<QPushButton *>(QStringLiteral("pushButton_DefaultLayer"));
+    auto *fnLayer = keys->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"));
+    QVERIFY(stack && editors && panel && row && defaultLayer && fnLayer);
+
+    // As the user does it: a key of the picture (Q), then each binding
+    // type's button, each clicked through the X server.
+    Display *display = QX11Info::display();
+    QVERIFY(clickKeyQ(display));
+
+    const QString tag = QStringLiteral("%1-%2").arg(TavrinTest::ownScreen(), QString::fromLatin1(QTest::currentDataTag()));
+    const auto geometry = [w](const QWidget *widget) {
+        const QRect r(widget->mapTo(w, QPoint(0, 0)), widget->size());
+        return QStringLiteral("%1 at %2,%3 %4x%5").arg(widget->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(
+            r.height());
+    };
+    int shown = 0;
+    QStringList problems;
+    for (int id : {keyFunctions::DefaultButton, keyFunctions::RemapKeyButton, keyFunctions::KeyCombinationButton,
+                   keyFunctions::MacroButton, keyFunctions::MouseButton, keyFunctions::MultimediaButton,
+                   keyFunctions::ShortcutsButton, keyFunctions::SeniorKeysButton, keyFunctions::TextButton,
+                   keyFunctions::LaunchApplicationButton, keyFunctions::KeyboardLightButton,
+                   keyFunctions::AtmosphereLightButton, keyFunctions::KeyConfigButton}) {
+        CustomButton *button = keys->functionButton(id);
+        QVERIFY(button);
+        if (!button->isVisible())
+            continue;
+        ++shown;
+        TavrinTest::xClick(display, button);
+        QWidget *editor = keys->functionSlot(id);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget(), editor, TavrinTest::scaledMs(10000));
+        QCoreApplication::processEvents();
+
+        // The editors' frame and the key's panel side by side in their row.
+        QStringList found;
+        const QRect editorsAt(editors->mapTo(w, QPoint(0, 0)), editors->size());
+        const QRect panelAt(panel->mapTo(w, QPoint(0, 0)), panel->size());
+        const QRect rowAt(row->mapTo(w, QPoint(0, 0)), row->size());
+        if (editorsAt.intersects(panelAt) || !rowAt.contains(editorsAt) || !rowAt.contains(panelAt))
+            found << QStringLiteral("not side by side in their row: %1, %2, %3, the page %4")
+                         .arg(geometry(editors), geometry(panel), geometry(row), geometry(keys));
+        // The two layer buttons' texts do not run together.
+        const auto textRect = [w](const QPushButton *b) {
+            const int advance = b->fontMetrics().horizontalAdvance(b->text());
+            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            return QRect(r.center().x() - advance / 2, r.top(), advance, r.height());
+        };
+        if (textRect(defaultLayer).adjusted(-6, 0, 6, 0).intersects(textRect(fnLayer)))
+            found << QStringLiteral("\"%1\" and \"%2\" run together: %3, %4")
+                         .arg(defaultLayer->text(), fnLayer->text(), geometry(defaultLayer), geometry(fnLayer));
+        // Nothing in the window covered or cut, and the page's texts whole
+        // in the room their widgets give them.
+        found << ControlPlacement::coveredOrCut(w, free) << cutTexts(keys);
+        if (id == keyFunctions::DefaultButton || id == keyFunctions::MacroButton
+            || id == keyFunctions::AtmosphereLightButton || !found.isEmpty()) {
+            const QImage shot = w->screen()->grabWindow(0).toImage();
+            QVERIFY(shot.save(screenshotPath(
+                QStringLiteral("screen-%1-key-page-%2.png").arg(tag, editor->objectName()))));
+        }
+        for (const QString &finding : qAsConst(found))
+            problems << QStringLiteral("%1: %2").arg(button->caption(), finding);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    QVERIFY(shown >= 10);
 }
 
 namespace {

@@ -47,11 +47,20 @@ DMacroCmdPage::DMacroCmdPage(std::shared_ptr<keyBindingStore> store, QWidget *pa
 
     QFrame *playTypes = keyPageStyles::frame(contents, "frame_3", 66);
     auto *playTypesLayout = new QVBoxLayout(playTypes);
+    // The frame is never lower than its title and four play types: the
+    // scroll area scrolls instead of laying the rows over each other, also
+    // in a language whose script is taller. The rows stand close, so that
+    // the macro's list below them shows without scrolling where they can.
+    playTypesLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    playTypesLayout->setSpacing(2);
+    const QMargins margins = playTypesLayout->contentsMargins();
+    playTypesLayout->setContentsMargins(margins.left(), 3, margins.right(), 3);
     m_playTypeLabel = new QLabel(playTypes);
     m_playTypeLabel->setObjectName(QStringLiteral("label"));
     playTypesLayout->addWidget(m_playTypeLabel);
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
         m_playButtons[i] = new QRadioButton(playTypes);
         m_playButtons[i]->setObjectName(QLatin1String(kPlayTypeNames[i]));
