@@ -748,7 +748,10 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(area, int(m_legendAlignment), m_legendLines.join(QLatin1Char('\n')));
+    // The printed legend does not mirror in a right-to-left language, so the
+    // one drawn over it may not either.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(area, int(m_legendAlignment) | Qt::AlignAbsolute, m_legendLines.join(QLatin1Char('\n')));
     painter.restore();
 }
 
