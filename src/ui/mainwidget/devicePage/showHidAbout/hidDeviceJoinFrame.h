@@ -88,6 +88,9 @@ protected:
 
 private:
     QPoint pictureAreaOrigin() const;
+    // Selects the keys of a band: those it crosses, or those whose top-left
+    // corner it holds.
+    void selectKeysOfBand(int x1, int y1, int x2, int y2, bool crossed);
     void placeSelectButtons();
     void setButtonStyle(QPushButton *button, bool hovered);
     keyboardButCustom *buttonOfCell(const keyRectInfo &cell) const;

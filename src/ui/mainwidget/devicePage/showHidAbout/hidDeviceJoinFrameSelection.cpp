@@ -20,34 +20,15 @@ QPoint hidDeviceJoinFrame::pictureAreaOrigin() const
 
 void hidDeviceJoinFrame::selectKeysInArea(int x1, int y1, int x2, int y2)
 {
-    for (keyboardButCustom *key : qAsConst(m_selectedKeys))
-        key->setDragSelectStatus(false);
-    m_selectedKeys.clear();
-
-    const QPoint origin = pictureAreaOrigin();
-    const int left = qMin(x1, x2);
-    const int right = qMax(x1, x2);
-    const int top = qMin(y1, y2);
-    const int bottom = qMax(y1, y2);
-    for (const auto &row : m_keyRectTable) {
-        for (const keyRectInfo &cell : row) {
-            if (cell.keyCode == 0)
-                continue;
-            // Only the key's top-left corner counts.
-            const int kx = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
-            const int ky = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
-            if (kx < left || kx > right || ky < top || ky > bottom)
-                continue;
-            if (keyboardButCustom *key = buttonOfCell(cell)) {
-                key->setDragSelectStatus(true);
-                m_selectedKeys.append(key);
-            }
-        }
-    }
-    emit sigTheDragAreaHaveChanged(0, -1, -1, -1);
+    selectKeysOfBand(x1, y1, x2, y2, false);
 }
 
 void hidDeviceJoinFrame::selectKeysCrossed(int x1, int y1, int x2, int y2)
+{
+    selectKeysOfBand(x1, y1, x2, y2, true);
+}
+
+void hidDeviceJoinFrame::selectKeysOfBand(int x1, int y1, int x2, int y2, bool crossed)
 {
     for (keyboardButCustom *key : qAsConst(m_selectedKeys))
         key->setDragSelectStatus(false);
@@ -65,8 +46,10 @@ void hidDeviceJoinFrame::selectKeysCrossed(int x1, int y1, int x2, int y2)
             // The key's outline as the pointer finds it (onDragMovePoint).
             const int kx = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
             const int ky = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
-            const int kr = int(float(kx) + float(cell.width) * m_zoomFactor);
-            const int kb = int(float(ky) + float(cell.height) * m_zoomFactor);
+            // A band from between keys takes the keys whose top-left corner
+            // it holds; a band from a key takes every key it crosses.
+            const int kr = crossed ? int(float(kx) + float(cell.width) * m_zoomFactor) : kx;
+            const int kb = crossed ? int(float(ky) + float(cell.height) * m_zoomFactor) : ky;
             if (kr < left || kx > right || kb < top || ky > bottom)
                 continue;
             if (keyboardButCustom *key = buttonOfCell(cell)) {
