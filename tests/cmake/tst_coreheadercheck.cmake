@@ -7,6 +7,8 @@
 # header, the exceptions, and what the check must say: nothing (it passes)
 # or the finding it fails with.
 
+include("${CMAKE_CURRENT_LIST_DIR}/checkRows.cmake")
+
 cmake_policy(SET CMP0057 NEW)
 
 set(rows
@@ -42,29 +44,8 @@ foreach(row IN LISTS rows)
     "set(QT_WIDGETS_DIR \"${QT_WIDGETS_DIR}\")\n"
     "set(UI_ROOT \"${FIXTURES}\")\n"
     "set(ALLOWED \"${allowed}\")\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${input} -P ${CHECKER}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(said "${out}${err}")
-  if(expected STREQUAL "")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${row}: refused a clean header:\n${said}")
-    endif()
-  else()
-    string(FIND "${said}" "${expected}" at)
-    if(result EQUAL 0 OR at EQUAL -1)
-      list(APPEND failures "${row}: expected to fail with \"${expected}\", got (${result}):\n${said}")
-    endif()
-  endif()
+  tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
 endforeach()
 
 list(LENGTH rows total)
-list(LENGTH failures failed)
-math(EXPR passed "${total} - ${failed}")
-if(failures)
-  list(JOIN failures "\n" text)
-  message("${text}")
-endif()
-message("${passed} passed, ${failed} failed")
-if(failures)
-  message(FATAL_ERROR "core header check rows failed")
-endif()
+tavrin_report_check_rows(${total} "core header check rows failed")

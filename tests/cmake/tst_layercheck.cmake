@@ -7,6 +7,8 @@
 # build, in both kinds. The library's other file is used by nothing, as most
 # of the core is by the check program.
 
+include("${CMAKE_CURRENT_LIST_DIR}/checkRows.cmake")
+
 cmake_policy(SET CMP0007 NEW)
 
 set(project "${WORK}/project")
@@ -72,13 +74,4 @@ foreach(kind STATIC SHARED SHARED_AS_NEEDED)
   endforeach()
 endforeach()
 
-list(LENGTH failures failed)
-math(EXPR passed "${total} - ${failed}")
-if(failures)
-  list(JOIN failures "\n" text)
-  message("${text}")
-endif()
-message("${passed} passed, ${failed} failed")
-if(failures)
-  message(FATAL_ERROR "layer check rows failed")
-endif()
+tavrin_report_check_rows(${total} "layer check rows failed")

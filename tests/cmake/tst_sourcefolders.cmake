@@ -5,6 +5,8 @@
 # layer, the file (relative to the root, or whole) and whether the check
 # must refuse it.
 
+include("${CMAKE_CURRENT_LIST_DIR}/checkRows.cmake")
+
 cmake_policy(SET CMP0007 NEW)
 
 set(root "/project/src")
@@ -35,29 +37,13 @@ foreach(row IN LISTS rows)
   file(WRITE "${script}"
     "include(\"${CHECKS}\")\n"
     "tavrin_check_source_folders(\"${root}\" ${layer} \"${file}\")\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -P ${script}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(said "${out}${err}")
   if(expected STREQUAL "pass")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${row}: refused:\n${said}")
-    endif()
+    set(expected "")
   else()
-    string(FIND "${said}" "lies ${expected}" at)
-    if(result EQUAL 0 OR at EQUAL -1)
-      list(APPEND failures "${row}: expected to be refused (lies ${expected}), got (${result}):\n${said}")
-    endif()
+    set(expected "lies ${expected}")
   endif()
+  tavrin_check_row("${row}" "${expected}" -P ${script})
 endforeach()
 
 list(LENGTH rows total)
-list(LENGTH failures failed)
-math(EXPR passed "${total} - ${failed}")
-if(failures)
-  list(JOIN failures "\n" text)
-  message("${text}")
-endif()
-message("${passed} passed, ${failed} failed")
-if(failures)
-  message(FATAL_ERROR "source folder check rows failed")
-endif()
+tavrin_report_check_rows(${total} "source folder check rows failed")

@@ -6,6 +6,8 @@
 # line, the allowed entries, and what the check must say: nothing (it
 # passes) or the finding it fails with.
 
+include("${CMAKE_CURRENT_LIST_DIR}/checkRows.cmake")
+
 cmake_policy(SET CMP0057 NEW)
 cmake_policy(SET CMP0007 NEW) # keep the empty last field of a row
 
@@ -58,19 +60,7 @@ foreach(row IN LISTS rows)
     "set(SOURCE_ROOT \"${root}\")\n"
     "set(FORBIDDEN \"hidInterface/MainHidInterFace.h;protocol/;DXmlStoreAccess.h;drovikSdkXml.h;drovikSdk.h\")\n"
     "set(ALLOWED \"${allowed}\")\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${input} -P ${CHECKER}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(said "${out}${err}")
-  if(expected STREQUAL "")
-    if(NOT result EQUAL 0)
-      list(APPEND failures "${row}: refused a clean file:\n${said}")
-    endif()
-  else()
-    string(FIND "${said}" "${expected}" at)
-    if(result EQUAL 0 OR at EQUAL -1)
-      list(APPEND failures "${row}: expected to fail with \"${expected}\", got (${result}):\n${said}")
-    endif()
-  endif()
+  tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
 endforeach()
 
 # An allowed entry that no file needs any longer is named.
@@ -89,13 +79,4 @@ endif()
 
 list(LENGTH rows total)
 math(EXPR total "${total} + 1")
-list(LENGTH failures failed)
-math(EXPR passed "${total} - ${failed}")
-if(failures)
-  list(JOIN failures "\n" text)
-  message("${text}")
-endif()
-message("${passed} passed, ${failed} failed")
-if(failures)
-  message(FATAL_ERROR "ui include check rows failed")
-endif()
+tavrin_report_check_rows(${total} "ui include check rows failed")
