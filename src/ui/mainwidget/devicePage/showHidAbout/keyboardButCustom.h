@@ -139,7 +139,16 @@ private:
         QRect travel;
         QFont travelFont;
         QFont valueFont;
+        // The travel as shown, when it is shortened to fit.
+        QString travelText;
+        // The switch colour's dot: its centre and radius.
+        QPointF dot;
+        qreal dotRadius = 0;
     };
+    // Places the travel alone in the lower band, its type as large as the
+    // band and the key's width allow, and the switch dot where it covers
+    // neither the legend nor the travel.
+    void layTravelAlone(OverlayLayout &o, const QRect &band) const;
     OverlayLayout overlayLayout() const;
     void paintTriggerOverlay(QPainter &painter);
     void paintBody(QPainter &painter, const QColor &fill, const QColor &border);
