@@ -571,37 +571,23 @@ void keyboardButCustom::layTravelAlone(OverlayLayout &o, const QRect &band) cons
     o.valueFont.setPixelSize(6);
     o.strip = band;
     o.travel = line;
+    o.travelAlone = true;
 
-    // The dot goes to the face's upper right corner when the legend leaves
-    // it free, else to the end of the travel's line.
-    const qreal radius = qBound<qreal>(2.0, line.height() / 4.0, 4.0);
-    o.dotRadius = radius;
-    const QPointF corner(band.right() - radius - 1, radius + 3);
-    QRectF legendInk;
-    if (!m_legendLines.isEmpty() && !m_legendKeySize.isEmpty()) {
-        QFont legendFont(kLegendFont);
-        legendFont.setPixelSize(qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height())));
-        legendInk = QFontMetricsF(legendFont)
-                        .boundingRect(legendArea(), int(m_legendAlignment), m_legendLines.join(QLatin1Char('\n')));
-    }
-    const QRectF cornerDot(corner.x() - radius - 1, corner.y() - radius - 1, 2 * radius + 2, 2 * radius + 2);
-    if (!m_hasAxialType || !legendInk.intersects(cornerDot)) {
-        o.dot = corner;
-        o.travelFont = fitted(line.width());
+    o.travelFont = fitted(line.width());
+    if (!m_hasAxialType)
         return;
-    }
-    // A band taller than the digits holds the dot above them.
+    // The switch colour's dot stays in the band too: above the digits
+    // where the band is taller than they are, else at the end of their line.
     const int digits = qMin(11, line.height());
     if (line.height() - digits >= 6) {
         o.dotRadius = 3;
-        o.dot = QPointF(line.right() - 3, line.top() + 3);
+        o.dot = QPointF(line.right() - 2.5, line.top() + 3.5);
         o.travel = QRect(line.left(), line.bottom() - digits + 1, line.width(), digits);
         o.travelFont = fitted(line.width());
         return;
     }
-    // Else a small dot at the end of the travel's line.
     o.dotRadius = 2;
-    o.dot = QPointF(line.right() - 2, line.center().y() + 0.5);
+    o.dot = QPointF(line.right() - 1.5, line.center().y() + 0.5);
     o.travel.setRight(line.right() - 5);
     o.travelFont = fitted(o.travel.width());
 }
@@ -629,7 +615,7 @@ void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
         return;
     }
 
-    if (o.dotRadius > 0) {
+    if (o.travelAlone && m_stripColor.alpha() > 0) {
         // The travel alone, on a backing darkened (or lightened, under a
         // dark ink) until the digits stand out from it.
         const QColor toward = luminance(m_travelTextColor) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
