@@ -209,13 +209,13 @@ void TestKeyboardPictures::travelValuesReadBesideTheLegends()
             const QSize shownSize(hidDeviceJoinFrame::zoomRound(float(drawnKey.rect.width() * double(zoom))),
                                   hidDeviceJoinFrame::zoomRound(float(drawnKey.rect.height() * double(zoom))));
             // (A layout drawn with small keys takes a larger zoom: no screen
-        // of 1280 x 720 or more shows a key row below 22 pixels.)
-        if (shownSize.height() < 22)
-            continue;
-        // The knob's narrow side buttons are read at the picture's zoom.
-        if (drawnKey.keyCode >= 601 && drawnKey.keyCode <= 605 && zoom < 1.0f)
-            continue;
-        const qreal sx = shownSize.width() / drawnKey.rect.width();
+            // of 1280 x 720 or more shows a key row below 22 pixels.)
+            if (shownSize.height() < 22)
+                continue;
+            // The knob's narrow side buttons are read at the picture's zoom.
+            if (drawnKey.keyCode >= 601 && drawnKey.keyCode <= 605 && zoom < 1.0f)
+                continue;
+            const qreal sx = shownSize.width() / drawnKey.rect.width();
             const qreal sy = shownSize.height() / drawnKey.rect.height();
             // Drawn with the travel in its colour, and once more with none.
             const auto draw = [&](const QColor &ink) {
