@@ -8,9 +8,13 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QDir>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using KeyboardPicture::DrawnKey;
 using KeyboardPicture::Legend;
@@ -60,6 +64,8 @@ private slots:
     void everyLegendIsWhole();
     void triggerValuesLeaveTheLegendsClear_data();
     void triggerValuesLeaveTheLegendsClear();
+    void travelValuesReadBesideTheLegends_data();
+    void travelValuesReadBesideTheLegends();
     void fitting_data();
     void fitting();
     void legendsAsPrinted_data();
@@ -149,6 +155,174 @@ void TestKeyboardPictures::triggerValuesLeaveTheLegendsClear()
         }
     }
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+}
+
+void TestKeyboardPictures::travelValuesReadBesideTheLegends_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("rightToLeft");
+    // Every layout at the least zoom (that of a 1280 x 720 screen), in a
+    // left-to-right and a right-to-left language.
+    const QStringList files =
+        QDir(QStringLiteral(":/images/configDir")).entryList({QStringLiteral("KeyInfo_*.config")}, QDir::Files);
+    for (const QString &file : files) {
+        const QString model = file.mid(int(qstrlen("KeyInfo_"))).chopped(int(qstrlen(".config")));
+        if (!model.endsWith(QLatin1String("HERGB")))
+            continue; // no trigger page
+        QTest::newRow(qPrintable(model)) << model << false;
+        QTest::newRow(qPrintable(model + QStringLiteral(" right-to-left"))) << model << true;
+    }
+}
+
+// On the trigger page each key prints its travel under its legend. Drawn
+// over the picture at the least zoom, in the theme's colours, with the dot
+// of its switch colour: the travel's digits are at least 7 pixels tall,
+// read at 4.5:1 against what they are drawn on, and share no pixel with
+// the legend's glyphs or with the dot.
+void TestKeyboardPictures::travelValuesReadBesideTheLegends()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, rightToLeft);
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (!KeyboardLayout::loadKeyboardLayout(model, &layout, &error))
+        QSKIP(qPrintable(QStringLiteral("no layout for %1: %2").arg(model, error)));
+    QVector<DrawnKey> drawn;
+    const QImage picture = KeyboardPicture::drawKeyboard(model, layout, -1, &drawn);
+    DDataManager *data = DDataManager::instance();
+    data->initInfo();
+    const themeColorInfo theme = data->getThemeColorInfo();
+    const QColor travelInk = ThemeColor::opaque(theme.MagneticAxisTravelValueColor);
+    QVERIFY(travelInk.isValid());
+    const QColor switchColour(255, 0, 0);
+
+    QStringList faults;
+    int judged = 0;
+    // The zoom of a 1280 x 720 screen (its keys a fifth smaller than the
+    // picture's) and the picture's own.
+    for (float zoom : {0.8f, 1.0f}) {
+        for (const DrawnKey &drawnKey : qAsConst(drawn)) {
+            const Legend &legend = drawnKey.legend;
+            if (legend.text.isEmpty() || legend.lines.isEmpty())
+                continue;
+            const QSize atLoad(qRound(drawnKey.rect.width()), qRound(drawnKey.rect.height()));
+            const QSize shownSize(hidDeviceJoinFrame::zoomRound(float(drawnKey.rect.width() * double(zoom))),
+                                  hidDeviceJoinFrame::zoomRound(float(drawnKey.rect.height() * double(zoom))));
+            // (A layout drawn with small keys takes a larger zoom: no screen
+            // of 1280 x 720 or more shows a key row below 22 pixels.)
+            if (shownSize.height() < 22)
+                continue;
+            // The knob's narrow side buttons are read at the picture's zoom.
+            if (drawnKey.keyCode >= 601 && drawnKey.keyCode <= 605 && zoom < 1.0f)
+                continue;
+            const qreal sx = shownSize.width() / drawnKey.rect.width();
+            const qreal sy = shownSize.height() / drawnKey.rect.height();
+            // Drawn with the travel in its colour, and once more with none.
+            const auto draw = [&](const QColor &ink) {
+                keyboardButCustom key;
+                key.setModelName(model);
+                key.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+                key.setKeyInfo(drawnKey.keyCode, legend.text);
+                key.setSpecialEnterKey(layout.specialEnterKey && drawnKey.keyCode == 40);
+                key.setKeySize(atLoad.width(), atLoad.height());
+                key.setLegend(legend.lines, legend.pixelSize, legend.area, legend.alignment);
+                key.setKeySize(shownSize.width(), shownSize.height());
+                key.setTriggerShowColor(ink, ThemeColor::opaque(theme.QuickTriggerPressColor),
+                                        ThemeColor::opaque(theme.QuickTriggerReleaseColor),
+                                        ThemeColor::opaque(theme.QuickTriggerPressAndReleaseColor),
+                                        ThemeColor::opaque(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
+                key.setTriggerShowInfo(0, 1, 2, 150, 150, 5, 5, 5, false);
+                key.setAxialTypeInfo(1, 400, QStringLiteral("R"), switchColour);
+                key.setTriggerPageShowStatus(true);
+                QImage image = picture.copy(drawnKey.rect.toAlignedRect()).convertToFormat(QImage::Format_RGB32);
+                QImage shown(key.size(), QImage::Format_RGB32);
+                shown.fill(Qt::black);
+                {
+                    QPainter p(&shown);
+                    p.drawImage(QRect(QPoint(), key.size()), image);
+                }
+                key.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+                return shown;
+            };
+            const QImage with = draw(travelInk);
+            // (The ink all but transparent: its colour is what the key reads
+            // its backing from.)
+            QColor noInk = travelInk;
+            noInk.setAlpha(1);
+            const QImage without = draw(noInk);
+            // The legend's glyphs as the picture prints them.
+            QImage glyphs(shownSize, QImage::Format_ARGB32_Premultiplied);
+            glyphs.fill(Qt::transparent);
+            {
+                QPainter p(&glyphs);
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(qMax(1, qRound(legend.pixelSize * sy)));
+                p.setFont(font);
+                p.setPen(Qt::white);
+                const QRectF area(legend.area.left() * sx, legend.area.top() * sy, legend.area.width() * sx,
+                                  legend.area.height() * sy);
+                p.drawText(area, int(legend.alignment), legend.lines.join(QLatin1Char('\n')));
+            }
+            QCOMPARE(with.size(), shownSize);
+            int top = with.height(), bottom = -1, onLegend = 0, onDot = 0, dotOnLegend = 0;
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    const QRgb z = without.pixel(x, y);
+                    if (qRed(z) > qGreen(z) + 80 && qRed(z) > qBlue(z) + 80 && qAlpha(glyphs.pixel(x, y)) > 0)
+                        ++dotOnLegend;
+                }
+            }
+            const auto luminance = [](QRgb c) {
+                const auto channel = [](int v) {
+                    const double s = v / 255.0;
+                    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+            };
+            // The contrast of each pixel of ink with what it is drawn on; the
+            // digits read as their strongest tenth does, as in the program's
+            // other contrast checks (the rest are their anti-aliased edges).
+            std::vector<double> inks;
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    const QRgb a = with.pixel(x, y);
+                    const QRgb z = without.pixel(x, y);
+                    const int diff = qAbs(qRed(a) - qRed(z)) + qAbs(qGreen(a) - qGreen(z)) + qAbs(qBlue(a) - qBlue(z));
+                    if (diff < 24)
+                        continue;
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                    if (glyphs.rect().contains(x, y) && qAlpha(glyphs.pixel(x, y)) > 0)
+                        ++onLegend;
+                    if (qRed(z) > qGreen(z) + 80 && qRed(z) > qBlue(z) + 80)
+                        ++onDot;
+                    const double li = luminance(a), lb = luminance(z);
+                    inks.push_back((qMax(li, lb) + 0.05) / (qMin(li, lb) + 0.05));
+                }
+            }
+            const QString name =
+                QStringLiteral("%1 (key %2) at %3").arg(legend.text).arg(drawnKey.keyCode).arg(double(zoom));
+            if (inks.empty()) {
+                faults << name + QStringLiteral(": no travel shown");
+                continue;
+            }
+            ++judged;
+            std::sort(inks.begin(), inks.end());
+            const double ratio = inks.at(inks.size() - 1 - inks.size() / 10);
+            if (bottom - top + 1 < 7)
+                faults << QStringLiteral("%1: %2 px tall").arg(name).arg(bottom - top + 1);
+            if (ratio < 4.5)
+                faults << QStringLiteral("%1: %2:1").arg(name).arg(ratio, 0, 'f', 2);
+            if (onLegend > 0)
+                faults << QStringLiteral("%1: %2 px on the legend").arg(name).arg(onLegend);
+            if (dotOnLegend > 0)
+                faults << QStringLiteral("%1: the dot on %2 px of the legend").arg(name).arg(dotOnLegend);
+            if (onDot > 0)
+                faults << QStringLiteral("%1: %2 px under the dot").arg(name).arg(onDot);
+        }
+    }
+    QVERIFY(judged > 40);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 void TestKeyboardPictures::fitting_data()

@@ -2,6 +2,7 @@
 
 #include "keyboardLayout/keyboardModelTables.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -61,6 +62,9 @@ QColor shownOverKeycap(const QColor &fill)
 // than the 4.5:1 that small text needs, since the edges of thin strokes
 // blend into the light.
 constexpr double kLegendContrast = 6.0;
+// The travel's digits against their backing on the trigger page: well above
+// 4.5:1, since the thin strokes of small digits blend into what is behind.
+constexpr double kTravelContrast = 7.0;
 
 QPen keyPen(const QColor &color, int width)
 {
@@ -451,7 +455,9 @@ void keyboardButCustom::drawText(QPainter &painter, const QRect &rect, const QFo
 {
     painter.setFont(font);
     painter.setPen(keyPen(color, penWidth));
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    // The picture is not mirrored in right-to-left languages, nor are the
+    // values on its keys.
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, text);
 }
 
 keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
@@ -491,7 +497,10 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
         const OutlineShift sh = outlineShift(m_keyCode);
         const int bottom = H + sh.t;
         const int room = bottom - H / 2;
-        if (room >= 37) {
+        if (m_triggerMode != 12 && m_triggerMode != 13) {
+            const int band = qMin(room, 16);
+            layTravelAlone(o, QRect(x0 + sh.s + 1, bottom - band, W - 2 - sh.r, band));
+        } else if (room >= 37) {
             fonts(15);
             o.strip = QRect(x0 + sh.s + 1, bottom - 22, W - 2 - sh.r, 22);
             o.first = QRect(x0 + sh.s + 2, bottom - 25, W / 2 + 5, 15);
@@ -511,12 +520,76 @@ keyboardButCustom::OverlayLayout keyboardButCustom::overlayLayout() const
     if (m_specialEnterKey && KeyboardModels::has(m_modelName, KeyboardModels::ShiftedEnterStrip))
         x0 = 16;
     const int line = qMin(15, H / 4);
+    if (m_triggerMode != 12 && m_triggerMode != 13) {
+        const int band = qMin(H / 2, 16);
+        layTravelAlone(o, QRect(x0 + 1, H - band, W - 2 - x0, band));
+        return o;
+    }
     fonts(line);
     o.strip = QRect(x0 + 1, H - line, W - 2, line);
     o.first = QRect(x0 + 1, H - line, W / 2, line);
     o.second = QRect(W / 2 + x0 + 2, H - line, W / 2, line);
     o.travel = QRect(x0 + 1, H - 2 * line, W, line);
     return o;
+}
+
+void keyboardButCustom::layTravelAlone(OverlayLayout &o, const QRect &band) const
+{
+    // Legible type: up to 11 pixels, never below 6; the band keeps a pixel
+    // clear at its top so that it does not touch the legend's area.
+    const QRect line = band.adjusted(1, 1, -1, 0);
+    const QString text = travelText();
+    // "1.50" may read "1.5" where the whole of it would need smaller type.
+    QString shorter = text;
+    while (shorter.contains(QLatin1Char('.')) && shorter.endsWith(QLatin1Char('0'))
+           && shorter.indexOf(QLatin1Char('.')) < shorter.size() - 2)
+        shorter.chop(1);
+    const auto fitted = [&](qreal width) {
+        QFont font(kTextFont);
+        const auto largest = [&](const QString &shown) {
+            int px = qMin(11, line.height());
+            for (; px > 6; --px) {
+                font.setPixelSize(px);
+                if (QFontMetricsF(font).horizontalAdvance(shown) <= width)
+                    break;
+            }
+            return qMax(6, px);
+        };
+        const int whole = largest(text);
+        if (whole < qMin(9, line.height()) && shorter != text) {
+            const int shortened = largest(shorter);
+            if (shortened > whole) {
+                o.travelText = shorter;
+                font.setPixelSize(shortened);
+                return font;
+            }
+        }
+        font.setPixelSize(whole);
+        return font;
+    };
+    o.valueFont = QFont(kTextFont);
+    o.valueFont.setPixelSize(6);
+    o.strip = band;
+    o.travel = line;
+    o.travelAlone = true;
+
+    o.travelFont = fitted(line.width());
+    if (!m_hasAxialType)
+        return;
+    // The switch colour's dot stays in the band too: above the digits
+    // where the band is taller than they are, else at the end of their line.
+    const int digits = qMin(11, line.height());
+    if (line.height() - digits >= 6) {
+        o.dotRadius = 3;
+        o.dot = QPointF(line.right() - 2.5, line.top() + 3.5);
+        o.travel = QRect(line.left(), line.bottom() - digits + 1, line.width(), digits);
+        o.travelFont = fitted(line.width());
+        return;
+    }
+    o.dotRadius = 2;
+    o.dot = QPointF(line.right() - 1.5, line.center().y() + 0.5);
+    o.travel.setRight(line.right() - 5);
+    o.travelFont = fitted(o.travel.width());
 }
 
 QRect keyboardButCustom::triggerOverlayArea() const
@@ -542,7 +615,17 @@ void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
         return;
     }
 
-    painter.fillRect(o.strip, m_stripColor);
+    if (o.travelAlone && m_stripColor.alpha() > 0) {
+        // The travel alone, on a backing darkened (or lightened, under a
+        // dark ink) until the digits stand out from it.
+        const QColor toward = luminance(m_travelTextColor) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+        QColor backing = m_stripColor;
+        for (qreal share = 0.05; share <= 1.0 && contrast(m_travelTextColor, backing) < kTravelContrast; share += 0.05)
+            backing = blend(m_stripColor, toward, share);
+        painter.fillRect(o.strip, backing);
+    } else {
+        painter.fillRect(o.strip, m_stripColor);
+    }
     if (m_triggerMode == 12) {
         drawText(painter, o.first, o.valueFont, m_pressColor, 1, triggerValueText(m_rtSensitivity));
         drawText(painter, o.second, o.valueFont, m_pressColor, 1, triggerValueText(m_rtSensitivity));
@@ -550,14 +633,17 @@ void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
         drawText(painter, o.first, o.valueFont, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
         drawText(painter, o.second, o.valueFont, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
     }
-    drawText(painter, o.travel, o.travelFont, m_travelTextColor, 1, travelText());
+    drawText(painter, o.travel, o.travelFont, m_travelTextColor, 1,
+             o.travelText.isEmpty() ? travelText() : o.travelText);
 
     if (m_hasAxialType) {
         // A small dot of the switch colour at the right end of the travel's
         // line (the legend has the key's upper half), drawn by whatever body
         // follows with the current brush.
-        const qreal radius = qMin(6, o.travel.height() / 2);
-        QRadialGradient dot(QPointF(qMin(o.travel.right(), W) - radius - 1, o.travel.center().y()), radius);
+        const qreal radius = o.dotRadius > 0 ? o.dotRadius : qMin(6, o.travel.height() / 2);
+        const QPointF centre =
+            o.dotRadius > 0 ? o.dot : QPointF(qMin(o.travel.right(), W) - radius - 1, o.travel.center().y());
+        QRadialGradient dot(centre, radius);
         dot.setColorAt(0, m_axialTypeColor);
         dot.setColorAt(1, kTransparent);
         painter.setBrush(dot);

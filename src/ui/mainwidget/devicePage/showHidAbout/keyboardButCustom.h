@@ -139,7 +139,18 @@ private:
         QRect travel;
         QFont travelFont;
         QFont valueFont;
+        // Whether the travel is shown alone, on a backing of its own.
+        bool travelAlone = false;
+        // The travel as shown, when it is shortened to fit.
+        QString travelText;
+        // The switch colour's dot: its centre and radius.
+        QPointF dot;
+        qreal dotRadius = 0;
     };
+    // Places the travel alone in the lower band, its type as large as the
+    // band and the key's width allow, and the switch dot beside it in the
+    // band.
+    void layTravelAlone(OverlayLayout &o, const QRect &band) const;
     OverlayLayout overlayLayout() const;
     void paintTriggerOverlay(QPainter &painter);
     void paintBody(QPainter &painter, const QColor &fill, const QColor &border);

@@ -363,20 +363,20 @@ void TestKeyboardButCustom::switchTypeDotOnTriggerPage()
 
     // The dot sits at the right end of the travel's line, in the key's lower
     // half: the legend has the upper half. Without a body it is not drawn.
-    QVERIFY(key.triggerOverlayArea().contains(34, 24));
+    QVERIFY(key.triggerOverlayArea().contains(35, 32));
     QVERIFY(key.triggerOverlayArea().top() >= 20);
     QImage image = paint(key);
-    COMPARE_PIXEL(image, 34, 24, kNothing);
+    QVERIFY2(image.pixelColor(35, 32).blue() < 100, qPrintable(describe(image.pixelColor(35, 32))));
 
     key.setSelectStatus(true, true, 0);
     image = paint(key);
-    QVERIFY2(image.pixelColor(34, 24).blue() > 200, qPrintable(describe(image.pixelColor(34, 24))));
+    QVERIFY2(image.pixelColor(35, 32).blue() > 200, qPrintable(describe(image.pixelColor(35, 32))));
 
     // A bound key drops the dot.
     key.setSelectStatus(false, true, 0);
     key.setCustomKeyMark(true);
     image = paint(key);
-    QVERIFY2(image.pixelColor(34, 24).blue() < 100, qPrintable(describe(image.pixelColor(34, 24))));
+    QVERIFY2(image.pixelColor(35, 32).blue() < 100, qPrintable(describe(image.pixelColor(35, 32))));
 }
 
 void TestKeyboardButCustom::triggerTexts_data()
