@@ -82,8 +82,12 @@ QList<keyboardButCustom *> DDevicePage::selectedKeys() const
 
 bool DDevicePage::keysForSetting(QList<keyboardButCustom *> *keys)
 {
-    if (!currentHidInterFace)
+    // A keyboard the page already knows is gone says so, as one that goes
+    // while the values are sent does.
+    if (!currentHidInterFace) {
+        showTip(tr("Device not connected"));
         return false;
+    }
     *keys = selectedKeys();
     if (keys->isEmpty())
         showTip(tr("Please select one Key first"));
