@@ -300,6 +300,9 @@ void TestMainWidgetX11::closingToTheTraySaysOnceThatItRunsOn()
     QTRY_VERIFY_WITH_TIMEOUT(!shownMessage(), TavrinTest::scaledMs(10000));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The window manager may place the window again as it comes back: the
+    // click goes where the program has learnt the button now lies.
+    QVERIFY(TavrinTest::settleX11Focus(x, window.winId()));
 
     // The message would come with the hiding, in the same turn.
     TavrinTest::xClick(x, close);
