@@ -3,15 +3,8 @@
 # "<file relative to src/>:<header>". The list only shrinks: as a page's
 # device work moves into the core, its entries go; none is ever added.
 set(tavrin_ui_include_offenders
-  "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h:drovikSdkXml.h"
-  "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h:drovikSdkXml.h"
-  "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h:drovikSdkXml.h"
-  "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h:drovikSdkXml.h"
-  "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h:drovikSdkXml.h"
-  "ui/mainwidget/SeniorKeysPage/DStrokeConfigView.h:drovikSdkXml.h"
   "ui/mainwidget/devicePage/DDevicePage.cpp:hidInterface/MainHidInterFace.h"
   "ui/mainwidget/devicePage/DDevicePage.cpp:protocol/hallEffectReports.h"
-  "ui/mainwidget/devicePage/DDevicePage.h:drovikSdkXml.h"
   "ui/mainwidget/devicePage/DDevicePageDiscovery.cpp:hidInterface/MainHidInterFace.h"
   "ui/mainwidget/devicePage/DDevicePageDownloadSlots.cpp:drovikSdkXml.h"
   "ui/mainwidget/devicePage/DDevicePageDownloadSlots.cpp:hidInterface/MainHidInterFace.h"

@@ -5,7 +5,7 @@
 // grid of its own copy of the record and says when it changed; the editor
 // reads the record back and stores it.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 #include "advancedKeys/dksGridModel.h"
 
 #include <QColor>

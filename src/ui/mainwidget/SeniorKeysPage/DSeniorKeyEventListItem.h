@@ -3,7 +3,7 @@
 // button. A press on the row selects the entry; the row changes nothing
 // itself.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QMap>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // (MT) and toggle (TGL) keys. Every edit goes to the store at once; a change
 // the store does not take is told and the editor shows what it holds.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPageForm.h"
 #include "advancedKeys/seniorKeyRecord.h"
 

@@ -2,7 +2,7 @@
 // One row of the Snap Tap pair list: its number in the list, KEY1 + KEY2,
 // the pair's mode and a delete button. The row stores nothing itself.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QWidget>
 

@@ -8,7 +8,7 @@
 // is empty, and the pairs are saved to the keyboard only when each has
 // both.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPageForm.h"
 
 #include <QDialog>

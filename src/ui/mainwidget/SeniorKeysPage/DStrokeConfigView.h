@@ -3,7 +3,7 @@
 // a dynamic-keystroke key is chosen, 0.1 to 3.0 mm. It stores the record
 // itself when the slider is let go and then tells the editor.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QWidget>
 

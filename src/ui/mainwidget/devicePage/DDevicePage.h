@@ -36,7 +36,7 @@
 #include "deviceBase/hidStructInfoAll.h"
 
 #include "drovikSdkTypes.h"
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QElapsedTimer>
 #include <QMap>
