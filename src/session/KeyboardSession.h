@@ -23,6 +23,7 @@
 #include "download/DDevicePageDownload.h"
 #include "deviceBase/hidStructInfoAll.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
 
 #include "drovikSdkXml.h"
@@ -105,6 +106,8 @@ public:
     // What the keyboard told about itself, as its link reads it.
     KeyboardState *state() { return &m_state; }
     const KeyboardState *state() const { return &m_state; }
+    // What the pages ask of this keyboard (see KeyboardController.h).
+    KeyboardController *controller() { return &m_controller; }
     MainHidInterFace *transport() const;
     // Whether the transport is open and the keyboard has not left.
     bool isConnected() const;
@@ -222,6 +225,7 @@ private:
     const int m_linkNumber;
     const std::shared_ptr<tavrin::Clock> m_clock;
     KeyboardState m_state;
+    KeyboardController m_controller{this};
     DDeviceKeyboardLink *m_link = nullptr;
     DDevicePageDownload *m_download = nullptr;
     QList<QPointer<DDeviceBoundedWait>> m_waits;
