@@ -10,9 +10,22 @@
 // The operations are grouped by what they touch, each group in a file of its
 // own (KeyboardController<Group>.cpp).
 
+#include <QByteArray>
 #include <QObject>
 
 class KeyboardSession;
+
+// The store files an operation reads and writes, in the local 8-bit form
+// the store takes; empty when not known (no keyboard open).
+struct KeyboardStorePaths
+{
+    QByteArray profile;         // the keyboard's profile file
+    QByteArray magneticProfile; // its trigger profiles (magnetic keyboards)
+    QByteArray snapTap;         // its Snap Tap pairs
+    QByteArray axisTrigger;     // its keys' trigger values
+    QByteArray seniorKey;       // the advanced keys (shared by every keyboard)
+    QByteArray macro;           // the macro library (shared by every keyboard)
+};
 
 class KeyboardController : public QObject
 {
@@ -22,6 +35,10 @@ public:
     ~KeyboardController() override;
 
     KeyboardSession *session() const { return m_session; }
+
+    // The store files of this keyboard and the shared ones. Every operation
+    // reads them here.
+    KeyboardStorePaths storePaths() const;
 
     // ---- trigger values, calibration, profiles and downloads ----
 
