@@ -6,6 +6,7 @@
 #include "util/saveFile.h"
 #include "util/settingsFile.h"
 #include "util/procFile.h"
+#include "util/versionText.h"
 
 #include "MonitorInfoGetAbout/getPcInfoThread.h"
 #include "logCollect/log_out.h"
@@ -391,28 +392,7 @@ QString DDataManager::compareVersionWithRecord(QSettings &user)
 
 int DDataManager::compareVersions(const QString &a, const QString &b)
 {
-    static const QRegularExpression digits(QStringLiteral("\\d+"));
-    auto numbers = [](const QString &text) {
-        QList<qulonglong> parts;
-        auto it = digits.globalMatch(text);
-        while (it.hasNext())
-            parts.append(it.next().captured().toULongLong());
-        return parts;
-    };
-    const QList<qulonglong> pa = numbers(a);
-    const QList<qulonglong> pb = numbers(b);
-    if (pa.isEmpty() || pb.isEmpty()) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    const int n = qMax(pa.size(), pb.size());
-    for (int i = 0; i < n; ++i) {
-        const qulonglong x = i < pa.size() ? pa.at(i) : 0;
-        const qulonglong y = i < pb.size() ? pb.at(i) : 0;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
+    return versionText::compare(a, b);
 }
 
 void DDataManager::setFtpAccount(int mode, const QString &url, const QString &user, const QString &password)

@@ -20,12 +20,13 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "DXmlStoreAccess.h"
 #include "deviceInterface/hookTypes.h"
+#include "session/KeyboardState.h"
 
-class KeyboardState;
 class getPcInfoThread;
 class QSettings;
 class QThread;
@@ -248,10 +249,9 @@ public:
     QMap<int, QString> getKeyCodeNameMap() const;
     void setVirtualKeyIndexMap(const QMap<int, int> &map);
     QMap<int, int> getVirtualKeyIndexMap() const;
-    // The key codes of the open keyboard's layout, as its keyboard view
-    // loaded them; empty while no view has a layout.
-    void setKeyIndexList(const QList<int> &codes);
-    // Those codes in ascending order, each once, followed by 250 (the Fn key).
+    // The key codes of the open keyboard's layout (its session's state) in
+    // ascending order, each once, followed by 250 (the Fn key); only 250
+    // while no keyboard is open.
     QList<int> getKeyIndexListWithExtra() const;
     // The keyboard view's key buttons, which the view's key registry
     // (keyboardViewKeys) passes on. The download's key list is their last
@@ -287,6 +287,9 @@ public:
     void setXmlStoreAccess(std::unique_ptr<DXmlStoreAccess> access);
 
     // ---- open keyboard state -------------------------------------------
+    // The trigger range, anti-shake, rate of return, prohibit-sleep value
+    // and switch types below are the open keyboard's session's state (0 or
+    // empty while no keyboard is open; a setter then does nothing).
     void setKeyCaptureBusy(bool busy);
     void setTriggerRange(int a, int b, int c, int d);
     int getTriggerRangeA() const;
@@ -311,9 +314,16 @@ public:
     // The open keyboard's state, which its session keeps: the accessors of
     // its side light, capabilities, game-pad mode and Snap Tap support use
     // it (false and -1 while no keyboard is open; a setter then does
-    // nothing). Set by the device page when it opens a keyboard.
+    // nothing). Set by the device page when it opens a keyboard. While a
+    // keyboard is open, what it tells as it happens (live travel,
+    // calibration, Snap Tap state) comes out of the signals below.
     void setCurrentKeyboardState(KeyboardState *state);
     KeyboardState *currentKeyboardState() const;
+    // Has `receiver` follow the open keyboard's state: `attach` runs now
+    // with it (when a keyboard is open) and with each keyboard opened later,
+    // and connects what the receiver follows, with the receiver as context.
+    // The connections from the state before to the receiver end first.
+    void followCurrentKeyboard(QObject *receiver, std::function<void(KeyboardState *)> attach);
     bool isHaveSideLight() const;
     void setOnboardProfileIndex(int index);
     int getOnboardProfileIndex() const;
@@ -375,9 +385,6 @@ public:
     quint32 macroKeyEventTime() const { return m_macroKeyEventTime; }
     void sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
     void sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
-    void sendQueryDynamicDisplaySensitivityNum(int origin, int indexX, int indexY);
-    void sendQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum,
-                                                        int QuickTriggerPressNum, int QuickTriggerReleaseNum);
     void sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void sendTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sendMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
@@ -391,17 +398,16 @@ public:
     void sendHardwareSensingColorChanged(int typeIndex);
 
 signals:
+    // Another keyboard is open (null: none); pages that show its state
+    // follow that state's signals.
+    void sigCurrentKeyboardStateChanged(KeyboardState *state);
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigDeviceListHaveChanged();
     void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
     void sigRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
     void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
-    void sigQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
     void sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int type, int pressNum, int releaseNum);
-    void sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(int type, int pressNum, int releaseNum,
-                                                                   int QuickTriggerPressNum,
-                                                                   int QuickTriggerReleaseNum);
     void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sigMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
@@ -429,6 +435,7 @@ private:
     };
     bool storePath(PathField &field, const QString &path, const char *what);
     int capabilityOfCurrent(int capability) const;
+    KeyboardState::TravelRange travelRangeOfCurrent() const;
     static void copyPath(const PathField &field, char *buffer, int bufferSize);
 
     void construct(const QString &defaultConfigFile);
@@ -488,7 +495,6 @@ private:
     // keys
     QMap<int, QString> m_keyCodeNameMap;
     QMap<int, int> m_virtualKeyIndexMap;
-    QList<int> m_keyIndexList; // ascending, each code once
     int m_hidDeviceType = 1;
     int m_selectedKeyCode = -1;
     QString m_selectedKeyChar;
@@ -498,24 +504,16 @@ private:
     // open keyboard
     bool m_keyCaptureBusy = false;
     quint32 m_macroKeyEventTime = 0;
-    int m_triggerRangeA = 0;
-    int m_triggerRangeB = 0;
-    int m_triggerRangeC = 0;
-    int m_triggerRangeD = 0;
-    int m_antiShakeNum = 0;
-    int m_rateOfReturnNum = 0;
     bool m_magneticKeyboard = false;
     bool m_defaultLayerSelected = false;
     bool m_devicePageFlag = false;
-    int m_prohibitSleepStatus = 0;
     QString m_currentDeviceName;
     bool m_deviceListFlag = false;
     QPointer<KeyboardState> m_currentKeyboard;
-    int m_sensitivityQueryOrigin = -1;
+    QList<QMetaObject::Connection> m_currentKeyboardRelays;
     bool m_specialEnterKey = false;
     int m_onboardProfileIndex = -1;
     unsigned char m_firmwareVariant = 0;
-    QList<int> m_supportMixKeysList;
     QMap<int, switchAxisInfo> m_switchAxisInfoMap;
     int m_languageIndex = 1;
     int m_lightValueB = 0;

@@ -37,26 +37,6 @@ void DDataManager::sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, 
     emit sigBackDynamicDisplaySensitivityNum(indexX, indexY, sensitivityNum);
 }
 
-void DDataManager::sendQueryDynamicDisplaySensitivityNum(int origin, int indexX, int indexY)
-{
-    m_sensitivityQueryOrigin = origin;
-    emit sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
-}
-
-void DDataManager::sendQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum,
-                                                                  int QuickTriggerPressNum,
-                                                                  int QuickTriggerReleaseNum)
-{
-    // A query from hovering a key (origin 0) wants the short answer; a click
-    // on the trigger page wants the rapid-trigger values too.
-    if (m_sensitivityQueryOrigin == 0)
-        emit sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
-    else
-        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(type, pressNum, releaseNum,
-                                                                       QuickTriggerPressNum,
-                                                                       QuickTriggerReleaseNum);
-}
-
 void DDataManager::sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     emit sigTheMagneticKeyboardCalibrationPoint(keyPointX, keyPointY);

@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "session/KeyboardState.h"
+#include "util/pathLimits.h"
 #include "util/programFiles.h"
 
 #include <QDebug>
@@ -45,6 +46,9 @@ QFont DDataManager::getAppFont(int type) const
 
 void DDataManager::setBgImageUsing(bool use) { m_bgImageUsing = use; }
 bool DDataManager::isBgImageUsing() const { return m_bgImageUsing; }
+
+static_assert(DDataManager::maxPathLength == pathLimits::kMaxPathBytes,
+              "the data manager's path fields take what the profile stores' callers take");
 
 // ---- paths ---------------------------------------------------------------
 
@@ -132,16 +136,9 @@ void DDataManager::setKeyCodeNameMap(const QMap<int, QString> &map) { m_keyCodeN
 QMap<int, QString> DDataManager::getKeyCodeNameMap() const { return m_keyCodeNameMap; }
 void DDataManager::setVirtualKeyIndexMap(const QMap<int, int> &map) { m_virtualKeyIndexMap = map; }
 QMap<int, int> DDataManager::getVirtualKeyIndexMap() const { return m_virtualKeyIndexMap; }
-void DDataManager::setKeyIndexList(const QList<int> &codes)
-{
-    m_keyIndexList = codes;
-    std::sort(m_keyIndexList.begin(), m_keyIndexList.end());
-    m_keyIndexList.erase(std::unique(m_keyIndexList.begin(), m_keyIndexList.end()), m_keyIndexList.end());
-}
-
 QList<int> DDataManager::getKeyIndexListWithExtra() const
 {
-    QList<int> keys = m_keyIndexList;
+    QList<int> keys = m_currentKeyboard ? m_currentKeyboard->keyCodes() : QList<int>();
     keys.append(250); // the Fn key
     return keys;
 }
@@ -191,28 +188,26 @@ void DDataManager::setKeyCaptureBusy(bool busy) { m_keyCaptureBusy = busy; }
 
 void DDataManager::setTriggerRange(int a, int b, int c, int d)
 {
-    m_triggerRangeA = a;
-    m_triggerRangeB = b;
-    m_triggerRangeC = c;
-    m_triggerRangeD = d;
+    if (m_currentKeyboard)
+        m_currentKeyboard->setTravelRange({a, b, c, d});
 }
 
-int DDataManager::getTriggerRangeA() const { return m_triggerRangeA; }
-int DDataManager::getTriggerRangeB() const { return m_triggerRangeB; }
-int DDataManager::getTriggerRangeD() const { return m_triggerRangeD; }
-int DDataManager::getTriggerRangeKind() const { return (m_triggerRangeB == 0 || m_triggerRangeB == 10) ? 1 : 2; }
-void DDataManager::setAntiShakeNum(int value) { m_antiShakeNum = value; }
-int DDataManager::getAntiShakeNum() const { return m_antiShakeNum; }
-void DDataManager::setRateOfReturnNum(int value) { m_rateOfReturnNum = value; }
-int DDataManager::getRateOfReturnNum() const { return m_rateOfReturnNum; }
+int DDataManager::getTriggerRangeA() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().total : 0; }
+int DDataManager::getTriggerRangeB() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().precision : 0; }
+int DDataManager::getTriggerRangeD() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().minimum : 0; }
+int DDataManager::getTriggerRangeKind() const { return travelRangeOfCurrent().decimals(); }
+void DDataManager::setAntiShakeNum(int value) { if (m_currentKeyboard) m_currentKeyboard->setAntiShake(value); }
+int DDataManager::getAntiShakeNum() const { return m_currentKeyboard ? m_currentKeyboard->antiShake() : 0; }
+void DDataManager::setRateOfReturnNum(int value) { if (m_currentKeyboard) m_currentKeyboard->setRateOfReturn(value); }
+int DDataManager::getRateOfReturnNum() const { return m_currentKeyboard ? m_currentKeyboard->rateOfReturn() : 0; }
 void DDataManager::setMagneticKeyboard(bool magnetic) { m_magneticKeyboard = magnetic; }
 bool DDataManager::isMagneticKeyboard() const { return m_magneticKeyboard; }
 void DDataManager::setDefaultLayerSelected(bool selected) { m_defaultLayerSelected = selected; }
 bool DDataManager::isDefaultLayerSelected() const { return m_defaultLayerSelected; }
 void DDataManager::setDevicePageFlag(bool flag) { m_devicePageFlag = flag; }
 bool DDataManager::getDevicePageFlag() const { return m_devicePageFlag; }
-void DDataManager::setProhibitSleepStatus(int status) { m_prohibitSleepStatus = status; }
-int DDataManager::getProhibitSleepStatus() const { return m_prohibitSleepStatus; }
+void DDataManager::setProhibitSleepStatus(int status) { if (m_currentKeyboard) m_currentKeyboard->setProhibitSleep(status); }
+int DDataManager::getProhibitSleepStatus() const { return m_currentKeyboard ? m_currentKeyboard->prohibitSleep() : 0; }
 
 void DDataManager::setCurrentDeviceName(const QString &name)
 {
@@ -236,18 +231,58 @@ int DDataManager::getDeviceCapability0() const { return capabilityOfCurrent(Keyb
 int DDataManager::getDeviceCapability2() const { return capabilityOfCurrent(KeyboardState::SwitchTypes); }
 int DDataManager::getDeviceCapability3() const { return capabilityOfCurrent(KeyboardState::RateOfReturn); }
 int DDataManager::getDeviceCapability4() const { return capabilityOfCurrent(KeyboardState::DeadZones); }
+KeyboardState::TravelRange DDataManager::travelRangeOfCurrent() const
+{
+    return m_currentKeyboard ? m_currentKeyboard->travelRange() : KeyboardState::TravelRange();
+}
 int DDataManager::capabilityOfCurrent(int capability) const
 {
     return m_currentKeyboard ? m_currentKeyboard->capabilityValue(KeyboardState::Capability(capability)) : -1;
 }
-void DDataManager::setCurrentKeyboardState(KeyboardState *state) { m_currentKeyboard = state; }
+void DDataManager::setCurrentKeyboardState(KeyboardState *state)
+{
+    if (state == m_currentKeyboard)
+        return;
+    for (const QMetaObject::Connection &c : qAsConst(m_currentKeyboardRelays))
+        disconnect(c);
+    m_currentKeyboardRelays.clear();
+    m_currentKeyboard = state;
+    // What the shown keyboard tells as it happens reaches the pages that
+    // listen here; another keyboard's does not.
+    if (state) {
+        m_currentKeyboardRelays = {
+            connect(state, &KeyboardState::sigLiveTravel, this, &DDataManager::sigBackDynamicDisplaySensitivityNum),
+            connect(state, &KeyboardState::sigKeyCalibration, this,
+                    &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack),
+            connect(state, &KeyboardState::sigAllKeysCalibration, this,
+                    &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack),
+            connect(state, &KeyboardState::sigSnapTapState, this,
+                    &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo),
+        };
+    }
+    emit sigCurrentKeyboardStateChanged(state);
+}
 KeyboardState *DDataManager::currentKeyboardState() const { return m_currentKeyboard; }
+
+void DDataManager::followCurrentKeyboard(QObject *receiver, std::function<void(KeyboardState *)> attach)
+{
+    auto followed = std::make_shared<QPointer<KeyboardState>>();
+    auto follow = [receiver, attach, followed](KeyboardState *state) {
+        if (*followed)
+            QObject::disconnect(followed->data(), nullptr, receiver, nullptr);
+        *followed = state;
+        if (state)
+            attach(state);
+    };
+    follow(m_currentKeyboard);
+    connect(this, &DDataManager::sigCurrentKeyboardStateChanged, receiver, follow);
+}
 void DDataManager::setGamePadMode(int mode) { if (m_currentKeyboard) m_currentKeyboard->setGamePadMode(mode); }
 int DDataManager::getGamePadMode() const { return m_currentKeyboard ? m_currentKeyboard->gamePadMode() : -1; }
 void DDataManager::setSnapTapSupported(bool supported) { if (m_currentKeyboard) m_currentKeyboard->setSnapTapSupported(supported); }
 bool DDataManager::isSnapTapSupported() const { return m_currentKeyboard && m_currentKeyboard->isSnapTapSupported(); }
-void DDataManager::setSupportMixKeysList(const QList<int> &list) { m_supportMixKeysList = list; }
-QList<int> DDataManager::getSupportMixKeysList() const { return m_supportMixKeysList; }
+void DDataManager::setSupportMixKeysList(const QList<int> &list) { if (m_currentKeyboard) m_currentKeyboard->setSwitchTypes(list); }
+QList<int> DDataManager::getSupportMixKeysList() const { return m_currentKeyboard ? m_currentKeyboard->switchTypes() : QList<int>(); }
 void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }
 int DDataManager::getLanguageIndex() const { return m_languageIndex; }
 void DDataManager::setAppUpgradeModel(int model) { m_appUpgradeModel = model; }

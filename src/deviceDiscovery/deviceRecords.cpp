@@ -1,6 +1,6 @@
 #include "deviceDiscovery/deviceRecords.h"
 
-#include "DDataManager.h"
+#include "util/pathLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +176,7 @@ DeviceFolders deviceFolders(const QString &userConfigDir, const QString &model, 
         folders.error = QStringLiteral("the device folder would lie outside the user configuration folder");
         return folders;
     }
-    if (QFile::encodeName(data).size() + kLongestStoreName > DDataManager::maxPathLength) {
+    if (QFile::encodeName(data).size() + kLongestStoreName > pathLimits::kMaxPathBytes) {
         folders.error = QStringLiteral("the device folder's path is too long for the profile stores");
         return folders;
     }

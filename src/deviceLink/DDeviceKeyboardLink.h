@@ -4,7 +4,7 @@
 // follows the keyboard's serial-number reply, receives every input report on
 // the interface thread and dispatches it on its reply code, keeps what the
 // keyboard reported for the device page, writes some of it into the profile,
-// forwards values to DDataManager, and carries out on the computer the key
+// signals what the keyboard told to its session, and carries out on the computer the key
 // functions the keyboard hands over (text, profile switch, launching an
 // application).
 //
@@ -81,7 +81,7 @@ public:
     void setCalibrationRunning(bool running);
     void setOneKeyAxisQueryKey(int keyCode, int gridRow, int gridColumn);
     // On: one-key replies are collected (the list is emptied first); off:
-    // they go to DDataManager as the live values of a key.
+    // each goes out as sigKeyTriggerReported.
     void setOneKeyAxisQuery(bool on);
     // Whether the keyboard's own light settings have been written into the
     // profile once for this link (the device page does that at open).
@@ -159,6 +159,25 @@ signals:
     void sigSideLightReported(bool have);
     // The transport found the streamed light frames coming too slowly.
     void sigLightFramesLate();
+    // What the keyboard told about itself and its keys, for its session's
+    // state (KeyboardState) and the pages that follow it: the keys' travel
+    // range (read back through getSensitivity*()), its anti-shake, rate of
+    // return, prohibit-sleep value and the switch types it knows.
+    void sigTravelRangeReported();
+    void sigAntiShakeReported(int value);
+    void sigRateOfReturnReported(int value);
+    void sigProhibitSleepReported(int status);
+    void sigSwitchTypesReported(const QList<int> &types);
+    // The trigger values of the key that was asked (outside the session's
+    // read of every key, which collects them instead).
+    void sigKeyTriggerReported(int mode, int press, int release, int rapidPress, int rapidRelease);
+    // A key's live travel while the keyboard streams it.
+    void sigLiveTravelReported(int row, int column, int depth);
+    // The state of a calibration of one key, and of any or all keys.
+    void sigKeyCalibrationReported(int status);
+    void sigAllKeysCalibrationReported(int status);
+    // The Snap Tap state and its two keys.
+    void sigSnapTapReported(int status, int firstKey, int secondKey);
     // After every report the link has handled (its state may have changed):
     // lets the device page re-check what it waits for.
     void sigReplyHandled();

@@ -9,7 +9,6 @@
 #include "deviceBase/deviceConstants.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
-#include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "protocol/replyChecks.h"
 #include "protocol/replyReaders.h"
@@ -305,7 +304,7 @@ void DDeviceKeyboardLink::onSleepTimeReply(const Report &r, int length)
         const int keyboardSeconds = at(r, 11) << 8 | at(r, 12);
         if (!inRange(0x14, hidReplyCheck::sleepTimes(lightSeconds, keyboardSeconds, at(r, 13))))
             return;
-        DDataManager::instance()->setProhibitSleepStatus(at(r, 13));
+        emit sigProhibitSleepReported(at(r, 13));
         if (m_profileXmlPath.isEmpty())
             qDebug() << "Sleep times not stored: no profile is open";
         else
@@ -344,7 +343,7 @@ void DDeviceKeyboardLink::onSnapTapReply(const Report &r, int length)
         break;
     case 2:
         if (needs(r, length, 12) && inRange(0x24, hidReplyCheck::snapTapState(at(r, 6))))
-            DDataManager::instance()->sendQuerySnaptapBindingKeyStatus_BackInfo(at(r, 6), at(r, 10), at(r, 11));
+            emit sigSnapTapReported(at(r, 6), at(r, 10), at(r, 11));
         break;
     default:
         logDropped(0x24, "unknown sub-command");
@@ -358,11 +357,10 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
 {
     if (!needs(r, length, 8))
         return;
-    DDataManager *data = DDataManager::instance();
     switch (at(r, 6)) {
     case 1:
         if (needs(r, length, 10) && inRange(0x21, hidReplyCheck::liveTravel(at(r, 7), at(r, 8))))
-            data->sendBackDynamicDisplaySensitivityNum(at(r, 7), at(r, 8), at(r, 9));
+            emit sigLiveTravelReported(at(r, 7), at(r, 8), at(r, 9));
         break;
     case 4: {
         if (!needs(r, length, 12))
@@ -375,6 +373,7 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
         m_sensitivityPrecision = precision;
         m_sensitivityValueC = at(r, 9);
         m_sensitivityValueD = at(r, 11);
+        emit sigTravelRangeReported();
         break;
     }
     case 5: {
@@ -392,12 +391,12 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
                                          valueA, valueB, valueC, valueC, valueD});
             emit sigQueryMagneticAxisOneKeyDataBack();
         } else {
-            data->sendQueryDynamicDisplaySensitivityNum_BackInfo(mode, valueA, valueB, valueC, valueD);
+            emit sigKeyTriggerReported(mode, valueA, valueB, valueC, valueD);
         }
         break;
     }
     case 7:
-        data->sendTheMagneticKeyboardCalibrationStatusBack(at(r, 7));
+        emit sigKeyCalibrationReported(at(r, 7));
         break;
     case 8:
     case 15: {
@@ -410,16 +409,16 @@ void DDeviceKeyboardLink::onMagneticReply(const Report &r, int length)
         m_calibrationKeyMap.clear();
         if (status == 0 || status == 1)
             m_calibrationKeyMap = calibrated;
-        data->sendMagneticKeyboardAllKeysCalibrationStatusBack(status);
+        emit sigAllKeysCalibrationReported(status);
         break;
     }
     case 9:
         if (inRange(0x21, hidReplyCheck::reportRate(at(r, 7))))
-            data->setRateOfReturnNum(at(r, 7));
+            emit sigRateOfReturnReported(at(r, 7));
         break;
     case 10:
         if (inRange(0x21, hidReplyCheck::antiShake(at(r, 7))))
-            data->setAntiShakeNum(at(r, 7));
+            emit sigAntiShakeReported(at(r, 7));
         break;
     default:
         logDropped(0x21, "unknown sub-command");
@@ -446,7 +445,7 @@ void DDeviceKeyboardLink::onMixKeysReply(const Report &r, int length)
         QList<int> types;
         for (int i = 0; i < std::min(count, fits); ++i)
             types.append(at(r, 8 + i));
-        DDataManager::instance()->setSupportMixKeysList(types);
+        emit sigSwitchTypesReported(types);
         m_mixKeysList.clear();
         m_mixKeysReady = false;
         if (m_cmdSend)

@@ -1,6 +1,6 @@
 #include "firmware/firmwareImageCheck.h"
 
-#include "DDataManager.h"
+#include "util/versionText.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "drovikSdkFirmware.h"
 #include "appUpdate/ftpCurlClient.h"
@@ -188,7 +188,7 @@ Verdict judge(const QByteArray &image, Family family, const hidStructInfoAll &de
         return verdict;
     }
     const QString installed = hidStructInfoAll::text(device.hidFirmwareVer);
-    if (DDataManager::compareVersions(QString::fromLatin1(version), installed) <= 0) {
+    if (versionText::compare(QString::fromLatin1(version), installed) <= 0) {
         verdict.reason = QStringLiteral("Not need Upgrade FW. CurrentFW_Ver: %1").arg(installed);
         return verdict;
     }

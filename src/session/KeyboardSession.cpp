@@ -4,6 +4,7 @@
 #include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
+#include "protocol/hallEffectReports.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QDebug>
@@ -80,8 +81,26 @@ void KeyboardSession::start()
     // ready flags.
     connect(m_link, &DDeviceKeyboardLink::sigCapabilitiesReported, &m_state, &KeyboardState::setCapabilityBits);
     connect(m_link, &DDeviceKeyboardLink::sigSideLightReported, &m_state, &KeyboardState::setSideLight);
+    connect(m_link, &DDeviceKeyboardLink::sigTravelRangeReported, &m_state, [this] {
+        m_state.setTravelRange({m_link->getSensitivityTotalNum(), m_link->getSensitivityPrecision(),
+                                m_link->getSensitivityValueC(), m_link->getSensitivityValueD()});
+    });
+    connect(m_link, &DDeviceKeyboardLink::sigAntiShakeReported, &m_state, &KeyboardState::setAntiShake);
+    connect(m_link, &DDeviceKeyboardLink::sigRateOfReturnReported, &m_state, &KeyboardState::setRateOfReturn);
+    connect(m_link, &DDeviceKeyboardLink::sigProhibitSleepReported, &m_state, &KeyboardState::setProhibitSleep);
+    connect(m_link, &DDeviceKeyboardLink::sigSwitchTypesReported, &m_state, &KeyboardState::setSwitchTypes);
+    connect(m_link, &DDeviceKeyboardLink::sigKeyTriggerReported, &m_state,
+            [this](int mode, int press, int release, int rapidPress, int rapidRelease) {
+                m_state.tellKeyTrigger({mode, press, release, rapidPress, rapidRelease});
+            });
+    connect(m_link, &DDeviceKeyboardLink::sigLiveTravelReported, &m_state, &KeyboardState::sigLiveTravel);
+    connect(m_link, &DDeviceKeyboardLink::sigKeyCalibrationReported, &m_state, &KeyboardState::sigKeyCalibration);
+    connect(m_link, &DDeviceKeyboardLink::sigAllKeysCalibrationReported, &m_state,
+            &KeyboardState::sigAllKeysCalibration);
+    connect(m_link, &DDeviceKeyboardLink::sigSnapTapReported, &m_state, &KeyboardState::sigSnapTapState);
     connect(m_link, &DDeviceKeyboardLink::sigLightFramesLate, this, [this] { emit sigLightFramesLate(m_path); });
     m_link->setHidStructInfo(m_linkNumber, m_record);
+    m_state.setKeyCodes(keyCodes().toList());
 
     // The link asks the keyboard for its light-mode lists once it knows the
     // serial number; receiver reports start when that chain has run, the
@@ -145,6 +164,18 @@ QVector<int> KeyboardSession::keyCodes()
 {
     readLayout();
     return m_keyCodes;
+}
+
+bool KeyboardSession::queryKeyTrigger(int row, int column)
+{
+    MainHidInterFace *hid = isConnected() ? transport() : nullptr;
+    if (!hid)
+        return false;
+    if (hid->hidApi_Write(hidReport::magneticOneKeyQuery(row, column).data()) < 0) {
+        qDebug() << "The trigger values of the key at" << row << column << "could not be asked for";
+        return false;
+    }
+    return true;
 }
 
 int KeyboardSession::deviceType()

@@ -118,6 +118,10 @@ public:
     // (read from the model's layout once; empty when it cannot be read).
     // The n-th code is the key at grid row n / 22, column n % 22.
     QVector<int> keyCodes();
+    // Asks the keyboard for the trigger values of the key at a grid place;
+    // its answer comes as state()'s sigKeyTriggerTold. False when it could
+    // not be asked (the keyboard is not connected or the write failed).
+    bool queryKeyTrigger(int row, int column);
     // The layout's device type (4: magnetic keys; 3: asked for its sleep
     // times when it opens); 1 when the layout cannot be read.
     int deviceType();

@@ -1,5 +1,21 @@
 #include "session/KeyboardState.h"
 
+#include <algorithm>
+
+namespace {
+
+// Takes the value; whether it differed from what the field held.
+template <typename T>
+bool changed(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
 KeyboardState::KeyboardState(QObject *parent) : QObject(parent) {}
 
 bool KeyboardState::has(Capability capability) const
@@ -15,32 +31,72 @@ int KeyboardState::capabilityValue(Capability capability) const
 void KeyboardState::setCapabilityBits(int bits)
 {
     const int kept = bits & kCapabilityMask;
-    if (kept == m_capabilityBits)
-        return;
-    m_capabilityBits = kept;
-    emit sigCapabilitiesChanged(kept);
+    if (changed(m_capabilityBits, kept))
+        emit sigCapabilitiesChanged(kept);
 }
 
 void KeyboardState::setSideLight(bool have)
 {
-    if (have == m_sideLight)
-        return;
-    m_sideLight = have;
-    emit sigSideLightChanged(have);
+    if (changed(m_sideLight, have))
+        emit sigSideLightChanged(have);
 }
 
 void KeyboardState::setGamePadMode(int mode)
 {
-    if (mode == m_gamePadMode)
-        return;
-    m_gamePadMode = mode;
-    emit sigGamePadModeChanged(mode);
+    if (changed(m_gamePadMode, mode))
+        emit sigGamePadModeChanged(mode);
 }
 
 void KeyboardState::setSnapTapSupported(bool supported)
 {
-    if (supported == m_snapTapSupported)
-        return;
-    m_snapTapSupported = supported;
-    emit sigSnapTapSupportChanged(supported);
+    if (changed(m_snapTapSupported, supported))
+        emit sigSnapTapSupportChanged(supported);
+}
+
+void KeyboardState::setTravelRange(const TravelRange &range)
+{
+    if (changed(m_travelRange, range))
+        emit sigTravelRangeChanged();
+}
+
+void KeyboardState::setAntiShake(int value)
+{
+    if (changed(m_antiShake, value))
+        emit sigAntiShakeChanged(value);
+}
+
+void KeyboardState::setRateOfReturn(int value)
+{
+    if (changed(m_rateOfReturn, value))
+        emit sigRateOfReturnChanged(value);
+}
+
+void KeyboardState::setProhibitSleep(int status)
+{
+    if (changed(m_prohibitSleep, status))
+        emit sigProhibitSleepChanged(status);
+}
+
+void KeyboardState::setSwitchTypes(const QList<int> &types)
+{
+    if (changed(m_switchTypes, types))
+        emit sigSwitchTypesChanged(types);
+}
+
+void KeyboardState::setKeyCodes(const QList<int> &codes)
+{
+    QList<int> kept;
+    for (int code : codes) {
+        if (code > 0)
+            kept.append(code);
+    }
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    if (changed(m_keyCodes, kept))
+        emit sigKeyCodesChanged(kept);
+}
+
+void KeyboardState::tellKeyTrigger(const KeyTrigger &v)
+{
+    emit sigKeyTriggerTold(v.mode, v.press, v.release, v.rapidPress, v.rapidRelease);
 }

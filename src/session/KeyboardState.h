@@ -1,7 +1,10 @@
 #pragma once
 // What one connected keyboard told about itself, kept by its session: the
 // capability bits of its status report, whether it has a side light, its
-// game-pad mode and whether it takes Snap Tap.
+// game-pad mode, whether it takes Snap Tap, its keys' travel range, its
+// anti-shake, rate of return and prohibit-sleep values, the switch types it
+// knows, its layout's key codes and the last trigger values it told for a
+// key that was asked.
 // The session writes what its own link reads from the keyboard, so two
 // keyboards never see each other's values; pages read the current
 // keyboard's state (KeyboardSessions::current()) and follow its signals.
@@ -9,6 +12,7 @@
 // Lives on the interface thread. The transport does not read it: the link
 // hands the transport what it needs (MainHidInterFace::setSideLight).
 
+#include <QList>
 #include <QObject>
 
 class KeyboardState : public QObject
@@ -58,15 +62,89 @@ public:
     bool isSnapTapSupported() const { return m_snapTapSupported; }
     void setSnapTapSupported(bool supported);
 
+    // The keys' travel range as the keyboard told it (0x21, sub-command 4):
+    // the full travel in steps, the step (1: 0.01 mm, 10: 0.1 mm; 0 before
+    // the keyboard told), and two more values of that report.
+    struct TravelRange
+    {
+        int total = 0;
+        int precision = 0;
+        int valueC = 0;
+        int minimum = 0;
+        bool operator==(const TravelRange &o) const
+        {
+            return total == o.total && precision == o.precision && valueC == o.valueC && minimum == o.minimum;
+        }
+        bool operator!=(const TravelRange &o) const { return !(*this == o); }
+        // 1 decimal for a step of 0.1 mm (or none told), else 2.
+        int decimals() const { return (precision == 0 || precision == 10) ? 1 : 2; }
+    };
+    TravelRange travelRange() const { return m_travelRange; }
+    void setTravelRange(const TravelRange &range);
+
+    // Anti-shake (key debounce) and rate of return as the keyboard told them
+    // or last took them; 0 before.
+    int antiShake() const { return m_antiShake; }
+    void setAntiShake(int value);
+    int rateOfReturn() const { return m_rateOfReturn; }
+    void setRateOfReturn(int value);
+
+    // Whether the keyboard keeps the computer from sleeping (its sleep-time
+    // report); 0 before it told.
+    int prohibitSleep() const { return m_prohibitSleep; }
+    void setProhibitSleep(int status);
+
+    // The switch-type ids the keyboard knows (0x25, sub-command 0).
+    QList<int> switchTypes() const { return m_switchTypes; }
+    void setSwitchTypes(const QList<int> &types);
+
+    // The key codes of the keyboard's layout, ascending, each once (no
+    // place without a key).
+    QList<int> keyCodes() const { return m_keyCodes; }
+    void setKeyCodes(const QList<int> &codes);
+
+    // The trigger values the keyboard told for the key it was asked about
+    // (0x21, sub-command 5): told to whoever follows sigKeyTriggerTold, each
+    // answer once.
+    struct KeyTrigger
+    {
+        int mode = 0;
+        int press = 0;
+        int release = 0;
+        int rapidPress = 0;
+        int rapidRelease = 0;
+    };
+    void tellKeyTrigger(const KeyTrigger &values);
+
 signals:
     void sigCapabilitiesChanged(int bits);
     void sigSideLightChanged(bool have);
     void sigGamePadModeChanged(int mode);
     void sigSnapTapSupportChanged(bool supported);
+    void sigTravelRangeChanged();
+    void sigAntiShakeChanged(int value);
+    void sigRateOfReturnChanged(int value);
+    void sigProhibitSleepChanged(int status);
+    void sigSwitchTypesChanged(const QList<int> &types);
+    void sigKeyCodesChanged(const QList<int> &codes);
+    void sigKeyTriggerTold(int mode, int press, int release, int rapidPress, int rapidRelease);
+    // What the keyboard tells as it happens, passed on as it comes: a key's
+    // live travel, the state of a calibration of one key and of any or all
+    // keys, the Snap Tap state with its two keys.
+    void sigLiveTravel(int row, int column, int depth);
+    void sigKeyCalibration(int status);
+    void sigAllKeysCalibration(int status);
+    void sigSnapTapState(int status, int firstKey, int secondKey);
 
 private:
     int m_capabilityBits = -1;
     bool m_sideLight = false;
     int m_gamePadMode = -1;
     bool m_snapTapSupported = false;
+    TravelRange m_travelRange;
+    int m_antiShake = 0;
+    int m_rateOfReturn = 0;
+    int m_prohibitSleep = 0;
+    QList<int> m_switchTypes;
+    QList<int> m_keyCodes;
 };

@@ -14,36 +14,56 @@ class TestDataManagerHub : public QObject
 private slots:
     void init() { clearAppData(); }
 
-    void sensitivityAnswerFollowsOrigin_data()
+    // What a keyboard tells as it happens reaches the pages that listen to
+    // the hub only while that keyboard is the open one, and once.
+    void liveAnswersOfTheOpenKeyboardOnly_data()
     {
-        QTest::addColumn<int>("origin"); // -2: no query before the answer
-        QTest::addColumn<bool>("shortAnswer");
-        QTest::newRow("no query yet") << -2 << false;
-        QTest::newRow("hover") << 0 << true;
-        QTest::newRow("click") << 1 << false;
-        QTest::newRow("other") << 2 << false;
+        QTest::addColumn<QString>("what");
+        QTest::newRow("live travel") << "live";
+        QTest::newRow("one key's calibration") << "key";
+        QTest::newRow("all keys' calibration") << "all";
+        QTest::newRow("Snap Tap state") << "snap";
     }
-
-    void sensitivityAnswerFollowsOrigin()
+    void liveAnswersOfTheOpenKeyboardOnly()
     {
-        QFETCH(int, origin);
-        QFETCH(bool, shortAnswer);
+        QFETCH(QString, what);
         auto dm = make();
-        QSignalSpy query(dm.get(), &DDataManager::sigQueryDynamicDisplaySensitivityNum);
-        QSignalSpy shortSpy(dm.get(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
-        QSignalSpy longSpy(dm.get(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
-        if (origin != -2) {
-            dm->sendQueryDynamicDisplaySensitivityNum(origin, 3, 7);
-            QCOMPARE(query.count(), 1);
-            QCOMPARE(query.at(0), (QList<QVariant>{3, 7}));
-        }
-        dm->sendQueryDynamicDisplaySensitivityNum_BackInfo(1, 20, 30, 40, 50);
-        QCOMPARE(shortSpy.count(), shortAnswer ? 1 : 0);
-        QCOMPARE(longSpy.count(), shortAnswer ? 0 : 1);
-        if (shortAnswer)
-            QCOMPARE(shortSpy.at(0), (QList<QVariant>{1, 20, 30}));
-        else
-            QCOMPARE(longSpy.at(0), (QList<QVariant>{1, 20, 30, 40, 50}));
+        KeyboardState first;
+        KeyboardState second;
+        QSignalSpy live(dm.get(), &DDataManager::sigBackDynamicDisplaySensitivityNum);
+        QSignalSpy key(dm.get(), &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
+        QSignalSpy all(dm.get(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
+        QSignalSpy snap(dm.get(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        const auto tell = [&what](KeyboardState &state, int value) {
+            if (what == "live")
+                emit state.sigLiveTravel(1, 2, value);
+            else if (what == "key")
+                emit state.sigKeyCalibration(value);
+            else if (what == "all")
+                emit state.sigAllKeysCalibration(value);
+            else
+                emit state.sigSnapTapState(1, value, 5);
+        };
+        const auto heard = [&]() -> QList<int> {
+            QSignalSpy *spy = what == "live" ? &live : what == "key" ? &key : what == "all" ? &all : &snap;
+            QList<int> values;
+            for (const QList<QVariant> &args : qAsConst(*spy))
+                values << args.at(what == "key" || what == "all" ? 0 : what == "live" ? 2 : 1).toInt();
+            return values;
+        };
+
+        tell(first, 10); // no keyboard open
+        dm->setCurrentKeyboardState(&first);
+        dm->setCurrentKeyboardState(&first); // the same again connects nothing twice
+        tell(first, 11);
+        tell(second, 12);
+        dm->setCurrentKeyboardState(&second);
+        tell(first, 13);
+        tell(second, 14);
+        dm->setCurrentKeyboardState(nullptr);
+        tell(second, 15);
+        QCOMPARE(heard(), (QList<int>{11, 14}));
+        QCOMPARE(live.count() + key.count() + all.count() + snap.count(), 2);
     }
 
     void hookStatusReturnsWhatTheReceiverLeft_data()

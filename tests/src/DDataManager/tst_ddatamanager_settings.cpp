@@ -515,7 +515,7 @@ private slots:
         QTest::newRow("no layout") << QList<int>{} << QList<int>{250};
         QTest::newRow("ascending") << QList<int>{4, 30} << QList<int>{4, 30, 250};
         QTest::newRow("in any order, repeated") << QList<int>{30, 4, 30, 225, 4} << QList<int>{4, 30, 225, 250};
-        QTest::newRow("empty cells' 0") << QList<int>{0, 41, 0} << QList<int>{0, 41, 250};
+        QTest::newRow("empty places' 0 is no key") << QList<int>{0, 41, 0} << QList<int>{41, 250};
     }
 
     void keyIndexListEndsWithTheFnKey()
@@ -524,9 +524,17 @@ private slots:
         QFETCH(QList<int>, expected);
         auto dm = make();
         QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
-        dm->setKeyIndexList({7, 8, 9});
-        dm->setKeyIndexList(codes);
+        KeyboardState keyboard;
+        KeyboardState other;
+        other.setKeyCodes({7, 8, 9});
+        keyboard.setKeyCodes({7, 8, 9});
+        keyboard.setKeyCodes(codes);
+        dm->setCurrentKeyboardState(&keyboard);
         QCOMPARE(dm->getKeyIndexListWithExtra(), expected);
+        QCOMPARE(keyboard.keyCodes() + QList<int>{250}, expected);
+        // Another keyboard open: its codes.
+        dm->setCurrentKeyboardState(&other);
+        QCOMPARE(dm->getKeyIndexListWithExtra(), (QList<int>{7, 8, 9, 250}));
     }
 
     // The open keyboard's capabilities and side light are its session's:
@@ -597,6 +605,10 @@ private slots:
         QCOMPARE(dm->getAppUpgradeModel(), -1);
         QCOMPARE(dm->getLanguageIndex(), 1);
 
+        KeyboardState keyboard;
+        dm->setTriggerRange(40, 0, 1, 2); // no keyboard open: kept nowhere
+        QCOMPARE(dm->getTriggerRangeA(), 0);
+        dm->setCurrentKeyboardState(&keyboard);
         dm->setTriggerRange(40, 0, 1, 2);
         QCOMPARE(dm->getTriggerRangeKind(), 1);
         dm->setTriggerRange(40, 10, 1, 2);
@@ -604,6 +616,8 @@ private slots:
         dm->setTriggerRange(40, 100, 1, 2);
         QCOMPARE(dm->getTriggerRangeKind(), 2);
         QCOMPARE(dm->getTriggerRangeD(), 2);
+        QCOMPARE(keyboard.travelRange().total, 40);
+        dm->setCurrentKeyboardState(nullptr);
 
         QSignalSpy clicked(dm.get(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         dm->setSelectedKey(4, QStringLiteral("A"));

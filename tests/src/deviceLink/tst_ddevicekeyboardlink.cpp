@@ -21,7 +21,6 @@ const QString kProfile = QStringLiteral("/profiles/KBM044RGB/sn/appProfile.xml")
 const QStringList kDataManagerSignals = {
     QStringLiteral("sigBackDynamicDisplaySensitivityNum"),
     QStringLiteral("sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo"),
-    QStringLiteral("sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo"),
     QStringLiteral("sigTheMagneticKeyboardCalibrationStatusBack"),
     QStringLiteral("sigMagneticKeyboardAllKeysCalibrationStatusBack"),
     QStringLiteral("sigQuerySnaptapBindingKeyStatus_BackInfo"),
@@ -142,21 +141,22 @@ private slots:
         QTest::newRow("0x06 needs nothing") << "reply-0x06" << none << none << "";
         QTest::newRow("sleep times accepted") << "sleep-set" << QStringList{"sigSleepTimeSetSuccessful()"} << none << "";
         QTest::newRow("sleep times into the profile")
-            << "sleep-times" << none << QStringList{QStringLiteral("sleep(%1,1,300,30)").arg(p)} << "";
+            << "sleep-times" << QStringList{"sigProhibitSleepReported(1)"}
+            << QStringList{QStringLiteral("sleep(%1,1,300,30)").arg(p)} << "";
         QTest::newRow("sleep reply of another sub-command") << "sleep-unknown-sub" << none << none << "0x14 .* unknown sub-command";
         QTest::newRow("Snap Tap acknowledged") << "snaptap-ack" << QStringList{"sigRuningOnboard0x24Cmd()"} << none << "";
         QTest::newRow("Snap Tap state")
-            << "snaptap-status" << QStringList{"dm.sigQuerySnaptapBindingKeyStatus_BackInfo(1,4,5)"} << none << "";
+            << "snaptap-status" << QStringList{"sigSnapTapReported(1,4,5)"} << none << "";
         QTest::newRow("live key depth")
-            << "live-depth" << QStringList{"dm.sigBackDynamicDisplaySensitivityNum(2,3,40)"} << none << "";
+            << "live-depth" << QStringList{"sigLiveTravelReported(2,3,40)"} << none << "";
         QTest::newRow("one key's trigger values")
-            << "one-key" << QStringList{"dm.sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(1,150,396,30,20)"}
+            << "one-key" << QStringList{"sigKeyTriggerReported(1,150,396,30,20)"}
             << none << "";
         QTest::newRow("short one-key reply") << "one-key-short" << none << none << "0x21 .* dropped: shorter";
         QTest::newRow("key calibration")
-            << "key-calibration" << QStringList{"dm.sigTheMagneticKeyboardCalibrationStatusBack(1)"} << none << "";
+            << "key-calibration" << QStringList{"sigKeyCalibrationReported(1)"} << none << "";
         QTest::newRow("all-keys calibration")
-            << "all-calibration" << QStringList{"dm.sigMagneticKeyboardAllKeysCalibrationStatusBack(0)"} << none << "";
+            << "all-calibration" << QStringList{"sigAllKeysCalibrationReported(0)"} << none << "";
         QTest::newRow("unknown magnetic sub-command") << "magnetic-unknown-sub" << none << none << "0x21 .* unknown sub-command";
         QTest::newRow("unknown reply code") << "unknown-code" << none << none << "0x77 .* unknown reply code";
         QTest::newRow("one byte") << "one-byte" << none << none << "too short to carry a reply code";
@@ -408,10 +408,13 @@ private slots:
         QFETCH(QString, logLine);
 
         auto link = openLink("KBM002HERGB");
+        qRegisterMetaType<QList<int>>();
+        QSignalSpy told(link.get(), &DDeviceKeyboardLink::sigSwitchTypesReported);
         if (!logLine.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
         deliver(*link, fixture);
-        QCOMPARE(DDataManager::instance()->getSupportMixKeysList(), types);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).value<QList<int>>(), types);
         // ... and the keyboard is asked for the per-key table.
         QTRY_COMPARE(describeCommands(*m_backend->state), QStringList{"91-2"});
     }
@@ -569,10 +572,14 @@ private slots:
         deliver(*link, "travel-range-precision");
         QCOMPARE(link->getSensitivityPrecision(), 5);
 
+        QSignalSpy rate(link.get(), &DDeviceKeyboardLink::sigRateOfReturnReported);
+        QSignalSpy antiShake(link.get(), &DDeviceKeyboardLink::sigAntiShakeReported);
         deliver(*link, "report-rate");
-        QCOMPARE(DDataManager::instance()->getRateOfReturnNum(), 4);
+        QCOMPARE(rate.count(), 1);
+        QCOMPARE(rate.at(0).at(0).toInt(), 4);
         deliver(*link, "anti-shake");
-        QCOMPARE(DDataManager::instance()->getAntiShakeNum(), 6);
+        QCOMPARE(antiShake.count(), 1);
+        QCOMPARE(antiShake.at(0).at(0).toInt(), 6);
 
         deliver(*link, "all-calibration");
         QCOMPARE(link->getCalibrationKeyMap(), (QMap<int, int>{{0, 3}, {2, 0x3f}}));

@@ -74,12 +74,19 @@ private slots:
         auto link = openLink(path, config.model);
         QSignalSpy sideLight(link.get(), &DDeviceKeyboardLink::sigSideLightReported);
         QSignalSpy capabilities(link.get(), &DDeviceKeyboardLink::sigCapabilitiesReported);
+        qRegisterMetaType<QList<int>>();
+        QSignalSpy antiShake(link.get(), &DDeviceKeyboardLink::sigAntiShakeReported);
+        QSignalSpy rate(link.get(), &DDeviceKeyboardLink::sigRateOfReturnReported);
+        QSignalSpy switchTypes(link.get(), &DDeviceKeyboardLink::sigSwitchTypesReported);
+        QSignalSpy prohibitSleep(link.get(), &DDeviceKeyboardLink::sigProhibitSleepReported);
         QVERIFY(link->getHidInterFace()->isOpened());
         QTRY_VERIFY(link->isLightModeListsReady());
         QTRY_VERIFY(!link->getCustomLightInfoList().isEmpty());
         QTRY_VERIFY(link->isStatusReportReady());
-        QTRY_COMPARE(data->getAntiShakeNum(), 5);
-        QTRY_COMPARE(data->getRateOfReturnNum(), 8);
+        QTRY_VERIFY(!antiShake.isEmpty());
+        QCOMPARE(antiShake.last().at(0).toInt(), 5);
+        QTRY_VERIFY(!rate.isEmpty());
+        QCOMPARE(rate.last().at(0).toInt(), 8);
 
         QCOMPARE(link->getDeviceSn(), QString::fromLatin1(config.serial));
         QVERIFY(!receivedCommand(*keyboard, 0x15)); // the keyboard's serial stays
@@ -101,7 +108,8 @@ private slots:
         link->querySupportMixKeys(0);
         QTRY_VERIFY(link->isSupportMixKeysReady());
         QCOMPARE(link->getSupportMixKeysList().size(), 132);
-        QCOMPARE(data->getSupportMixKeysList(), (QList<int>{1, 2, 3, 4}));
+        QVERIFY(!switchTypes.isEmpty());
+        QCOMPARE(switchTypes.last().at(0).value<QList<int>>(), (QList<int>{1, 2, 3, 4}));
         link->queryKeysDeadZoneNum(0);
         QTRY_VERIFY(link->isKeysDeadZoneReady());
         QCOMPARE(link->getKeysDeadZoneList().size(), 132);
@@ -112,7 +120,8 @@ private slots:
         QTRY_COMPARE(sleepSet.count(), 1);
         link->querySleepTime();
         QTRY_VERIFY(m_store->calls.contains(QStringLiteral("sleep(%1,1,120,15)").arg(kProfile)));
-        QCOMPARE(data->getProhibitSleepStatus(), 1);
+        QVERIFY(!prohibitSleep.isEmpty());
+        QCOMPARE(prohibitSleep.last().at(0).toInt(), 1);
 
         // The keyboard's light goes into the profile.
         link->saveLightInfoToProfile(0);

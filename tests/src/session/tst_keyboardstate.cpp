@@ -1,5 +1,7 @@
 // What each keyboard told about itself, kept by its own session: the
-// capability bits and the side light, over simulated keyboards of different
+// capability bits, the side light, the travel range, key codes, switch
+// types, anti-shake, rate of return, prohibit-sleep value and the answer to
+// a trigger query, over simulated keyboards of different
 // models connected at once. Each session's state follows its own keyboard's
 // replies, whichever keyboard is open; each session's open asks for the
 // tables its own keyboard has; each transport sizes its light frames by
@@ -15,11 +17,15 @@
 #include "DDataManager.h"
 #include "drovikSdkSim.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "protocol/commandReports.h"
+#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "session/KeyboardState.h"
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 namespace sim = drovik::sim;
@@ -188,6 +194,158 @@ private slots:
         emit first->transport()->sigUpdateAllKeysRgbTimeout();
         QTRY_COMPARE(late.count(), 2);
         QCOMPARE(late.at(1).at(0).toString(), first->path());
+    }
+
+    // Each value changes once: the same value again tells nothing.
+    void valuesTellEachChangeOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("anti-shake") << "antiShake";
+        QTest::newRow("rate of return") << "rate";
+        QTest::newRow("prohibit sleep") << "sleep";
+        QTest::newRow("switch types") << "types";
+        QTest::newRow("travel range") << "range";
+        QTest::newRow("key codes") << "codes";
+    }
+    void valuesTellEachChangeOnce()
+    {
+        QFETCH(QString, what);
+        KeyboardState state;
+        QSignalSpy spy(&state, what == "antiShake" ? SIGNAL(sigAntiShakeChanged(int))
+                               : what == "rate"    ? SIGNAL(sigRateOfReturnChanged(int))
+                               : what == "sleep"   ? SIGNAL(sigProhibitSleepChanged(int))
+                               : what == "types"   ? SIGNAL(sigSwitchTypesChanged(QList<int>))
+                               : what == "range"   ? SIGNAL(sigTravelRangeChanged())
+                                                   : SIGNAL(sigKeyCodesChanged(QList<int>)));
+        QVERIFY(spy.isValid());
+        const auto set = [&](int v) {
+            if (what == "antiShake")
+                state.setAntiShake(v);
+            else if (what == "rate")
+                state.setRateOfReturn(v);
+            else if (what == "sleep")
+                state.setProhibitSleep(v);
+            else if (what == "types")
+                state.setSwitchTypes({v, 1});
+            else if (what == "range")
+                state.setTravelRange({400, v, 0, 10});
+            else
+                state.setKeyCodes({v, 4, v});
+        };
+        set(7);
+        set(7);
+        set(8);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    // The layout's key codes, as the advanced-key pages offer them: no empty
+    // place, each code once, ascending.
+    void keyCodesAreTheLayoutsKeys()
+    {
+        KeyboardState state;
+        state.setKeyCodes({41, 0, 4, -1, 41, 225, 0});
+        QCOMPARE(state.keyCodes(), (QList<int>{4, 41, 225}));
+    }
+
+    // Two keyboards of different models at once: each session's state holds
+    // its own keyboard's travel range, key codes, switch types, anti-shake,
+    // rate of return and prohibit-sleep value; a change on one keyboard
+    // reaches its session only, whichever keyboard is the current one.
+    void twoKeyboardsKeepTheirOwnValues()
+    {
+        const Keyboard withSide = sessiontest::addKeyboard(kWithSideLight);
+        const Keyboard he68 = sessiontest::addKeyboard(kHe68);
+        KeyboardSession *first = m_sessions->arrive(withSide.record);
+        KeyboardSession *second = m_sessions->arrive(he68.record);
+        m_sessions->setCurrent(second->path());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isSettled() && second->isSettled(), TavrinTest::scaledMs(10000));
+
+        // The key codes are their layouts' from the start.
+        for (KeyboardSession *session : {first, second}) {
+            QList<int> layoutCodes;
+            for (int code : session->keyCodes()) {
+                if (code > 0 && !layoutCodes.contains(code))
+                    layoutCodes << code;
+            }
+            std::sort(layoutCodes.begin(), layoutCodes.end());
+            QVERIFY(!layoutCodes.isEmpty());
+            QCOMPARE(session->state()->keyCodes(), layoutCodes);
+        }
+        QVERIFY(first->state()->keyCodes() != second->state()->keyCodes());
+
+        // The query chain's answers: each keyboard's own.
+        QTRY_VERIFY_WITH_TIMEOUT(first->state()->antiShake() == 5 && second->state()->antiShake() == 5
+                                     && first->state()->rateOfReturn() == 8 && second->state()->rateOfReturn() == 8,
+                                 TavrinTest::scaledMs(10000));
+        for (KeyboardSession *session : {first, second}) {
+            QTRY_COMPARE_WITH_TIMEOUT(session->state()->travelRange().total, session->link()->getSensitivityTotalNum(),
+                                      TavrinTest::scaledMs(10000));
+            QVERIFY(session->state()->travelRange().total > 0);
+            QCOMPARE(session->state()->travelRange().precision, session->link()->getSensitivityPrecision());
+        }
+
+        QSignalSpy firstShake(first->state(), &KeyboardState::sigAntiShakeChanged);
+        QSignalSpy secondShake(second->state(), &KeyboardState::sigAntiShakeChanged);
+        QSignalSpy firstSleep(first->state(), &KeyboardState::sigProhibitSleepChanged);
+        QSignalSpy secondSleep(second->state(), &KeyboardState::sigProhibitSleepChanged);
+        QVERIFY(first->transport()->hidApi_Write(hidReport::magneticSetAntiShake(2).data()) >= 0);
+        QVERIFY(first->transport()->hidApi_Write(hidReport::queryMagnetic(10).data()) >= 0);
+        QVERIFY(second->transport()->hidApi_Write(hidReport::magneticSetAntiShake(3).data()) >= 0);
+        QVERIFY(second->transport()->hidApi_Write(hidReport::queryMagnetic(10).data()) >= 0);
+        first->link()->setSleepTime(120, 900, 1);
+        first->link()->querySleepTime();
+        QTRY_COMPARE_WITH_TIMEOUT(first->state()->antiShake(), 2, TavrinTest::scaledMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(second->state()->antiShake(), 3, TavrinTest::scaledMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(first->state()->prohibitSleep(), 1, TavrinTest::scaledMs(10000));
+        QCOMPARE(first->state()->antiShake(), 2);
+        QCOMPARE(second->state()->prohibitSleep(), 0);
+        QCOMPARE(firstShake.count(), 1);
+        QCOMPARE(secondShake.count(), 1);
+        QCOMPARE(firstSleep.count(), 1);
+        QCOMPARE(secondSleep.count(), 0);
+
+        // The switch types each keyboard knows.
+        qRegisterMetaType<QList<int>>();
+        QSignalSpy firstTypes(first->state(), &KeyboardState::sigSwitchTypesChanged);
+        QSignalSpy secondTypes(second->state(), &KeyboardState::sigSwitchTypesChanged);
+        first->link()->querySupportMixKeys(0);
+        QTRY_COMPARE_WITH_TIMEOUT(firstTypes.count(), 1, TavrinTest::scaledMs(10000));
+        QList<int> known;
+        for (quint8 type : withSide.keyboard->state().supportedSwitchTypes)
+            known << type;
+        QCOMPARE(first->state()->switchTypes(), known);
+        QVERIFY(second->state()->switchTypes().isEmpty());
+        QCOMPARE(secondTypes.count(), 0);
+    }
+
+    // A query of one key's trigger values goes from the session to its own
+    // keyboard, and the answer comes back to that session's state only,
+    // once, with what that keyboard holds for the key.
+    void keyTriggerAnswerReachesItsOwnKeyboardOnce()
+    {
+        const Keyboard withSide = sessiontest::addKeyboard(kWithSideLight);
+        const Keyboard he68 = sessiontest::addKeyboard(kHe68);
+        KeyboardSession *first = m_sessions->arrive(withSide.record);
+        KeyboardSession *second = m_sessions->arrive(he68.record);
+        m_sessions->setCurrent(first->path());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isSettled() && second->isSettled(), TavrinTest::scaledMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(second->state()->travelRange().total > 0, TavrinTest::scaledMs(10000));
+        const hidReport::KeyMask mask = hidReport::keyMask({qMakePair(1, 2)});
+        QVERIFY(second->transport()->hidApi_Write(hidReport::magneticApply(13, mask, 120, 110, 20, 30).data()) >= 0);
+
+        QSignalSpy firstTold(first->state(), &KeyboardState::sigKeyTriggerTold);
+        QSignalSpy secondTold(second->state(), &KeyboardState::sigKeyTriggerTold);
+        QVERIFY(second->queryKeyTrigger(1, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(secondTold.count(), 1, TavrinTest::scaledMs(10000));
+        QCOMPARE(secondTold.at(0), (QList<QVariant>{13, 120, 110, 20, 30}));
+        // Whatever else comes in meanwhile: one answer, to this keyboard.
+        QVERIFY(second->queryKeyTrigger(0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(secondTold.count(), 2, TavrinTest::scaledMs(10000));
+        QCOMPARE(firstTold.count(), 0);
+
+        // A keyboard that left is not asked.
+        second->end();
+        QVERIFY(!second->queryKeyTrigger(1, 2));
     }
 
 private:

@@ -265,8 +265,6 @@ void DDevicePage::construct()
     m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
     connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
-    connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
-            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
     connectHallEffectAndDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });

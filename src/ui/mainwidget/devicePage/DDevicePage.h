@@ -162,8 +162,6 @@ public slots:
     void onKeyChosenUnderOverlay(keyboardButCustom *key);
     void onDragAreaMoveOneKey(bool overKeyOrButton);
     void onTheDragAreaHaveChanged(int clicked, int change, int row, int column);
-    void onQueryDynamicDisplaySensitivityNum(int row, int column);
-    void onQueryMagneticAxisOneKeyDataBack();
     // connection and battery
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
                                             QString strCurrentSN);

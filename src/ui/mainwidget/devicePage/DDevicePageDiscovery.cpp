@@ -161,8 +161,6 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
-    connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
-            &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
     connectOpenSteps(session);
 }
 
@@ -526,7 +524,6 @@ void DDevicePage::continueSwitch(QString path, hidStructInfoAll info, QPointer<D
     qDebug().noquote() << "Start chang device, HidName:" << modelOf(info)
                        << " LikeName:" << hidStructInfoAll::text(info.productName)
                        << hidStructInfoAll::text(info.likeName);
-    DDataManager::instance()->setSupportMixKeysList({});
     openTheUsingDevice(info);
     qDebug() << "Over chang device";
 }

@@ -19,6 +19,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "protocol/hallEffectReports.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
@@ -205,10 +206,12 @@ void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int
         sendLiveTravelMask();
     // A key clicked into the choice shows what the keyboard says it holds;
     // any other change shows the values of the keys chosen now.
-    if (clicked == 1 && change > 0)
-        DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum(1, row, column);
-    else
+    if (clicked == 1 && change > 0) {
+        if (KeyboardSession *session = m_sessions->current())
+            session->queryKeyTrigger(row, column);
+    } else {
         showChosenKeysTriggerValues();
+    }
 }
 
 void DDevicePage::onIntensityTrackingListenStatus(bool on)

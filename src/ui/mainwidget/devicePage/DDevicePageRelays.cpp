@@ -292,16 +292,3 @@ void DDevicePage::onDragAreaMoveOneKey(bool overKeyOrButton)
         m_dragArea->setMoveOneKeyStatus(overKeyOrButton);
 }
 
-void DDevicePage::onQueryDynamicDisplaySensitivityNum(int row, int column)
-{
-    if (!currentHidInterFace)
-        return;
-    if (currentHidInterFace->hidApi_Write(hidReport::magneticOneKeyQuery(row, column).data()) < 0)
-        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 4";
-}
-
-void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
-{
-    // The keyboard answered a trigger query: its session's read counts the
-    // answers its link collected and goes on by itself.
-}

@@ -71,8 +71,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     DDataManager *data = DDataManager::instance();
     connect(data, &DDataManager::sigBackDynamicDisplaySensitivityNum, this,
             &DTriggerSettingPage::onBackDynamicDisplaySensitivityNum);
-    connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo, this,
-            &DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo);
 
     m_travelDisplay = new DSensitivityShowWidget(ui->widget_SensitivityShow);
     ui->verticalLayout_4->addWidget(m_travelDisplay);
@@ -93,6 +91,14 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     m_antiShakeSlider->setCurrentPosition(0);
     m_rateSlider->setPositionNum(3);
     m_rateSlider->setCurrentPosition(0);
+    // The open keyboard's answers and values, as its session keeps them.
+    data->followCurrentKeyboard(this, [this](KeyboardState *state) {
+        connect(state, &KeyboardState::sigKeyTriggerTold, this,
+                &DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo);
+        connect(state, &KeyboardState::sigAntiShakeChanged, this, &DTriggerSettingPage::showBoardValues);
+        connect(state, &KeyboardState::sigRateOfReturnChanged, this, &DTriggerSettingPage::showBoardValues);
+        showBoardValues();
+    });
 
     const struct
     {
@@ -325,14 +331,7 @@ void DTriggerSettingPage::resetDeviceTriggerData()
         deadZone->setPosNumRange(kDeadZoneMaximum, factor, decimals, divisor, 0);
     }
 
-    const int antiShake = data->getAntiShakeNum();
-    m_antiShakeSlider->setCurrentPosition(antiShake);
-    const int rate = data->getRateOfReturnNum();
-    const int rateIndex = triggerUnits::indexOfRate(rate);
-    showRateIndex(rateIndex);
-    m_rateSlider->setCurrentPosition(qMax(rateIndex, 0));
-    ui->label_AntiShake->setText(QString::number(antiShake));
-    ui->label_Rate->setText(QString::number(rate) + QStringLiteral("K"));
+    showBoardValues();
 
     ui->checkBox_IntensityTracking->setChecked(false);
     ui->checkBox_SecondarySensitivity->setChecked(false);
@@ -617,6 +616,19 @@ void DTriggerSettingPage::nameControls()
         explain->setAccessibleName(QObject::tr("Explanation"));
     ui->toolButton_LeftIco->setAccessibleName(QObject::tr("Press"));
     ui->toolButton_RightIco->setAccessibleName(QObject::tr("Release"));
+}
+
+void DTriggerSettingPage::showBoardValues()
+{
+    const DDataManager *data = DDataManager::instance();
+    const int antiShake = data->getAntiShakeNum();
+    m_antiShakeSlider->setCurrentPosition(antiShake);
+    const int rate = data->getRateOfReturnNum();
+    const int rateIndex = triggerUnits::indexOfRate(rate);
+    showRateIndex(rateIndex);
+    m_rateSlider->setCurrentPosition(qMax(rateIndex, 0));
+    ui->label_AntiShake->setText(QString::number(antiShake));
+    ui->label_Rate->setText(QString::number(rate) + QStringLiteral("K"));
 }
 
 void DTriggerSettingPage::retranslateText()

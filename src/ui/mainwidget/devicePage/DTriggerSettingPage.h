@@ -157,6 +157,10 @@ private slots:
     void onScrollSheetSet();
 
 private:
+    // The open keyboard's anti-shake and rate of return on the sliders and
+    // their labels.
+    void showBoardValues();
+
     // One user action: the settings it changes go out once, when it ends.
     class Action;
     friend class Action;

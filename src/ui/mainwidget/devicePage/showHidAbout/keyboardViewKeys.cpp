@@ -1,7 +1,5 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
-#include "DDataManager.h"
-
 keyboardViewKeys::keyboardViewKeys(QObject *parent) : QObject(parent) { }
 
 keyboardViewKeys::~keyboardViewKeys()
@@ -12,7 +10,6 @@ keyboardViewKeys::~keyboardViewKeys()
 void keyboardViewKeys::setKeyButtonMap(const QMap<int, keyboardButCustom *> &map)
 {
     m_keyButtonMap = map;
-    DDataManager::instance()->setKeyIndexList(map.keys());
 }
 
 void keyboardViewKeys::setKeyInfoList(const QList<keyboardButCustom *> &list)

@@ -3,11 +3,8 @@
 // mark, colour and read the keys. The view's key layer hands them over after
 // each layout it loads and takes them back when it goes. The device page
 // owns one and gives it to its feature pages; nothing else reaches the
-// buttons.
-//
-// What other windows need of the keys without their widgets is passed on to
-// the data manager: the key codes of the layout
-// (DDataManager::setKeyIndexList).
+// buttons. The layout's key codes come from the keyboard's session
+// (KeyboardState::keyCodes), not from here.
 
 #include <QList>
 #include <QMap>

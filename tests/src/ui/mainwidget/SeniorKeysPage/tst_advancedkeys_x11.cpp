@@ -4,6 +4,7 @@
 // right click on a toggle key's field clears it.
 
 #include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "PickerKeys.h"
 #include "TestSupport.h"
 #include "advancedKeys/seniorKeyRecord.h"
@@ -90,7 +91,7 @@ void TestAdvancedKeysX11::init()
 void TestAdvancedKeysX11::cleanup()
 {
     delete m_editor;
-    DDataManager::instance()->setKeyIndexList({});
+    DDataManager::instance()->setCurrentKeyboardState(nullptr);
     delete m_dir;
     m_dir = nullptr;
 }
@@ -165,8 +166,11 @@ void TestAdvancedKeysX11::advancedKeyFieldsTakeClickedKeys()
 
 void TestAdvancedKeysX11::snapTapFieldsTakeClickedKeys()
 {
-    // The picker of this editor offers the keys of the open keyboard.
-    DDataManager::instance()->setKeyIndexList({4, 7});
+    // The picker of this editor offers the keys of the open keyboard (its
+    // session's key codes).
+    KeyboardState keyboard;
+    keyboard.setKeyCodes({4, 7});
+    DDataManager::instance()->setCurrentKeyboardState(&keyboard);
     const QByteArray store = local(DDataManager::instance()->getSnapTapXmlPath());
     QVERIFY(CDrovikXML_SnapTap_CreateNode(store.constData(), snapTap::makeNew(1, QStringLiteral("QZAP"))));
     auto stored = [&store] {

@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
+#include "session/KeyboardState.h"
 #include "ui/widgets/FlowLayout.h"
 
 #include <QAccessible>
@@ -116,13 +116,13 @@ void TestAllKeysShowPage::ampersandIsDrawn()
 
 void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()
 {
-    // The device page's keyboard view, whose key registry passes the codes on.
-    keyboardViewKeys keys;
-    keySelectFrame layer;
-    layer.setViewKeys(&keys);
-    hidStructInfoAll info;
-    hidStructInfoAll::setText(info.hidName, QByteArrayLiteral("KBM065HERGB"));
-    layer.setHidDevice(hidDeviceDescription::fromDevice(info));
+    // The open keyboard's keys, as its session reads them from its layout.
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    QVERIFY2(KeyboardLayout::loadKeyboardLayout(QStringLiteral("KBM065HERGB"), &layout, &error), qPrintable(error));
+    KeyboardState keyboard;
+    keyboard.setKeyCodes(KeyboardLayout::keyCodesInOrder(layout).toList());
+    DDataManager::instance()->setCurrentKeyboardState(&keyboard);
 
     DAllKeysShowPage page(1);
     const QMap<int, QString> names = page.keyNameMap();
@@ -141,7 +141,7 @@ void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()
 
 void TestAllKeysShowPage::noKeyboardLoadedLeavesOnlyFn()
 {
-    DDataManager::instance()->setKeyIndexList({});
+    DDataManager::instance()->setCurrentKeyboardState(nullptr);
     DAllKeysShowPage page(1);
     for (int s = 0; s < 3; ++s)
         QVERIFY(buttonsOf(page, s).isEmpty());

@@ -188,7 +188,8 @@ private slots:
         // A key's trigger values go to the page that asked for them (a hover
         // or a click on the trigger page).
         QSignalSpy hovered(dataManager(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
-        QSignalSpy clicked(dataManager(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+        QVERIFY(dataManager()->currentKeyboardState());
+        QSignalSpy clicked(dataManager()->currentKeyboardState(), &KeyboardState::sigKeyTriggerTold);
         QSignalSpy calibration(dataManager(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
         QSignalSpy snapTap(dataManager(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         TavrinTest::MessageCapture log;

@@ -1,17 +1,24 @@
 // Two keyboards of different models connected at once, switched back and
 // forth with real clicks through the X server on their tiles: the key page
 // offers the side-light functions and the trigger page the functions of the
-// keyboard shown, never those of the other one, and the lighting page
-// follows the shown keyboard's light frames. The window's pictures go
+// keyboard shown, never those of the other one, with that keyboard's
+// anti-shake; a key clicked on the trigger page shows that keyboard's
+// trigger values for it (its answer reaches that page once, the other
+// keyboard's session nothing); and the lighting page follows the shown
+// keyboard's light frames. The window's pictures go
 // to build-test/two-keyboards/.
 
 #include "DevicePageFixture.h"
 
 #include "X11UserInput.h"
 
+#include "protocol/commandReports.h"
+#include "protocol/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QSlider>
 #include <QWidget>
 
 using namespace pagetest;
@@ -23,6 +30,8 @@ struct Board
     QByteArray model;
     quint8 capabilities; // byte 18 of its status report
     bool sideLight;      // the model's
+    int antiShake;       // set on the keyboard before the test switches
+    int rapidPress;      // of the key the test clicks on the trigger page
     QByteArray simPath;
 };
 
@@ -77,7 +86,7 @@ private slots:
         startWithoutKeyboards();
         // Any-keys calibration and rate of return, a side light; switch
         // types and dead zones, no side light.
-        Board boards[] = {{"KBM002HERGB", 0x09, true, {}}, {"KBM065HERGB", 0x14, false, {}}};
+        Board boards[] = {{"KBM002HERGB", 0x09, true, 2, 20, {}}, {"KBM065HERGB", 0x14, false, 4, 40, {}}};
         for (Board &board : boards) {
             board.simPath = sim::addKeyboard(keyboard(board.model));
             sim::keyboard(board.simPath)->setCapabilities(board.capabilities);
@@ -90,6 +99,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
         QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1, TavrinTest::scaledMs(30000));
         QVERIFY(waitIdle(*page));
+        KeyboardSessions *sessions = page->keyboardSessions();
+        for (const Board &board : boards) {
+            KeyboardSession *session = sessions->session(path(board.simPath));
+            QVERIFY(session && session->isConnected());
+            QVERIFY(session->transport()->hidApi_Write(hidReport::magneticSetAntiShake(board.antiShake).data()) >= 0);
+            QVERIFY(session->transport()->hidApi_Write(hidReport::queryMagnetic(10).data()) >= 0);
+            QTRY_COMPARE_WITH_TIMEOUT(session->state()->antiShake(), board.antiShake, TavrinTest::scaledMs(10000));
+        }
 
         int shot = 0;
         for (int board : {1, 0, 1}) {
@@ -115,6 +132,32 @@ private slots:
             const QList<bool> expected{(b.capabilities & 0x04) != 0, (b.capabilities & 0x08) != 0,
                                        (b.capabilities & 0x10) != 0};
             QCOMPARE(functions, expected);
+            DTriggerSettingPage *trigger = DDevicePageTestAccess::triggerPage(*page);
+            auto *antiShake = trigger->findChild<QLabel *>(QStringLiteral("label_AntiShake"));
+            auto *rapidPress = trigger->findChild<QSlider *>(QStringLiteral("horizontalSlider_PressJourney"));
+            QVERIFY(antiShake && rapidPress);
+            QCOMPARE(antiShake->text(), QString::number(b.antiShake));
+
+            // A click on key A asks the keyboard shown for its values.
+            KeyboardSession *current = sessions->current();
+            KeyboardSession *other = sessions->session(path(boards[1 - board].simPath));
+            QVERIFY(current && other && current != other);
+            keyboardButCustom *keyA = viewKeyMap().value(4);
+            QVERIFY(keyA);
+            const hidReport::KeyMask mask = hidReport::keyMask({qMakePair(keyA->getGridRow(), keyA->getGridColumn())});
+            QVERIFY(current->transport()->hidApi_Write(
+                        hidReport::magneticApply(13, mask, 150, 140, b.rapidPress, 30).data()) >= 0);
+            QSignalSpy currentTold(current->state(), &KeyboardState::sigKeyTriggerTold);
+            QSignalSpy otherTold(other->state(), &KeyboardState::sigKeyTriggerTold);
+            TavrinTest::xClick(m_x, keyA);
+            QTRY_COMPARE_WITH_TIMEOUT(currentTold.count(), 1, TavrinTest::scaledMs(10000));
+            QTRY_COMPARE(rapidPress->value(), b.rapidPress);
+            // One more question of the test's own, answered after anything
+            // the click still brings: the click's answer came once.
+            QVERIFY(current->queryKeyTrigger(keyA->getGridRow(), keyA->getGridColumn()));
+            QTRY_VERIFY_WITH_TIMEOUT(currentTold.count() >= 2, TavrinTest::scaledMs(10000));
+            QCOMPARE(currentTold.count(), 2);
+            QCOMPARE(otherTold.count(), 0);
             QVERIFY(saveShot(*page, QStringLiteral("%1-%2-trigger").arg(shot).arg(QLatin1String(b.model))));
         }
 
@@ -124,7 +167,6 @@ private slots:
         auto *lights = page->findChild<DLightsConfigPage *>();
         QVERIFY(lights);
         QSignalSpy resent(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
-        KeyboardSessions *sessions = page->keyboardSessions();
         KeyboardSession *other = sessions->session(path(boards[0].simPath));
         QVERIFY(other && sessions->current() && sessions->current() != other);
         // The transport signals on the thread that streams the frames; the

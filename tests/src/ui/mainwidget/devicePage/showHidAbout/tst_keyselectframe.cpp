@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "drovikSdkXml.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
@@ -83,9 +84,16 @@ namespace {
 
 // What the data manager holds of the registered keys: the key codes in
 // ascending order with the Fn key's 250 after them.
-QList<int> codesWithFn(const QMap<int, keyboardButCustom *> &keys)
+// The key codes a keyboard session of that model holds.
+QList<int> sessionCodes(const QString &model)
 {
-    return keys.keys() << 250;
+    KeyboardLayout::KeyboardLayoutData layout;
+    QString error;
+    if (!KeyboardLayout::loadKeyboardLayout(model, &layout, &error))
+        return {};
+    KeyboardState state;
+    state.setKeyCodes(KeyboardLayout::keyCodesInOrder(layout).toList());
+    return state.keyCodes();
 }
 
 } // namespace
@@ -94,7 +102,7 @@ void TestKeySelectFrame::init()
 {
     DDataManager *dm = DDataManager::instance();
     dm->setDevicePageFlag(false);
-    dm->setKeyIndexList({});
+    dm->setCurrentKeyboardState(nullptr);
     m_keys = std::make_unique<keyboardViewKeys>();
 }
 
@@ -161,7 +169,18 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
     QCOMPARE(m_keys->getKeyButtonMap(), layer.getKeyButtonMap());
     QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
     DDataManager *dm = DDataManager::instance();
-    QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(layer.getKeyButtonMap()));
+    // The keys the advanced-key pages offer are the keyboard session's,
+    // read from the same layout: the keys the view draws. The view hands
+    // none of them to the data manager.
+    QList<int> drawn;
+    for (int code : layer.getKeyButtonMap().keys()) {
+        if (code > 0)
+            drawn << code;
+    }
+    if (sessionCodes(model) != drawn)
+        qDebug() << "session" << sessionCodes(model) << "view" << drawn;
+    QCOMPARE(sessionCodes(model), drawn);
+    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
     QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
 }
 
@@ -306,7 +325,7 @@ void TestKeySelectFrame::refusedLayoutKeepsTheRegisteredKeys()
         QVERIFY2(!layer.loadError().isEmpty(), qPrintable(file));
         QCOMPARE(m_keys->getKeySelectFrame(), &good);
         QCOMPARE(m_keys->getKeyButtonMap(), keys);
-        QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(keys));
+        QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
     }
 }
 
@@ -329,7 +348,7 @@ void TestKeySelectFrame::reloadOfTheRegisteredLayerLetsItsKeysGo()
     layer.loadKeyboardInfo(QStringLiteral("KBM004HERGB"), 0);
     QCOMPARE(m_keys->getKeySelectFrame(), &layer);
     QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
-    QCOMPARE(dm->getKeyIndexListWithExtra(), codesWithFn(layer.getKeyButtonMap()));
+    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
 
     // A layer given no registry hands its keys to none.
     keySelectFrame loose;
@@ -571,7 +590,7 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
         layer.setViewKeys(m_keys.get());
         layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
         QCOMPARE(m_keys->getKeySelectFrame(), &layer);
-        QCOMPARE(dm->getKeyIndexListWithExtra().size(), 70);
+        QCOMPARE(m_keys->getKeyButtonMap().size(), 69);
         enter(keyOf(layer, 4));
     }
     QVERIFY(!m_keys->getKeySelectFrame());

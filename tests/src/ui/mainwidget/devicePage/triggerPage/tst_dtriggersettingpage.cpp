@@ -92,6 +92,7 @@ private slots:
     void typedValueSentOnceAtFullLength();
     void readBackShowsWithoutSending();
     void readBackDroppedOnOtherFunctions();
+    void openKeyboardsAnswersAndValuesOnly();
     void hostileReadBackAndDepth();
 
     void calibrationTextFollowsTheFlag();
@@ -273,7 +274,7 @@ void TestTriggerSettingPage::readBackShowsWithoutSending()
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
-    DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum_BackInfo(13, 150, 140, 20, 30);
+    openKeyboard().tellKeyTrigger({13, 150, 140, 20, 30});
     QVERIFY(applied.isEmpty());
     QVERIFY(ui->checkBox_QuickTrigger->isChecked());
     QVERIFY(ui->checkBox_SecondarySensitivity->isChecked());
@@ -285,7 +286,7 @@ void TestTriggerSettingPage::readBackShowsWithoutSending()
 
     // Type 0: the rapid-trigger sliders stay at 1, the values are kept.
     applied.clear();
-    DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum_BackInfo(0, 100, 100, 7, 9);
+    openKeyboard().tellKeyTrigger({0, 100, 100, 7, 9});
     QVERIFY(!ui->checkBox_QuickTrigger->isChecked());
     QCOMPARE(ui->horizontalSlider_PressReleaseJourney->value(), 1);
     ui->checkBox_QuickTrigger->click();
@@ -293,12 +294,53 @@ void TestTriggerSettingPage::readBackShowsWithoutSending()
     QCOMPARE(emissions(applied), (QList<Emission>{{12, 100, 100, 7, 7}}));
 }
 
+// The page shows what the open keyboard tells: another keyboard's answer to a
+// trigger query and its values change nothing; the open one's show at once,
+// also after the page was built.
+void TestTriggerSettingPage::openKeyboardsAnswersAndValuesOnly()
+{
+    KeyboardState &open = openKeyboard();
+    open.setAntiShake(2);
+    open.setRateOfReturn(2);
+    DTriggerSettingPage page;
+    page.resetDeviceTriggerData();
+    Ui::DTriggerSettingPage *ui = page.form();
+    QCOMPARE(ui->label_AntiShake->text(), QStringLiteral("2"));
+    QVERIFY(ui->radioButton_2K->isChecked());
+
+    KeyboardState other;
+    other.tellKeyTrigger({13, 150, 140, 20, 30});
+    other.setAntiShake(5);
+    other.setRateOfReturn(8);
+    QVERIFY(!ui->checkBox_QuickTrigger->isChecked());
+    QCOMPARE(ui->label_AntiShake->text(), QStringLiteral("2"));
+    QCOMPARE(ui->label_Rate->text(), QStringLiteral("2K"));
+
+    open.setAntiShake(4);
+    open.setRateOfReturn(8);
+    QCOMPARE(ui->label_AntiShake->text(), QStringLiteral("4"));
+    QCOMPARE(ui->label_Rate->text(), QStringLiteral("8K"));
+    QVERIFY(ui->radioButton_8K->isChecked());
+    open.tellKeyTrigger({13, 150, 140, 20, 30});
+    QVERIFY(ui->checkBox_QuickTrigger->isChecked());
+    QCOMPARE(ui->horizontalSlider_PressJourney->value(), 20);
+
+    // The other keyboard opened: the page shows its values, and its answers.
+    DDataManager::instance()->setCurrentKeyboardState(&other);
+    QCOMPARE(ui->label_AntiShake->text(), QStringLiteral("5"));
+    other.tellKeyTrigger({13, 150, 140, 40, 50});
+    QCOMPARE(ui->horizontalSlider_PressJourney->value(), 40);
+    open.tellKeyTrigger({13, 150, 140, 20, 30});
+    QCOMPARE(ui->horizontalSlider_PressJourney->value(), 40);
+    DDataManager::instance()->setCurrentKeyboardState(&open);
+}
+
 void TestTriggerSettingPage::readBackDroppedOnOtherFunctions()
 {
     DTriggerSettingPage page;
     page.resetDeviceTriggerData();
     page.form()->toolButton_Rate->click();
-    DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum_BackInfo(12, 150, 150, 20, 20);
+    openKeyboard().tellKeyTrigger({12, 150, 150, 20, 20});
     QVERIFY(!page.form()->checkBox_QuickTrigger->isChecked());
     QCOMPARE(page.triggerValues(), (QList<int>{200, 199, 200, 5, 5, 5}));
 }
@@ -309,7 +351,7 @@ void TestTriggerSettingPage::hostileReadBackAndDepth()
     page.resetDeviceTriggerData();
     // Values no keyboard should send: the page takes them, nothing breaks.
     for (const Emission &e : QList<Emission>{{13, -5, 70000, -1, 99999}, {77, 0, 0, 0, 0}, {12, 100000, 1, 0, 0}}) {
-        DDataManager::instance()->sendQueryDynamicDisplaySensitivityNum_BackInfo(e[0], e[1], e[2], e[3], e[4]);
+        openKeyboard().tellKeyTrigger({e[0], e[1], e[2], e[3], e[4]});
         page.grab();
     }
     for (int depth : {-1, 0, 41, 255, 65535}) {
