@@ -72,6 +72,8 @@ void KeyboardSession::start()
 {
     if (m_link)
         return;
+    // The layout's keys, read before the link opens the keyboard.
+    m_state.setKeyCodes(keyCodes().toList());
     m_link = new DDeviceKeyboardLink(nullptr);
     connect(m_link, &DDeviceKeyboardLink::sigDeviceGone, this, [this] {
         if (!m_ended)
@@ -100,7 +102,6 @@ void KeyboardSession::start()
     connect(m_link, &DDeviceKeyboardLink::sigSnapTapReported, &m_state, &KeyboardState::sigSnapTapState);
     connect(m_link, &DDeviceKeyboardLink::sigLightFramesLate, this, [this] { emit sigLightFramesLate(m_path); });
     m_link->setHidStructInfo(m_linkNumber, m_record);
-    m_state.setKeyCodes(keyCodes().toList());
 
     // The link asks the keyboard for its light-mode lists once it knows the
     // serial number; receiver reports start when that chain has run, the
