@@ -177,8 +177,6 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
         if (code > 0)
             drawn << code;
     }
-    if (sessionCodes(model) != drawn)
-        qDebug() << "session" << sessionCodes(model) << "view" << drawn;
     QCOMPARE(sessionCodes(model), drawn);
     QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
     QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
