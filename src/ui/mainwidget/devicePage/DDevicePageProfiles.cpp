@@ -13,11 +13,9 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "deviceBase/profileFileNames.h"
-#include "protocol/hallEffectReports.h"
 #include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -185,9 +183,10 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
-    m_performancePage->setXmlProfilePath(m_xmlProfilePath);
+    m_performancePage->setKeyboard(controller());
     lightsPageTakeProfile();
-    m_lightEngine->setHidInterface(currentHidInterFace);
+    KeyboardController *keyboard = controller();
+    m_lightEngine->setHidInterface(keyboard ? keyboard->session()->transport() : nullptr);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
     // Whether the keyboard holds the key settings shown now (an open looks
@@ -855,10 +854,10 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, const KeyTriggerValues &va
         if (data->getDeviceCapability4() == 1) {
             for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())
                 button->setDeadZoneNum(0, 0);
-            for (const hidReport::Report &report : hidReport::deadZoneReports({})) {
-                if (!currentHidInterFace || currentHidInterFace->hidApi_Write(report.data()) < 0)
-                    qDebug() << "USB serial port [Write AxialType-data] Failed ... 1";
-            }
+            if (KeyboardController *keyboard = controller())
+                keyboard->clearDeadZones();
+            else
+                qDebug() << "USB serial port [Write AxialType-data] Failed ... 1";
         }
     }
     const ProfileReset *run = m_profileReset.get();
