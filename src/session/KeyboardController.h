@@ -128,6 +128,24 @@ public:
     // and a copy that cannot be replaced is put back.
     void refreshMacroCopy(int profile, int macro);
 
+    // The open layer's profiles: made, renamed, made current and deleted.
+    enum class ProfileChange { Done, Exists, Missing, Failed };
+    // A new profile of this index and name; Exists when the file holds one.
+    ProfileChange createProfile(int profile, const QString &name);
+    // Missing when the file no longer holds the profile; Failed when it
+    // could not keep the name.
+    ProfileChange renameProfile(int profile, const QString &name);
+    // Deletes the profile; with `triggerValues`, its trigger values go too
+    // once the profile is gone.
+    ProfileChange deleteProfile(int profile, bool triggerValues);
+    // The profile the file names as its current one; false (logged) when
+    // the file cannot keep the choice.
+    bool setCurrentProfile(int profile);
+    // A new profile's trigger values: `travel` to press and to release,
+    // the least rapid trigger, for every key given; whatever an earlier
+    // profile of this index left in the trigger store goes.
+    void writeDefaultTriggerValues(int profile, const QList<Key> &keys, int travel);
+
     // ---- opening, status and firmware ----
 
     // ---- lighting ----

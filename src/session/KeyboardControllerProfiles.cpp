@@ -1,5 +1,7 @@
-// What the open layer's profiles keep beside their keys: the Win-lock
-// choices, the sleep times and the copies of the macros their keys play.
+// The open layer's profiles: made, renamed, made current and deleted, and
+// what they keep beside their keys: the Win-lock choices, the sleep times,
+// the copies of the macros their keys play and a new profile's trigger
+// values.
 
 #include "session/KeyboardController.h"
 
@@ -8,6 +10,12 @@
 #include "drovikSdkXml.h"
 
 #include <QDebug>
+
+namespace {
+
+constexpr int kFirstTriggerNodes = 10; // the trigger store is made with nodes 1 to 10
+
+} // namespace
 
 void KeyboardController::readKeyLocks(int profile, profileFunctionInfo *locks) const
 {
@@ -80,4 +88,62 @@ void KeyboardController::refreshMacroCopy(int profile, int macro)
                                                                  number.constData(), nodeName.constData()),
                               "put back the profile's copy of a macro");
     }
+}
+
+KeyboardController::ProfileChange KeyboardController::createProfile(int profile, const QString &name)
+{
+    const QByteArray file = storePaths().profile;
+    const QByteArray index = QByteArray::number(profile);
+    if (CDrovikXML_IsExistenceSelectProfileNode(file.constData(), index.constData()))
+        return ProfileChange::Exists;
+    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), index.constData(), name.toUtf8().constData(), 0) != 0)
+        return ProfileChange::Failed;
+    return ProfileChange::Done;
+}
+
+KeyboardController::ProfileChange KeyboardController::renameProfile(int profile, const QString &name)
+{
+    const QByteArray file = storePaths().profile;
+    const QByteArray index = QByteArray::number(profile);
+    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), index.constData()))
+        return ProfileChange::Missing;
+    if (CDrovikXML_ModifyProfileNodeInfo(file.constData(), index.constData(), name.toUtf8().constData()) != 0)
+        return ProfileChange::Failed;
+    return ProfileChange::Done;
+}
+
+KeyboardController::ProfileChange KeyboardController::deleteProfile(int profile, bool triggerValues)
+{
+    const KeyboardStorePaths paths = storePaths();
+    const QByteArray index = QByteArray::number(profile);
+    if (CDrovikXML_DeleteProFileSelectedNode(paths.profile.constData(), index.constData()) != 0)
+        return ProfileChange::Failed;
+    if (triggerValues)
+        storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(paths.axisTrigger.constData(), index.constData()),
+                          "clear a profile's trigger values");
+    return ProfileChange::Done;
+}
+
+bool KeyboardController::setCurrentProfile(int profile)
+{
+    return storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(storePaths().profile.constData(), profile),
+                             "save the current profile");
+}
+
+void KeyboardController::writeDefaultTriggerValues(int profile, const QList<Key> &keys, int travel)
+{
+    std::list<axisTriggerDataStu> records;
+    for (const Key &key : keys)
+        records.push_back({key.code, key.row, key.column, 0, travel, travel, 1, 1});
+    const QByteArray store = storePaths().axisTrigger;
+    const QByteArray index = QByteArray::number(profile);
+    if (profile > kFirstTriggerNodes)
+        storeArgs::logged(CDrovikXML_AxisTriggerData_CreateXmlParentNode(
+                              store.constData(), index.constData(),
+                              QStringLiteral("TriggerData%1").arg(profile).toUtf8().constData()),
+                          "create a profile's trigger values");
+    storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()),
+                      "clear a profile's trigger values");
+    storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
+                      "write a profile's trigger values");
 }

@@ -292,6 +292,53 @@ private slots:
         QCOMPARE(storedTriggers(m_triggerStore, 2), stored);
     }
 
+    // The open layer's profiles as the controller changes them; they need
+    // the store, not the keyboard (a session whose link never opened).
+    void profilesOfTheOpenLayer()
+    {
+        const Keyboard k = sessiontest::addKeyboard(kHe68);
+        KeyboardSession session(k.record, 0, m_clock);
+        KeyboardController *keyboard = session.controller();
+        using Change = KeyboardController::ProfileChange;
+        const QByteArray file = local(m_dir->filePath(QStringLiteral("appProfile_Default.xml")));
+        QCOMPARE(CDrovikXML_AxisTriggerData_AddDataInfoItem(local(m_triggerStore).constData(),
+                                                            {{12, 0, 1, 0, 150, 150, 30, 30}}, "3"),
+                 0);
+
+        QCOMPARE(keyboard->createProfile(3, QStringLiteral("Again")), Change::Exists);
+        QCOMPARE(keyboard->createProfile(4, QStringLiteral("Vier \u00e4")), Change::Done);
+        profileNodeInfoStu node;
+        QVERIFY(CDrovikXML_SelectProfileNodeInfo(file.constData(), "4", &node));
+        QCOMPARE(QString::fromStdString(node.name), QStringLiteral("Vier \u00e4"));
+        QVERIFY(CDrovikXML_SelectProfileNodeInfo(file.constData(), "3", &node));
+        QCOMPARE(QString::fromStdString(node.name), QStringLiteral("P"));
+
+        QCOMPARE(keyboard->renameProfile(4, QStringLiteral("Four")), Change::Done);
+        QVERIFY(CDrovikXML_SelectProfileNodeInfo(file.constData(), "4", &node));
+        QCOMPARE(QString::fromStdString(node.name), QStringLiteral("Four"));
+        QCOMPARE(keyboard->renameProfile(9, QStringLiteral("Nine")), Change::Missing);
+        QVERIFY(!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), "9"));
+
+        // A profile deleted without its trigger values keeps them stored;
+        // with them, they go.
+        QCOMPARE(keyboard->deleteProfile(4, false), Change::Done);
+        QVERIFY(!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), "4"));
+        QCOMPARE(keyboard->deleteProfile(3, true), Change::Done);
+        QCOMPARE(storedTriggers(m_triggerStore, 3), QStringList{});
+        QCOMPARE(keyboard->deleteProfile(3, true), Change::Failed);
+
+        QVERIFY(keyboard->setCurrentProfile(1));
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(file.constData()), 1);
+
+        // A new profile past the trigger store's first nodes gets a node of
+        // its own with the defaults for its keys.
+        keyboard->writeDefaultTriggerValues(12, {{10, 1, 2}, {11, 2, 3}}, 200);
+        QCOMPARE(storedTriggers(m_triggerStore, 12),
+                 (QStringList{QStringLiteral("1,2:0/200/200/1/1"), QStringLiteral("2,3:0/200/200/1/1")}));
+        keyboard->writeDefaultTriggerValues(2, {{10, 1, 2}}, 100);
+        QCOMPARE(storedTriggers(m_triggerStore, 2), QStringList{QStringLiteral("1,2:0/100/100/1/1")});
+    }
+
 private:
     // The keyboard's folder: its default layer's current profile is 2, its
     // FN layer's 3; the trigger store has nodes 1 to 10, all empty.
@@ -318,16 +365,7 @@ private:
         data->setAxisTriggerXmlPath(m_triggerStore);
     }
 
-    KeyboardSession *settledSession()
-    {
-        const Keyboard k = sessiontest::addKeyboard(kHe68);
-        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kHe68));
-        QSignalSpy settled(m_sessions.get(), &KeyboardSessions::sigSessionSettled);
-        KeyboardSession *session = m_sessions->arrive(k.record);
-        if (!QTest::qWaitFor([&] { return settled.size() == 1 && session->canOpen(); }, TavrinTest::scaledMs(10000)))
-            return nullptr;
-        return session;
-    }
+    KeyboardSession *settledSession() { return sessiontest::settledSession(m_sessions.get(), kHe68); }
 
     std::shared_ptr<FakeClock> m_clock;
     std::unique_ptr<KeyboardSessions> m_sessions;

@@ -42,7 +42,6 @@ namespace {
 
 using device::kMagneticDeviceType;
 using device::kMaxProfiles;
-constexpr int kFirstTriggerNodes = 10; // the trigger store is made with nodes 1 to 10
 // Launch bindings an import lists by name before it says how many more.
 constexpr int kLaunchBindingsListed = 15;
 
@@ -282,15 +281,14 @@ void DDevicePage::onProfileCreate()
     // Indexes are not reused while a later one exists: the new profile comes
     // after the last.
     const int index = (nodes.empty() ? 1 : indexOf(nodes.back())) + 1;
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray indexText = number(index);
-    if (CDrovikXML_IsExistenceSelectProfileNode(file.constData(), indexText.constData())) {
+    switch (controller() ? controller()->createProfile(index, newProfileName(index))
+                         : KeyboardController::ProfileChange::Failed) {
+    case KeyboardController::ProfileChange::Done:
+        break;
+    case KeyboardController::ProfileChange::Exists:
         showTip(tr("Create failed, the index node is already existence, please checked"));
         return;
-    }
-    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(),
-                                              newProfileName(index).toUtf8().constData(), 0)
-        != 0) {
+    default:
         showTip(tr("Create profile failed"));
         return;
     }
@@ -305,23 +303,16 @@ void DDevicePage::onProfileCreate()
 
 void DDevicePage::addDefaultTriggerData(int profileIndex)
 {
-    DDataManager *data = DDataManager::instance();
+    KeyboardController *keyboard = controller();
+    if (!keyboard)
+        return;
     // The defaults a new trigger store gets at the open.
-    const int half = data->getTriggerRangeA() / 2;
-    std::list<axisTriggerDataStu> records;
+    QList<KeyboardController::Key> keys;
     for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button && button->getKeyCode() != 0)
-            records.push_back(
-                {button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, half, half, 1, 1});
+            keys.append({button->getKeyCode(), button->getGridRow(), button->getGridColumn()});
     }
-    const QByteArray store = local(data->getAxisTriggerXmlPath());
-    const QByteArray index = number(profileIndex);
-    if (profileIndex > kFirstTriggerNodes)
-        storeArgs::logged(CDrovikXML_AxisTriggerData_CreateXmlParentNode(store.constData(), index.constData(),
-                                                       QStringLiteral("TriggerData%1").arg(profileIndex).toUtf8().constData()), "create a profile's trigger values");
-    // Whatever an earlier profile of this index left there goes.
-    storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()), "clear a profile's trigger values");
-    storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()), "write a profile's trigger values");
+    keyboard->writeDefaultTriggerValues(profileIndex, keys, DDataManager::instance()->getTriggerRangeA() / 2);
 }
 
 void DDevicePage::onProfileDelete()
@@ -338,21 +329,19 @@ void DDevicePage::onProfileDelete()
         showTip(tr("Need keep at least one profile"));
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray index = number(m_currentProfileIndex);
-    if (CDrovikXML_DeleteProFileSelectedNode(file.constData(), index.constData()) != 0) {
+    // The trigger values go with the profile, once the profile is gone.
+    KeyboardController *keyboard = controller();
+    if (!keyboard
+        || keyboard->deleteProfile(m_currentProfileIndex, isMagnetic() && m_currentLayer == 0)
+               != KeyboardController::ProfileChange::Done) {
         showTip(tr("Delete profile failed"));
         return;
     }
-    // The trigger values go with the profile, once the profile is gone.
-    if (isMagnetic() && m_currentLayer == 0)
-        storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(local(DDataManager::instance()->getAxisTriggerXmlPath()).constData(),
-                                             index.constData()), "clear a profile's trigger values");
     nodes.clear();
     profileNodes(&nodes);
     if (!nodes.empty()) {
         m_currentProfileIndex = indexOf(nodes.front());
-        storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), m_currentProfileIndex), "save the current profile");
+        keyboard->setCurrentProfile(m_currentProfileIndex);
         updateDataAndSendToNeedPage();
     }
     resendStoredTriggerData();
@@ -551,15 +540,16 @@ void DDevicePage::on_pushButton_Save_clicked()
         showTip(tr("Profile name can't empty"));
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray index = number(m_renameProfileIndex);
-    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), index.constData())) {
+    switch (controller() ? controller()->renameProfile(m_renameProfileIndex, name)
+                         : KeyboardController::ProfileChange::Missing) {
+    case KeyboardController::ProfileChange::Done:
+        break;
+    case KeyboardController::ProfileChange::Missing:
         // The profile went while the row was open: nothing else is renamed.
         endRename();
         showTip(tr("Modify profile info failed"));
         return;
-    }
-    if (CDrovikXML_ModifyProfileNodeInfo(file.constData(), index.constData(), name.toUtf8().constData()) != 0) {
+    default:
         // The edit row stays, so the name can be corrected.
         showTip(tr("Modify profile info failed"));
         return;
@@ -666,8 +656,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
     const int index = data.toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
     m_currentProfileIndex = index;
-    if (!storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(local(m_xmlProfilePath).constData(), index),
-                           "save the current profile"))
+    if (!controller() || !controller()->setCurrentProfile(index))
         showTip(tr("The profile is in use, but the profile file could not keep the choice"));
     updateDataAndSendToNeedPage();
 
@@ -735,7 +724,8 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return;
     }
     m_currentProfileIndex = changeProfileIndex;
-    storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), changeProfileIndex), "save the current profile");
+    if (KeyboardController *keyboard = controller())
+        keyboard->setCurrentProfile(changeProfileIndex);
     updateDataAndSendToNeedPage();
 }
 
