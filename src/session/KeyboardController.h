@@ -145,6 +145,29 @@ public:
     // the least rapid trigger, for every key given; whatever an earlier
     // profile of this index left in the trigger store goes.
     void writeDefaultTriggerValues(int profile, const QList<Key> &keys, int travel);
+    // The profile's name and index; false when the file does not hold it.
+    bool profileInfo(int profile, profileNodeInfoStu *node) const;
+    bool hasProfile(int profile) const;
+    // The keys the profile binds; false when they cannot be read.
+    bool profileBindings(int profile, std::list<profileKeyInfoStu> *bindings) const;
+    // The keys a magnetic keyboard's own profile binds.
+    bool magneticBindings(std::list<profileKeyInfoStu> *bindings) const;
+    // The light modes the profile uses: the keyboard's and the side
+    // light's, whether its effect runs and whether it follows the screen.
+    struct ProfileLightModes
+    {
+        int keyboard = -1;
+        int side = -1;
+        int running = -1;
+        int synchronize = -1;
+    };
+    ProfileLightModes profileLightModes(int profile) const;
+    // The profile into `target` with the advanced keys and library macros
+    // its keys use; false when it could not be written.
+    bool exportProfile(int profile, const QString &target) const;
+    // Whether the FN layer's current profile binds keys (an export of a
+    // default-layer profile does not carry them).
+    bool fnLayerBindsKeys() const;
 
     // ---- opening, status and firmware ----
 

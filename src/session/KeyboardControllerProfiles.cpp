@@ -10,6 +10,8 @@
 #include "drovikSdkXml.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -146,4 +148,67 @@ void KeyboardController::writeDefaultTriggerValues(int profile, const QList<Key>
                       "clear a profile's trigger values");
     storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
                       "write a profile's trigger values");
+}
+
+bool KeyboardController::profileInfo(int profile, profileNodeInfoStu *node) const
+{
+    const QByteArray index = QByteArray::number(profile);
+    return CDrovikXML_SelectProfileNodeInfo(storePaths().profile.constData(), index.constData(), node);
+}
+
+bool KeyboardController::hasProfile(int profile) const
+{
+    const QByteArray index = QByteArray::number(profile);
+    return CDrovikXML_IsExistenceSelectProfileNode(storePaths().profile.constData(), index.constData());
+}
+
+bool KeyboardController::profileBindings(int profile, std::list<profileKeyInfoStu> *bindings) const
+{
+    const QByteArray index = QByteArray::number(profile);
+    return storeArgs::logged(
+        CDrovikXML_ProFileKeyInfoSelectAll(storePaths().profile.constData(), index.constData(), bindings),
+        "read the key bindings of a profile");
+}
+
+bool KeyboardController::magneticBindings(std::list<profileKeyInfoStu> *bindings) const
+{
+    return storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(storePaths().magneticProfile.constData(), "1", bindings),
+                             "read the key bindings of a profile");
+}
+
+KeyboardController::ProfileLightModes KeyboardController::profileLightModes(int profile) const
+{
+    const QByteArray file = storePaths().profile;
+    const QByteArray index = QByteArray::number(profile);
+    ProfileLightModes modes;
+    modes.keyboard = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), index.constData(), 0);
+    modes.side = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), index.constData(), 1);
+    modes.running = CDrovikXML_SelectProFileLightTypeRuningStatus(file.constData(), index.constData());
+    modes.synchronize = CDrovikXML_SelectProFileLightSynchronizeStatus(file.constData(), index.constData());
+    return modes;
+}
+
+bool KeyboardController::exportProfile(int profile, const QString &target) const
+{
+    const KeyboardStorePaths paths = storePaths();
+    const QByteArray index = QByteArray::number(profile);
+    DrovikProfileLinkedStores linked;
+    linked.seniorKeyPath = paths.seniorKey.isEmpty() ? nullptr : paths.seniorKey.constData();
+    linked.macroPath = paths.macro.isEmpty() ? nullptr : paths.macro.constData();
+    return CDrovikXML_ProFileExport(paths.profile.constData(), QFile::encodeName(target).constData(),
+                                    index.constData(), linked);
+}
+
+bool KeyboardController::fnLayerBindsKeys() const
+{
+    const QByteArray open = storePaths().profile;
+    if (open.isEmpty())
+        return false;
+    const QByteArray fn =
+        QFile::encodeName(QFileInfo(QFile::decodeName(open)).path() + QStringLiteral("/appProfile_FN.xml"));
+    const int profile = CDrovikXML_GetCreateXMLFileProfileIndex(fn.constData());
+    std::list<profileKeyInfoStu> bindings;
+    return profile >= 1
+           && CDrovikXML_ProFileKeyInfoSelectAll(fn.constData(), QByteArray::number(profile).constData(), &bindings)
+           && !bindings.empty();
 }

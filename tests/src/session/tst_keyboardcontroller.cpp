@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -329,6 +330,24 @@ private slots:
 
         QVERIFY(keyboard->setCurrentProfile(1));
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(file.constData()), 1);
+        QVERIFY(keyboard->hasProfile(2));
+        QVERIFY(keyboard->profileInfo(2, &node));
+        QCOMPARE(QByteArray::fromStdString(node.index), QByteArray("2"));
+        QVERIFY(!keyboard->profileInfo(4, &node));
+
+        // An export writes the profile's file; whether the FN layer's
+        // current profile (3) binds keys the file does not carry.
+        const QString exported = m_dir->filePath(QStringLiteral("out/P2.xml"));
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("out"))));
+        QVERIFY(keyboard->exportProfile(2, exported));
+        QVERIFY(QFileInfo::exists(exported));
+        QVERIFY(!keyboard->exportProfile(4, m_dir->filePath(QStringLiteral("out/P4.xml"))));
+        QVERIFY(!keyboard->fnLayerBindsKeys());
+        const QByteArray fn = local(m_dir->filePath(QStringLiteral("appProfile_FN.xml")));
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(fn.constData(), "2", "7", "key", "0", "1", "3", "0"), 0);
+        QVERIFY(!keyboard->fnLayerBindsKeys());
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(fn.constData(), "3", "7", "key", "0", "1", "3", "0"), 0);
+        QVERIFY(keyboard->fnLayerBindsKeys());
 
         // A new profile past the trigger store's first nodes gets a node of
         // its own with the defaults for its keys.

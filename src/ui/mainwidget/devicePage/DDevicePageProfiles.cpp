@@ -130,8 +130,8 @@ void DDevicePage::loadProfileList()
         button->setCustomKeyMark(false);
     }
     std::list<profileKeyInfoStu> bindings;
-    storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
-                                       &bindings), "read the key bindings of a profile");
+    if (KeyboardController *keyboard = controller())
+        keyboard->profileBindings(m_currentProfileIndex, &bindings);
     for (const profileKeyInfoStu &binding : bindings) {
         if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt()))
             button->setCustomKeyMark(true);
@@ -169,11 +169,13 @@ void DDevicePage::updateDataAndSendToNeedPage()
     data->setCurrentProfileIndex(m_currentProfileIndex);
     data->setCurrentProfileXmlPath(m_xmlProfilePath);
 
-    const QByteArray profile = number(m_currentProfileIndex);
-    m_keyboardLightMode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 0);
-    m_sideLightMode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 1);
-    m_lightRunningStatus = CDrovikXML_SelectProFileLightTypeRuningStatus(file.constData(), profile.constData());
-    m_lightSynchronizeStatus = CDrovikXML_SelectProFileLightSynchronizeStatus(file.constData(), profile.constData());
+    KeyboardController *keyboard = controller();
+    const KeyboardController::ProfileLightModes modes =
+        keyboard ? keyboard->profileLightModes(m_currentProfileIndex) : KeyboardController::ProfileLightModes();
+    m_keyboardLightMode = modes.keyboard;
+    m_sideLightMode = modes.side;
+    m_lightRunningStatus = modes.running;
+    m_lightSynchronizeStatus = modes.synchronize;
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
@@ -184,7 +186,6 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
     m_performancePage->setKeyboard(controller());
     lightsPageTakeProfile();
-    KeyboardController *keyboard = controller();
     m_lightEngine->setHidInterface(keyboard ? keyboard->session()->transport() : nullptr);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
@@ -197,7 +198,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
     // profile binds are drawn as customised.
     if (data->isMagneticKeyboard() && m_currentLayer == 0) {
         std::list<profileKeyInfoStu> bindings;
-        storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(data->getMagneticProfileXmlPath()).constData(), "1", &bindings), "read the key bindings of a profile");
+        if (keyboard)
+            keyboard->magneticBindings(&bindings);
         const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
         const QColor colour = data->getDefaultKeyColor();
         for (const profileKeyInfoStu &binding : bindings) {
@@ -360,10 +362,9 @@ void DDevicePage::onProfileExport()
         showTip(tr("Please select save directory first"));
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray index = number(m_currentProfileIndex);
+    KeyboardController *keyboard = controller();
     profileNodeInfoStu node;
-    if (!CDrovikXML_SelectProfileNodeInfo(file.constData(), index.constData(), &node)) {
+    if (!keyboard || !keyboard->profileInfo(m_currentProfileIndex, &node)) {
         showTip(tr("This index node non-existent"));
         return;
     }
@@ -376,21 +377,13 @@ void DDevicePage::onProfileExport()
         return;
     // The advanced keys and the library's macros the profile's keys use go
     // into the file with it.
-    const LinkedStores linked;
-    if (!CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), linked.stores())) {
+    if (!keyboard->exportProfile(m_currentProfileIndex, target)) {
         showTip(tr("Export profile failed"));
         return;
     }
     // A profile is one layer's: the other layer's keys are in a profile of
     // their own, which the file does not hold.
-    const QString otherLayer =
-        m_deviceDataDir + (m_currentLayer == 1 ? QStringLiteral("/appProfile_Default.xml") : QStringLiteral("/appProfile_FN.xml"));
-    const QByteArray other = local(otherLayer);
-    const int otherProfile = CDrovikXML_GetCreateXMLFileProfileIndex(other.constData());
-    std::list<profileKeyInfoStu> otherBindings;
-    if (m_currentLayer != 1 && otherProfile >= 1
-        && CDrovikXML_ProFileKeyInfoSelectAll(other.constData(), number(otherProfile).constData(), &otherBindings)
-        && !otherBindings.empty())
+    if (m_currentLayer != 1 && keyboard->fnLayerBindsKeys())
         m_services.showMessage(this, tr("Tip"),
                                tr("Export profile successful") + QStringLiteral("\n\n")
                                    + tr("The FN layer's keys are not in this file: the FN layer keeps them in "
@@ -517,8 +510,7 @@ void DDevicePage::onProfileModifyName()
     if (refuseUnreadableProfileFile())
         return;
     profileNodeInfoStu node;
-    if (!CDrovikXML_SelectProfileNodeInfo(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
-                                          &node))
+    if (!controller() || !controller()->profileInfo(m_currentProfileIndex, &node))
         return;
     m_renameProfileIndex = m_currentProfileIndex;
     ui->lineEdit_profileName->setText(nameOf(node));
@@ -718,14 +710,13 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!currentKeyboardLink)
         return;
-    const QByteArray file = local(m_xmlProfilePath);
-    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), number(changeProfileIndex).constData())) {
+    KeyboardController *keyboard = controller();
+    if (!keyboard || !keyboard->hasProfile(changeProfileIndex)) {
         qDebug() << "The keyboard switched to profile" << changeProfileIndex << "which the profile file does not hold";
         return;
     }
     m_currentProfileIndex = changeProfileIndex;
-    if (KeyboardController *keyboard = controller())
-        keyboard->setCurrentProfile(changeProfileIndex);
+    keyboard->setCurrentProfile(changeProfileIndex);
     updateDataAndSendToNeedPage();
 }
 
@@ -738,22 +729,21 @@ void DDevicePage::resendStoredTriggerData()
 
 void DDevicePage::onResetoreCurrentProfile()
 {
-    if (!currentKeyboardLink || m_xmlProfilePath.isEmpty())
+    KeyboardController *keyboard = controller();
+    if (!currentKeyboardLink || m_xmlProfilePath.isEmpty() || !keyboard)
         return;
-    const QByteArray file = local(m_xmlProfilePath);
+    using Change = KeyboardController::ProfileChange;
     const int index = m_currentProfileIndex;
-    const QByteArray indexText = number(index);
     // The profile keeps its name, or gets a new profile's name when the file
     // does not hold it.
     profileNodeInfoStu node;
-    const bool exists = CDrovikXML_SelectProfileNodeInfo(file.constData(), indexText.constData(), &node);
+    const bool exists = keyboard->profileInfo(index, &node);
     const QString name = exists ? nameOf(node) : newProfileName(index);
-    if (exists && CDrovikXML_DeleteProFileSelectedNode(file.constData(), indexText.constData()) != 0) {
+    if (exists && keyboard->deleteProfile(index, false) != Change::Done) {
         showTip(tr("Restore profile failed"));
         return;
     }
-    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(), name.toUtf8().constData(), 0)
-        != 0) {
+    if (keyboard->createProfile(index, name) != Change::Done) {
         qDebug() << "Profile" << index << "could not be made again after it was emptied";
         showTip(tr("Restore profile failed"));
         updateDataAndSendToNeedPage();
