@@ -10,8 +10,16 @@
 // The operations are grouped by what they touch, each group in a file of its
 // own (KeyboardController<Group>.cpp).
 
+#include "drovikSdkXmlRecords.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QVector>
+
+#include <array>
+#include <list>
 
 class KeyboardSession;
 
@@ -41,11 +49,136 @@ public:
     KeyboardStorePaths storePaths() const;
 
     // ---- trigger values, calibration, profiles and downloads ----
+    // (KeyboardControllerTrigger.cpp)
+    // Each report goes out through the session's transport. False when it
+    // did not: no keyboard (the transport is gone), or the transport would
+    // not take it (logged).
+
+    // A key by its code and grid place.
+    struct Key
+    {
+        int code = 0;
+        int row = 0;
+        int column = 0;
+    };
+    // The trigger values a key holds.
+    struct TriggerValues
+    {
+        int mode = 0;
+        int press = 0;
+        int release = 0;
+        int rapidPress = 0;
+        int rapidRelease = 0;
+    };
+    // Whether the keyboard is there to take reports (its transport open,
+    // and it has not left).
+    bool hasKeyboard() const;
+    // The keys' travel is reported live: these keys, or, with none, the
+    // calibration view's (every key, as the keyboard chooses), or no more.
+    bool watchKeyTravel(const QList<QPair<int, int>> &places);
+    bool stopWatchingKeyTravel();
+    bool setCalibrationView(bool on);
+    bool watchCalibrationKey(int row, int column);
+    // Asks one key's trigger values (the answer comes through the link).
+    bool queryKeyTriggerValues(int row, int column);
+    // Applies the values to the keys in one report; once sent, they are
+    // kept in the trigger store under the default layer's current profile.
+    // Refused, with nothing sent or stored, without keys, with a key off
+    // the grid or a value a report cannot carry.
+    enum class Applied { Done, NotSent, Refused };
+    Applied applyTriggerValues(const QList<Key> &keys, const TriggerValues &values);
+    // The keyboard's own default trigger values for every key.
+    bool restoreDefaultTriggerValues();
+    // Sends the trigger values the store keeps for `profile`, key by key,
+    // and returns them; false (nothing sent) when the store cannot be read
+    // or the keyboard is not there (hasKeyboard()).
+    bool resendStoredTriggerValues(int profile, std::list<axisTriggerDataStu> *sent);
+    bool setAntiShake(int value);
+    bool setReportRate(int rate);
+    bool querySnapTapSwitch();
+    bool setSnapTapSwitch(int value);
+    // The whole board's switch types (one id per grid place, row * 22 +
+    // column) and dead zones (top, bottom per place): false when one of the
+    // table's reports did not go out.
+    bool applySwitchTypes(const QVector<int> &placeTypes);
+    bool applyDeadZones(const QVector<QPair<int, int>> &placeTopBottom);
+    // Every key's dead zones back to none (a reset); each report that does
+    // not go out is logged.
+    void clearDeadZones();
+    // Calibrates one key; the whole board (every key pressed) or any keys
+    // the user presses, started or stopped.
+    bool calibrateKey(int row, int column);
+    bool runBoardCalibration(bool anyKeys, bool start);
+
+    // (KeyboardControllerProfiles.cpp) What a profile of the open layer's
+    // file keeps beside its keys. The reads leave what they are given as it
+    // is when the profile holds no such record or cannot be read.
+    void readKeyLocks(int profile, profileFunctionInfo *locks) const;
+    void readSleepTimes(int profile, int times[2]) const;
+    // The Win-lock choices (1 locked, 0 not); a profile that cannot keep
+    // them is logged.
+    void storeKeyLocks(int profile, int altTab, int altF4, int shiftTab, int windowsKey);
+    // The sleep times the keyboard took, into `profileFile` (the open
+    // layer's file when they were asked for); false when it cannot keep them.
+    bool storeSleepTimes(const QByteArray &profileFile, int profile, int lightSeconds, int keyboardMinutes);
+    // A macro the editor changed: the profile's copy of it (the one the
+    // next download sends) is made anew from the macro library, when a key
+    // of the profile plays it. A macro gone from the library leaves an
+    // empty copy; a library that cannot be read leaves the copy as it is,
+    // and a copy that cannot be replaced is put back.
+    void refreshMacroCopy(int profile, int macro);
+
+    // The open layer's profiles: made, renamed, made current and deleted.
+    enum class ProfileChange { Done, Exists, Missing, Failed };
+    // A new profile of this index and name; Exists when the file holds one.
+    ProfileChange createProfile(int profile, const QString &name);
+    // Missing when the file no longer holds the profile; Failed when it
+    // could not keep the name.
+    ProfileChange renameProfile(int profile, const QString &name);
+    // Deletes the profile; with `triggerValues`, its trigger values go too
+    // once the profile is gone.
+    ProfileChange deleteProfile(int profile, bool triggerValues);
+    // The profile the file names as its current one; false (logged) when
+    // the file cannot keep the choice.
+    bool setCurrentProfile(int profile);
+    // A new profile's trigger values: `travel` to press and to release,
+    // the least rapid trigger, for every key given; whatever an earlier
+    // profile of this index left in the trigger store goes.
+    void writeDefaultTriggerValues(int profile, const QList<Key> &keys, int travel);
+    // The profile's name and index; false when the file does not hold it.
+    bool profileInfo(int profile, profileNodeInfoStu *node) const;
+    bool hasProfile(int profile) const;
+    // The keys the profile binds; false when they cannot be read.
+    bool profileBindings(int profile, std::list<profileKeyInfoStu> *bindings) const;
+    // The keys a magnetic keyboard's own profile binds.
+    bool magneticBindings(std::list<profileKeyInfoStu> *bindings) const;
+    // The light modes the profile uses: the keyboard's and the side
+    // light's, whether its effect runs and whether it follows the screen.
+    struct ProfileLightModes
+    {
+        int keyboard = -1;
+        int side = -1;
+        int running = -1;
+        int synchronize = -1;
+    };
+    ProfileLightModes profileLightModes(int profile) const;
+    // The profile into `target` with the advanced keys and library macros
+    // its keys use; false when it could not be written.
+    bool exportProfile(int profile, const QString &target) const;
+    // Whether the FN layer's current profile binds keys (an export of a
+    // default-layer profile does not carry them).
+    bool fnLayerBindsKeys() const;
 
     // ---- opening, status and firmware ----
 
     // ---- lighting ----
 
 private:
+    // trigger values, calibration, profiles and downloads
+    bool send(const std::array<unsigned char, 64> &report, const char *failureLog);
+    // The default layer's current profile (its file next to the open
+    // layer's); -1 when it is not known.
+    int defaultLayerProfile() const;
+
     KeyboardSession *const m_session;
 };

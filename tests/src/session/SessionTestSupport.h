@@ -2,12 +2,17 @@
 // Helpers of the session tests: a simulated keyboard that answers quickly,
 // with its device record as discovery makes it.
 
+#include "DDataManager.h"
+#include "TestSupport.h"
 #include "deviceBase/hidStructInfoAll.h"
+#include "session/KeyboardSessions.h"
 
 #include "drovikSdkSim.h"
 
 #include <QByteArray>
+#include <QSignalSpy>
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -43,6 +48,21 @@ inline Keyboard addKeyboard(const QByteArray &model, const QByteArray &serial = 
     hidStructInfoAll::setText(k.record.deviceKind, "keyboard");
     k.record.isOnline = 1;
     return k;
+}
+
+// A keyboard of the model whose session has settled, about to be opened:
+// the device page names it the current device first (its status report's
+// capabilities count for that one only). Null when it did not settle.
+inline KeyboardSession *settledSession(KeyboardSessions *sessions, const QByteArray &model,
+                                       const QString &tracePath = QString())
+{
+    const Keyboard k = addKeyboard(model, QByteArray(), tracePath);
+    DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(model));
+    QSignalSpy settled(sessions, &KeyboardSessions::sigSessionSettled);
+    KeyboardSession *session = sessions->arrive(k.record);
+    if (!QTest::qWaitFor([&] { return settled.size() == 1 && session->canOpen(); }, TavrinTest::scaledMs(10000)))
+        return nullptr;
+    return session;
 }
 
 } // namespace sessiontest

@@ -535,13 +535,7 @@ private:
     // capabilities count for that one only).
     KeyboardSession *settledSession(const QByteArray &model, const QString &tracePath = QString())
     {
-        const Keyboard k = addKeyboard(model, tracePath);
-        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(model));
-        QSignalSpy settled(m_sessions.get(), &KeyboardSessions::sigSessionSettled);
-        KeyboardSession *session = m_sessions->arrive(k.record);
-        if (!QTest::qWaitFor([&] { return settled.size() == 1 && session->canOpen(); }, TavrinTest::scaledMs(10000)))
-            return nullptr;
-        return session;
+        return sessiontest::settledSession(m_sessions.get(), model, tracePath);
     }
 
     std::shared_ptr<FakeClock> m_clock;

@@ -7,8 +7,6 @@
 
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
-#include "hidInterface/MainHidInterFace.h"
-#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
@@ -454,10 +452,10 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     ui->frame_5->show();
     ui->frame_2->setContentsMargins(9, 0, 0, 0);
 
-    if (m_currentFeaturePage == device::kTriggerPage && index != device::kTriggerPage && currentHidInterFace) {
+    if (m_currentFeaturePage == device::kTriggerPage && index != device::kTriggerPage) {
         // The live travel display ends with the trigger page.
-        if (currentHidInterFace->hidApi_Write(hidReport::magneticLiveStop().data()) < 0)
-            qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 11";
+        if (KeyboardController *keyboard = controller())
+            keyboard->stopWatchingKeyTravel();
     }
     m_currentKeyboardLightType = -1;
     m_currentFeaturePage = index;

@@ -533,12 +533,9 @@ private:
 
     void connectHallEffectAndDownload();
     void setUpDownload();
-    // Queues a report for the open keyboard; false (logged) when there is
-    // none or it cannot be queued.
-    bool sendToKeyboard(const std::array<unsigned char, 64> &report, const char *failureLog);
-    // A table of the whole board in several reports; false (and the user
-    // told) when one of them could not be queued.
-    bool sendBoardTable(const QVector<std::array<unsigned char, 64>> &reports, const char *failureLog);
+    // The open keyboard's controller (its session's); null when no keyboard
+    // is open.
+    KeyboardController *controller() const;
     QList<keyboardButCustom *> selectedKeys() const;
     // The selected keys for a per-key setting: false when no keyboard is
     // open (nothing said) or no key is selected (the user is told).

@@ -9,22 +9,17 @@
 // link itself; no other keyboard's replies reach it, and none pass through
 // the page. It stops when its keyboard leaves.
 
-#include "deviceBase/storeArgs.h"
 #include "macro/macroBindings.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
 #include "download/DDevicePageDownload.h"
 #include "download/onboardRecord.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 
-#include "drovikSdkXml.h"
-
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 // ---- starting ----------------------------------------------------------------------------------
@@ -118,40 +113,10 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QStrin
     const int macro = macroNumber.toInt(&ok);
     if (!ok || macro < 0 || m_xmlProfilePath.isEmpty())
         return;
-    const QByteArray file = QFile::encodeName(m_xmlProfilePath);
-    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-    const QByteArray number = QByteArray::number(macro);
-    if (CDrovikXML_GetProFileValueNum(file.constData(), profile.constData(), "1", number.constData()) <= 0)
-        return; // no key of the current profile plays it
-
     // The profile keeps its copy of the macro; the next download sends the
-    // new events. A macro that is gone leaves an empty copy; a macro store
-    // that cannot be read leaves the copy as it is.
-    const QByteArray store = QFile::encodeName(DDataManager::instance()->getMacroXmlPath());
-    macroEventList events;
-    if (!CDrovikXML_SelectAllKeyOrMouseEvent(store.constData(), number.constData(), &events)) {
-        macroNodeList macros;
-        if (!CDrovikXML_SelectMacroAllNodes(store.constData(), &macros)) {
-            qDebug() << "The macro store cannot be read; the profile keeps its copy of macro" << macro;
-            return;
-        }
-        events.clear();
-    }
-    const QByteArray nodeName = "Macro" + number;
-    macroEventList previous;
-    const bool hadCopy = CDrovikXML_ProFileMacroWithKeyInfoSelectAll(file.constData(), profile.constData(),
-                                                                     number.constData(), nodeName.constData(),
-                                                                     &previous);
-    storeArgs::logged(CDrovikXML_DeleteProFileBindMacroNode(file.constData(), profile.constData(), number.constData(),
-                                          nodeName.constData()), "remove the profile's copy of a macro");
-    if (CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), events, number.constData(),
-                                           nodeName.constData())
-        != 0) {
-        qDebug() << "The profile's copy of macro" << macro << "cannot be replaced; the previous copy is kept";
-        if (hadCopy)
-            storeArgs::logged(CDrovikXML_AddProFileBindMacroItem(file.constData(), profile.constData(), previous, number.constData(),
-                                               nodeName.constData()), "put back the profile's copy of a macro");
-    }
+    // new events.
+    if (KeyboardController *keyboard = controller())
+        keyboard->refreshMacroCopy(m_currentProfileIndex, macro);
 }
 
 void DDevicePage::onMacroDeleted(QString macroNumber)

@@ -11,14 +11,11 @@
 // connected instead of seeing a success.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "deviceBase/storeArgs.h"
 #include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -26,10 +23,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
-#include "drovikSdkXml.h"
-
 #include <QDebug>
-#include <QFile>
 #include <QSet>
 
 #include <list>
@@ -58,15 +52,10 @@ QList<QPair<int, int>> placesOf(const QList<keyboardButCustom *> &keys)
 
 // ---- helpers ---------------------------------------------------------------------------------
 
-bool DDevicePage::sendToKeyboard(const hidReport::Report &report, const char *failureLog)
+KeyboardController *DDevicePage::controller() const
 {
-    if (!currentHidInterFace)
-        return false;
-    if (currentHidInterFace->hidApi_Write(report.data()) < 0) {
-        qDebug() << failureLog;
-        return false;
-    }
-    return true;
+    KeyboardSession *session = !currentHidInterFace.isNull() && m_sessions ? m_sessions->current() : nullptr;
+    return session ? session->controller() : nullptr;
 }
 
 QList<keyboardButCustom *> DDevicePage::selectedKeys() const
@@ -85,7 +74,7 @@ bool DDevicePage::keysForSetting(QList<keyboardButCustom *> *keys)
 {
     // A keyboard the page already knows is gone says so, as one that goes
     // while the values are sent does.
-    if (!currentHidInterFace) {
+    if (!controller()) {
         showTip(tr("Device not connected"));
         return false;
     }
@@ -177,8 +166,8 @@ void DDevicePage::showChosenKeysTriggerValues()
 
 void DDevicePage::sendLiveTravelMask()
 {
-    const hidReport::KeyMask mask = hidReport::keyMask(placesOf(selectedKeys()));
-    sendToKeyboard(hidReport::magneticLiveStart(mask), "USB serial port [Write Sensitivity-data] Failed ... 1");
+    if (KeyboardController *keyboard = controller())
+        keyboard->watchKeyTravel(placesOf(selectedKeys()));
     triggerPageClearLiveTravel();
 }
 
@@ -219,8 +208,8 @@ void DDevicePage::onIntensityTrackingListenStatus(bool on)
     m_liveTracking = on;
     if (on)
         onTheDragAreaHaveChanged(0, -1, -1, -1);
-    else
-        sendToKeyboard(hidReport::magneticLiveStop(), "USB serial port [Write Sensitivity-data] Failed ... 11");
+    else if (KeyboardController *keyboard = controller())
+        keyboard->stopWatchingKeyTravel();
 }
 
 // ---- trigger values ----------------------------------------------------------------------------
@@ -230,37 +219,32 @@ void DDevicePage::onMagnetsKeysApplyConfig(int mode, int press, int release, int
     QList<keyboardButCustom *> keys;
     if (!keysForSetting(&keys))
         return;
-    const hidReport::KeyMask mask = hidReport::keyMask(placesOf(keys));
-    if (!sendToKeyboard(hidReport::magneticApply(mode, mask, press, release, rapidPress, rapidRelease),
-                        "USB serial port [Write Sensitivity-data] Failed ... 2")) {
+    QList<KeyboardController::Key> chosen;
+    for (const keyboardButCustom *key : keys)
+        chosen.append({key->getKeyCode(), key->getGridRow(), key->getGridColumn()});
+    switch (controller()->applyTriggerValues(chosen, {mode, press, release, rapidPress, rapidRelease})) {
+    case KeyboardController::Applied::Done:
+        break;
+    case KeyboardController::Applied::NotSent:
         showTip(tr("Device not connected"));
         return;
+    case KeyboardController::Applied::Refused:
+        return; // not from this page: its keys are on the grid, its fields in range (logged)
     }
-    // What the keyboard now holds is drawn on the keys and kept in the
-    // trigger store under the default layer's current profile.
+    // What the keyboard now holds is drawn on the keys.
     DDataManager *data = DDataManager::instance();
-    std::list<axisTriggerDataStu> records;
-    for (keyboardButCustom *key : keys) {
+    for (keyboardButCustom *key : keys)
         key->setTriggerShowInfo(mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), press, release,
                                 rapidPress, rapidPress, rapidRelease, true);
-        records.push_back({key->getKeyCode(), key->getGridRow(), key->getGridColumn(), mode, press, release,
-                           rapidPress, rapidRelease});
-    }
-    const QByteArray store = QFile::encodeName(data->getAxisTriggerXmlPath());
-    const QByteArray defaultLayer = QFile::encodeName(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml"));
-    const QByteArray profile = QByteArray::number(CDrovikXML_GetCreateXMLFileProfileIndex(defaultLayer.constData()));
-    if (!store.isEmpty()) {
-        for (const axisTriggerDataStu &record : records)
-            storeArgs::logged(CDrovikXML_AxisTriggerData_ModifyNode(store.constData(), profile.constData(), record), "save a key's trigger values");
-    }
     showTip(tr("Operate successful"));
 }
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
-    if (!currentHidInterFace)
+    KeyboardController *keyboard = controller();
+    if (!keyboard)
         return;
-    sendToKeyboard(hidReport::magneticDefaults(), "USB serial port [Write Sensitivity-data] Failed ... 3");
+    keyboard->restoreDefaultTriggerValues();
     triggerPageResetData();
 }
 
@@ -269,18 +253,13 @@ void DDevicePage::AxisTriggerDataUpdate()
     DDataManager *data = DDataManager::instance();
     if (data->getHidDeviceType() != kMagneticDeviceType || m_currentLayer != 0)
         return;
+    // The keys take what the keyboard was sent.
     std::list<axisTriggerDataStu> records;
-    const QByteArray store = QFile::encodeName(data->getAxisTriggerXmlPath());
-    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-    if (!CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), profile.constData(), &records)
-        || !currentHidInterFace)
+    KeyboardController *keyboard = controller();
+    if (!keyboard || !keyboard->resendStoredTriggerValues(m_currentProfileIndex, &records))
         return;
     const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
     for (const axisTriggerDataStu &r : records) {
-        const hidReport::KeyMask mask = hidReport::keyMask({qMakePair(r.row, r.column)});
-        sendToKeyboard(hidReport::magneticApply(r.mode, mask, r.pressTravel, r.releaseTravel, r.rapidTriggerPress,
-                                                r.rapidTriggerRelease),
-                       "USB serial port [Write Sensitivity-data] Failed ... 2");
         if (keyboardButCustom *key = buttons.value(r.keyCode))
             key->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
                                     r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
@@ -293,7 +272,8 @@ void DDevicePage::AxisTriggerDataUpdate()
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int value)
 {
-    if (sendToKeyboard(hidReport::magneticSetAntiShake(value), "USB serial port [Write Sensitivity-data] Failed ... 5")) {
+    KeyboardController *keyboard = controller();
+    if (keyboard && keyboard->setAntiShake(value)) {
         DDataManager::instance()->setAntiShakeNum(value);
         showTip(tr("Operate successful"));
     } else {
@@ -304,7 +284,8 @@ void DDevicePage::onKeyAntiShakeCurrentNum(int value)
 void DDevicePage::onKeyRateOfReturnCurrentNum(int rate)
 {
     m_services.showMessage(this, tr("Tip"), tr("Note that the device will restart!"));
-    if (sendToKeyboard(hidReport::magneticSetReportRate(rate), "USB serial port [Write Sensitivity-data] Failed ... 6")) {
+    KeyboardController *keyboard = controller();
+    if (keyboard && keyboard->setReportRate(rate)) {
         DDataManager::instance()->setRateOfReturnNum(rate);
         showTip(tr("Operate successful"));
     } else {
@@ -314,25 +295,17 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rate)
 
 void DDevicePage::onQuerySnaptapBindingKeyStatus()
 {
-    sendToKeyboard(hidReport::snapTapSwitchQuery(), "USB serial port [Query Snaptap Binding Key Status] Failed ... 10");
+    if (KeyboardController *keyboard = controller())
+        keyboard->querySnapTapSwitch();
 }
 
 void DDevicePage::onSetSnaptapBindingKeyStatus(int value)
 {
-    sendToKeyboard(hidReport::snapTapSwitchSet(value), "USB serial port [Set Snaptap Binding Key Status] Failed ... 10");
+    if (KeyboardController *keyboard = controller())
+        keyboard->setSnapTapSwitch(value);
 }
 
 // ---- switch types and dead zones ---------------------------------------------------------------
-
-bool DDevicePage::sendBoardTable(const QVector<hidReport::Report> &reports, const char *failureLog)
-{
-    bool sent = true;
-    for (const hidReport::Report &report : reports)
-        sent = sendToKeyboard(report, failureLog) && sent;
-    if (!sent)
-        showTip(tr("Device not connected"));
-    return sent;
-}
 
 void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
 {
@@ -343,14 +316,15 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
     // The whole board's table goes out; the keys show the new type once the
     // keyboard has it.
     const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
-    QVector<int> types(hidReport::kGridPlaces, 0);
-    for (int place = 0; place < hidReport::kGridPlaces; ++place) {
+    QVector<int> types(device::kGridPlaces, 0);
+    for (int place = 0; place < device::kGridPlaces; ++place) {
         if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
             types[place] = chosen.contains(key) ? switchType : key->getAxialTypeId();
     }
-    const auto reports = hidReport::switchTypeReports(types);
-    if (!sendBoardTable({reports.cbegin(), reports.cend()}, "USB serial port [Write AxialType-data] Failed ... 1"))
+    if (!controller()->applySwitchTypes(types)) {
+        showTip(tr("Device not connected"));
         return;
+    }
     const switchAxisInfo axis = DDataManager::instance()->getSwitchAxisInfo(switchType);
     for (keyboardButCustom *key : keys)
         key->setAxialTypeInfo(switchType, axis.travel, axis.code, axis.color);
@@ -363,15 +337,16 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom)
     if (!keysForSetting(&keys))
         return;
     const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
-    QVector<QPair<int, int>> zones(hidReport::kGridPlaces, qMakePair(0, 0));
-    for (int place = 0; place < hidReport::kGridPlaces; ++place) {
+    QVector<QPair<int, int>> zones(device::kGridPlaces, qMakePair(0, 0));
+    for (int place = 0; place < device::kGridPlaces; ++place) {
         if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
             zones[place] = chosen.contains(key) ? qMakePair(top, bottom)
                                                 : qMakePair(key->getDeadZoneTop(), key->getDeadZoneBottom());
     }
-    const auto reports = hidReport::deadZoneReports(zones);
-    if (!sendBoardTable({reports.cbegin(), reports.cend()}, "USB serial port [Write DeadZone-data] Failed ..."))
+    if (!controller()->applyDeadZones(zones)) {
+        showTip(tr("Device not connected"));
         return;
+    }
     for (keyboardButCustom *key : keys)
         key->setDeadZoneNum(top, bottom);
     showTip(tr("Operate successful"));
@@ -433,10 +408,8 @@ void DDevicePage::onCalibrationMode(int on)
         showClickState(true, true);
     else
         showDragState();
-    if (currentHidInterFace) {
-        const hidReport::Report report = on == 1 ? hidReport::magneticLiveStart({}) : hidReport::magneticLiveStop();
-        sendToKeyboard(report, "USB serial port [Write Sensitivity-data] Failed ... 7");
-    }
+    if (KeyboardController *keyboard = controller())
+        keyboard->setCalibrationView(on == 1);
     triggerPageClearLiveTravel();
 }
 
@@ -445,8 +418,8 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int row, int column)
     m_calibrationRow = row;
     m_calibrationColumn = column;
     // The keyboard reports the chosen key's travel while it is calibrated.
-    sendToKeyboard(hidReport::magneticLiveStart(hidReport::keyMask({qMakePair(row, column)})),
-                   "USB serial port [Write Sensitivity-data] Failed ... 8");
+    if (KeyboardController *keyboard = controller())
+        keyboard->watchCalibrationKey(row, column);
     triggerPageClearLiveTravel();
 }
 
@@ -460,10 +433,10 @@ void DDevicePage::onKeyCalibrationStartRuning()
         showTip(tr("Please select one Key first"));
         return;
     }
-    if (!currentHidInterFace)
+    KeyboardController *keyboard = controller();
+    if (!keyboard)
         return;
-    if (sendToKeyboard(hidReport::magneticCalibrateKey(m_calibrationRow, m_calibrationColumn),
-                       "USB serial port [Write Sensitivity-data] Failed ... 9"))
+    if (keyboard->calibrateKey(m_calibrationRow, m_calibrationColumn))
         showTip(tr("Operate successful"));
     else
         showTip(tr("Device not connected"));
@@ -518,11 +491,10 @@ void DDevicePage::onAllKeysCalibrationMode(int kind, int start)
     else
         showDragState();
 
-    if (!currentHidInterFace)
+    KeyboardController *keyboard = controller();
+    if (!keyboard)
         return;
-    const hidReport::Report report = kind == 0 ? hidReport::magneticAllKeysCalibration(start == 1)
-                                               : hidReport::magneticAnyKeysCalibration(start == 1);
-    sendToKeyboard(report, "USB serial port [Write Sensitivity-data] Failed ... 10");
+    keyboard->runBoardCalibration(kind != 0, start == 1);
     if (start == 1 || !m_allKeysCalibrationRunning)
         return;
     // The calibration ends with the keyboard's next status; a keyboard that

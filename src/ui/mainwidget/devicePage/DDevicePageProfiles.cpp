@@ -13,11 +13,9 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "deviceBase/profileFileNames.h"
-#include "protocol/hallEffectReports.h"
 #include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -44,7 +42,6 @@ namespace {
 
 using device::kMagneticDeviceType;
 using device::kMaxProfiles;
-constexpr int kFirstTriggerNodes = 10; // the trigger store is made with nodes 1 to 10
 // Launch bindings an import lists by name before it says how many more.
 constexpr int kLaunchBindingsListed = 15;
 
@@ -133,8 +130,8 @@ void DDevicePage::loadProfileList()
         button->setCustomKeyMark(false);
     }
     std::list<profileKeyInfoStu> bindings;
-    storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
-                                       &bindings), "read the key bindings of a profile");
+    if (KeyboardController *keyboard = controller())
+        keyboard->profileBindings(m_currentProfileIndex, &bindings);
     for (const profileKeyInfoStu &binding : bindings) {
         if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt()))
             button->setCustomKeyMark(true);
@@ -172,11 +169,13 @@ void DDevicePage::updateDataAndSendToNeedPage()
     data->setCurrentProfileIndex(m_currentProfileIndex);
     data->setCurrentProfileXmlPath(m_xmlProfilePath);
 
-    const QByteArray profile = number(m_currentProfileIndex);
-    m_keyboardLightMode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 0);
-    m_sideLightMode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 1);
-    m_lightRunningStatus = CDrovikXML_SelectProFileLightTypeRuningStatus(file.constData(), profile.constData());
-    m_lightSynchronizeStatus = CDrovikXML_SelectProFileLightSynchronizeStatus(file.constData(), profile.constData());
+    KeyboardController *keyboard = controller();
+    const KeyboardController::ProfileLightModes modes =
+        keyboard ? keyboard->profileLightModes(m_currentProfileIndex) : KeyboardController::ProfileLightModes();
+    m_keyboardLightMode = modes.keyboard;
+    m_sideLightMode = modes.side;
+    m_lightRunningStatus = modes.running;
+    m_lightSynchronizeStatus = modes.synchronize;
     qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
              << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
 
@@ -185,9 +184,9 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
-    m_performancePage->setXmlProfilePath(m_xmlProfilePath);
+    m_performancePage->setKeyboard(controller());
     lightsPageTakeProfile();
-    m_lightEngine->setHidInterface(currentHidInterFace);
+    m_lightEngine->setHidInterface(keyboard ? keyboard->session()->transport() : nullptr);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
     // Whether the keyboard holds the key settings shown now (an open looks
@@ -199,7 +198,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
     // profile binds are drawn as customised.
     if (data->isMagneticKeyboard() && m_currentLayer == 0) {
         std::list<profileKeyInfoStu> bindings;
-        storeArgs::logged(CDrovikXML_ProFileKeyInfoSelectAll(local(data->getMagneticProfileXmlPath()).constData(), "1", &bindings), "read the key bindings of a profile");
+        if (keyboard)
+            keyboard->magneticBindings(&bindings);
         const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
         const QColor colour = data->getDefaultKeyColor();
         for (const profileKeyInfoStu &binding : bindings) {
@@ -283,15 +283,14 @@ void DDevicePage::onProfileCreate()
     // Indexes are not reused while a later one exists: the new profile comes
     // after the last.
     const int index = (nodes.empty() ? 1 : indexOf(nodes.back())) + 1;
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray indexText = number(index);
-    if (CDrovikXML_IsExistenceSelectProfileNode(file.constData(), indexText.constData())) {
+    switch (controller() ? controller()->createProfile(index, newProfileName(index))
+                         : KeyboardController::ProfileChange::Failed) {
+    case KeyboardController::ProfileChange::Done:
+        break;
+    case KeyboardController::ProfileChange::Exists:
         showTip(tr("Create failed, the index node is already existence, please checked"));
         return;
-    }
-    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(),
-                                              newProfileName(index).toUtf8().constData(), 0)
-        != 0) {
+    default:
         showTip(tr("Create profile failed"));
         return;
     }
@@ -306,23 +305,16 @@ void DDevicePage::onProfileCreate()
 
 void DDevicePage::addDefaultTriggerData(int profileIndex)
 {
-    DDataManager *data = DDataManager::instance();
+    KeyboardController *keyboard = controller();
+    if (!keyboard)
+        return;
     // The defaults a new trigger store gets at the open.
-    const int half = data->getTriggerRangeA() / 2;
-    std::list<axisTriggerDataStu> records;
+    QList<KeyboardController::Key> keys;
     for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button && button->getKeyCode() != 0)
-            records.push_back(
-                {button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, half, half, 1, 1});
+            keys.append({button->getKeyCode(), button->getGridRow(), button->getGridColumn()});
     }
-    const QByteArray store = local(data->getAxisTriggerXmlPath());
-    const QByteArray index = number(profileIndex);
-    if (profileIndex > kFirstTriggerNodes)
-        storeArgs::logged(CDrovikXML_AxisTriggerData_CreateXmlParentNode(store.constData(), index.constData(),
-                                                       QStringLiteral("TriggerData%1").arg(profileIndex).toUtf8().constData()), "create a profile's trigger values");
-    // Whatever an earlier profile of this index left there goes.
-    storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()), "clear a profile's trigger values");
-    storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()), "write a profile's trigger values");
+    keyboard->writeDefaultTriggerValues(profileIndex, keys, DDataManager::instance()->getTriggerRangeA() / 2);
 }
 
 void DDevicePage::onProfileDelete()
@@ -339,21 +331,19 @@ void DDevicePage::onProfileDelete()
         showTip(tr("Need keep at least one profile"));
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray index = number(m_currentProfileIndex);
-    if (CDrovikXML_DeleteProFileSelectedNode(file.constData(), index.constData()) != 0) {
+    // The trigger values go with the profile, once the profile is gone.
+    KeyboardController *keyboard = controller();
+    if (!keyboard
+        || keyboard->deleteProfile(m_currentProfileIndex, isMagnetic() && m_currentLayer == 0)
+               != KeyboardController::ProfileChange::Done) {
         showTip(tr("Delete profile failed"));
         return;
     }
-    // The trigger values go with the profile, once the profile is gone.
-    if (isMagnetic() && m_currentLayer == 0)
-        storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(local(DDataManager::instance()->getAxisTriggerXmlPath()).constData(),
-                                             index.constData()), "clear a profile's trigger values");
     nodes.clear();
     profileNodes(&nodes);
     if (!nodes.empty()) {
         m_currentProfileIndex = indexOf(nodes.front());
-        storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), m_currentProfileIndex), "save the current profile");
+        keyboard->setCurrentProfile(m_currentProfileIndex);
         updateDataAndSendToNeedPage();
     }
     resendStoredTriggerData();
@@ -372,10 +362,9 @@ void DDevicePage::onProfileExport()
         showTip(tr("Please select save directory first"));
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray index = number(m_currentProfileIndex);
+    KeyboardController *keyboard = controller();
     profileNodeInfoStu node;
-    if (!CDrovikXML_SelectProfileNodeInfo(file.constData(), index.constData(), &node)) {
+    if (!keyboard || !keyboard->profileInfo(m_currentProfileIndex, &node)) {
         showTip(tr("This index node non-existent"));
         return;
     }
@@ -388,21 +377,13 @@ void DDevicePage::onProfileExport()
         return;
     // The advanced keys and the library's macros the profile's keys use go
     // into the file with it.
-    const LinkedStores linked;
-    if (!CDrovikXML_ProFileExport(file.constData(), local(target).constData(), index.constData(), linked.stores())) {
+    if (!keyboard->exportProfile(m_currentProfileIndex, target)) {
         showTip(tr("Export profile failed"));
         return;
     }
     // A profile is one layer's: the other layer's keys are in a profile of
     // their own, which the file does not hold.
-    const QString otherLayer =
-        m_deviceDataDir + (m_currentLayer == 1 ? QStringLiteral("/appProfile_Default.xml") : QStringLiteral("/appProfile_FN.xml"));
-    const QByteArray other = local(otherLayer);
-    const int otherProfile = CDrovikXML_GetCreateXMLFileProfileIndex(other.constData());
-    std::list<profileKeyInfoStu> otherBindings;
-    if (m_currentLayer != 1 && otherProfile >= 1
-        && CDrovikXML_ProFileKeyInfoSelectAll(other.constData(), number(otherProfile).constData(), &otherBindings)
-        && !otherBindings.empty())
+    if (m_currentLayer != 1 && keyboard->fnLayerBindsKeys())
         m_services.showMessage(this, tr("Tip"),
                                tr("Export profile successful") + QStringLiteral("\n\n")
                                    + tr("The FN layer's keys are not in this file: the FN layer keeps them in "
@@ -529,8 +510,7 @@ void DDevicePage::onProfileModifyName()
     if (refuseUnreadableProfileFile())
         return;
     profileNodeInfoStu node;
-    if (!CDrovikXML_SelectProfileNodeInfo(local(m_xmlProfilePath).constData(), number(m_currentProfileIndex).constData(),
-                                          &node))
+    if (!controller() || !controller()->profileInfo(m_currentProfileIndex, &node))
         return;
     m_renameProfileIndex = m_currentProfileIndex;
     ui->lineEdit_profileName->setText(nameOf(node));
@@ -552,15 +532,16 @@ void DDevicePage::on_pushButton_Save_clicked()
         showTip(tr("Profile name can't empty"));
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray index = number(m_renameProfileIndex);
-    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), index.constData())) {
+    switch (controller() ? controller()->renameProfile(m_renameProfileIndex, name)
+                         : KeyboardController::ProfileChange::Missing) {
+    case KeyboardController::ProfileChange::Done:
+        break;
+    case KeyboardController::ProfileChange::Missing:
         // The profile went while the row was open: nothing else is renamed.
         endRename();
         showTip(tr("Modify profile info failed"));
         return;
-    }
-    if (CDrovikXML_ModifyProfileNodeInfo(file.constData(), index.constData(), name.toUtf8().constData()) != 0) {
+    default:
         // The edit row stays, so the name can be corrected.
         showTip(tr("Modify profile info failed"));
         return;
@@ -667,8 +648,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
     const int index = data.toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
     m_currentProfileIndex = index;
-    if (!storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(local(m_xmlProfilePath).constData(), index),
-                           "save the current profile"))
+    if (!controller() || !controller()->setCurrentProfile(index))
         showTip(tr("The profile is in use, but the profile file could not keep the choice"));
     updateDataAndSendToNeedPage();
 
@@ -730,13 +710,13 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!currentKeyboardLink)
         return;
-    const QByteArray file = local(m_xmlProfilePath);
-    if (!CDrovikXML_IsExistenceSelectProfileNode(file.constData(), number(changeProfileIndex).constData())) {
+    KeyboardController *keyboard = controller();
+    if (!keyboard || !keyboard->hasProfile(changeProfileIndex)) {
         qDebug() << "The keyboard switched to profile" << changeProfileIndex << "which the profile file does not hold";
         return;
     }
     m_currentProfileIndex = changeProfileIndex;
-    storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), changeProfileIndex), "save the current profile");
+    keyboard->setCurrentProfile(changeProfileIndex);
     updateDataAndSendToNeedPage();
 }
 
@@ -749,22 +729,21 @@ void DDevicePage::resendStoredTriggerData()
 
 void DDevicePage::onResetoreCurrentProfile()
 {
-    if (!currentKeyboardLink || m_xmlProfilePath.isEmpty())
+    KeyboardController *keyboard = controller();
+    if (!currentKeyboardLink || m_xmlProfilePath.isEmpty() || !keyboard)
         return;
-    const QByteArray file = local(m_xmlProfilePath);
+    using Change = KeyboardController::ProfileChange;
     const int index = m_currentProfileIndex;
-    const QByteArray indexText = number(index);
     // The profile keeps its name, or gets a new profile's name when the file
     // does not hold it.
     profileNodeInfoStu node;
-    const bool exists = CDrovikXML_SelectProfileNodeInfo(file.constData(), indexText.constData(), &node);
+    const bool exists = keyboard->profileInfo(index, &node);
     const QString name = exists ? nameOf(node) : newProfileName(index);
-    if (exists && CDrovikXML_DeleteProFileSelectedNode(file.constData(), indexText.constData()) != 0) {
+    if (exists && keyboard->deleteProfile(index, false) != Change::Done) {
         showTip(tr("Restore profile failed"));
         return;
     }
-    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), indexText.constData(), name.toUtf8().constData(), 0)
-        != 0) {
+    if (keyboard->createProfile(index, name) != Change::Done) {
         qDebug() << "Profile" << index << "could not be made again after it was emptied";
         showTip(tr("Restore profile failed"));
         updateDataAndSendToNeedPage();
@@ -855,10 +834,10 @@ void DDevicePage::resetAfterReadBack(bool deviceGone, const KeyTriggerValues &va
         if (data->getDeviceCapability4() == 1) {
             for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())
                 button->setDeadZoneNum(0, 0);
-            for (const hidReport::Report &report : hidReport::deadZoneReports({})) {
-                if (!currentHidInterFace || currentHidInterFace->hidApi_Write(report.data()) < 0)
-                    qDebug() << "USB serial port [Write AxialType-data] Failed ... 1";
-            }
+            if (KeyboardController *keyboard = controller())
+                keyboard->clearDeadZones();
+            else
+                qDebug() << "USB serial port [Write AxialType-data] Failed ... 1";
         }
     }
     const ProfileReset *run = m_profileReset.get();

@@ -3,16 +3,13 @@
 // and key selection on the keyboard view.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "deviceBase/storeArgs.h"
 #include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
-#include "protocol/hallEffectReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -21,10 +18,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
-#include "drovikSdkXml.h"
-
 #include <QDebug>
-#include <QFile>
 
 namespace {
 
@@ -162,18 +156,16 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     currentKeyboardLink->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
 
     const QPointer<DDeviceKeyboardLink> link = currentKeyboardLink.data();
-    const QString profileFile = m_xmlProfilePath;
+    const QPointer<KeyboardController> keyboard = controller();
+    const QByteArray profileFile = keyboard ? keyboard->storePaths().profile : QByteArray();
     const int profile = m_currentProfileIndex;
     m_sleepWait = startDeviceWait(
         link, kSleepTimeWaitMs, [this] { return sleepTimeAcknowledged; },
-        [this, link, profileFile, profile, lightSleepTime, keyboardSleepTime,
+        [this, link, keyboard, profileFile, profile, lightSleepTime, keyboardSleepTime,
          prohibitSleepStatus](DDeviceBoundedWait::Outcome outcome) {
             if (outcome == DDeviceBoundedWait::Met) {
                 DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
-                const QByteArray file = QFile::encodeName(profileFile);
-                const QByteArray index = QByteArray::number(profile);
-                if (!storeArgs::logged(CDrovikXML_SetProFileIntoSleepTimeInfo(file.constData(), index.constData(), lightSleepTime,
-                                                       keyboardSleepTime / 60), "save the sleep times")) {
+                if (!keyboard || !keyboard->storeSleepTimes(profileFile, profile, lightSleepTime, keyboardSleepTime / 60)) {
                     showTip(tr("The keyboard took the sleep time, but the profile could not keep it"));
                     return;
                 }

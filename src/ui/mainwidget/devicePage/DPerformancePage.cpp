@@ -2,14 +2,11 @@
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 
 #include "DDataManager.h"
-#include "deviceBase/storeArgs.h"
+#include "session/KeyboardController.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
 
-#include "drovikSdkXml.h"
-
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QIntValidator>
 #include <QLabel>
@@ -73,9 +70,9 @@ void DPerformancePage::setCurrentProfileIndex(int index)
     m_profileIndex = index;
 }
 
-void DPerformancePage::setXmlProfilePath(const QString &path)
+void DPerformancePage::setKeyboard(KeyboardController *keyboard)
 {
-    m_profilePath = path;
+    m_keyboard = keyboard;
 }
 
 void DPerformancePage::setPageTexts()
@@ -108,15 +105,13 @@ void DPerformancePage::retranslateText()
 
 void DPerformancePage::loadProfileFunctionInfo()
 {
-    const QByteArray path = QFile::encodeName(m_profilePath);
-    const QByteArray profile = QByteArray::number(m_profileIndex);
-
     profileFunctionInfo locks;
     for (char *field : {locks.altTab, locks.altF4, locks.shiftTab, locks.windowsKey})
         std::strcpy(field, "0");
     // A profile without the record (or one that cannot be read) leaves the
     // defaults filled in above: nothing locked.
-    (void)CDrovikXML_GetProFileFunctionInfo(path.constData(), profile.constData(), &locks);
+    if (m_keyboard)
+        m_keyboard->readKeyLocks(m_profileIndex, &locks);
     ui->checkBox_disableALT_TAB->setChecked(isOn(locks.altTab));
     ui->checkBox_disableALT_F4->setChecked(isOn(locks.altF4));
     ui->checkBox_disableSHIFT_TAB->setChecked(isOn(locks.shiftTab));
@@ -124,7 +119,8 @@ void DPerformancePage::loadProfileFunctionInfo()
 
     int times[2] = {kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
     // Likewise the default sleep times stay when the profile has none.
-    (void)CDrovikXML_GetProFileIntoSleepTimeInfo(path.constData(), profile.constData(), times);
+    if (m_keyboard)
+        m_keyboard->readSleepTimes(m_profileIndex, times);
     ui->lineEdit_LightSleep->setText(QString::number(times[0]));
     ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
 
@@ -184,15 +180,10 @@ void DPerformancePage::storeAndSendWinLock()
     const int altF4 = ui->checkBox_disableALT_F4->isChecked() ? 1 : 0;
     const int shiftTab = ui->checkBox_disableSHIFT_TAB->isChecked() ? 1 : 0;
     const int windowsKey = ui->checkBox_disableWindowsKey->isChecked() ? 1 : 0;
-    const QByteArray path = QFile::encodeName(m_profilePath);
-    const QByteArray profile = QByteArray::number(m_profileIndex);
-    const QByteArray texts[] = {QByteArray::number(altTab), QByteArray::number(altF4), QByteArray::number(shiftTab),
-                                QByteArray::number(windowsKey)};
     // The keys are locked either way; a profile that cannot keep the choice
     // is logged.
-    storeArgs::logged(CDrovikXML_AddProFileFunctionInfo(path.constData(), profile.constData(), texts[0].constData(),
-                                                        texts[1].constData(), texts[2].constData(), texts[3].constData()),
-                      "save the Win-lock keys");
+    if (m_keyboard)
+        m_keyboard->storeKeyLocks(m_profileIndex, altTab, altF4, shiftTab, windowsKey);
     emit sigLockWinKeyAbout(windowsKey, shiftTab, altTab, altF4);
 }
 

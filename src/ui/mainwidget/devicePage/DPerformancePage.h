@@ -7,12 +7,15 @@
 
 #include "desktop/KeyboardPropertiesLauncher.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 namespace Ui {
 class DPerformancePage;
 }
+
+class KeyboardController;
 
 class DPerformancePage : public QWidget
 {
@@ -23,7 +26,9 @@ public:
     ~DPerformancePage() override;
 
     void setCurrentProfileIndex(int index);
-    void setXmlProfilePath(const QString &path);
+    // The open keyboard, whose open layer's profile the page shows and
+    // keeps; none: the page shows the defaults.
+    void setKeyboard(KeyboardController *keyboard);
     // Fills the page from the profile and the open keyboard's state.
     void loadProfileFunctionInfo();
     void updateGamePadModeShow();
@@ -61,7 +66,7 @@ private:
     void storeAndSendWinLock();
 
     Ui::DPerformancePage *ui = nullptr;
-    QString m_profilePath;
+    QPointer<KeyboardController> m_keyboard;
     int m_profileIndex = 1;
     keyboardProperties::Program m_propertiesProgram;
 };

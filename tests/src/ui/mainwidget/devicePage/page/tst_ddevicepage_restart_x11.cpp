@@ -1,4 +1,6 @@
-// The game-pad mode change as the user makes it, on a real X server: clicks
+// The performance page as the user works it, on a real X server. A Win-lock
+// option ticked with a real click reaches the keyboard and the open profile.
+// The game-pad mode change: clicks
 // through the X server on the Performance button, the mode and the "Yes" of
 // the question that the keyboard will restart (drawn in the theme's colours,
 // Yes its default button). While the keyboard is away
@@ -15,9 +17,12 @@
 #include "ui/widgets/themeColor.h"
 
 #include "drovikSdk.h"
+#include "drovikSdkXml.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,6 +126,10 @@ class TestDevicePageRestartX11 : public QObject
             QStyleOptionButton option;
             option.initFrom(radio);
             target = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        } else if (const auto *box = qobject_cast<const QCheckBox *>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            target = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         }
         // Where the X server has the window (the window manager may have
         // moved it since Qt last heard).
@@ -137,6 +146,40 @@ class TestDevicePageRestartX11 : public QObject
     }
 
     DDeviceListItem *tile() const { return tileOf(*m_page, kModel); }
+
+    // The main window against one simulated keyboard (on the test's
+    // clock), opened; the keyboard's path, empty when it did not open.
+    QByteArray openWindow()
+    {
+        m_window.reset();
+        startWithoutKeyboards();
+        m_keyboardClock = std::make_shared<FakeClock>();
+        sim::KeyboardConfig config = keyboard(kModel);
+        config.clock = m_keyboardClock;
+        config.firstStatusDelayMs = 0;
+        config.restartMs = kRestartMs;
+        const QByteArray simPath = sim::addKeyboard(config);
+        m_board = sim::keyboard(simPath);
+        m_window = MainWidgetTest::makeWindow(MainWidgetTest::sdkTable(), false, 0, [](DMainWidgetServices &services) {
+            services.sdk = DMainSdkAccess::createSdkAccess();
+            services.hotplugMonitor = DHidHotplugMonitor::createSimulatedMonitor();
+        });
+        m_window->sdk = nullptr;
+        m_window->monitor = nullptr;
+        DMainWidget *window = m_window->widget.get();
+        window->move(0, 0);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return {};
+        m_page = window->findChild<DDevicePage *>();
+        if (!keyboardRunsUntil([&] {
+                return DDevicePageTestAccess::openPath(*m_page) == path(simPath)
+                       && !DDevicePageTestAccess::busy(*m_page);
+            }))
+            return {};
+        return simPath;
+    }
 
     bool keyboardRunsUntil(const std::function<bool()> &condition)
     {
@@ -156,6 +199,8 @@ private slots:
         QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
     }
 
+    void cleanup() { m_window.reset(); }
+
     void cleanupTestCase()
     {
         m_window.reset();
@@ -164,33 +209,48 @@ private slots:
             XCloseDisplay(m_x);
     }
 
+    // A Win-lock option ticked with the mouse: the keyboard locks the key
+    // and the open profile keeps the choice, so the page shows it ticked
+    // when it is filled again.
+    void winLockChosenWithTheMouse()
+    {
+        const QByteArray simPath = openWindow();
+        QVERIFY(!simPath.isEmpty());
+        DMainWidget *window = m_window->widget.get();
+        click(window->findChild<QWidget *>(QStringLiteral("toolButton_Performance")));
+        DPerformancePage *page = DDevicePageTestAccess::performancePage(*m_page);
+        Ui::DPerformancePage *performance = page->form();
+        QTRY_VERIFY(performance->checkBox_disableALT_TAB->isVisible());
+        QVERIFY(!performance->checkBox_disableALT_TAB->isChecked());
+
+        click(performance->checkBox_disableALT_TAB);
+        QTRY_VERIFY(performance->checkBox_disableALT_TAB->isChecked());
+        // Sent as Windows key, Shift+Tab, Alt+F4, Alt+Tab.
+        QVERIFY(keyboardRunsUntil([&] { return m_board->state().lockSwitches[3] == 1; }));
+        QCOMPARE(int(m_board->state().lockSwitches[0]), 0);
+        profileFunctionInfo stored{};
+        const QByteArray profileFile = QFile::encodeName(dataManager()->getCurrentProfileXmlPath());
+        const QByteArray profile = QByteArray::number(dataManager()->getCurrentProfileIndex());
+        QCOMPARE(CDrovikXML_GetProFileFunctionInfo(profileFile.constData(), profile.constData(), &stored), 0);
+        QCOMPARE(QByteArray(stored.altTab), QByteArray("1"));
+        QCOMPARE(QByteArray(stored.altF4), QByteArray("0"));
+        QVERIFY(saveShot(*window, QStringLiteral("4-win-lock")));
+
+        page->loadProfileFunctionInfo();
+        QVERIFY(performance->checkBox_disableALT_TAB->isChecked());
+        QVERIFY(!performance->checkBox_disableALT_F4->isChecked());
+        // Ticked again: unlocked, and kept so.
+        click(performance->checkBox_disableALT_TAB);
+        QVERIFY(keyboardRunsUntil([&] { return m_board->state().lockSwitches[3] == 0; }));
+        QCOMPARE(CDrovikXML_GetProFileFunctionInfo(profileFile.constData(), profile.constData(), &stored), 0);
+        QCOMPARE(QByteArray(stored.altTab), QByteArray("0"));
+    }
+
     void gamePadModeChosenWithTheMouse()
     {
-        startWithoutKeyboards();
-        m_keyboardClock = std::make_shared<FakeClock>();
-        sim::KeyboardConfig config = keyboard(kModel);
-        config.clock = m_keyboardClock;
-        config.firstStatusDelayMs = 0;
-        config.restartMs = kRestartMs;
-        const QByteArray simPath = sim::addKeyboard(config);
-        m_board = sim::keyboard(simPath);
-        // The program's SDK, dialogs and device events; the test's clock for
-        // the window's settle delays.
-        m_window = MainWidgetTest::makeWindow(MainWidgetTest::sdkTable(), false, 0, [](DMainWidgetServices &services) {
-            services.sdk = DMainSdkAccess::createSdkAccess();
-            services.hotplugMonitor = DHidHotplugMonitor::createSimulatedMonitor();
-        });
-        m_window->sdk = nullptr;
-        m_window->monitor = nullptr;
+        const QByteArray simPath = openWindow();
+        QVERIFY(!simPath.isEmpty());
         DMainWidget *window = m_window->widget.get();
-        window->move(0, 0);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        m_page = window->findChild<DDevicePage *>();
-        QVERIFY(keyboardRunsUntil([&] {
-            return DDevicePageTestAccess::openPath(*m_page) == path(simPath) && !DDevicePageTestAccess::busy(*m_page);
-        }));
         QCOMPARE(tile()->nameText(), QStringLiteral("HE75 RGB(USB)"));
         const double online = brightness(tile()->grab().toImage());
 

@@ -1,9 +1,11 @@
-// The performance page against a real profile file: the Win-lock options
+// The performance page against a real profile file (the open keyboard's,
+// through its session's controller): the Win-lock options
 // stored and sent in their two orders, the sleep times submitted as typed,
 // what the open keyboard decides about the three groups, the game-pad
 // buttons, and the keyboard-settings button.
 
 #include "DDataManager.h"
+#include "session/KeyboardSession.h"
 #include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -69,6 +72,8 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_profile;
+    // The open keyboard's session; its controller keeps the profile.
+    std::unique_ptr<KeyboardSession> m_session;
     QByteArray path() const { return QFile::encodeName(m_profile); }
 };
 
@@ -79,6 +84,8 @@ void TestPerformancePage::init()
     QCOMPARE(CDrovikXML_CreateXMLFile(path().constData()), 0);
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path().constData(), "2", "Game", 0), 0);
     openKeyboard(QStringLiteral("KBM044RGB"), false, -1);
+    DDataManager::instance()->setCurrentProfileXmlPath(m_profile);
+    m_session = std::make_unique<KeyboardSession>(hidStructInfoAll(), 0, nullptr);
 }
 
 void TestPerformancePage::winLockStoredAndSent()
@@ -86,7 +93,7 @@ void TestPerformancePage::winLockStoredAndSent()
     QCOMPARE(CDrovikXML_AddProFileFunctionInfo(path().constData(), "2", "0", "1", "0", "0"), 0);
     DPerformancePage page;
     page.setCurrentProfileIndex(2);
-    page.setXmlProfilePath(m_profile);
+    page.setKeyboard(m_session->controller());
     QSignalSpy sent(&page, &DPerformancePage::sigLockWinKeyAbout);
     page.loadProfileFunctionInfo();
     Ui::DPerformancePage *ui = page.form();
@@ -133,7 +140,7 @@ void TestPerformancePage::sleepTimesSubmittedAsTyped()
         QCOMPARE(CDrovikXML_SetProFileIntoSleepTimeInfo(path().constData(), "2", 120, 15), 0);
     DPerformancePage page;
     page.setCurrentProfileIndex(2);
-    page.setXmlProfilePath(m_profile);
+    page.setKeyboard(m_session->controller());
     page.loadProfileFunctionInfo();
     Ui::DPerformancePage *ui = page.form();
     QCOMPARE(ui->lineEdit_LightSleep->text(), QString::number(stored ? 120 : 600));
@@ -184,7 +191,7 @@ void TestPerformancePage::groupsFollowTheKeyboard()
     QFETCH(int, prohibit);
     openKeyboard(model, magnetic, -1, prohibit, deviceType);
     DPerformancePage page;
-    page.setXmlProfilePath(m_profile);
+    page.setKeyboard(m_session->controller());
     page.setCurrentProfileIndex(2);
     page.loadProfileFunctionInfo();
     Ui::DPerformancePage *ui = page.form();
@@ -202,7 +209,7 @@ void TestPerformancePage::gamePadButtons()
 {
     openKeyboard(QStringLiteral("KBM044RGB"), false, 1);
     DPerformancePage page;
-    page.setXmlProfilePath(m_profile);
+    page.setKeyboard(m_session->controller());
     page.loadProfileFunctionInfo();
     Ui::DPerformancePage *ui = page.form();
     QVERIFY(!ui->frame_GamePad->isHidden());
