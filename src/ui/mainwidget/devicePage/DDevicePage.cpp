@@ -173,6 +173,8 @@ void DDevicePage::construct()
     connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this, [this] {
         KeyboardSession *current = m_sessions->current();
         DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
+        DDataManager::instance()->setCurrentStoreFiles(current ? current->controller()->storeFiles() : nullptr);
+        currentHidInterFace = current ? current->transport() : nullptr;
     });
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.
