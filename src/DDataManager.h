@@ -438,6 +438,7 @@ private:
     int capabilityOfCurrent(int capability) const;
     static void copyPath(const QByteArray &local, char *buffer, int bufferSize);
     QByteArray currentStoreFile(int file) const;
+    QString currentStorePath(int file) const;
 
     void construct(const QString &defaultConfigFile);
     void initOnlineDownloadDir();

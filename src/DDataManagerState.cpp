@@ -73,53 +73,48 @@ void DDataManager::copyPath(const QByteArray &local, char *buffer, int bufferSiz
     buffer[local.size()] = '\0';
 }
 
-#define TAVRIN_PATH_ACCESSORS(Name, member)                                         \
-    void DDataManager::set##Name(const char *path)                                        \
-    {                                                                                     \
-        set##Name(path ? QFile::decodeName(path) : QString());                            \
-    }                                                                                     \
-    void DDataManager::get##Name(char *buffer, int bufferSize) const                      \
-    {                                                                                     \
-        copyPath(member.local, buffer, bufferSize);                                       \
-    }                                                                                     \
-    QString DDataManager::get##Name() const { return member.path; }
-
-TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath)
-TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath)
-#undef TAVRIN_PATH_ACCESSORS
-
-void DDataManager::setMacroXmlPath(const QString &path) { storePath(m_macroPath, path, "macro"); }
-void DDataManager::setSeniorKeyXmlPath(const QString &path) { storePath(m_seniorKeyPath, path, "advanced-key"); }
-
-// The open keyboard's files: forwards to its session's.
-static_assert(DDataManager::maxPathLength == KeyboardStoreFiles::kMaxPathLength, "one path limit");
-void DDataManager::setCurrentStoreFiles(KeyboardStoreFiles *files) { m_currentStoreFiles = files; }
-KeyboardStoreFiles *DDataManager::currentStoreFiles() const { return m_currentStoreFiles; }
-
 QByteArray DDataManager::currentStoreFile(int file) const
 {
     return m_currentStoreFiles ? m_currentStoreFiles->local(KeyboardStoreFiles::File(file)) : QByteArray();
 }
 
-#define TAVRIN_KEYBOARD_PATH_ACCESSORS(Name, file)                                       \
+QString DDataManager::currentStorePath(int file) const
+{
+    return m_currentStoreFiles ? m_currentStoreFiles->path(KeyboardStoreFiles::File(file)) : QString();
+}
+
+// The char* setter and both getters of a path; localForm and pathForm give
+// the path's two forms.
+#define TAVRIN_PATH_ACCESSORS(Name, localForm, pathForm)                                \
     void DDataManager::set##Name(const char *path)                                        \
     {                                                                                     \
         set##Name(path ? QFile::decodeName(path) : QString());                            \
     }                                                                                     \
     void DDataManager::get##Name(char *buffer, int bufferSize) const                      \
     {                                                                                     \
-        copyPath(currentStoreFile(file), buffer, bufferSize);                             \
+        copyPath(localForm, buffer, bufferSize);                                          \
     }                                                                                     \
-    QString DDataManager::get##Name() const                                               \
-    {                                                                                     \
-        return m_currentStoreFiles ? m_currentStoreFiles->path(file) : QString();         \
-    }
+    QString DDataManager::get##Name() const { return pathForm; }
 
-TAVRIN_KEYBOARD_PATH_ACCESSORS(CurrentProfileXmlPath, KeyboardStoreFiles::Profile)
-TAVRIN_KEYBOARD_PATH_ACCESSORS(MagneticProfileXmlPath, KeyboardStoreFiles::MagneticProfile)
-TAVRIN_KEYBOARD_PATH_ACCESSORS(SnapTapXmlPath, KeyboardStoreFiles::SnapTap)
-TAVRIN_KEYBOARD_PATH_ACCESSORS(AxisTriggerXmlPath, KeyboardStoreFiles::AxisTrigger)
-#undef TAVRIN_KEYBOARD_PATH_ACCESSORS
+TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath.local, m_macroPath.path)
+TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath.local, m_seniorKeyPath.path)
+// The open keyboard's files: forwards to its session's.
+TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, currentStoreFile(KeyboardStoreFiles::Profile),
+                      currentStorePath(KeyboardStoreFiles::Profile))
+TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, currentStoreFile(KeyboardStoreFiles::MagneticProfile),
+                      currentStorePath(KeyboardStoreFiles::MagneticProfile))
+TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, currentStoreFile(KeyboardStoreFiles::SnapTap),
+                      currentStorePath(KeyboardStoreFiles::SnapTap))
+TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, currentStoreFile(KeyboardStoreFiles::AxisTrigger),
+                      currentStorePath(KeyboardStoreFiles::AxisTrigger))
+#undef TAVRIN_PATH_ACCESSORS
+
+void DDataManager::setMacroXmlPath(const QString &path) { storePath(m_macroPath, path, "macro"); }
+void DDataManager::setSeniorKeyXmlPath(const QString &path) { storePath(m_seniorKeyPath, path, "advanced-key"); }
+
+static_assert(DDataManager::maxPathLength == KeyboardStoreFiles::kMaxPathLength, "one path limit");
+void DDataManager::setCurrentStoreFiles(KeyboardStoreFiles *files) { m_currentStoreFiles = files; }
+KeyboardStoreFiles *DDataManager::currentStoreFiles() const { return m_currentStoreFiles; }
 
 void DDataManager::setCurrentProfileXmlPath(const QString &path)
 {
