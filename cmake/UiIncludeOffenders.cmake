@@ -3,19 +3,10 @@
 # "<file relative to src/>:<header>". The list only shrinks: as a page's
 # device work moves into the core, its entries go; none is ever added.
 set(tavrin_ui_include_offenders
-  "ui/mainwidget/devicePage/DDevicePageDiscovery.cpp:hidInterface/MainHidInterFace.h"
-  "ui/mainwidget/devicePage/DDevicePageKeyboardState.cpp:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/DDevicePageKeyboardState.cpp:hidInterface/MainHidInterFace.h"
-  "ui/mainwidget/devicePage/DDevicePageKeyboardState.cpp:protocol/lightModeReports.h"
   "ui/mainwidget/devicePage/DDevicePageLights.cpp:drovikSdkXml.h"
   "ui/mainwidget/devicePage/DDevicePageLightsConfig.cpp:hidInterface/MainHidInterFace.h"
-  "ui/mainwidget/devicePage/DDevicePageOpen.cpp:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/DDevicePageOpen.cpp:hidInterface/MainHidInterFace.h"
   "ui/mainwidget/devicePage/DDevicePageProfiles.cpp:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/DDevicePageStatus.cpp:hidInterface/MainHidInterFace.h"
   "ui/mainwidget/devicePage/DParameterConfigDia.h:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.cpp:hidInterface/MainHidInterFace.h"
-  "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.cpp:protocol/commandReports.h"
   "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.cpp:drovikSdkXml.h"
   "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.cpp:hidInterface/MainHidInterFace.h"
   "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.cpp:protocol/lightModeReports.h"

@@ -27,6 +27,7 @@
 #include "deviceInterface/hookTypes.h"
 #include "session/KeyboardState.h"
 
+class KeyboardStoreFiles;
 class getPcInfoThread;
 class QSettings;
 class QThread;
@@ -216,6 +217,12 @@ public:
     // maxPathLength bytes; the field is then empty, never the previous
     // keyboard's file. The char* getters copy
     // the path, zero-terminated, into a caller's buffer of bufferSize bytes.
+    // The macro and advanced-key files are the application's; the profile,
+    // magnetic profile, Snap Tap and trigger-data files are the open
+    // keyboard's, kept by its session (setCurrentStoreFiles): empty while no
+    // keyboard is open, and a setter then does nothing.
+    void setCurrentStoreFiles(KeyboardStoreFiles *files);
+    KeyboardStoreFiles *currentStoreFiles() const;
     void setCurrentProfileXmlPath(const QString &path);
     void setCurrentProfileXmlPath(const char *path);
     void getCurrentProfileXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
@@ -436,7 +443,9 @@ private:
     bool storePath(PathField &field, const QString &path, const char *what);
     int capabilityOfCurrent(int capability) const;
     KeyboardState::TravelRange travelRangeOfCurrent() const;
-    static void copyPath(const PathField &field, char *buffer, int bufferSize);
+    static void copyPath(const QByteArray &local, char *buffer, int bufferSize);
+    QByteArray currentStoreFile(int file) const;
+    QString currentStorePath(int file) const;
 
     void construct(const QString &defaultConfigFile);
     void initOnlineDownloadDir();
@@ -484,12 +493,8 @@ private:
     themeColorInfo m_themeColorInfo;
 
     // paths of the open keyboard's files
-    PathField m_currentProfilePath;
     PathField m_macroPath;
-    PathField m_magneticProfilePath;
     PathField m_seniorKeyPath;
-    PathField m_snapTapPath;
-    PathField m_axisTriggerPath;
     int m_currentProfileIndex = 1;
 
     // keys
@@ -511,6 +516,7 @@ private:
     bool m_deviceListFlag = false;
     QPointer<KeyboardState> m_currentKeyboard;
     QList<QMetaObject::Connection> m_currentKeyboardRelays;
+    QPointer<KeyboardStoreFiles> m_currentStoreFiles;
     bool m_specialEnterKey = false;
     int m_onboardProfileIndex = -1;
     unsigned char m_firmwareVariant = 0;

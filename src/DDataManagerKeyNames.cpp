@@ -2,6 +2,7 @@
 // ("Volume +", a macro's own name, ...) shown for a key's binding.
 
 #include "DDataManager.h"
+#include "session/KeyboardStoreFiles.h"
 
 #include <QObject>
 
@@ -238,7 +239,7 @@ QString DDataManager::combinationName(const QByteArray &value) const
 QString DDataManager::profileName(const QByteArray &value)
 {
     QString name;
-    if (m_xmlStore && m_xmlStore->profileName(m_currentProfilePath.local, value, &name))
+    if (m_xmlStore && m_xmlStore->profileName(currentStoreFile(KeyboardStoreFiles::Profile), value, &name))
         return name;
     return QString();
 }

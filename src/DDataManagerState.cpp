@@ -5,6 +5,7 @@
 #include "keyboardLayout/keyboardModelTables.h"
 #include "session/KeyboardState.h"
 #include "util/pathLimits.h"
+#include "session/KeyboardStoreFiles.h"
 #include "util/programFiles.h"
 
 #include <QDebug>
@@ -54,77 +55,95 @@ static_assert(DDataManager::maxPathLength == pathLimits::kMaxPathBytes,
 
 bool DDataManager::storePath(PathField &field, const QString &path, const char *what)
 {
-    const QByteArray local = QFile::encodeName(path);
-    // A refused path empties the field: a shortened path would name another
-    // file, and the previous path names the file of the keyboard opened
-    // before, which no later read or write may reach.
-    if (local.size() > maxPathLength) {
-        qDebug() << "Refused" << what << "path of" << local.size() << "bytes (longest"
-                 << maxPathLength << "); no" << what << "file is in use now";
-        field = PathField();
+    // A refused path empties the field: the previous path names a file no
+    // later read or write may reach.
+    field = PathField();
+    if (!KeyboardStoreFiles::acceptPath(path, what, &field.local))
         return false;
-    }
-    if (local.contains('\0')) {
-        qDebug() << "Refused" << what << "path with an embedded zero; no" << what << "file is in use now";
-        field = PathField();
-        return false;
-    }
     field.path = path;
-    field.local = local;
     return true;
 }
 
-void DDataManager::copyPath(const PathField &field, char *buffer, int bufferSize)
+void DDataManager::copyPath(const QByteArray &local, char *buffer, int bufferSize)
 {
     if (!buffer || bufferSize <= 0)
         return;
-    if (field.local.size() >= bufferSize) {
+    if (local.size() >= bufferSize) {
         qDebug() << "Path does not fit the caller's buffer of" << bufferSize << "bytes; handed out empty";
         buffer[0] = '\0';
         return;
     }
-    std::memcpy(buffer, field.local.constData(), size_t(field.local.size()));
-    buffer[field.local.size()] = '\0';
+    std::memcpy(buffer, local.constData(), size_t(local.size()));
+    buffer[local.size()] = '\0';
 }
 
-#define TAVRIN_PATH_ACCESSORS(Name, member)                                         \
+QByteArray DDataManager::currentStoreFile(int file) const
+{
+    return m_currentStoreFiles ? m_currentStoreFiles->local(KeyboardStoreFiles::File(file)) : QByteArray();
+}
+
+QString DDataManager::currentStorePath(int file) const
+{
+    return m_currentStoreFiles ? m_currentStoreFiles->path(KeyboardStoreFiles::File(file)) : QString();
+}
+
+// The char* setter and both getters of a path; localForm and pathForm give
+// the path's two forms.
+#define TAVRIN_PATH_ACCESSORS(Name, localForm, pathForm)                                \
     void DDataManager::set##Name(const char *path)                                        \
     {                                                                                     \
         set##Name(path ? QFile::decodeName(path) : QString());                            \
     }                                                                                     \
     void DDataManager::get##Name(char *buffer, int bufferSize) const                      \
     {                                                                                     \
-        copyPath(member, buffer, bufferSize);                                             \
+        copyPath(localForm, buffer, bufferSize);                                          \
     }                                                                                     \
-    QString DDataManager::get##Name() const { return member.path; }
+    QString DDataManager::get##Name() const { return pathForm; }
 
-TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, m_currentProfilePath)
-TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath)
-TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, m_magneticProfilePath)
-TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath)
-TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, m_snapTapPath)
-TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, m_axisTriggerPath)
+TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath.local, m_macroPath.path)
+TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath.local, m_seniorKeyPath.path)
+// The open keyboard's files: forwards to its session's.
+TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, currentStoreFile(KeyboardStoreFiles::Profile),
+                      currentStorePath(KeyboardStoreFiles::Profile))
+TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, currentStoreFile(KeyboardStoreFiles::MagneticProfile),
+                      currentStorePath(KeyboardStoreFiles::MagneticProfile))
+TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, currentStoreFile(KeyboardStoreFiles::SnapTap),
+                      currentStorePath(KeyboardStoreFiles::SnapTap))
+TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, currentStoreFile(KeyboardStoreFiles::AxisTrigger),
+                      currentStorePath(KeyboardStoreFiles::AxisTrigger))
 #undef TAVRIN_PATH_ACCESSORS
+
+void DDataManager::setMacroXmlPath(const QString &path) { storePath(m_macroPath, path, "macro"); }
+void DDataManager::setSeniorKeyXmlPath(const QString &path) { storePath(m_seniorKeyPath, path, "advanced-key"); }
+
+static_assert(DDataManager::maxPathLength == KeyboardStoreFiles::kMaxPathLength, "one path limit");
+void DDataManager::setCurrentStoreFiles(KeyboardStoreFiles *files) { m_currentStoreFiles = files; }
+KeyboardStoreFiles *DDataManager::currentStoreFiles() const { return m_currentStoreFiles; }
 
 void DDataManager::setCurrentProfileXmlPath(const QString &path)
 {
-    if (!storePath(m_currentProfilePath, path, "profile"))
+    if (!m_currentStoreFiles || !m_currentStoreFiles->setPath(KeyboardStoreFiles::Profile, path))
         return;
     // Every profile of the open file carries an expand-light node.
-    if (m_xmlStore && !m_currentProfilePath.local.isEmpty())
-        m_xmlStore->createExpandLightNode(m_currentProfilePath.local, QByteArray::number(m_currentProfileIndex));
+    const QByteArray local = currentStoreFile(KeyboardStoreFiles::Profile);
+    if (m_xmlStore && !local.isEmpty())
+        m_xmlStore->createExpandLightNode(local, QByteArray::number(m_currentProfileIndex));
 }
 
-void DDataManager::setMacroXmlPath(const QString &path) { storePath(m_macroPath, path, "macro"); }
 void DDataManager::setMagneticProfileXmlPath(const QString &path)
 {
-    storePath(m_magneticProfilePath, path, "magnetic profile");
+    if (m_currentStoreFiles)
+        m_currentStoreFiles->setPath(KeyboardStoreFiles::MagneticProfile, path);
 }
-void DDataManager::setSeniorKeyXmlPath(const QString &path) { storePath(m_seniorKeyPath, path, "advanced-key"); }
-void DDataManager::setSnapTapXmlPath(const QString &path) { storePath(m_snapTapPath, path, "Snap Tap"); }
+void DDataManager::setSnapTapXmlPath(const QString &path)
+{
+    if (m_currentStoreFiles)
+        m_currentStoreFiles->setPath(KeyboardStoreFiles::SnapTap, path);
+}
 void DDataManager::setAxisTriggerXmlPath(const QString &path)
 {
-    storePath(m_axisTriggerPath, path, "trigger data");
+    if (m_currentStoreFiles)
+        m_currentStoreFiles->setPath(KeyboardStoreFiles::AxisTrigger, path);
 }
 
 void DDataManager::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }

@@ -14,13 +14,14 @@ KeyboardController::~KeyboardController() = default;
 
 KeyboardStorePaths KeyboardController::storePaths() const
 {
-    // For now the open keyboard's paths are the data manager's.
+    // The keyboard's own files are this session's; the macro library and the
+    // advanced keys are the application's.
     const DDataManager *data = DDataManager::instance();
     KeyboardStorePaths paths;
-    paths.profile = QFile::encodeName(data->getCurrentProfileXmlPath());
-    paths.magneticProfile = QFile::encodeName(data->getMagneticProfileXmlPath());
-    paths.snapTap = QFile::encodeName(data->getSnapTapXmlPath());
-    paths.axisTrigger = QFile::encodeName(data->getAxisTriggerXmlPath());
+    paths.profile = m_storeFiles.local(KeyboardStoreFiles::Profile);
+    paths.magneticProfile = m_storeFiles.local(KeyboardStoreFiles::MagneticProfile);
+    paths.snapTap = m_storeFiles.local(KeyboardStoreFiles::SnapTap);
+    paths.axisTrigger = m_storeFiles.local(KeyboardStoreFiles::AxisTrigger);
     paths.seniorKey = QFile::encodeName(data->getSeniorKeyXmlPath());
     paths.macro = QFile::encodeName(data->getMacroXmlPath());
     return paths;

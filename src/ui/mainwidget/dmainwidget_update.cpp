@@ -281,8 +281,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     QList<hidStructInfoAll> devices;
     for (const firmwareImage::Offer &offer : firmwareFlow->offers())
         devices.append(offer.device);
-    dialog->setUpgradeDeviceList(devices, devicePage ? devicePage->getKeyboardLinkListMap()
-                                                     : QMap<QString, DDeviceKeyboardLink *>());
+    dialog->setUpgradeDeviceList(devices, devicePage ? devicePage->keyboardSessions() : nullptr);
     dialog->setUnavailableModels(unwritableFirmwareModels);
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     // Direct: the session is armed, or the start refused, before the row

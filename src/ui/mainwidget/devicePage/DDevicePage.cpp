@@ -166,11 +166,13 @@ void DDevicePage::construct()
     m_sessions = new KeyboardSessions(m_services.clock, this);
     connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
     connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
-    // The pages that read the open keyboard's state through the data
-    // manager read the current session's.
+    // The pages that read the open keyboard's state and store files through
+    // the data manager read the current session's.
     connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this, [this] {
         KeyboardSession *current = m_sessions->current();
         DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
+        DDataManager::instance()->setCurrentStoreFiles(current ? current->controller()->storeFiles() : nullptr);
+        currentHidInterFace = current ? current->transport() : nullptr;
     });
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.

@@ -12,7 +12,6 @@
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
@@ -352,7 +351,7 @@ void DDevicePage::forgetOpenDevice()
     m_lightsPage->setHidInterface(nullptr);
     currentDeviceListItem = nullptr;
     currentKeyboardLink = nullptr;
-    currentHidInterFace = nullptr;
+    currentHidInterFace.clear();
     m_sessions->setCurrent(QString());
     m_serialNumber.clear();
     forgetKeyboardState();

@@ -21,34 +21,22 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
-#include "hidInterface/MainHidInterFace.h"
-#include "protocol/lightModeReports.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/widgets/DNoticeBanner.h"
-
-#include "drovikSdkXml.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QMap>
 #include <QPushButton>
 
-namespace {
-
-using storeArgs::local;
-using storeArgs::number;
-
-} // namespace
-
 DDevicePageDownloadRequest DDevicePage::downloadRequest(int signalFrom, KeyboardSession **session) const
 {
     DDataManager *data = DDataManager::instance();
     DDevicePageDownloadRequest request;
     request.signalFrom = signalFrom;
-    KeyboardSession *current = currentKeyboardLink && currentHidInterFace ? m_sessions->current() : nullptr;
+    KeyboardSession *current = currentKeyboardLink && !currentHidInterFace.isNull() ? m_sessions->current() : nullptr;
     if (current) {
         request.deviceDataDir = m_deviceDataDir;
         request.keyboardFolder = m_modelSerialDir;
@@ -71,23 +59,10 @@ QByteArray DDevicePage::profileLightReports() const
     // What the current profile's lights in use would send to the keyboard:
     // the effect bytes of the keys' report and, with a side light, of the
     // side light's. Empty parts for lights the profile does not hold.
-    QByteArray reports;
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(m_currentProfileIndex);
-    const int kinds = DDataManager::instance()->isHaveSideLight() ? 2 : 1;
-    for (int kind = 0; kind < kinds; ++kind) {
-        const int mode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), kind);
-        colorInfoData light{};
-        if (mode < 0
-            || !CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), kind, mode, &light)) {
-            reports.append(char(0xff)); // none
-            continue;
-        }
-        light.lightKind = kind;
-        const lightModeReports::Report report = lightModeReports::lightMode(light, 0);
-        reports.append(reinterpret_cast<const char *>(report.data()) + 6, 12);
-    }
-    return reports;
+    KeyboardSession *session = m_sessions->current();
+    return session ? session->controller()->profileLightReports(m_xmlProfilePath, m_currentProfileIndex,
+                                                                DDataManager::instance()->isHaveSideLight())
+                   : QByteArray();
 }
 
 bool DDevicePage::triggerValuesDiffer(const std::list<axisTriggerDataStu> &stored, const KeyTriggerValues &values)

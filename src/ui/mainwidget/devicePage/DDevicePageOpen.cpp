@@ -13,9 +13,7 @@
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
-#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
@@ -28,8 +26,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/themeColor.h"
-
-#include "drovikSdkXml.h"
 
 #include <QDebug>
 #include <QDir>
@@ -51,8 +47,11 @@ constexpr int kColumns = device::kGridColumns;
 using device::kGridPlaces;
 using device::kMagneticDeviceType;
 
-using storeArgs::local;
-using storeArgs::number;
+// The store files of the keyboard a session holds; none without a session.
+KeyboardStoreFiles *storeFilesOf(KeyboardSession *session)
+{
+    return session ? session->controller()->storeFiles() : nullptr;
+}
 
 } // namespace
 
@@ -93,7 +92,6 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     }
     DDeviceKeyboardLink *link = session->link();
     currentKeyboardLink = link;
-    currentHidInterFace = link->getHidInterFace();
     m_sessions->setCurrent(path);
     session->state()->setGamePadMode(info.gamePadMode);
     m_open->link = link;
@@ -321,12 +319,8 @@ bool DDevicePage::isReadingKeyTriggers() const
 
 std::list<axisTriggerDataStu> DDevicePage::storedTriggerValues(int profile) const
 {
-    std::list<axisTriggerDataStu> records;
-    const QByteArray store = local(DDataManager::instance()->getAxisTriggerXmlPath());
-    if (store.isEmpty()
-        || !CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(store.constData(), number(profile).constData(), &records))
-        records.clear();
-    return records;
+    KeyboardSession *session = m_sessions->current();
+    return session ? session->controller()->storedTriggerValues(profile) : std::list<axisTriggerDataStu>();
 }
 
 void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
@@ -358,31 +352,8 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 
 bool DDevicePage::storeKeyTriggerValues(int profile, const KeyTriggerValues &values)
 {
-    if (values.answers.isEmpty()) {
-        qDebug() << "The stored trigger values are kept";
-        return false;
-    }
-    const QByteArray store = local(DDataManager::instance()->getAxisTriggerXmlPath());
-    if (store.isEmpty() || profile < 1)
-        return false;
-    // The keys that answered take what the keyboard holds; a key that did
-    // not keeps its stored values.
-    std::list<axisTriggerDataStu> records = values.records();
-    if (!values.complete) {
-        QSet<int> answered;
-        for (const axisTriggerDataStu &r : records)
-            answered.insert(r.keyCode);
-        for (const axisTriggerDataStu &r : storedTriggerValues(profile)) {
-            if (!answered.contains(r.keyCode))
-                records.push_back(r);
-        }
-        qDebug() << "The stored trigger values are kept for the keys that did not answer";
-    }
-    const QByteArray index = number(profile);
-    return storeArgs::logged(CDrovikXML_AxisTriggerData_CleanNode(store.constData(), index.constData()),
-                             "clear a profile's trigger values")
-           && storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
-                                "write a profile's trigger values");
+    KeyboardSession *session = m_sessions->current();
+    return session && session->controller()->storeKeyTriggerValues(profile, values);
 }
 
 void DDevicePage::finishKeyQueries(const KeyTriggerValues &values)
@@ -476,6 +447,10 @@ void DDevicePage::openFailed(const QString &logLine)
 {
     qDebug().noquote() << logLine;
     const QString path = m_open ? m_open->path : m_pausePath;
+    // The failed keyboard's store files are none: nothing reads or writes
+    // them until it opens.
+    if (KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current()))
+        files->clear();
     // A switch still in its pause ends here too.
     if (m_pauseTimer)
         m_services.clock->cancel(m_pauseTimer);
@@ -528,7 +503,7 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
         const QString triggerStore = m_modelSerialDir + QStringLiteral("/MagneticAxisTriggerData.xml");
         if (!QFileInfo::exists(triggerStore))
             createTriggerStore(triggerStore);
-        data->setAxisTriggerXmlPath(triggerStore);
+        storeFilesOf(m_open->session)->setPath(KeyboardStoreFiles::AxisTrigger, triggerStore);
     }
 
     if (!link->isProfileLightsLoaded()) {
@@ -554,11 +529,10 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
 
 void DDevicePage::forgetDeviceStores()
 {
-    DDataManager *data = DDataManager::instance();
-    data->setCurrentProfileXmlPath(QString());
-    data->setMagneticProfileXmlPath(QString());
-    data->setSnapTapXmlPath(QString());
-    data->setAxisTriggerXmlPath(QString());
+    // The files of the keyboard being opened (or of the one open) are none
+    // until the open sets them again.
+    if (KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current()))
+        files->clear();
     m_xmlProfilePath.clear();
     m_deviceDataDir.clear();
     m_modelSerialDir.clear();
@@ -599,15 +573,11 @@ bool DDevicePage::createDeviceStores()
     for (int i = 0; i < files; ++i) {
         const QString path = m_deviceDataDir + QLatin1String(stores[i].file);
         if (i == 2)
-            data->setMagneticProfileXmlPath(path);
-        if (QFileInfo::exists(path))
-            continue;
-        const QByteArray file = local(path);
-        storeArgs::logged(CDrovikXML_CreateXMLFile(file.constData()), "create a profile store");
-        m_currentProfileIndex = 1;
+            storeFilesOf(m_open->session)->setPath(KeyboardStoreFiles::MagneticProfile, path);
         const QByteArray name = QString::fromLatin1(stores[i].node).arg(1).toUtf8();
-        storeArgs::logged(CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.constData(), 0), "create the first profile");
-        storeArgs::logged(CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1), "save the current profile");
+        if (!m_open->session->controller()->createProfileFile(path, name))
+            continue;
+        m_currentProfileIndex = 1;
         m_xmlProfilePath = path;
         if (i == 0) {
             addDefaultLightInfo(1);
@@ -624,10 +594,8 @@ bool DDevicePage::createDeviceStores()
 
 void DDevicePage::createSnapTapStore()
 {
-    const QString path = m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml");
-    if (!QFileInfo::exists(path))
-        storeArgs::logged(CDrovikXML_SnapTap_CreateXMLFile(local(path).constData()), "create the Snap Tap store");
-    DDataManager::instance()->setSnapTapXmlPath(path);
+    if (KeyboardSession *session = m_open ? m_open->session.data() : m_sessions->current())
+        session->controller()->useSnapTapFile(m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml"));
 }
 
 void DDevicePage::createTriggerStore(const QString &path)
@@ -640,21 +608,7 @@ void DDevicePage::createTriggerStore(const QString &path)
             defaults.push_back({button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, total / 2,
                                 total / 2, 1, 1});
     }
-    std::vector<std::pair<std::string, std::string>> nodes;
-    storeArgs::logged(CDrovikXML_SelectProFileAllNodes(local(m_xmlProfilePath).constData(), &nodes), "read the profile list");
-    QSet<int> profiles;
-    for (const auto &node : nodes)
-        profiles.insert(QByteArray::fromStdString(node.first).toInt());
-
-    const QByteArray file = local(path);
-    storeArgs::logged(CDrovikXML_CreateXMLFile(file.constData()), "create a profile store");
-    for (int i = 1; i <= 10; ++i) {
-        const QByteArray index = number(i);
-        const QByteArray name = QStringLiteral("TriggerData%1").arg(i).toUtf8();
-        storeArgs::logged(CDrovikXML_AxisTriggerData_CreateXmlParentNode(file.constData(), index.constData(), name.constData()), "create a profile's trigger values");
-        if (profiles.contains(i) && i != m_currentProfileIndex)
-            storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(file.constData(), defaults, index.constData()), "write a profile's trigger values");
-    }
+    m_open->session->controller()->createTriggerFile(path, m_xmlProfilePath, m_currentProfileIndex, defaults);
 }
 
 // ---- zoom -----------------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "ui_DDevicePage.h"
 
 #include "deviceDiscovery/deviceRecords.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"

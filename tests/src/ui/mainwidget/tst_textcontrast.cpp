@@ -764,7 +764,7 @@ void TestTextContrast::textsReadable()
         {"firmware update",
          [w, page] {
              auto *dialog = new DUpdateFirmwareDia(w);
-             dialog->setUpgradeDeviceList(page->getHidStructInfoListMap().values(), page->getKeyboardLinkListMap());
+             dialog->setUpgradeDeviceList(page->getHidStructInfoListMap().values(), page->keyboardSessions());
              dialog->show();
              return dialog;
          },

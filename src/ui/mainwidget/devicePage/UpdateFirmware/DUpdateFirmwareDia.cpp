@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
 #include "firmware/firmwareImageCheck.h"
 #include "ui/widgets/CbNotice.h"
@@ -151,8 +152,7 @@ void DUpdateFirmwareDia::applyTheme()
         QStringLiteral("QLabel#label_Note{color:rgb(%1); font:75 11pt \"%2\";}").arg(t.TextCheckedColor, t.TextFont));
 }
 
-void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices,
-                                              QMap<QString, DDeviceKeyboardLink *> links)
+void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices, const KeyboardSessions *sessions)
 {
     while (m_rowsLayout->count() > 1) {
         QLayoutItem *item = m_rowsLayout->takeAt(0);
@@ -164,8 +164,9 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices,
     m_currentRow = nullptr;
     for (const hidStructInfoAll &device : qAsConst(devices)) {
         auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
-        DDeviceKeyboardLink *link = links.value(hidStructInfoAll::text(device.hidPath));
-        row->setHidStructInfo(device, link ? link->getHidInterFace() : nullptr,
+        KeyboardSession *session = sessions ? sessions->session(hidStructInfoAll::text(device.hidPath)) : nullptr;
+        DDeviceKeyboardLink *link = session ? session->link() : nullptr;
+        row->setHidStructInfo(device, session ? session->controller() : nullptr,
                               link ? link->getDeviceSn() : QString());
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);

@@ -19,7 +19,7 @@
 #include <atomic>
 
 class CbNotice;
-class DDeviceKeyboardLink;
+class KeyboardSessions;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -38,7 +38,8 @@ public:
 
     // One row per record, in list order; the map gives each record's link
     // (by HID path), whose transport the row's Update button uses.
-    void setUpgradeDeviceList(QList<hidStructInfoAll> devices, QMap<QString, DDeviceKeyboardLink *> links);
+    // sessions: the connected keyboards' (none: no row can ask its keyboard).
+    void setUpgradeDeviceList(QList<hidStructInfoAll> devices, const KeyboardSessions *sessions);
     // Connected keyboards whose firmware this build cannot write.
     void setUnavailableModels(const QStringList &models);
     // Callable from any thread. `why`, when given, says what the user can

@@ -1,9 +1,8 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
-#include "protocol/commandReports.h"
+#include "session/KeyboardController.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -158,9 +157,9 @@ void UpdateFirmwareInfoItem::applyTheme()
                  t.TextFont));
 }
 
-void UpdateFirmwareInfoItem::setHidStructInfo(hidStructInfoAll info, MainHidInterFace *hidInterFace, QString sn)
+void UpdateFirmwareInfoItem::setHidStructInfo(hidStructInfoAll info, KeyboardController *controller, QString sn)
 {
-    m_hidInterFace = hidInterFace;
+    m_controller = controller;
     strHidPath = hidStructInfoAll::text(info.hidPath);
     strSn = sn;
     strHidName = hidStructInfoAll::text(info.hidName);
@@ -170,11 +169,6 @@ void UpdateFirmwareInfoItem::setHidStructInfo(hidStructInfoAll info, MainHidInte
     label_HidLikeName->setToolTip(label_HidLikeName->text());
     label_OldVer->setText(hidStructInfoAll::text(info.hidFirmwareVer));
     label_NewVer->setText(hidStructInfoAll::text(info.newFirmwareVersion));
-}
-
-MainHidInterFace *UpdateFirmwareInfoItem::getHidInterFace() const
-{
-    return m_hidInterFace;
 }
 
 void UpdateFirmwareInfoItem::setUpdateButtonEnabled(bool enabled)
@@ -211,7 +205,6 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 
 void UpdateFirmwareInfoItem::requestBootMode()
 {
-    const hidReport::Report report = hidReport::enterBootMode();
-    if (!m_hidInterFace || m_hidInterFace->hidApi_Write(report.data()) < 0)
+    if (!m_controller || !m_controller->enterBootLoader())
         qDebug() << "USB serial port [Into firmware] Failed ...";
 }

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-class MainHidInterFace;
+class KeyboardController;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -26,15 +26,15 @@ public:
     explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
     ~UpdateFirmwareInfoItem() override;
 
-    void setHidStructInfo(hidStructInfoAll info, MainHidInterFace *hidInterFace, QString sn);
+    // controller: the keyboard's, when it is connected.
+    void setHidStructInfo(hidStructInfoAll info, KeyboardController *controller, QString sn);
     void setUpdateButtonEnabled(bool enabled);
     void setProgressNum(int percent);
     void showUpgradeSuccess();
     void showUpgradeFailed();
-    // Queues the request to enter the boot mode on the keyboard's transport.
+    // Asks the keyboard to restart into its boot loader.
     void requestBootMode();
 
-    MainHidInterFace *getHidInterFace() const;
     QString getHidPath() const { return strHidPath; }
     QString getSn() const { return strSn; }
     QString getHidName() const { return strHidName; }
@@ -50,9 +50,8 @@ private:
     void buildForm();
     void applyTheme();
 
-    // The transport belongs to the keyboard's link, which goes when the
-    // keyboard does.
-    QPointer<MainHidInterFace> m_hidInterFace;
+    // The keyboard's session, which goes when the keyboard does.
+    QPointer<KeyboardController> m_controller;
     QString strHidPath;
     QString strSn;
     QString strHidName;

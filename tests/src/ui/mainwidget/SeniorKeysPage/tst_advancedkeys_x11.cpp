@@ -7,6 +7,7 @@
 #include "session/KeyboardState.h"
 #include "PickerKeys.h"
 #include "TestSupport.h"
+#include "OpenKeyboardFiles.h"
 #include "advancedKeys/seniorKeyRecord.h"
 #include "advancedKeys/snapTapRecord.h"
 #include "drovikSdkXml.h"
@@ -82,6 +83,7 @@ void TestAdvancedKeysX11::init()
     QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(seniorKeys).constData()), 0);
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(seniorKeys).constData()), 0);
     DDataManager::instance()->setSeniorKeyXmlPath(seniorKeys);
+    TavrinTest::openKeyboardFiles();
     DDataManager::instance()->setCurrentProfileXmlPath(QString());
     const QString snapTap = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(snapTap).constData()), 0);

@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "DrawnText.h"
 #include "TestSupport.h"
+#include "OpenKeyboardFiles.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
@@ -96,6 +97,7 @@ void TestDSeniorKeysPage::init()
     QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(m_store).constData()), 0);
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(m_store).constData()), 0);
     DDataManager::instance()->setSeniorKeyXmlPath(m_store);
+    TavrinTest::openKeyboardFiles();
     DDataManager::instance()->setCurrentProfileXmlPath(QString());
 }
 

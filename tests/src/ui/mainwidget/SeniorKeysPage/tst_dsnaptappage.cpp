@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "DrawnText.h"
 #include "TestSupport.h"
+#include "OpenKeyboardFiles.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
@@ -80,6 +81,7 @@ void TestDSnapTapPage::init()
     m_dir = new QTemporaryDir;
     m_store = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(m_store).constData()), 0);
+    TavrinTest::openKeyboardFiles();
     DDataManager::instance()->setSnapTapXmlPath(m_store);
 }
 

@@ -60,6 +60,7 @@ private:
     {
         std::unique_ptr<DDevicePage> page;
         QMap<QString, DDeviceKeyboardLink *> links;
+        KeyboardSessions *sessions = nullptr;
         hidStructInfoAll record;
     };
     OpenKeyboard openKeyboard(const QString &path = QStringLiteral("sim:KBM002HERGB:usb"))
@@ -70,6 +71,7 @@ private:
         open.page = openPage(path);
         if (open.page) {
             open.links = open.page->getKeyboardLinkListMap();
+            open.sessions = open.page->keyboardSessions();
             open.record = open.page->getHidStructInfoListMap().value(path);
         }
         return open;
@@ -171,7 +173,7 @@ private slots:
         const OpenKeyboard open = openKeyboard();
         QVERIFY(open.page);
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({open.record}, open.links);
+        dialog.setUpgradeDeviceList({open.record}, open.sessions);
         QCOMPARE(dialog.rows().at(0)->getSn(), open.links.first()->getDeviceSn());
         updateButton(dialog.rows().at(0))->click();
         updateButton(dialog.rows().at(0))->click();
@@ -188,7 +190,7 @@ private slots:
         const OpenKeyboard open = openKeyboard();
         QVERIFY(open.page);
         DUpdateFirmwareDia dialog;
-        dialog.setUpgradeDeviceList({open.record, offeredKeyboard("p2", "KBM065HERGB", "V2.0", "V2.1")}, open.links);
+        dialog.setUpgradeDeviceList({open.record, offeredKeyboard("p2", "KBM065HERGB", "V2.0", "V2.1")}, open.sessions);
         connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &dialog,
                 [&dialog] { dialog.refuseUpgrade(QStringLiteral("Not this one")); });
         UpdateFirmwareInfoItem *row = dialog.rows().at(0);

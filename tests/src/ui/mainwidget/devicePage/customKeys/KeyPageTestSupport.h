@@ -4,6 +4,7 @@
 // test names and forwards the rest to the keyboard SDK's store.
 
 #include "TestSupport.h"
+#include "OpenKeyboardFiles.h"
 #include "StoreRecords.h"
 
 #include "../../MainWidgetFixture.h"
@@ -66,6 +67,7 @@ public:
     void open(int profile = 1, const QString &file = QString()) const
     {
         DDataManager *data = dataManager();
+        TavrinTest::openKeyboardFiles();
         data->setCurrentProfileXmlPath(file.isEmpty() ? profileFile : file);
         data->setCurrentProfileIndex(profile);
         data->setMacroXmlPath(macroFile);

@@ -174,6 +174,7 @@ void TestDCustomKeysPage::magneticKeyboardLooksAtTheHeavyPressFile()
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(magnetic).constData(), "1", "Magnetic", 0), 0);
     QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(magnetic).constData(), "1", "4", "A", "9", "1", "1", "2"),
              0);
+    TavrinTest::openKeyboardFiles();
     dataManager()->setMagneticProfileXmlPath(magnetic);
     dataManager()->setMagneticKeyboard(true);
     dataManager()->setDefaultLayerSelected(true);

@@ -4,6 +4,7 @@
 // ends it with exactly one close signal.
 
 #include "../page/DevicePageFixture.h"
+#include "OpenKeyboardFiles.h"
 
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 
@@ -32,6 +33,7 @@ struct Profile
             QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
                 file.constData(), "1", hardwareSensingInfoData{2, 0, 40, 1, 2, 3, 41, 70, 4, 5, 6, 71, 100, 7, 8, 9}));
         }
+        TavrinTest::openKeyboardFiles();
         dataManager()->setCurrentProfileXmlPath(QFile::decodeName(file));
         dataManager()->setCurrentProfileIndex(1);
     }

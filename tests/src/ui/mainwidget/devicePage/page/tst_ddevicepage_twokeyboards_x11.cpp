@@ -120,6 +120,23 @@ private slots:
             QVERIFY(opened.last().at(1).toBool());
             QVERIFY(waitIdle(*page));
 
+            // Each keyboard keeps the store files of its own folder; the
+            // pages reach the shown keyboard's.
+            for (const Board &each : boards) {
+                const KeyboardStoreFiles *files =
+                    page->keyboardSessions()->session(path(each.simPath))->controller()->storeFiles();
+                const QString folder = QLatin1Char('/') + QString::fromLatin1(each.model) + QLatin1Char('/');
+                for (const auto file : {KeyboardStoreFiles::Profile, KeyboardStoreFiles::AxisTrigger}) {
+                    const QString named = files->path(file);
+                    QVERIFY2(named.isEmpty() || named.contains(folder), qPrintable(named));
+                }
+            }
+            const KeyboardStoreFiles *shownFiles =
+                page->keyboardSessions()->session(path(b.simPath))->controller()->storeFiles();
+            QVERIFY(!shownFiles->path(KeyboardStoreFiles::AxisTrigger).isEmpty());
+            QCOMPARE(dataManager()->getCurrentProfileXmlPath(), shownFiles->path(KeyboardStoreFiles::Profile));
+            QCOMPARE(dataManager()->getAxisTriggerXmlPath(), shownFiles->path(KeyboardStoreFiles::AxisTrigger));
+
             TavrinTest::xClick(m_x, child(*page, "toolButton_CustomKey"));
             QTRY_VERIFY(shown(*page, "page_CustomKeys"));
             QCOMPARE(offered(*page, "toolButton_SideLightAbout"), b.sideLight);

@@ -6,6 +6,7 @@
 #include "../../../../download/DownloadTestSupport.h"
 #include "DDataManager.h"
 #include "TestSupport.h"
+#include "OpenKeyboardFiles.h"
 #include "drovikSdkXml.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "session/KeyboardState.h"
@@ -557,6 +558,7 @@ void TestKeySelectFrame::keyTipReadsTheProfileStore()
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0), 0);
     QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "5", "B", "6", "1", "0", "hello"), 0);
     DDataManager *dm = DDataManager::instance();
+    TavrinTest::openKeyboardFiles();
     dm->setCurrentProfileXmlPath(QString::fromLocal8Bit(path));
     dm->setCurrentProfileIndex(1);
 

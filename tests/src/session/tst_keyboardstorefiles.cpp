@@ -1,0 +1,160 @@
+// The store files of each keyboard, kept by its own session: two keyboards
+// connected at once keep their own files, the data manager's accessors reach
+// the open keyboard's, and a path the store cannot take is refused, leaving
+// no file of the keyboard in use (never the one set before).
+
+#include "../deviceLink/LinkTestSupport.h"
+#include "FakeClock.h"
+#include "SessionTestSupport.h"
+#include "TestSupport.h"
+
+#include "DDataManager.h"
+#include "drovikSdkSim.h"
+#include "session/KeyboardSessions.h"
+#include "session/KeyboardStoreFiles.h"
+
+#include <QSignalSpy>
+
+#include <cstring>
+#include <memory>
+
+namespace sim = drovik::sim;
+using sessiontest::Keyboard;
+
+class TestKeyboardStoreFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+        linktest::keepTestLog();
+    }
+    void init()
+    {
+        sim::removeAllKeyboards();
+        m_clock = std::make_shared<FakeClock>();
+        m_sessions = std::make_unique<KeyboardSessions>(m_clock);
+    }
+    void cleanup()
+    {
+        DDataManager::instance()->setCurrentStoreFiles(nullptr);
+        m_sessions.reset();
+        sim::removeAllKeyboards();
+    }
+
+    // Each keyboard's controller reads its own files; the data manager's
+    // accessors follow the open keyboard, and a path set through them while
+    // one keyboard is open never reaches the other's.
+    void twoKeyboardsKeepTheirOwnFiles()
+    {
+        const Keyboard a = sessiontest::addKeyboard("KBM002HERGB");
+        const Keyboard b = sessiontest::addKeyboard("KBM065HERGB");
+        KeyboardSession *first = m_sessions->arrive(a.record);
+        KeyboardSession *second = m_sessions->arrive(b.record);
+        KeyboardStoreFiles *firstFiles = first->controller()->storeFiles();
+        KeyboardStoreFiles *secondFiles = second->controller()->storeFiles();
+        QVERIFY(firstFiles != secondFiles);
+
+        const QString dirA = QStringLiteral("/data/KBM002HERGB/SN-A");
+        const QString dirB = QStringLiteral("/data/KBM065HERGB/SN-B");
+        QVERIFY(firstFiles->setPath(KeyboardStoreFiles::Profile, dirA + QStringLiteral("/appProfile_Default.xml")));
+        QVERIFY(firstFiles->setPath(KeyboardStoreFiles::AxisTrigger, dirA + QStringLiteral("/Trigger.xml")));
+        QVERIFY(secondFiles->setPath(KeyboardStoreFiles::Profile, dirB + QStringLiteral("/appProfile_Default.xml")));
+        QVERIFY(secondFiles->setPath(KeyboardStoreFiles::SnapTap, dirB + QStringLiteral("/SnapTapConfig.xml")));
+
+        QCOMPARE(first->controller()->storePaths().profile, QByteArray("/data/KBM002HERGB/SN-A/appProfile_Default.xml"));
+        QCOMPARE(first->controller()->storePaths().axisTrigger, QByteArray("/data/KBM002HERGB/SN-A/Trigger.xml"));
+        QCOMPARE(first->controller()->storePaths().snapTap, QByteArray());
+        QCOMPARE(second->controller()->storePaths().profile, QByteArray("/data/KBM065HERGB/SN-B/appProfile_Default.xml"));
+        QCOMPARE(second->controller()->storePaths().snapTap, QByteArray("/data/KBM065HERGB/SN-B/SnapTapConfig.xml"));
+        QCOMPARE(second->controller()->storePaths().axisTrigger, QByteArray());
+
+        DDataManager *data = DDataManager::instance();
+        data->setCurrentStoreFiles(firstFiles);
+        QCOMPARE(data->getCurrentProfileXmlPath(), dirA + QStringLiteral("/appProfile_Default.xml"));
+        char buffer[DDataManager::pathBufferSize];
+        data->getAxisTriggerXmlPath(buffer);
+        QCOMPARE(QByteArray(buffer), QByteArray("/data/KBM002HERGB/SN-A/Trigger.xml"));
+        QSignalSpy secondChanged(secondFiles, &KeyboardStoreFiles::sigPathChanged);
+        data->setMagneticProfileXmlPath(dirA + QStringLiteral("/appProfile_Magnetic.xml"));
+        QCOMPARE(firstFiles->path(KeyboardStoreFiles::MagneticProfile), dirA + QStringLiteral("/appProfile_Magnetic.xml"));
+        QCOMPARE(secondFiles->path(KeyboardStoreFiles::MagneticProfile), QString());
+        QCOMPARE(secondChanged.count(), 0);
+
+        data->setCurrentStoreFiles(secondFiles);
+        QCOMPARE(data->getCurrentProfileXmlPath(), dirB + QStringLiteral("/appProfile_Default.xml"));
+        QCOMPARE(data->getAxisTriggerXmlPath(), QString());
+        QCOMPARE(data->getMagneticProfileXmlPath(), QString());
+
+        // A keyboard that leaves takes its files with it: the accessors
+        // read none, not the other keyboard's.
+        QVERIFY(m_sessions->remove(second->path()));
+        QTRY_VERIFY_WITH_TIMEOUT(!data->currentStoreFiles(), TavrinTest::scaledMs(10000));
+        QCOMPARE(data->getCurrentProfileXmlPath(), QString());
+        data->getCurrentProfileXmlPath(buffer);
+        QCOMPARE(buffer[0], '\0');
+        // Without an open keyboard a setter sets nothing.
+        data->setSnapTapXmlPath(dirB + QStringLiteral("/SnapTapConfig.xml"));
+        QCOMPARE(data->getSnapTapXmlPath(), QString());
+        QCOMPARE(firstFiles->path(KeyboardStoreFiles::SnapTap), QString());
+    }
+
+    // A path the store cannot take (longer than its 255 bytes, counted in
+    // the local 8-bit form, or holding a zero) leaves no file in use: the
+    // one set before may be the previous keyboard's.
+    void refusedPathLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("file");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        const QString longest = QLatin1Char('/') + QString(254, QLatin1Char('p'));
+        const QString tooLong = QLatin1Char('/') + QString(255, QLatin1Char('p'));
+        const struct
+        {
+            const char *name;
+            KeyboardStoreFiles::File file;
+        } files[] = {{"profile", KeyboardStoreFiles::Profile},
+                     {"magnetic profile", KeyboardStoreFiles::MagneticProfile},
+                     {"Snap Tap", KeyboardStoreFiles::SnapTap},
+                     {"trigger data", KeyboardStoreFiles::AxisTrigger}};
+        for (const auto &f : files) {
+            QTest::addRow("%s, 255 bytes", f.name) << int(f.file) << longest << true;
+            QTest::addRow("%s, 256 bytes", f.name) << int(f.file) << tooLong << false;
+            QTest::addRow("%s, 128 two-byte letters", f.name) << int(f.file) << QString(128, QChar(0x00e9)) << false;
+            QTest::addRow("%s, a zero", f.name) << int(f.file) << (QStringLiteral("/a") + QChar(0) + QStringLiteral("b.xml"))
+                                                << false;
+        }
+    }
+    void refusedPathLeavesNoFile()
+    {
+        QFETCH(int, file);
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        KeyboardStoreFiles files;
+        const auto which = KeyboardStoreFiles::File(file);
+        const QString before = QStringLiteral("/data/KBM001/SN1/store.xml");
+        QVERIFY(files.setPath(which, before));
+        QSignalSpy changed(&files, &KeyboardStoreFiles::sigPathChanged);
+        if (!accepted)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Refused .* file is in use now$")));
+        QCOMPARE(files.setPath(which, path), accepted);
+        QCOMPARE(files.path(which), accepted ? path : QString());
+        QCOMPARE(files.local(which), accepted ? QFile::encodeName(path) : QByteArray());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(1).toString(), accepted ? path : QString());
+        // Only that file changed.
+        for (int other = 0; other < KeyboardStoreFiles::kFileCount; ++other) {
+            if (other != file)
+                QCOMPARE(files.path(KeyboardStoreFiles::File(other)), QString());
+        }
+    }
+
+private:
+    std::shared_ptr<FakeClock> m_clock;
+    std::unique_ptr<KeyboardSessions> m_sessions;
+};
+
+QTEST_GUILESS_MAIN(TestKeyboardStoreFiles)
+#include "tst_keyboardstorefiles.moc"
