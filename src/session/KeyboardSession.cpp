@@ -57,6 +57,11 @@ QString KeyboardSession::model() const
     return deviceRecords::modelOf(m_record);
 }
 
+QPointer<MainHidInterFace> KeyboardSession::guardedTransport() const
+{
+    return transport();
+}
+
 MainHidInterFace *KeyboardSession::transport() const
 {
     return m_link ? m_link->getHidInterFace() : nullptr;

@@ -109,6 +109,9 @@ public:
     // What the pages ask of this keyboard (see KeyboardController.h).
     KeyboardController *controller() { return &m_controller; }
     MainHidInterFace *transport() const;
+    // The same, guarded: for a holder that keeps it past this call and
+    // only needs to know whether it is still there.
+    QPointer<MainHidInterFace> guardedTransport() const;
     // Whether the transport is open and the keyboard has not left.
     bool isConnected() const;
     bool isSettled() const { return m_settled; }

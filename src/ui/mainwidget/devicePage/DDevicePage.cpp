@@ -172,7 +172,10 @@ void DDevicePage::construct()
         KeyboardSession *current = m_sessions->current();
         DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
         DDataManager::instance()->setCurrentStoreFiles(current ? current->controller()->storeFiles() : nullptr);
-        currentHidInterFace = current ? current->transport() : nullptr;
+        if (current)
+            currentHidInterFace = current->guardedTransport();
+        else
+            currentHidInterFace.clear();
     });
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.
