@@ -26,7 +26,7 @@
 #include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 #include "tavrinClock.h"
 
 #include <QList>
