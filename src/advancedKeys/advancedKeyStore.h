@@ -21,17 +21,19 @@ enum class Outcome {
     Failed,     // the store refused the write: the file is unchanged
 };
 
+struct Created
+{
+    Outcome outcome = Outcome::Failed;
+    int id = -1; // the new entry's id, when created
+};
+
 } // namespace advancedKeyStore
 
 class AdvancedKeyStore
 {
 public:
     using Outcome = advancedKeyStore::Outcome;
-    struct Created
-    {
-        Outcome outcome = Outcome::Failed;
-        int id = -1; // the new key's id, when created
-    };
+    using Created = advancedKeyStore::Created;
 
     // path: the file in the local 8-bit form the store takes.
     explicit AdvancedKeyStore(QByteArray path = {});
@@ -56,11 +58,7 @@ class SnapTapStore
 {
 public:
     using Outcome = advancedKeyStore::Outcome;
-    struct Created
-    {
-        Outcome outcome = Outcome::Failed;
-        int id = -1; // the new pair's id, when created
-    };
+    using Created = advancedKeyStore::Created;
 
     // path: one keyboard's pairs file (KeyboardStorePaths::snapTap), in the
     // local 8-bit form the store takes.
