@@ -39,19 +39,7 @@ foreach(header IN LISTS UI_HEADERS)
   list(APPEND ui_headers "${header}")
 endforeach()
 
-# The text of a header without comments, string and character literals.
-function(code_of path out)
-  file(READ "${path}" text)
-  # Semicolons and brackets mean something to CMake's lists: none of them
-  # are needed to find names.
-  string(REGEX REPLACE "[][;]" " " text "${text}")
-  string(REGEX REPLACE "\\\\\n" " " text "${text}")
-  string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" text "${text}")
-  string(REGEX REPLACE "'([^'\\\\\n]|\\\\.)'" "' '" text "${text}")
-  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " text "${text}")
-  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/CodeText.cmake")
 
 # The classes of Qt Widgets: its headers named after a class.
 file(GLOB qt_headers RELATIVE "${QT_WIDGETS_DIR}" "${QT_WIDGETS_DIR}/Q*")

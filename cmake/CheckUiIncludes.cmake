@@ -12,12 +12,20 @@
 #                every header of a folder ("protocol/"), or a header of the
 #                SDK by its name ("drovikSdkXml.h");
 #   ALLOWED      (optional) the files that include one today,
-#                "<file relative to SOURCE_ROOT>:<header as above>".
+#                "<file relative to SOURCE_ROOT>:<header as above>";
+#   FORBIDDEN_USES (optional) what a file of the widget library may not name
+#                in its code, whatever it includes: an identifier
+#                ("MainHidInterFace", a namespace such as "hidReport"), or
+#                every identifier that begins with a prefix ("CDrovikXML_*");
+#   ALLOWED_USES (optional) the files that name one today,
+#                "<file relative to SOURCE_ROOT>:<name as above>".
 #
 # An include is read as the compiler finds it: beside the file first, then
 # from SOURCE_ROOT (or the SDK's folder), so "../../protocol/x.h" is
-# protocol/x.h. An entry of ALLOWED that no file needs any longer is named,
-# so that it can be taken off the list.
+# protocol/x.h. A use is read from the code alone: comments, string and
+# character literals and include lines do not count. An entry of ALLOWED or
+# ALLOWED_USES that no file needs any longer is named, so that it can be
+# taken off the list.
 
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 
@@ -51,8 +59,24 @@ function(forbidden_entry header out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# The regular expression that finds a FORBIDDEN_USES entry as a whole name
+# (or, for "prefix*", as the start of one) in `out`.
+function(use_pattern entry out)
+  if(entry MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\*$")
+    set(pattern "(^|[^A-Za-z0-9_])${CMAKE_MATCH_1}")
+  elseif(entry MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    set(pattern "(^|[^A-Za-z0-9_])${entry}($|[^A-Za-z0-9_])")
+  else()
+    message(FATAL_ERROR "CheckUiIncludes: \"${entry}\" in FORBIDDEN_USES is neither a name nor \"prefix*\"")
+  endif()
+  set(${out} "${pattern}" PARENT_SCOPE)
+endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/CodeText.cmake")
+
 set(findings)
 set(used_allowed)
+set(used_allowed_uses)
 foreach(source IN LISTS UI_SOURCES)
   if(NOT source MATCHES "\\.(h|hpp|cpp|cxx|cc)$")
     continue()
@@ -88,11 +112,33 @@ foreach(source IN LISTS UI_SOURCES)
       list(APPEND findings "${relative_source}: includes ${header}, which only the core may use")
     endif()
   endforeach()
+  if(FORBIDDEN_USES)
+    code_of("${source}" code)
+    # What a file includes is the include rule's.
+    string(REGEX REPLACE "(^|\n)[ \t]*#[ \t]*include[^\n]*" "\\1" code "${code}")
+    foreach(entry IN LISTS FORBIDDEN_USES)
+      use_pattern("${entry}" pattern)
+      if(NOT code MATCHES "${pattern}")
+        continue()
+      endif()
+      set(key "${relative_source}:${entry}")
+      if(key IN_LIST ALLOWED_USES)
+        list(APPEND used_allowed_uses "${key}")
+      else()
+        list(APPEND findings "${relative_source}: uses ${entry}, which only the core may use")
+      endif()
+    endforeach()
+  endif()
 endforeach()
 
 foreach(key IN LISTS ALLOWED)
   if(NOT key IN_LIST used_allowed)
     message(NOTICE "CheckUiIncludes: ${key} is allowed but no longer included: take it off the list")
+  endif()
+endforeach()
+foreach(key IN LISTS ALLOWED_USES)
+  if(NOT key IN_LIST used_allowed_uses)
+    message(NOTICE "CheckUiIncludes: ${key} is allowed but no longer used: take it off the list")
   endif()
 endforeach()
 
@@ -101,7 +147,8 @@ if(findings)
     message(NOTICE "${finding}")
   endforeach()
   list(LENGTH findings count)
-  message(FATAL_ERROR "Files of the widget library include the core's transport, reports or store (${count} findings above)")
+  message(FATAL_ERROR "Files of the widget library include or use the core's transport, reports or store (${count} findings above)")
 endif()
 list(LENGTH used_allowed count)
-message(STATUS "No new include of the transport, reports or store in the widget library (${count} known)")
+list(LENGTH used_allowed_uses uses)
+message(STATUS "No new include or use of the transport, reports or store in the widget library (${count} includes, ${uses} uses known)")

@@ -21,5 +21,4 @@ set(tavrin_ui_include_offenders
   "ui/mainwidget/devicePage/lightDeal/lightDealMain.h:protocol/lightReports.h"
   "ui/mainwidget/devicePage/lightDeal/lightDealStreaming.cpp:hidInterface/MainHidInterFace.h"
   "ui/mainwidget/devicePage/lightDeal/lightDealStreaming.cpp:protocol/lightReports.h"
-  "ui/mainwidget/macroPage/DMacroListItem.cpp:drovikSdkXml.h"
 )

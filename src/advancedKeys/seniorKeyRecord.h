@@ -4,7 +4,7 @@
 // entries, their ids and names, how a picked key is written into a record
 // and how a key string reads as text. No widgets.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QByteArray>
 #include <QMap>

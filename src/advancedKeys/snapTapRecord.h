@@ -2,7 +2,7 @@
 // Rules of the Snap Tap pairs the Snap Tap editor keeps: new pairs, their
 // keys. No widgets.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QByteArray>
 #include <QString>

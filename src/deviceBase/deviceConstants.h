@@ -5,7 +5,7 @@
 // What differs from one keyboard model to another is in the model table
 // (keyboardLayout/keyboardModelTables.h) instead.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 namespace device {
 

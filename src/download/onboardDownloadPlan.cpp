@@ -2,6 +2,8 @@
 
 #include "advancedKeys/snapTapRecord.h"
 
+#include "drovikSdkXml.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>

@@ -17,7 +17,7 @@
 
 #include "protocol/onboardReports.h"
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QMap>
 #include <QString>

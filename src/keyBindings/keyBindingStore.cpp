@@ -2,6 +2,8 @@
 
 #include "deviceBase/storeArgs.h"
 
+#include "drovikSdkXml.h"
+
 #include <QDebug>
 #include <QMap>
 

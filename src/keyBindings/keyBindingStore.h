@@ -9,7 +9,7 @@
 // and to advanced keys (at most 40) are counted without the key itself, so
 // a key bound to a macro can always be given another macro or play mode.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QByteArray>
 #include <QList>

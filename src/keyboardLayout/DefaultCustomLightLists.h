@@ -7,7 +7,7 @@
 // Nothing here touches widgets or the SDK's stores, so the device page and
 // the tests use the same functions.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QString>
 

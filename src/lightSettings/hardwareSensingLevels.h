@@ -9,7 +9,7 @@
 // gap between two ranges, below the first or above the last) matches no
 // level, and the keys keep the colour they have.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QColor>
 #include <QVector>

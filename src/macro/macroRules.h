@@ -5,7 +5,7 @@
 // import, and the recorder that turns key and mouse events into a macro's
 // events with their delays.
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,21 +1,19 @@
 #pragma once
-// The report type of every 64-byte report the program sends, and the pure
-// builders of the commands the device link needs (queries at open, serial
+// The pure builders of the commands the device link needs (queries at open, serial
 // number, key-report echo, Win-lock, sleep times, game-pad mode, profile
 // restore, trigger-table queries): each report zeroed, byte 0 the report id
 // 0x01, byte 1 the command, byte 5 the length byte fixed per command.
 // Multi-byte payload numbers are big-endian.
 
 #include "deviceBase/deviceConstants.h"
+#include "protocol/report.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <array>
-
 namespace hidReport {
 
-using Report = std::array<unsigned char, device::kReportSize>;
+static_assert(kReportSize == device::kReportSize, "a report is the size the transport writes");
 
 // Serial number: the first 32 bytes of the 8-bit text in bytes 6-37.
 Report writeSN(const QByteArray &serial);

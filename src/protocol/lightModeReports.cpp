@@ -6,9 +6,9 @@ namespace lightModeReports {
 
 namespace {
 
-Report fields(const colorInfoData &r, bool keys)
+hidReport::Report fields(const colorInfoData &r, bool keys)
 {
-    Report report{};
+    hidReport::Report report{};
     report[0] = 0x01;
     report[1] = keys ? 0x06 : 0x07;
     report[5] = keys ? 0x0E : 0x0D;
@@ -21,15 +21,15 @@ Report fields(const colorInfoData &r, bool keys)
 
 } // namespace
 
-Report lightMode(const colorInfoData &record, qint64 nowMs)
+hidReport::Report lightMode(const colorInfoData &record, qint64 nowMs)
 {
-    Report report = fields(lightEffects::effectiveRecord(record), record.lightKind == lightEffects::kKeyboardLight);
+    hidReport::Report report = fields(lightEffects::effectiveRecord(record), record.lightKind == lightEffects::kKeyboardLight);
     report[62] = static_cast<unsigned char>((nowMs >> 8) & 0xff);
     report[63] = static_cast<unsigned char>(nowMs & 0xff);
     return report;
 }
 
-Report lightModeAfterCustomColours(const colorInfoData &record)
+hidReport::Report lightModeAfterCustomColours(const colorInfoData &record)
 {
     return fields(record, true);
 }

@@ -77,7 +77,7 @@ QByteArray usbColorReport(int kind, int index, const QList<int> &bytes)
 
 QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount)
 {
-    Report frame[kMostUsbFrameReports];
+    hidReport::Report frame[kMostUsbFrameReports];
     const int count = writeUsbFrame(keyColors, sideColors, sideCount, frame);
     QList<QByteArray> reports;
     for (int i = 0; i < count; ++i)
@@ -88,11 +88,11 @@ QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, in
 namespace {
 
 // Colour reports (0x0E) of one kind, 18 colours each and the rest in the last.
-Report *writeColourReports(Report *report, int kind, const QColor *colours, int count)
+hidReport::Report *writeColourReports(hidReport::Report *report, int kind, const QColor *colours, int count)
 {
     for (int first = 0, index = 0; first < count; first += kLedsPerReport, ++index, ++report) {
         const int leds = std::min(kLedsPerReport, count - first);
-        Report &r = *report;
+        hidReport::Report &r = *report;
         r.fill(0);
         r[0] = 0x01;
         r[1] = 0x0E;
@@ -111,9 +111,9 @@ Report *writeColourReports(Report *report, int kind, const QColor *colours, int 
 
 } // namespace
 
-int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount, Report *reports)
+int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount, hidReport::Report *reports)
 {
-    Report *end = writeColourReports(reports, 0, keyColors, DROVIK_LIGHT_KEY_CELLS);
+    hidReport::Report *end = writeColourReports(reports, 0, keyColors, DROVIK_LIGHT_KEY_CELLS);
     end = writeColourReports(end, 1, sideColors, std::clamp(sideCount, 0, DROVIK_LIGHT_SIDE_CELLS));
     return int(end - reports);
 }

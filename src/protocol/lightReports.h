@@ -4,17 +4,17 @@
 // the custom per-key colours over the receiver (0x08). 64 bytes each,
 // zeroed, byte 0 = 0x01.
 
+#include "protocol/report.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QString>
 
-#include <array>
-
 namespace lightReports {
 
-constexpr int kReportSize = 64;
+constexpr int kReportSize = hidReport::kReportSize;
 constexpr int kLedsPerReport = 18;
 
 QByteArray lightSynchronous(bool on);
@@ -33,9 +33,8 @@ QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, in
 
 // The same frame written in place, for the stream's every frame: into
 // `reports` (room for kMostUsbFrameReports), the number of reports.
-using Report = std::array<unsigned char, kReportSize>;
 constexpr int kMostUsbFrameReports = 8 + 4; // 132 keys, at most 60 side LEDs
-int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount, Report *reports);
+int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount, hidReport::Report *reports);
 
 // The 8 reports of the custom per-key colours (132 keys, row-major): into
 // the keyboard's custom slot 0 or 1, or for the receiver (slot 2).

@@ -14,7 +14,7 @@
 #include "deviceBase/deviceConstants.h"
 #include "protocol/commandReports.h"
 
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,6 +2,27 @@
 # judged, and the rows' tally at the end. Rows add what went wrong to the
 # list `failures`.
 
+cmake_policy(SET CMP0007 NEW) # keep the empty last field of a row
+
+# Splits a row "<first>|<allowed>|<expected>" into its fields: `allowed`
+# is empty for "-", `expected` empty when the row has no third field.
+function(tavrin_row_fields row first_out allowed_out expected_out)
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 first)
+  list(GET fields 1 allowed)
+  list(LENGTH fields count)
+  set(expected "")
+  if(count GREATER 2)
+    list(GET fields 2 expected)
+  endif()
+  if(allowed STREQUAL "-")
+    set(allowed "")
+  endif()
+  set(${first_out} "${first}" PARENT_SCOPE)
+  set(${allowed_out} "${allowed}" PARENT_SCOPE)
+  set(${expected_out} "${expected}" PARENT_SCOPE)
+endfunction()
+
 # Runs `cmake ARGN`. With EXPECTED empty the check must pass; otherwise it
 # must fail and say EXPECTED.
 function(tavrin_check_row row expected)

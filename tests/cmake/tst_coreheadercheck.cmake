@@ -26,17 +26,7 @@ set(rows
 set(failures)
 file(MAKE_DIRECTORY "${WORK}")
 foreach(row IN LISTS rows)
-  string(REPLACE "|" ";" fields "${row}")
-  list(GET fields 0 header)
-  list(GET fields 1 allowed)
-  list(LENGTH fields count)
-  set(expected "")
-  if(count GREATER 2)
-    list(GET fields 2 expected)
-  endif()
-  if(allowed STREQUAL "-")
-    set(allowed "")
-  endif()
+  tavrin_row_fields("${row}" header allowed expected)
   set(input "${WORK}/${header}.${allowed}.cmake")
   file(WRITE "${input}"
     "set(CORE_HEADERS \"${FIXTURES}/core/${header}\")\n"

@@ -42,17 +42,7 @@ set(failures)
 set(number 0)
 foreach(row IN LISTS rows)
   math(EXPR number "${number} + 1")
-  string(REPLACE "|" ";" fields "${row}")
-  list(GET fields 0 line)
-  list(GET fields 1 allowed)
-  list(LENGTH fields count)
-  set(expected "")
-  if(count GREATER 2)
-    list(GET fields 2 expected)
-  endif()
-  if(allowed STREQUAL "-")
-    set(allowed "")
-  endif()
+  tavrin_row_fields("${row}" line allowed expected)
   file(WRITE "${root}/${page}" "// row ${number}\n${line}\n\nint page() { return 0; }\n")
   set(input "${WORK}/row${number}.cmake")
   file(WRITE "${input}"
@@ -77,6 +67,63 @@ if(NOT result EQUAL 0 OR at EQUAL -1)
   list(APPEND failures "stale entry: expected a pass that names the entry, got (${result}):\n${out}${err}")
 endif()
 
+# What a file names, whatever it includes: one line of code per row, the
+# allowed uses, and what the check must say. Comments, literals and include
+# lines name nothing.
+set(use_rows
+  "int f() { return CDrovikXML_SelectMacroAllNodes(0, 0) }|-|${page}: uses CDrovikXML_*"
+  "int f() { return CDrovikXML_SelectMacroAllNodes(0, 0) }|${page}:CDrovikXML_*|"
+  "int f() { return CDrovikXML_SelectMacroAllNodes(0, 0) }|ui/pages/other.cpp:CDrovikXML_*|${page}: uses CDrovikXML_*"
+  "MainHidInterFace *hid = nullptr|-|${page}: uses MainHidInterFace"
+  "auto r = hidReport::buildStatusQuery()|-|${page}: uses hidReport"
+  "auto r = hidReport::buildStatusQuery()|${page}:CDrovikXML_*|${page}: uses hidReport"
+  "using namespace lightReports|-|${page}: uses lightReports"
+  "onboard::KeyBinding binding|-|${page}: uses onboard"
+  "char quote = '\"' auto r = lightModeReports::build()|-|${page}: uses lightModeReports"
+  "int myCDrovikXML_count = 0 int hidReportCount = 0 int onboardReplies = 0|-|"
+  "// CDrovikXML_SelectMacroAllNodes and MainHidInterFace stay in the core|-|"
+  "/* hidReport::build()\n   MainHidInterFace */ int f()|-|"
+  "const char *text = \"MainHidInterFace hidReport::x CDrovikXML_Open\"|-|"
+  "#include \"hidInterface/MainHidInterFace.h\"|${page}:hidInterface/MainHidInterFace.h|"
+  "#include <hidInterface/MainHidInterFace.h>|${page}:hidInterface/MainHidInterFace.h|")
+foreach(row IN LISTS use_rows)
+  math(EXPR number "${number} + 1")
+  tavrin_row_fields("${row}" line allowed expected)
+  set(allowed_includes "")
+  set(allowed_uses "")
+  if(allowed MATCHES "\\.h$")
+    set(allowed_includes "${allowed}")
+  else()
+    set(allowed_uses "${allowed}")
+  endif()
+  file(WRITE "${root}/${page}" "// row ${number}\n${line}\n\nint page() { return 0; }\n")
+  set(input "${WORK}/row${number}.cmake")
+  file(WRITE "${input}"
+    "set(UI_SOURCES \"${root}/${page}\")\n"
+    "set(SOURCE_ROOT \"${root}\")\n"
+    "set(FORBIDDEN \"hidInterface/MainHidInterFace.h;protocol/\")\n"
+    "set(ALLOWED \"${allowed_includes}\")\n"
+    "set(FORBIDDEN_USES \"CDrovikXML_*;MainHidInterFace;hidReport;lightModeReports;lightReports;onboard\")\n"
+    "set(ALLOWED_USES \"${allowed_uses}\")\n")
+  tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
+endforeach()
+
+# An allowed use that no file makes any longer is named.
+file(WRITE "${root}/${page}" "int page() { return 0; }\n")
+file(WRITE "${WORK}/stale_use.cmake"
+  "set(UI_SOURCES \"${root}/${page}\")\n"
+  "set(SOURCE_ROOT \"${root}\")\n"
+  "set(FORBIDDEN \"protocol/\")\n"
+  "set(FORBIDDEN_USES \"CDrovikXML_*\")\n"
+  "set(ALLOWED_USES \"${page}:CDrovikXML_*\")\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${WORK}/stale_use.cmake -P ${CHECKER}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "${page}:CDrovikXML_* is allowed but no longer used" at)
+if(NOT result EQUAL 0 OR at EQUAL -1)
+  list(APPEND failures "stale use: expected a pass that names the entry, got (${result}):\n${out}${err}")
+endif()
+
 list(LENGTH rows total)
-math(EXPR total "${total} + 1")
+list(LENGTH use_rows use_total)
+math(EXPR total "${total} + ${use_total} + 2")
 tavrin_report_check_rows(${total} "ui include check rows failed")

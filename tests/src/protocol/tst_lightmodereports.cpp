@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
 
-QByteArray bytesOf(const lightModeReports::Report &report)
+QByteArray bytesOf(const hidReport::Report &report)
 {
     return QByteArray(reinterpret_cast<const char *>(report.data()), int(report.size()));
 }

@@ -127,9 +127,9 @@ DStrokeConfigView *DSeniorKeysPage::strokeView() const
     return m_strokeView;
 }
 
-QByteArray DSeniorKeysPage::storePath() const
+AdvancedKeyStore DSeniorKeysPage::store() const
 {
-    return QFile::encodeName(m_storePath);
+    return AdvancedKeyStore(QFile::encodeName(m_storePath));
 }
 
 void DSeniorKeysPage::retranslateText()
@@ -264,7 +264,7 @@ void DSeniorKeysPage::reloadSeniorKeyList(int selectMode)
 {
     clearListRows();
     std::list<seniorKeyInfoStu> items;
-    if (!CDrovikXML_SeniorKey_SelectAllInfoItem(storePath().constData(), &items)) {
+    if (!store().keys(&items)) {
         ui.label_EventTotalNum->setText(countText(0));
         return;
     }
@@ -421,7 +421,7 @@ void DSeniorKeysPage::storeCurrentRecord()
     if (m_selectedRow)
         m_selectedRow->setSeniorKeyInfo(m_current);
     m_records.insert(m_current.id, m_current);
-    if (!CDrovikXML_SeniorKey_ModifyInfoItem(storePath().constData(), m_current.type, m_current))
+    if (store().save(m_current) != AdvancedKeyStore::Outcome::Done)
         storeFailed();
 }
 
@@ -476,7 +476,7 @@ void DSeniorKeysPage::onTheSeniorKeyInfoStuNeedUpdate_DKS()
 {
     m_current = m_grid->seniorKeyInfo();
     m_records.insert(m_current.id, m_current);
-    if (!CDrovikXML_SeniorKey_ModifyInfoItem(storePath().constData(), m_current.type, m_current))
+    if (store().save(m_current) != AdvancedKeyStore::Outcome::Done)
         storeFailed();
 }
 
@@ -583,21 +583,17 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
     // The id comes from what the store holds now, never from a list that
     // may be out of date.
-    std::list<seniorKeyInfoStu> items;
-    if (!CDrovikXML_SeniorKey_SelectAllInfoItem(storePath().constData(), &items)) {
+    switch (store().create(m_newType).outcome) {
+    case AdvancedKeyStore::Outcome::Done:
+        break;
+    case AdvancedKeyStore::Outcome::Unreadable:
         showNotice(QObject::tr("The advanced keys cannot be read; nothing was created"));
         return;
-    }
-    if (int(items.size()) >= seniorKey::kMaxEntries) {
+    case AdvancedKeyStore::Outcome::Full:
         showNotice(QObject::tr("The number of senior keys has reached the maximum"));
         reloadSeniorKeyList(3);
         return;
-    }
-    QList<int> ids;
-    for (const seniorKeyInfoStu &item : items)
-        ids << item.id;
-    const seniorKeyInfoStu record = seniorKey::makeNew(m_newType, seniorKey::nextId(ids));
-    if (!CDrovikXML_SeniorKey_AddInfoItem(storePath().constData(), m_newType, record)) {
+    case AdvancedKeyStore::Outcome::Failed:
         showNotice(QObject::tr("Create senior keys failed"));
         reloadSeniorKeyList(3);
         return;
@@ -637,7 +633,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int type, int id)
 
 void DSeniorKeysPage::deleteSeniorKey(int type, int id)
 {
-    if (!CDrovikXML_SeniorKey_DeleteInfoItem(storePath().constData(), type, id)) {
+    if (store().remove(type, id) != AdvancedKeyStore::Outcome::Done) {
         showNotice(QObject::tr("Delete senior keys failed"));
         reloadSeniorKeyList(3);
         return;

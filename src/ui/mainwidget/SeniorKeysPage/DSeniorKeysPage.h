@@ -6,6 +6,7 @@
 
 #include "drovikSdkXmlRecords.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPageForm.h"
+#include "advancedKeys/advancedKeyStore.h"
 #include "advancedKeys/seniorKeyRecord.h"
 
 #include <QDialog>
@@ -90,7 +91,7 @@ private:
     void deleteSeniorKey(int type, int id);
     void pickedKeyString(const QByteArray &keyString, const QString &shown);
     void showNotice(const QString &text);
-    QByteArray storePath() const;
+    AdvancedKeyStore store() const;
 
     SeniorKeysPageForm ui;
     CbNotice *m_notice = nullptr;

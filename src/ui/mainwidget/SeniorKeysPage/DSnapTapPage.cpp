@@ -102,9 +102,9 @@ DSnapTapPage::~DSnapTapPage()
         m_explainPopup->close();
 }
 
-QByteArray DSnapTapPage::storePath() const
+SnapTapStore DSnapTapPage::store() const
 {
-    return QFile::encodeName(m_storePath);
+    return SnapTapStore(QFile::encodeName(m_storePath));
 }
 
 void DSnapTapPage::retranslateText()
@@ -202,7 +202,7 @@ void DSnapTapPage::refreshList(int rule)
 {
     clearList();
     std::list<snapTapInfoStu> pairs;
-    if (!CDrovikXML_SnapTap_SelectAllNodes(storePath().constData(), &pairs)) {
+    if (!store().pairs(&pairs)) {
         ui.stackedWidget_Left->setCurrentWidget(ui.page_EmptyTipAll);
         ui.label_EventTotalNum->setText(countText(0));
         return;
@@ -291,7 +291,7 @@ bool DSnapTapPage::storePair(const snapTapInfoStu &pair)
     m_pairs.insert(pair.id, pair);
     if (m_rows.contains(pair.id))
         m_rows.value(pair.id)->setSnapTapInfo(pair);
-    if (CDrovikXML_SnapTap_ModifyNode(storePath().constData(), pair))
+    if (store().save(pair) == SnapTapStore::Outcome::Done)
         return true;
     storeFailed();
     return false;
@@ -351,7 +351,7 @@ void DSnapTapPage::onDeleteSnapTapEventItem(int id)
 {
     if (followOpenKeyboard())
         return;
-    if (!CDrovikXML_SnapTap_DeleteNode(storePath().constData(), id)) {
+    if (store().remove(id) != SnapTapStore::Outcome::Done) {
         showNotice(QObject::tr("Delete snap tap failed"));
         refreshList(3);
         return;
@@ -365,21 +365,17 @@ void DSnapTapPage::on_pushButton_NewCreate_clicked()
     if (followOpenKeyboard())
         return;
     // The id comes from what the store holds now.
-    std::list<snapTapInfoStu> pairs;
-    if (!CDrovikXML_SnapTap_SelectAllNodes(storePath().constData(), &pairs)) {
+    switch (store().create(QObject::tr("QZAP")).outcome) {
+    case SnapTapStore::Outcome::Done:
+        break;
+    case SnapTapStore::Outcome::Unreadable:
         showNotice(QObject::tr("The Snap Tap pairs cannot be read; nothing was created"));
         return;
-    }
-    if (int(pairs.size()) >= snapTap::kMaxPairs) {
+    case SnapTapStore::Outcome::Full:
         showNotice(QObject::tr("The number of snap tap has reached the maximum"));
         refreshList(3);
         return;
-    }
-    QList<int> ids;
-    for (const snapTapInfoStu &pair : pairs)
-        ids << pair.id;
-    const snapTapInfoStu pair = snapTap::makeNew(seniorKey::nextId(ids), QObject::tr("QZAP"));
-    if (!CDrovikXML_SnapTap_CreateNode(storePath().constData(), pair)) {
+    case SnapTapStore::Outcome::Failed:
         showNotice(QObject::tr("Create snap tap failed"));
         refreshList(3);
         return;

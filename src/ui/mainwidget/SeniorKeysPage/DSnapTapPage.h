@@ -10,6 +10,7 @@
 
 #include "drovikSdkXmlRecords.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPageForm.h"
+#include "advancedKeys/advancedKeyStore.h"
 
 #include <QDialog>
 #include <QMap>
@@ -89,7 +90,7 @@ private:
     void storeFailed();
     bool followOpenKeyboard();
     void showNotice(const QString &text);
-    QByteArray storePath() const;
+    SnapTapStore store() const;
 
     SnapTapPageForm ui;
     CbNotice *m_notice = nullptr;

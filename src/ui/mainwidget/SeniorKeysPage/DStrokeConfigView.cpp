@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
+#include "advancedKeys/advancedKeyStore.h"
 #include "advancedKeys/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 #include "ui/widgets/MySlider.h"
@@ -119,8 +120,8 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
     seniorKeyInfoStu changed = m_info;
     changed.values[seniorKey::kStroke1] = v;
     changed.values[seniorKey::kStroke4] = v;
-    const QByteArray path = QFile::encodeName(DDataManager::instance()->getSeniorKeyXmlPath());
-    if (CDrovikXML_SeniorKey_ModifyInfoItem(path.constData(), changed.type, changed)) {
+    AdvancedKeyStore store(QFile::encodeName(DDataManager::instance()->getSeniorKeyXmlPath()));
+    if (store.save(changed) == AdvancedKeyStore::Outcome::Done) {
         m_info = changed;
         emit sigTheDKSStrokeStuChanged();
     } else {

@@ -5,8 +5,6 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/keyboardOperation.h"
 
-#include "drovikSdkXml.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -157,7 +155,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
 
 void DMacroListItem::setMacroXmlPath(const char *path)
 {
-    m_macroXmlPath = path ? QByteArray(path) : QByteArray();
+    m_library = MacroLibrary(path ? QByteArray(path) : QByteArray());
 }
 
 void DMacroListItem::setMacroItemInfo(QString index, QString name)
@@ -264,14 +262,15 @@ void DMacroListItem::on_pushButton_Save_clicked()
         emit sigModifyMacroItemNameIsEmpty();
         return;
     }
-    const QByteArray utf8 = name.toUtf8();
-    if (CDrovikXML_IsExistenceSelectMacroNodeLikeName(m_macroXmlPath.constData(), utf8.constData())) {
+    switch (m_library.renameMacro(m_macroIndex, name)) {
+    case MacroLibrary::Outcome::Done:
+        break;
+    case MacroLibrary::Outcome::NameTaken:
         emit sigModifyMacroItemNameIsExist();
         return;
-    }
-    const QByteArray index = m_macroIndex.toLatin1();
-    if (!CDrovikXML_ModifyMacroNodeName(m_macroXmlPath.constData(), index.constData(), utf8.constData()))
+    default:
         return;
+    }
     m_macroName = name;
     showName();
     m_stack->setCurrentIndex(0);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "ui/widgets/ArrowWidget.h"
+#include "macro/macroLibrary.h"
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -86,7 +87,7 @@ private:
     // The name in its label, cut with "…" to the label's width.
     void showName();
 
-    QByteArray m_macroXmlPath;
+    MacroLibrary m_library;
     QString m_macroName;
     QString m_macroIndex = QStringLiteral("-1");
     QPointer<ArrowWidget> m_menuPopup;

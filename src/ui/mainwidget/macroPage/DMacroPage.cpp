@@ -97,7 +97,7 @@ DMacroPage::~DMacroPage()
 
 void DMacroPage::setMacroXmlPath(const char *path)
 {
-    m_macroXmlPath = path ? QByteArray(path) : QByteArray();
+    m_library = MacroLibrary(path ? QByteArray(path) : QByteArray());
 }
 
 void DMacroPage::setServices(DMacroPageServices services)
@@ -298,7 +298,7 @@ void DMacroPage::refreshMacroList(const QString &selectIndex)
     m_macroItems.clear();
     m_currentMacroItem = nullptr;
     macroNodeList macros;
-    if (!CDrovikXML_SelectMacroAllNodes(m_macroXmlPath.constData(), &macros))
+    if (!m_library.macros(&macros))
         qDebug() << "The macro library cannot be read";
     if (macros.empty()) {
         m_form->stackedWidget_2->setCurrentWidget(m_form->page_isEmpty);
@@ -321,7 +321,7 @@ void DMacroPage::refreshMacroList(const QString &selectIndex)
         connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
         connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
         connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
-        row->setMacroXmlPath(m_macroXmlPath.constData());
+        row->setMacroXmlPath(m_library.path().constData());
         row->setMacroItemInfo(index, name);
         m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
         if (m_macroItems.isEmpty() || index == selectIndex)
@@ -364,9 +364,7 @@ void DMacroPage::selectMacro(DMacroListItem *row, const QString &strMacroIndex, 
 
 bool DMacroPage::readEvents(macroEventList *events)
 {
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    return !m_currentMacroIndex.isEmpty()
-        && CDrovikXML_SelectAllKeyOrMouseEvent(m_macroXmlPath.constData(), index.constData(), events);
+    return m_library.events(m_currentMacroIndex, events);
 }
 
 void DMacroPage::reloadEvents(int chooseMark, const QString &chooseDirection)
@@ -421,26 +419,30 @@ void DMacroPage::emitMacroListHaveChanged()
 
 void DMacroPage::on_pushButton_Add_clicked()
 {
-    macroNodeList macros;
-    if (!CDrovikXML_SelectMacroAllNodes(m_macroXmlPath.constData(), &macros)) {
-        showNotice(tr("The macro library cannot be read"));
+    const MacroLibrary::Added added = m_library.addMacro();
+    if (!macroAdded(added.outcome, tr("Failed to add the macro")))
         return;
-    }
-    const int index = macroRules::newMacroIndex(macros);
-    if (index < 0) {
-        showNotice(tr("The number of macro has reached the maximum"));
-        return;
-    }
-    const QByteArray indexText = QByteArray::number(index);
-    const QByteArray name = QStringLiteral("Macro%1").arg(index).toUtf8();
-    if (CDrovikXML_CreateMacroXmlParentNode(m_macroXmlPath.constData(), indexText.constData(), name.constData()) != 0) {
-        showNotice(tr("Failed to add the macro"));
-        return;
-    }
     // The new macro is the selected one: a recording that follows goes
     // into it.
-    refreshMacroList(QString::fromLatin1(indexText));
+    refreshMacroList(added.index);
     showNotice(tr("Add macro successful"));
+}
+
+bool DMacroPage::macroAdded(MacroLibrary::Outcome outcome, const QString &failedText)
+{
+    switch (outcome) {
+    case MacroLibrary::Outcome::Done:
+        return true;
+    case MacroLibrary::Outcome::Unreadable:
+        showNotice(tr("The macro library cannot be read"));
+        return false;
+    case MacroLibrary::Outcome::Full:
+        showNotice(tr("The number of macro has reached the maximum"));
+        return false;
+    default:
+        showNotice(failedText);
+        return false;
+    }
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
@@ -451,8 +453,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (!row)
         return;
-    const QByteArray index = strMacroIndex.toLatin1();
-    if (CDrovikXML_DeleteMacroNode(m_macroXmlPath.constData(), index.constData()) != 0) {
+    if (m_library.deleteMacro(strMacroIndex) != MacroLibrary::Outcome::Done) {
         showNotice(tr("Failed to delete the macro"));
         return;
     }
@@ -490,8 +491,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         return;
     }
     // One write: the macro keeps its index and name, whatever happens.
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    if (CDrovikXML_ReplaceKeyOrMouseEventItem(m_macroXmlPath.constData(), {}, index.constData()) != 0) {
+    if (m_library.saveEvents(m_currentMacroIndex, {}) != MacroLibrary::Outcome::Done) {
         showNotice(tr("Failed to clear the macro; its events are kept"));
         reloadEvents();
         return;

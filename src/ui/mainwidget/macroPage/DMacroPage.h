@@ -9,6 +9,7 @@
 #include "deviceInterface/hookTypes.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
+#include "macro/macroLibrary.h"
 #include "macro/macroRules.h"
 
 #include <QByteArray>
@@ -128,6 +129,9 @@ private:
     void initDelayModeGroup();
     void setRecordLook(bool recording);
     void showNotice(const QString &text);
+    // Says why the library took no new macro (it cannot be read, it is
+    // full, or `failedText`); true when it did.
+    bool macroAdded(MacroLibrary::Outcome outcome, const QString &failedText);
 
     // The library and the selected macro.
     void clearMacroListItems();
@@ -162,7 +166,7 @@ private:
     Form *m_form = nullptr;
     DMacroPageServices m_services;
 
-    QByteArray m_macroXmlPath;
+    MacroLibrary m_library;
     QString m_fileDialogDir;
     QVBoxLayout *m_macroListLayout = nullptr;
     QVBoxLayout *m_eventListLayout = nullptr;

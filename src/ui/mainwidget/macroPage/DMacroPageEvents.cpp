@@ -122,9 +122,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!row || m_isRecording)
         return;
     // The store removes the press and the release of the mark together.
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    const QByteArray mark = row->getMarkNum().toLatin1();
-    const bool deleted = CDrovikXML_DeleteEventItem(m_macroXmlPath.constData(), index.constData(), mark.constData()) == 0;
+    const bool deleted = m_library.deleteEvent(m_currentMacroIndex, row->getMarkNum()) == MacroLibrary::Outcome::Done;
     reloadEvents();
     if (!deleted) {
         showNotice(tr("The event could not be deleted"));
@@ -195,8 +193,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     at = events.insert(at, eventRecord(mark, 0, type, pressCode, name, QStringLiteral("down")));
     events.insert(std::next(at), eventRecord(mark, 0, type, releaseCode, name, QStringLiteral("up")));
 
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    if (CDrovikXML_ReplaceKeyOrMouseEventItem(m_macroXmlPath.constData(), events, index.constData()) != 0) {
+    if (m_library.saveEvents(m_currentMacroIndex, events) != MacroLibrary::Outcome::Done) {
         reloadEvents(chosenMark, chosenDirection);
         showNotice(tr("Insert failed; the macro is unchanged"));
         return;
@@ -279,8 +276,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
             event = eventRecord(mark, macroRules::delayOf(event), type, partnerCode, name, eventDirection);
         }
     }
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    if (!found || CDrovikXML_ReplaceKeyOrMouseEventItem(m_macroXmlPath.constData(), events, index.constData()) != 0) {
+    if (!found || m_library.saveEvents(m_currentMacroIndex, events) != MacroLibrary::Outcome::Done) {
         reloadEvents(mark, direction);
         showNotice(tr("Modify failed; the macro is unchanged"));
         return;
@@ -359,12 +355,8 @@ void DMacroPage::moveChosenEvent(bool up)
     macroEventList events;
     if (!readEvents(&events) || !movable(events, mark, direction, up))
         return;
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    const QByteArray markText = m_selectedEventMark.toLatin1();
-    const bool moved = CDrovikXML_MacroEventItemUpOrDownOperate(m_macroXmlPath.constData(), index.constData(),
-                                                                markText.constData(), up ? 1 : 0,
-                                                                m_selectedEventDirection)
-        == 0;
+    const bool moved = m_library.moveEvent(m_currentMacroIndex, m_selectedEventMark, m_selectedEventDirection, up)
+        == MacroLibrary::Outcome::Done;
     reloadEvents(mark, direction);
     if (moved)
         emitMacroListHaveChanged();

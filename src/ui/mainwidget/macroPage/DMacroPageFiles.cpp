@@ -25,8 +25,7 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         return;
     }
     macroEventList events;
-    const QByteArray index = strMacroIndex.toLatin1();
-    if (!CDrovikXML_SelectAllKeyOrMouseEvent(m_macroXmlPath.constData(), index.constData(), &events)) {
+    if (!m_library.events(strMacroIndex, &events)) {
         showNotice(tr("Export failed: the macro cannot be read"));
         return;
     }
@@ -52,16 +51,9 @@ void DMacroPage::on_pushButton_Import_clicked()
     const QString path = m_services.chooseOpenFile(this, tr("Open macro file"), m_fileDialogDir, tr("Macro files(*.xml)"));
     if (path.isEmpty())
         return;
-    macroNodeList macros;
-    if (!CDrovikXML_SelectMacroAllNodes(m_macroXmlPath.constData(), &macros)) {
-        showNotice(tr("The macro library cannot be read"));
+    // A full or unreadable library is said before the file is read.
+    if (!macroAdded(m_library.roomForImport(), QString()))
         return;
-    }
-    const int index = macroRules::importMacroIndex(macros);
-    if (index < 0) {
-        showNotice(tr("The number of macro has reached the maximum"));
-        return;
-    }
 
     // Only a regular file is read: a FIFO or a device would hold the window
     // until something wrote to it.
@@ -91,14 +83,9 @@ void DMacroPage::on_pushButton_Import_clicked()
     }
 
     // The macro and its events in one write: a whole macro or none.
-    const QByteArray indexText = QByteArray::number(index);
-    const QByteArray name = macroRules::importMacroName(path).toUtf8();
-    if (CDrovikXML_CreateMacroWithEvents(m_macroXmlPath.constData(), indexText.constData(), name.constData(),
-                                         result.events)
-        != 0) {
-        showNotice(tr("Import failed: the macro cannot be stored"));
+    const MacroLibrary::Added added = m_library.importMacro(macroRules::importMacroName(path), result.events);
+    if (!macroAdded(added.outcome, tr("Import failed: the macro cannot be stored")))
         return;
-    }
-    refreshMacroList(QString::fromLatin1(indexText));
+    refreshMacroList(added.index);
     showNotice(tr("Import macro successful"));
 }

@@ -156,9 +156,7 @@ void DMacroPage::saveRecordedEvents()
 {
     const macroEventList recorded = m_recorder.events();
     m_recorder.clear();
-    const QByteArray index = m_currentMacroIndex.toLatin1();
-    const bool saved = recorded.empty()
-        || CDrovikXML_AddKeyOrMouseEventItem(m_macroXmlPath.constData(), recorded, index.constData()) == 0;
+    const bool saved = m_library.appendEvents(m_currentMacroIndex, recorded) == MacroLibrary::Outcome::Done;
     reloadEvents();
     if (!saved) {
         showNotice(tr("The recording could not be saved"));

@@ -698,7 +698,7 @@ bool DLightsConfigPage::writeReport(const unsigned char *report, const char *fai
 
 void DLightsConfigPage::sendLightModeReport(const colorInfoData &record)
 {
-    const lightModeReports::Report report =
+    const hidReport::Report report =
         lightModeReports::lightMode(record, QDateTime::currentMSecsSinceEpoch());
     writeReport(report.data(), record.lightKind == kKeyboardLight ? "USB serial port [Write Led] Failed ..."
                                                                   : "USB serial port [Write Side Led] Failed ...");

@@ -248,7 +248,7 @@ void DLightsConfigPage::sendCustomLightModeReport()
 {
     if (m_colorInfo.lightKind != lightEffects::kKeyboardLight)
         return;
-    const lightModeReports::Report report = lightModeReports::lightModeAfterCustomColours(m_colorInfo);
+    const hidReport::Report report = lightModeReports::lightModeAfterCustomColours(m_colorInfo);
     writeReport(report.data(), "USB serial port [Write Led] Failed ...");
 }
 

@@ -233,7 +233,7 @@ private:
     QColor m_sideColors[kSideLeds];
     lightCellInfo m_keyCells[kRows * kColumns] = {};
     lightCellInfo m_sideCells[kSideLeds] = {};
-    lightReports::Report m_usbFrame[lightReports::kMostUsbFrameReports] = {}; // the frame being sent
+    hidReport::Report m_usbFrame[lightReports::kMostUsbFrameReports] = {}; // the frame being sent
     std::list<int> m_sideLedValidStatus;
     int m_keySpeedCount = 0;
     int m_keyBrightnessCount = 1;

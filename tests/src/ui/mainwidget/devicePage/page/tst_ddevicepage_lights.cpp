@@ -244,7 +244,7 @@ private slots:
         // as a light-mode report, to the keyboard, which keeps it.
         const auto choose = [&](const colorInfoData &record) {
             page->onSelectCurrentLightTypeIndex_KB(record.modeCode, record);
-            const lightModeReports::Report report = lightModeReports::lightMode(record, 0);
+            const hidReport::Report report = lightModeReports::lightMode(record, 0);
             DDevicePageTestAccess::openLink(*page)->getHidInterFace()->hidApi_Write(report.data());
         };
         choose(custom);
