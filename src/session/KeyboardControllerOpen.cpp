@@ -118,7 +118,7 @@ QByteArray KeyboardController::profileLightReports(const QString &profileFile, i
             continue;
         }
         light.lightKind = kind;
-        const lightModeReports::Report report = lightModeReports::lightMode(light, 0);
+        const hidReport::Report report = lightModeReports::lightMode(light, 0);
         reports.append(reinterpret_cast<const char *>(report.data()) + 6, 12);
     }
     return reports;
