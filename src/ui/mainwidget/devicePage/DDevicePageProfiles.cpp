@@ -187,7 +187,6 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
     m_performancePage->setXmlProfilePath(m_xmlProfilePath);
     lightsPageTakeProfile();
-    m_lightEngine->setHidInterface(currentHidInterFace);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
     // Whether the keyboard holds the key settings shown now (an open looks
