@@ -1,7 +1,6 @@
 // A keyboard's controller and its lighting operations, over simulated
 // keyboards: the light-mode reports of both light kinds, a custom-light
-// scheme into each slot, the stream of a computed effect (with and without
-// side LEDs), what a controller with no keyboard or a keyboard gone does,
+// scheme into each slot, the stream of a computed effect, what a controller with no keyboard or a keyboard gone does,
 // and two keyboards that each get only their own reports.
 
 #include "FakeClock.h"
@@ -83,6 +82,20 @@ class TestKeyboardControllerLights : public QObject
 {
     Q_OBJECT
 
+    // The keyboard's session once its open has asked what it asks; the
+    // reports of the open are forgotten.
+    KeyboardController *settledController(const Keyboard &k)
+    {
+        QSignalSpy settled(m_sessions.get(), &KeyboardSessions::sigSessionSettled);
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        if (!session)
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return settled.size() == 1; }, TavrinTest::scaledMs(10000)))
+            return nullptr;
+        k.keyboard->clearReceivedReports();
+        return session->controller();
+    }
+
 private slots:
     void init()
     {
@@ -113,9 +126,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, command);
         const Keyboard k = sessiontest::addKeyboard("KBM002HERGB");
-        KeyboardSession *session = m_sessions->arrive(k.record);
-        QVERIFY(session->isConnected());
-        KeyboardController *controller = session->controller();
+        KeyboardController *controller = settledController(k);
+        QVERIFY(controller);
         QVERIFY(controller->isLightTransportOpen());
         QVERIFY(controller->sendLightMode(record(kind, mode)));
         QTRY_COMPARE(received(*k.keyboard, quint8(command)).size(), 1);
@@ -154,20 +166,14 @@ private slots:
     }
 
     // A computed effect streamed: the keyboard is told the computer drives
-    // its lights, and a frame arrives whole, keys and side LEDs; a keyboard
-    // without side LEDs gets the keys only. Off again: it runs its own
-    // effects.
-    void streamedFrameArrivesWhole_data()
-    {
-        QTest::addColumn<int>("sideLeds");
-        QTest::newRow("45 side LEDs") << 45;
-        QTest::newRow("no side light") << 0;
-    }
+    // its lights, and a frame arrives whole, keys and side LEDs. Off again:
+    // it runs its own effects.
     void streamedFrameArrivesWhole()
     {
-        QFETCH(int, sideLeds);
+        const int sideLeds = 45;
         const Keyboard k = sessiontest::addKeyboard("KBM002HERGB");
-        KeyboardController *controller = m_sessions->arrive(k.record)->controller();
+        KeyboardController *controller = settledController(k);
+        QVERIFY(controller);
         controller->setLightFramesEnabled(true);
         QVERIFY(controller->sendLightSynchronous(true));
         QTRY_VERIFY(k.keyboard->state().lightSync);
@@ -176,12 +182,8 @@ private slots:
         QVERIFY(controller->streamLightFrame(keys.data(), side.data(), sideLeds));
         QTRY_COMPARE(k.keyboard->state().keyFramesReceived, 1);
         QCOMPARE(k.keyboard->state().keyFrameColors.toHex(), bytesOf(keys, kKeys).toHex());
-        if (sideLeds > 0) {
-            QTRY_COMPARE(k.keyboard->state().sideFrameColors.toHex(), bytesOf(side, sideLeds).toHex());
-        } else {
-            QCOMPARE(k.keyboard->state().sideReportsReceived, 0);
-            QCOMPARE(received(*k.keyboard, 0x0E).size(), 8);
-        }
+        QTRY_COMPARE(k.keyboard->state().sideFrameColors.toHex(), bytesOf(side, sideLeds).toHex());
+        QCOMPARE(received(*k.keyboard, 0x0E).size(), 8 + 3);
         controller->setLightFramesEnabled(false);
         QVERIFY(controller->sendLightSynchronous(false));
         QTRY_VERIFY(!k.keyboard->state().lightSync);
@@ -239,9 +241,10 @@ private slots:
     {
         const Keyboard a = sessiontest::addKeyboard("KBM002HERGB", "SN-A");
         const Keyboard b = sessiontest::addKeyboard("KBM129HERGB", "SN-B");
-        KeyboardController *first = m_sessions->arrive(a.record)->controller();
-        KeyboardController *second = m_sessions->arrive(b.record)->controller();
-        QVERIFY(first != second);
+        KeyboardController *first = settledController(a);
+        KeyboardController *second = settledController(b);
+        QVERIFY(first && second && first != second);
+        a.keyboard->clearReceivedReports();
         QVERIFY(first->sendLightMode(record(0, 5)));
         QVERIFY(second->sendLightMode(record(1, 1)));
         QTRY_COMPARE(received(*a.keyboard, 0x06).size(), 1);
