@@ -10,12 +10,12 @@
 // The operations are grouped by what they touch, each group in a file of its
 // own (KeyboardController<Group>.cpp).
 
+#include "deviceBase/receiverLightState.h"
+
 #include "drovikSdkTypes.h"
 
 #include <QByteArray>
 #include <QColor>
-#include <QList>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 
@@ -86,28 +86,7 @@ public:
     // not open (the rest of the frame is not sent).
     bool streamLightFrame(const QColor *keyColors, const QColor *sideColors, int sideLeds);
 
-    // What the light-state report of a keyboard behind its receiver carries
-    // besides the effects' codes (the receiver takes no colour frames).
-    struct ReceiverLightState
-    {
-        quint16 stamp = 0; // milliseconds, modulo 65536
-        int keyMode = 0;
-        int sideMode = 0;
-        bool hasSideLight = false;
-        QColor firstKeyColor;  // key (0, 0)
-        QColor firstSideColor; // side LED 0
-        // a pending key press: grid row and column, ripple colour; row -1: none
-        int pressRow = -1, pressColumn = -1, pressR = 0, pressG = 0, pressB = 0;
-        QMap<int, int> speedLevels;
-        bool autoRippleStarted = false;
-        int autoRipple[5] = {};
-        unsigned char sideCollision[5] = {};
-        // music: the key columns of each bar, and each column's level and
-        // brightness
-        QList<int> musicBarColumns;
-        QList<int> musicColumnLevels;
-        QList<int> musicColumnBrightness;
-    };
+    // The light state of a keyboard behind its receiver.
     bool streamReceiverLightState(const ReceiverLightState &state);
 
 private:

@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDebug>
 
-#include <algorithm>
 
 namespace {
 
@@ -117,25 +116,6 @@ bool KeyboardController::streamLightFrame(const QColor *keyColors, const QColor 
 
 bool KeyboardController::streamReceiverLightState(const ReceiverLightState &state)
 {
-    lightReports::DongleState report;
-    report.stamp = state.stamp;
-    report.keyMode = state.keyMode;
-    report.sideMode = state.sideMode;
-    report.hasSideLight = state.hasSideLight;
-    report.firstKeyColor = state.firstKeyColor;
-    report.firstSideColor = state.firstSideColor;
-    report.pressRow = state.pressRow;
-    report.pressColumn = state.pressColumn;
-    report.pressR = state.pressR;
-    report.pressG = state.pressG;
-    report.pressB = state.pressB;
-    report.speedLevels = state.speedLevels;
-    report.autoRippleStarted = state.autoRippleStarted;
-    std::copy(std::begin(state.autoRipple), std::end(state.autoRipple), report.autoRipple);
-    std::copy(std::begin(state.sideCollision), std::end(state.sideCollision), report.sideCollision);
-    report.musicBarColumns = state.musicBarColumns;
-    report.musicColumnLevels = state.musicColumnLevels;
-    report.musicColumnBrightness = state.musicColumnBrightness;
-    return write(lightTransport(), bytesOf(lightReports::dongleLightState(report)),
+    return write(lightTransport(), bytesOf(lightReports::dongleLightState(state)),
                  "USB serial port [Write keyboard Color] Failed ... 2.4G");
 }

@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!controller->sendCustomLightColours(keys.data(), 0));
         QVERIFY(!controller->sendLightSynchronous(true));
         QVERIFY(!controller->streamLightFrame(keys.data(), keys.data(), 45));
-        QVERIFY(!controller->streamReceiverLightState(KeyboardController::ReceiverLightState()));
+        QVERIFY(!controller->streamReceiverLightState(ReceiverLightState()));
         QCOMPARE(lightReports(*k.keyboard), 0);
     }
 

@@ -70,7 +70,7 @@ void lightDealMain::sendLightFrameUsb()
 
 void lightDealMain::updateKeyboardLight_Dongle24G()
 {
-    KeyboardController::ReceiverLightState state;
+    ReceiverLightState state;
     state.stamp = quint16(m_time->nowMs() % 65536);
     state.keyMode = m_keyColorInfo.modeCode;
     state.sideMode = m_sideColorInfo.modeCode;
