@@ -10,6 +10,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
 #include "lightEngine/lightColorRules.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -176,6 +177,7 @@ int main(int argc, char **argv)
         return 1;
     }
     transport.start();
+    KeyboardController lights(&transport);
     const auto keyboard = sim::keyboard(path);
 
     hidStructInfoAll device;
@@ -214,7 +216,7 @@ int main(int argc, char **argv)
             engine.sideLightButtons.append(button);
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
         engine.loadProfileLightConfig();
-        engine.setHidInterface(&transport);
+        engine.setController(&lights);
         engine.setKeyboardColorInfo(record(0, 2)); // wave, full colour
         engine.setSideColorInfo(record(1, 2));
         engine.setPreviewEnabled(true);
@@ -255,7 +257,7 @@ int main(int argc, char **argv)
             engine.setHidStructInfo(device);
             engine.setLightLevelInfo(modes({0, 1, 2, 100}), modes({}));
             engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
-            engine.setHidInterface(&transport);
+            engine.setController(&lights);
             engine.setKeyboardColorInfo(record(0, 100));
             engine.setLightEngineRunning(true);
             engine.setLightSynchronousMode(true);

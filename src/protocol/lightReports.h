@@ -5,6 +5,7 @@
 // zeroed, byte 0 = 0x01.
 
 #include "protocol/report.h"
+#include "deviceBase/receiverLightState.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -41,26 +42,8 @@ int writeUsbFrame(const QColor *keyColors, const QColor *sideColors, int sideCou
 QList<QByteArray> customLightReports(const QColor *keyColors, int slot = 2);
 QByteArray customLightReport(int slot, int index, const QList<int> &bytes);
 
-// What the 2.4 GHz light-state report carries besides the mode codes.
-struct DongleState
-{
-    quint16 stamp = 0;        // milliseconds since the epoch, modulo 65536
-    int keyMode = 0;
-    int sideMode = 0;
-    bool hasSideLight = false;
-    QColor firstKeyColor;     // key (0, 0)
-    QColor firstSideColor;    // side LED 0
-    // a pending key press: grid row and column, ripple colour; row -1: none
-    int pressRow = -1, pressColumn = -1, pressR = 0, pressG = 0, pressB = 0;
-    QMap<int, int> speedLevels;
-    bool autoRippleStarted = false;
-    int autoRipple[5] = {};
-    unsigned char sideCollision[5] = {};
-    // music: key columns of each bar, and per column level and brightness
-    QList<int> musicBarColumns;
-    QList<int> musicColumnLevels;
-    QList<int> musicColumnBrightness;
-};
+// The 2.4 GHz light-state report.
+using DongleState = ReceiverLightState;
 QByteArray dongleLightState(const DongleState &state);
 
 } // namespace lightReports

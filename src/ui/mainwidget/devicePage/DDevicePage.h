@@ -344,6 +344,8 @@ private:
     // once, given the open keyboard's profile
     void createLightsConfigPage();
     void lightsPageTakeProfile();
+    // The controller of the keyboard shown; null when none is open.
+    KeyboardController *lightController() const;
 
     Ui::DDevicePage *ui;
     DDevicePageServices m_services;

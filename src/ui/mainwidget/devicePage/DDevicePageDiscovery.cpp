@@ -347,8 +347,8 @@ void DDevicePage::forgetOpenDevice()
         m_keyboardView->setMultiSelectMode(false);
     if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
         stopLightEngine();
-    m_lightEngine->setHidInterface(nullptr);
-    m_lightsPage->setHidInterface(nullptr);
+    m_lightEngine->setController(nullptr);
+    m_lightsPage->setController(nullptr);
     currentDeviceListItem = nullptr;
     currentKeyboardLink = nullptr;
     currentHidInterFace.clear();

@@ -4,8 +4,9 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
-#include "hidInterface/MainHidInterFace.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
@@ -38,8 +39,16 @@ void DDevicePage::lightsPageTakeProfile()
 {
     m_lightsPage->setProfileNumber(m_currentProfileIndex);
     m_lightsPage->setProfileXmlPath(m_xmlProfilePath);
-    m_lightsPage->setHidInterface(currentHidInterFace);
+    m_lightsPage->setController(lightController());
     if (currentKeyboardLink)
         m_lightsPage->setSupportedLightModes(currentKeyboardLink->getKeyboardLightModeInfo(),
                                              currentKeyboardLink->getSideLightModeInfo());
+    m_lightEngine->setController(lightController());
+}
+
+KeyboardController *DDevicePage::lightController() const
+{
+    KeyboardSession *session =
+        currentKeyboardLink && !currentHidInterFace.isNull() ? m_sessions->sessionOf(currentKeyboardLink) : nullptr;
+    return session ? session->controller() : nullptr;
 }

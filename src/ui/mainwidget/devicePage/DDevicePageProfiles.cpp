@@ -186,7 +186,6 @@ void DDevicePage::updateDataAndSendToNeedPage()
     m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
     m_performancePage->setKeyboard(controller());
     lightsPageTakeProfile();
-    m_lightEngine->setHidInterface(keyboard ? keyboard->session()->transport() : nullptr);
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
     // Whether the keyboard holds the key settings shown now (an open looks

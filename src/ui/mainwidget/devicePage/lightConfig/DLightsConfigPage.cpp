@@ -7,10 +7,9 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/lightEffectTable.h"
-#include "protocol/lightModeReports.h"
 #include "deviceBase/storeArgs.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -307,9 +306,9 @@ void DLightsConfigPage::setProfileXmlPath(const QString &path)
     m_sensingLoaded = false;
 }
 
-void DLightsConfigPage::setHidInterface(MainHidInterFace *hidInterface)
+void DLightsConfigPage::setController(KeyboardController *controller)
 {
-    m_hidInterface = hidInterface;
+    m_controller = controller;
 }
 
 void DLightsConfigPage::setSupportedLightModes(const lightModeSupportInfo &keyboard, const lightModeSupportInfo &side)
@@ -685,23 +684,10 @@ void DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor(int selIndex)
 
 // ---- light-mode reports ---------------------------------------------------------------------------
 
-bool DLightsConfigPage::writeReport(const unsigned char *report, const char *failureLog)
-{
-    if (!m_hidInterface)
-        return false;
-    if (m_hidInterface->hidApi_Write(report) < 0) {
-        qDebug() << failureLog;
-        return false;
-    }
-    return true;
-}
-
 void DLightsConfigPage::sendLightModeReport(const colorInfoData &record)
 {
-    const hidReport::Report report =
-        lightModeReports::lightMode(record, QDateTime::currentMSecsSinceEpoch());
-    writeReport(report.data(), record.lightKind == kKeyboardLight ? "USB serial port [Write Led] Failed ..."
-                                                                  : "USB serial port [Write Side Led] Failed ...");
+    if (m_controller)
+        m_controller->sendLightMode(record);
 }
 
 void DLightsConfigPage::sendSideLightConfig(colorInfoData record)

@@ -35,7 +35,7 @@
 class ArrowWidget;
 class DCustomLightListItem;
 class DPluginWidget;
-class MainHidInterFace;
+class KeyboardController;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -72,7 +72,7 @@ public:
     void setViewKeys(keyboardViewKeys *keys);
     void setProfileNumber(int profile);
     void setProfileXmlPath(const QString &path);
-    void setHidInterface(MainHidInterFace *hidInterface);
+    void setController(KeyboardController *controller);
     void setSupportedLightModes(const lightModeSupportInfo &keyboard, const lightModeSupportInfo &side);
     void reloadProfileLightMode();
     void updateLanguageTexts();
@@ -194,7 +194,6 @@ private:
     bool storeRecord();
     void announceAndSend(int lightConfigChangedFrom);
     void sendLightModeReport(const colorInfoData &record);
-    bool writeReport(const unsigned char *report, const char *failureLog);
     void showModeTip();
     void selectSwatchColor(const QString &colour);
     void initColorSwatches();
@@ -247,7 +246,7 @@ private:
     int m_profileNumber = 1;
     QString m_swatchBorderColor = QStringLiteral("52, 52, 86");
     QString m_swatchCheckedBorderColor = QStringLiteral("255, 143, 31");
-    QPointer<MainHidInterFace> m_hidInterface;
+    QPointer<KeyboardController> m_controller;
     QPointer<ArrowWidget> m_tipWindow;
     SVColorArea *m_colorWheel = nullptr;
     int m_currentRed = 0;

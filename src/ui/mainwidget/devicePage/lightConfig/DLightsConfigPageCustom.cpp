@@ -7,12 +7,10 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/customLightSlots.h"
 #include "lightSettings/lightEffectTable.h"
-#include "protocol/lightModeReports.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
-#include "protocol/lightReports.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDebug>
@@ -232,9 +230,8 @@ void DLightsConfigPage::customLightConfigDealAndSend(int usingCustomIndex)
         if (row >= 0 && row < kRows && column >= 0 && column < kColumns && colour.isValid())
             places[std::size_t(row * kColumns + column)] = colour;
     }
-    for (const QByteArray &report : lightReports::customLightReports(places.data(), usingCustomIndex))
-        writeReport(reinterpret_cast<const unsigned char *>(report.constData()),
-                    "USB serial port [Write custom-Led] Failed ...");
+    if (m_controller)
+        m_controller->sendCustomLightColours(places.data(), usingCustomIndex);
     // The light-mode report follows once the keyboard has taken the colours.
     if (m_customModeReport)
         m_clock->cancel(m_customModeReport);
@@ -248,8 +245,8 @@ void DLightsConfigPage::sendCustomLightModeReport()
 {
     if (m_colorInfo.lightKind != lightEffects::kKeyboardLight)
         return;
-    const hidReport::Report report = lightModeReports::lightModeAfterCustomColours(m_colorInfo);
-    writeReport(report.data(), "USB serial port [Write Led] Failed ...");
+    if (m_controller)
+        m_controller->sendLightModeAfterCustomColours(m_colorInfo);
 }
 
 void DLightsConfigPage::onUpdateAllKeysRgbTimeout_NextSend()

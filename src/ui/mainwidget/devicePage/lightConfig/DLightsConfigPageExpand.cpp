@@ -7,10 +7,10 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
 #include "lightSettings/hardwareSensingLevels.h"
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "drovikSdkLight.h"
@@ -385,7 +385,7 @@ void DLightsConfigPage::on_lineEdit_RedRangeEnd_textEdited(const QString &text)
 
 void DLightsConfigPage::onGetPcHardwareSensingInfoOk()
 {
-    if (!m_hidInterface || m_keyboardModeCode != kHardwareSensing)
+    if (!m_controller || m_keyboardModeCode != kHardwareSensing)
         return;
     // Only the ranges of the open profile colour the keys.
     if (!m_sensingLoaded)

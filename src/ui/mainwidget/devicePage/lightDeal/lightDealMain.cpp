@@ -1,12 +1,12 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include "DDataManager.h"
-#include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "lightSettings/lightEffectTable.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
-#include "protocol/lightReports.h"
 #include "lightEngine/lightScreenSampling.h"
 #include "lightEngine/musicRhythm.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
@@ -120,29 +120,29 @@ void lightDealMain::setHidStructInfo(const hidStructInfoAll &info)
     m_screenGridColumns = grid.width();
 }
 
-void lightDealMain::setHidInterface(MainHidInterFace *hidInterface)
+void lightDealMain::setController(KeyboardController *controller)
 {
-    MainHidInterFace *previous = m_hidInterface;
-    if (previous == hidInterface)
+    KeyboardController *previous = m_controller;
+    if (previous == controller)
         return;
     // A keyboard that stays open but is no longer the one shown runs its
     // own effects again.
-    if (previous && m_isSynchronous && previous->isOpened()) {
-        previous->setLightWriteEnabled(false);
-        sendLightSynchronous(false, previous);
+    if (previous && m_isSynchronous && previous->isLightTransportOpen()) {
+        previous->setLightFramesEnabled(false);
+        previous->sendLightSynchronous(false);
     }
-    m_hidInterface = hidInterface;
+    m_controller = controller;
     if (m_isSynchronous) {
-        if (hidInterface)
+        if (controller)
             startStreaming();
         else
             stopStreaming();
     }
 }
 
-MainHidInterFace *lightDealMain::hidInterface() const
+KeyboardController *lightDealMain::controller() const
 {
-    return m_hidInterface;
+    return m_controller;
 }
 
 void lightDealMain::setLightLevelInfo(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight)
@@ -161,7 +161,7 @@ void lightDealMain::setLightLevelInfo(const lightModeSupportInfo &keys, const li
 
 int lightDealMain::usbSideLedCount() const
 {
-    return lightReports::usbSideLedCount(m_modelName, DDataManager::instance()->isHaveSideLight());
+    return KeyboardModels::usbSideLedCount(m_modelName, DDataManager::instance()->isHaveSideLight());
 }
 
 int lightDealMain::sideLedsInUse() const

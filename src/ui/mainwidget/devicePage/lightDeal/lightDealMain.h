@@ -7,7 +7,8 @@
 // next frame of each effect (or computes the music frame itself), turns
 // every cell into a display colour (lightColorRules), paints the colours on
 // the keyboard view on its paint tick and, in PC-synchronous mode, streams
-// them to the keyboard on its send tick (lightReports). The music-rhythm
+// them to the keyboard on its send tick, through the keyboard's controller
+// (KeyboardController::streamLightFrame). The music-rhythm
 // effect captures what the computer plays (DSoundCardAudioCapture) and
 // analyses it (SpectrumAnalyser); the screen-colour effect samples a screen
 // area (lightScreenSampling).
@@ -30,7 +31,6 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
 #include "deviceBase/hidStructInfoAll.h"
 #include "lightEngine/lightColorRules.h"
-#include "protocol/lightReports.h"
 #include "lightEngine/lightTickScheduler.h"
 #include "deviceBase/lightModeSupportInfo.h"
 
@@ -48,7 +48,7 @@
 #include <list>
 
 class DSoundCardAudioCapture;
-class MainHidInterFace;
+class KeyboardController;
 class QTimer;
 class QWidget;
 class keyboardButCustom;
@@ -81,11 +81,11 @@ public:
 
     void setHidStructInfo(const hidStructInfoAll &info);
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
-    // The transport reports go to; null when the open device went. While
-    // PC-synchronous mode is on, a new transport is told so at once and
-    // streaming goes on through it; without one streaming pauses.
-    void setHidInterface(MainHidInterFace *hidInterface);
-    MainHidInterFace *hidInterface() const;
+    // The controller of the keyboard the reports go to; null when the open
+    // device went. While PC-synchronous mode is on, a new keyboard is told
+    // so at once and streaming goes on to it; without one streaming pauses.
+    void setController(KeyboardController *controller);
+    KeyboardController *controller() const;
     // Supported modes, speed and brightness levels of both light kinds.
     void setLightLevelInfo(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight);
     int keyBrightnessLevels() const { return m_keyBrightnessCount; }
@@ -198,14 +198,12 @@ private:
     void restartCapture();
     void sendLightFrameUsb();
     void updateKeyboardLight_Dongle24G();
-    void sendLightSynchronous(bool on, MainHidInterFace *hid);
-    void writeCommand(const QByteArray &report, const char *failure);
     int sideLedsInUse() const;
 
     drovik::light::TimeSource *m_time;
     int m_profileIndex = 1;
     QByteArray m_xmlPath;
-    QPointer<MainHidInterFace> m_hidInterface;
+    QPointer<KeyboardController> m_controller;
     hidStructInfoAll m_hidStructInfo;
     QString m_modelName;
     bool m_isSynchronous = false;
@@ -233,7 +231,6 @@ private:
     QColor m_sideColors[kSideLeds];
     lightCellInfo m_keyCells[kRows * kColumns] = {};
     lightCellInfo m_sideCells[kSideLeds] = {};
-    hidReport::Report m_usbFrame[lightReports::kMostUsbFrameReports] = {}; // the frame being sent
     std::list<int> m_sideLedValidStatus;
     int m_keySpeedCount = 0;
     int m_keyBrightnessCount = 1;

@@ -4,36 +4,11 @@
 
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
-#include "hidInterface/MainHidInterFace.h"
 #include "lightEngine/lightTickScheduler.h"
-#include "protocol/lightReports.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
-#include <QDebug>
 #include <QTimer>
-
-namespace {
-
-const unsigned char *bytesOf(const QByteArray &report)
-{
-    return reinterpret_cast<const unsigned char *>(report.constData());
-}
-
-} // namespace
-
-void lightDealMain::sendLightSynchronous(bool on, MainHidInterFace *hid)
-{
-    if (!hid)
-        return;
-    if (hid->hidApi_Write(bytesOf(lightReports::lightSynchronous(on))) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
-}
-
-void lightDealMain::writeCommand(const QByteArray &report, const char *failure)
-{
-    if (m_hidInterface && m_hidInterface->hidApi_Write(bytesOf(report)) < 0)
-        qDebug() << failure;
-}
 
 void lightDealMain::setLightSynchronousMode(bool on)
 {
@@ -44,8 +19,8 @@ void lightDealMain::setLightSynchronousMode(bool on)
         startStreaming();
     } else {
         stopStreaming();
-        if (m_hidInterface)
-            m_hidInterface->setLightWriteEnabled(false);
+        if (m_controller)
+            m_controller->setLightFramesEnabled(false);
         m_isSynchronous = false;
         onSendLightSynchronize0x17Cmd();
     }
@@ -56,9 +31,9 @@ void lightDealMain::setLightSynchronousMode(bool on)
 // runs until one is set.
 void lightDealMain::startStreaming()
 {
-    if (!m_hidInterface)
+    if (!m_controller)
         return;
-    m_hidInterface->setLightWriteEnabled(true);
+    m_controller->setLightFramesEnabled(true);
     onSendLightSynchronize0x17Cmd();
     m_synchronousTimer->start();
     m_ticks->start(lightTickScheduler::SendTick);
@@ -74,7 +49,8 @@ void lightDealMain::stopStreaming()
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    sendLightSynchronous(m_isSynchronous, m_hidInterface);
+    if (m_controller)
+        m_controller->sendLightSynchronous(m_isSynchronous);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -87,21 +63,14 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 
 void lightDealMain::sendLightFrameUsb()
 {
-    if (!m_isSynchronous || !m_hidInterface)
+    if (!m_isSynchronous || !m_controller)
         return;
-    const int count = lightReports::writeUsbFrame(m_keyColors, m_sideColors, usbSideLedCount(), m_usbFrame);
-    for (int i = 0; i < count; ++i) {
-        if (m_hidInterface->hidApi_WriteLight(m_usbFrame[i].data()) < 0) {
-            // The device is not open: the rest of the frame goes nowhere.
-            qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
-            break;
-        }
-    }
+    m_controller->streamLightFrame(m_keyColors, m_sideColors, usbSideLedCount());
 }
 
 void lightDealMain::updateKeyboardLight_Dongle24G()
 {
-    lightReports::DongleState state;
+    ReceiverLightState state;
     state.stamp = quint16(m_time->nowMs() % 65536);
     state.keyMode = m_keyColorInfo.modeCode;
     state.sideMode = m_sideColorInfo.modeCode;
@@ -143,7 +112,8 @@ void lightDealMain::updateKeyboardLight_Dongle24G()
         const lightSideCollisionConfig config = CDrovikHid_GetSideCollisionLightRuningConfig();
         std::copy(std::begin(config.value), std::end(config.value), state.sideCollision);
     }
-    writeCommand(lightReports::dongleLightState(state), "USB serial port [Write keyboard Color] Failed ... 2.4G");
+    if (m_controller)
+        m_controller->streamReceiverLightState(state);
 }
 
 void lightDealMain::sendCustomLightToKeyboard(int reason, int usingFlagIndex)
@@ -164,6 +134,6 @@ void lightDealMain::sendCustomLightToKeyboard(int reason, int usingFlagIndex)
     }
     if (m_hidStructInfo.connectType != 1 || !(reason == 0 || (reason == 1 && usingFlagIndex == -1)))
         return;
-    for (const QByteArray &report : lightReports::customLightReports(colours))
-        writeCommand(report, "USB serial port [Write custom-Led] Failed ...");
+    if (m_controller)
+        m_controller->sendCustomLightColours(colours);
 }

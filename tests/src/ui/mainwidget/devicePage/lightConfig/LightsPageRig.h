@@ -6,6 +6,7 @@
 #include "../page/DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
 #include "xml/XmlStoreCache.h"
@@ -48,6 +49,7 @@ struct Rig
     QByteArray simPath;
     std::shared_ptr<drovik::sim::SimulatedKeyboard> keyboard;
     std::unique_ptr<MainHidInterFace> hid;
+    std::unique_ptr<KeyboardController> controller;
     std::unique_ptr<DLightsConfigPage> page;
     QStringList toasts;
     int writes = 0;
@@ -83,6 +85,7 @@ struct Rig
             hid = std::make_unique<MainHidInterFace>(0, QStringLiteral("KBM002HERGB"));
             if (hid->hidApi_Open(QString::fromLatin1(simPath)) == 0)
                 hid->start();
+            controller = std::make_unique<KeyboardController>(hid.get());
         }
         page = std::make_unique<DLightsConfigPage>(nullptr, clock);
         page->resize(1260, 425);
@@ -91,7 +94,7 @@ struct Rig
                          [this](const QString &tip) { toasts << tip; });
         page->setProfileNumber(1);
         page->setProfileXmlPath(file);
-        page->setHidInterface(hid.get());
+        page->setController(controller.get());
         page->setSupportedLightModes(modes(allKeyboardCodes()), modes({0, 1, 2, 3, 4, 5}));
         DrovikXml::setBeforeCommitHookForTesting([this](QSaveFile &) { ++writes; });
     }
@@ -99,6 +102,7 @@ struct Rig
     {
         DrovikXml::setBeforeCommitHookForTesting(nullptr);
         page.reset();
+        controller.reset();
         hid.reset();
         drovik::sim::removeAllKeyboards();
     }

@@ -8,6 +8,7 @@
 
 #include "DDataManager.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "lightEngine/lightScreenSampling.h"
@@ -35,6 +36,7 @@ struct Keyboard
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> sim;
     std::unique_ptr<MainHidInterFace> hid;
+    std::unique_ptr<KeyboardController> controller;
 
     sim::KeyboardState state() const { return sim->state(); }
     QList<QByteArray> received(quint8 command) const
@@ -60,6 +62,7 @@ Keyboard openKeyboard(const QByteArray &model, sim::Connection connection, const
     k.hid = std::make_unique<MainHidInterFace>(0, QString::fromLatin1(model));
     if (k.hid->hidApi_Open(QString::fromLatin1(k.path)) == 0)
         k.hid->start();
+    k.controller = std::make_unique<KeyboardController>(k.hid.get());
     return k;
 }
 
@@ -267,7 +270,7 @@ private slots:
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", 0));
         engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
-        engine.setHidInterface(kb.hid.get());
+        engine.setController(kb.controller.get());
         engine.setKeyboardColorInfo(record(0, mode));
         engine.setSideColorInfo(record(1, 2));
         engine.setLightSynchronousMode(true);
@@ -311,13 +314,13 @@ private slots:
         lightDealMain engine(nullptr, &m_time);
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", 0));
         engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
-        engine.setHidInterface(a.hid.get());
+        engine.setController(a.controller.get());
         engine.setKeyboardColorInfo(record(0, 10));
         engine.setLightSynchronousMode(true);
         QTRY_VERIFY_WITH_TIMEOUT(a.state().keyFramesReceived >= 2, TavrinTest::scaledMs(10000));
 
         // another keyboard
-        engine.setHidInterface(b.hid.get());
+        engine.setController(b.controller.get());
         QTRY_VERIFY_WITH_TIMEOUT(!a.state().lightSync, TavrinTest::scaledMs(10000));
         QTRY_VERIFY_WITH_TIMEOUT(b.state().lightSync, TavrinTest::scaledMs(10000));
         QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= 1, TavrinTest::scaledMs(10000));
@@ -326,10 +329,10 @@ private slots:
         QCOMPARE(a.state().keyFramesReceived, aFrames);
 
         // the keyboard goes, and comes back
-        engine.setHidInterface(nullptr);
+        engine.setController(nullptr);
         QVERIFY(engine.isLightSynchronousMode());
         const int syncReports = b.state().lightSyncReports;
-        engine.setHidInterface(b.hid.get());
+        engine.setController(b.controller.get());
         QTRY_VERIFY_WITH_TIMEOUT(b.state().lightSyncReports > syncReports, TavrinTest::scaledMs(10000));
         const int bFrames = b.state().keyFramesReceived;
         QTRY_VERIFY_WITH_TIMEOUT(b.state().keyFramesReceived >= bFrames + 3, TavrinTest::scaledMs(10000));
@@ -345,7 +348,7 @@ private slots:
         // a keyboard closed under the engine: nothing breaks, nothing more goes out
         b.hid->hidApi_Close();
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
-        engine.setHidInterface(nullptr);
+        engine.setController(nullptr);
         engine.setLightSynchronousMode(false);
         QVERIFY(!engine.isLightSynchronousMode());
     }
@@ -356,7 +359,7 @@ private slots:
         lightDealMain engine(nullptr, &m_time);
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", 1));
         engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
-        engine.setHidInterface(kb.hid.get());
+        engine.setController(kb.controller.get());
         engine.setKeyboardColorInfo(record(0, 8));
         engine.setSideColorInfo(record(1, 0, 0));
         engine.onDviceUpdateAllSideLightColor();
@@ -385,7 +388,7 @@ private slots:
         lightDealMain engine(nullptr, &m_time);
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", 0));
         Keyboard kb = openKeyboard("KBM002HERGB", sim::Connection::Usb);
-        engine.setHidInterface(kb.hid.get());
+        engine.setController(kb.controller.get());
         engine.setKeyboardColorInfo(record(0, 8));
         engine.setInteractLightsPointXY(2, 3);
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", 1)); // now read as over the receiver
@@ -417,7 +420,7 @@ private slots:
         Keyboard kb = openKeyboard("KBM002HERGB", connectType ? sim::Connection::Receiver : sim::Connection::Usb);
         lightDealMain engine(nullptr, &m_time);
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", connectType));
-        engine.setHidInterface(kb.hid.get());
+        engine.setController(kb.controller.get());
         engine.setKeyboardColorInfo(record(0, 10));
         kb.sim->clearReceivedReports();
         engine.sendCustomLightToKeyboard(reason, slot);
@@ -509,7 +512,7 @@ private slots:
         auto *ticks = engine.findChild<lightTickScheduler *>();
         engine.setHidStructInfo(deviceInfo("KBM002HERGB", 0));
         engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
-        engine.setHidInterface(kb.hid.get());
+        engine.setController(kb.controller.get());
         w.attach(engine);
         engine.loadProfileLightConfig();
         engine.setKeyboardColorInfo(record(0, 3));
