@@ -22,7 +22,7 @@ const unsigned char *bytesOf(const QByteArray &report)
 
 } // namespace
 
-static_assert(sizeof(lightReports::Report) == 64, "a light frame report is 64 bytes");
+static_assert(sizeof(hidReport::Report) == 64, "a light frame report is 64 bytes");
 static_assert(lightReports::kMostUsbFrameReports == 12, "the kept frame holds a whole USB frame");
 
 KeyboardController::KeyboardController(MainHidInterFace *transport)
@@ -58,7 +58,7 @@ bool write(MainHidInterFace *transport, const unsigned char *report, const char 
 
 bool KeyboardController::sendLightMode(const colorInfoData &record)
 {
-    const lightModeReports::Report report = lightModeReports::lightMode(record, QDateTime::currentMSecsSinceEpoch());
+    const hidReport::Report report = lightModeReports::lightMode(record, QDateTime::currentMSecsSinceEpoch());
     return write(lightTransport(), report.data(),
                  record.lightKind == 0 ? "USB serial port [Write Led] Failed ..."
                                        : "USB serial port [Write Side Led] Failed ...");
@@ -66,7 +66,7 @@ bool KeyboardController::sendLightMode(const colorInfoData &record)
 
 bool KeyboardController::sendLightModeAfterCustomColours(const colorInfoData &record)
 {
-    const lightModeReports::Report report = lightModeReports::lightModeAfterCustomColours(record);
+    const hidReport::Report report = lightModeReports::lightModeAfterCustomColours(record);
     return write(lightTransport(), report.data(), "USB serial port [Write Led] Failed ...");
 }
 
@@ -102,7 +102,7 @@ bool KeyboardController::streamLightFrame(const QColor *keyColors, const QColor 
     MainHidInterFace *transport = lightTransport();
     if (!transport)
         return false;
-    auto *reports = reinterpret_cast<lightReports::Report *>(m_lightFrame.data());
+    auto *reports = reinterpret_cast<hidReport::Report *>(m_lightFrame.data());
     const int count = lightReports::writeUsbFrame(keyColors, sideColors, sideLeds, reports);
     for (int i = 0; i < count; ++i) {
         if (transport->hidApi_WriteLight(reports[i].data()) < 0) {
