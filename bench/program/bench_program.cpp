@@ -596,17 +596,19 @@ double litShare(const QByteArray &pixels)
     return double(lit) / n;
 }
 
-// The largest lit share of the keyboard picture over looks taken until one
-// reaches kLitPictureShare or kLitTimeoutMs goes by: a breath passes its
-// peak within that time.
+// The lit share of the keyboard picture at the peak of a breath: the
+// largest over looks taken until the share, once it reached
+// kLitPictureShare, falls again, or kLitTimeoutMs goes by (a breath passes
+// its peak within that time).
 double peakLitShare(const Session &s, Running &run)
 {
     double peak = -1;
     const auto deadline = Clock::now() + std::chrono::milliseconds(kLitTimeoutMs);
     do {
-        peak = std::max(peak, litShare(s.x->grab(run.window, kKeyboardPicture)));
-        if (peak >= kLitPictureShare)
+        const double share = litShare(s.x->grab(run.window, kKeyboardPicture));
+        if (peak >= kLitPictureShare && share < peak)
             break;
+        peak = std::max(peak, share);
         run.waitFor(40);
     } while (Clock::now() < deadline);
     return peak;
