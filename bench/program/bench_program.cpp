@@ -17,8 +17,11 @@
 //   music      music rhythm on test sound played into the sound server's
 //              only output, against cava at 60 frames a second reading the
 //              same output's monitor over the same windows;
-//   breathing  the keyboard's own effect (Breathing) animated on the
-//              picture of the lighting page, nothing streamed.
+//   breathing  the keyboard's own effect (Breathing, chosen with a click)
+//              animated on the picture of the lighting page, nothing
+//              streamed; a run counts only when the picture shows the
+//              effect's light at the peak of a breath before and after it
+//              is measured.
 //
 // The picture figures (breathing, and streamed and music with the window
 // shown) are also held against the picture's floor: tavrin_picture_floor,
@@ -84,12 +87,23 @@ constexpr double kFramesPerSecond = 1000.0 / 30.0;
 // Where Tavrin's controls are, from the top-left corner of its 1500 x 820
 // main window (English, the layout it opens with).
 constexpr int kLightingPageX = 62, kLightingPageY = 610; // "Lighting" in the page list
+constexpr int kBreathingX = 340, kBreathingY = 610; // "Breathing"
 constexpr int kCustomEffectX = 506, kCustomEffectY = 755; // "Custom"
 constexpr int kExtendedX = 538, kExtendedY = 790; // "Extended Lighting": music rhythm
 constexpr int kCloseFromRight = 22, kCloseFromTop = 24; // its title bar's close button
 constexpr int kEffectButtonHalfWidth = 60, kEffectButtonHalfHeight = 9;
 constexpr int kRestingPointerX = 750, kRestingPointerY = 60; // over the picture's empty top
 const QRect kKeyboardPicture(380, 90, 960, 310);
+
+// A pixel of the picture shows a light when two of its channels differ by
+// more than this: the keycaps, the case and the background are greys and
+// blue-greys that stay below 30 (a keycap is (75, 79, 98)).
+constexpr int kLitChroma = 60;
+// The share of the picture's pixels that must show a light at the peak of a
+// breath: the lit keys at full brightness cover about half of it.
+constexpr double kLitPictureShare = 0.10;
+// Long enough for a few breaths at the slowest speed.
+constexpr int kLitTimeoutMs = 15000;
 
 // ---- small helpers --------------------------------------------------------------------
 
@@ -393,8 +407,11 @@ struct Figures
     // music: cava over the same windows
     CpuFigures peerShown;
     CpuFigures peerHidden;
-    // breathing: the share of the picture that changed in 300 ms
+    // breathing: the share of the picture that changed in 300 ms, and the
+    // largest share of it seen lit before and after the measurement
     double pictureChange = -1;
+    double litBefore = -1;
+    double litAfter = -1;
     QString problem;
 };
 
@@ -563,7 +580,45 @@ Figures measureStreamed(const Session &s, const Program &program, const QString 
     return f;
 }
 
-// The keyboard's own effect on the lighting page's picture.
+// The share of the pixels (as XSession::grab gives them, 0x00RRGGBB) that
+// show a light; -1 for no pixels.
+double litShare(const QByteArray &pixels)
+{
+    const int n = pixels.size() / 4;
+    if (n == 0)
+        return -1;
+    const auto *p = reinterpret_cast<const quint32 *>(pixels.constData());
+    int lit = 0;
+    for (int i = 0; i < n; ++i) {
+        const int r = int((p[i] >> 16) & 0xff), g = int((p[i] >> 8) & 0xff), b = int(p[i] & 0xff);
+        lit += std::max({r, g, b}) - std::min({r, g, b}) > kLitChroma;
+    }
+    return double(lit) / n;
+}
+
+// The lit share of the keyboard picture at the peak of a breath: the
+// largest over looks taken until the share, once it reached
+// kLitPictureShare, falls again, or kLitTimeoutMs goes by (a breath passes
+// its peak within that time).
+double peakLitShare(const Session &s, Running &run)
+{
+    double peak = -1;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kLitTimeoutMs);
+    do {
+        const double share = litShare(s.x->grab(run.window, kKeyboardPicture));
+        if (peak >= kLitPictureShare && share < peak)
+            break;
+        peak = std::max(peak, share);
+        run.waitFor(40);
+    } while (Clock::now() < deadline);
+    return peak;
+}
+
+// The keyboard's own effect on the lighting page's picture: Breathing,
+// chosen with a click. The picture must show the effect's light at the
+// peak of a breath before and after the measurement: a picture that only
+// flickers between greys costs less to draw and would measure something
+// else.
 Figures measureBreathing(const Session &s, const Program &program, const QString &logPath, const QString &tracePath)
 {
     QFile::remove(tracePath);
@@ -577,12 +632,18 @@ Figures measureBreathing(const Session &s, const Program &program, const QString
     }
     f.mapSeconds = run.mapSeconds;
     run.waitUntil(run.started + std::chrono::milliseconds(kRssAfterMs - 2000));
-    const bool animated = chooseOnLightingPage(s, run, nullptr, [&](bool) {
+    const QPoint breathing(kBreathingX, kBreathingY);
+    // Breathing may be the chosen effect already: its button then keeps its
+    // look, and the light on the picture decides.
+    const bool animated = chooseOnLightingPage(s, run, &breathing, [&](bool) {
+        f.litBefore = peakLitShare(s, run);
         f.pictureChange = s.x->changedShare(run.window, kKeyboardPicture, 300);
-        return f.pictureChange > 0.001;
+        return f.litBefore >= kLitPictureShare && f.pictureChange > 0.001;
     });
     if (!animated) {
-        f.problem = QStringLiteral("the picture does not change on the lighting page");
+        f.problem = f.litBefore < kLitPictureShare
+            ? QStringLiteral("the picture shows no light on the lighting page")
+            : QStringLiteral("the picture does not change on the lighting page");
         run.end(&f.exitSeconds);
         return f;
     }
@@ -591,8 +652,11 @@ Figures measureBreathing(const Session &s, const Program &program, const QString
     const auto start = Clock::now();
     f.shown = measureCpu({run.child.pid}, s.windowMs).value(0);
     f.reportsShown = double(trace.take().lightReports) / secondsSince(start);
+    f.litAfter = peakLitShare(s, run);
     run.end(&f.exitSeconds);
     f.problem = run.problem;
+    if (f.litAfter < kLitPictureShare && f.problem.isEmpty())
+        f.problem = QStringLiteral("the picture showed no light after the measurement");
     return f;
 }
 
@@ -743,8 +807,19 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
     }
     if (scenarios.contains(QLatin1String("breathing"))) {
         const QList<Figures> f = r.get(QStringLiteral("breathing"), label);
-        const double shown = medianOf(f, [&](const Figures &x) { return ms(x.shown); });
+        // A run whose picture showed no light measured something else.
+        const auto lit = [](const Figures &x) {
+            return x.litBefore >= kLitPictureShare && x.litAfter >= kLitPictureShare;
+        };
+        const double shown = medianOf(f, [&](const Figures &x) { return lit(x) ? ms(x.shown) : -1; });
         print(QStringLiteral("Keyboard's own effect (Breathing) animated on the picture, nothing streamed:"));
+        print(QStringLiteral("  picture lit at the peak of a breath: %1 % before, %2 % after the measurement "
+                             "(median; a run below %3 % is not counted): %4 of %5 runs counted")
+                  .arg(number(100 * medianOf(f, [](const Figures &x) { return x.litBefore; }), 1),
+                       number(100 * medianOf(f, [](const Figures &x) { return x.litAfter; }), 1),
+                       number(100 * kLitPictureShare, 0))
+                  .arg(std::count_if(f.begin(), f.end(), lit))
+                  .arg(f.size()));
         print(QStringLiteral("  %1 ms/s, %2 wake-ups/s (light reports: %3/s); goal <= 15 ms/s: %4")
                   .arg(number(shown, 1), number(medianOf(f, [&](const Figures &x) { return wake(x.shown); }), 0),
                        number(medianOf(f, [](const Figures &x) { return x.reportsShown; }), 0),
@@ -1032,9 +1107,10 @@ int main(int argc, char **argv)
                 const Figures f = measureBreathing(s, p, logFor(p, QStringLiteral("breathing")), tracePath);
                 results.add(QStringLiteral("breathing"), p.label, f);
                 print(QStringLiteral("run %1 breathing %2: shown %3, %4 % of the picture changed in 0.3 s, "
-                                     "%5 reports/s%6")
+                                     "lit at the peak %5 % before and %6 % after, %7 reports/s%8")
                           .arg(run)
-                          .arg(p.label, cpuText(f.shown), number(100 * f.pictureChange, 1), number(f.reportsShown, 0),
+                          .arg(p.label, cpuText(f.shown), number(100 * f.pictureChange, 1),
+                               number(100 * f.litBefore, 1), number(100 * f.litAfter, 1), number(f.reportsShown, 0),
                                problemText(f)));
             }
         }

@@ -174,6 +174,7 @@ private slots:
     void musicWithoutSoundServerSaysWhy();
     void staticColourIsDrawnStoredAndSent_data();
     void staticColourIsDrawnStoredAndSent();
+    void breathReachesItsColourOnThePicture();
     void paintedKeysGoToTheSchemesSlot();
 };
 
@@ -361,6 +362,31 @@ void TestLightsPageInDevicePage::staticColourIsDrawnStoredAndSent()
     QTest::mousePress(green, Qt::LeftButton, {}, green->rect().center());
     agree(QColor(0, 255, 0), 'g');
     QVERIFY(page->grab().save(shots + QStringLiteral("static-green-%1.png").arg(olderProfile)));
+}
+
+// The keyboard's own Breath, as the page opens with it (full colour: each
+// breath in another hue), lights every key of the picture at the peak of a
+// breath, not only the greys of the keycaps a shade brighter.
+void TestLightsPageInDevicePage::breathReachesItsColourOnThePicture()
+{
+    LightTab tab;
+    DDevicePage *page = tab.devicePage.get();
+    QVERIFY(tab.lights);
+    QCOMPARE(tab.lights->keyboardModeCode(), 1);
+    QStringList lastUnlit;
+    const auto everyKeyLit = [&] {
+        for (char channel : {'r', 'g', 'b'}) {
+            const QStringList unlit = keysNotDrawnIn(page, channel);
+            if (unlit.isEmpty())
+                return true;
+            if (channel == 'r')
+                lastUnlit = unlit;
+        }
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(everyKeyLit(), qPrintable(lastUnlit.join(QLatin1Char(' '))),
+                              TavrinTest::scaledMs(20000));
+    QVERIFY(saveShot(page, QStringLiteral("breath-peak")));
 }
 
 void TestLightsPageInDevicePage::paintedKeysGoToTheSchemesSlot()
