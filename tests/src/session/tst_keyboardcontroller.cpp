@@ -195,7 +195,7 @@ private slots:
     {
         QFETCH(bool, fnLayerOpen);
         if (fnLayerOpen)
-            DDataManager::instance()->setCurrentProfileXmlPath(m_dir->filePath(QStringLiteral("appProfile_FN.xml")));
+            m_profileFile = m_dir->filePath(QStringLiteral("appProfile_FN.xml"));
         QCOMPARE(CDrovikXML_AxisTriggerData_AddDataInfoItem(local(m_triggerStore).constData(),
                                                             {{12, 0, 1, 0, 150, 150, 30, 30}}, "2"),
                  0);
@@ -299,6 +299,7 @@ private slots:
     {
         const Keyboard k = sessiontest::addKeyboard(kHe68);
         KeyboardSession session(k.record, 0, m_clock);
+        useStores(&session);
         KeyboardController *keyboard = session.controller();
         using Change = KeyboardController::ProfileChange;
         const QByteArray file = local(m_dir->filePath(QStringLiteral("appProfile_Default.xml")));
@@ -379,17 +380,30 @@ private:
                                                                     QByteArray::number(i).constData(),
                                                                     QByteArray("TriggerData" + QByteArray::number(i))),
                      0);
-        DDataManager *data = DDataManager::instance();
-        data->setCurrentProfileXmlPath(defaultLayer);
-        data->setAxisTriggerXmlPath(m_triggerStore);
+        m_profileFile = defaultLayer;
     }
 
-    KeyboardSession *settledSession() { return sessiontest::settledSession(m_sessions.get(), kHe68); }
+    // A settled keyboard whose open layer's profile file and trigger store
+    // are the ones made above.
+    KeyboardSession *settledSession()
+    {
+        KeyboardSession *session = sessiontest::settledSession(m_sessions.get(), kHe68);
+        if (session)
+            useStores(session);
+        return session;
+    }
+    void useStores(KeyboardSession *session)
+    {
+        KeyboardStoreFiles *files = session->controller()->storeFiles();
+        files->setPath(KeyboardStoreFiles::Profile, m_profileFile);
+        files->setPath(KeyboardStoreFiles::AxisTrigger, m_triggerStore);
+    }
 
     std::shared_ptr<FakeClock> m_clock;
     std::unique_ptr<KeyboardSessions> m_sessions;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_triggerStore;
+    QString m_profileFile;
 };
 
 
