@@ -46,18 +46,22 @@ keyboardButCustom *keyAt(int row, int column)
     return viewKeyList().value(row * 22 + column);
 }
 
-std::list<axisTriggerDataStu> storedTriggers(int profile = 1)
+// The open keyboard's trigger store, or `store` (a keyboard that has left
+// has no open store any more).
+std::list<axisTriggerDataStu> storedTriggers(int profile = 1, QString store = {})
 {
+    if (store.isEmpty())
+        store = dataManager()->getAxisTriggerXmlPath();
     std::list<axisTriggerDataStu> records;
     // A store that cannot be read leaves the list empty, which the caller's checks catch.
-    (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(dataManager()->getAxisTriggerXmlPath()).constData(),
+    (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
                                                      QByteArray::number(profile).constData(), &records);
     return records;
 }
 
-axisTriggerDataStu storedTrigger(const keyboardButCustom *key)
+axisTriggerDataStu storedTrigger(const keyboardButCustom *key, const QString &store = {})
 {
-    for (const axisTriggerDataStu &r : storedTriggers()) {
+    for (const axisTriggerDataStu &r : storedTriggers(1, store)) {
         if (r.row == key->getGridRow() && r.column == key->getGridColumn())
             return r;
     }
@@ -211,6 +215,7 @@ private slots:
         keyboardButCustom *key = nthKeyOfRow(2, 0);
         rig.select({key});
         const axisTriggerDataStu before = storedTrigger(key);
+        const QString store = dataManager()->getAxisTriggerXmlPath();
         // The keyboard's session ends with it and takes its transport along,
         // so follow the transport through a guarded pointer.
         const QPointer<MainHidInterFace> transport = DDevicePageTestAccess::openLink(*rig.page)->getHidInterFace();
@@ -218,7 +223,7 @@ private slots:
         QTRY_VERIFY(!transport || !transport->isOpened());
         rig.page->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
         QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
-        QCOMPARE(storedTrigger(key).pressTravel, before.pressTravel);
+        QCOMPARE(storedTrigger(key, store).pressTravel, before.pressTravel);
         rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
         QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
         QCOMPARE(key->getDeadZoneTop(), 5);

@@ -5,6 +5,7 @@
 // buttons, and the keyboard-settings button.
 
 #include "DDataManager.h"
+#include "session/KeyboardController.h"
 #include "session/KeyboardSession.h"
 #include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
@@ -84,8 +85,9 @@ void TestPerformancePage::init()
     QCOMPARE(CDrovikXML_CreateXMLFile(path().constData()), 0);
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path().constData(), "2", "Game", 0), 0);
     openKeyboard(QStringLiteral("KBM044RGB"), false, -1);
-    DDataManager::instance()->setCurrentProfileXmlPath(m_profile);
     m_session = std::make_unique<KeyboardSession>(hidStructInfoAll(), 0, nullptr);
+    // The keyboard's profile file is its session's.
+    m_session->controller()->storeFiles()->setPath(KeyboardStoreFiles::Profile, m_profile);
 }
 
 void TestPerformancePage::winLockStoredAndSent()
