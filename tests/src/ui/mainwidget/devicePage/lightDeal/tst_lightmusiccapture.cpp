@@ -105,6 +105,14 @@ int maxLevel(const QList<int> &levels, int first, int last)
     return most;
 }
 
+QString levelsText(const QList<int> &levels)
+{
+    QStringList parts;
+    for (int level : levels)
+        parts << QString::number(level);
+    return QStringLiteral("column levels: ") + parts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestLightMusicCapture : public QObject
@@ -140,11 +148,17 @@ private slots:
 
         TonePlayer tone(sink, 440.0);
         QVERIFY(tone.start());
-        // 440 Hz is in bar 5 (keys columns 10 and 11) or on its edge with bar 4
-        QTRY_VERIFY_WITH_TIMEOUT(maxLevel(engine.musicColumnLevels(), 8, 11) >= 2, TavrinTest::scaledMs(30000));
-        const QList<int> levels = engine.musicColumnLevels();
-        QCOMPARE(maxLevel(levels, 0, 3), 0);    // bars 0 and 1
-        QCOMPARE(maxLevel(levels, 18, 21), 0);  // bars 9 and 10
+        // 440 Hz is in bar 5 (keys columns 10 and 11) or on its edge with bar 4,
+        // while bars 0 and 1 (columns 0-3) and 9 and 10 (columns 18-21) stay dark.
+        // Both are read from one analysis: on a busy machine the tone player can
+        // run late, and the click of a gap in the tone lights every bar for a
+        // moment; a clean stretch of tone has to show the bar alone.
+        const auto toneAlone = [&engine] {
+            const QList<int> levels = engine.musicColumnLevels();
+            return maxLevel(levels, 8, 11) >= 2 && maxLevel(levels, 0, 3) == 0 && maxLevel(levels, 18, 21) == 0;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(toneAlone(), qPrintable(levelsText(engine.musicColumnLevels())),
+                                  TavrinTest::scaledMs(30000));
         QVERIFY(engine.analysedBatches() > 0);
         // The server was asked for packets of 10 ms and gives no larger ones;
         // the packets stay on its thread, only the batches reach the engine.
