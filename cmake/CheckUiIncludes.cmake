@@ -24,8 +24,8 @@
 # from SOURCE_ROOT (or the SDK's folder), so "../../protocol/x.h" is
 # protocol/x.h. A use is read from the code alone: comments, string and
 # character literals and include lines do not count. An entry of ALLOWED or
-# ALLOWED_USES that no file needs any longer is named, so that it can be
-# taken off the list.
+# ALLOWED_USES that no file needs any longer fails the check, naming it, so
+# that it is taken off the list.
 
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 
@@ -131,23 +131,27 @@ foreach(source IN LISTS UI_SOURCES)
   endif()
 endforeach()
 
-foreach(key IN LISTS ALLOWED)
-  if(NOT key IN_LIST used_allowed)
-    message(NOTICE "CheckUiIncludes: ${key} is allowed but no longer included: take it off the list")
-  endif()
-endforeach()
-foreach(key IN LISTS ALLOWED_USES)
-  if(NOT key IN_LIST used_allowed_uses)
-    message(NOTICE "CheckUiIncludes: ${key} is allowed but no longer used: take it off the list")
-  endif()
-endforeach()
+# An allowed entry that no file needs any longer fails the check too: the
+# lists only shrink, and an entry left behind would let the file take the
+# include or the use back unseen.
+function(stale_entries allowed used what)
+  set(stale "${findings}")
+  foreach(key IN LISTS ${allowed})
+    if(NOT key IN_LIST ${used})
+      list(APPEND stale "${key} is allowed but no longer ${what}: take it off the list")
+    endif()
+  endforeach()
+  set(findings "${stale}" PARENT_SCOPE)
+endfunction()
+stale_entries(ALLOWED used_allowed "included")
+stale_entries(ALLOWED_USES used_allowed_uses "used")
 
 if(findings)
   foreach(finding IN LISTS findings)
     message(NOTICE "${finding}")
   endforeach()
   list(LENGTH findings count)
-  message(FATAL_ERROR "Files of the widget library include or use the core's transport, reports or store (${count} findings above)")
+  message(FATAL_ERROR "Files of the widget library include or use the core's transport, reports or store, or the lists allow what no file does any longer (${count} findings above)")
 endif()
 list(LENGTH used_allowed count)
 list(LENGTH used_allowed_uses uses)

@@ -53,7 +53,7 @@ foreach(row IN LISTS rows)
   tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
 endforeach()
 
-# An allowed entry that no file needs any longer is named.
+# An allowed entry that no file needs any longer fails the check, named.
 file(WRITE "${root}/${page}" "int page() { return 0; }\n")
 file(WRITE "${WORK}/stale.cmake"
   "set(UI_SOURCES \"${root}/${page}\")\n"
@@ -63,8 +63,8 @@ file(WRITE "${WORK}/stale.cmake"
 execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${WORK}/stale.cmake -P ${CHECKER}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(FIND "${out}${err}" "${page}:protocol/lightReports.h is allowed but no longer included" at)
-if(NOT result EQUAL 0 OR at EQUAL -1)
-  list(APPEND failures "stale entry: expected a pass that names the entry, got (${result}):\n${out}${err}")
+if(result EQUAL 0 OR at EQUAL -1)
+  list(APPEND failures "stale entry: expected a failure that names the entry, got (${result}):\n${out}${err}")
 endif()
 
 # What a file names, whatever it includes: one line of code per row, the
@@ -108,7 +108,7 @@ foreach(row IN LISTS use_rows)
   tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
 endforeach()
 
-# An allowed use that no file makes any longer is named.
+# An allowed use that no file makes any longer fails the check, named.
 file(WRITE "${root}/${page}" "int page() { return 0; }\n")
 file(WRITE "${WORK}/stale_use.cmake"
   "set(UI_SOURCES \"${root}/${page}\")\n"
@@ -119,8 +119,8 @@ file(WRITE "${WORK}/stale_use.cmake"
 execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK_INPUT=${WORK}/stale_use.cmake -P ${CHECKER}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(FIND "${out}${err}" "${page}:CDrovikXML_* is allowed but no longer used" at)
-if(NOT result EQUAL 0 OR at EQUAL -1)
-  list(APPEND failures "stale use: expected a pass that names the entry, got (${result}):\n${out}${err}")
+if(result EQUAL 0 OR at EQUAL -1)
+  list(APPEND failures "stale use: expected a failure that names the entry, got (${result}):\n${out}${err}")
 endif()
 
 list(LENGTH rows total)
