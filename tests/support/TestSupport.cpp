@@ -62,7 +62,9 @@ QList<ShippedKeyboard> shippedKeyboards()
         keyboards.append({entry.value(QStringLiteral("model")).toString().toUtf8(),
                           entry.value(QStringLiteral("productName")).toString().toUtf8(),
                           entry.value(QStringLiteral("shownName")).toString().toUtf8(),
-                          entry.value(QStringLiteral("magnetic")).toBool()});
+                          entry.value(QStringLiteral("magnetic")).toBool(),
+                          QSize(entry.value(QStringLiteral("pictureWidth")).toInt(),
+                                entry.value(QStringLiteral("pictureHeight")).toInt())});
     }
     return keyboards;
 }

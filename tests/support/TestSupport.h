@@ -47,6 +47,7 @@ struct ShippedKeyboard
     QByteArray productName;
     QByteArray shownName;
     bool magnetic = false;
+    QSize picture; // the keyboard view's picture, as the table gives it
 };
 QList<ShippedKeyboard> shippedKeyboards();
 

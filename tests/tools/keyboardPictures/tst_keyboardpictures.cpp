@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/themeColor.h"
 
@@ -66,6 +67,8 @@ private slots:
     void triggerValuesLeaveTheLegendsClear();
     void travelValuesReadBesideTheLegends_data();
     void travelValuesReadBesideTheLegends();
+    void everyKeyWholeAndClickableAtTheLeastZoom_data();
+    void everyKeyWholeAndClickableAtTheLeastZoom();
     void fitting_data();
     void fitting();
     void legendsAsPrinted_data();
@@ -322,6 +325,70 @@ void TestKeyboardPictures::travelValuesReadBesideTheLegends()
         }
     }
     QVERIFY(judged > 40);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+void TestKeyboardPictures::everyKeyWholeAndClickableAtTheLeastZoom_data()
+{
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<float>("zoom");
+    // Every shipped keyboard at the zoom of a 1280 x 720 screen and at the
+    // picture's own.
+    for (const TavrinTest::ShippedKeyboard &keyboard : TavrinTest::shippedKeyboards()) {
+        for (float zoom : {0.8f, 1.0f})
+            QTest::newRow(keyboard.model + " at " + QByteArray::number(double(zoom)))
+                << keyboard.model << keyboard.picture << zoom;
+    }
+}
+
+// The keyboard view as the device page shows it: each key and each button
+// of the knob lies whole in the picture, and the pointer over its middle
+// (where a click through the drag overlay toggles the key under it) finds
+// that key.
+void TestKeyboardPictures::everyKeyWholeAndClickableAtTheLeastZoom()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(QSize, picture);
+    QFETCH(float, zoom);
+    DDataManager::instance(); // the key buttons read the theme through it
+    hidStructInfoAll device;
+    hidStructInfoAll::setText(device.hidName, model);
+    hidStructInfoAll::setText(device.hidPath, QByteArrayLiteral("sim:test"));
+    device.viewWidth = picture.width();
+    device.viewHeight = picture.height();
+    hidDeviceJoinFrame view;
+    view.resize(1104, 477);
+    view.loadHidDevice(device);
+    view.show();
+    view.setKeyboardZoom(zoom);
+    QCoreApplication::processEvents();
+    QVERIFY(view.keyLayer());
+    const auto inView = [&view](const QWidget *w) { return QRect(w->mapTo(&view, QPoint()), w->size()); };
+    const QRect area = inView(view.pictureArea());
+    QStringList faults;
+    int keys = 0;
+    for (keyboardButCustom *key : view.keyLayer()->getKeyButtonMap()) {
+        if (!key || key->getKeyCode() == 0 || !key->isVisibleTo(&view))
+            continue;
+        ++keys;
+        const QRect at = inView(key);
+        const QString name = QStringLiteral("key %1 at %2,%3 %4x%5")
+                                 .arg(key->getKeyCode())
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(at.width())
+                                 .arg(at.height());
+        QRect shown = at;
+        for (QWidget *up = key->parentWidget(); up && up != &view; up = up->parentWidget())
+            shown &= inView(up);
+        if (!area.contains(at) || shown != at)
+            faults << name + QStringLiteral(" is cut");
+        view.onDragMovePoint(at.center().x(), at.center().y(), 1);
+        if (view.hoveredKey() != key)
+            faults << name + QStringLiteral(" is not found under the pointer");
+    }
+    QVERIFY(keys > 10);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 

@@ -196,10 +196,10 @@ QString DMacroPage::lastNotice() const
 void DMacroPage::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    const int w = contentsRect().width() / 10;
-    m_form->frame_Left->setMaximumWidth(w * 3);
-    m_form->frame_Center->setMaximumWidth(w * 4);
-    m_form->frame_Right->setMaximumWidth(w * 3);
+    const int w = contentsRect().width();
+    m_form->frame_Left->setMaximumWidth(w * kLeftShare / 100);
+    m_form->frame_Center->setMaximumWidth(w * kCentreShare / 100);
+    m_form->frame_Right->setMaximumWidth(w * kRightShare / 100);
 }
 
 // Connected to the action list's scroll bar; scrolling needs nothing of the page.

@@ -162,6 +162,13 @@ private:
     // Rules shared by insert and import.
     QString limitText(macroRules::Limit limit) const;
 
+    // The columns' shares of the width, in hundredths: the insert and
+    // property panels take a little of the event list's, so that their
+    // rows of choices fit in every language.
+    static constexpr int kLeftShare = 30;
+    static constexpr int kCentreShare = 36;
+    static constexpr int kRightShare = 34;
+
     struct Form;
     Form *m_form = nullptr;
     DMacroPageServices m_services;

@@ -204,7 +204,7 @@ void DMacroPage::buildForm()
     recordAreaLayout->addWidget(f.frame_Record);
     delays->addWidget(recordArea);
     left->addWidget(f.frame_24);
-    columns->addWidget(f.frame_Left, 3);
+    columns->addWidget(f.frame_Left, kLeftShare);
 
     // Centre column: the event list.
     f.frame_Center = frame(work, "frame_Center");
@@ -261,12 +261,12 @@ void DMacroPage::buildForm()
     footerLayout->addWidget(f.label_TotalTime);
     listBody->addWidget(footer);
     centre->addWidget(f.frame_5, 1);
-    columns->addWidget(f.frame_Center, 4);
+    columns->addWidget(f.frame_Center, kCentreShare);
 
     // Right column: insert and property panels.
     f.frame_Right = frame(work, "frame_Right");
     f.frame_Right->setLineWidth(0);
-    auto *right = vbox(f.frame_Right, 15, 0, 0, 0, 0);
+    auto *right = vbox(f.frame_Right, 10, 0, 0, 0, 0);
     f.frame_6 = frame(f.frame_Right, "frame_6");
     auto *insert = vbox(f.frame_6, 0, 0, 0, 0, 0);
     auto *insertHead = frame(f.frame_6, "frame_7");
@@ -279,7 +279,6 @@ void DMacroPage::buildForm()
     f.frame_8 = frame(f.frame_6, "frame_8");
     auto *insertBody = vbox(f.frame_8, 0, 9, 3, 9, 3);
     auto *position = frame(f.frame_8, "frame_16");
-    position->setMinimumHeight(60);
     auto *positionLayout = vbox(position, 3, 9, 0, 9, 4);
     f.label_5 = named(new QLabel(position), "label_5");
     f.label_5->setMaximumHeight(20);
@@ -310,7 +309,7 @@ void DMacroPage::buildForm()
     insertBody->addWidget(kind);
     vSpacer(insertBody, 4);
     auto *value = frame(f.frame_8, "frame_18");
-    auto *valueLayout = vbox(value, 10, 9, 0, 9, 4);
+    auto *valueLayout = vbox(value, 6, 9, 0, 9, 4);
     f.label_7 = named(new QLabel(value), "label_7");
     valueLayout->addWidget(f.label_7);
     f.stackedWidget = named(new QStackedWidget(value), "stackedWidget");
@@ -345,7 +344,7 @@ void DMacroPage::buildForm()
     insertBody->addWidget(value);
     vSpacer(insertBody, 4);
     auto *insertButton = frame(f.frame_8, "frame_19");
-    auto *insertButtonLayout = hbox(insertButton, 6, 9, 9, 9, 6);
+    auto *insertButtonLayout = hbox(insertButton, 6, 9, 6, 9, 4);
     f.pushButton_InsertMacro = named(new QPushButton(insertButton), "pushButton_InsertMacro");
     f.pushButton_InsertMacro->setMinimumHeight(33);
     insertButtonLayout->addWidget(f.pushButton_InsertMacro);
@@ -365,8 +364,10 @@ void DMacroPage::buildForm()
     property->addWidget(propertyHead);
     f.frame_13 = frame(f.frame_9, "frame_13");
     auto *propertyBody = vbox(f.frame_13, 0, 9, 3, 9, 3);
+    // The delay's caption, field and unit share a line: on a screen that
+    // leaves the editor less than its height the panels keep their room.
     auto *delayRow = frame(f.frame_13, "frame_14");
-    auto *delayRowLayout = vbox(delayRow, 8, 9, 4, 9, 4);
+    auto *delayRowLayout = hbox(delayRow, 8, 9, 4, 9, 4);
     f.label_2 = named(new QLabel(delayRow), "label_2");
     delayRowLayout->addWidget(f.label_2);
     auto *delayField = frame(delayRow, "frame_22");
@@ -377,7 +378,7 @@ void DMacroPage::buildForm()
     f.label_9 = named(new QLabel(QStringLiteral("MS"), delayField), "label_9");
     delayFieldLayout->addWidget(f.lineEdit_DelayNum);
     delayFieldLayout->addWidget(f.label_9);
-    delayRowLayout->addWidget(delayField);
+    delayRowLayout->addWidget(delayField, 1);
     propertyBody->addWidget(delayRow);
     auto *propertyKind = frame(f.frame_13, "frame_15");
     auto *propertyKindLayout = vbox(propertyKind, 6, 9, 0, 9, 4);
@@ -399,6 +400,7 @@ void DMacroPage::buildForm()
     f.lineEdit_PressKey->setMinimumHeight(26);
     page1->addWidget(f.label_3);
     page1->addWidget(f.lineEdit_PressKey);
+    vSpacer(page1, 0);
     f.stackedWidget_Property->addWidget(f.page_1);
     f.page_2 = named(new QWidget(f.stackedWidget_Property), "page_2");
     auto *page2 = vbox(f.page_2, 0, 9, 0, 9, 4);
@@ -416,21 +418,23 @@ void DMacroPage::buildForm()
     hSpacer(buttonsLayout);
     buttonsLayout->addWidget(f.radioButton_3right);
     page2->addWidget(buttons);
+    vSpacer(page2, 0);
     f.stackedWidget_Property->addWidget(f.page_2);
     propertyBody->addWidget(f.stackedWidget_Property);
     auto *modify = frame(f.frame_13, "frame_33");
-    auto *modifyLayout = hbox(modify, 6, 9, 6, 9, 6);
+    auto *modifyLayout = hbox(modify, 6, 9, 4, 9, 4);
     f.pushButton_ModifyMacro = named(new QPushButton(modify), "pushButton_ModifyMacro");
     f.pushButton_ModifyMacro->setMinimumHeight(33);
     modifyLayout->addWidget(f.pushButton_ModifyMacro);
     propertyBody->addWidget(modify);
     property->addWidget(f.frame_13, 1);
     right->addWidget(f.frame_9, 1);
-    columns->addWidget(f.frame_Right, 3);
+    columns->addWidget(f.frame_Right, kRightShare);
 
     // Tip strip.
     f.frame_TipArea = frame(f.frame_Bg, "frame_TipArea");
-    f.frame_TipArea->setMinimumHeight(60);
+    // Two lines of the tip where a language needs them.
+    f.frame_TipArea->setMinimumHeight(40);
     auto *tip = hbox(f.frame_TipArea, 6, 3, 0, 3, 0);
     f.label_SmallTip = named(new QLabel(f.frame_TipArea), "label_SmallTip");
     f.label_SmallTip->setAlignment(Qt::AlignCenter);

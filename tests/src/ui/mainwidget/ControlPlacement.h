@@ -265,4 +265,55 @@ inline QStringList coveredOrCut(QWidget *window, const QRect &freeArea = QRect()
     return findings;
 }
 
+// What a window too small for its layout does to the controls in it, where
+// nothing stacked above paints over them: two controls that share pixels
+// (one's text runs into the other's), and a control squeezed below the
+// least size it needs (a field cut to a sliver of its text). Judged after
+// the layouts have settled, as coveredOrCut() does.
+inline QStringList overlappingOrSqueezed(QWidget *window)
+{
+    QStringList findings;
+    if (!window->isVisible())
+        return findings;
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QList<QWidget *> shown;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow() || !isControl(widget) || widget->size().isEmpty()
+            || widget->visibleRegion().isEmpty() || isDeliberateOverlay(widget) || shownPart(widget).isEmpty())
+            continue;
+        shown << widget;
+        // The least size its layout would give it: its own minimum, or the
+        // hint's where it takes no less.
+        const QSize hint = widget->minimumSizeHint();
+        const QSizePolicy policy = widget->sizePolicy();
+        int needWidth = widget->minimumWidth();
+        int needHeight = widget->minimumHeight();
+        if (needWidth == 0 && !(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag))
+            needWidth = hint.width();
+        if (needHeight == 0 && !(policy.verticalPolicy() & QSizePolicy::ShrinkFlag))
+            needHeight = hint.height();
+        if (widget->width() < needWidth || widget->height() < needHeight)
+            findings << QStringLiteral("%1 is squeezed to %2x%3 (needs %4x%5)")
+                            .arg(describe(widget))
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(needWidth)
+                            .arg(needHeight);
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            QWidget *a = shown.at(i);
+            QWidget *b = shown.at(j);
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            if (shownPart(a).intersects(shownPart(b)))
+                findings << QStringLiteral("%1 and %2 overlap").arg(describe(a), describe(b));
+        }
+    }
+    return findings;
+}
+
 } // namespace ControlPlacement

@@ -249,6 +249,19 @@ void TestSmallScreen::windowFitsTheFreeArea()
             QVERIFY2(visiblePart(button, w) == inWindow(button, w), qPrintable(button->text()));
             QVERIFY(!inWindow(button, w).intersects(shown));
         }
+        // The knob's buttons beside the rows take the user's click through
+        // the X server like any key: in, and out again.
+        Display *display = QX11Info::display();
+        for (keyboardButCustom *key : view->keyLayer()->getKeyButtonMap()) {
+            if (!key || !key->isVisible() || key->getKeyCode() < 601 || key->getKeyCode() > 605)
+                continue;
+            TavrinTest::xClick(display, key);
+            QTRY_VERIFY2_WITH_TIMEOUT(view->getSelectedKeys().contains(key), qPrintable(QString::number(key->getKeyCode())),
+                                      TavrinTest::scaledMs(5000));
+            TavrinTest::xClick(display, key);
+            QTRY_VERIFY2_WITH_TIMEOUT(!view->getSelectedKeys().contains(key), qPrintable(QString::number(key->getKeyCode())),
+                                      TavrinTest::scaledMs(5000));
+        }
         const QImage trigger = w->screen()->grabWindow(0).toImage();
         QVERIFY(trigger.save(
             screenshotPath(QStringLiteral("screen-%1-%2-trigger.png").arg(size, QString::fromLatin1(model)))));
@@ -320,6 +333,13 @@ void TestSmallScreen::editorsOpenInsideTheFreeArea()
     QVERIFY(
         shot.save(screenshotPath(QStringLiteral("screen-%1-%2.png")
                                      .arg(TavrinTest::ownScreen(), QString::fromLatin1(editorClass)))));
+    // The macro editor, cut to the free area's height where the screen is
+    // short, keeps every control whole.
+    if (editorClass == "DMacroPage") {
+        QStringList found = ControlPlacement::coveredOrCut(editor, free);
+        found << ControlPlacement::overlappingOrSqueezed(editor);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
     editor->close();
 }
 

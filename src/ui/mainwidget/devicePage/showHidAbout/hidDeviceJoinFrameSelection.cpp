@@ -102,6 +102,15 @@ void hidDeviceJoinFrame::onDragMovePoint(int x, int y, int pageIndex)
 
     const QPoint origin = pictureAreaOrigin();
     const int areaRight = origin.x() + ui->frame_hidSpace->width();
+    const auto under = [&](const keyRectInfo &cell) {
+        if (cell.keyCode == 0)
+            return false;
+        const int left = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
+        const int top = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
+        const int right = int(float(left) + float(cell.width) * m_zoomFactor);
+        const int bottom = int(float(top) + float(cell.height) * m_zoomFactor);
+        return left < x && x < right && top < y && y < bottom;
+    };
     keyboardButCustom *found = nullptr;
     for (int b = 0; b < m_rowBands.size() && b < KeyboardLayout::kGridRows; ++b) {
         const keyRectInfo &band = m_rowBands.at(b);
@@ -110,18 +119,24 @@ void hidDeviceJoinFrame::onDragMovePoint(int x, int y, int pageIndex)
         if (!(origin.x() < x && x < areaRight && bandTop < y && y < bandBottom))
             continue;
         for (const keyRectInfo &cell : m_keyRectTable[b]) {
-            if (cell.keyCode == 0)
-                continue;
-            const int left = int(float(cell.posX) * m_zoomFactor + float(origin.x() + 10));
-            const int top = int(float(cell.posY) * m_zoomFactor + float(origin.y() + 10));
-            const int right = int(float(left) + float(cell.width) * m_zoomFactor);
-            const int bottom = int(float(top) + float(cell.height) * m_zoomFactor);
-            if (left < x && x < right && top < y && y < bottom) {
+            if (under(cell)) {
                 found = buttonOfCell(cell);
                 break;
             }
         }
         break;
+    }
+    // A key outside its row's band (the knob's buttons beside the rows, the
+    // lower half of a key two rows tall) is found among all the keys.
+    if (!found && origin.x() < x && x < areaRight) {
+        for (int b = 0; b < KeyboardLayout::kGridRows && !found; ++b) {
+            for (const keyRectInfo &cell : m_keyRectTable[b]) {
+                if (under(cell)) {
+                    found = buttonOfCell(cell);
+                    break;
+                }
+            }
+        }
     }
 
     if (found) {

@@ -5,6 +5,9 @@
 
 #include "MacroPageTestSupport.h"
 
+#include "../ControlPlacement.h"
+
+#include "QtLinguist.h"
 #include "ui/widgets/ArrowWidget.h"
 
 #include "xml/XmlStoreCache.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -105,6 +109,8 @@ private slots:
     void importStopsWithAWholeMacroOrNone();
     void recordingFromHookEvents();
     void escapeDuringRecordingDoesNotClose();
+    void everyControlHasItsRoom_data();
+    void everyControlHasItsRoom();
 
 private:
     DMacroPage *open();
@@ -677,6 +683,60 @@ void TestDMacroPage::escapeDuringRecordingDoesNotClose()
     m_page->toggleRecording();
     QTest::keyClick(m_page, Qt::Key_Escape);
     QCOMPARE(closed.size(), 1);
+}
+
+void TestDMacroPage::everyControlHasItsRoom_data()
+{
+    QTest::addColumn<int>("height"); // the editor's, as the window gives it on a screen that height
+    QTest::addColumn<int>("language"); // a QtLinguist::Language, 0 for the source texts
+    // Its own height, and the least a screen leaves it (the window keeps
+    // it inside the screen's free area).
+    for (int height : {750, 600}) {
+        const QByteArray size = "1050x" + QByteArray::number(height);
+        QTest::newRow(size + " English") << height << 0;
+        QTest::newRow(size + " German") << height << int(QtLinguist::German);
+        QTest::newRow(size + " Russian") << height << int(QtLinguist::Russian);
+        QTest::newRow(size + " Arabic") << height << int(QtLinguist::Arabic);
+    }
+}
+
+// Each panel of the editor, with each choice that shows other fields: no
+// control runs into another or is squeezed, covered or cut.
+void TestDMacroPage::everyControlHasItsRoom()
+{
+    QFETCH(int, height);
+    QFETCH(int, language);
+    QtLinguist linguist(QStringLiteral(TAVRIN_APP_DIR "/translation"));
+    if (language != 0)
+        QVERIFY(linguist.loadLanguage(language));
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    m_library->add(1, "One", keyPair(1, 4, "A"));
+    open();
+    m_page->setFixedHeight(height);
+    QCOMPARE(m_page->size(), QSize(1050, height));
+    emit row(1, "down")->sigKeyOrMouseEventClick("0", "key", "4", "A", "down");
+
+    QStringList problems;
+    // The pictures of it, to look at, in test-screenshots/ in the build tree.
+    const QString shots = QStringLiteral(TAVRIN_APP_DIR "/../test-screenshots");
+    QVERIFY(QDir().mkpath(shots));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const auto judge = [&](const QString &state) {
+        QStringList found = ControlPlacement::coveredOrCut(m_page);
+        found << ControlPlacement::overlappingOrSqueezed(m_page);
+        m_page->grab().save(QStringLiteral("%1/macro-editor-%2-%3.png").arg(shots, tag, state));
+        for (const QString &finding : qAsConst(found))
+            problems << QStringLiteral("%1: %2").arg(state, finding);
+    };
+    judge(QStringLiteral("key"));
+    for (const char *choice : {"radioButton_Mouse", "radioButton_MouseEvent"}) {
+        auto *button = child<QRadioButton>(m_page, choice);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(button->isChecked());
+        judge(QLatin1String(choice));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 TAVRIN_TEST_MAIN(TestDMacroPage)
