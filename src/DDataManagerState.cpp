@@ -113,8 +113,17 @@ TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, currentStoreFile(KeyboardStoreFiles::A
                       currentStorePath(KeyboardStoreFiles::AxisTrigger))
 #undef TAVRIN_PATH_ACCESSORS
 
-void DDataManager::setMacroXmlPath(const QString &path) { storePath(m_macroPath, path, "macro"); }
-void DDataManager::setSeniorKeyXmlPath(const QString &path) { storePath(m_seniorKeyPath, path, "advanced-key"); }
+// The keyboards' controllers take these two from the shared store files.
+void DDataManager::setMacroXmlPath(const QString &path)
+{
+    storePath(m_macroPath, path, "macro");
+    KeyboardStoreFiles::setShared(KeyboardStoreFiles::MacroLibrary, m_macroPath.local);
+}
+void DDataManager::setSeniorKeyXmlPath(const QString &path)
+{
+    storePath(m_seniorKeyPath, path, "advanced-key");
+    KeyboardStoreFiles::setShared(KeyboardStoreFiles::AdvancedKeys, m_seniorKeyPath.local);
+}
 
 static_assert(DDataManager::maxPathLength == KeyboardStoreFiles::kMaxPathLength, "one path limit");
 void DDataManager::setCurrentStoreFiles(KeyboardStoreFiles *files) { m_currentStoreFiles = files; }

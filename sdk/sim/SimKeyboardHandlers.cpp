@@ -128,6 +128,7 @@ void SimulatedKeyboard::onKeyEcho(const QByteArray &r)
 
 void SimulatedKeyboard::onFullKeyEcho(const QByteArray &)
 {
+    // The full-key report passed back (0x04) asks for nothing: no answer, nothing kept.
 }
 
 // ---- lights ----------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "deviceInterface/WindowsHookInterface.h"
 
-#include "DDataManager.h"
 #include "deviceInterface/hookKeyTable.h"
 
 #include <QDebug>
@@ -182,8 +181,7 @@ int WindowsHookInterface::handleKeyboardEvent(const keyboardHookInfoStu &record)
     const int mode = m_mode;
     const int flag = press ? 1 : 0;
     if (mode == ModeMacroRecord) {
-        DDataManager::instance()->sendRecviveStreamEX_MacroKeyboard(
-            record.vkCode, record.scanCode, flag, record.flags, record.time);
+        emit sigMacroRecordKeyboard(record.vkCode, record.scanCode, flag, record.flags, record.time);
     } else {
         emit sigKeyboardRecviveStreamEX_Key(record.vkCode, record.scanCode, flag, record.flags);
     }
@@ -208,6 +206,5 @@ void WindowsHookInterface::handleMouseEvent(int message, const mouseHookInfoStu 
     if (m_mode != ModeMacroRecord)
         return;
     m_mouseRecord = record;
-    DDataManager::instance()->sendRecviveStreamEX_MacroMouse(
-        0, WPARAM(message), LPARAM(reinterpret_cast<quintptr>(&m_mouseRecord)));
+    emit sigMacroRecordMouse(0, WPARAM(message), LPARAM(reinterpret_cast<quintptr>(&m_mouseRecord)));
 }

@@ -6,7 +6,9 @@
 // Num Lock, Scroll Lock and both Ctrl keys always keep their effect.
 //
 // The hooks run on the thread that installs them; the signals reach their
-// receivers during the event.
+// receivers during the event. In macro recording the events go out through
+// sigMacroRecordKeyboard and sigMacroRecordMouse; whoever owns the hook
+// passes them on to the macro editor.
 
 #include "deviceInterface/WindowsHookBackend.h"
 #include "deviceInterface/hookTypes.h"
@@ -59,6 +61,13 @@ signals:
     void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);
     void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);
     void sigMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    // Macro recording (mode 1): a key with the same four values as
+    // sigKeyboardRecviveStreamEX_Key, and the input system's time stamp of
+    // the event (ms).
+    void sigMacroRecordKeyboard(int keyCode, int scCode, int flag, int hookFlag, quint32 eventTime);
+    // Macro recording: a button or wheel event; lParam points at the hook's
+    // record of it, valid while the signal is delivered.
+    void sigMacroRecordMouse(int nCode, WPARAM wParam, LPARAM lParam);
 
 private:
     int handleKeyboardEvent(const keyboardHookInfoStu &record);

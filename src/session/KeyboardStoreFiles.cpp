@@ -2,10 +2,14 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QMutex>
 
 namespace {
 
 const char *const kWhat[KeyboardStoreFiles::kFileCount] = {"profile", "magnetic profile", "Snap Tap", "trigger data"};
+
+QMutex sharedMutex;
+QByteArray sharedFiles[2];
 
 } // namespace
 
@@ -47,4 +51,16 @@ void KeyboardStoreFiles::clear()
 {
     for (int file = 0; file < kFileCount; ++file)
         setPath(File(file), QString());
+}
+
+void KeyboardStoreFiles::setShared(SharedFile file, const QByteArray &local)
+{
+    QMutexLocker lock(&sharedMutex);
+    sharedFiles[file] = local;
+}
+
+QByteArray KeyboardStoreFiles::shared(SharedFile file)
+{
+    QMutexLocker lock(&sharedMutex);
+    return sharedFiles[file];
 }

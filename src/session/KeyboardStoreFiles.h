@@ -38,6 +38,14 @@ public:
     // No file of this keyboard is in use (the keyboard was let go).
     void clear();
 
+    // The application's own store files, shared by every keyboard: the macro
+    // library and the advanced keys. They are settings: whoever keeps the
+    // settings sets them (the data manager's path setters) and each
+    // keyboard's controller reads them. Any thread.
+    enum SharedFile { MacroLibrary, AdvancedKeys };
+    static void setShared(SharedFile file, const QByteArray &local);
+    static QByteArray shared(SharedFile file);
+
 signals:
     // One file changed (to none when path is empty).
     void sigPathChanged(KeyboardStoreFiles::File file, const QString &path);

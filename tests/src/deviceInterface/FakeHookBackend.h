@@ -26,7 +26,7 @@ struct FakeHookState
 
     // Types one key event. Returns the procedure's answer (1 swallowed,
     // 0 passed on), or -1 when no keyboard hook is installed.
-    int key(int vkCode, int flags, int scanCode = -1)
+    int key(int vkCode, int flags, int scanCode = -1, quint32 time = 0)
     {
         if (!keyboardProc)
             return -1;
@@ -34,6 +34,7 @@ struct FakeHookState
         record.vkCode = vkCode;
         record.scanCode = scanCode >= 0 ? scanCode : vkCode + 0x100;
         record.flags = flags;
+        record.time = time;
         return keyboardProc(0, record);
     }
 

@@ -63,7 +63,7 @@ private slots:
     void initTestCase() { createDataManagerKeepingTestLog(); }
     void keyEvents_data();
     void keyEvents();
-    void macroModeReportsToDataManager();
+    void macroModeReportsRecordedEvents();
     void hooksPerMode_data();
     void hooksPerMode();
     void setHookTwiceInstallsOnce();
@@ -124,7 +124,8 @@ void TestWindowsHookInterface::keyEvents()
 
     Hooked h;
     QSignalSpy keySpy(h.hook.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
-    QSignalSpy macroSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+    QSignalSpy macroSpy(h.hook.get(), &WindowsHookInterface::sigMacroRecordKeyboard);
+    QSignalSpy dataSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
     h.hook->unHook();
     QCOMPARE(h.hook->setMode(mode), 1);
 
@@ -136,27 +137,32 @@ void TestWindowsHookInterface::keyEvents()
     QCOMPARE(answers.join(QLatin1Char(' ')), swallowed);
     QCOMPARE(reports(keySpy).join(QLatin1Char(' ')), expected);
     QCOMPARE(macroSpy.count(), 0);
+    QCOMPARE(dataSpy.count(), 0);
 }
 
-void TestWindowsHookInterface::macroModeReportsToDataManager()
+void TestWindowsHookInterface::macroModeReportsRecordedEvents()
 {
-    // In macro mode the events go to the data manager, with the same values
-    // the capture modes get.
+    // In macro mode the events go out as recorded events, with the same
+    // values the capture modes get and the input system's time stamp; the
+    // hook itself hands nothing to the data manager (the page that owns it
+    // passes them on).
     Hooked h;
     QSignalSpy keySpy(h.hook.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
-    QSignalSpy macroSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+    QSignalSpy macroSpy(h.hook.get(), &WindowsHookInterface::sigMacroRecordKeyboard);
+    QSignalSpy dataSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
     QCOMPARE(h.hook->setMode(WindowsHookInterface::ModeMacroRecord), 1);
 
-    QCOMPARE(h.state->key(0x0D, 0x01, 0x1C), 1);
-    QCOMPARE(h.state->key(0x0D, 0x01, 0x1C), 0); // repeat
-    QCOMPARE(h.state->key(0xA2, 0x80, 0x1D), 0); // Ctrl passes
-    QCOMPARE(h.state->key(0x0D, 0x81, 0x1C), 1);
+    QCOMPARE(h.state->key(0x0D, 0x01, 0x1C, 5000), 1);
+    QCOMPARE(h.state->key(0x0D, 0x01, 0x1C, 5030), 0); // repeat
+    QCOMPARE(h.state->key(0xA2, 0x80, 0x1D, 5100), 0); // Ctrl passes
+    QCOMPARE(h.state->key(0x0D, 0x81, 0x1C, 5240), 1);
 
     QCOMPARE(keySpy.count(), 0);
     QCOMPARE(macroSpy.count(), 3);
-    QCOMPARE(macroSpy.at(0), (QList<QVariant>{0x0D, 0x1C, 1, 0x01}));
-    QCOMPARE(macroSpy.at(1), (QList<QVariant>{0xA2, 0x1D, 0, 0x80}));
-    QCOMPARE(macroSpy.at(2), (QList<QVariant>{0x0D, 0x1C, 0, 0x81}));
+    QCOMPARE(macroSpy.at(0), (QList<QVariant>{0x0D, 0x1C, 1, 0x01, 5000u}));
+    QCOMPARE(macroSpy.at(1), (QList<QVariant>{0xA2, 0x1D, 0, 0x80, 5100u}));
+    QCOMPARE(macroSpy.at(2), (QList<QVariant>{0x0D, 0x1C, 0, 0x81, 5240u}));
+    QCOMPARE(dataSpy.count(), 0);
 }
 
 void TestWindowsHookInterface::hooksPerMode_data()
@@ -198,7 +204,7 @@ void TestWindowsHookInterface::setHookTwiceInstallsOnce()
 void TestWindowsHookInterface::unHookStopsEverything()
 {
     Hooked h;
-    QSignalSpy mouseSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
+    QSignalSpy mouseSpy(h.hook.get(), &WindowsHookInterface::sigMacroRecordMouse);
     QCOMPARE(h.hook->setMode(1), 1);
     QCOMPARE(h.hook->unHook(), 1);
 
@@ -313,7 +319,7 @@ void TestWindowsHookInterface::keyboardHookFailureAllowsRetry()
 void TestWindowsHookInterface::mouseHookFailureKeepsKeyboard()
 {
     Hooked h;
-    QSignalSpy macroSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+    QSignalSpy macroSpy(h.hook.get(), &WindowsHookInterface::sigMacroRecordKeyboard);
     h.state->mouseError = 7;
     QTest::ignoreMessage(QtDebugMsg, "Set mouse Hook error, error code=7");
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("mouse hook refused"));
@@ -346,9 +352,10 @@ void TestWindowsHookInterface::noInputSystem()
 void TestWindowsHookInterface::mouseEventsInMacroMode()
 {
     Hooked h;
-    QSignalSpy mouseSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
+    QSignalSpy mouseSpy(h.hook.get(), &WindowsHookInterface::sigMacroRecordMouse);
+    QSignalSpy dataSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
     QList<QPoint> points;
-    connect(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse, h.hook.get(),
+    connect(h.hook.get(), &WindowsHookInterface::sigMacroRecordMouse, h.hook.get(),
             [&](int, WPARAM, LPARAM lParam) {
                 const auto *record = reinterpret_cast<const mouseHookInfoStu *>(lParam);
                 points << QPoint(record->ptX, record->ptY);
@@ -364,6 +371,7 @@ void TestWindowsHookInterface::mouseEventsInMacroMode()
     QCOMPARE(mouseSpy.at(0).at(1).value<WPARAM>(), WPARAM(0x201));
     QCOMPARE(mouseSpy.at(1).at(1).value<WPARAM>(), WPARAM(0x202));
     QCOMPARE(points, (QList<QPoint>{{10, 20}, {12, 22}}));
+    QCOMPARE(dataSpy.count(), 0);
 }
 
 void TestWindowsHookInterface::eventsWithoutInstancePassOn()

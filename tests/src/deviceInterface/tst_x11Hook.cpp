@@ -309,9 +309,9 @@ void TestX11Hook::receiverEndingTheCaptureMidEvent()
 void TestX11Hook::mouseButtonsInMacroMode()
 {
     WindowsHookInterface hook;
-    QSignalSpy mouseSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
+    QSignalSpy mouseSpy(&hook, &WindowsHookInterface::sigMacroRecordMouse);
     QList<QPoint> points;
-    connect(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse, this,
+    connect(&hook, &WindowsHookInterface::sigMacroRecordMouse, this,
             [&](int, WPARAM, LPARAM lParam) {
                 const auto *record = reinterpret_cast<const mouseHookInfoStu *>(lParam);
                 points << QPoint(record->ptX, record->ptY);
@@ -420,7 +420,7 @@ void TestX11Hook::ctrlAndLockKeysReachAnotherProgram()
 
     WindowsHookInterface hook;
     QSignalSpy keySpy(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
-    QSignalSpy macroSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+    QSignalSpy macroSpy(&hook, &WindowsHookInterface::sigMacroRecordKeyboard);
     QCOMPARE(hook.setMode(mode), 1);
     const unsigned locksBefore = lockedModifiers();
 

@@ -10,9 +10,14 @@
 
 #include "DDataManager.h"
 #include "drovikSdkSim.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardSession.h"
 #include "session/KeyboardSessions.h"
 #include "session/KeyboardStoreFiles.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <cstring>
@@ -149,6 +154,39 @@ private slots:
             if (other != file)
                 QCOMPARE(files.path(KeyboardStoreFiles::File(other)), QString());
         }
+    }
+
+    // The macro library and the advanced keys are the application's: set
+    // once with the settings, every keyboard's controller (and the one
+    // without a session) works on the same files; a refused path leaves
+    // none, never the one set before.
+    void applicationFilesReachEveryKeyboard()
+    {
+        DDataManager *data = DDataManager::instance();
+        const auto reset = qScopeGuard([data] {
+            data->setMacroXmlPath(QString());
+            data->setSeniorKeyXmlPath(QString());
+        });
+        const Keyboard a = sessiontest::addKeyboard("KBM002HERGB");
+        const Keyboard b = sessiontest::addKeyboard("KBM065HERGB");
+        KeyboardSession *first = m_sessions->arrive(a.record);
+        KeyboardSession *second = m_sessions->arrive(b.record);
+        KeyboardController sessionless(static_cast<MainHidInterFace *>(nullptr));
+
+        const QString macros = QStringLiteral("/config/appMacro.xml");
+        const QString seniorKeys = QString::fromUtf8("/config/\xc3\xa9t\xc3\xa9/SeniorKeyConfig.xml");
+        data->setMacroXmlPath(macros);
+        data->setSeniorKeyXmlPath(seniorKeys);
+        const QList<const KeyboardController *> controllers{first->controller(), second->controller(), &sessionless};
+        for (const KeyboardController *controller : controllers) {
+            QCOMPARE(controller->storePaths().macro, QFile::encodeName(macros));
+            QCOMPARE(controller->storePaths().seniorKey, QFile::encodeName(seniorKeys));
+        }
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Refused macro path .*")));
+        data->setMacroXmlPath(QLatin1Char('/') + QString(255, QLatin1Char('m')));
+        QCOMPARE(first->controller()->storePaths().macro, QByteArray());
+        QCOMPARE(second->controller()->storePaths().seniorKey, QFile::encodeName(seniorKeys));
     }
 
 private:

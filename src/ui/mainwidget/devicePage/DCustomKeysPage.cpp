@@ -64,6 +64,12 @@ DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *pare
             &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord, Qt::DirectConnection);
     connect(m_hookInterface.get(), &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
             &DCustomKeysPage::onKeyboardRecviveStream);
+    // What the hook records goes to the macro editor through the data
+    // manager, during the event (the mouse record lives only that long).
+    connect(m_hookInterface.get(), &WindowsHookInterface::sigMacroRecordKeyboard, data,
+            &DDataManager::sendRecviveStreamEX_MacroKeyboard, Qt::DirectConnection);
+    connect(m_hookInterface.get(), &WindowsHookInterface::sigMacroRecordMouse, data,
+            &DDataManager::sendRecviveStreamEX_MacroMouse, Qt::DirectConnection);
 
     buildFunctionPages(services);
 

@@ -10,7 +10,9 @@
 // imported back by clicks. Then a second macro added and recorded right
 // after the first goes into the new one, and the key page's macro panel
 // shows as assigned only what the key plays: what the keyboard gets with
-// the next download, read back from its key table and macro slot.
+// the next download, read back from its key table and macro slot. Last,
+// mouse buttons clicked through the server during a recording are stored
+// in order, the clicks on the record button not.
 
 #include "../devicePage/page/DevicePageFixture.h"
 #include "../devicePage/page/OnboardKeyTable.h"
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -88,6 +91,7 @@ private slots:
     void recordingAfterAddGoesIntoTheNewMacro();
     void macroPanelShowsWhatTheKeyboardGets();
     void recordingLetsCtrlReachAnotherProgram();
+    void recordingTakesTheMouseButtons();
 
 private:
     // Sends the keys with XTest, each delayMs after the one before it by
@@ -634,6 +638,60 @@ void TestMacroPageX11::recordingLetsCtrlReachAnotherProgram()
     QTRY_VERIFY(keyboardIsFree());
     QCOMPARE(m_macroPage->eventRows().size(), 4);
     QCOMPARE(other.events().size(), 2);
+    m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
+}
+
+void TestMacroPageX11::recordingTakesTheMouseButtons()
+{
+    // Buttons clicked through the X server while the recording runs are
+    // recorded in order; the clicks on the record button are not.
+    openEditor();
+    TavrinTest::xClick(m_x, m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add")));
+    QTRY_VERIFY(m_macroPage->eventRows().isEmpty());
+    auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    TavrinTest::xClick(m_x, record);
+    QTRY_VERIFY(m_macroPage->isRecording());
+    QTRY_VERIFY(!keyboardIsFree());
+
+    // Over the empty part of the event list, where a click changes nothing.
+    auto *list = m_macroPage->findChild<QWidget *>(QStringLiteral("scrollArea_3"));
+    QVERIFY(list);
+    // As a hand moves: the pointer is over what it clicks before the click
+    // (the clicks over the record button are the ones not recorded).
+    const auto moveOver = [this](QWidget *widget, const QPoint &local) {
+        const QPoint at = widget->mapToGlobal(local) * widget->devicePixelRatioF();
+        XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
+        XSync(m_x, False);
+    };
+    QSignalSpy relayed(dataManager(), &DDataManager::sigRecviveStreamEX_MacroMouse);
+    moveOver(list, QPoint(list->width() / 2, list->height() - 20));
+    QTRY_VERIFY(!record->underMouse());
+    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, False, 40);
+    XTestFakeButtonEvent(m_x, 3, True, 40);
+    XTestFakeButtonEvent(m_x, 3, False, 40);
+    XSync(m_x, False);
+    QTRY_COMPARE_WITH_TIMEOUT(relayed.size(), 4, TavrinTest::scaledMs(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 4, TavrinTest::scaledMs(20000));
+
+    moveOver(record, record->rect().center());
+    QTRY_VERIFY(record->underMouse());
+    TavrinTest::xClick(m_x, record);
+    QTRY_VERIFY(!m_macroPage->isRecording());
+    QTRY_VERIFY(keyboardIsFree());
+    QCOMPARE(m_macroPage->eventRows().size(), 4);
+    const QString index = m_macroPage->currentMacroIndex();
+    const auto stored = [&index] {
+        QStringList out;
+        for (const macroEventInfoStu &event : storedEvents(index))
+            out << QStringList{MACRO_FIELD(event, type), MACRO_FIELD(event, keyCode), MACRO_FIELD(event, codeName),
+                               MACRO_FIELD(event, operateExplain)}
+                       .join(QLatin1Char('/'));
+        return out;
+    };
+    QTRY_COMPARE(stored(), (QStringList{"mouse/513/Left Click/down", "mouse/514/Left Click/up",
+                                  "mouse/516/Right Click/down", "mouse/517/Right Click/up"}));
     m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
     QTRY_VERIFY(!m_macroPage);
 }

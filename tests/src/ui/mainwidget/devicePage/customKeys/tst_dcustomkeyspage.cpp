@@ -118,6 +118,7 @@ private slots:
     void captureHoldsTheHook();
     void capturedKeysReachTheirPage();
     void macroRecordingTakesTheHook();
+    void recordedEventsReachTheMacroEditor();
     void closedWithACaptureOpen();
 };
 
@@ -663,6 +664,43 @@ void TestDCustomKeysPage::macroRecordingTakesTheHook()
     rig.hook->keyboardError = 5;
     QVERIFY(!dataManager()->sendHookRuningStrtusCtrl_MacroRecord(true));
     QVERIFY(dataManager()->sendHookRuningStrtusCtrl_MacroRecord(false));
+}
+
+void TestDCustomKeysPage::recordedEventsReachTheMacroEditor()
+{
+    // The macro editor listens to the data manager: what the page's hook
+    // records reaches it there, during the event, with the key's time stamp
+    // and the mouse record still readable.
+    Rig rig;
+    DDataManager *data = dataManager();
+    QStringList keys;
+    QList<QPoint> clicks;
+    QObject receiver;
+    connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, &receiver,
+            [&](int keyCode, int scCode, int flag, int hookFlag) {
+                keys << QStringLiteral("%1/%2/%3/%4@%5")
+                            .arg(keyCode, 0, 16)
+                            .arg(scCode, 0, 16)
+                            .arg(flag)
+                            .arg(hookFlag, 0, 16)
+                            .arg(data->macroKeyEventTime());
+            });
+    connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, &receiver,
+            [&](int, WPARAM message, LPARAM lParam) {
+                const auto *record = reinterpret_cast<const mouseHookInfoStu *>(lParam);
+                clicks << QPoint(int(message), record->ptX * 1000 + record->ptY);
+            });
+
+    QVERIFY(data->sendHookRuningStrtusCtrl_MacroRecord(true));
+    QCOMPARE(rig.hook->key(0x41, 0x00, 0x1E, 7000), 1);
+    QCOMPARE(rig.hook->key(0x41, 0x00, 0x1E, 7030), 0); // repeat
+    QVERIFY(rig.hook->mouse(0x201, 40, 50));
+    QCOMPARE(rig.hook->key(0x41, 0x80, 0x1E, 7200), 1);
+    QVERIFY(data->sendHookRuningStrtusCtrl_MacroRecord(false));
+    rig.hook->key(0x42, 0x00, 0x30, 7400); // recording over
+
+    QCOMPARE(keys, (QStringList{"41/1e/1/0@7000", "41/1e/0/80@7200"}));
+    QCOMPARE(clicks, (QList<QPoint>{{0x201, 40050}}));
 }
 
 void TestDCustomKeysPage::closedWithACaptureOpen()
