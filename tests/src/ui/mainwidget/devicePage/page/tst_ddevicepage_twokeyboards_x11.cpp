@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -180,6 +181,27 @@ private slots:
             QTRY_VERIFY(shown(*page, "page_CustomKeys"));
             QCOMPARE(offered(*page, "toolButton_SideLightAbout"), b.sideLight);
             QVERIFY(saveShot(*page, QStringLiteral("%1-%2-keys").arg(++shot).arg(QLatin1String(b.model))));
+
+            // The performance page shows the shown keyboard's game-pad mode
+            // and follows its prohibit-sleep value, not the other one's.
+            QVERIFY(offered(*page, "toolButton_Performance"));
+            TavrinTest::xClick(m_x, child(*page, "toolButton_Performance"));
+            QTRY_VERIFY(shown(*page, "page_Performance"));
+            auto *gamePad = page->findChild<QWidget *>(QStringLiteral("frame_GamePad"));
+            auto *prohibit = page->findChild<QCheckBox *>(QStringLiteral("checkBox_ProhibitSleep"));
+            QVERIFY(gamePad && prohibit);
+            QCOMPARE(!gamePad->isHidden(), shownSession->state()->gamePadMode() != -1);
+            const int sleep = shownSession->state()->prohibitSleep();
+            QCOMPARE(prohibit->isChecked(), sleep != 0);
+            KeyboardSession *hidden = sessions->session(path(boards[1 - board].simPath));
+            hidden->state()->setProhibitSleep(hidden->state()->prohibitSleep() == 0 ? 1 : 0);
+            QCOMPARE(prohibit->isChecked(), sleep != 0);
+            shownSession->state()->setProhibitSleep(sleep == 0 ? 1 : 0);
+            QCOMPARE(prohibit->isChecked(), sleep == 0);
+            shownSession->state()->setProhibitSleep(sleep);
+            QCOMPARE(prohibit->isChecked(), sleep != 0);
+            QVERIFY(saveShot(*page, QStringLiteral("%1-%2-performance").arg(shot).arg(QLatin1String(b.model))));
+
 
             TavrinTest::xClick(m_x, child(*page, "toolButton_TriggerSetting"));
             QTRY_VERIFY(shown(*page, "page_TriggerSetting") && shown(*page, "toolButton_Travel"));
