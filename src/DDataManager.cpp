@@ -314,7 +314,6 @@ void DDataManager::construct(const QString &defaultConfigFile)
 
     qDebug() << "Current App Version:" << recordedVersion;
     m_appVersion = recordedVersion;
-    m_deviceListFlag = false;
 
     if (!syncSettingsFile(user))
         qDebug() << "User settings could not be written:" << userFile;

@@ -248,6 +248,8 @@ public:
     void getAxisTriggerXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
     QString getAxisTriggerXmlPath() const;
 
+    // The open keyboard's profile being edited (its session's state; 1 while
+    // no keyboard is open, and the setter then does nothing).
     void setCurrentProfileIndex(int index);
     int getCurrentProfileIndex() const;
 
@@ -255,6 +257,7 @@ public:
     void setKeyCodeNameMap(const QMap<int, QString> &map);
     QMap<int, QString> getKeyCodeNameMap() const;
     void setVirtualKeyIndexMap(const QMap<int, int> &map);
+    // The soft keyboard's map with the open keyboard's model's own places.
     QMap<int, int> getVirtualKeyIndexMap() const;
     // The key codes of the open keyboard's layout (its session's state) in
     // ascending order, each once, followed by 250 (the Fn key); only 250
@@ -263,6 +266,8 @@ public:
     // The keyboard view's key buttons, which the view's key registry
     // (keyboardViewKeys) passes on. The download's key list is their last
     // user here; the pages reach the buttons through the registry.
+    // The open keyboard's layout's device type (1 while none is open) and
+    // Enter key: its session's state, as below.
     void setHidDeviceType(int type);
     int getHidDeviceType() const;
     void setSelectedKey(int keyCode, const QString &keyText);
@@ -294,9 +299,10 @@ public:
     void setXmlStoreAccess(std::unique_ptr<DXmlStoreAccess> access);
 
     // ---- open keyboard state -------------------------------------------
-    // The trigger range, anti-shake, rate of return, prohibit-sleep value
-    // and switch types below are the open keyboard's session's state (0 or
-    // empty while no keyboard is open; a setter then does nothing).
+    // The trigger range, anti-shake, rate of return, magnetic flag, layer,
+    // calibration flag (the device-page flag), prohibit-sleep value, model
+    // and switch types below are the open keyboard's session's state (0,
+    // false or empty while no keyboard is open; a setter then does nothing).
     void setKeyCaptureBusy(bool busy);
     void setTriggerRange(int a, int b, int c, int d);
     int getTriggerRangeA() const;
@@ -332,6 +338,8 @@ public:
     // The connections from the state before to the receiver end first.
     void followCurrentKeyboard(QObject *receiver, std::function<void(KeyboardState *)> attach);
     bool isHaveSideLight() const;
+    // Two more names of the game-pad mode and of Snap Tap support (below),
+    // which the key customisation page and the Snap Tap dialog use.
     void setOnboardProfileIndex(int index);
     int getOnboardProfileIndex() const;
     void setFirmwareVariant(unsigned char variant);
@@ -383,6 +391,7 @@ public:
     bool isSensorReadingWanted() const;
 
     // ---- signal hub: members that emit ---------------------------------
+    // Nothing calls it; kept for the hub's list of signals.
     void sendDeviceListHaveChanged();
     bool sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     // eventTime: the input system's time stamp of the key event (ms); the
@@ -495,12 +504,12 @@ private:
     // paths of the open keyboard's files
     PathField m_macroPath;
     PathField m_seniorKeyPath;
-    int m_currentProfileIndex = 1;
 
     // keys
     QMap<int, QString> m_keyCodeNameMap;
+    // The soft keyboard's (the US layout's) virtual keys; the open model's
+    // own places are added as it is read.
     QMap<int, int> m_virtualKeyIndexMap;
-    int m_hidDeviceType = 1;
     int m_selectedKeyCode = -1;
     QString m_selectedKeyChar;
     QString m_keyFunctionValueName;
@@ -509,17 +518,9 @@ private:
     // open keyboard
     bool m_keyCaptureBusy = false;
     quint32 m_macroKeyEventTime = 0;
-    bool m_magneticKeyboard = false;
-    bool m_defaultLayerSelected = false;
-    bool m_devicePageFlag = false;
-    QString m_currentDeviceName;
-    bool m_deviceListFlag = false;
     QPointer<KeyboardState> m_currentKeyboard;
     QList<QMetaObject::Connection> m_currentKeyboardRelays;
     QPointer<KeyboardStoreFiles> m_currentStoreFiles;
-    bool m_specialEnterKey = false;
-    int m_onboardProfileIndex = -1;
-    unsigned char m_firmwareVariant = 0;
     QMap<int, switchAxisInfo> m_switchAxisInfoMap;
     int m_languageIndex = 1;
     int m_lightValueB = 0;

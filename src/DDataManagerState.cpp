@@ -136,7 +136,7 @@ void DDataManager::setCurrentProfileXmlPath(const QString &path)
     // Every profile of the open file carries an expand-light node.
     const QByteArray local = currentStoreFile(KeyboardStoreFiles::Profile);
     if (m_xmlStore && !local.isEmpty())
-        m_xmlStore->createExpandLightNode(local, QByteArray::number(m_currentProfileIndex));
+        m_xmlStore->createExpandLightNode(local, QByteArray::number(getCurrentProfileIndex()));
 }
 
 void DDataManager::setMagneticProfileXmlPath(const QString &path)
@@ -155,15 +155,27 @@ void DDataManager::setAxisTriggerXmlPath(const QString &path)
         m_currentStoreFiles->setPath(KeyboardStoreFiles::AxisTrigger, path);
 }
 
-void DDataManager::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
-int DDataManager::getCurrentProfileIndex() const { return m_currentProfileIndex; }
+void DDataManager::setCurrentProfileIndex(int index) { if (m_currentKeyboard) m_currentKeyboard->setProfileIndex(index); }
+int DDataManager::getCurrentProfileIndex() const { return m_currentKeyboard ? m_currentKeyboard->profileIndex() : 1; }
 
 // ---- keys ----------------------------------------------------------------
 
 void DDataManager::setKeyCodeNameMap(const QMap<int, QString> &map) { m_keyCodeNameMap = map; }
 QMap<int, QString> DDataManager::getKeyCodeNameMap() const { return m_keyCodeNameMap; }
 void DDataManager::setVirtualKeyIndexMap(const QMap<int, int> &map) { m_virtualKeyIndexMap = map; }
-QMap<int, int> DDataManager::getVirtualKeyIndexMap() const { return m_virtualKeyIndexMap; }
+
+QMap<int, int> DDataManager::getVirtualKeyIndexMap() const
+{
+    QMap<int, int> map = m_virtualKeyIndexMap;
+    // Some models have the key left of Backspace and the extra key of the
+    // ISO/ABNT layouts at other places of their layout; only while such a
+    // keyboard is open.
+    if (KeyboardModels::has(getCurrentDeviceName(), KeyboardModels::IsoKeysElsewhere)) {
+        map.insert(220, 50);
+        map.insert(193, 135);
+    }
+    return map;
+}
 QList<int> DDataManager::getKeyIndexListWithExtra() const
 {
     QList<int> keys = m_currentKeyboard ? m_currentKeyboard->keyCodes() : QList<int>();
@@ -171,8 +183,8 @@ QList<int> DDataManager::getKeyIndexListWithExtra() const
     return keys;
 }
 
-void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
-int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
+void DDataManager::setHidDeviceType(int type) { if (m_currentKeyboard) m_currentKeyboard->setDeviceType(type); }
+int DDataManager::getHidDeviceType() const { return m_currentKeyboard ? m_currentKeyboard->deviceType() : 1; }
 
 void DDataManager::setSelectedKey(int keyCode, const QString &keyText)
 {
@@ -189,8 +201,8 @@ void DDataManager::clearSelectedKey()
 
 int DDataManager::getSelectedKeyCode() const { return m_selectedKeyCode; }
 QString DDataManager::getSelectedKeyChar() const { return m_selectedKeyChar; }
-void DDataManager::setSpecialEnterKey(bool special) { m_specialEnterKey = special; }
-bool DDataManager::isSpecialEnterKey() const { return m_specialEnterKey; }
+void DDataManager::setSpecialEnterKey(bool special) { if (m_currentKeyboard) m_currentKeyboard->setSpecialEnterKey(special); }
+bool DDataManager::isSpecialEnterKey() const { return m_currentKeyboard && m_currentKeyboard->hasSpecialEnterKey(); }
 void DDataManager::setLightValueB(int width) { m_lightValueB = width; }
 int DDataManager::getLightValueB() const { return m_lightValueB; }
 void DDataManager::setLightValueA(int height) { m_lightValueA = height; }
@@ -228,33 +240,30 @@ void DDataManager::setAntiShakeNum(int value) { if (m_currentKeyboard) m_current
 int DDataManager::getAntiShakeNum() const { return m_currentKeyboard ? m_currentKeyboard->antiShake() : 0; }
 void DDataManager::setRateOfReturnNum(int value) { if (m_currentKeyboard) m_currentKeyboard->setRateOfReturn(value); }
 int DDataManager::getRateOfReturnNum() const { return m_currentKeyboard ? m_currentKeyboard->rateOfReturn() : 0; }
-void DDataManager::setMagneticKeyboard(bool magnetic) { m_magneticKeyboard = magnetic; }
-bool DDataManager::isMagneticKeyboard() const { return m_magneticKeyboard; }
-void DDataManager::setDefaultLayerSelected(bool selected) { m_defaultLayerSelected = selected; }
-bool DDataManager::isDefaultLayerSelected() const { return m_defaultLayerSelected; }
-void DDataManager::setDevicePageFlag(bool flag) { m_devicePageFlag = flag; }
-bool DDataManager::getDevicePageFlag() const { return m_devicePageFlag; }
+void DDataManager::setMagneticKeyboard(bool magnetic) { if (m_currentKeyboard) m_currentKeyboard->setMagnetic(magnetic); }
+bool DDataManager::isMagneticKeyboard() const { return m_currentKeyboard && m_currentKeyboard->isMagnetic(); }
+void DDataManager::setDefaultLayerSelected(bool selected) { if (m_currentKeyboard) m_currentKeyboard->setDefaultLayerSelected(selected); }
+bool DDataManager::isDefaultLayerSelected() const { return m_currentKeyboard && m_currentKeyboard->isDefaultLayerSelected(); }
+void DDataManager::setDevicePageFlag(bool flag) { if (m_currentKeyboard) m_currentKeyboard->setCalibrating(flag); }
+bool DDataManager::getDevicePageFlag() const { return m_currentKeyboard && m_currentKeyboard->isCalibrating(); }
 void DDataManager::setProhibitSleepStatus(int status) { if (m_currentKeyboard) m_currentKeyboard->setProhibitSleep(status); }
 int DDataManager::getProhibitSleepStatus() const { return m_currentKeyboard ? m_currentKeyboard->prohibitSleep() : 0; }
 
-void DDataManager::setCurrentDeviceName(const QString &name)
-{
-    // Some models have the key left of Backspace and the extra key of the
-    // ISO/ABNT layouts at other places of their layout.
-    if (KeyboardModels::has(name, KeyboardModels::IsoKeysElsewhere)) {
-        m_virtualKeyIndexMap.insert(220, 50);
-        m_virtualKeyIndexMap.insert(193, 135);
-    }
-    m_currentDeviceName = name;
-}
-
-QString DDataManager::getCurrentDeviceName() const { return m_currentDeviceName; }
-bool DDataManager::getDeviceListFlag() const { return m_deviceListFlag; }
+// The open keyboard's session names its model; the device page names it
+// again when it opens it.
+void DDataManager::setCurrentDeviceName(const QString &name) { if (m_currentKeyboard) m_currentKeyboard->setModel(name); }
+QString DDataManager::getCurrentDeviceName() const { return m_currentKeyboard ? m_currentKeyboard->model() : QString(); }
+// The main window asks whether to show the device list at start; nothing
+// ever asks for that.
+bool DDataManager::getDeviceListFlag() const { return false; }
 bool DDataManager::isHaveSideLight() const { return m_currentKeyboard && m_currentKeyboard->hasSideLight(); }
-void DDataManager::setOnboardProfileIndex(int index) { m_onboardProfileIndex = index; }
-int DDataManager::getOnboardProfileIndex() const { return m_onboardProfileIndex; }
-void DDataManager::setFirmwareVariant(unsigned char variant) { m_firmwareVariant = variant; }
-unsigned char DDataManager::getFirmwareVariant() const { return m_firmwareVariant; }
+// The key customisation page's name for the game-pad mode (the variant the
+// keyboard's product id gives): the same value.
+void DDataManager::setOnboardProfileIndex(int index) { setGamePadMode(index); }
+int DDataManager::getOnboardProfileIndex() const { return getGamePadMode(); }
+// The Snap Tap dialog's name for whether the keyboard takes Snap Tap.
+void DDataManager::setFirmwareVariant(unsigned char variant) { setSnapTapSupported(variant != 0); }
+unsigned char DDataManager::getFirmwareVariant() const { return isSnapTapSupported() ? 1 : 0; }
 int DDataManager::getDeviceCapability0() const { return capabilityOfCurrent(KeyboardState::AnyKeysCalibration); }
 int DDataManager::getDeviceCapability2() const { return capabilityOfCurrent(KeyboardState::SwitchTypes); }
 int DDataManager::getDeviceCapability3() const { return capabilityOfCurrent(KeyboardState::RateOfReturn); }

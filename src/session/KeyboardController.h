@@ -29,6 +29,7 @@
 #include "session/KeyboardStoreFiles.h"
 
 class KeyboardSession;
+class KeyboardState;
 class MainHidInterFace;
 struct KeyTriggerValues;
 
@@ -52,6 +53,12 @@ public:
     ~KeyboardController() override;
 
     KeyboardSession *session() const { return m_session; }
+
+    // ---- the keyboard's state ----
+    // (KeyboardControllerState.cpp)
+    // What the keyboard told and what is kept about it while it is open
+    // (its session's); none for a controller without a session.
+    KeyboardState *state() const;
 
     // The store files of this keyboard and the shared ones. Every operation
     // reads them here.

@@ -17,6 +17,7 @@ KeyboardSession::KeyboardSession(const hidStructInfoAll &record, int linkNumber,
       m_linkNumber(linkNumber),
       m_clock(clock ? std::move(clock) : tavrin::Clock::system())
 {
+    m_state.setModel(model());
     m_download = new DDevicePageDownload(this, downloadTiming, m_clock);
     connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &KeyboardSession::sigDownloadFinished);
 }

@@ -18,6 +18,48 @@ bool changed(T &field, const T &value)
 
 KeyboardState::KeyboardState(QObject *parent) : QObject(parent) {}
 
+void KeyboardState::setModel(const QString &model)
+{
+    if (changed(m_model, model))
+        emit sigModelChanged(model);
+}
+
+void KeyboardState::setDeviceType(int type)
+{
+    if (changed(m_deviceType, type))
+        emit sigDeviceTypeChanged(type);
+}
+
+void KeyboardState::setMagnetic(bool magnetic)
+{
+    if (changed(m_magnetic, magnetic))
+        emit sigMagneticChanged(magnetic);
+}
+
+void KeyboardState::setSpecialEnterKey(bool special)
+{
+    if (changed(m_specialEnterKey, special))
+        emit sigSpecialEnterKeyChanged(special);
+}
+
+void KeyboardState::setProfileIndex(int index)
+{
+    if (changed(m_profileIndex, index))
+        emit sigProfileIndexChanged(index);
+}
+
+void KeyboardState::setDefaultLayerSelected(bool selected)
+{
+    if (changed(m_defaultLayerSelected, selected))
+        emit sigDefaultLayerSelectedChanged(selected);
+}
+
+void KeyboardState::setCalibrating(bool calibrating)
+{
+    if (changed(m_calibrating, calibrating))
+        emit sigCalibratingChanged(calibrating);
+}
+
 bool KeyboardState::has(Capability capability) const
 {
     return m_capabilityBits >= 0 && (m_capabilityBits & capability) != 0;

@@ -4,7 +4,9 @@
 // game-pad mode, whether it takes Snap Tap, its keys' travel range, its
 // anti-shake, rate of return and prohibit-sleep values, the switch types it
 // knows, its layout's key codes and the last trigger values it told for a
-// key that was asked.
+// key that was asked; and what the program keeps about it while it is open:
+// its model, its layout's device type and Enter key, the profile and layer
+// being edited and whether a key calibration runs on it.
 // The session writes what its own link reads from the keyboard, so two
 // keyboards never see each other's values; pages read the current
 // keyboard's state (KeyboardSessions::current()) and follow its signals.
@@ -14,6 +16,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class KeyboardState : public QObject
 {
@@ -37,6 +40,38 @@ public:
     static constexpr int kCapabilityMask = 0x1f;
 
     explicit KeyboardState(QObject *parent = nullptr);
+
+    // The model key of the keyboard ("KBM002HERGB"); empty before its
+    // session named it.
+    QString model() const { return m_model; }
+    void setModel(const QString &model);
+
+    // The device type its layout gives ("hidDeviceType": 4 a magnetic
+    // keyboard); 1 before the layout was read.
+    int deviceType() const { return m_deviceType; }
+    void setDeviceType(int type);
+
+    // Whether it is a magnetic (Hall-effect) keyboard, as the device page
+    // found when it opened it.
+    bool isMagnetic() const { return m_magnetic; }
+    void setMagnetic(bool magnetic);
+
+    // Whether its layout has the L-shaped Enter key.
+    bool hasSpecialEnterKey() const { return m_specialEnterKey; }
+    void setSpecialEnterKey(bool special);
+
+    // The index of the profile being edited in its profile files; 1 until
+    // the device page chose one.
+    int profileIndex() const { return m_profileIndex; }
+    void setProfileIndex(int index);
+
+    // Whether its Default layer (not the FN layer) is being edited.
+    bool isDefaultLayerSelected() const { return m_defaultLayerSelected; }
+    void setDefaultLayerSelected(bool selected);
+
+    // Whether a key calibration runs on it.
+    bool isCalibrating() const { return m_calibrating; }
+    void setCalibrating(bool calibrating);
 
     // Before the keyboard's first status report with its capabilities: -1.
     int capabilityBits() const { return m_capabilityBits; }
@@ -117,6 +152,13 @@ public:
     void tellKeyTrigger(const KeyTrigger &values);
 
 signals:
+    void sigModelChanged(const QString &model);
+    void sigDeviceTypeChanged(int type);
+    void sigMagneticChanged(bool magnetic);
+    void sigSpecialEnterKeyChanged(bool special);
+    void sigProfileIndexChanged(int index);
+    void sigDefaultLayerSelectedChanged(bool selected);
+    void sigCalibratingChanged(bool calibrating);
     void sigCapabilitiesChanged(int bits);
     void sigSideLightChanged(bool have);
     void sigGamePadModeChanged(int mode);
@@ -137,6 +179,13 @@ signals:
     void sigSnapTapState(int status, int firstKey, int secondKey);
 
 private:
+    QString m_model;
+    int m_deviceType = 1;
+    bool m_magnetic = false;
+    bool m_specialEnterKey = false;
+    int m_profileIndex = 1;
+    bool m_defaultLayerSelected = false;
+    bool m_calibrating = false;
     int m_capabilityBits = -1;
     bool m_sideLight = false;
     int m_gamePadMode = -1;

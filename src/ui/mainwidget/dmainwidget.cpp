@@ -288,6 +288,9 @@ void DMainWidget::initWidgets()
         bar->installEventFilter(this);
     connect(devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
+    // The logo is the shown keyboard's model's.
+    connect(DDataManager::instance(), &DDataManager::sigCurrentKeyboardStateChanged, this,
+            &DMainWidget::showEditionLogo);
     connect(devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this, &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
     connect(devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
@@ -402,7 +405,6 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 {
     DDataManager *dm = DDataManager::instance();
     const bool noDevice = productName == QLatin1String("HID") && likeName == QLatin1String("RGB");
-    const QString appId = dm->getAppId();
     // "HID" and "RGB" only say that no keyboard is open: the title shows no
     // keyboard names then, the page below says that none is connected.
     if (noDevice) {
@@ -427,7 +429,12 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
         hardwareSensingView->show();
     }
 
-    const QString deviceName = dm->getCurrentDeviceName();
-    logoLabel->setVisible(KeyboardModels::has(deviceName, KeyboardModels::EditionLogo)
-                          && appId == QLatin1String("8_EDN020"));
+    showEditionLogo();
+}
+
+void DMainWidget::showEditionLogo()
+{
+    DDataManager *dm = DDataManager::instance();
+    logoLabel->setVisible(KeyboardModels::has(dm->getCurrentDeviceName(), KeyboardModels::EditionLogo)
+                          && dm->getAppId() == QLatin1String("8_EDN020"));
 }

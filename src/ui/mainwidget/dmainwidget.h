@@ -163,6 +163,7 @@ public slots:
     void onLightHardwareSensingColorChang(int typeIndex);
     void onLightHardwareSensingColorChangClose(int closeType);
     void onReturnHidLikeName(QString productName, QString likeName);
+    void showEditionLogo();
     void onHaveCheckUpgradeFirmwareNUC();
     void ontheHidIntoFirmwareUpgradeWait();
     void onIntoOrRemoveHidOver();

@@ -471,6 +471,8 @@ private slots:
         store->calls = &calls;
         auto dm = make();
         dm->setXmlStoreAccess(std::move(store));
+        KeyboardState keyboard;
+        dm->setCurrentKeyboardState(&keyboard);
         dm->setCurrentProfileIndex(3);
         dm->setCurrentProfileXmlPath(QStringLiteral("/dev/KBM004/appProfile_Default.xml"));
         QCOMPARE(calls.size(), 1);
@@ -495,6 +497,8 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, added);
         auto dm = make();
+        KeyboardState keyboard;
+        dm->setCurrentKeyboardState(&keyboard);
         dm->setVirtualKeyIndexMap({{220, 7}, {65, 30}});
         dm->setCurrentDeviceName(model);
         const QMap<int, int> map = dm->getVirtualKeyIndexMap();
@@ -504,6 +508,17 @@ private slots:
         QCOMPARE(map.contains(193), added);
         if (added)
             QCOMPARE(map.value(193), 135);
+        // The soft keyboard reads its layout again: the model's places stay.
+        dm->setVirtualKeyIndexMap({{220, 7}, {65, 30}});
+        QCOMPARE(dm->getVirtualKeyIndexMap().value(220), added ? 50 : 7);
+        // Another keyboard open, then none: the soft keyboard's map alone.
+        KeyboardState other;
+        other.setModel(QStringLiteral("KBM062HERGB"));
+        dm->setCurrentKeyboardState(&other);
+        QCOMPARE(dm->getVirtualKeyIndexMap(), (QMap<int, int>{{220, 7}, {65, 30}}));
+        dm->setCurrentKeyboardState(nullptr);
+        QCOMPARE(dm->getVirtualKeyIndexMap(), (QMap<int, int>{{220, 7}, {65, 30}}));
+        QCOMPARE(dm->getCurrentDeviceName(), QString());
     }
 
     // The key codes of the open keyboard's layout, as the advanced-key
@@ -593,6 +608,92 @@ private slots:
         QVERIFY(dm->isSnapTapSupported());
         QCOMPARE(second.gamePadMode(), 0);
         QVERIFY(!second.isSnapTapSupported());
+    }
+
+    // What the program keeps about the open keyboard is that keyboard's:
+    // set and read through the data manager, each value stays with the
+    // keyboard that was open; with none open the default comes back and a
+    // setter keeps nothing.
+    void keyboardValuesAreTheCurrentKeyboards_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("none");
+        QTest::newRow("profile index") << "profile" << 1;
+        QTest::newRow("device type") << "type" << 1;
+        QTest::newRow("model") << "model" << 0;
+        QTest::newRow("magnetic") << "magnetic" << 0;
+        QTest::newRow("special Enter key") << "enter" << 0;
+        QTest::newRow("default layer") << "layer" << 0;
+        QTest::newRow("calibration (device-page flag)") << "calibrating" << 0;
+        QTest::newRow("onboard index: the game-pad mode") << "onboard" << -1;
+        QTest::newRow("firmware variant: Snap Tap") << "variant" << 0;
+    }
+
+    void keyboardValuesAreTheCurrentKeyboards()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, none);
+        auto dm = make();
+        // Values 2 and 1 (true) in turn; the model as its number.
+        const auto set = [&](int v) {
+            if (what == "profile")
+                dm->setCurrentProfileIndex(v);
+            else if (what == "type")
+                dm->setHidDeviceType(v);
+            else if (what == "model")
+                dm->setCurrentDeviceName(QString::number(v));
+            else if (what == "magnetic")
+                dm->setMagneticKeyboard(v != 0);
+            else if (what == "enter")
+                dm->setSpecialEnterKey(v != 0);
+            else if (what == "layer")
+                dm->setDefaultLayerSelected(v != 0);
+            else if (what == "calibrating")
+                dm->setDevicePageFlag(v != 0);
+            else if (what == "onboard")
+                dm->setOnboardProfileIndex(v);
+            else
+                dm->setFirmwareVariant((unsigned char)v);
+        };
+        const auto get = [&]() -> int {
+            if (what == "profile")
+                return dm->getCurrentProfileIndex();
+            if (what == "type")
+                return dm->getHidDeviceType();
+            if (what == "model")
+                return dm->getCurrentDeviceName().toInt();
+            if (what == "magnetic")
+                return dm->isMagneticKeyboard();
+            if (what == "enter")
+                return dm->isSpecialEnterKey();
+            if (what == "layer")
+                return dm->isDefaultLayerSelected();
+            if (what == "calibrating")
+                return dm->getDevicePageFlag();
+            if (what == "onboard")
+                return dm->getOnboardProfileIndex();
+            return dm->getFirmwareVariant();
+        };
+        const bool flag = what == "magnetic" || what == "enter" || what == "layer" || what == "calibrating"
+                          || what == "variant";
+        const int first = flag ? 1 : 2;
+        const int second = flag ? 0 : 0;
+
+        set(first); // no keyboard open: kept nowhere
+        QCOMPARE(get(), none);
+        KeyboardState one;
+        KeyboardState two;
+        dm->setCurrentKeyboardState(&one);
+        set(first);
+        QCOMPARE(get(), first);
+        dm->setCurrentKeyboardState(&two);
+        QCOMPARE(get(), (what == "profile" || what == "type") ? 1 : none == -1 ? -1 : 0);
+        set(second);
+        QCOMPARE(get(), second);
+        dm->setCurrentKeyboardState(&one);
+        QCOMPARE(get(), first);
+        dm->setCurrentKeyboardState(nullptr);
+        QCOMPARE(get(), none);
     }
 
     void openKeyboardState()

@@ -206,6 +206,13 @@ private slots:
         QTest::newRow("switch types") << "types";
         QTest::newRow("travel range") << "range";
         QTest::newRow("key codes") << "codes";
+        QTest::newRow("model") << "model";
+        QTest::newRow("device type") << "type";
+        QTest::newRow("magnetic") << "magnetic";
+        QTest::newRow("special Enter key") << "enter";
+        QTest::newRow("profile index") << "profile";
+        QTest::newRow("default layer") << "layer";
+        QTest::newRow("calibrating") << "calibrating";
     }
     void valuesTellEachChangeOnce()
     {
@@ -216,6 +223,13 @@ private slots:
                                : what == "sleep"   ? SIGNAL(sigProhibitSleepChanged(int))
                                : what == "types"   ? SIGNAL(sigSwitchTypesChanged(QList<int>))
                                : what == "range"   ? SIGNAL(sigTravelRangeChanged())
+                               : what == "model"   ? SIGNAL(sigModelChanged(QString))
+                               : what == "type"    ? SIGNAL(sigDeviceTypeChanged(int))
+                               : what == "magnetic" ? SIGNAL(sigMagneticChanged(bool))
+                               : what == "enter"   ? SIGNAL(sigSpecialEnterKeyChanged(bool))
+                               : what == "profile" ? SIGNAL(sigProfileIndexChanged(int))
+                               : what == "layer"   ? SIGNAL(sigDefaultLayerSelectedChanged(bool))
+                               : what == "calibrating" ? SIGNAL(sigCalibratingChanged(bool))
                                                    : SIGNAL(sigKeyCodesChanged(QList<int>)));
         QVERIFY(spy.isValid());
         const auto set = [&](int v) {
@@ -229,6 +243,20 @@ private slots:
                 state.setSwitchTypes({v, 1});
             else if (what == "range")
                 state.setTravelRange({400, v, 0, 10});
+            else if (what == "model")
+                state.setModel(QStringLiteral("KBM%1HERGB").arg(v));
+            else if (what == "type")
+                state.setDeviceType(v);
+            else if (what == "magnetic")
+                state.setMagnetic(v == 7);
+            else if (what == "enter")
+                state.setSpecialEnterKey(v == 7);
+            else if (what == "profile")
+                state.setProfileIndex(v);
+            else if (what == "layer")
+                state.setDefaultLayerSelected(v == 7);
+            else if (what == "calibrating")
+                state.setCalibrating(v == 7);
             else
                 state.setKeyCodes({v, 4, v});
         };
@@ -236,6 +264,21 @@ private slots:
         set(7);
         set(8);
         QCOMPARE(spy.count(), 2);
+    }
+
+    // Before anything is told or chosen: no model, device type 1, not
+    // magnetic, a plain Enter key, profile 1, not the Default layer, no
+    // calibration.
+    void defaultsBeforeAnythingIsKnown()
+    {
+        const KeyboardState state;
+        QCOMPARE(state.model(), QString());
+        QCOMPARE(state.deviceType(), 1);
+        QVERIFY(!state.isMagnetic());
+        QVERIFY(!state.hasSpecialEnterKey());
+        QCOMPARE(state.profileIndex(), 1);
+        QVERIFY(!state.isDefaultLayerSelected());
+        QVERIFY(!state.isCalibrating());
     }
 
     // The layout's key codes, as the advanced-key pages offer them: no empty
@@ -272,6 +315,9 @@ private slots:
             QCOMPARE(session->state()->keyCodes(), layoutCodes);
         }
         QVERIFY(first->state()->keyCodes() != second->state()->keyCodes());
+        // Each names its own model, whichever is the current one.
+        QCOMPARE(first->state()->model(), QString::fromLatin1(kWithSideLight));
+        QCOMPARE(second->state()->model(), QString::fromLatin1(kHe68));
 
         // The query chain's answers: each keyboard's own.
         QTRY_VERIFY_WITH_TIMEOUT(first->state()->antiShake() == 5 && second->state()->antiShake() == 5

@@ -512,7 +512,6 @@ bool DDevicePage::isBeingOpened(const QString &path) const
 
 void DDevicePage::continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen)
 {
-    DDataManager::instance()->setCurrentDeviceName(modelOf(info));
     emit sigReturnHidLikeName(hidStructInfoAll::text(info.productName), hidStructInfoAll::text(info.likeName));
     // The list may have been rebuilt during the pause.
     if (!chosen || !DeviceListItemMap.values().contains(chosen))

@@ -251,12 +251,13 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 void DDevicePage::AxisTriggerDataUpdate()
 {
     DDataManager *data = DDataManager::instance();
-    if (data->getHidDeviceType() != kMagneticDeviceType || m_currentLayer != 0)
+    KeyboardController *keyboard = controller();
+    const ::KeyboardState *state = keyboard ? keyboard->state() : nullptr;
+    if (!state || state->deviceType() != kMagneticDeviceType || m_currentLayer != 0)
         return;
     // The keys take what the keyboard was sent.
     std::list<axisTriggerDataStu> records;
-    KeyboardController *keyboard = controller();
-    if (!keyboard || !keyboard->resendStoredTriggerValues(m_currentProfileIndex, &records))
+    if (!keyboard->resendStoredTriggerValues(m_currentProfileIndex, &records))
         return;
     const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
     for (const axisTriggerDataStu &r : records) {

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
 
@@ -72,7 +73,31 @@ void DPerformancePage::setCurrentProfileIndex(int index)
 
 void DPerformancePage::setKeyboard(KeyboardController *keyboard)
 {
+    KeyboardState *state = keyboard ? keyboard->state() : nullptr;
     m_keyboard = keyboard;
+    if (state == m_state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    // What the keyboard tells of its sleep and game-pad mode shows at once.
+    if (state) {
+        connect(state, &KeyboardState::sigProhibitSleepChanged, this, &DPerformancePage::showProhibitSleep);
+        connect(state, &KeyboardState::sigGamePadModeChanged, this, &DPerformancePage::updateGamePadModeShow);
+    }
+}
+
+void DPerformancePage::showProhibitSleep()
+{
+    const bool prohibit = m_state && m_state->prohibitSleep() != 0;
+    ui->checkBox_ProhibitSleep->setChecked(prohibit);
+    if (m_state && KeyboardModels::has(m_state->model(), KeyboardModels::ProhibitSleepOption)) {
+        ui->frame_ProhibitSleep->show();
+        ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
+    } else {
+        ui->frame_ProhibitSleep->hide();
+        ui->lineEdit_KeyboardSleep->setReadOnly(false);
+    }
 }
 
 void DPerformancePage::setPageTexts()
@@ -124,24 +149,15 @@ void DPerformancePage::loadProfileFunctionInfo()
     ui->lineEdit_LightSleep->setText(QString::number(times[0]));
     ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
 
-    DDataManager *data = DDataManager::instance();
-    const bool prohibit = data->getProhibitSleepStatus() != 0;
-    ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
-    ui->checkBox_ProhibitSleep->setChecked(prohibit);
-    if (KeyboardModels::has(data->getCurrentDeviceName(), KeyboardModels::ProhibitSleepOption)) {
-        ui->frame_ProhibitSleep->show();
-    } else {
-        ui->frame_ProhibitSleep->hide();
-        ui->lineEdit_KeyboardSleep->setReadOnly(false);
-    }
-    ui->frame_Center->setVisible(!(data->isMagneticKeyboard()
-                                   || data->getHidDeviceType() == kDeviceTypeWithoutSleepTimes));
+    showProhibitSleep();
+    ui->frame_Center->setVisible(
+        !(m_state && (m_state->isMagnetic() || m_state->deviceType() == kDeviceTypeWithoutSleepTimes)));
     updateGamePadModeShow();
 }
 
 void DPerformancePage::updateGamePadModeShow()
 {
-    const int mode = DDataManager::instance()->getGamePadMode();
+    const int mode = m_state ? m_state->gamePadMode() : -1;
     if (mode == -1) {
         ui->frame_GamePad->hide();
         return;

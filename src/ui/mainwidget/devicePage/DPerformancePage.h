@@ -16,6 +16,7 @@ class DPerformancePage;
 }
 
 class KeyboardController;
+class KeyboardState;
 
 class DPerformancePage : public QWidget
 {
@@ -27,7 +28,8 @@ public:
 
     void setCurrentProfileIndex(int index);
     // The open keyboard, whose open layer's profile the page shows and
-    // keeps; none: the page shows the defaults.
+    // keeps, and whose prohibit-sleep and game-pad mode it follows (its
+    // session's state); none: the page shows the defaults.
     void setKeyboard(KeyboardController *keyboard);
     // Fills the page from the profile and the open keyboard's state.
     void loadProfileFunctionInfo();
@@ -64,9 +66,11 @@ private slots:
 private:
     void setPageTexts();
     void storeAndSendWinLock();
+    void showProhibitSleep();
 
     Ui::DPerformancePage *ui = nullptr;
     QPointer<KeyboardController> m_keyboard;
+    QPointer<KeyboardState> m_state;
     int m_profileIndex = 1;
     keyboardProperties::Program m_propertiesProgram;
 };

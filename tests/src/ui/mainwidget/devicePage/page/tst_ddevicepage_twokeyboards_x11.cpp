@@ -4,8 +4,9 @@
 // keyboard shown, never those of the other one, with that keyboard's
 // anti-shake; a key clicked on the trigger page shows that keyboard's
 // trigger values for it (its answer reaches that page once, the other
-// keyboard's session nothing); and the lighting page follows the shown
-// keyboard's light frames. The window's pictures go
+// keyboard's session nothing); the profile chosen and the layout's device
+// type shown are the shown keyboard's, each keyboard keeping its own; and the
+// lighting page follows the shown keyboard's light frames. The window's pictures go
 // to build-test/two-keyboards/.
 
 #include "DevicePageFixture.h"
@@ -16,6 +17,9 @@
 #include "protocol/hallEffectReports.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QSlider>
@@ -109,6 +113,7 @@ private slots:
         }
 
         int shot = 0;
+        bool profileChosen = false;
         for (int board : {1, 0, 1}) {
             const Board &b = boards[board];
             const int before = opened.count();
@@ -137,10 +142,66 @@ private slots:
             QCOMPARE(dataManager()->getCurrentProfileXmlPath(), shownFiles->path(KeyboardStoreFiles::Profile));
             QCOMPARE(dataManager()->getAxisTriggerXmlPath(), shownFiles->path(KeyboardStoreFiles::AxisTrigger));
 
+            // The profile shown is the shown keyboard's: the second model
+            // gets a second profile, chosen with the keyboard in the list;
+            // the first keeps its first.
+            auto *profiles = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+            QVERIFY(profiles);
+            KeyboardSession *shownSession = sessions->current();
+            QVERIFY(shownSession && shownSession->path() == path(b.simPath));
+            if (board == 1 && !profileChosen) {
+                page->onProfileCreate();
+                QTRY_COMPARE(profiles->count(), 2);
+                TavrinTest::xClick(m_x, profiles);
+                QTRY_VERIFY(profiles->view()->isVisible());
+                QVERIFY(TavrinTest::xKey(m_x, XK_Down));
+                QVERIFY(TavrinTest::xKey(m_x, XK_Return));
+                QTRY_COMPARE(profiles->currentData().toInt(), 2);
+                profileChosen = true;
+            }
+            const int profile = board == 1 ? 2 : 1;
+            QTRY_COMPARE(profiles->currentData().toInt(), profile);
+            QCOMPARE(shownSession->state()->profileIndex(), profile);
+            QCOMPARE(dataManager()->getCurrentProfileIndex(), profile);
+            // The layout's device type (both models are magnetic keyboards):
+            // the trigger page is offered.
+            QCOMPARE(shownSession->state()->deviceType(), 4);
+            QCOMPARE(dataManager()->getHidDeviceType(), 4);
+            QVERIFY(dataManager()->isMagneticKeyboard());
+            QVERIFY(offered(*page, "toolButton_TriggerSetting"));
+            QCOMPARE(dataManager()->getCurrentDeviceName(), QString::fromLatin1(b.model));
+            if (profileChosen) {
+                const Board &otherBoard = boards[1 - board];
+                const KeyboardSession *hidden = sessions->session(path(otherBoard.simPath));
+                QCOMPARE(hidden->state()->profileIndex(), board == 1 ? 1 : 2);
+                QCOMPARE(hidden->state()->model(), QString::fromLatin1(otherBoard.model));
+            }
+
             TavrinTest::xClick(m_x, child(*page, "toolButton_CustomKey"));
             QTRY_VERIFY(shown(*page, "page_CustomKeys"));
             QCOMPARE(offered(*page, "toolButton_SideLightAbout"), b.sideLight);
             QVERIFY(saveShot(*page, QStringLiteral("%1-%2-keys").arg(++shot).arg(QLatin1String(b.model))));
+
+            // The performance page shows the shown keyboard's game-pad mode
+            // and follows its prohibit-sleep value, not the other one's.
+            QVERIFY(offered(*page, "toolButton_Performance"));
+            TavrinTest::xClick(m_x, child(*page, "toolButton_Performance"));
+            QTRY_VERIFY(shown(*page, "page_Performance"));
+            auto *gamePad = page->findChild<QWidget *>(QStringLiteral("frame_GamePad"));
+            auto *prohibit = page->findChild<QCheckBox *>(QStringLiteral("checkBox_ProhibitSleep"));
+            QVERIFY(gamePad && prohibit);
+            QCOMPARE(!gamePad->isHidden(), shownSession->state()->gamePadMode() != -1);
+            const int sleep = shownSession->state()->prohibitSleep();
+            QCOMPARE(prohibit->isChecked(), sleep != 0);
+            KeyboardSession *hidden = sessions->session(path(boards[1 - board].simPath));
+            hidden->state()->setProhibitSleep(hidden->state()->prohibitSleep() == 0 ? 1 : 0);
+            QCOMPARE(prohibit->isChecked(), sleep != 0);
+            shownSession->state()->setProhibitSleep(sleep == 0 ? 1 : 0);
+            QCOMPARE(prohibit->isChecked(), sleep == 0);
+            shownSession->state()->setProhibitSleep(sleep);
+            QCOMPARE(prohibit->isChecked(), sleep != 0);
+            QVERIFY(saveShot(*page, QStringLiteral("%1-%2-performance").arg(shot).arg(QLatin1String(b.model))));
+
 
             TavrinTest::xClick(m_x, child(*page, "toolButton_TriggerSetting"));
             QTRY_VERIFY(shown(*page, "page_TriggerSetting") && shown(*page, "toolButton_Travel"));

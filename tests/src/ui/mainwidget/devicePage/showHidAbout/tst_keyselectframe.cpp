@@ -79,6 +79,8 @@ private slots:
 private:
     // The registry a device page would give its keyboard view.
     std::unique_ptr<keyboardViewKeys> m_keys;
+    // The open keyboard's state, as its session keeps it; nothing told yet.
+    std::unique_ptr<KeyboardState> m_keyboard;
 };
 
 namespace {
@@ -102,8 +104,8 @@ QList<int> sessionCodes(const QString &model)
 void TestKeySelectFrame::init()
 {
     DDataManager *dm = DDataManager::instance();
-    dm->setDevicePageFlag(false);
-    dm->setCurrentKeyboardState(nullptr);
+    m_keyboard = std::make_unique<KeyboardState>();
+    dm->setCurrentKeyboardState(m_keyboard.get());
     m_keys = std::make_unique<keyboardViewKeys>();
 }
 

@@ -41,17 +41,16 @@ QList<QList<int>> emissions(const QSignalSpy &spy)
     return out;
 }
 
-void openKeyboard(const QString &model, bool magnetic, int gamePad, int prohibitSleep = 0, int deviceType = 1)
+// The open keyboard's state, as its session keeps it.
+void openKeyboard(KeyboardState *state, const QString &model, bool magnetic, int gamePad, int prohibitSleep = 0,
+                  int deviceType = 1)
 {
-    // The open keyboard's state, as its session keeps it.
-    static KeyboardState state;
-    DDataManager *data = DDataManager::instance();
-    data->setCurrentKeyboardState(&state);
-    data->setCurrentDeviceName(model);
-    data->setMagneticKeyboard(magnetic);
-    data->setGamePadMode(gamePad);
-    data->setProhibitSleepStatus(prohibitSleep);
-    data->setHidDeviceType(deviceType);
+    DDataManager::instance()->setCurrentKeyboardState(state);
+    state->setModel(model);
+    state->setMagnetic(magnetic);
+    state->setGamePadMode(gamePad);
+    state->setProhibitSleep(prohibitSleep);
+    state->setDeviceType(deviceType);
 }
 
 } // namespace
@@ -68,6 +67,7 @@ private slots:
     void groupsFollowTheKeyboard_data();
     void groupsFollowTheKeyboard();
     void gamePadButtons();
+    void followsItsKeyboardsState();
     void keyboardSettingsFoundOnThePath();
 
 private:
@@ -84,8 +84,8 @@ void TestPerformancePage::init()
     QFile::remove(m_profile);
     QCOMPARE(CDrovikXML_CreateXMLFile(path().constData()), 0);
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path().constData(), "2", "Game", 0), 0);
-    openKeyboard(QStringLiteral("KBM044RGB"), false, -1);
     m_session = std::make_unique<KeyboardSession>(hidStructInfoAll(), 0, nullptr);
+    openKeyboard(m_session->state(), QStringLiteral("KBM044RGB"), false, -1);
     // The keyboard's profile file is its session's.
     m_session->controller()->storeFiles()->setPath(KeyboardStoreFiles::Profile, m_profile);
 }
@@ -191,7 +191,7 @@ void TestPerformancePage::groupsFollowTheKeyboard()
     QFETCH(bool, magnetic);
     QFETCH(int, deviceType);
     QFETCH(int, prohibit);
-    openKeyboard(model, magnetic, -1, prohibit, deviceType);
+    openKeyboard(m_session->state(), model, magnetic, -1, prohibit, deviceType);
     DPerformancePage page;
     page.setKeyboard(m_session->controller());
     page.setCurrentProfileIndex(2);
@@ -209,7 +209,7 @@ void TestPerformancePage::groupsFollowTheKeyboard()
 
 void TestPerformancePage::gamePadButtons()
 {
-    openKeyboard(QStringLiteral("KBM044RGB"), false, 1);
+    openKeyboard(m_session->state(), QStringLiteral("KBM044RGB"), false, 1);
     DPerformancePage page;
     page.setKeyboard(m_session->controller());
     page.loadProfileFunctionInfo();
@@ -224,9 +224,59 @@ void TestPerformancePage::gamePadButtons()
     // The user declined the restart: the keyboard's own mode again.
     page.updateGamePadModeShow();
     QVERIFY(ui->radioButton_GamePadXbox360->isChecked());
-    DDataManager::instance()->setGamePadMode(-1);
+    m_session->state()->setGamePadMode(-1);
     page.updateGamePadModeShow();
     QVERIFY(ui->frame_GamePad->isHidden());
+}
+
+// The page follows its keyboard's state as the keyboard tells it, without
+// being filled again; another keyboard's changes, even the current one's,
+// do not reach it, and once it shows another keyboard the first one's
+// changes reach it no more.
+void TestPerformancePage::followsItsKeyboardsState()
+{
+    openKeyboard(m_session->state(), QStringLiteral("KBM183BTRGB"), false, 0, 0);
+    KeyboardSession other(hidStructInfoAll(), 1, nullptr);
+    openKeyboard(other.state(), QStringLiteral("KBM183BTRGB"), false, 2, 0);
+    DPerformancePage page;
+    page.setKeyboard(m_session->controller());
+    page.setCurrentProfileIndex(2);
+    page.loadProfileFunctionInfo();
+    Ui::DPerformancePage *ui = page.form();
+    QVERIFY(!ui->frame_GamePad->isHidden());
+    QVERIFY(ui->radioButton_GamePadDisable->isChecked());
+    QVERIFY(!ui->checkBox_ProhibitSleep->isChecked());
+    QVERIFY(!ui->lineEdit_KeyboardSleep->isReadOnly());
+
+    // Its keyboard tells a new sleep value and game-pad mode.
+    m_session->state()->setProhibitSleep(1);
+    QVERIFY(ui->checkBox_ProhibitSleep->isChecked());
+    QVERIFY(ui->lineEdit_KeyboardSleep->isReadOnly());
+    m_session->state()->setGamePadMode(1);
+    QVERIFY(ui->radioButton_GamePadXbox360->isChecked());
+    m_session->state()->setGamePadMode(-1);
+    QVERIFY(ui->frame_GamePad->isHidden());
+    m_session->state()->setGamePadMode(1);
+
+    // The other keyboard (the data manager's current one) changes: nothing
+    // here changes.
+    QCOMPARE(DDataManager::instance()->currentKeyboardState(), other.state());
+    other.state()->setProhibitSleep(0);
+    other.state()->setGamePadMode(2);
+    QVERIFY(ui->checkBox_ProhibitSleep->isChecked());
+    QVERIFY(ui->radioButton_GamePadXbox360->isChecked());
+
+    // The page shows the other keyboard: its values, and only its changes.
+    page.setKeyboard(other.controller());
+    page.loadProfileFunctionInfo();
+    QVERIFY(!ui->checkBox_ProhibitSleep->isChecked());
+    QVERIFY(ui->radioButton_GamePadClassical->isChecked());
+    m_session->state()->setGamePadMode(0);
+    m_session->state()->setProhibitSleep(0);
+    m_session->state()->setProhibitSleep(1);
+    QVERIFY(ui->radioButton_GamePadClassical->isChecked());
+    QVERIFY(!ui->checkBox_ProhibitSleep->isChecked());
+    DDataManager::instance()->setCurrentKeyboardState(nullptr);
 }
 
 void TestPerformancePage::keyboardSettingsFoundOnThePath()
