@@ -20,14 +20,19 @@ LightProfileStore::LightProfileStore(FileSource file, QObject *parent)
 {
 }
 
+QByteArray LightProfileStore::currentFile() const
+{
+    return m_file ? m_file() : QByteArray();
+}
+
 bool LightProfileStore::hasFile() const
 {
-    return m_file && !m_file().isEmpty();
+    return !currentFile().isEmpty();
 }
 
 QByteArray LightProfileStore::readableFile(const char *what) const
 {
-    const QByteArray file = m_file ? m_file() : QByteArray();
+    const QByteArray file = currentFile();
     if (file.isEmpty()) {
         qDebug() << "Light settings: no profile file to" << what;
         return QByteArray();
@@ -59,7 +64,7 @@ LightProfileStore::Outcome LightProfileStore::store(const char *what, int profil
 
 int LightProfileStore::effectInUse(int profile, int kind) const
 {
-    const QByteArray file = m_file ? m_file() : QByteArray();
+    const QByteArray file = currentFile();
     if (file.isEmpty())
         return -1;
     return CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), text(profile).constData(), kind);
@@ -67,7 +72,7 @@ int LightProfileStore::effectInUse(int profile, int kind) const
 
 bool LightProfileStore::readLightRecord(int profile, int kind, int effect, colorInfoData *record) const
 {
-    const QByteArray file = m_file ? m_file() : QByteArray();
+    const QByteArray file = currentFile();
     return !file.isEmpty()
            && CDrovikXML_SelectProfileColorDataInfo(file.constData(), text(profile).constData(), kind, effect, record);
 }
@@ -101,7 +106,7 @@ LightProfileStore::Outcome LightProfileStore::markEffectInUse(int profile, int k
 
 bool LightProfileStore::readCustomLightSchemes(int profile, std::list<customLightNodeInfo> *schemes) const
 {
-    const QByteArray file = m_file ? m_file() : QByteArray();
+    const QByteArray file = currentFile();
     if (file.isEmpty()) {
         schemes->clear();
         return false;
@@ -132,7 +137,7 @@ LightProfileStore::Outcome LightProfileStore::renameCustomLightScheme(int profil
 
 bool LightProfileStore::readScreenArea(int profile, desktopAreaColorCollectInfo *area) const
 {
-    const QByteArray file = m_file ? m_file() : QByteArray();
+    const QByteArray file = currentFile();
     return !file.isEmpty()
            && CDrovikXML_ExpandLight_SelectProfileDesktopAreaColorCollectDataInfo(file.constData(),
                                                                                   text(profile).constData(), area);
@@ -148,7 +153,7 @@ LightProfileStore::Outcome LightProfileStore::storeScreenArea(int profile, const
 
 bool LightProfileStore::readHardwareSensing(int profile, hardwareSensingInfoData *record) const
 {
-    const QByteArray file = m_file ? m_file() : QByteArray();
+    const QByteArray file = currentFile();
     return !file.isEmpty()
            && CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(file.constData(),
                                                                               text(profile).constData(), record);

@@ -67,6 +67,7 @@ public:
     Outcome storeHardwareSensing(int profile, const hardwareSensingInfoData &record);
 
 private:
+    QByteArray currentFile() const;
     // The file when it can be read, else empty (logged).
     QByteArray readableFile(const char *what) const;
     // Runs write on a readable file; its result says Stored or Refused.

@@ -64,6 +64,12 @@ void makeProfileFile(const QString &path)
     }
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -175,9 +181,7 @@ private slots:
         QFETCH(Outcome, outcome);
         const QString path = m_dir.filePath(QStringLiteral("appProfile_Default.xml"));
         if (file == QLatin1String("broken")) {
-            QFile broken(path);
-            QVERIFY(broken.open(QIODevice::WriteOnly));
-            broken.write("<?xml version=\"1.0\"?>\n<root><Profile index=\"1\"><unclosed>");
+            QVERIFY(writeFile(path, "<?xml version=\"1.0\"?>\n<root><Profile index=\"1\"><unclosed>"));
         } else if (file != QLatin1String("missing") && file != QLatin1String("none named")) {
             makeProfileFile(path);
         }
@@ -228,11 +232,8 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = m_dir.filePath(QStringLiteral("appProfile_Default.xml"));
-        if (file == QLatin1String("broken")) {
-            QFile broken(path);
-            QVERIFY(broken.open(QIODevice::WriteOnly));
-            broken.write("not a store");
-        }
+        if (file == QLatin1String("broken"))
+            QVERIFY(writeFile(path, "not a store"));
         Keyboard keyboard(file == QLatin1String("none named") ? QString() : path);
         LightProfileStore *store = keyboard.store();
         QCOMPARE(store->hasFile(), file != QLatin1String("none named"));
