@@ -6,7 +6,4 @@ set(tavrin_ui_include_offenders
   "ui/mainwidget/devicePage/DDevicePageLights.cpp:drovikSdkXml.h"
   "ui/mainwidget/devicePage/DDevicePageProfiles.cpp:drovikSdkXml.h"
   "ui/mainwidget/devicePage/DParameterConfigDia.h:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.cpp:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/lightDeal/lightDealMain.cpp:drovikSdkXml.h"
 )

@@ -8,9 +8,4 @@ set(tavrin_ui_use_offenders
   "ui/mainwidget/devicePage/DDevicePageLights.cpp:CDrovikXML_*"
   "ui/mainwidget/devicePage/DDevicePageProfiles.cpp:CDrovikXML_*"
   "ui/mainwidget/devicePage/DParameterConfigDia.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/lightConfig/DLightsConfigPageCustom.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/lightConfig/DLightsConfigPageExpand.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/lightDeal/lightDealMain.cpp:CDrovikXML_*"
 )

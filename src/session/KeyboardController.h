@@ -30,6 +30,7 @@
 
 class KeyboardSession;
 class KeyboardState;
+class LightProfileStore;
 class MainHidInterFace;
 struct KeyTriggerValues;
 
@@ -254,9 +255,15 @@ public:
     // The light state of a keyboard behind its receiver.
     bool streamReceiverLightState(const ReceiverLightState &state);
 
+    // What the keyboard's profile file (storeFiles(): Profile, read at each
+    // call) keeps of its lighting. Made on first use; it lives as long as
+    // the controller.
+    LightProfileStore *lightStore();
+
 private:
     // The transport of a controller without a session.
     QPointer<QObject> m_ownTransport;
+    LightProfileStore *m_lightStore = nullptr;
     // The frame being streamed, kept between frames (no allocation a frame).
     std::array<std::array<unsigned char, 64>, 12> m_lightFrame{};
     MainHidInterFace *lightTransport() const;

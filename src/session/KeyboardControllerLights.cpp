@@ -1,10 +1,12 @@
 // The lighting operations of a keyboard's controller: the light-mode
 // reports of the effect the user chose, a custom-light scheme's colours,
-// and the stream of a computed effect (PC-synchronous mode).
+// the stream of a computed effect (PC-synchronous mode), and the store of
+// what the profile file keeps of the lighting.
 
 #include "session/KeyboardController.h"
 
 #include "hidInterface/MainHidInterFace.h"
+#include "lightSettings/LightProfileStore.h"
 #include "protocol/lightModeReports.h"
 #include "protocol/lightReports.h"
 #include "session/KeyboardSession.h"
@@ -118,4 +120,11 @@ bool KeyboardController::streamReceiverLightState(const ReceiverLightState &stat
 {
     return write(lightTransport(), bytesOf(lightReports::dongleLightState(state)),
                  "USB serial port [Write keyboard Color] Failed ... 2.4G");
+}
+
+LightProfileStore *KeyboardController::lightStore()
+{
+    if (!m_lightStore)
+        m_lightStore = new LightProfileStore([this] { return m_storeFiles.local(KeyboardStoreFiles::Profile); }, this);
+    return m_lightStore;
 }

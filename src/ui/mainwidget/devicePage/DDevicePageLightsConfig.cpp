@@ -38,7 +38,6 @@ void DDevicePage::createLightsConfigPage()
 void DDevicePage::lightsPageTakeProfile()
 {
     m_lightsPage->setProfileNumber(m_currentProfileIndex);
-    m_lightsPage->setProfileXmlPath(m_xmlProfilePath);
     m_lightsPage->setController(lightController());
     if (currentKeyboardLink)
         m_lightsPage->setSupportedLightModes(currentKeyboardLink->getKeyboardLightModeInfo(),

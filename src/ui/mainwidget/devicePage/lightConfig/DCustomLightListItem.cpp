@@ -2,9 +2,8 @@
 #include "ui_DCustomLightListItem.h"
 
 #include "DDataManager.h"
+#include "lightSettings/LightProfileStore.h"
 #include "lightSettings/customLightSlots.h"
-
-#include "drovikSdkXml.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -24,9 +23,9 @@ DCustomLightListItem::~DCustomLightListItem()
     delete ui;
 }
 
-void DCustomLightListItem::setStore(const QByteArray &profileFile, const QByteArray &profile)
+void DCustomLightListItem::setStore(LightProfileStore *store, int profile)
 {
-    m_profileFile = profileFile;
+    m_store = store;
     m_profile = profile;
 }
 
@@ -130,8 +129,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }
-    if (!CDrovikXML_ModifyProFileCustomLightNodeName(m_profileFile.constData(), m_profile.constData(),
-                                                     m_index.toUtf8().constData(), name.toUtf8().constData())) {
+    if (!m_store || m_store->renameCustomLightScheme(m_profile, m_index, name) != LightProfileStore::Outcome::Stored) {
         qDebug() << "The custom light" << m_index << "could not be renamed";
         emit sigModifyCustomLightItemNameFailed();
         return;

@@ -3,8 +3,11 @@
 // scheme fills one of the keyboard's custom slots) and its name, which a
 // double click lets the user change.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class LightProfileStore;
 
 namespace Ui {
 class DCustomLightListItem;
@@ -36,9 +39,10 @@ public:
     QString shownName() const;
     bool isEditingName() const;
 
-    // Where the row stores a new name: the profile file and number. A
-    // false result keeps the row editing and reports the failure.
-    void setStore(const QByteArray &profileFile, const QByteArray &profile);
+    // Where the row stores a new name: the keyboard's light store and the
+    // profile. A name the store does not keep leaves the row editing and
+    // reports the failure.
+    void setStore(LightProfileStore *store, int profile);
 
 signals:
     void sigCustomLightItemMouseClicked(QString index, QString name);
@@ -69,6 +73,6 @@ private:
     QString m_textColor;
     QString m_textCheckedColor;
     QString m_fontFamily;
-    QByteArray m_profileFile;
-    QByteArray m_profile;
+    QPointer<LightProfileStore> m_store;
+    int m_profile = 0;
 };

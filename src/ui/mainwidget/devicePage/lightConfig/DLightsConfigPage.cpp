@@ -7,8 +7,8 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
+#include "lightSettings/LightProfileStore.h"
 #include "lightSettings/lightEffectTable.h"
-#include "deviceBase/storeArgs.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
@@ -280,16 +280,17 @@ void DLightsConfigPage::nameControls()
     }
 }
 
-// ---- store arguments ----------------------------------------------------------------------
+// ---- the profile's store ----------------------------------------------------------------------
 
-QByteArray DLightsConfigPage::profileText() const
+LightProfileStore *DLightsConfigPage::lightStore() const
 {
-    return storeArgs::number(m_profileNumber);
+    return m_controller ? m_controller->lightStore() : nullptr;
 }
 
-QByteArray DLightsConfigPage::profileFile() const
+bool DLightsConfigPage::hasProfileFile() const
 {
-    return storeArgs::local(m_profileXmlPath);
+    const LightProfileStore *store = lightStore();
+    return store && store->hasFile();
 }
 
 // ---- what the device page tells the page ---------------------------------------------------------
@@ -300,15 +301,11 @@ void DLightsConfigPage::setProfileNumber(int profile)
     m_sensingLoaded = false;
 }
 
-void DLightsConfigPage::setProfileXmlPath(const QString &path)
-{
-    m_profileXmlPath = path;
-    m_sensingLoaded = false;
-}
-
 void DLightsConfigPage::setController(KeyboardController *controller)
 {
+    // The controller names the keyboard's profile file of the moment.
     m_controller = controller;
+    m_sensingLoaded = false;
 }
 
 void DLightsConfigPage::setSupportedLightModes(const lightModeSupportInfo &keyboard, const lightModeSupportInfo &side)
@@ -462,10 +459,9 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 void DLightsConfigPage::loadLightConfig(int kind)
 {
     const int code = kind == kKeyboardLight ? m_keyboardModeCode : m_sideModeCode;
-    const QByteArray file = profileFile();
-    const QByteArray profile = profileText();
+    LightProfileStore *store = hasProfileFile() ? lightStore() : nullptr;
     colorInfoData stored{};
-    if (CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), kind, code, &stored)) {
+    if (store && store->readLightRecord(m_profileNumber, kind, code, &stored)) {
         // The profile keeps what the keyboard is sent (Static without full
         // colour), so that both say what the picture shows.
         m_colorInfo = effectiveRecord(stored);
@@ -473,15 +469,13 @@ void DLightsConfigPage::loadLightConfig(int kind)
             storeRecord();
     } else {
         m_colorInfo = newLightRecord(kind, code, m_keyboardModeSupport.brightnessLevelCount);
-        if (!m_profileXmlPath.isEmpty()
-            && CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), m_colorInfo) != 0) {
+        if (store && store->addLightRecord(m_profileNumber, m_colorInfo) != LightProfileStore::Outcome::Stored) {
             qDebug() << "The light settings of effect" << code << "could not be added to profile" << m_profileNumber;
             emit sigSomeMessageTip_LightsConfigPage(tr("The light setting could not be saved"));
         }
     }
     showRecord();
-    if (!m_profileXmlPath.isEmpty()
-        && CDrovikXML_ModifyProFileMouseLightUsingIndex(file.constData(), profile.constData(), kind, code) != 0)
+    if (store && store->markEffectInUse(m_profileNumber, kind, code) != LightProfileStore::Outcome::Stored)
         qDebug() << "The effect in use could not be marked in profile" << m_profileNumber;
     selectModeButton(kind);
 }
@@ -532,19 +526,19 @@ void DLightsConfigPage::showRecord()
 
 bool DLightsConfigPage::storeRecord()
 {
-    const QByteArray file = profileFile();
-    const QByteArray profile = profileText();
+    if (!hasProfileFile())
+        return true; // no keyboard's profile to keep it in
+    LightProfileStore *store = lightStore();
     const int kind = m_colorInfo.lightKind;
     const int code = m_colorInfo.modeCode;
-    if (!CDrovikXML_IsProFileAlreadyHaveLightInfo(file.constData(), profile.constData(), kind, code))
-        return true; // deleted behind the page: not added again here
-    if (CDrovikXML_ModifyProFileLightInfoItem(file.constData(), profile.constData(), kind, code, m_colorInfo) == 0)
+    // A record deleted behind the page is not added again here.
+    if (store->storeLightRecord(m_profileNumber, m_colorInfo) == LightProfileStore::Outcome::Stored)
         return true;
     qDebug() << "The light settings of effect" << code << "could not be stored in profile" << m_profileNumber;
     emit sigSomeMessageTip_LightsConfigPage(tr("The light setting could not be saved"));
     // What the profile holds is shown, used and sent again.
     colorInfoData stored{};
-    if (CDrovikXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), kind, code, &stored)) {
+    if (store->readLightRecord(m_profileNumber, kind, code, &stored)) {
         m_colorInfo = stored;
         showRecord();
     }
@@ -754,8 +748,7 @@ void DLightsConfigPage::reloadProfileLightMode()
         button->setChecked(false);
     m_keyboardGroup->setExclusive(exclusive);
 
-    m_keyboardModeCode =
-        CDrovikXML_SelectProFileMouseLightTypeUsingIndex(profileFile().constData(), profileText().constData(), 0);
+    m_keyboardModeCode = effectInUse(kKeyboardLight);
     const KeyboardEffect *effect = keyboardEffectByCode(m_keyboardModeCode);
     if (!effect || m_keyboardModeCode == kDpi) {
         qDebug() << "The profile's keyboard effect" << m_keyboardModeCode << "is not one the page shows";
@@ -766,18 +759,22 @@ void DLightsConfigPage::reloadProfileLightMode()
         button->setChecked(true);
 }
 
+int DLightsConfigPage::effectInUse(int kind) const
+{
+    const LightProfileStore *store = lightStore();
+    return store ? store->effectInUse(m_profileNumber, kind) : -1;
+}
+
 void DLightsConfigPage::switchLightKind(bool toKeyboard)
 {
     endSliderDrag();
-    const QByteArray file = profileFile();
-    const QByteArray profile = profileText();
     if (!toKeyboard) {
         ui->frame_D->hide();
         m_speedSlider->setPositionNum(m_sideModeSupport.speedLevelCount);
         m_brightnessSlider->setPositionNum(m_sideModeSupport.brightnessLevelCount);
         m_isKeyboardShown = false;
         ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
-        m_sideModeCode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 1);
+        m_sideModeCode = effectInUse(kSideLight);
         if (!sideEffectByCode(m_sideModeCode))
             m_sideModeCode = kStatic; // a profile without side light settings
         loadLightConfig(kSideLight);
@@ -792,7 +789,7 @@ void DLightsConfigPage::switchLightKind(bool toKeyboard)
     m_brightnessSlider->setPositionNum(m_keyboardModeSupport.brightnessLevelCount);
     m_isKeyboardShown = true;
     ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
-    m_keyboardModeCode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), profile.constData(), 0);
+    m_keyboardModeCode = effectInUse(kKeyboardLight);
     if (!keyboardEffectByCode(m_keyboardModeCode))
         m_keyboardModeCode = kStatic;
     loadLightConfig(kKeyboardLight);

@@ -22,7 +22,7 @@
 #include "deviceBase/lightModeSupportInfo.h"
 
 #include "drovikSdkTypes.h"
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QList>
 #include <QPointer>
@@ -36,6 +36,7 @@ class ArrowWidget;
 class DCustomLightListItem;
 class DPluginWidget;
 class KeyboardController;
+class LightProfileStore;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -71,7 +72,8 @@ public:
     // the custom-light report.
     void setViewKeys(keyboardViewKeys *keys);
     void setProfileNumber(int profile);
-    void setProfileXmlPath(const QString &path);
+    // The keyboard: its transport takes the reports, its profile file
+    // (KeyboardController::lightStore()) keeps the settings.
     void setController(KeyboardController *controller);
     void setSupportedLightModes(const lightModeSupportInfo &keyboard, const lightModeSupportInfo &side);
     void reloadProfileLightMode();
@@ -198,8 +200,12 @@ private:
     void selectSwatchColor(const QString &colour);
     void initColorSwatches();
     void switchLightKind(bool toKeyboard);
-    QByteArray profileText() const;
-    QByteArray profileFile() const;
+    // The keyboard's light store; none without a keyboard.
+    LightProfileStore *lightStore() const;
+    // Whether the keyboard names a profile file to read and store in.
+    bool hasProfileFile() const;
+    // The effect the profile marks in use for the kind; -1 when none.
+    int effectInUse(int kind) const;
     // A slider moved: sent at most once per frame while the mouse is held,
     // stored when it is let go.
     void sliderMoved(int lightConfigChangedFrom);
@@ -222,6 +228,9 @@ private:
     QPixmap grabScreen() const;
     void rangeEdited(int field, QLineEdit *edit, const QString &text);
     void showSensingRanges();
+    // Stores the page's hardware-sensing record in the profile; false when
+    // it was not kept.
+    bool storeSensingRecord();
     void showSensingColours();
     void setSensingButtonSheet(QWidget *button, const QColor &colour);
     void fillSensorTypes();
@@ -242,7 +251,6 @@ private:
     Ui::DLightsConfigPage *ui;
     std::shared_ptr<tavrin::Clock> m_clock;
     QPointer<keyboardViewKeys> m_viewKeys;
-    QString m_profileXmlPath;
     int m_profileNumber = 1;
     QString m_swatchBorderColor = QStringLiteral("52, 52, 86");
     QString m_swatchCheckedBorderColor = QStringLiteral("255, 143, 31");

@@ -7,6 +7,7 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
+#include "lightSettings/LightProfileStore.h"
 #include "lightSettings/customLightSlots.h"
 #include "lightSettings/lightEffectTable.h"
 #include "session/KeyboardController.h"
@@ -56,10 +57,9 @@ void DLightsConfigPage::clearCustomLightRows()
 void DLightsConfigPage::loadCustomLightList()
 {
     clearCustomLightRows();
-    const QByteArray file = profileFile();
-    const QByteArray profile = profileText();
+    LightProfileStore *store = lightStore();
     std::list<customLightNodeInfo> nodes;
-    if (!CDrovikXML_SelectProFileCustomLightAllNodes(file.constData(), profile.constData(), &nodes))
+    if (!store || !store->readCustomLightSchemes(m_profileNumber, &nodes))
         qDebug() << "The custom-light schemes of profile" << m_profileNumber << "could not be read";
 
     QList<customLightSlots::Scheme> schemes;
@@ -72,9 +72,8 @@ void DLightsConfigPage::loadCustomLightList()
     for (const customLightSlots::Change &change : repairs) {
         qDebug() << "Custom-light scheme" << change.index << "is set to" << (change.isUsing ? "slot" : "no slot")
                  << change.slot << "to keep one scheme per slot";
-        if (!CDrovikXML_ModifyProFileCustomLightNodeUsingStatus(
-                file.constData(), profile.constData(), change.index.toUtf8().constData(),
-                change.isUsing ? customLightSlots::kUsing : customLightSlots::kUnUsing, change.slot))
+        if (store->storeCustomLightSlot(m_profileNumber, change.index, change.isUsing, change.slot)
+            != LightProfileStore::Outcome::Stored)
             qDebug() << "The slot of custom-light scheme" << change.index << "could not be stored";
     }
 
@@ -89,7 +88,7 @@ void DLightsConfigPage::loadCustomLightList()
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
                 &DLightsConfigPage::onModifyCustomLightItemNameFailed);
         connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this, &DLightsConfigPage::onCustomLightUsingStatus);
-        row->setStore(file, profile);
+        row->setStore(store, m_profileNumber);
         row->setCustomLightInfo(scheme.index, scheme.name, scheme.usingStatus, scheme.usingFlagIndex);
         m_customLightLayout->insertWidget(m_customLightLayout->count() - 1, row);
         row->updateThemeStyle();
@@ -169,12 +168,11 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
         row->setUsingChecked(row->getUsingStatus() == QLatin1String(customLightSlots::kUsing));
         return;
     }
-    const QByteArray file = profileFile();
-    const QByteArray profile = profileText();
+    LightProfileStore *store = lightStore();
     for (const customLightSlots::Change &change : changes) {
-        if (!CDrovikXML_ModifyProFileCustomLightNodeUsingStatus(
-                file.constData(), profile.constData(), change.index.toUtf8().constData(),
-                change.isUsing ? customLightSlots::kUsing : customLightSlots::kUnUsing, change.slot)) {
+        if (!store
+            || store->storeCustomLightSlot(m_profileNumber, change.index, change.isUsing, change.slot)
+                   != LightProfileStore::Outcome::Stored) {
             qDebug() << "The slot of custom-light scheme" << change.index << "could not be stored";
             customLightStoreFailed();
             return;

@@ -7,6 +7,7 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
+#include "lightSettings/LightProfileStore.h"
 #include "lightSettings/hardwareSensingLevels.h"
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
@@ -56,22 +57,21 @@ QPixmap DLightsConfigPage::grabScreen() const
 // Puts a new screenshot into the picker with the profile's area, or a new
 // centred area (stored) when the profile has none. False when the screen
 // or the keyboard picture could not be measured.
-static bool placeScreenArea(DPluginWidget *picker, const QPixmap &shot, const QByteArray &file,
-                            const QByteArray &profile)
+static bool placeScreenArea(DPluginWidget *picker, const QPixmap &shot, LightProfileStore *store, int profile)
 {
     DDataManager *data = DDataManager::instance();
     if (!picker->setScreenPixmap(shot, data->getLightValueB(), data->getLightValueA()))
         return false;
     desktopAreaColorCollectInfo stored{};
-    const bool found =
-        CDrovikXML_ExpandLight_SelectProfileDesktopAreaColorCollectDataInfo(file.constData(), profile.constData(), &stored);
+    const bool found = store && store->readScreenArea(profile, &stored);
     if (found && (stored.x || stored.y || stored.width || stored.height)) {
         picker->setSelectArea(stored.x, stored.y, stored.width, stored.height);
         return true;
     }
     const QRect area = picker->getSelectArea();
-    if (!CDrovikXML_ExpandLight_AddProfileDesktopAreaColorCollectDataInfo(file.constData(), profile.constData(), area.x(),
-                                                                          area.y(), area.width(), area.height()))
+    if (!store
+        || store->storeScreenArea(profile, {area.x(), area.y(), area.width(), area.height()})
+               != LightProfileStore::Outcome::Stored)
         qDebug() << "The screen area of the desktop colour could not be stored";
     return true;
 }
@@ -79,7 +79,7 @@ static bool placeScreenArea(DPluginWidget *picker, const QPixmap &shot, const QB
 void DLightsConfigPage::startScreenColour()
 {
     stopScreenColour();
-    if (!placeScreenArea(m_picker, grabScreen(), profileFile(), profileText()))
+    if (!placeScreenArea(m_picker, grabScreen(), lightStore(), m_profileNumber))
         qDebug() << "Screen colour: the screen or the keyboard picture has no size yet; the area is placed later";
     m_collectTicks = 0;
     scheduleCollect();
@@ -111,7 +111,7 @@ void DLightsConfigPage::onCollectDataUpdateRuning()
         // The picture is only for the eye: it is taken again while it can
         // be seen, or while the area has not been placed yet.
         if (!m_picker->hasSelection())
-            placeScreenArea(m_picker, grabScreen(), profileFile(), profileText());
+            placeScreenArea(m_picker, grabScreen(), lightStore(), m_profileNumber);
         else if (m_picker->isVisible())
             m_picker->updateScreenPixmap(grabScreen());
     }
@@ -126,9 +126,10 @@ void DLightsConfigPage::onTheEndMouseRelease()
     if (!m_picker->hasSelection())
         return;
     const QRect area = m_picker->getSelectArea();
-    if (!CDrovikXML_ExpandLight_AddProfileDesktopAreaColorCollectDataInfo(profileFile().constData(),
-                                                                          profileText().constData(), area.x(), area.y(),
-                                                                          area.width(), area.height())) {
+    LightProfileStore *store = lightStore();
+    if (!store
+        || store->storeScreenArea(m_profileNumber, {area.x(), area.y(), area.width(), area.height()})
+               != LightProfileStore::Outcome::Stored) {
         qDebug() << "The screen area of the desktop colour could not be stored";
         emit sigSomeMessageTip_LightsConfigPage(tr("The light setting could not be saved"));
     }
@@ -306,8 +307,8 @@ void DLightsConfigPage::showSensingColours()
 void DLightsConfigPage::loadHardwareSensingConfig()
 {
     hardwareSensingInfoData stored{};
-    if (!CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(profileFile().constData(),
-                                                                         profileText().constData(), &stored)) {
+    const LightProfileStore *store = lightStore();
+    if (!store || !store->readHardwareSensing(m_profileNumber, &stored)) {
         qDebug() << "Profile" << m_profileNumber << "has no hardware-sensing settings; the page keeps its own";
         return;
     }
@@ -319,12 +320,17 @@ void DLightsConfigPage::loadHardwareSensingConfig()
     followOfferedSensors();
 }
 
+bool DLightsConfigPage::storeSensingRecord()
+{
+    LightProfileStore *store = lightStore();
+    return store && store->storeHardwareSensing(m_profileNumber, *m_sensingRecord) == LightProfileStore::Outcome::Stored;
+}
+
 void DLightsConfigPage::saveHardwareSensingConfig()
 {
     if (!m_sensingRecord)
         return;
-    if (!CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(profileFile().constData(),
-                                                                      profileText().constData(), *m_sensingRecord)) {
+    if (!storeSensingRecord()) {
         qDebug() << "The hardware-sensing settings could not be stored in profile" << m_profileNumber;
         emit sigSomeMessageTip_LightsConfigPage(tr("The light setting could not be saved"));
         loadHardwareSensingConfig();
@@ -343,8 +349,7 @@ void DLightsConfigPage::rangeEdited(int field, QLineEdit *edit, const QString &t
         return;
     }
     hardwareSensing::setRangeValue(m_sensingRecord.get(), which, value);
-    if (!CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(profileFile().constData(),
-                                                                      profileText().constData(), *m_sensingRecord)) {
+    if (!storeSensingRecord()) {
         qDebug() << "The hardware-sensing settings could not be stored in profile" << m_profileNumber;
         emit sigSomeMessageTip_LightsConfigPage(tr("The light setting could not be saved"));
         loadHardwareSensingConfig();
@@ -398,8 +403,7 @@ void DLightsConfigPage::onGetPcHardwareSensingInfoOk()
     const bool shown = m_colorInfo.lightKind == kKeyboardLight && m_colorInfo.modeCode == kHardwareSensing;
     colorInfoData keyboard = m_colorInfo;
     if (!shown
-        && !CDrovikXML_SelectProfileColorDataInfo(profileFile().constData(), profileText().constData(), kKeyboardLight,
-                                                  kHardwareSensing, &keyboard))
+        && !(lightStore() && lightStore()->readLightRecord(m_profileNumber, kKeyboardLight, kHardwareSensing, &keyboard)))
         return;
     int level = 0;
     const colorInfoData sensed = withSensedColour(keyboard, &level);
@@ -420,8 +424,8 @@ void DLightsConfigPage::onHardwareSensingColorChanged(int typeIndex)
         return;
     }
     colorInfoData stored{};
-    if (!CDrovikXML_SelectProfileColorDataInfo(profileFile().constData(), profileText().constData(), kKeyboardLight,
-                                               kHardwareSensing, &stored))
+    const LightProfileStore *store = lightStore();
+    if (!store || !store->readLightRecord(m_profileNumber, kKeyboardLight, kHardwareSensing, &stored))
         return;
     setSensingButtonSheet(ui->pushButton_BackgroundColor, QColor(stored.color2R, stored.color2G, stored.color2B));
     m_sensingBackground[0] = stored.color2R;

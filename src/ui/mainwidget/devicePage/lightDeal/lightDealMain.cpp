@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
+#include "lightSettings/LightProfileStore.h"
 #include "lightSettings/lightEffectTable.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
 #include "lightEngine/lightScreenSampling.h"
@@ -9,8 +10,6 @@
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
-
-#include "drovikSdkXml.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -222,14 +221,12 @@ void lightDealMain::loadProfileLightConfig()
     clearAllLightColors();
     DDataManager *data = DDataManager::instance();
     m_profileIndex = data->getCurrentProfileIndex();
-    m_xmlPath = QFile::encodeName(data->getCurrentProfileXmlPath());
-    const QByteArray profile = QByteArray::number(m_profileIndex);
-    if (!m_xmlPath.isEmpty()) {
+    // The keyboard's profile file of the moment, through its controller.
+    if (const LightProfileStore *store = m_controller ? m_controller->lightStore() : nullptr) {
         for (int kind = 0; kind <= 1; ++kind) {
-            const int mode = CDrovikXML_SelectProFileMouseLightTypeUsingIndex(m_xmlPath.constData(),
-                                                                             profile.constData(), kind);
+            const int mode = store->effectInUse(m_profileIndex, kind);
             colorInfoData info{};
-            if (CDrovikXML_SelectProfileColorDataInfo(m_xmlPath.constData(), profile.constData(), kind, mode, &info)) {
+            if (store->readLightRecord(m_profileIndex, kind, mode, &info)) {
                 (kind == 0 ? m_keyColorInfo : m_sideColorInfo) = lightEffects::effectiveRecord(info);
                 applyColorInfo(kind);
             }

@@ -93,7 +93,8 @@ public:
     void setMusicRhythmLayout(int keyCountCode, int barCount, double lowFrequency, double highFrequency);
     int musicRhythmBars() const { return int(m_musicBars.size()); }
     // Reads the current profile's keyboard and side-light records in use
-    // and hands them to the effect engine.
+    // from the keyboard's profile file (the controller's light store; none
+    // without a controller) and hands them to the effect engine.
     void loadProfileLightConfig();
     // Whether the paint tick may paint.
     void setPreviewEnabled(bool enabled);
@@ -202,7 +203,6 @@ private:
 
     drovik::light::TimeSource *m_time;
     int m_profileIndex = 1;
-    QByteArray m_xmlPath;
     QPointer<KeyboardController> m_controller;
     hidStructInfoAll m_hidStructInfo;
     QString m_modelName;

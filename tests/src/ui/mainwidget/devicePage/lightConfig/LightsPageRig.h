@@ -1,7 +1,8 @@
 #pragma once
-// A lighting page on its own over a profile file in a temporary folder,
-// optionally wired to a simulated keyboard's transport, with a clock the
-// test drives and a count of the store's writes.
+// A lighting page on its own with a keyboard's controller whose profile
+// file lies in a temporary folder, the controller optionally over a
+// simulated keyboard's transport (else over none), with a clock the test
+// drives and a count of the store's writes.
 
 #include "../page/DevicePageFixture.h"
 
@@ -85,15 +86,17 @@ struct Rig
             hid = std::make_unique<MainHidInterFace>(0, QStringLiteral("KBM002HERGB"));
             if (hid->hidApi_Open(QString::fromLatin1(simPath)) == 0)
                 hid->start();
-            controller = std::make_unique<KeyboardController>(hid.get());
         }
+        // The page reads and stores through the controller: the profile
+        // file is the keyboard's.
+        controller = std::make_unique<KeyboardController>(hid.get());
+        QVERIFY(controller->storeFiles()->setPath(KeyboardStoreFiles::Profile, file));
         page = std::make_unique<DLightsConfigPage>(nullptr, clock);
         page->resize(1260, 425);
         page->show();
         QObject::connect(page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage,
                          [this](const QString &tip) { toasts << tip; });
         page->setProfileNumber(1);
-        page->setProfileXmlPath(file);
         page->setController(controller.get());
         page->setSupportedLightModes(modes(allKeyboardCodes()), modes({0, 1, 2, 3, 4, 5}));
         DrovikXml::setBeforeCommitHookForTesting([this](QSaveFile &) { ++writes; });

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -83,6 +84,8 @@ private slots:
     void colourEditsTakeOnly0To255_data();
     void colourEditsTakeOnly0To255();
     void failedStoreIsShownAndReloaded();
+    void unreadableProfileIsLeftAsItIs_data();
+    void unreadableProfileIsLeftAsItIs();
     void brokenSlotsAreRepairedOnLoad();
     void checkingASchemeTakesTheSlot();
     void namesArePlainTextAndRenameChecksTheStore();
@@ -416,6 +419,45 @@ void TestLightsConfigPage::failedStoreIsShownAndReloaded()
     QCOMPARE(changed.at(0).at(1).value<colorInfoData>().color1R, 255);
     QCOMPARE(rig.child<QLineEdit>("lineEdit_B")->text(), QStringLiteral("0"));
     DrovikXml::setBeforeCommitHookForTesting(nullptr);
+}
+
+// A profile file that went bad, or a profile that went, behind the page: a
+// change is not kept, the user is told, and the file stays as it is.
+void TestLightsConfigPage::unreadableProfileIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("file broken") << "broken";
+    QTest::newRow("file gone") << "gone";
+    QTest::newRow("profile deleted") << "profile deleted";
+}
+
+void TestLightsConfigPage::unreadableProfileIsLeftAsItIs()
+{
+    QFETCH(QString, change);
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Wave"));
+    click(rig.child<QWidget>("pushButton_Left"));
+    QVERIFY(rig.toasts.isEmpty());
+    QCOMPARE(rig.stored(0, 2).direction, 1);
+    if (change == QLatin1String("broken")) {
+        QFile file(rig.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\"?>\n<drovikProfiles><Profile1 index=\"1\">");
+    } else if (change == QLatin1String("gone")) {
+        QVERIFY(QFile::remove(rig.file));
+    } else {
+        QCOMPARE(CDrovikXML_DeleteProFileSelectedNode(local(rig.file).constData(), "1"), 0);
+    }
+    QFile file(rig.file);
+    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    file.close();
+    const QStringList files = QDir(rig.dir.path()).entryList(QDir::Files);
+
+    click(rig.child<QWidget>("pushButton_Right"));
+    QCOMPARE(rig.toasts, QStringList{QStringLiteral("The light setting could not be saved")});
+    QVERIFY(file.open(QIODevice::ReadOnly) || before == "<none>");
+    QCOMPARE(file.isOpen() ? file.readAll() : QByteArray("<none>"), before);
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files), files);
 }
 
 // ---- custom lights ---------------------------------------------------------------------------

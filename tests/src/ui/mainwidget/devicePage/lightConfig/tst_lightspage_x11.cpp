@@ -2,7 +2,9 @@
 // the screen area picked on the page (a pattern of two colours drawn over
 // the whole screen), and screenshots of the page in each of its three
 // settings pages, taken from the device page of an open simulated keyboard
-// (written to lights-page/ beside bin/).
+// (written to lights-page/ beside bin/); a scheme renamed by hand and kept
+// over a restart, and a change on a profile file gone bad, by clicks and
+// keys sent through the X server.
 
 #include "LightsPageRig.h"
 
@@ -12,8 +14,12 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+
+// Xlib last: its macros would rename names of the headers above.
+#include "X11UserInput.h"
 
 using namespace lightsPageTest;
 
@@ -79,9 +85,25 @@ class TestLightsPageX11 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { pagetest::dataManager(); }
+    void initTestCase()
+    {
+        pagetest::dataManager();
+        const char *why = nullptr;
+        m_x = TavrinTest::openXTestDisplay(&why);
+        QVERIFY2(m_x, why);
+    }
+    void cleanupTestCase()
+    {
+        if (m_x)
+            XCloseDisplay(m_x);
+    }
     void screenAreaIsSampled();
     void screenshotsOfTheSettingsPages();
+    void schemeNameTypedByHandOutlastsARestart();
+    void changeOnABrokenProfileIsToldByHand();
+
+private:
+    Display *m_x = nullptr;
 };
 
 void TestLightsPageX11::screenAreaIsSampled()
@@ -193,6 +215,82 @@ void TestLightsPageX11::screenshotsOfTheSettingsPages()
     save(page.get(), QStringLiteral("sensing"));
     page.reset();
     drovik::sim::removeAllKeyboards();
+}
+
+// A scheme renamed as a user does it (a double click on its row, the name
+// typed, Save) is in the keyboard's profile file, and a page made anew over
+// that file, as after a restart, shows it.
+void TestLightsPageX11::schemeNameTypedByHandOutlastsARestart()
+{
+    Rig rig(false);
+    rig.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.page.get()));
+    TavrinTest::XUserHand hand(m_x);
+    QVERIFY(hand.click(rig.child<QWidget>("toolButton_ExpandCustomLight")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.page->customLightItems().size(), 5, TavrinTest::scaledMs(5000));
+    DCustomLightListItem *row = rig.page->customLightItems().at(1);
+
+    // The double click: two presses within the double-click time.
+    auto *label = row->findChild<QWidget *>(QStringLiteral("label_CustomItemName"));
+    QVERIFY(hand.click(label));
+    const QPoint at = label->mapToGlobal(label->rect().center());
+    XTestFakeMotionEvent(m_x, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
+    XSync(m_x, False);
+    QTRY_VERIFY_WITH_TIMEOUT(row->isEditingName(), TavrinTest::scaledMs(5000));
+
+    auto *edit = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_CustomItemName"));
+    QVERIFY(hand.click(edit));
+    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), TavrinTest::scaledMs(5000));
+    hand.selectAll();
+    QVERIFY(hand.type(QStringLiteral("evening2")));
+    QTRY_COMPARE_WITH_TIMEOUT(edit->text(), QStringLiteral("evening2"), TavrinTest::scaledMs(5000));
+    QVERIFY(hand.click(row->findChild<QWidget *>(QStringLiteral("pushButton_Save"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!row->isEditingName(), TavrinTest::scaledMs(5000));
+    QCOMPARE(rig.toasts.last(), QStringLiteral("Modify custom light name successful"));
+    QCOMPARE(QString::fromUtf8(rig.schemes().at(1).name), QStringLiteral("evening2"));
+
+    // The page and its keyboard's controller made anew over the same file.
+    rig.page.reset();
+    rig.controller.reset();
+    DrovikXml::resetCacheForTesting();
+    rig.controller = std::make_unique<KeyboardController>(static_cast<MainHidInterFace *>(nullptr));
+    QVERIFY(rig.controller->storeFiles()->setPath(KeyboardStoreFiles::Profile, rig.file));
+    rig.page = std::make_unique<DLightsConfigPage>(nullptr, rig.clock);
+    rig.page->resize(1260, 425);
+    rig.page->setProfileNumber(1);
+    rig.page->setController(rig.controller.get());
+    rig.page->setSupportedLightModes(modes(allKeyboardCodes()), modes({0, 1, 2, 3, 4, 5}));
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    QVERIFY(hand.click(rig.child<QWidget>("toolButton_ExpandCustomLight")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.page->customLightItems().size(), 5, TavrinTest::scaledMs(5000));
+    QCOMPARE(rig.page->customLightItems().at(1)->shownName(), QStringLiteral("evening2"));
+}
+
+// A direction chosen by a click while the profile file has gone bad: the
+// user is told, and the file is left as it is.
+void TestLightsPageX11::changeOnABrokenProfileIsToldByHand()
+{
+    Rig rig(false);
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    TavrinTest::XUserHand hand(m_x);
+    QVERIFY(hand.click(rig.child<QWidget>("toolButton_Wave")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.page->keyboardModeCode(), 2, TavrinTest::scaledMs(5000));
+    const QByteArray broken("<?xml version=\"1.0\"?>\n<drovikProfiles><Profile1 index=\"1\">");
+    {
+        QFile file(rig.file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(broken);
+    }
+    QVERIFY(hand.click(rig.child<QWidget>("pushButton_Left")));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.toasts, QStringList{QStringLiteral("The light setting could not be saved")},
+                              TavrinTest::scaledMs(5000));
+    QFile file(rig.file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), broken);
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("appProfile_Default.xml")});
 }
 
 TAVRIN_TEST_MAIN(TestLightsPageX11)

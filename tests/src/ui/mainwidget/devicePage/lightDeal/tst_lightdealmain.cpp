@@ -2,7 +2,8 @@
 // every effect streamed in PC-synchronous mode and received byte for byte,
 // synchronous mode across a change of transport, the 2.4 GHz light state
 // and custom colours over the receiver, a restart right after a stop, and
-// the preview that stops while the keyboard picture cannot be seen.
+// the preview that stops while the keyboard picture cannot be seen, and
+// the profile's lights read from the file of the keyboard it is given.
 
 #include "TestSupport.h"
 
@@ -17,6 +18,7 @@
 
 #include "drovikSdkLight.h"
 #include "drovikSdkSim.h"
+#include "drovikSdkXml.h"
 
 #include <QFile>
 #include <QStackedWidget>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace sim = drovik::sim;
 namespace light = drovik::light;
@@ -430,6 +433,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!kb.received(0x16).isEmpty(), TavrinTest::scaledMs(10000));
         QCOMPARE(kb.received(0x08).size(), reports);
         QCOMPARE(engine.keyCell(3, 3).value[6], 255); // the cells are kept in every case
+    }
+
+    // The records in use come from the profile file of the keyboard the
+    // engine is given, each keyboard its own; without a keyboard none is
+    // read.
+    void profileLightsAreTheKeyboardsOwn()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        DDataManager::instance()->setCurrentProfileIndex(1);
+        struct Stored
+        {
+            int keyEffect;
+            int red;
+            int sideEffect;
+        };
+        const Stored stored[] = {{1, 10, 3}, {4, 200, 5}};
+        std::vector<std::unique_ptr<KeyboardController>> keyboards;
+        for (int k = 0; k < 2; ++k) {
+            const QString path = dir.filePath(QStringLiteral("keyboard%1.xml").arg(k));
+            const QByteArray f = QFile::encodeName(path);
+            QCOMPARE(CDrovikXML_CreateXMLFile(f.constData()), 0);
+            QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(f.constData(), "1", "Profile1", 0), 0);
+            colorInfoData keys = record(0, stored[k].keyEffect);
+            keys.color1R = stored[k].red;
+            QCOMPARE(CDrovikXML_AddProFileLightInfoItem(f.constData(), "1", record(0, 2)), 0);
+            QCOMPARE(CDrovikXML_AddProFileLightInfoItem(f.constData(), "1", keys), 0);
+            QCOMPARE(CDrovikXML_AddProFileLightInfoItem(f.constData(), "1", record(1, stored[k].sideEffect)), 0);
+            QCOMPARE(CDrovikXML_ModifyProFileMouseLightUsingIndex(f.constData(), "1", 0, stored[k].keyEffect), 0);
+            QCOMPARE(CDrovikXML_ModifyProFileMouseLightUsingIndex(f.constData(), "1", 1, stored[k].sideEffect), 0);
+            keyboards.push_back(std::make_unique<KeyboardController>(static_cast<MainHidInterFace *>(nullptr)));
+            QVERIFY(keyboards.back()->storeFiles()->setPath(KeyboardStoreFiles::Profile, path));
+        }
+
+        lightDealMain engine(nullptr, &m_time);
+        engine.setLightLevelInfo(modes(0, 16, 4, 4), modes(0, 5, 4, 4));
+        engine.setKeyboardColorInfo(record(0, 0));
+        engine.loadProfileLightConfig();
+        QCOMPARE(engine.keyboardColorInfo().modeCode, 0); // no keyboard: nothing read
+        for (int k : {0, 1, 0}) {
+            engine.setController(keyboards[std::size_t(k)].get());
+            engine.loadProfileLightConfig();
+            QCOMPARE(engine.keyboardColorInfo().modeCode, stored[k].keyEffect);
+            QCOMPARE(engine.keyboardColorInfo().color1R, stored[k].red);
+            QCOMPARE(engine.sideColorInfo().modeCode, stored[k].sideEffect);
+        }
+        engine.setController(nullptr);
     }
 
     void restartRightAfterStop()
