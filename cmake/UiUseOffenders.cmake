@@ -4,10 +4,6 @@
 # shrinks: as a page's device work moves into the core, its entries go; none
 # is ever added.
 set(tavrin_ui_use_offenders
-  "ui/mainwidget/devicePage/DDevicePage.h:MainHidInterFace"
-  "ui/mainwidget/devicePage/DDevicePageLights.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/DParameterConfigDia.cpp:CDrovikXML_*"
   "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.cpp:CDrovikXML_*"
   "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.cpp:CDrovikXML_*"
   "ui/mainwidget/devicePage/lightConfig/DLightsConfigPageCustom.cpp:CDrovikXML_*"
