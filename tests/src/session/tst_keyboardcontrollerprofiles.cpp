@@ -15,14 +15,13 @@
 #include "protocol/hallEffectReports.h"
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
-#include "xml/XmlStoreCache.h"
+#include "FailingStoreWrites.h"
 
 #include "drovikSdkXml.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -111,19 +110,6 @@ std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile)
         records.clear();
     return records;
 }
-
-// Every store write fails at its commit while this lives, as on a full
-// disk: the new file is written but never put in place.
-struct FailingStoreWrites
-{
-    FailingStoreWrites()
-    {
-        DrovikXml::setBeforeCommitHookForTesting([](QSaveFile &file) { file.cancelWriting(); });
-    }
-    ~FailingStoreWrites() { DrovikXml::setBeforeCommitHookForTesting(nullptr); }
-    FailingStoreWrites(const FailingStoreWrites &) = delete;
-    FailingStoreWrites &operator=(const FailingStoreWrites &) = delete;
-};
 
 } // namespace
 
