@@ -3,7 +3,4 @@
 # "<file relative to src/>:<header>". The list only shrinks: as a page's
 # device work moves into the core, its entries go; none is ever added.
 set(tavrin_ui_include_offenders
-  "ui/mainwidget/devicePage/DDevicePageLights.cpp:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp:drovikSdkXml.h"
-  "ui/mainwidget/devicePage/DParameterConfigDia.h:drovikSdkXml.h"
 )

@@ -4,8 +4,4 @@
 # shrinks: as a page's device work moves into the core, its entries go; none
 # is ever added.
 set(tavrin_ui_use_offenders
-  "ui/mainwidget/devicePage/DDevicePage.h:MainHidInterFace"
-  "ui/mainwidget/devicePage/DDevicePageLights.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp:CDrovikXML_*"
-  "ui/mainwidget/devicePage/DParameterConfigDia.cpp:CDrovikXML_*"
 )

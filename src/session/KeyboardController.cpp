@@ -7,7 +7,12 @@ KeyboardController::KeyboardController(KeyboardSession *session)
 {
 }
 
-KeyboardController::~KeyboardController() = default;
+KeyboardController::~KeyboardController()
+{
+    // A reset still running ends with its keyboard's session.
+    if (m_reset)
+        endReset(ResetOutcome::KeyboardGone);
+}
 
 KeyboardStorePaths KeyboardController::storePaths() const
 {

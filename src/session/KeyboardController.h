@@ -21,10 +21,13 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <list>
+#include <memory>
 
 #include "session/KeyboardStoreFiles.h"
 
@@ -186,6 +189,120 @@ public:
     // default-layer profile does not carry them).
     bool fnLayerBindsKeys() const;
 
+    // ---- a profile file's list, import and reset ----
+    // Whether the keyboard's transport is still there (it may be closed:
+    // hasKeyboard() says whether it takes reports).
+    bool hasTransport() const;
+
+    // (KeyboardControllerProfiles.cpp, KeyboardControllerReset.cpp)
+
+    // The profiles a profile file holds, in file order, and the one it names
+    // as current (-1: none, or the file cannot be read). They read the file
+    // given: a layer's file is read before it becomes the open one.
+    static bool profileList(const QString &profileFile, std::list<profileNodeInfoStu> *nodes);
+    static int currentProfileOf(const QString &profileFile);
+    // A new profile file in place of one that cannot be read (the store keeps
+    // that one aside at the first write): its first profile, index 1, named
+    // `name`, as the current one. False when no profile could be written.
+    bool startProfileFile(const QString &name);
+
+    // A profile file exported by this program, added to the open layer's
+    // file with the next free index, with the advanced keys and library
+    // macros its keys use. Nothing is added unless all of it is.
+    struct ProfileImport
+    {
+        enum Result { Imported, BadFile, OtherModel, ProfileFileFull, Failed };
+        Result result = Failed;
+        QString name;           // the name the profile took
+        bool renamed = false;   // a profile of the file had that name
+        QStringList unboundKeys; // keys left unbound: what they played is not in the file, or has no room
+        // The imported keys that start a program.
+        std::list<profileKeyInfoStu> launches;
+    };
+    ProfileImport importProfile(const QString &source);
+
+    // The current profile back to its first state: on a magnetic keyboard
+    // the keyboard's default trigger values, a pause, every key's values
+    // read back and kept under the default layer's current profile, the dead
+    // zones cleared; a pause, then the profile emptied and made again with
+    // its name and default lights (restoreProfile), and the keyboard's own
+    // reset. The pauses and the reads are the session's waits.
+    static constexpr int kResetPauseMs = 250;
+    struct ProfileRestore
+    {
+        int profile = 1;         // the open layer's current profile
+        QString newName;         // its name when the file no longer holds it
+        bool lightSynchronize = false; // new light settings follow the screen
+        int keyCount = 0;        // the layout the default custom lights are placed on
+        QString model;
+    };
+    struct ProfileReset
+    {
+        ProfileRestore restore;
+        bool magnetic = false;
+        bool deadZones = false; // the keyboard keeps dead zones
+        // What the page shows as the reset goes: the defaults were sent, the
+        // keys' values read back (drawn before they are stored), the dead
+        // zones cleared, the profile made again (before the keyboard's reset
+        // goes out, so what the page sends for it goes first).
+        std::function<void()> defaultsSent;
+        std::function<void(const KeyTriggerValues &)> keysRead;
+        std::function<void()> deadZonesCleared;
+        std::function<void()> profileRestored;
+    };
+    enum class ResetOutcome {
+        Done,
+        // the profile and the keyboard were reset, but the keys' values
+        // read back could not be kept in the trigger store
+        TriggerValuesNotStored,
+        // the profile could not be emptied (nothing changed or sent)
+        RestoreFailed,
+        // the profile was emptied but could not be made again (nothing sent)
+        ProfileNotRemade,
+        // the profile was made again, but the keyboard's reset could not be
+        // sent
+        NotSent,
+        // the keyboard left (or was not there): the profile was not touched
+        KeyboardGone,
+        // a reset runs already
+        Busy,
+    };
+    // Starts the reset; `done` runs once with its outcome (at once for
+    // Busy and a keyboard that is not there).
+    void resetProfile(ProfileReset reset, std::function<void(ResetOutcome)> done);
+    bool isResettingProfile() const { return m_reset != nullptr; }
+    // Ends a running reset without its outcome (its page is going away).
+    void cancelProfileReset();
+    // The profile emptied and made again with its name (or newName) and its
+    // default light settings, then the keyboard's factory reset and a query
+    // of its sleep times. `restored` runs between the store and the reports.
+    ResetOutcome restoreProfile(const ProfileRestore &restore, const std::function<void()> &restored = {});
+
+    // ---- a profile's lights ----
+    // (KeyboardControllerProfileLights.cpp)
+
+    // A new profile's light settings: static red for the keyboard, the side
+    // light and the third kind, following the screen when asked.
+    void addDefaultLights(int profile, bool synchronize);
+    // A new profile's five custom-light schemes; the first two are filled
+    // from the model's default lists, placed on its layout.
+    void addDefaultCustomLights(int profile, int keyCount, const QString &model);
+    // A scheme's keys in the profile, replaced by `keys`; false when the old
+    // ones could not be cleared (nothing written).
+    bool storeCustomLightScheme(int profile, int scheme, const std::list<customLightKeyDataInfo> &keys);
+    bool customLightScheme(int profile, int scheme, std::list<customLightKeyDataInfo> *keys) const;
+    // The profile's light settings of a kind (0 keys, 1 side light) and mode.
+    bool profileLight(int profile, int kind, int mode, colorInfoData *record) const;
+    // The same in a profile file given (the hardware-sensing colour dialog
+    // edits the current profile's), and its hardware-sensing ranges. The
+    // stores report failure by false.
+    static bool readProfileLight(const QByteArray &profileFile, int profile, int kind, int mode,
+                                 colorInfoData *record);
+    static bool storeProfileLight(const QByteArray &profileFile, int profile, int kind, int mode,
+                                  const colorInfoData &record);
+    static bool readHardwareSensing(const QByteArray &profileFile, int profile, hardwareSensingInfoData *record);
+    static bool storeHardwareSensing(const QByteArray &profileFile, int profile, const hardwareSensingInfoData &record);
+
     // ---- opening, status and firmware ----
 
     // This keyboard's store files, set by its open (see KeyboardStoreFiles.h).
@@ -277,4 +394,21 @@ private:
 
     KeyboardSession *const m_session;
     KeyboardStoreFiles m_storeFiles;
+
+    // a profile reset (KeyboardControllerReset.cpp)
+    struct ResetRun
+    {
+        ProfileReset reset;
+        std::function<void(ResetOutcome)> done;
+        bool triggerValuesStored = true;
+        QPointer<QObject> pause; // the session's wait running now
+    };
+    std::unique_ptr<ResetRun> m_reset;
+    // Runs `next` once the reset's pause is over; the reset ends when the
+    // keyboard leaves meanwhile.
+    void resetPause(void (KeyboardController::*next)());
+    void resetAfterDefaults();
+    void resetAfterReadBack(const KeyTriggerValues &values);
+    void finishReset();
+    void endReset(ResetOutcome outcome);
 };

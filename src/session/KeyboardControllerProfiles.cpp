@@ -212,3 +212,69 @@ bool KeyboardController::fnLayerBindsKeys() const
            && CDrovikXML_ProFileKeyInfoSelectAll(fn.constData(), QByteArray::number(profile).constData(), &bindings)
            && !bindings.empty();
 }
+
+bool KeyboardController::profileList(const QString &profileFile, std::list<profileNodeInfoStu> *nodes)
+{
+    return CDrovikXML_SelectProFileAllNodes(storeArgs::local(profileFile).constData(), nodes);
+}
+
+int KeyboardController::currentProfileOf(const QString &profileFile)
+{
+    return CDrovikXML_GetCreateXMLFileProfileIndex(storeArgs::local(profileFile).constData());
+}
+
+bool KeyboardController::startProfileFile(const QString &name)
+{
+    // The first write to an unreadable file moves it aside and starts the
+    // new one; the rest is what the first open writes into a new file.
+    const QByteArray file = storePaths().profile;
+    if (file.isEmpty()
+        || CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.toUtf8().constData(), 0) != 0) {
+        qDebug() << "No new profile file could be started in place of" << QFile::decodeName(file);
+        return false;
+    }
+    if (CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1) != 0)
+        qDebug() << "The new profile file" << QFile::decodeName(file) << "has no current profile; its first one is used";
+    return true;
+}
+
+KeyboardController::ProfileImport KeyboardController::importProfile(const QString &source)
+{
+    const KeyboardStorePaths paths = storePaths();
+    ProfileImport result;
+    if (paths.profile.isEmpty())
+        return result;
+    // The store reads the file once, checks all of it and gives its profile
+    // the next free index; the advanced keys and macros it carries for its
+    // keys come into this computer's stores.
+    DrovikProfileLinkedStores linked;
+    linked.seniorKeyPath = paths.seniorKey.isEmpty() ? nullptr : paths.seniorKey.constData();
+    linked.macroPath = paths.macro.isEmpty() ? nullptr : paths.macro.constData();
+    DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
+    DrovikProfileImportReport report;
+    if (!CDrovikXML_ProFileImport(paths.profile.constData(), QFile::encodeName(source).constData(), nullptr, linked,
+                                  &result.launches, &refusal, &report)) {
+        switch (refusal) {
+        case DROVIK_IMPORT_OTHER_MODEL:
+            result.result = ProfileImport::OtherModel;
+            break;
+        case DROVIK_IMPORT_BAD_FILE:
+            result.result = ProfileImport::BadFile;
+            break;
+        case DROVIK_IMPORT_PROFILE_FILE_FULL:
+            result.result = ProfileImport::ProfileFileFull;
+            break;
+        default:
+            result.result = ProfileImport::Failed;
+            break;
+        }
+        result.launches.clear();
+        return result;
+    }
+    result.result = ProfileImport::Imported;
+    result.name = QString::fromStdString(report.profileName);
+    result.renamed = report.renamed;
+    for (const std::string &key : report.unboundKeys)
+        result.unboundKeys << QString::fromStdString(key);
+    return result;
+}

@@ -161,6 +161,12 @@ DDeviceBoundedWait *DDevicePage::startDeviceWait(DDeviceKeyboardLink *link, int 
                                      this);
 }
 
+KeyboardSession *DDevicePage::currentSession() const
+{
+    KeyboardSession *session = m_sessions ? m_sessions->current() : nullptr;
+    return session && session->controller()->hasTransport() ? session : nullptr;
+}
+
 void DDevicePage::construct()
 {
     m_sessions = new KeyboardSessions(m_services.clock, this);
@@ -172,10 +178,6 @@ void DDevicePage::construct()
         KeyboardSession *current = m_sessions->current();
         DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
         DDataManager::instance()->setCurrentStoreFiles(current ? current->controller()->storeFiles() : nullptr);
-        if (current)
-            currentHidInterFace = current->guardedTransport();
-        else
-            currentHidInterFace.clear();
     });
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.

@@ -65,7 +65,6 @@ class DDeviceListItem;
 class DNoticeBanner;
 class KeyboardSessions;
 class DLightsConfigPage;
-class MainHidInterFace;
 class QButtonGroup;
 class QLabel;
 class AnimationTimer;
@@ -96,7 +95,7 @@ public:
     static constexpr int kTableWaitMs = KeyboardSession::kTableWaitMs;
     static constexpr int kSleepTimeWaitMs = 1400;
     // the pauses of a profile reset: after the defaults, after the read-back
-    static constexpr int kResetPauseMs = 250;
+    static constexpr int kResetPauseMs = KeyboardController::kResetPauseMs;
     static constexpr int kBatteryStepMs = 50;
     // Hot-plug passes run again while the SDK lists other devices than the
     // page shows, at most this many times for one event.
@@ -380,7 +379,6 @@ private:
     KeyboardSessions *m_sessions = nullptr;
     QPointer<DDeviceListItem> currentDeviceListItem;
     QPointer<DDeviceKeyboardLink> currentKeyboardLink;
-    QPointer<MainHidInterFace> currentHidInterFace;
     QVBoxLayout *m_deviceListLayout = nullptr;
     int m_currentTilePosition = -1;
 
@@ -467,13 +465,12 @@ public slots:
     void onCustomLightItemHaveChanged(int usingFlagIndex, QString schemeIndex, QString schemeName);
 
 private:
-    // One profile reset in progress: the keyboard's defaults, its trigger
-    // values read back, then the profile restored.
+    // One profile reset in progress on the open keyboard's controller; it
+    // ends there too when the page stops waiting for it.
     struct ProfileReset
     {
-        QPointer<DDeviceKeyboardLink> link;
-        bool magnetic = false;
-        bool triggerValuesStored = true;
+        QPointer<KeyboardController> keyboard;
+        ~ProfileReset();
     };
 
     // profiles (DDevicePageProfiles.cpp)
@@ -493,14 +490,15 @@ private:
     bool profileNodes(std::list<profileNodeInfoStu> *nodes) const;
     void addDefaultTriggerData(int profileIndex);
     void resendStoredTriggerData();
-    void resetAfterDefaults();
-    void resetAfterReadBack(bool deviceGone, const KeyTriggerValues &values);
-    void finishProfileReset();
-    bool resetStillValid() const;
+    // What a restore of the current profile needs to know of the page's
+    // keyboard, what the page does once the profile is made again, and the
+    // outcome told to the user (false when there is nothing to tell).
+    KeyboardController::ProfileRestore profileRestore() const;
+    void profileRestored();
+    bool showRestoreOutcome(KeyboardController::ResetOutcome outcome);
     // profile lights (DDevicePageLights.cpp)
-    void addDefaultLightInfo(int profileIndex);
-    void addDefaultCustomLights(int profileIndex);
-    void loadCustomLightDefaultConfig(int profileIndex, int scheme);
+    void addDefaultLightInfo(KeyboardController *keyboard, int profileIndex);
+    void addDefaultCustomLights(KeyboardController *keyboard, int profileIndex);
     void saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys);
 
     QPointer<ArrowWidget> m_profileMenuPopup;
@@ -538,6 +536,9 @@ private:
     // The open keyboard's controller (its session's); null when no keyboard
     // is open.
     KeyboardController *controller() const;
+    // The open keyboard's session while its transport is there; null
+    // otherwise.
+    KeyboardSession *currentSession() const;
     QList<keyboardButCustom *> selectedKeys() const;
     // The selected keys for a per-key setting: false when no keyboard is
     // open (nothing said) or no key is selected (the user is told).

@@ -351,7 +351,6 @@ void DDevicePage::forgetOpenDevice()
     m_lightsPage->setController(nullptr);
     currentDeviceListItem = nullptr;
     currentKeyboardLink = nullptr;
-    currentHidInterFace.clear();
     m_sessions->setCurrent(QString());
     m_serialNumber.clear();
     forgetKeyboardState();

@@ -54,7 +54,7 @@ QList<QPair<int, int>> placesOf(const QList<keyboardButCustom *> &keys)
 
 KeyboardController *DDevicePage::controller() const
 {
-    KeyboardSession *session = !currentHidInterFace.isNull() && m_sessions ? m_sessions->current() : nullptr;
+    KeyboardSession *session = currentSession();
     return session ? session->controller() : nullptr;
 }
 

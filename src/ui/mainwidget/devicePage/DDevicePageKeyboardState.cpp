@@ -36,7 +36,7 @@ DDevicePageDownloadRequest DDevicePage::downloadRequest(int signalFrom, Keyboard
     DDataManager *data = DDataManager::instance();
     DDevicePageDownloadRequest request;
     request.signalFrom = signalFrom;
-    KeyboardSession *current = currentKeyboardLink && !currentHidInterFace.isNull() ? m_sessions->current() : nullptr;
+    KeyboardSession *current = currentKeyboardLink ? currentSession() : nullptr;
     if (current) {
         request.deviceDataDir = m_deviceDataDir;
         request.keyboardFolder = m_modelSerialDir;

@@ -6,84 +6,38 @@
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
-#include "deviceBase/storeArgs.h"
-#include "keyboardLayout/DefaultCustomLightLists.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "keyboardLayout/keyboardLayoutFile.h"
-
-#include "drovikSdkXml.h"
 
 #include <QDebug>
-#include <QFile>
 
 namespace {
 
-constexpr int kSchemes = 5;
 constexpr int kStoredAlpha = 128;
-
-using storeArgs::local;
-using storeArgs::number;
 
 } // namespace
 
 // ---- a new profile's lights ---------------------------------------------------------------------
 
-void DDevicePage::addDefaultLightInfo(int profileIndex)
+void DDevicePage::addDefaultLightInfo(KeyboardController *keyboard, int profileIndex)
 {
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(profileIndex);
-    // Keyboard light, side light and the third kind: static red.
-    for (int kind = 0; kind <= 2; ++kind) {
-        const colorInfoData item{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-        storeArgs::logged(CDrovikXML_AddProFileLightInfoItem(file.constData(), profile.constData(), item), "add a profile's light settings");
+    if (!keyboard) {
+        qDebug() << "No keyboard: profile" << profileIndex << "gets no light settings";
+        return;
     }
-    if (DDataManager::instance()->isLightSynchronize())
-        storeArgs::logged(CDrovikXML_ModifyProFileLightSynchronizeStatus(file.constData(), profile.constData(), 1), "save the light synchronisation");
+    keyboard->addDefaultLights(profileIndex, DDataManager::instance()->isLightSynchronize());
 }
 
-void DDevicePage::addDefaultCustomLights(int profileIndex)
+void DDevicePage::addDefaultCustomLights(KeyboardController *keyboard, int profileIndex)
 {
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(profileIndex);
-    for (int scheme = 0; scheme < kSchemes; ++scheme) {
-        const QByteArray index = number(scheme);
-        QString name = QStringLiteral("Custom %1").arg(scheme + 1);
-        if (scheme == 0)
-            name = QStringLiteral("Alphabets");
-        else if (scheme == 1)
-            name = QStringLiteral("WASD+Arrows");
-        const bool filled = scheme < 2;
-        storeArgs::logged(CDrovikXML_AddProFileCustomLightNode(file.constData(), profile.constData(), index.constData(),
-                                             name.toUtf8().constData(), filled ? "Using" : "UnUsing",
-                                             filled ? scheme : -1), "add a custom-light scheme");
-        if (filled)
-            loadCustomLightDefaultConfig(profileIndex, scheme);
+    if (!keyboard) {
+        qDebug() << "No keyboard: profile" << profileIndex << "gets no custom-light schemes";
+        return;
     }
-}
-
-void DDevicePage::loadCustomLightDefaultConfig(int profileIndex, int scheme)
-{
-    const QString model = deviceRecords::modelOf(m_deviceInfo);
-    const QString list = DefaultCustomLightLists::listResourcePath(
-        DefaultCustomLightLists::listFileName(m_deviceInfo.keyCount, model));
-    const QByteArray index = number(scheme);
-    std::list<customLightKeyDataInfo> keys;
-    storeArgs::logged(CDrovikXML_XmlCustomLightInfoSelectAll(list.toUtf8().constData(), index.constData(), &keys), "read a default custom-light list");
-    // A key-count list follows the common layout of its size: its keys go
-    // where this keyboard has them.
-    KeyboardLayout::KeyboardLayoutData layout;
-    QString error;
-    if (KeyboardLayout::loadKeyboardLayout(model, &layout, &error))
-        keys = DefaultCustomLightLists::placeOnLayout(keys, layout);
-    else
-        qDebug().noquote() << "No layout to place the default custom lights on:" << error;
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(profileIndex);
-    for (const customLightKeyDataInfo &key : keys)
-        storeArgs::logged(CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key), "save a custom-light key");
+    keyboard->addDefaultCustomLights(profileIndex, m_deviceInfo.keyCount, deviceRecords::modelOf(m_deviceInfo));
 }
 
 // ---- the custom-light scheme being edited ------------------------------------------------------------
@@ -97,12 +51,11 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
         qDebug() << "No custom-light scheme is picked; the key colours are not stored";
         return;
     }
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray profile = number(m_currentProfileIndex);
-    const QByteArray index = number(scheme);
-    if (!CDrovikXML_ClearProFileCustomLightNode(file.constData(), profile.constData(), index.constData()))
+    KeyboardController *keyboard = controller();
+    if (!keyboard)
         return;
     // Keys left black are not stored: a black key is an unlit one.
+    std::list<customLightKeyDataInfo> stored;
     for (int row = 0; row < lightDealMain::kRows; ++row) {
         for (int column = 0; column < lightDealMain::kColumns; ++column) {
             keyboardButCustom *button = m_lightEngine->keyButtonTable[row][column];
@@ -120,9 +73,11 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
             key.G = colour.green();
             key.B = colour.blue();
             key.alpha = kStoredAlpha;
-            storeArgs::logged(CDrovikXML_AddProFileCustomLightDataInfo(file.constData(), profile.constData(), index.constData(), key), "save a custom-light key");
+            stored.push_back(key);
         }
     }
+    if (!keyboard->storeCustomLightScheme(m_currentProfileIndex, scheme, stored))
+        qDebug() << "Custom-light scheme" << scheme << "could not be cleared; its key colours are not stored";
 }
 
 void DDevicePage::onLightConfigHaveChanged_Custom(int unused, colorInfoData colorInfo)
@@ -158,10 +113,10 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     bool numeric = false;
     const int scheme = schemeIndex.toInt(&numeric);
     std::list<customLightKeyDataInfo> keys;
-    if (numeric)
-        storeArgs::logged(CDrovikXML_ProFileCustomLightInfoSelectAll(local(m_xmlProfilePath).constData(),
-                                                   number(m_currentProfileIndex).constData(),
-                                                   number(scheme).constData(), &keys), "read a custom-light scheme");
+    if (numeric) {
+        if (KeyboardController *keyboard = controller())
+            keyboard->customLightScheme(m_currentProfileIndex, scheme, &keys);
+    }
     for (const customLightKeyDataInfo &key : keys) {
         if (key.row < 0 || key.row >= lightDealMain::kRows || key.column < 0 || key.column >= lightDealMain::kColumns)
             continue;

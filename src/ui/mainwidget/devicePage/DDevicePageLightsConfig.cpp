@@ -48,6 +48,6 @@ void DDevicePage::lightsPageTakeProfile()
 KeyboardController *DDevicePage::lightController() const
 {
     KeyboardSession *session =
-        currentKeyboardLink && !currentHidInterFace.isNull() ? m_sessions->sessionOf(currentKeyboardLink) : nullptr;
+        currentKeyboardLink && currentSession() ? m_sessions->sessionOf(currentKeyboardLink) : nullptr;
     return session ? session->controller() : nullptr;
 }

@@ -580,8 +580,12 @@ bool DDevicePage::createDeviceStores()
         m_currentProfileIndex = 1;
         m_xmlProfilePath = path;
         if (i == 0) {
-            addDefaultLightInfo(1);
-            addDefaultCustomLights(1);
+            // The new default layer's file is the keyboard's profile file
+            // from here on (the open makes it current).
+            KeyboardController *keyboard = m_open->session->controller();
+            keyboard->storeFiles()->setPath(KeyboardStoreFiles::Profile, path);
+            addDefaultLightInfo(keyboard, 1);
+            addDefaultCustomLights(keyboard, 1);
             m_open->profileFilesMade = true;
         }
     }

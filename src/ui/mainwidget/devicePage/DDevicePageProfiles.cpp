@@ -14,10 +14,11 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "deviceDiscovery/deviceRecords.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "deviceBase/profileFileNames.h"
-#include "deviceBase/storeArgs.h"
 #include "download/onboardRecord.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -28,8 +29,6 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
-
-#include "drovikSdkXml.h"
 
 #include <QDebug>
 #include <QDir>
@@ -44,9 +43,6 @@ using device::kMagneticDeviceType;
 using device::kMaxProfiles;
 // Launch bindings an import lists by name before it says how many more.
 constexpr int kLaunchBindingsListed = 15;
-
-using storeArgs::local;
-using storeArgs::number;
 
 int indexOf(const profileNodeInfoStu &node)
 {
@@ -63,22 +59,6 @@ bool isMagnetic()
     return DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
 }
 
-// The stores a profile's keys point into (advanced keys, the macro
-// library), as an export and an import take them.
-struct LinkedStores
-{
-    QByteArray seniorKeys = local(DDataManager::instance()->getSeniorKeyXmlPath());
-    QByteArray macros = local(DDataManager::instance()->getMacroXmlPath());
-
-    DrovikProfileLinkedStores stores() const
-    {
-        DrovikProfileLinkedStores linked;
-        linked.seniorKeyPath = seniorKeys.isEmpty() ? nullptr : seniorKeys.constData();
-        linked.macroPath = macros.isEmpty() ? nullptr : macros.constData();
-        return linked;
-    }
-};
-
 // The copies the store kept of an unreadable file ("<name>.corrupt-<date>").
 QStringList asideCopies(const QString &file)
 {
@@ -92,7 +72,7 @@ QStringList asideCopies(const QString &file)
 
 bool DDevicePage::profileNodes(std::list<profileNodeInfoStu> *nodes) const
 {
-    return CDrovikXML_SelectProFileAllNodes(local(m_xmlProfilePath).constData(), nodes);
+    return KeyboardController::profileList(m_xmlProfilePath, nodes);
 }
 
 QString DDevicePage::newProfileName(int index) const
@@ -152,8 +132,7 @@ void DDevicePage::updateDataAndSendToNeedPage()
     if (m_keyboardView)
         m_keyboardView->clearMultiSelectMode();
 
-    const QByteArray file = local(m_xmlProfilePath);
-    int index = CDrovikXML_GetCreateXMLFileProfileIndex(file.constData());
+    int index = KeyboardController::currentProfileOf(m_xmlProfilePath);
     if (index < 1) {
         // A file without a current profile: its first one.
         std::list<profileNodeInfoStu> nodes;
@@ -293,9 +272,9 @@ void DDevicePage::onProfileCreate()
         showTip(tr("Create profile failed"));
         return;
     }
-    addDefaultLightInfo(index);
+    addDefaultLightInfo(controller(), index);
     if (m_currentLayer == 0)
-        addDefaultCustomLights(index);
+        addDefaultCustomLights(controller(), index);
     loadProfileList();
     if (isMagnetic() && m_currentLayer == 0)
         addDefaultTriggerData(index);
@@ -409,33 +388,33 @@ void DDevicePage::onProfileImport()
         showTip(tr("The number of profile has reached the maximum"));
         return;
     }
-    // The file's profile is its last one; the store reads the file once,
-    // checks all of it and gives it the next free index here.
-    const QByteArray file = local(m_xmlProfilePath);
-    std::list<profileKeyInfoStu> launches;
-    DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
-    // The advanced keys and macros the file carries for its keys come into
-    // this computer's stores; keys whose records it lacks are left unbound.
-    const LinkedStores linked;
-    DrovikProfileImportReport report;
-    if (!CDrovikXML_ProFileImport(file.constData(), local(source).constData(), nullptr, linked.stores(), &launches,
-                                  &refusal, &report)) {
-        switch (refusal) {
-        case DROVIK_IMPORT_OTHER_MODEL:
-            showTip(tr("This profile file belongs to another keyboard model"));
-            break;
-        case DROVIK_IMPORT_BAD_FILE:
-            showTip(tr("This file is not a valid profile file"));
-            break;
-        case DROVIK_IMPORT_PROFILE_FILE_FULL:
-            showTip(tr("The number of profile has reached the maximum"));
-            break;
-        default:
-            showTip(tr("Import profile failed"));
-            break;
-        }
+    KeyboardController *keyboard = controller();
+    if (!keyboard) {
+        showTip(tr("Import profile failed"));
         return;
     }
+    // The file's profile is its last one; the store reads the file once,
+    // checks all of it and gives it the next free index here. The advanced
+    // keys and macros the file carries for its keys come into this
+    // computer's stores; keys whose records it lacks are left unbound.
+    const KeyboardController::ProfileImport imported = keyboard->importProfile(source);
+    switch (imported.result) {
+    case KeyboardController::ProfileImport::Imported:
+        break;
+    case KeyboardController::ProfileImport::OtherModel:
+        showTip(tr("This profile file belongs to another keyboard model"));
+        return;
+    case KeyboardController::ProfileImport::BadFile:
+        showTip(tr("This file is not a valid profile file"));
+        return;
+    case KeyboardController::ProfileImport::ProfileFileFull:
+        showTip(tr("The number of profile has reached the maximum"));
+        return;
+    default:
+        showTip(tr("Import profile failed"));
+        return;
+    }
+    const std::list<profileKeyInfoStu> &launches = imported.launches;
 
     if (!launches.empty()) {
         // Keys that start programs are the user's call: the profile stays
@@ -460,7 +439,7 @@ void DDevicePage::onProfileImport()
             profileNodes(&after);
             for (const profileNodeInfoStu &node : after) {
                 if (!old.contains(indexOf(node))
-                    && CDrovikXML_DeleteProFileSelectedNode(file.constData(), number(indexOf(node)).constData()) != 0)
+                    && keyboard->deleteProfile(indexOf(node), false) != KeyboardController::ProfileChange::Done)
                     qDebug() << "The declined imported profile" << indexOf(node) << "could not be removed";
             }
             qDebug() << "The import was declined";
@@ -484,17 +463,15 @@ void DDevicePage::onProfileImport()
     } else {
         loadProfileList();
     }
-    const QString name = QString::fromStdString(report.profileName);
-    if (!report.unboundKeys.empty()) {
-        QStringList keys;
-        for (const std::string &key : report.unboundKeys)
-            keys << QString::fromStdString(key);
+    const QString name = imported.name;
+    if (!imported.unboundKeys.isEmpty()) {
+        const QStringList &keys = imported.unboundKeys;
         m_services.showMessage(
             this, tr("Tip"),
             tr("Profile \"%1\" was imported. These keys were bound to advanced keys or macros that the file does "
                "not hold, or that this computer has no room for, so they were left unbound: %2")
                 .arg(name, keys.join(QStringLiteral(", "))));
-    } else if (report.renamed) {
+    } else if (imported.renamed) {
         showTip(tr("Profile imported as \"%1\"").arg(name));
     } else {
         showTip(tr("Import profile successful"));
@@ -606,20 +583,15 @@ void DDevicePage::showProfileFileState()
 
 bool DDevicePage::startNewProfileFile()
 {
-    // The first write to an unreadable file moves it aside and starts the
-    // new one; the rest is what the first open writes into a new file.
-    const QByteArray file = local(m_xmlProfilePath);
-    const QByteArray name = newProfileName(1).toUtf8();
-    if (CDrovikXML_CreateProFileXmlParentNode(file.constData(), "1", name.constData(), 0) != 0) {
-        qDebug() << "No new profile file could be started in place of" << m_xmlProfilePath;
+    // The store keeps the unreadable file aside at the first write; the new
+    // one starts as the first open makes a missing one.
+    KeyboardController *keyboard = controller();
+    if (!keyboard || !keyboard->startProfileFile(newProfileName(1)))
         return false;
-    }
-    if (CDrovikXML_ModifyXMLFileProfileIndex(file.constData(), 1) != 0)
-        qDebug() << "The new profile file" << m_xmlProfilePath << "has no current profile; its first one is used";
     m_currentProfileIndex = 1;
-    addDefaultLightInfo(1);
+    addDefaultLightInfo(keyboard, 1);
     if (m_currentLayer == 0)
-        addDefaultCustomLights(1);
+        addDefaultCustomLights(keyboard, 1);
     return true;
 }
 
@@ -661,9 +633,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
         }
         if (dataManager->isHaveSideLight()) {
             colorInfoData side{};
-            if (CDrovikXML_SelectProfileColorDataInfo(local(m_xmlProfilePath).constData(),
-                                                      number(m_currentProfileIndex).constData(), 1, m_sideLightMode,
-                                                      &side)) {
+            if (controller() && controller()->profileLight(m_currentProfileIndex, 1, m_sideLightMode, &side)) {
                 m_lightEngine->setSideColorInfo(side);
                 m_lightsPage->sendSideLightConfig(side);
             }
@@ -726,45 +696,70 @@ void DDevicePage::resendStoredTriggerData()
 
 // ---- restore and reset -----------------------------------------------------------------------------
 
+KeyboardController::ProfileRestore DDevicePage::profileRestore() const
+{
+    KeyboardController::ProfileRestore restore;
+    restore.profile = m_currentProfileIndex;
+    // The name of a profile the file does not hold.
+    restore.newName = newProfileName(m_currentProfileIndex);
+    restore.lightSynchronize = DDataManager::instance()->isLightSynchronize();
+    restore.keyCount = m_deviceInfo.keyCount;
+    restore.model = deviceRecords::modelOf(m_deviceInfo);
+    return restore;
+}
+
+void DDevicePage::profileRestored()
+{
+    // The keyboard's key settings go back to the factory's with its reset.
+    onboardRecord::setLastDownload(m_modelSerialDir, QByteArray());
+    updateDataAndSendToNeedPage();
+}
+
+bool DDevicePage::showRestoreOutcome(KeyboardController::ResetOutcome outcome)
+{
+    using Outcome = KeyboardController::ResetOutcome;
+    switch (outcome) {
+    case Outcome::Done:
+        showTip(tr("Operate successful"));
+        return true;
+    case Outcome::TriggerValuesNotStored:
+        showTip(tr("Reset failed: the keyboard's trigger values could not be stored in the profile"));
+        return true;
+    case Outcome::ProfileNotRemade:
+        // The page shows what the file holds now.
+        updateDataAndSendToNeedPage();
+        showTip(tr("Restore profile failed"));
+        return true;
+    case Outcome::RestoreFailed:
+    case Outcome::NotSent:
+        showTip(tr("Restore profile failed"));
+        return true;
+    case Outcome::KeyboardGone:
+    case Outcome::Busy:
+        break;
+    }
+    return false;
+}
+
 void DDevicePage::onResetoreCurrentProfile()
 {
     KeyboardController *keyboard = controller();
     if (!currentKeyboardLink || m_xmlProfilePath.isEmpty() || !keyboard)
         return;
-    using Change = KeyboardController::ProfileChange;
-    const int index = m_currentProfileIndex;
-    // The profile keeps its name, or gets a new profile's name when the file
-    // does not hold it.
-    profileNodeInfoStu node;
-    const bool exists = keyboard->profileInfo(index, &node);
-    const QString name = exists ? nameOf(node) : newProfileName(index);
-    if (exists && keyboard->deleteProfile(index, false) != Change::Done) {
-        showTip(tr("Restore profile failed"));
-        return;
-    }
-    if (keyboard->createProfile(index, name) != Change::Done) {
-        qDebug() << "Profile" << index << "could not be made again after it was emptied";
-        showTip(tr("Restore profile failed"));
-        updateDataAndSendToNeedPage();
-        return;
-    }
-    addDefaultLightInfo(index);
-    addDefaultCustomLights(index);
-    // The keyboard's key settings go back to the factory's with its reset.
-    onboardRecord::setLastDownload(m_modelSerialDir, QByteArray());
-    updateDataAndSendToNeedPage();
-    currentKeyboardLink->resetKeyboard();
-    // A reset whose trigger values could not be stored is no success.
-    if (m_profileReset && !m_profileReset->triggerValuesStored)
-        showTip(tr("Reset failed: the keyboard's trigger values could not be stored in the profile"));
-    else
-        showTip(tr("Operate successful"));
-    currentKeyboardLink->querySleepTime();
+    showRestoreOutcome(keyboard->restoreProfile(profileRestore(), [this] { profileRestored(); }));
+}
+
+DDevicePage::ProfileReset::~ProfileReset()
+{
+    // A reset the page no longer waits for ends on its keyboard too.
+    if (keyboard)
+        keyboard->cancelProfileReset();
 }
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
-    if (!currentKeyboardLink || m_profileReset || deviceOpening)
+    KeyboardController *keyboard = controller();
+    if (!currentKeyboardLink || !keyboard || m_profileReset || deviceOpening)
         return;
     endRename();
     if (refuseUnreadableProfileFile())
@@ -773,89 +768,27 @@ void DDevicePage::on_pushButton_Reset_clicked()
     if (!m_services.askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
         return;
     stopLightEngine();
-    qDebug() << "Reset the current hid [Start]";
+    KeyboardController::ProfileReset reset;
+    reset.restore = profileRestore();
+    reset.magnetic = isMagnetic();
+    reset.deadZones = reset.magnetic && DDataManager::instance()->getDeviceCapability4() == 1;
+    reset.defaultsSent = [this] { triggerPageResetData(); };
+    reset.keysRead = [this](const KeyTriggerValues &values) { drawKeyTriggerValues(values); };
+    reset.deadZonesCleared = [this] {
+        for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())
+            button->setDeadZoneNum(0, 0);
+    };
+    reset.profileRestored = [this] { profileRestored(); };
     m_profileReset = std::make_unique<ProfileReset>();
-    m_profileReset->link = currentKeyboardLink.data();
-    m_profileReset->magnetic = isMagnetic();
-    if (m_profileReset->magnetic)
-        onMagnetsKeyboardDefaultSensitivity();
-    const ProfileReset *run = m_profileReset.get();
-    m_services.clock->schedule(kResetPauseMs, this, [this, run] {
-        if (m_profileReset.get() == run)
-            resetAfterDefaults();
-    });
-}
-
-bool DDevicePage::resetStillValid() const
-{
-    return m_profileReset && m_profileReset->link && m_profileReset->link == currentKeyboardLink;
-}
-
-void DDevicePage::resetAfterDefaults()
-{
-    if (!resetStillValid()) {
-        qDebug() << "Reset the current hid [Ended: the keyboard went away]";
+    m_profileReset->keyboard = keyboard;
+    keyboard->resetProfile(std::move(reset), [this, keyboard](KeyboardController::ResetOutcome outcome) {
+        // The run is over on the keyboard: nothing is left to cancel.
+        if (m_profileReset && m_profileReset->keyboard == keyboard)
+            m_profileReset->keyboard.clear();
         m_profileReset.reset();
-        return;
-    }
-    if (!m_profileReset->magnetic) {
-        resetAfterReadBack(false, KeyTriggerValues());
-        return;
-    }
-    // The keyboard's trigger values after its defaults, key by key.
-    readKeyTriggerValues(m_profileReset->link, [this](bool deviceGone, const KeyTriggerValues &values) {
-        resetAfterReadBack(deviceGone, values);
+        // A keyboard that left takes its page with it; the rest restarts the
+        // lights the reset stopped.
+        if (showRestoreOutcome(outcome))
+            startLightEngine();
     });
-}
-
-void DDevicePage::resetAfterReadBack(bool deviceGone, const KeyTriggerValues &values)
-{
-    if (deviceGone || !resetStillValid()) {
-        qDebug() << "Reset the current hid [Ended: the keyboard went away]";
-        m_profileReset.reset();
-        return;
-    }
-    DDataManager *data = DDataManager::instance();
-    if (m_profileReset->magnetic) {
-        // They become the trigger values of the default layer's current
-        // profile; a key that did not answer keeps what is stored. A default
-        // layer file without a current profile (one that cannot be read) has
-        // no place for them.
-        const int profile = CDrovikXML_GetCreateXMLFileProfileIndex(
-            local(m_deviceDataDir + QStringLiteral("/appProfile_Default.xml")).constData());
-        if (!values.answers.isEmpty()) {
-            m_profileReset->triggerValuesStored = storeKeyTriggerValues(profile, values);
-            if (!m_profileReset->triggerValuesStored)
-                qDebug() << "Reset: the trigger values read back could not be stored for profile" << profile;
-        } else {
-            qDebug() << "The stored trigger values are kept";
-        }
-        if (data->getDeviceCapability4() == 1) {
-            for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())
-                button->setDeadZoneNum(0, 0);
-            if (KeyboardController *keyboard = controller())
-                keyboard->clearDeadZones();
-            else
-                qDebug() << "USB serial port [Write AxialType-data] Failed ... 1";
-        }
-    }
-    const ProfileReset *run = m_profileReset.get();
-    m_services.clock->schedule(kResetPauseMs, this, [this, run] {
-        if (m_profileReset.get() == run)
-            finishProfileReset();
-    });
-}
-
-void DDevicePage::finishProfileReset()
-{
-    if (!resetStillValid()) {
-        m_profileReset.reset();
-        qDebug() << "Reset the current hid [Ended: the keyboard went away]";
-        return;
-    }
-    // The restore reports the reset's result, so the run lasts until then.
-    onResetoreCurrentProfile();
-    m_profileReset.reset();
-    startLightEngine();
-    qDebug() << "Reset the current hid [End]";
 }

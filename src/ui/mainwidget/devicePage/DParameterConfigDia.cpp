@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "deviceBase/storeArgs.h"
+#include "session/KeyboardController.h"
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/themeColor.h"
 
@@ -108,19 +109,16 @@ void DParameterConfigDia::applyTheme()
 void DParameterConfigDia::loadColorConfig(int typeIndex)
 {
     m_typeIndex = typeIndex;
-    const QByteArray profile = storeArgs::number(m_profileIndex);
     int colour[3] = {-1, -1, -1};
     if (typeIndex == kBackground) {
-        m_loaded = CDrovikXML_SelectProfileColorDataInfo(m_profileXmlPath.constData(), profile.constData(), 0,
-                                                         kHardwareSensing, &m_light);
+        m_loaded = KeyboardController::readProfileLight(m_profileXmlPath, m_profileIndex, 0, kHardwareSensing, &m_light);
         if (m_loaded) {
             colour[0] = m_light.color2R;
             colour[1] = m_light.color2G;
             colour[2] = m_light.color2B;
         }
     } else {
-        m_loaded = CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(m_profileXmlPath.constData(),
-                                                                                  profile.constData(), &m_sensing);
+        m_loaded = KeyboardController::readHardwareSensing(m_profileXmlPath, m_profileIndex, &m_sensing);
         if (const int *rgb = m_loaded ? rangeColour(&m_sensing, typeIndex) : nullptr) {
             colour[0] = rgb[0];
             colour[1] = rgb[1];
@@ -157,7 +155,6 @@ void DParameterConfigDia::on_pushButton_Save_clicked()
     const int r = ui->SliderRed->value();
     const int g = ui->SliderGreen->value();
     const int b = ui->SliderBlue->value();
-    const QByteArray profile = storeArgs::number(m_profileIndex);
     bool stored = false;
     if (!m_loaded) {
         qDebug() << "Nothing was read for hardware-sensing colour" << m_typeIndex << "; nothing is saved";
@@ -165,9 +162,7 @@ void DParameterConfigDia::on_pushButton_Save_clicked()
         m_light.color2R = r;
         m_light.color2G = g;
         m_light.color2B = b;
-        stored = CDrovikXML_ModifyProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(), 0,
-                                                       kHardwareSensing, m_light)
-                 == 0;
+        stored = KeyboardController::storeProfileLight(m_profileXmlPath, m_profileIndex, 0, kHardwareSensing, m_light);
     } else {
         hardwareSensingInfoData copy = m_sensing;
         if (int *rgb = rangeColour(&copy, m_typeIndex)) {
@@ -175,8 +170,7 @@ void DParameterConfigDia::on_pushButton_Save_clicked()
             rgb[1] = g;
             rgb[2] = b;
         }
-        stored = CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(m_profileXmlPath.constData(),
-                                                                             profile.constData(), copy);
+        stored = KeyboardController::storeHardwareSensing(m_profileXmlPath, m_profileIndex, copy);
     }
     if (m_loaded && !stored)
         qDebug() << "The hardware-sensing colour" << m_typeIndex << "could not be saved";

@@ -6,7 +6,7 @@
 // closes with Save the page reads the colour back.
 
 #include "drovikSdkTypes.h"
-#include "drovikSdkXml.h"
+#include "drovikSdkXmlRecords.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -80,8 +80,11 @@ struct DDevicePageTestAccess
     {
         page.m_deviceInfo = info;
         page.m_xmlProfilePath = profileFile;
-        page.addDefaultLightInfo(profile);
-        page.addDefaultCustomLights(profile);
+        // A controller of no keyboard whose profile file is that one.
+        KeyboardController keyboard(static_cast<MainHidInterFace *>(nullptr));
+        keyboard.storeFiles()->setPath(KeyboardStoreFiles::Profile, profileFile);
+        page.addDefaultLightInfo(&keyboard, profile);
+        page.addDefaultCustomLights(&keyboard, profile);
     }
     // The tiles in the order the list shows them.
     static QList<DDeviceListItem *> tiles(const DDevicePage &page)

@@ -13,7 +13,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DNoticeBanner.h"
 
-#include "xml/XmlStoreCache.h"
+#include "FailingStoreWrites.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -127,19 +126,6 @@ int settingsReports(const sim::SimulatedKeyboard &keyboard, int sub, int byte6 =
     }
     return count;
 }
-
-// Every store write fails at its commit while this lives, as on a full
-// disk: the new file is written but never put in place.
-struct FailingStoreWrites
-{
-    FailingStoreWrites()
-    {
-        DrovikXml::setBeforeCommitHookForTesting([](QSaveFile &file) { file.cancelWriting(); });
-    }
-    ~FailingStoreWrites() { DrovikXml::setBeforeCommitHookForTesting(nullptr); }
-    FailingStoreWrites(const FailingStoreWrites &) = delete;
-    FailingStoreWrites &operator=(const FailingStoreWrites &) = delete;
-};
 
 } // namespace
 
