@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -735,6 +736,16 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
     painter.drawRoundedRect(QRect(0, 0, W, H), 6, 6);
 }
 
+// The pixel ratio of what the painter paints on (the window's backing
+// store, or an image the key is rendered to). Asking the widget walks up to
+// its window each time, and a lit key asks on every repaint.
+qreal keyboardButCustom::paintedRatio(QPainter &painter) const
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    return device ? device->devicePixelRatioF() : devicePixelRatioF();
+}
+
 // The lit body of a key is drawn once for each shape and pair of colours
 // and then copied: an animated light repaints every key many times a
 // second, mostly with colours that it or the keys of its size had a moment
@@ -742,7 +753,7 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
 // the pixels that drawing the body on the picture gives.
 void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = paintedRatio(painter);
     const QRect contents = contentsRect();
     BodyKey key;
     key.shape = {m_width,
@@ -829,7 +840,7 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
     }
     if (plate > 0)
         painter.fillRect(area, QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
-    const QPixmap &legend = legendInk(whiteInk, painter.device()->devicePixelRatioF());
+    const QPixmap &legend = legendInk(whiteInk, paintedRatio(painter));
     if (!legend.isNull())
         painter.drawPixmap(QPointF(std::floor(area.left()), std::floor(area.top())), legend);
 }

@@ -171,6 +171,7 @@ private:
     // size now and the pixel ratio given, from the legend area's top-left
     // corner rounded down.
     const QPixmap &legendInk(bool white, qreal ratio);
+    qreal paintedRatio(QPainter &painter) const;
 
     bool m_hovered = false;
     bool m_dragSelected = false;
