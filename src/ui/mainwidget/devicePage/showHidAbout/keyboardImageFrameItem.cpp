@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QImageReader>
 #include <QPainter>
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
@@ -38,6 +39,7 @@ void keyboardImageFrameItem::setKeyboardImageType(int type)
 
 void keyboardImageFrameItem::showPicture(int mode)
 {
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
     // The name comes from the device; it becomes part of a path and of a
     // style sheet, so only plain model names pass.
     if (!KeyboardLayout::isValidModelName(m_modelName)) {
@@ -51,6 +53,10 @@ void keyboardImageFrameItem::showPicture(int mode)
     // have been written anew under the same name.
     m_shownPicture.clear();
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(m_currentPicture));
+    // The copy of a picture that can be read covers the frame whole (set
+    // after the style sheet, whose polish sets the frame's attributes).
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent,
+                            backdropColor().isValid() && QImageReader(m_currentPicture).canRead());
 }
 
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
@@ -71,7 +77,11 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
         // Stretched over the frame as the style sheet's border image is.
         m_shown = QPixmap(pixels);
         m_shown.setDevicePixelRatio(ratio);
-        m_shown.fill(Qt::transparent);
+        // Laid on the colour of the opaque form behind it, if it has one,
+        // the copy covers the frame whole: the frame is opaque then, and a
+        // repaint of the keys paints nothing under the picture.
+        const QColor backdrop = frame->testAttribute(Qt::WA_OpaquePaintEvent) ? backdropColor() : QColor();
+        m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
         QPainter painter(&m_shown);
         painter.drawPixmap(frame->rect(), picture, picture.rect());
         painter.end();
@@ -80,4 +90,19 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
     QPainter painter(frame);
     painter.drawPixmap(0, 0, m_shown);
     return true;
+}
+
+QColor keyboardImageFrameItem::backdropColor() const
+{
+    // Between the form and the picture lie only frames without a background
+    // of their own; the form's style sheet gives it one colour.
+    for (const QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->autoFillBackground())
+            return QColor();
+        if (w->testAttribute(Qt::WA_OpaquePaintEvent)) {
+            const QColor color = w->palette().color(w->backgroundRole());
+            return color.alpha() == 255 ? color : QColor();
+        }
+    }
+    return QColor();
 }

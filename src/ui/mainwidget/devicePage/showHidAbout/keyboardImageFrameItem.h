@@ -36,6 +36,9 @@ protected:
 private:
     // mode 0 to 2: the picture of that mode; any other: the plain one.
     void showPicture(int mode);
+    // The colour behind the picture when an opaque form of one colour lies
+    // behind it; invalid otherwise.
+    QColor backdropColor() const;
 
     Ui::keyboardImageFrameItem *ui;
     QString m_modelName;

@@ -577,6 +577,29 @@ void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
                                                .arg(differing)
                                                .arg(at.width() * at.height())));
     }
+
+    // What changes over the picture (a key's look) is repainted over the
+    // picture alone: the form behind it is not painted again.
+    struct PaintCounter : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return QObject::eventFilter(watched, event);
+        }
+    } formPaints, layerPaints;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
+    f.frame.repaint(); // what is pending from the mode's change
+    QCoreApplication::processEvents();
+    f.frame.installEventFilter(&formPaints);
+    QWidget *layer = f.frame.keyLayer();
+    layer->installEventFilter(&layerPaints);
+    auto *pictureFrame = f.frame.imageLayer()->findChild<QFrame *>(QStringLiteral("frame"));
+    const QPoint middle = layer->mapFrom(&f.frame, pictureFrame->mapTo(&f.frame, pictureFrame->rect().center()));
+    layer->update(QRect(middle, QSize(40, 40)));
+    QTRY_VERIFY(layerPaints.count > 0);
+    QCOMPARE(formPaints.count, 0);
 }
 
 #include "tst_hiddevicejoinframe.moc"
