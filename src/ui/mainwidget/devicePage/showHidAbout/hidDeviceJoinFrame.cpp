@@ -11,8 +11,11 @@
 
 #include "ui_hidDeviceJoinFrame.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
@@ -23,8 +26,12 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     // A picture of the keyboard: its keys stay where they are on the
     // keyboard whatever the direction of the interface's language.
     setLayoutDirection(Qt::LeftToRight);
-    // The form's background colour comes from its style sheet.
+    // The form's background colour comes from its style sheet, and it is
+    // opaque: the frame paints all of itself (paintEvent), so a repaint of
+    // the keys (an animated light repaints them every tick) stops here
+    // instead of painting the page and the window behind the picture first.
     setAttribute(Qt::WA_StyledBackground, true);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     m_allButton = new QPushButton(tr("All"), this);
     m_invertButton = new QPushButton(tr("Invert"), this);
     m_clearButton = new QPushButton(tr("Clear"), this);
@@ -119,6 +126,15 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
     m_buttonRects.clear();
     for (QPushButton *button : {m_allButton, m_invertButton, m_clearButton})
         setButtonStyle(button, false);
+}
+
+void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 void hidDeviceJoinFrame::onKeyboardAlreadyLoad()

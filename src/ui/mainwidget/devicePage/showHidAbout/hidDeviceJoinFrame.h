@@ -85,6 +85,8 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The style sheet's background, over the whole frame.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPoint pictureAreaOrigin() const;

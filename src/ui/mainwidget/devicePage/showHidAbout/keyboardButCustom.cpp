@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -735,6 +736,16 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
     painter.drawRoundedRect(QRect(0, 0, W, H), 6, 6);
 }
 
+// The pixel ratio of what the painter paints on (the window's backing
+// store, or an image the key is rendered to). Asking the widget walks up to
+// its window each time, and a lit key asks on every repaint.
+qreal keyboardButCustom::paintedRatio(QPainter &painter) const
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    return device ? device->devicePixelRatioF() : devicePixelRatioF();
+}
+
 // The lit body of a key is drawn once for each shape and pair of colours
 // and then copied: an animated light repaints every key many times a
 // second, mostly with colours that it or the keys of its size had a moment
@@ -742,7 +753,7 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
 // the pixels that drawing the body on the picture gives.
 void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border)
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = paintedRatio(painter);
     const QRect contents = contentsRect();
     BodyKey key;
     key.shape = {m_width,
@@ -786,6 +797,8 @@ void keyboardButCustom::setLegend(const QStringList &lines, int pixelSize, const
     m_legendArea = area;
     m_legendAlignment = alignment;
     m_legendKeySize = QSizeF(m_width, m_height);
+    m_legendInk[0] = LegendInk();
+    m_legendInk[1] = LegendInk();
     update();
 }
 
@@ -825,20 +838,51 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
         if (contrast(ink, behind) >= kLegendContrast)
             break;
     }
-    QFont font(kLegendFont);
-    font.setPixelSize(qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height())));
-    painter.save();
-    painter.setClipRect(area);
     if (plate > 0)
         painter.fillRect(area, QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QPixmap &legend = legendInk(whiteInk, paintedRatio(painter));
+    if (!legend.isNull())
+        painter.drawPixmap(QPointF(std::floor(area.left()), std::floor(area.top())), legend);
+}
+
+// An animated light repaints every lit key each tick, and laying out and
+// shaping its legend again each time cost more than everything else the key
+// draws. The legend is drawn once for each ink at the key's size and pixel
+// ratio (its glyphs where drawing it on the key puts them) and copied.
+const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio)
+{
+    const QRectF area = legendArea();
+    const int pixelSize = qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height()));
+    LegendInk &cached = m_legendInk[white ? 1 : 0];
+    if (cached.area == area && cached.pixelSize == pixelSize && cached.ratio == ratio && !cached.pixmap.isNull())
+        return cached.pixmap;
+    const QPointF origin(std::floor(area.left()), std::floor(area.top()));
+    const QSize size(qCeil((area.right() - origin.x()) * ratio), qCeil((area.bottom() - origin.y()) * ratio));
+    cached.area = area;
+    cached.pixelSize = pixelSize;
+    cached.ratio = ratio;
+    cached.pixmap = QPixmap();
+    if (size.isEmpty())
+        return cached.pixmap;
+    QPixmap pixmap(size);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    // The hints the key paints with.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, true);
+    QFont font(kLegendFont);
+    font.setPixelSize(pixelSize);
     painter.setFont(font);
-    painter.setPen(ink);
+    painter.setPen(white ? QColor(Qt::white) : QColor(Qt::black));
     // The printed legend does not mirror in a right-to-left language, so the
     // one drawn over it may not either.
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(area, int(m_legendAlignment) | Qt::AlignAbsolute, m_legendLines.join(QLatin1Char('\n')));
-    painter.restore();
+    const QRectF shifted = area.translated(-origin);
+    painter.setClipRect(shifted);
+    painter.drawText(shifted, int(m_legendAlignment) | Qt::AlignAbsolute, m_legendLines.join(QLatin1Char('\n')));
+    painter.end();
+    cached.pixmap = pixmap;
+    return cached.pixmap;
 }
 
 void keyboardButCustom::paintEvent(QPaintEvent *event)

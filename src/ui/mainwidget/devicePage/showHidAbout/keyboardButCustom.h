@@ -5,6 +5,7 @@
 // and the trigger values, switch type or dead zones of the key.
 
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
@@ -166,6 +167,11 @@ private:
                   const QString &text);
     // The lit body with the legend over it.
     void paintLitBody(QPainter &painter, const QColor &fill, const QColor &border);
+    // The legend alone in black or white ink, as drawn on the key at its
+    // size now and the pixel ratio given, from the legend area's top-left
+    // corner rounded down.
+    const QPixmap &legendInk(bool white, qreal ratio);
+    qreal paintedRatio(QPainter &painter) const;
 
     bool m_hovered = false;
     bool m_dragSelected = false;
@@ -232,4 +238,12 @@ private:
     QRectF m_legendArea;
     Qt::Alignment m_legendAlignment = Qt::AlignLeft | Qt::AlignTop;
     QSizeF m_legendKeySize; // the key's size the legend was given for
+    struct LegendInk
+    {
+        QRectF area;
+        int pixelSize = 0;
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    LegendInk m_legendInk[2]; // black, white
 };

@@ -6,12 +6,19 @@
 #include "ui_keyboardImageFrameItem.h"
 
 #include <QDebug>
+#include <QEvent>
+#include <QImageReader>
+#include <QPainter>
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::keyboardImageFrameItem)
 {
     ui->setupUi(this);
+    ui->frame->installEventFilter(this);
+    // The style sheet's border image would be stretched over the frame
+    // before each paint event, under the copy the filter draws.
+    ui->frame->setAttribute(Qt::WA_NoSystemBackground, true);
 }
 
 keyboardImageFrameItem::~keyboardImageFrameItem()
@@ -32,6 +39,7 @@ void keyboardImageFrameItem::setKeyboardImageType(int type)
 
 void keyboardImageFrameItem::showPicture(int mode)
 {
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
     // The name comes from the device; it becomes part of a path and of a
     // style sheet, so only plain model names pass.
     if (!KeyboardLayout::isValidModelName(m_modelName)) {
@@ -41,5 +49,60 @@ void keyboardImageFrameItem::showPicture(int mode)
         return;
     }
     m_currentPicture = KeyboardPicture::pictureFile(m_modelName, mode >= 0 && mode <= 2 ? mode : -1);
+    // Read again at the next paint: a picture drawn from the layout may
+    // have been written anew under the same name.
+    m_shownPicture.clear();
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(m_currentPicture));
+    // The copy of a picture that can be read covers the frame whole (set
+    // after the style sheet, whose polish sets the frame's attributes).
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent,
+                            backdropColor().isValid() && QImageReader(m_currentPicture).canRead());
+}
+
+bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->frame || event->type() != QEvent::Paint || m_currentPicture.isEmpty())
+        return QWidget::eventFilter(watched, event);
+    QFrame *frame = ui->frame;
+    const qreal ratio = frame->devicePixelRatioF();
+    const QSize pixels(qRound(frame->width() * ratio), qRound(frame->height() * ratio));
+    if (pixels.isEmpty())
+        return true;
+    if (m_shown.size() != pixels || m_shown.devicePixelRatio() != ratio || m_shownPicture != m_currentPicture) {
+        const QPixmap picture(m_currentPicture);
+        // A picture that cannot be read shows nothing (neither would the
+        // style sheet's border image).
+        if (picture.isNull())
+            return QWidget::eventFilter(watched, event);
+        // Stretched over the frame as the style sheet's border image is.
+        m_shown = QPixmap(pixels);
+        m_shown.setDevicePixelRatio(ratio);
+        // Laid on the colour of the opaque form behind it, if it has one,
+        // the copy covers the frame whole: the frame is opaque then, and a
+        // repaint of the keys paints nothing under the picture.
+        const QColor backdrop = frame->testAttribute(Qt::WA_OpaquePaintEvent) ? backdropColor() : QColor();
+        m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
+        QPainter painter(&m_shown);
+        painter.drawPixmap(frame->rect(), picture, picture.rect());
+        painter.end();
+        m_shownPicture = m_currentPicture;
+    }
+    QPainter painter(frame);
+    painter.drawPixmap(0, 0, m_shown);
+    return true;
+}
+
+QColor keyboardImageFrameItem::backdropColor() const
+{
+    // Between the form and the picture lie only frames without a background
+    // of their own; the form's style sheet gives it one colour.
+    for (const QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->autoFillBackground())
+            return QColor();
+        if (w->testAttribute(Qt::WA_OpaquePaintEvent)) {
+            const QColor color = w->palette().color(w->backgroundRole());
+            return color.alpha() == 255 ? color : QColor();
+        }
+    }
+    return QColor();
 }

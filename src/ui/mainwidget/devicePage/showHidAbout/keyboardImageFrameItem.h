@@ -4,10 +4,14 @@
 // ("Keyboard_<model>.png") and, for a keyboard whose picture follows its
 // mode, one per mode ("Keyboard_<model>_<mode>.png"); a keyboard the user
 // added has its own beside the user's device table, or one drawn from its
-// layout (KeyboardPicture::pictureFile).
+// layout (KeyboardPicture::pictureFile). The frame's style sheet names the
+// picture; the layer draws it from a copy made once at the frame's size and
+// pixel ratio, so that a repaint of the keys above it (an animated light
+// repaints them every tick) copies pixels instead of scaling the picture.
 
 #include "deviceBase/hidDeviceDescription.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace Ui {
@@ -26,11 +30,20 @@ public:
 
     QString currentPicture() const { return m_currentPicture; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // mode 0 to 2: the picture of that mode; any other: the plain one.
     void showPicture(int mode);
+    // The colour behind the picture when an opaque form of one colour lies
+    // behind it; invalid otherwise.
+    QColor backdropColor() const;
 
     Ui::keyboardImageFrameItem *ui;
     QString m_modelName;
     QString m_currentPicture;
+    // The picture as the frame shows it, and what it was made from.
+    QPixmap m_shown;
+    QString m_shownPicture;
 };

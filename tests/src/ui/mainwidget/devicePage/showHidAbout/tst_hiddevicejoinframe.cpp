@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -78,6 +80,7 @@ private slots:
     void overlayClampsTheRelease();
     void heldClickOnAKeyBecomesABand();
     void pictureLayerFollowsTheMode();
+    void pictureDrawnOverTheFrameBackground();
 };
 
 void TestHidDeviceJoinFrame::zoomRounding_data()
@@ -530,4 +533,73 @@ void TestHidDeviceJoinFrame::pictureLayerFollowsTheMode()
 }
 
 TAVRIN_TEST_MAIN(TestHidDeviceJoinFrame)
+// The frame paints all of itself (its background and the picture over it):
+// a repaint of the keys stops there. Where no key and no picture is, the
+// frame's own colour shows; the picture shows as its style sheet draws it,
+// also after the mode changes it.
+void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
+{
+    LoadedFrame f(QStringLiteral("KBM238JLBTRGB"));
+    const auto styleSheetPicture = [](const QString &file, const QSize &size) {
+        QWidget back;
+        back.setObjectName(QStringLiteral("back"));
+        back.setAttribute(Qt::WA_StyledBackground, true);
+        back.setStyleSheet(QStringLiteral("QWidget#back{background-color: rgb(26, 27, 49);}"));
+        back.resize(size);
+        QFrame picture(&back);
+        picture.setObjectName(QStringLiteral("frame"));
+        picture.setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(file));
+        picture.resize(size);
+        return back.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto differingPixels = [](const QImage &a, const QImage &b) {
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                differing += qAbs(p.red() - q.red()) > 2 || qAbs(p.green() - q.green()) > 2
+                             || qAbs(p.blue() - q.blue()) > 2;
+            }
+        return differing;
+    };
+    for (int mode : {-1, 1}) {
+        if (mode >= 0)
+            f.frame.setKeyboardImageType(mode);
+        const QImage shown = f.frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixelColor(2, 2), QColor(26, 27, 49));
+        auto *pictureFrame = f.frame.imageLayer()->findChild<QFrame *>(QStringLiteral("frame"));
+        QVERIFY(pictureFrame);
+        const QRect at(pictureFrame->mapTo(&f.frame, QPoint(0, 0)), pictureFrame->size());
+        const QImage expected = styleSheetPicture(f.frame.imageLayer()->currentPicture(), at.size());
+        const int differing = differingPixels(shown.copy(at), expected);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("mode %1: %2 of %3 pixels differ from the picture")
+                                               .arg(mode)
+                                               .arg(differing)
+                                               .arg(at.width() * at.height())));
+    }
+
+    // What changes over the picture (a key's look) is repainted over the
+    // picture alone: the form behind it is not painted again.
+    struct PaintCounter : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return QObject::eventFilter(watched, event);
+        }
+    } formPaints, layerPaints;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
+    f.frame.repaint(); // what is pending from the mode's change
+    QCoreApplication::processEvents();
+    f.frame.installEventFilter(&formPaints);
+    QWidget *layer = f.frame.keyLayer();
+    layer->installEventFilter(&layerPaints);
+    auto *pictureFrame = f.frame.imageLayer()->findChild<QFrame *>(QStringLiteral("frame"));
+    const QPoint middle = layer->mapFrom(&f.frame, pictureFrame->mapTo(&f.frame, pictureFrame->rect().center()));
+    layer->update(QRect(middle, QSize(40, 40)));
+    QTRY_VERIFY(layerPaints.count > 0);
+    QCOMPARE(formPaints.count, 0);
+}
+
 #include "tst_hiddevicejoinframe.moc"

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <memory>
 #include <vector>
@@ -91,6 +92,8 @@ private slots:
     void lShapedEnterKey();
     void litBodiesAreDrawnOncePerLook();
     void litLShapedEnterKeepsItsShape();
+    void litLegendWhereItsTextIs_data();
+    void litLegendWhereItsTextIs();
     void lShapedEnterWithOtherShapeKindDrawsNothing();
     void ownOutlineOfModelSpecificKeys();
     void switchTypeDotOnTriggerPage();
@@ -304,6 +307,85 @@ void TestKeyboardButCustom::litBodiesAreDrawnOncePerLook()
     keys.front()->setKeySize(60, 41);
     COMPARE_PIXEL(paint(*keys.front()), 50, 20, QColor(200, 0, 90));
     QCOMPARE(keyboardButCustom::litBodiesDrawn(), before + 3);
+}
+
+// The legend a lit key draws over its light: its glyphs where drawing the
+// legend's text on the key puts them, in the ink that reads on the light,
+// also when the key was drawn before at another size or with another ink
+// (an animated light repaints every key each tick from what it drew).
+void TestKeyboardButCustom::litLegendWhereItsTextIs_data()
+{
+    QTest::addColumn<QSize>("drawnAt");
+    QTest::addColumn<QColor>("drawnIn");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QColor>("ink");
+
+    const int topLeft = int(Qt::AlignLeft | Qt::AlignTop);
+    const int bottomCentre = int(Qt::AlignHCenter | Qt::AlignBottom);
+    const QSize one(43, 41);
+    const QColor dark(0, 0, 140), pale(250, 250, 250);
+    QTest::newRow("one line on a dark light") << one << dark << one << dark << QStringList{QStringLiteral("Q")}
+                                              << QRectF(4, 3, 30, 17) << topLeft << QColor(Qt::white);
+    QTest::newRow("one line on a pale light") << one << pale << one << pale << QStringList{QStringLiteral("Q")}
+                                              << QRectF(4, 3, 30, 17) << topLeft << QColor(Qt::black);
+    QTest::newRow("two lines, centred at the bottom, off the pixel grid")
+        << QSize(60, 41) << dark << QSize(60, 41) << dark << QStringList{QStringLiteral("!"), QStringLiteral("1")}
+        << QRectF(3.5, 2.25, 50.5, 20.5) << bottomCentre << QColor(Qt::white);
+    QTest::newRow("ink changes with the light") << one << dark << one << pale << QStringList{QStringLiteral("Tab")}
+                                                << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::black);
+    QTest::newRow("key grown after it was drawn")
+        << one << dark << QSize(65, 62) << dark << QStringList{QStringLiteral("Caps"), QStringLiteral("Lock")}
+        << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::white);
+}
+
+void TestKeyboardButCustom::litLegendWhereItsTextIs()
+{
+    QFETCH(QSize, drawnAt);
+    QFETCH(QColor, drawnIn);
+    QFETCH(QSize, size);
+    QFETCH(QColor, light);
+    QFETCH(QStringList, lines);
+    QFETCH(QRectF, area);
+    QFETCH(int, alignment);
+    QFETCH(QColor, ink);
+
+    keyboardButCustom key;
+    key.setKeySize(drawnAt.width(), drawnAt.height());
+    key.setLegend(lines, 11, area, Qt::Alignment(alignment));
+    ::light(key, drawnIn);
+    paint(key);
+    key.setKeySize(size.width(), size.height());
+    key.setKeyLightColor(light);
+    QCOMPARE(keyboardButCustom::legendColorOn(light), ink);
+    const QImage shown = paint(key);
+
+    // The same key lit without a legend, and the legend's text drawn on it.
+    keyboardButCustom bare;
+    bare.setKeySize(size.width(), size.height());
+    ::light(bare, light);
+    QImage expected = paint(bare);
+    const QRectF scaled = key.legendArea();
+    {
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, true);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(qMax(1, qRound(11.0 * size.height() / drawnAt.height())));
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.setClipRect(scaled);
+        painter.drawText(scaled, alignment, lines.join(QLatin1Char('\n')));
+    }
+    QVERIFY(shown != paint(bare)); // the legend shows
+    // Glyph edges blended in one step or in two differ by a few levels.
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += !near(shown.pixelColor(x, y), expected.pixelColor(x, y), 6);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from the legend's text").arg(differing)));
 }
 
 // The lit L-shaped Enter key copied from its drawn body keeps its shape and
