@@ -291,18 +291,6 @@ public:
     // ones could not be cleared (nothing written).
     bool storeCustomLightScheme(int profile, int scheme, const std::list<customLightKeyDataInfo> &keys);
     bool customLightScheme(int profile, int scheme, std::list<customLightKeyDataInfo> *keys) const;
-    // The profile's light settings of a kind (0 keys, 1 side light) and mode.
-    bool profileLight(int profile, int kind, int mode, colorInfoData *record) const;
-    // The same in a profile file given (the hardware-sensing colour dialog
-    // edits the current profile's), and its hardware-sensing ranges. The
-    // stores report failure by false.
-    static bool readProfileLight(const QByteArray &profileFile, int profile, int kind, int mode,
-                                 colorInfoData *record);
-    static bool storeProfileLight(const QByteArray &profileFile, int profile, int kind, int mode,
-                                  const colorInfoData &record);
-    static bool readHardwareSensing(const QByteArray &profileFile, int profile, hardwareSensingInfoData *record);
-    static bool storeHardwareSensing(const QByteArray &profileFile, int profile, const hardwareSensingInfoData &record);
-
     // ---- opening, status and firmware ----
 
     // This keyboard's store files, set by its open (see KeyboardStoreFiles.h).

@@ -95,37 +95,3 @@ bool KeyboardController::customLightScheme(int profile, int scheme, std::list<cu
                                                                         number(scheme).constData(), keys),
                              "read a custom-light scheme");
 }
-
-bool KeyboardController::profileLight(int profile, int kind, int mode, colorInfoData *record) const
-{
-    return readProfileLight(storePaths().profile, profile, kind, mode, record);
-}
-
-bool KeyboardController::readProfileLight(const QByteArray &profileFile, int profile, int kind, int mode,
-                                          colorInfoData *record)
-{
-    return CDrovikXML_SelectProfileColorDataInfo(profileFile.constData(), number(profile).constData(), kind, mode,
-                                                 record);
-}
-
-bool KeyboardController::storeProfileLight(const QByteArray &profileFile, int profile, int kind, int mode,
-                                           const colorInfoData &record)
-{
-    return CDrovikXML_ModifyProFileLightInfoItem(profileFile.constData(), number(profile).constData(), kind, mode,
-                                                 record)
-           == 0;
-}
-
-bool KeyboardController::readHardwareSensing(const QByteArray &profileFile, int profile,
-                                             hardwareSensingInfoData *record)
-{
-    return CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(profileFile.constData(),
-                                                                           number(profile).constData(), record);
-}
-
-bool KeyboardController::storeHardwareSensing(const QByteArray &profileFile, int profile,
-                                              const hardwareSensingInfoData &record)
-{
-    return CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(profileFile.constData(),
-                                                                        number(profile).constData(), record);
-}

@@ -41,7 +41,7 @@ public:
 
     explicit KeyboardState(QObject *parent = nullptr);
 
-    // The model key of the keyboard ("KBM002HERGB"); empty before its
+    // The model key of the keyboard, as the device table names it; empty before its
     // session named it.
     QString model() const { return m_model; }
     void setModel(const QString &model);

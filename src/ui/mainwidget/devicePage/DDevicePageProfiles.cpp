@@ -18,6 +18,7 @@
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "deviceBase/profileFileNames.h"
 #include "download/onboardRecord.h"
+#include "lightSettings/LightProfileStore.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -633,7 +634,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
         }
         if (dataManager->isHaveSideLight()) {
             colorInfoData side{};
-            if (controller() && controller()->profileLight(m_currentProfileIndex, 1, m_sideLightMode, &side)) {
+            if (controller() && controller()->lightStore()->readLightRecord(m_currentProfileIndex, 1, m_sideLightMode, &side)) {
                 m_lightEngine->setSideColorInfo(side);
                 m_lightsPage->sendSideLightConfig(side);
             }

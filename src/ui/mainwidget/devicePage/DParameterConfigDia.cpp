@@ -3,7 +3,7 @@
 
 #include "DDataManager.h"
 #include "deviceBase/storeArgs.h"
-#include "session/KeyboardController.h"
+#include "lightSettings/LightProfileStore.h"
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/themeColor.h"
 
@@ -52,7 +52,10 @@ DParameterConfigDia::DParameterConfigDia(QWidget *parent)
 
     DDataManager *data = DDataManager::instance();
     m_profileIndex = data->getCurrentProfileIndex();
-    m_profileXmlPath = storeArgs::local(data->getCurrentProfileXmlPath());
+    // The current keyboard's profile file when the dialog opens: the colours
+    // are read and stored there even if another keyboard is shown meanwhile.
+    const QByteArray file = storeArgs::local(data->getCurrentProfileXmlPath());
+    m_store = new LightProfileStore([file] { return file; }, this);
     applyTheme();
 }
 
@@ -111,14 +114,14 @@ void DParameterConfigDia::loadColorConfig(int typeIndex)
     m_typeIndex = typeIndex;
     int colour[3] = {-1, -1, -1};
     if (typeIndex == kBackground) {
-        m_loaded = KeyboardController::readProfileLight(m_profileXmlPath, m_profileIndex, 0, kHardwareSensing, &m_light);
+        m_loaded = m_store->readLightRecord(m_profileIndex, 0, kHardwareSensing, &m_light);
         if (m_loaded) {
             colour[0] = m_light.color2R;
             colour[1] = m_light.color2G;
             colour[2] = m_light.color2B;
         }
     } else {
-        m_loaded = KeyboardController::readHardwareSensing(m_profileXmlPath, m_profileIndex, &m_sensing);
+        m_loaded = m_store->readHardwareSensing(m_profileIndex, &m_sensing);
         if (const int *rgb = m_loaded ? rangeColour(&m_sensing, typeIndex) : nullptr) {
             colour[0] = rgb[0];
             colour[1] = rgb[1];
@@ -162,7 +165,7 @@ void DParameterConfigDia::on_pushButton_Save_clicked()
         m_light.color2R = r;
         m_light.color2G = g;
         m_light.color2B = b;
-        stored = KeyboardController::storeProfileLight(m_profileXmlPath, m_profileIndex, 0, kHardwareSensing, m_light);
+        stored = m_store->storeLightRecord(m_profileIndex, m_light) == LightProfileStore::Outcome::Stored;
     } else {
         hardwareSensingInfoData copy = m_sensing;
         if (int *rgb = rangeColour(&copy, m_typeIndex)) {
@@ -170,7 +173,7 @@ void DParameterConfigDia::on_pushButton_Save_clicked()
             rgb[1] = g;
             rgb[2] = b;
         }
-        stored = KeyboardController::storeHardwareSensing(m_profileXmlPath, m_profileIndex, copy);
+        stored = m_store->storeHardwareSensing(m_profileIndex, copy) == LightProfileStore::Outcome::Stored;
     }
     if (m_loaded && !stored)
         qDebug() << "The hardware-sensing colour" << m_typeIndex << "could not be saved";

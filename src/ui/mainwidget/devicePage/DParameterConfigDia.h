@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+class LightProfileStore;
+
 namespace Ui {
 class DParameterConfigDia;
 }
@@ -48,7 +50,7 @@ private:
     Ui::DParameterConfigDia *ui;
     int m_typeIndex = 0;
     int m_profileIndex = 1;
-    QByteArray m_profileXmlPath;
+    LightProfileStore *m_store = nullptr; // the current profile file when opened
     hardwareSensingInfoData m_sensing{};
     colorInfoData m_light{};
     // Whether the colour was read from the profile: only then is there a

@@ -206,7 +206,7 @@ void hidDeviceJoinFrame::setKeyboardZoom(float factor, int unused)
         key->repaintKey();
     }
 
-    if (dm->isSpecialEnterKey()) {
+    if (m_keyLayer->isSpecialEnterKey()) {
         if (keyboardButCustom *enter = keys.value(40, nullptr)) {
             const QPoint notch = KeyboardModels::enterNotchAtZoom(m_modelName);
             enter->setSpecialEnterNotch(zoomed(notch.x(), factor), zoomed(notch.y(), factor));
