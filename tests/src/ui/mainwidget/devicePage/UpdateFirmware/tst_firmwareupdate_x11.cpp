@@ -20,6 +20,7 @@
 
 #include "drovikSdkFirmware.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -118,6 +119,24 @@ private:
         dialog->raise();
         dialog->activateWindow();
         return dialog;
+    }
+
+    // Asks the window manager to put the widget's window in front and give
+    // it the focus, again every second, until it has (or the time is out).
+    bool bringToFront(QWidget *widget)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        const qint64 limit = TavrinTest::scaledMs(30000);
+        while (!widget->isActiveWindow()) {
+            if (waited.elapsed() > limit)
+                return false;
+            widget->window()->raise();
+            widget->window()->activateWindow();
+            if (QTest::qWaitFor([widget] { return widget->isActiveWindow(); }, 1000))
+                return true;
+        }
+        return true;
     }
 
     // The screen's pixels of the widget, once its latest state is painted.
@@ -259,10 +278,9 @@ private slots:
         QCOMPARE(row->getHidPath(), QString::fromLatin1(receiver));
         QCOMPARE(row->getHidUsbOrDongle(), 1);
         // In front before it is clicked; a window manager on a busy machine
-        // can take a while to hand it the focus.
-        dialog->raise();
-        dialog->activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), TavrinTest::scaledMs(20000));
+        // can take a while to hand it the focus, and can drop a request that
+        // comes while it is still placing the window: ask again until it does.
+        QVERIFY(bringToFront(dialog));
         saveShot(dialog, QStringLiteral("firmware-update-receiver-offered"));
         click(updateButton(row));
         QVERIFY(runUntil([&] { return rowPage(row) == QLatin1String("page_2"); }));
