@@ -309,6 +309,23 @@ bool ringDrawnOn(const QWidget *focus)
         && (focus->focusPolicy() != Qt::NoFocus || inButtonRow(focus));
 }
 
+// A control drawn by its parent (the keys of the keyboard picture have no
+// paint events of their own: their updates are off) is repainted there.
+QWidget *drawnBy(QWidget *control)
+{
+    QWidget *parent = control->parentWidget();
+    return !control->updatesEnabled() && parent && parent->updatesEnabled() ? parent : control;
+}
+
+void repaintControl(QWidget *control)
+{
+    QWidget *painter = drawnBy(control);
+    if (painter == control)
+        control->update();
+    else
+        painter->update(control->geometry());
+}
+
 class KeyboardOperation : public QObject
 {
 public:
@@ -320,9 +337,9 @@ public:
             if (!m_ringShown)
                 return;
             if (old)
-                old->update();
+                repaintControl(old);
             if (now)
-                now->update();
+                repaintControl(now);
         });
     }
 
@@ -361,7 +378,7 @@ private:
             return;
         m_ringShown = shown;
         if (QWidget *focus = QApplication::focusWidget())
-            focus->update();
+            repaintControl(focus);
     }
 
     bool keyPress(QObject *watched, QKeyEvent *key)
@@ -447,7 +464,8 @@ private:
             return false;
         QWidget *focus = QApplication::focusWidget();
         auto *painted = static_cast<QWidget *>(watched);
-        if (!ringDrawnOn(focus) || (painted != focus && !focus->isAncestorOf(painted)))
+        if (!ringDrawnOn(focus)
+            || (painted != focus && !focus->isAncestorOf(painted) && painted != drawnBy(focus)))
             return false;
         // The widget (a child inside the focused control too) paints first,
         // through its own filters; the ring goes over it.
@@ -461,7 +479,11 @@ private:
 
     static void drawRing(QWidget *painted, QWidget *focus)
     {
-        const QRect area = QRect(painted->mapFrom(focus, QPoint(0, 0)), focus->size());
+        // painted is the focused control, a child inside it, or the parent
+        // that draws it.
+        const QPoint at = painted->isAncestorOf(focus) ? focus->mapTo(painted, QPoint(0, 0))
+                                                       : painted->mapFrom(focus, QPoint(0, 0));
+        const QRect area = QRect(at, focus->size());
         if (area.width() < 4 || area.height() < 4)
             return;
         // Two pixels of the accent along the control's edge, rounded a

@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
@@ -8,6 +10,53 @@ sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     setFixedSize(m_width, m_height);
     setWindowOpacity(0.5);
     setFocusPolicy(Qt::TabFocus);
+}
+
+// Drawn by the key layer with the keys (paintLed); see keyboardButCustom.
+void sideLightButtonCustom::setDrawnByLayer(bool drawn)
+{
+    if (drawn == m_drawnByLayer)
+        return;
+    m_drawnByLayer = drawn;
+    setUpdatesEnabled(!drawn);
+    repaintLed();
+}
+
+bool sideLightButtonCustom::event(QEvent *event)
+{
+    const bool handled = QToolButton::event(event);
+    QWidget *layer = m_drawnByLayer ? parentWidget() : nullptr;
+    switch (event->type()) {
+    case QEvent::Move:
+        if (layer)
+            layer->update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), size()) | geometry());
+        break;
+    case QEvent::Resize:
+        if (layer)
+            layer->update(QRect(pos(), static_cast<QResizeEvent *>(event)->oldSize()) | geometry());
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    // The focus ring is drawn over the key where it is drawn (Qt's own
+    // repaint on a focus change passes a key drawn by the layer by).
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (layer)
+            repaintLed();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void sideLightButtonCustom::repaintLed()
+{
+    QWidget *layer = parentWidget();
+    if (m_drawnByLayer && layer)
+        layer->update(geometry());
+    else
+        update();
 }
 
 void sideLightButtonCustom::setButtonSize(int width, int height)
@@ -44,14 +93,30 @@ void sideLightButtonCustom::setRoundedShape(bool rounded)
 
 void sideLightButtonCustom::setLightColor(QColor color)
 {
-    m_color = color;
-    update();
+    if (!changeLightColor(color))
+        return;
+    repaintLed();
 }
 
+bool sideLightButtonCustom::changeLightColor(const QColor &color)
+{
+    if (color == m_color)
+        return false;
+    m_color = color;
+    return true;
+}
+
+// An LED drawn by the layer reaches this only when it is rendered on its own
+// (QWidget::render or grab).
 void sideLightButtonCustom::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
+    paintLed(painter);
+}
+
+void sideLightButtonCustom::paintLed(QPainter &painter)
+{
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);

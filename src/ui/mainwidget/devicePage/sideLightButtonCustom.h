@@ -1,11 +1,13 @@
 #pragma once
 // One LED of the side light strip, shown over the keyboard picture. The key
-// layer creates one per LED cell of the layout; the lighting engine paints
-// live colours into it.
+// layer creates one per LED cell of the layout and draws it with the keys
+// (paintLed); the lighting engine gives it live colours.
 
 #include <QColor>
 #include <QPoint>
 #include <QToolButton>
+
+class QPainter;
 
 class sideLightButtonCustom : public QToolButton
 {
@@ -24,9 +26,18 @@ public:
     int getValidStatus() const { return m_validStatus; }
     void setRoundedShape(bool rounded);
     void setLightColor(QColor color);
+    // Takes the colour without a repaint; true when it changed and the
+    // caller has to repaint the LED's place.
+    bool changeLightColor(const QColor &color);
     QColor getLightColor() const { return m_color; }
+    // The key layer draws the LED (paintLed) in its own paint event.
+    void setDrawnByLayer(bool drawn);
+    void repaintLed();
+    // Draws the LED in its own coordinates with the painter given.
+    void paintLed(QPainter &painter);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -38,5 +49,6 @@ private:
     int m_index = 0;
     int m_validStatus = 0;
     bool m_rounded = false;
+    bool m_drawnByLayer = false;
     QColor m_color = QColor(0, 0, 0, 128);
 };

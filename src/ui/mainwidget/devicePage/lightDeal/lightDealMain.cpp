@@ -550,7 +550,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
             if (m_picture && button->parentWidget() == m_picture)
                 changed |= button->geometry();
             else
-                button->update();
+                button->repaintKey();
         }
     }
     if (!changed.isEmpty())
@@ -561,10 +561,22 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
     if (!m_isSideLightRunning || !m_hasSideLight || !m_isLightShowing)
         return;
+    // As the keys: the LEDs whose colour changed are repainted as one
+    // rectangle of the picture.
     const int n = std::min(int(sideLightButtons.size()), int(kSideLeds));
+    QRect changed;
+    QWidget *layer = nullptr;
     for (int i = 0; i < n; ++i) {
         sideLightButtonCustom *button = sideLightButtons.at(i);
-        if (button && button->getLightColor() != m_sideColors[i])
-            button->setLightColor(m_sideColors[i]);
+        if (!button || !button->changeLightColor(m_sideColors[i]) || button->isHidden())
+            continue;
+        if (!layer || button->parentWidget() == layer) {
+            layer = button->parentWidget();
+            changed |= button->geometry();
+        } else {
+            button->repaintLed();
+        }
     }
+    if (layer && !changed.isEmpty())
+        layer->update(changed);
 }

@@ -17,6 +17,8 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -110,6 +112,39 @@ void keySelectFrame::showLoadError(const QString &reason)
     m_errorLabel->show();
 }
 
+// Every key and side-light LED is drawn here, in one paint event, in the
+// order Qt would stack them (the LEDs were made first); the key widgets
+// themselves are never painted in the window (their updates are off).
+void keySelectFrame::paintEvent(QPaintEvent *event)
+{
+    const QRegion &dirty = event->region();
+    QPainter painter(this);
+    const qreal ratio = keyboardButCustom::paintedRatio(painter, this);
+    for (sideLightButtonCustom *led : qAsConst(m_sideLightButtons)) {
+        if (led->isHidden() || !dirty.intersects(led->geometry()))
+            continue;
+        painter.save();
+        painter.translate(led->pos());
+        painter.setClipRect(led->rect());
+        led->paintLed(painter);
+        painter.restore();
+    }
+    for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
+        if (key->isHidden() || !dirty.intersects(key->geometry()))
+            continue;
+        painter.save();
+        painter.translate(key->pos());
+        // What the key's own paint event would be clipped to (only the
+        // special Enter key has a mask).
+        if (key->isSpecialEnterKey() && !key->mask().isEmpty())
+            painter.setClipRegion(key->mask());
+        else
+            painter.setClipRect(key->rect());
+        key->paintKey(painter, ratio);
+        painter.restore();
+    }
+}
+
 void keySelectFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -187,6 +222,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
     if (m_sideLightHave) {
         for (const KeyboardLayout::Cell &cell : qAsConst(layout.sideLeds)) {
             auto *led = new sideLightButtonCustom(this);
+            led->setDrawnByLayer(true);
             const int x = cell.posX + m_sideLedMarginX;
             const int y = cell.posY + m_sideLedMarginY;
             led->setButtonSize(cell.width, cell.height);
@@ -214,6 +250,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
                 label = kApostropheQuote;
 
             auto *key = new keyboardButCustom(this);
+            key->setDrawnByLayer(true);
             key->setKeySize(cell.width, cell.height);
             key->setModelName(m_modelName);
             connect(key, &keyboardButCustom::clicked, this, &keySelectFrame::onKeyButtonClicked);

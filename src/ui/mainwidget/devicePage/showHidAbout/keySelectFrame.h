@@ -2,8 +2,10 @@
 // The key layer of the keyboard view: reads the model's layout file, creates
 // one key button per key cell and one side-light button per LED of the side
 // light strip, keeps them in a 6 x 22 grid, in lists and in maps, and hands
-// the key list and map to the keyboard view's key registry it is given. A
-// click selects a key; resting the pointer on a key shows its binding in a
+// the key list and map to the keyboard view's key registry it is given. It
+// draws all of them in its own paint event (the buttons take the pointer,
+// the focus and the accessibility tree, and draw nothing). A click selects
+// a key; resting the pointer on a key shows its binding in a
 // bubble.
 
 #include "deviceBase/hidDeviceDescription.h"
@@ -95,6 +97,7 @@ public slots:
     void ontheArrowWillHide();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

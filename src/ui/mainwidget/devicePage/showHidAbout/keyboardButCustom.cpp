@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -120,7 +122,7 @@ constexpr int kBodyCacheSize = 512;
 
 struct BodyKey
 {
-    std::array<int, 11> shape;
+    std::array<int, 7> shape;
     QRgb fill;
     QRgb border;
     bool operator==(const BodyKey &other) const
@@ -150,12 +152,12 @@ qint64 g_litBodiesDrawn = 0;
 
 // How paintBody outlines the key: -1 a rounded rectangle, -2 a round
 // keycap, or the key code of a key that has its own outline.
-int keyboardButCustom::bodyOutline() const
+int keyboardButCustom::bodyOutlineOf(const QString &model, int keyCode)
 {
-    if (KeyboardModels::has(m_modelName, KeyboardModels::RoundKeycaps))
+    if (KeyboardModels::has(model, KeyboardModels::RoundKeycaps))
         return -2;
-    if (KeyboardModels::hasOwnKeyOutlines(m_modelName) && hasOwnOutline(m_keyCode))
-        return m_keyCode;
+    if (KeyboardModels::hasOwnKeyOutlines(model) && hasOwnOutline(keyCode))
+        return keyCode;
     return -1;
 }
 
@@ -163,6 +165,49 @@ keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
     setFixedSize(m_width, m_height);
+}
+
+// An animated light changes a hundred keys thirty times a second; as
+// widgets painted one by one they cost more than all the drawing. The key
+// layer draws every key in one paint event; the key stays a widget for the
+// pointer, the focus and the accessibility tree, and its updates are off so
+// that Qt's repaint passes it by.
+void keyboardButCustom::setDrawnByLayer(bool drawn)
+{
+    if (drawn == m_drawnByLayer)
+        return;
+    m_drawnByLayer = drawn;
+    setUpdatesEnabled(!drawn);
+    repaintKey();
+}
+
+bool keyboardButCustom::event(QEvent *event)
+{
+    const bool handled = QToolButton::event(event);
+    QWidget *layer = m_drawnByLayer ? parentWidget() : nullptr;
+    switch (event->type()) {
+    case QEvent::Move:
+        // Where the key was and where it is now.
+        if (layer)
+            layer->update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), size()) | geometry());
+        break;
+    case QEvent::Resize:
+        if (layer)
+            layer->update(QRect(pos(), static_cast<QResizeEvent *>(event)->oldSize()) | geometry());
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    // The focus ring is drawn over the key where it is drawn (Qt's own
+    // repaint on a focus change passes a key drawn by the layer by).
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (layer)
+            repaintKey();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void keyboardButCustom::setKeySize(int width, int height)
@@ -183,6 +228,7 @@ void keyboardButCustom::setKeyInfo(int keyCode, const QString &character)
 {
     m_keyCode = keyCode;
     m_keyCharacter = character;
+    m_bodyOutline = bodyOutlineOf(m_modelName, m_keyCode);
     // A key is named by its label; a cell without a key has none.
     setAccessibleName(keyCode != 0 ? character : QString());
 }
@@ -196,6 +242,7 @@ void keyboardButCustom::setGridPosition(int row, int column)
 void keyboardButCustom::setModelName(const QString &model)
 {
     m_modelName = model;
+    m_bodyOutline = bodyOutlineOf(m_modelName, m_keyCode);
 }
 
 void keyboardButCustom::setSpecialEnterKey(bool special)
@@ -214,7 +261,7 @@ void keyboardButCustom::setSpecialEnterNotch(int notchX, int notchY)
     m_notchY = notchY;
     m_restWidth = m_width - notchX;
     m_restHeight = m_height - notchY;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setThemeColor(QColor first, QColor second)
@@ -226,7 +273,7 @@ void keyboardButCustom::setThemeColor(QColor first, QColor second)
     m_customFill = withAlpha(second, 50);
     m_customBorder = second;
     m_markColor = second;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setHoverFillColor(QColor color)
@@ -262,7 +309,7 @@ void keyboardButCustom::setCustomKeyBorderColor(QColor color)
 void keyboardButCustom::setCustomKeyMark(bool marked)
 {
     m_customKeyMark = marked;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setSelectStatus(bool selected, bool repaint, int callerTag)
@@ -270,19 +317,19 @@ void keyboardButCustom::setSelectStatus(bool selected, bool repaint, int callerT
     Q_UNUSED(callerTag)
     m_selected = selected;
     if (repaint)
-        update();
+        repaintKey();
 }
 
 void keyboardButCustom::setPointerOverStatus(bool hovered)
 {
     m_hovered = hovered;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setDragSelectStatus(bool selected)
 {
     m_dragSelected = selected;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setKeyUsableStatus(bool usable)
@@ -301,25 +348,25 @@ template <typename Change> void keyboardButCustom::changeLightShown(Change chang
 void keyboardButCustom::setCalibrationShowStatus(bool show)
 {
     changeLightShown([&] { m_calibrationShow = show; });
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setTriggerPageShowStatus(bool show)
 {
     m_triggerPageShow = show;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setAxialTypeShowStatus(bool show)
 {
     m_axialTypeShow = show;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setDeadZoneShowStatus(bool show)
 {
     m_deadZoneShow = show;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setLightColorShowStatus(bool show)
@@ -328,7 +375,7 @@ void keyboardButCustom::setLightColorShowStatus(bool show)
         return;
     m_lightColorShow = show;
     if (m_multiSelectMode)
-        update();
+        repaintKey();
 }
 
 void keyboardButCustom::setMultiSelectMode(bool on)
@@ -337,7 +384,7 @@ void keyboardButCustom::setMultiSelectMode(bool on)
         return;
     changeLightShown([&] { m_multiSelectMode = on; });
     // The light colour appears or goes.
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setLightShowEnabled(bool enabled)
@@ -348,7 +395,7 @@ void keyboardButCustom::setLightShowEnabled(bool enabled)
 void keyboardButCustom::setKeyLightColor(QColor color)
 {
     if (changeKeyLightColor(color))
-        update();
+        repaintKey();
 }
 
 bool keyboardButCustom::changeKeyLightColor(const QColor &color)
@@ -374,14 +421,14 @@ void keyboardButCustom::setAxialTypeInfo(int id, int travel, const QString &code
     m_axialTypeCode = code;
     m_axialTypeColor = color;
     m_hasAxialType = true;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setDeadZoneNum(int top, int bottom)
 {
     m_deadZoneTop = top;
     m_deadZoneBottom = bottom;
-    update();
+    repaintKey();
 }
 
 void keyboardButCustom::setTriggerShowInfo(int mode, int unit, int decimals, int travel, int releaseTravel,
@@ -399,7 +446,7 @@ void keyboardButCustom::setTriggerShowInfo(int mode, int unit, int decimals, int
     m_rtReleaseSensitivity = rtReleaseSensitivity;
     m_travelDecimals = (unit == 0 || unit == 10) ? 1 : decimals;
     if (repaint)
-        update();
+        repaintKey();
 }
 
 void keyboardButCustom::setTriggerShowColor(QColor travelText, QColor press, QColor release,
@@ -413,9 +460,16 @@ void keyboardButCustom::setTriggerShowColor(QColor travelText, QColor press, QCo
     m_fontFamily = fontFamily;
 }
 
+// A key drawn by the key layer under it (keySelectFrame::paintEvent) has no
+// paint events of its own in the window: a change repaints its place in the
+// layer.
 void keyboardButCustom::repaintKey()
 {
-    update();
+    QWidget *layer = parentWidget();
+    if (m_drawnByLayer && layer)
+        layer->update(geometry());
+    else
+        update();
 }
 
 qint64 keyboardButCustom::litBodiesDrawn()
@@ -439,7 +493,7 @@ void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_hovered = true;
     emit sigCustomButMouseEnter();
-    update();
+    repaintKey();
     QToolButton::enterEvent(event);
 }
 
@@ -447,7 +501,7 @@ void keyboardButCustom::leaveEvent(QEvent *event)
 {
     m_hovered = false;
     emit sigCustomButMouseLeave();
-    update();
+    repaintKey();
     QToolButton::leaveEvent(event);
 }
 
@@ -720,30 +774,32 @@ void keyboardButCustom::paintBody(QPainter &painter, const QColor &fill, const Q
     }
     const int W = m_width;
     const int H = m_height;
-    if (KeyboardModels::has(m_modelName, KeyboardModels::RoundKeycaps)) {
+    if (m_bodyOutline == -2) {
         painter.setPen(keyPen(border, 3));
         painter.drawRoundedRect(QRect(1, 1, W - 2, H - 2), 22, 22);
         painter.setBrush(QBrush(fill));
         painter.drawRoundedRect(QRect(1, 1, W - 2, H - 2), 22, 22);
         return;
     }
-    if (KeyboardModels::hasOwnKeyOutlines(m_modelName) && hasOwnOutline(m_keyCode)) {
+    if (m_bodyOutline >= 0) {
         paintOwnOutline(painter, fill, border);
         return;
     }
-    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    // The key's whole rectangle: a key has no contents margins.
+    painter.fillRect(QRect(0, 0, W, H).adjusted(1, 1, -1, -1), fill);
     painter.setPen(keyPen(border, 3));
     painter.drawRoundedRect(QRect(0, 0, W, H), 6, 6);
 }
 
 // The pixel ratio of what the painter paints on (the window's backing
-// store, or an image the key is rendered to). Asking the widget walks up to
-// its window each time, and a lit key asks on every repaint.
-qreal keyboardButCustom::paintedRatio(QPainter &painter) const
+// store, or an image the key or the layer is rendered to). Asking the
+// widget walks up to its window each time: the layer asks once for all
+// keys.
+qreal keyboardButCustom::paintedRatio(QPainter &painter, const QWidget *widget)
 {
     const QPaintEngine *engine = painter.paintEngine();
     const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
-    return device ? device->devicePixelRatioF() : devicePixelRatioF();
+    return device ? device->devicePixelRatioF() : widget->devicePixelRatioF();
 }
 
 // The lit body of a key is drawn once for each shape and pair of colours
@@ -753,19 +809,14 @@ qreal keyboardButCustom::paintedRatio(QPainter &painter) const
 // the pixels that drawing the body on the picture gives.
 void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border)
 {
-    const qreal ratio = paintedRatio(painter);
-    const QRect contents = contentsRect();
+    const qreal ratio = m_paintRatio;
     BodyKey key;
     key.shape = {m_width,
                  m_height,
-                 contents.x(),
-                 contents.y(),
-                 contents.width(),
-                 contents.height(),
                  m_specialEnterKey ? m_specialEnterShape : -1,
                  m_notchX,
                  m_notchY,
-                 bodyOutline(),
+                 m_bodyOutline,
                  qRound(ratio * 100)};
     key.fill = fill.rgba();
     key.border = border.rgba();
@@ -799,7 +850,7 @@ void keyboardButCustom::setLegend(const QStringList &lines, int pixelSize, const
     m_legendKeySize = QSizeF(m_width, m_height);
     m_legendInk[0] = LegendInk();
     m_legendInk[1] = LegendInk();
-    update();
+    repaintKey();
 }
 
 QRectF keyboardButCustom::legendArea() const
@@ -826,21 +877,35 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
     if (m_legendLines.isEmpty() || fill.alpha() == 0)
         return;
     const QRectF area = legendArea();
-    const QColor ink = legendColorOn(fill);
-    const bool whiteInk = ink == QColor(Qt::white);
-    // Near the middle of the scale neither black nor white stands out far
-    // enough from the light for the thin strokes of a small legend: its
-    // band is darkened (for white) or lightened (for black) until it does.
-    const QColor shown = shownOverKeycap(fill);
-    qreal plate = 0;
-    for (; plate < 0.6; plate += 0.05) {
-        const QColor behind = whiteInk ? blend(shown, Qt::black, plate) : blend(shown, Qt::white, plate);
-        if (contrast(ink, behind) >= kLegendContrast)
-            break;
+    // Every key of an effect often has the same light: the ink and the
+    // plate of the last light asked for are kept (keys paint on the GUI
+    // thread only).
+    static QRgb lastFill = 0;
+    static bool lastWhite = true;
+    static qreal lastPlate = -1;
+    if (lastPlate < 0 || lastFill != fill.rgba()) {
+        const bool white = legendColorOn(fill) == QColor(Qt::white);
+        // Near the middle of the scale neither black nor white stands out
+        // far enough from the light for the thin strokes of a small legend:
+        // its band is darkened (for white) or lightened (for black) until it
+        // does.
+        const QColor ink = white ? QColor(Qt::white) : QColor(Qt::black);
+        const QColor shown = shownOverKeycap(fill);
+        qreal plate = 0;
+        for (; plate < 0.6; plate += 0.05) {
+            const QColor behind = white ? blend(shown, Qt::black, plate) : blend(shown, Qt::white, plate);
+            if (contrast(ink, behind) >= kLegendContrast)
+                break;
+        }
+        lastFill = fill.rgba();
+        lastWhite = white;
+        lastPlate = plate;
     }
+    const bool whiteInk = lastWhite;
+    const qreal plate = lastPlate;
     if (plate > 0)
         painter.fillRect(area, QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
-    const QPixmap &legend = legendInk(whiteInk, paintedRatio(painter));
+    const QPixmap &legend = legendInk(whiteInk, m_paintRatio);
     if (!legend.isNull())
         painter.drawPixmap(QPointF(std::floor(area.left()), std::floor(area.top())), legend);
 }
@@ -885,10 +950,18 @@ const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio)
     return cached.pixmap;
 }
 
+// A key drawn by the layer reaches this only when it is rendered on its own
+// (QWidget::render or grab).
 void keyboardButCustom::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
+    paintKey(painter, paintedRatio(painter, this));
+}
+
+void keyboardButCustom::paintKey(QPainter &painter, qreal ratio)
+{
+    m_paintRatio = ratio;
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     if (m_triggerPageShow)

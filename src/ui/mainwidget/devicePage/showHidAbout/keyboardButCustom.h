@@ -1,8 +1,11 @@
 #pragma once
 // One key cap of the keyboard picture. The photograph underneath shows the
-// legends; the button paints only translucent fills, coloured borders and
+// legends; the key draws only translucent fills, coloured borders and
 // small texts over it: selected, hovered, bound, unusable, calibrated, lit,
-// and the trigger values, switch type or dead zones of the key.
+// and the trigger values, switch type or dead zones of the key. The key
+// layer (keySelectFrame) draws all keys in one paint event through
+// paintKey; the key widget takes the pointer, the focus and the
+// accessibility tree's questions.
 
 #include <QColor>
 #include <QPixmap>
@@ -94,7 +97,18 @@ public:
     int getTriggerReleaseTravel() const { return m_releaseTravel; }
     int getRapidTriggerPress() const { return m_rtPressSensitivity; }
     int getRapidTriggerRelease() const { return m_rtReleaseSensitivity; }
+    // The key layer draws the key (paintKey) in its own paint event; the
+    // key then has no paint events of its own in the window.
+    void setDrawnByLayer(bool drawn);
+    bool isDrawnByLayer() const { return m_drawnByLayer; }
+    // Draws the key again: its place in the layer that draws it, or itself.
     void repaintKey();
+    // Draws the key, in its own coordinates, with the painter given (the
+    // key layer's, translated to the key), for a device of that pixel ratio.
+    void paintKey(QPainter &painter, qreal ratio);
+    // The pixel ratio of what the painter paints on; widget's when it
+    // cannot tell.
+    static qreal paintedRatio(QPainter &painter, const QWidget *widget);
     // How many lit key bodies were drawn (not copied) since the start.
     static qint64 litBodiesDrawn();
 
@@ -123,6 +137,7 @@ signals:
     void lightColorShownChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -159,7 +174,7 @@ private:
     void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
     // paintBody through a cache of drawn bodies.
     void paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border);
-    int bodyOutline() const;
+    static int bodyOutlineOf(const QString &model, int keyCode);
     void updateSpecialEnterMask();
     // Whether the light colour is part of what the key paints.
     bool isLightColorPainted() const { return m_multiSelectMode && !m_calibrationShow; }
@@ -171,8 +186,12 @@ private:
     // size now and the pixel ratio given, from the legend area's top-left
     // corner rounded down.
     const QPixmap &legendInk(bool white, qreal ratio);
-    qreal paintedRatio(QPainter &painter) const;
 
+    // How the body is outlined (bodyOutlineOf): -1 a rounded rectangle, -2
+    // a round keycap, else the key code of a key with its own outline.
+    int m_bodyOutline = -1;
+    bool m_drawnByLayer = false;
+    qreal m_paintRatio = 1;
     bool m_hovered = false;
     bool m_dragSelected = false;
     int m_width = 34;

@@ -68,25 +68,33 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
     const QSize pixels(qRound(frame->width() * ratio), qRound(frame->height() * ratio));
     if (pixels.isEmpty())
         return true;
-    if (m_shown.size() != pixels || m_shown.devicePixelRatio() != ratio || m_shownPicture != m_currentPicture) {
+    // Laid on the colour of the opaque form behind it, if it has one, the
+    // copy covers the frame whole: the frame is opaque then, and a repaint of
+    // the keys (an animated light repaints them every tick) paints nothing
+    // under the picture. Decided here, at the paint: the style sheet's polish
+    // when the frame is first shown resets what showPicture set.
+    const QColor backdrop = backdropColor();
+    if (m_shown.size() != pixels || m_shown.devicePixelRatio() != ratio || m_shownPicture != m_currentPicture
+        || m_shownBackdrop != backdrop) {
         const QPixmap picture(m_currentPicture);
         // A picture that cannot be read shows nothing (neither would the
         // style sheet's border image).
-        if (picture.isNull())
+        if (picture.isNull()) {
+            frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
             return QWidget::eventFilter(watched, event);
+        }
         // Stretched over the frame as the style sheet's border image is.
         m_shown = QPixmap(pixels);
         m_shown.setDevicePixelRatio(ratio);
-        // Laid on the colour of the opaque form behind it, if it has one,
-        // the copy covers the frame whole: the frame is opaque then, and a
-        // repaint of the keys paints nothing under the picture.
-        const QColor backdrop = frame->testAttribute(Qt::WA_OpaquePaintEvent) ? backdropColor() : QColor();
         m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
         QPainter painter(&m_shown);
         painter.drawPixmap(frame->rect(), picture, picture.rect());
         painter.end();
         m_shownPicture = m_currentPicture;
+        m_shownBackdrop = backdrop;
     }
+    if (frame->testAttribute(Qt::WA_OpaquePaintEvent) != backdrop.isValid())
+        frame->setAttribute(Qt::WA_OpaquePaintEvent, backdrop.isValid());
     QPainter painter(frame);
     painter.drawPixmap(0, 0, m_shown);
     return true;

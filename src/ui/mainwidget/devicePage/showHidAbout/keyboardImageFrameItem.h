@@ -46,4 +46,5 @@ private:
     // The picture as the frame shows it, and what it was made from.
     QPixmap m_shown;
     QString m_shownPicture;
+    QColor m_shownBackdrop;
 };

@@ -600,6 +600,17 @@ void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
     layer->update(QRect(middle, QSize(40, 40)));
     QTRY_VERIFY(layerPaints.count > 0);
     QCOMPARE(formPaints.count, 0);
+
+    // Still so after the theme gives the form its style sheet again (the
+    // style sheet's polish of the picture resets what the picture set).
+    f.frame.setStyleSheet(QStringLiteral("QWidget#hidDeviceJoinFrame{background-color: rgb(26, 27, 49);}"));
+    f.frame.repaint();
+    QCoreApplication::processEvents();
+    formPaints.count = 0;
+    layerPaints.count = 0;
+    layer->update(QRect(middle, QSize(40, 40)));
+    QTRY_VERIFY(layerPaints.count > 0);
+    QCOMPARE(formPaints.count, 0);
 }
 
 #include "tst_hiddevicejoinframe.moc"

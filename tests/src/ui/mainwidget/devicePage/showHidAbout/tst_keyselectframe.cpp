@@ -30,6 +30,29 @@ using WidgetEvents::leave;
 
 namespace {
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What the window shows now (the offscreen screen reads the window's
+// backing store): a repaint that was never asked for is not in it.
+QImage shownOnScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool reddish(const QColor &c)
+{
+    return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+}
+
 hidDeviceDescription deviceOf(const QString &model)
 {
     hidStructInfoAll info;
@@ -75,6 +98,8 @@ private slots:
     void keyTipDuringCalibrationDoesNotAskTheStore();
     void keyTipReadsTheProfileStore();
     void destroyedLayerIsForgottenByTheRegistry();
+    void keysAreDrawnByTheLayerWhereTheyAre_data();
+    void keysAreDrawnByTheLayerWhereTheyAre();
 
 private:
     // The registry a device page would give its keyboard view.
@@ -610,4 +635,92 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
 }
 
 TAVRIN_TEST_MAIN(TestKeySelectFrame)
+// The layer draws every key and LED in its own paint event: the key widgets
+// receive none in the window, and each change of a key (its light, where it
+// is, whether it shows) is repainted where the key was and where it is.
+void TestKeySelectFrame::keysAreDrawnByTheLayerWhereTheyAre_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("light") << "light";
+    QTest::newRow("light taken away") << "dark";
+    QTest::newRow("moved") << "moved";
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("side light LED") << "led";
+}
+
+void TestKeySelectFrame::keysAreDrawnByTheLayerWhereTheyAre()
+{
+    QFETCH(QString, change);
+    QWidget window;
+    window.setAttribute(Qt::WA_StyledBackground, true);
+    window.setStyleSheet(QStringLiteral("background-color: rgb(20, 20, 40);"));
+    window.resize(1000, 400);
+    auto *layer = new keySelectFrame(&window);
+    layer->setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    layer->setGeometry(0, 0, 1000, 400);
+    layer->setAllKeysMode(true, true);
+    keyboardButCustom *key = keyOf(*layer, 4); // A
+    QVERIFY(key);
+    QVERIFY(key->isDrawnByLayer());
+    sideLightButtonCustom *led = nullptr;
+    for (sideLightButtonCustom *l : layer->getSideLightButtonList()) {
+        if (l->getValidStatus() == 1)
+            led = l;
+    }
+    QVERIFY(led);
+    layer->setSideLightButtonsShow(true);
+    std::vector<std::unique_ptr<PaintCounter>> keyPaints;
+    for (QWidget *w : layer->findChildren<QWidget *>()) {
+        if (qobject_cast<keyboardButCustom *>(w) || qobject_cast<sideLightButtonCustom *>(w)) {
+            keyPaints.push_back(std::make_unique<PaintCounter>());
+            w->installEventFilter(keyPaints.back().get());
+        }
+    }
+    PaintCounter layerPaints;
+    layer->installEventFilter(&layerPaints);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(layerPaints.count > 0);
+
+    // A point on the key's body near its lower left corner, away from its
+    // legend, and one on the LED.
+    const QPoint keyPoint = key->geometry().bottomLeft() + QPoint(4, -4);
+    const QPoint ledPoint = led->geometry().center();
+    const auto shownAt = [&](const QPoint &p) { return shownOnScreen(window).pixelColor(p); };
+    const QColor red(255, 0, 0);
+    key->setKeyLightColor(red);
+    QTRY_VERIFY2(reddish(shownAt(keyPoint)), qPrintable(shownAt(keyPoint).name()));
+
+    int paintsBefore = layerPaints.count;
+    if (change == QLatin1String("light")) {
+        key->setKeyLightColor(QColor(0, 0, 255));
+        QTRY_VERIFY2(shownAt(keyPoint).blue() > 150 && shownAt(keyPoint).red() < 90,
+                     qPrintable(shownAt(keyPoint).name()));
+    } else if (change == QLatin1String("dark")) {
+        key->setKeyLightColor(QColor(0, 0, 0, 0));
+        QTRY_VERIFY2(!reddish(shownAt(keyPoint)), qPrintable(shownAt(keyPoint).name()));
+    } else if (change == QLatin1String("moved")) {
+        const QPoint from = key->pos();
+        key->move(from + QPoint(0, key->height() * 3));
+        // Nothing of the key stays where it was; it shows where it is now.
+        QTRY_VERIFY2(!reddish(shownAt(keyPoint)), qPrintable(shownAt(keyPoint).name()));
+        const QPoint now = key->geometry().bottomLeft() + QPoint(4, -4);
+        QTRY_VERIFY2(reddish(shownAt(now)), qPrintable(shownAt(now).name()));
+    } else if (change == QLatin1String("hidden")) {
+        key->hide();
+        QTRY_VERIFY2(!reddish(shownAt(keyPoint)), qPrintable(shownAt(keyPoint).name()));
+        key->show();
+        QTRY_VERIFY2(reddish(shownAt(keyPoint)), qPrintable(shownAt(keyPoint).name()));
+    } else {
+        led->setLightColor(QColor(0, 255, 0));
+        QTRY_VERIFY2(shownAt(ledPoint).green() > 150 && shownAt(ledPoint).red() < 90,
+                     qPrintable(shownAt(ledPoint).name()));
+        led->hide();
+        QTRY_VERIFY2(shownAt(ledPoint).green() < 90, qPrintable(shownAt(ledPoint).name()));
+    }
+    QVERIFY(layerPaints.count > paintsBefore);
+    for (const auto &counter : keyPaints)
+        QCOMPARE(counter->count, 0);
+}
+
 #include "tst_keyselectframe.moc"
