@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
-#include <QMoveEvent>
+#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
+
 #include <QPainter>
-#include <QResizeEvent>
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
@@ -18,45 +18,19 @@ void sideLightButtonCustom::setDrawnByLayer(bool drawn)
     if (drawn == m_drawnByLayer)
         return;
     m_drawnByLayer = drawn;
-    setUpdatesEnabled(!drawn);
-    repaintLed();
+    layerDrawn::setDrawn(this, drawn);
 }
 
 bool sideLightButtonCustom::event(QEvent *event)
 {
     const bool handled = QToolButton::event(event);
-    QWidget *layer = m_drawnByLayer ? parentWidget() : nullptr;
-    switch (event->type()) {
-    case QEvent::Move:
-        if (layer)
-            layer->update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), size()) | geometry());
-        break;
-    case QEvent::Resize:
-        if (layer)
-            layer->update(QRect(pos(), static_cast<QResizeEvent *>(event)->oldSize()) | geometry());
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    // The focus ring is drawn over the key where it is drawn (Qt's own
-    // repaint on a focus change passes a key drawn by the layer by).
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        if (layer)
-            repaintLed();
-        break;
-    default:
-        break;
-    }
+    layerDrawn::follow(this, m_drawnByLayer, event);
     return handled;
 }
 
 void sideLightButtonCustom::repaintLed()
 {
-    QWidget *layer = parentWidget();
-    if (m_drawnByLayer && layer)
-        layer->update(geometry());
-    else
-        update();
+    layerDrawn::repaint(this, m_drawnByLayer);
 }
 
 void sideLightButtonCustom::setButtonSize(int width, int height)

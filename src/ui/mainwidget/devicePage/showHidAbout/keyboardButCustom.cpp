@@ -1,11 +1,10 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "keyboardLayout/keyboardModelTables.h"
+#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QMoveEvent>
-#include <QResizeEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -170,43 +169,19 @@ keyboardButCustom::keyboardButCustom(QWidget *parent)
 // An animated light changes a hundred keys thirty times a second; as
 // widgets painted one by one they cost more than all the drawing. The key
 // layer draws every key in one paint event; the key stays a widget for the
-// pointer, the focus and the accessibility tree, and its updates are off so
-// that Qt's repaint passes it by.
+// pointer, the focus and the accessibility tree.
 void keyboardButCustom::setDrawnByLayer(bool drawn)
 {
     if (drawn == m_drawnByLayer)
         return;
     m_drawnByLayer = drawn;
-    setUpdatesEnabled(!drawn);
-    repaintKey();
+    layerDrawn::setDrawn(this, drawn);
 }
 
 bool keyboardButCustom::event(QEvent *event)
 {
     const bool handled = QToolButton::event(event);
-    QWidget *layer = m_drawnByLayer ? parentWidget() : nullptr;
-    switch (event->type()) {
-    case QEvent::Move:
-        // Where the key was and where it is now.
-        if (layer)
-            layer->update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), size()) | geometry());
-        break;
-    case QEvent::Resize:
-        if (layer)
-            layer->update(QRect(pos(), static_cast<QResizeEvent *>(event)->oldSize()) | geometry());
-        break;
-    case QEvent::Show:
-    case QEvent::Hide:
-    // The focus ring is drawn over the key where it is drawn (Qt's own
-    // repaint on a focus change passes a key drawn by the layer by).
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        if (layer)
-            repaintKey();
-        break;
-    default:
-        break;
-    }
+    layerDrawn::follow(this, m_drawnByLayer, event);
     return handled;
 }
 
@@ -465,11 +440,7 @@ void keyboardButCustom::setTriggerShowColor(QColor travelText, QColor press, QCo
 // layer.
 void keyboardButCustom::repaintKey()
 {
-    QWidget *layer = parentWidget();
-    if (m_drawnByLayer && layer)
-        layer->update(geometry());
-    else
-        update();
+    layerDrawn::repaint(this, m_drawnByLayer);
 }
 
 qint64 keyboardButCustom::litBodiesDrawn()

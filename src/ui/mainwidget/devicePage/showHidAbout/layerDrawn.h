@@ -1,0 +1,23 @@
+#pragma once
+// A widget the key layer draws in its own paint event (the keys and the
+// side light's LEDs of the keyboard picture): its updates are off, so Qt's
+// repaint passes it by, and what changes it repaints its place in the
+// layer, its parent.
+
+class QEvent;
+class QWidget;
+
+namespace layerDrawn {
+
+// Turns the layer's drawing of widget on or off (the widget then paints
+// itself again), and repaints it.
+void setDrawn(QWidget *widget, bool drawn);
+// Repaints the widget: its place in the layer when the layer draws it.
+void repaint(QWidget *widget, bool drawn);
+// After the widget has handled event: repaints the places a move, resize,
+// show, hide or focus change touched (Qt's own repaint for them does
+// nothing while the widget's updates are off; the focus ring is drawn over
+// the widget where it is drawn).
+void follow(QWidget *widget, bool drawn, QEvent *event);
+
+} // namespace layerDrawn
