@@ -28,10 +28,10 @@ struct Ink
 
 Ink inkOf(const QImage &image, const QRectF &pictureArea, double sx, double sy)
 {
-    const QRect r = QRectF(pictureArea.left() * sx, pictureArea.top() * sy, pictureArea.width() * sx,
-                           pictureArea.height() * sy)
-                        .toAlignedRect()
-                        .intersected(image.rect());
+    const QRect r =
+        QRectF(pictureArea.left() * sx, pictureArea.top() * sy, pictureArea.width() * sx, pictureArea.height() * sy)
+            .toAlignedRect()
+            .intersected(image.rect());
     // Most of the area is the bare face.
     QVector<int> levels;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -68,7 +68,7 @@ double meanDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
-                   + qAbs(qAlpha(p) - qAlpha(q));
+                + qAbs(qAlpha(p) - qAlpha(q));
         }
     }
     return double(sum) / (4.0 * a.width() * a.height());
@@ -166,12 +166,12 @@ void TestKeyboardPicture::drawnAtTheSizeShown()
     for (const DrawnKey &key : qAsConst(keys)) {
         const QRectF area = key.legend.area.translated(key.rect.topLeft());
         if (!key.legend.text.isEmpty())
-            edges.add(TavrinTest::legendEdges(
-                large,
-                QRectF(area.left() * sx, area.top() * sy, area.width() * sx, area.height() * sy)
-                    .toAlignedRect()
-                    .adjusted(1, 1, -1, -1),
-                QColor(222, 222, 232)));
+            edges.add(
+                TavrinTest::legendEdges(large,
+                                        QRectF(area.left() * sx, area.top() * sy, area.width() * sx, area.height() * sy)
+                                            .toAlignedRect()
+                                            .adjusted(1, 1, -1, -1),
+                                        QColor(222, 222, 232)));
     }
     QVERIFY2(edges.count > 200, qPrintable(QString::number(edges.count)));
     QVERIFY2(edges.blurred * 100 <= edges.count * 15,

@@ -7,16 +7,16 @@
 // Rows at pixel ratio 2 run again on an X server of their own at scale 2.
 
 #include "DDataManager.h"
+#include "LegendEdges.h"
+#include "OwnScreen.h"
+#include "TestFiles.h"
+#include "TestSupport.h"
 #include "drovikSdkHid.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "keyboardLayout/keyboardPicture.h"
 #include "keyboardLayout/userKeyboards.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardImageFrameItem.h"
-#include "LegendEdges.h"
-#include "OwnScreen.h"
-#include "TestFiles.h"
-#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,12 +50,12 @@ bool installUserKeyboard(const QString &model, const QByteArray &layout)
     const QString folder = QFileInfo(CDrovikHid_UserDeviceTablePath()).path();
     QDir(folder).removeRecursively();
     const QByteArray entry = "{\"model\": \"" + model.toLatin1()
-                             + "\", \"kind\": \"keyboard\", \"productName\": \"P\", \"shownName\": \"S\", "
-                               "\"keyCount\": 87, \"sideLight\": false, \"magnetic\": true, \"ids\": [{\"connection\": "
-                               "\"usb\", \"vendorId\": \"1234\", \"productId\": \"0001\"}]}";
+        + "\", \"kind\": \"keyboard\", \"productName\": \"P\", \"shownName\": \"S\", "
+          "\"keyCount\": 87, \"sideLight\": false, \"magnetic\": true, \"ids\": [{\"connection\": "
+          "\"usb\", \"vendorId\": \"1234\", \"productId\": \"0001\"}]}";
     return TavrinTest::writeTestFile(CDrovikHid_UserDeviceTablePath(),
                                      "{\"formatVersion\": 1, \"devices\": [" + entry + "]}")
-           && TavrinTest::writeTestFile(UserKeyboards::layoutFile(model), layout) && CDrovikHid_Init() == 0;
+        && TavrinTest::writeTestFile(UserKeyboards::layoutFile(model), layout) && CDrovikHid_Init() == 0;
 }
 
 void removeUserKeyboards()
@@ -86,7 +86,7 @@ int differingPixels(const QImage &a, const QImage &b)
         const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
             differing += qAbs(qRed(p[x]) - qRed(q[x])) > 2 || qAbs(qGreen(p[x]) - qGreen(q[x])) > 2
-                         || qAbs(qBlue(p[x]) - qBlue(q[x])) > 2;
+                || qAbs(qBlue(p[x]) - qBlue(q[x])) > 2;
         }
     }
     return differing;
@@ -114,7 +114,7 @@ void TestKeyboardImageFrameItem::shownPicture_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("userLayout"); // a user's keyboard with the layout of this model; empty: none
-    QTest::addColumn<bool>("ownPicture");    // that keyboard has a picture file of its own
+    QTest::addColumn<bool>("ownPicture"); // that keyboard has a picture file of its own
     QTest::addColumn<int>("mode");
     QTest::addColumn<float>("zoom");
     QTest::addColumn<QString>("screen"); // an own screen (OwnScreen.h), or empty
@@ -200,8 +200,9 @@ void TestKeyboardImageFrameItem::shownPicture()
     QVERIFY(frame);
     QCOMPARE(layer->currentPicture().startsWith(UserKeyboards::folder() + QLatin1Char('/')), ownPicture);
     const QSize pictureSize = deviceTableSize.isEmpty() ? KeyboardPicture::pictureSize(model, layout) : deviceTableSize;
-    QTRY_COMPARE(frame->size(), QSize(hidDeviceJoinFrame::zoomRound(float(pictureSize.width()) * zoom),
-                                  hidDeviceJoinFrame::zoomRound(float(pictureSize.height()) * zoom)));
+    QTRY_COMPARE(frame->size(),
+                 QSize(hidDeviceJoinFrame::zoomRound(float(pictureSize.width()) * zoom),
+                       hidDeviceJoinFrame::zoomRound(float(pictureSize.height()) * zoom)));
 
     // What the view shows where the picture is (the keys over it, unlit,
     // leave it as it is), in the screen's pixels.
@@ -211,8 +212,8 @@ void TestKeyboardImageFrameItem::shownPicture()
     const QImage shown = grabbed.toImage()
                              .copy(QRect(frame->mapTo(&view, QPoint(0, 0)) * ratio, pixels))
                              .convertToFormat(QImage::Format_RGB32);
-    shown.save(TavrinTest::screenshotPath(QStringLiteral("keyboard-picture-%1.png")
-                                              .arg(QString::fromLatin1(QTest::currentDataTag()))));
+    shown.save(TavrinTest::screenshotPath(
+        QStringLiteral("keyboard-picture-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
 
     // What it should show: the picture drawn at that size, or the user's
     // own stretched over it, on the form's colour.
@@ -235,10 +236,11 @@ void TestKeyboardImageFrameItem::shownPicture()
     }
     painter.end();
     const int differing = differingPixels(shown, expected);
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ from the picture %3")
-                                            .arg(differing)
-                                            .arg(pixels.width() * pixels.height())
-                                            .arg(ownPicture ? QStringLiteral("stretched") : QStringLiteral("drawn"))));
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ from the picture %3")
+                            .arg(differing)
+                            .arg(pixels.width() * pixels.height())
+                            .arg(ownPicture ? QStringLiteral("stretched") : QStringLiteral("drawn"))));
 
     if (mode >= 0) {
         // The mode's accent along the top of the case.
@@ -262,12 +264,12 @@ void TestKeyboardImageFrameItem::shownPicture()
         if (key.legend.text.isEmpty())
             continue;
         const QRectF area = key.legend.area.translated(key.rect.topLeft());
-        edges.add(TavrinTest::legendEdges(
-            shown,
-            QRectF(area.left() * sx, area.top() * sy, area.width() * sx, area.height() * sy)
-                .toAlignedRect()
-                .adjusted(1, 1, -1, -1),
-            kLegendInk));
+        edges.add(
+            TavrinTest::legendEdges(shown,
+                                    QRectF(area.left() * sx, area.top() * sy, area.width() * sx, area.height() * sy)
+                                        .toAlignedRect()
+                                        .adjusted(1, 1, -1, -1),
+                                    kLegendInk));
     }
     QVERIFY2(edges.count > 200, qPrintable(QString::number(edges.count)));
     QVERIFY2(edges.blurred * 100 <= edges.count * 15,
