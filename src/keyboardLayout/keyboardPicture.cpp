@@ -245,12 +245,13 @@ QSize pictureSize(const QString &model, const KeyboardLayoutData &layout)
     return KeyboardLayout::layoutExtent(layout);
 }
 
-QImage drawKeyboard(const QString &model, const KeyboardLayoutData &layout, int mode, QVector<DrawnKey> *drawn)
+namespace {
+
+// Paints the picture at its own size (pictureSize) on the painter, whose
+// transform may scale it.
+void paintKeyboard(QPainter &p, const QString &model, const KeyboardLayoutData &layout, const QSize &size, int mode,
+                   QVector<DrawnKey> *drawn)
 {
-    const QSize size = pictureSize(model, layout);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -285,6 +286,34 @@ QImage drawKeyboard(const QString &model, const KeyboardLayoutData &layout, int 
             }
         }
     }
+}
+
+} // namespace
+
+QImage drawKeyboard(const QString &model, const KeyboardLayoutData &layout, int mode, QVector<DrawnKey> *drawn)
+{
+    const QSize size = pictureSize(model, layout);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintKeyboard(p, model, layout, size, mode, drawn);
+    p.end();
+    return image;
+}
+
+QImage drawKeyboard(const QString &model, const KeyboardLayoutData &layout, int mode, const QSize &pixels)
+{
+    const QSize size = pictureSize(model, layout);
+    if (pixels.isEmpty() || size.isEmpty())
+        return QImage();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    // Everything is laid out at the picture's own size, legends fitted as
+    // there, and drawn through the scale: glyphs and edges are rendered at
+    // the size they are shown.
+    p.scale(qreal(pixels.width()) / size.width(), qreal(pixels.height()) / size.height());
+    paintKeyboard(p, model, layout, size, mode, nullptr);
     p.end();
     return image;
 }
@@ -333,17 +362,24 @@ QString drawnPicture(const QString &model, int mode)
 
 } // namespace
 
-QString pictureFile(const QString &model, int mode)
+QString pictureFile(const QString &model, int mode, bool *fromLayout)
 {
+    if (fromLayout)
+        *fromLayout = false;
     if (!KeyboardLayout::isValidModelName(model))
         return QString();
     const QString name = pictureName(model, mode);
     const QString programPicture = programFiles::path(QStringLiteral("images/hidImages/") + name);
-    if (!UserKeyboards::isUserModel(model))
+    if (!UserKeyboards::isUserModel(model)) {
+        if (fromLayout)
+            *fromLayout = true;
         return programPicture;
+    }
     const QString own = UserKeyboards::folder() + QLatin1Char('/') + name;
     if (QFileInfo(own).isFile())
         return own;
+    if (fromLayout)
+        *fromLayout = true;
     // The program's picture of a built-in model fits the built-in layout
     // only: a layout of the user's own gets a picture drawn from it.
     if (QFileInfo(programPicture).isFile() && !QFileInfo::exists(UserKeyboards::layoutFile(model)))

@@ -65,6 +65,15 @@ QSize pictureSize(const QString &model, const KeyboardLayout::KeyboardLayoutData
 QImage drawKeyboard(const QString &model, const KeyboardLayout::KeyboardLayoutData &layout, int mode,
                     QVector<DrawnKey> *drawn = nullptr);
 
+// The same picture drawn at a size in device pixels (where the view shows
+// it: its size at the view's zoom times the screen's pixel ratio) instead
+// of stretched to it afterwards, so that keycap edges and legends are as
+// sharp there as at the picture's own size. Everything is laid out as at
+// the picture's own size, the legends fitted there: what fits there is
+// what is shown. An empty size gives a null image.
+QImage drawKeyboard(const QString &model, const KeyboardLayout::KeyboardLayoutData &layout, int mode,
+                    const QSize &pixels);
+
 // The picture file the keyboard view and the device tile show for a model
 // (mode 0 to 2: the picture of that keyboard mode, -1: the plain one). A
 // keyboard of the user's file shows its own picture beside that file when
@@ -72,6 +81,10 @@ QImage drawKeyboard(const QString &model, const KeyboardLayout::KeyboardLayoutDa
 // drawn from its layout once a run, into the user's cache folder. Any
 // other model shows the program's picture. Empty for a name that is no
 // model name; a path that may not exist when there is no picture at all.
-QString pictureFile(const QString &model, int mode = -1);
+// fromLayout, when given, tells whether the picture is one the program
+// draws from the model's layout (the program's pictures, and the one drawn
+// for a keyboard of the user's file), which a view may draw again at the
+// size it shows it; false for a picture the user supplied.
+QString pictureFile(const QString &model, int mode = -1, bool *fromLayout = nullptr);
 
 } // namespace KeyboardPicture

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -48,7 +49,20 @@ void keyboardImageFrameItem::showPicture(int mode)
         ui->frame->setStyleSheet(QString());
         return;
     }
-    m_currentPicture = KeyboardPicture::pictureFile(m_modelName, mode >= 0 && mode <= 2 ? mode : -1);
+    m_mode = mode >= 0 && mode <= 2 ? mode : -1;
+    bool fromLayout = false;
+    m_currentPicture = KeyboardPicture::pictureFile(m_modelName, m_mode, &fromLayout);
+    // A picture the program draws from the layout is drawn again at the
+    // size the frame shows it, when its file is there (a missing picture
+    // shows nothing); a picture the user supplied is stretched.
+    m_layout = KeyboardLayout::KeyboardLayoutData();
+    m_drawFromLayout = false;
+    if (fromLayout && QFileInfo(m_currentPicture).isFile()) {
+        QString error;
+        m_drawFromLayout = KeyboardLayout::loadKeyboardLayout(m_modelName, &m_layout, &error);
+        if (!m_drawFromLayout)
+            qDebug().noquote() << "keyboard picture: shown stretched, the layout cannot be read:" << error;
+    }
     // Read again at the next paint: a picture drawn from the layout may
     // have been written anew under the same name.
     m_shownPicture.clear();
@@ -76,20 +90,39 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
     const QColor backdrop = backdropColor();
     if (m_shown.size() != pixels || m_shown.devicePixelRatio() != ratio || m_shownPicture != m_currentPicture
         || m_shownBackdrop != backdrop) {
-        const QPixmap picture(m_currentPicture);
-        // A picture that cannot be read shows nothing (neither would the
-        // style sheet's border image).
-        if (picture.isNull()) {
-            frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
-            return QWidget::eventFilter(watched, event);
+        if (m_drawFromLayout) {
+            // Drawn at the frame's size in the screen's pixels: as sharp at
+            // a zoom or pixel ratio above 1 as at the picture's own size.
+            const QImage picture = KeyboardPicture::drawKeyboard(m_modelName, m_layout, m_mode, pixels);
+            if (picture.isNull()) {
+                frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
+                return QWidget::eventFilter(watched, event);
+            }
+            // Without an alpha channel on an opaque form: copied, not
+            // blended, at each repaint.
+            QImage shown(pixels, backdrop.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
+            QPainter painter(&shown);
+            painter.drawImage(0, 0, picture);
+            painter.end();
+            m_shown = QPixmap::fromImage(shown);
+            m_shown.setDevicePixelRatio(ratio);
+        } else {
+            const QPixmap picture(m_currentPicture);
+            // A picture that cannot be read shows nothing (neither would the
+            // style sheet's border image).
+            if (picture.isNull()) {
+                frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
+                return QWidget::eventFilter(watched, event);
+            }
+            // Stretched over the frame as the style sheet's border image is.
+            m_shown = QPixmap(pixels);
+            m_shown.setDevicePixelRatio(ratio);
+            m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
+            QPainter painter(&m_shown);
+            painter.drawPixmap(frame->rect(), picture, picture.rect());
+            painter.end();
         }
-        // Stretched over the frame as the style sheet's border image is.
-        m_shown = QPixmap(pixels);
-        m_shown.setDevicePixelRatio(ratio);
-        m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
-        QPainter painter(&m_shown);
-        painter.drawPixmap(frame->rect(), picture, picture.rect());
-        painter.end();
         m_shownPicture = m_currentPicture;
         m_shownBackdrop = backdrop;
     }

@@ -8,8 +8,12 @@
 // picture; the layer draws it from a copy made once at the frame's size and
 // pixel ratio, so that a repaint of the keys above it (an animated light
 // repaints them every tick) copies pixels instead of scaling the picture.
+// A picture the program draws from the layout is drawn into that copy at
+// that size (sharp at a zoom or pixel ratio above 1); a picture the user
+// supplied is stretched into it.
 
 #include "deviceBase/hidDeviceDescription.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -43,6 +47,11 @@ private:
     Ui::keyboardImageFrameItem *ui;
     QString m_modelName;
     QString m_currentPicture;
+    int m_mode = -1;
+    // The layout the picture is drawn from, when it is one the program
+    // draws (m_drawFromLayout).
+    bool m_drawFromLayout = false;
+    KeyboardLayout::KeyboardLayoutData m_layout;
     // The picture as the frame shows it, and what it was made from.
     QPixmap m_shown;
     QString m_shownPicture;
