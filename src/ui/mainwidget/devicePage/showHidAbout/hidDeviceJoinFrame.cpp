@@ -11,12 +11,14 @@
 
 #include "ui_hidDeviceJoinFrame.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
+#include <QtMath>
 
 hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     : QWidget(parent)
@@ -128,13 +130,26 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
         setButtonStyle(button, false);
 }
 
+// The style sheet's background is drawn once for the frame's size and
+// copied: under an animated light the strips of the frame around the picture
+// are repainted every tick, and the style sheet's drawing of them cost more
+// than copying them.
 void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event)
-    QStyleOption option;
-    option.initFrom(this);
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || m_background.devicePixelRatio() != ratio
+        || m_background.size() != QSize(qCeil(width() * ratio), qCeil(height() * ratio))) {
+        m_background = QPixmap(QSize(qCeil(width() * ratio), qCeil(height() * ratio)));
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(Qt::transparent);
+        QPainter backgroundPainter(&m_background);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &backgroundPainter, this);
+    }
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    for (const QRect &r : event->region())
+        painter.drawPixmap(r, m_background, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 void hidDeviceJoinFrame::onKeyboardAlreadyLoad()

@@ -9,6 +9,7 @@
 #include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
@@ -85,7 +86,7 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // The style sheet's background, over the whole frame.
+    // The style sheet's background, over the whole frame (from a copy).
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -119,4 +120,5 @@ private:
     QPushButton *m_allButton = nullptr;
     QPushButton *m_invertButton = nullptr;
     QPushButton *m_clearButton = nullptr;
+    QPixmap m_background;
 };

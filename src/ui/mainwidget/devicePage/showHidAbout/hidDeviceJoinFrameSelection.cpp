@@ -265,6 +265,9 @@ bool hidDeviceJoinFrame::event(QEvent *event)
     // interface's language.
     if (event->type() == QEvent::ApplicationLayoutDirectionChange)
         placeSelectButtons();
+    // The background is drawn again for a new style or palette.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        m_background = QPixmap();
     return QWidget::event(event);
 }
 

@@ -81,6 +81,7 @@ private slots:
     void heldClickOnAKeyBecomesABand();
     void pictureLayerFollowsTheMode();
     void pictureDrawnOverTheFrameBackground();
+    void backgroundFollowsTheStyleSheet();
 };
 
 void TestHidDeviceJoinFrame::zoomRounding_data()
@@ -611,6 +612,25 @@ void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
     layer->update(QRect(middle, QSize(40, 40)));
     QTRY_VERIFY(layerPaints.count > 0);
     QCOMPARE(formPaints.count, 0);
+}
+
+// The frame's background is drawn once and copied: a new style sheet (the
+// theme's) or size shows at once.
+void TestHidDeviceJoinFrame::backgroundFollowsTheStyleSheet()
+{
+    LoadedFrame f(QStringLiteral("KBM002HERGB"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
+    const auto corner = [&] {
+        const QImage shown = f.frame.grab().toImage();
+        return shown.pixelColor(shown.width() - 3, shown.height() - 3);
+    };
+    QCOMPARE(corner(), QColor(26, 27, 49));
+    f.frame.setStyleSheet(QStringLiteral("QWidget#hidDeviceJoinFrame{background-color: rgb(200, 30, 40);}"));
+    QCOMPARE(corner(), QColor(200, 30, 40));
+    f.frame.resize(f.frame.width() + 50, f.frame.height() + 30);
+    QCOMPARE(corner(), QColor(200, 30, 40));
+    f.frame.setStyleSheet(QStringLiteral("QWidget#hidDeviceJoinFrame{background-color: rgb(10, 120, 60);}"));
+    QCOMPARE(corner(), QColor(10, 120, 60));
 }
 
 #include "tst_hiddevicejoinframe.moc"
