@@ -38,7 +38,19 @@ QColor lightDimming::apply(const QColor &color, int brightness) const
         return color;
     const int value = std::clamp(brightness, levels.firstKey(), levels.lastKey());
     const int factor = (levels.value(value) - 1) * darkerStep + 100;
-    return factor == 100 ? color : color.darker(factor);
+    if (factor == 100)
+        return color;
+    // An effect gives many keys the same colour in a frame: the last one
+    // darkened is kept (per thread: the engine runs on more than one).
+    thread_local QRgb lastColor = 0;
+    thread_local int lastFactor = 0;
+    thread_local QColor lastDarker;
+    if (factor != lastFactor || color.spec() != QColor::Rgb || color.rgba() != lastColor) {
+        lastDarker = color.darker(factor);
+        lastFactor = color.spec() == QColor::Rgb ? factor : 0;
+        lastColor = color.rgba();
+    }
+    return lastDarker;
 }
 
 namespace lightColorRules {

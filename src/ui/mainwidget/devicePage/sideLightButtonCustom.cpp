@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
 {
@@ -91,6 +93,16 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *event)
 
 void sideLightButtonCustom::paintLed(QPainter &painter)
 {
+    // An LED that lies on whole pixels is filled as a rectangle: the same
+    // pixels as the antialiased rectangle, without the rasterizer (an
+    // animated light repaints every LED each tick).
+    const QTransform &device = painter.deviceTransform();
+    if (!m_rounded && device.type() <= QTransform::TxScale && device.m11() == device.m22()
+        && device.m11() == std::floor(device.m11()) && device.dx() == std::floor(device.dx())
+        && device.dy() == std::floor(device.dy())) {
+        painter.fillRect(rect(), m_color);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);

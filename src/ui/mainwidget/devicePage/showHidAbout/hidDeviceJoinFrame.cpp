@@ -119,6 +119,9 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
     m_imageLayer->lower();
     m_colourLayer->lower();
     m_keyLayer->raise();
+    m_keyLayer->setBackdrop([this](QPainter &painter) { paintKeyBackdrop(painter); });
+    // Under the opaque key layer a new picture shows only through it.
+    connect(m_imageLayer, &keyboardImageFrameItem::pictureChanged, m_keyLayer, QOverload<>::of(&QWidget::update));
 
     const hidDeviceDescription description = hidDeviceDescription::fromDevice(device);
     m_imageLayer->setHidDevice(description);
@@ -134,7 +137,7 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
 // copied: under an animated light the strips of the frame around the picture
 // are repainted every tick, and the style sheet's drawing of them cost more
 // than copying them.
-void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
+const QPixmap &hidDeviceJoinFrame::background()
 {
     const qreal ratio = devicePixelRatioF();
     if (m_background.isNull() || m_background.devicePixelRatio() != ratio
@@ -147,9 +150,43 @@ void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
         option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_Widget, &option, &backgroundPainter, this);
     }
+    return m_background;
+}
+
+void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
+{
+    const QPixmap &copy = background();
+    const qreal ratio = copy.devicePixelRatio();
     QPainter painter(this);
     for (const QRect &r : event->region())
-        painter.drawPixmap(r, m_background, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        painter.drawPixmap(r, copy, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+}
+
+// Under the keys lie only frames without a background of their own, the
+// empty colour layer and the picture: the key layer draws the form's
+// background and the picture where they are under it.
+void hidDeviceJoinFrame::paintKeyBackdrop(QPainter &painter)
+{
+    const QPoint layerAt = m_keyLayer->mapTo(this, QPoint(0, 0));
+    const bool picture = m_imageLayer->isVisibleTo(this);
+    const QWidget *pictureFrame = m_imageLayer->pictureFrame();
+    const QRect pictureRect(pictureFrame->mapTo(this, QPoint(0, 0)) - layerAt, pictureFrame->size());
+    // The form only where the picture does not cover it: the copy of its
+    // background is blended, the picture's (on an opaque form) copied.
+    QRegion form(m_keyLayer->rect());
+    if (picture && m_imageLayer->preparePicture())
+        form -= pictureRect;
+    const QPixmap &copy = background();
+    const qreal ratio = copy.devicePixelRatio();
+    for (const QRect &r : form) {
+        painter.drawPixmap(r, copy,
+                           QRectF(QPointF(r.topLeft() + layerAt) * ratio, QSizeF(r.size()) * ratio));
+    }
+    if (!picture)
+        return;
+    painter.translate(pictureRect.topLeft());
+    m_imageLayer->drawPicture(painter);
+    painter.translate(-pictureRect.topLeft());
 }
 
 void hidDeviceJoinFrame::onKeyboardAlreadyLoad()

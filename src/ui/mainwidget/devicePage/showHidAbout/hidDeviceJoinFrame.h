@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QWidget>
 
+class QPainter;
+
 class QPushButton;
 class keyColorRgbFrameItem;
 class keySelectFrame;
@@ -88,6 +90,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // The style sheet's background, over the whole frame (from a copy).
     void paintEvent(QPaintEvent *event) override;
+    // The style sheet's background, drawn once for the frame's size.
+    const QPixmap &background();
+    void paintKeyBackdrop(QPainter &painter);
 
 private:
     QPoint pictureAreaOrigin() const;

@@ -266,8 +266,13 @@ bool hidDeviceJoinFrame::event(QEvent *event)
     if (event->type() == QEvent::ApplicationLayoutDirectionChange)
         placeSelectButtons();
     // The background is drawn again for a new style or palette.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+    // The key layer draws it under the keys, and Qt repaints no part of the
+    // frame the opaque layer covers: it is told.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         m_background = QPixmap();
+        if (m_keyLayer)
+            m_keyLayer->update();
+    }
     return QWidget::event(event);
 }
 

@@ -115,10 +115,23 @@ void keySelectFrame::showLoadError(const QString &reason)
 // Every key and side-light LED is drawn here, in one paint event, in the
 // order Qt would stack them (the LEDs were made first); the key widgets
 // themselves are never painted in the window (their updates are off).
+void keySelectFrame::setBackdrop(Backdrop backdrop)
+{
+    m_backdrop = std::move(backdrop);
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
+    update();
+}
+
 void keySelectFrame::paintEvent(QPaintEvent *event)
 {
     const QRegion &dirty = event->region();
     QPainter painter(this);
+    if (m_backdrop) {
+        m_backdrop(painter);
+        // A style sheet's polish may have reset it.
+        if (!testAttribute(Qt::WA_OpaquePaintEvent))
+            setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
     const qreal ratio = keyboardButCustom::paintedRatio(painter, this);
     for (sideLightButtonCustom *led : qAsConst(m_sideLightButtons)) {
         if (led->isHidden() || !dirty.intersects(led->geometry()))
@@ -132,6 +145,13 @@ void keySelectFrame::paintEvent(QPaintEvent *event)
     for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
         if (key->isHidden() || !dirty.intersects(key->geometry()))
             continue;
+        // A lit key (every key, under an animated light) draws only inside
+        // its rectangle and sets nothing on the painter: it is drawn where
+        // it is, without a clip or a translation to set and undo.
+        if (key->paintsOnlyInside(ratio)) {
+            key->paintLitKey(painter, ratio, key->pos());
+            continue;
+        }
         painter.save();
         painter.translate(key->pos());
         // What the key's own paint event would be clipped to (only the

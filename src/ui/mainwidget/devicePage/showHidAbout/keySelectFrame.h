@@ -17,6 +17,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 class ArrowWidget;
 class DCustomEventTipExplain;
 class QLabel;
@@ -76,6 +80,13 @@ public:
     // The key label that clicks report and tips show.
     QString reportedLabel(const keyboardButCustom *key) const;
 
+    // What lies under the keys (the keyboard picture over its form), drawn
+    // by the layer itself with the painter at the layer's top left: the
+    // layer is opaque then, and a repaint of keys (every tick of an animated
+    // light) paints it alone, not the picture and the form under it first.
+    using Backdrop = std::function<void(QPainter &)>;
+    void setBackdrop(Backdrop backdrop);
+
     // Replaces how the tip learns a key's binding (tests).
     void setKeyBindingLookup(KeyBindingLookup lookup);
     ArrowWidget *tipBubble() const { return m_tipBubble; }
@@ -131,4 +142,5 @@ private:
     QString m_loadError;
     QLabel *m_errorLabel = nullptr;
     QPointer<keyboardViewKeys> m_viewKeys;
+    Backdrop m_backdrop;
 };

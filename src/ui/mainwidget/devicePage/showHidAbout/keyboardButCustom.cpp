@@ -147,6 +147,55 @@ BodyCache &bodyCache()
 
 qint64 g_litBodiesDrawn = 0;
 
+// What a rounded-rectangle body is made of, at one size and pixel ratio: the
+// coverage of its inner fill and of its border, drawn once in white.
+struct BodyCoverage
+{
+    QImage fill;
+    QImage border;
+};
+
+struct CoverageKey
+{
+    int width;
+    int height;
+    int ratio; // x 100
+    int hints;
+    bool operator==(const CoverageKey &other) const
+    {
+        return width == other.width && height == other.height && ratio == other.ratio && hints == other.hints;
+    }
+};
+
+uint qHash(const CoverageKey &key, uint seed = 0)
+{
+    return ::qHash(qMakePair(qMakePair(key.width, key.height), qMakePair(key.ratio, key.hints)), seed);
+}
+
+constexpr int kCoverageCacheSize = 64;
+
+QHash<CoverageKey, BodyCoverage> &bodyCoverages()
+{
+    static QHash<CoverageKey, BodyCoverage> coverages;
+    return coverages;
+}
+
+// The raster engine's blend of a premultiplied pixel by a coverage (or
+// alpha) of 0 to 255, rounded as it rounds.
+inline uint byteMul(uint x, uint a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return uint(t) | uint(t >> 24);
+}
+
+// The premultiplied pixel the raster engine fills with for a colour.
+inline uint solidPixel(const QColor &color)
+{
+    return qPremultiply(color.rgba64()).toArgb32();
+}
+
 } // namespace
 
 // How paintBody outlines the key: -1 a rounded rectangle, -2 a round
@@ -778,7 +827,8 @@ qreal keyboardButCustom::paintedRatio(QPainter &painter, const QWidget *widget)
 // second, mostly with colours that it or the keys of its size had a moment
 // before. Drawn over transparency and laid over the picture, the copy gives
 // the pixels that drawing the body on the picture gives.
-void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border)
+void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border,
+                                         const QPoint &at)
 {
     const qreal ratio = m_paintRatio;
     BodyKey key;
@@ -796,19 +846,77 @@ void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, c
     if (it == cache.constEnd()) {
         if (cache.size() >= kBodyCacheSize)
             cache.clear();
-        QPixmap body(qCeil(m_width * ratio), qCeil(m_height * ratio));
-        body.setDevicePixelRatio(ratio);
-        body.fill(Qt::transparent);
-        QPainter bodyPainter(&body);
-        bodyPainter.setRenderHints(painter.renderHints());
-        paintBody(bodyPainter, fill, border);
-        bodyPainter.end();
+        QPixmap body;
+        if (!m_specialEnterKey && m_bodyOutline == -1) {
+            body = QPixmap::fromImage(tintedBody(fill, border, painter.renderHints()));
+        } else {
+            body = QPixmap(qCeil(m_width * ratio), qCeil(m_height * ratio));
+            body.setDevicePixelRatio(ratio);
+            body.fill(Qt::transparent);
+            QPainter bodyPainter(&body);
+            bodyPainter.setRenderHints(painter.renderHints());
+            paintBody(bodyPainter, fill, border);
+            bodyPainter.end();
+        }
         it = cache.insert(key, body);
         ++g_litBodiesDrawn;
     }
     if (m_specialEnterKey)
         updateSpecialEnterMask();
-    painter.drawPixmap(0, 0, it.value());
+    painter.drawPixmap(at, it.value());
+}
+
+// A breathing or changing light gives every key a new colour each tick, so
+// the bodies of all key sizes are made anew each tick. Drawing a rounded
+// rectangle's border (a stroked path) for each of them cost more than all
+// the copying: a rounded-rectangle body is instead composed from the
+// coverage of its fill and of its border, drawn once per size in white, as
+// the raster engine would blend the two colours over them (the same pixels
+// as drawing it).
+QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, QPainter::RenderHints hints)
+{
+    const qreal ratio = m_paintRatio;
+    const QSize pixels(qCeil(m_width * ratio), qCeil(m_height * ratio));
+    const CoverageKey coverageKey{m_width, m_height, qRound(ratio * 100), int(hints)};
+    QHash<CoverageKey, BodyCoverage> &coverages = bodyCoverages();
+    auto it = coverages.constFind(coverageKey);
+    if (it == coverages.constEnd()) {
+        if (coverages.size() >= kCoverageCacheSize)
+            coverages.clear();
+        const auto drawn = [&](const QColor &fillWith, const QColor &borderWith) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter coverage(&image);
+            coverage.setRenderHints(hints);
+            paintBody(coverage, fillWith, borderWith);
+            coverage.end();
+            return image.convertToFormat(QImage::Format_Alpha8);
+        };
+        BodyCoverage made;
+        made.fill = drawn(Qt::white, kTransparent);
+        made.border = drawn(kTransparent, Qt::white);
+        it = coverages.insert(coverageKey, made);
+    }
+    const uint fillPixel = solidPixel(fill);
+    const uint borderPixel = solidPixel(border);
+    QImage body(pixels, QImage::Format_ARGB32_Premultiplied);
+    body.setDevicePixelRatio(ratio);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar *fillCoverage = it->fill.constScanLine(y);
+        const uchar *borderCoverage = it->border.constScanLine(y);
+        uint *out = reinterpret_cast<uint *>(body.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            uint pixel = fillCoverage[x] ? byteMul(fillPixel, fillCoverage[x]) : 0;
+            if (borderCoverage[x]) {
+                // The border over the fill (source over).
+                const uint over = byteMul(borderPixel, borderCoverage[x]);
+                pixel = over + byteMul(pixel, 255 - qAlpha(over));
+            }
+            out[x] = pixel;
+        }
+    }
+    return body;
 }
 
 void keyboardButCustom::setLegend(const QStringList &lines, int pixelSize, const QRectF &area,
@@ -819,6 +927,7 @@ void keyboardButCustom::setLegend(const QStringList &lines, int pixelSize, const
     m_legendArea = area;
     m_legendAlignment = alignment;
     m_legendKeySize = QSizeF(m_width, m_height);
+    m_legendAreaFor = QSize();
     m_legendInk[0] = LegendInk();
     m_legendInk[1] = LegendInk();
     repaintKey();
@@ -828,10 +937,14 @@ QRectF keyboardButCustom::legendArea() const
 {
     if (m_legendKeySize.isEmpty())
         return QRectF();
+    if (m_legendAreaFor == QSize(m_width, m_height))
+        return m_legendAreaShown;
     const qreal sx = m_width / m_legendKeySize.width();
     const qreal sy = m_height / m_legendKeySize.height();
-    return QRectF(m_legendArea.left() * sx, m_legendArea.top() * sy, m_legendArea.width() * sx,
-                  m_legendArea.height() * sy);
+    m_legendAreaShown = QRectF(m_legendArea.left() * sx, m_legendArea.top() * sy, m_legendArea.width() * sx,
+                               m_legendArea.height() * sy);
+    m_legendAreaFor = QSize(m_width, m_height);
+    return m_legendAreaShown;
 }
 
 QColor keyboardButCustom::legendColorOn(const QColor &fill)
@@ -842,12 +955,13 @@ QColor keyboardButCustom::legendColorOn(const QColor &fill)
     return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, const QColor &border)
+void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, const QColor &border, const QPoint &at)
 {
-    paintCachedBody(painter, fill, border);
+    paintCachedBody(painter, fill, border, at);
     if (m_legendLines.isEmpty() || fill.alpha() == 0)
         return;
     const QRectF area = legendArea();
+    const QRectF shownArea = area.translated(at);
     // Every key of an effect often has the same light: the ink and the
     // plate of the last light asked for are kept (keys paint on the GUI
     // thread only).
@@ -875,19 +989,19 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
     const bool whiteInk = lastWhite;
     const qreal plate = lastPlate;
     if (plate > 0)
-        painter.fillRect(area, QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
-    const QPixmap &legend = legendInk(whiteInk, m_paintRatio);
+        painter.fillRect(shownArea,
+                         QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
+    const QPixmap &legend = legendInk(whiteInk, m_paintRatio, area);
     if (!legend.isNull())
-        painter.drawPixmap(QPointF(std::floor(area.left()), std::floor(area.top())), legend);
+        painter.drawPixmap(QPointF(std::floor(area.left()) + at.x(), std::floor(area.top()) + at.y()), legend);
 }
 
 // An animated light repaints every lit key each tick, and laying out and
 // shaping its legend again each time cost more than everything else the key
 // draws. The legend is drawn once for each ink at the key's size and pixel
 // ratio (its glyphs where drawing it on the key puts them) and copied.
-const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio)
+const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio, const QRectF &area)
 {
-    const QRectF area = legendArea();
     const int pixelSize = qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height()));
     LegendInk &cached = m_legendInk[white ? 1 : 0];
     if (cached.area == area && cached.pixelSize == pixelSize && cached.ratio == ratio && !cached.pixmap.isNull())
@@ -928,6 +1042,33 @@ void keyboardButCustom::paintEvent(QPaintEvent *event)
     Q_UNUSED(event)
     QPainter painter(this);
     paintKey(painter, paintedRatio(painter, this));
+}
+
+bool keyboardButCustom::paintsOnlyInside(qreal ratio) const
+{
+    if (m_triggerPageShow || m_calibrationShow || !m_multiSelectMode || m_specialEnterKey)
+        return false;
+    // Only paintLitBody: its body is copied from a picture of the key's
+    // size, whole pixels at this ratio, and its legend lies on the key.
+    const bool lit = m_lightColorShow
+        ? (m_lightColor.red() > 0 || m_lightColor.green() > 0 || m_lightColor.blue() > 0)
+        : !isUnlitControl(m_keyCode);
+    if (!lit)
+        return false;
+    const qreal w = m_width * ratio;
+    const qreal h = m_height * ratio;
+    if (w != std::floor(w) || h != std::floor(h))
+        return false;
+    return m_legendLines.isEmpty() || QRectF(0, 0, m_width, m_height).contains(legendArea());
+}
+
+void keyboardButCustom::paintLitKey(QPainter &painter, qreal ratio, const QPoint &at)
+{
+    m_paintRatio = ratio;
+    if (!painter.testRenderHint(QPainter::Antialiasing))
+        painter.setRenderHint(QPainter::Antialiasing, true);
+    const bool marked = m_hovered || m_dragSelected;
+    paintLitBody(painter, m_lightColor, m_lightColorShow && marked ? m_markColor : m_lightColor, at);
 }
 
 void keyboardButCustom::paintKey(QPainter &painter, qreal ratio)

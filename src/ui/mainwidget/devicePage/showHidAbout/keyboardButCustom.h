@@ -8,6 +8,8 @@
 // accessibility tree's questions.
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPoint>
 #include <QRectF>
@@ -106,6 +108,13 @@ public:
     // Draws the key, in its own coordinates, with the painter given (the
     // key layer's, translated to the key), for a device of that pixel ratio.
     void paintKey(QPainter &painter, qreal ratio);
+    // Whether paintKey, at that pixel ratio, draws only inside the key's
+    // rectangle and leaves the painter's pen, brush and clip as they were
+    // (a lit key in the multi-select mode): it needs no clip then.
+    bool paintsOnlyInside(qreal ratio) const;
+    // paintKey for a key that paintsOnlyInside, its top left at the point
+    // given (the layer's painter as it is, without a translation).
+    void paintLitKey(QPainter &painter, qreal ratio, const QPoint &at);
     // The pixel ratio of what the painter paints on; widget's when it
     // cannot tell.
     static qreal paintedRatio(QPainter &painter, const QWidget *widget);
@@ -173,7 +182,10 @@ private:
     void paintSpecialEnter(QPainter &painter, const QColor &fill, const QColor &border);
     void paintOwnOutline(QPainter &painter, const QColor &fill, const QColor &border);
     // paintBody through a cache of drawn bodies.
-    void paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border);
+    void paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border, const QPoint &at = QPoint());
+    // A rounded-rectangle body in two colours, as paintBody draws it, at
+    // the key's size and the pixel ratio it is painted at.
+    QImage tintedBody(const QColor &fill, const QColor &border, QPainter::RenderHints hints);
     static int bodyOutlineOf(const QString &model, int keyCode);
     void updateSpecialEnterMask();
     // Whether the light colour is part of what the key paints.
@@ -181,11 +193,11 @@ private:
     void drawText(QPainter &painter, const QRect &rect, const QFont &font, const QColor &color, int penWidth,
                   const QString &text);
     // The lit body with the legend over it.
-    void paintLitBody(QPainter &painter, const QColor &fill, const QColor &border);
+    void paintLitBody(QPainter &painter, const QColor &fill, const QColor &border, const QPoint &at = QPoint());
     // The legend alone in black or white ink, as drawn on the key at its
     // size now and the pixel ratio given, from the legend area's top-left
     // corner rounded down.
-    const QPixmap &legendInk(bool white, qreal ratio);
+    const QPixmap &legendInk(bool white, qreal ratio, const QRectF &area);
 
     // How the body is outlined (bodyOutlineOf): -1 a rounded rectangle, -2
     // a round keycap, else the key code of a key with its own outline.
@@ -257,6 +269,9 @@ private:
     QRectF m_legendArea;
     Qt::Alignment m_legendAlignment = Qt::AlignLeft | Qt::AlignTop;
     QSizeF m_legendKeySize; // the key's size the legend was given for
+    // legendArea at the key's size m_legendAreaFor.
+    mutable QRectF m_legendAreaShown;
+    mutable QSize m_legendAreaFor;
     struct LegendInk
     {
         QRectF area;

@@ -47,6 +47,7 @@ void keyboardImageFrameItem::showPicture(int mode)
         qDebug() << "keyboard picture: refusing the model name" << m_modelName.left(130);
         m_currentPicture.clear();
         ui->frame->setStyleSheet(QString());
+        emit pictureChanged();
         return;
     }
     m_mode = mode >= 0 && mode <= 2 ? mode : -1;
@@ -71,6 +72,7 @@ void keyboardImageFrameItem::showPicture(int mode)
     // after the style sheet, whose polish sets the frame's attributes).
     ui->frame->setAttribute(Qt::WA_OpaquePaintEvent,
                             backdropColor().isValid() && QImageReader(m_currentPicture).canRead());
+    emit pictureChanged();
 }
 
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
@@ -78,58 +80,84 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
     if (watched != ui->frame || event->type() != QEvent::Paint || m_currentPicture.isEmpty())
         return QWidget::eventFilter(watched, event);
     QFrame *frame = ui->frame;
-    const qreal ratio = frame->devicePixelRatioF();
-    const QSize pixels(qRound(frame->width() * ratio), qRound(frame->height() * ratio));
-    if (pixels.isEmpty())
+    if (frame->size().isEmpty())
         return true;
-    // Laid on the colour of the opaque form behind it, if it has one, the
-    // copy covers the frame whole: the frame is opaque then, and a repaint of
-    // the keys (an animated light repaints them every tick) paints nothing
-    // under the picture. Decided here, at the paint: the style sheet's polish
-    // when the frame is first shown resets what showPicture set.
-    const QColor backdrop = backdropColor();
-    if (m_shown.size() != pixels || m_shown.devicePixelRatio() != ratio || m_shownPicture != m_currentPicture
-        || m_shownBackdrop != backdrop) {
-        if (m_drawFromLayout) {
-            // Drawn at the frame's size in the screen's pixels: as sharp at
-            // a zoom or pixel ratio above 1 as at the picture's own size.
-            const QImage picture = KeyboardPicture::drawKeyboard(m_modelName, m_layout, m_mode, pixels);
-            if (picture.isNull()) {
-                frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
-                return QWidget::eventFilter(watched, event);
-            }
-            // Without an alpha channel on an opaque form: copied, not
-            // blended, at each repaint.
-            QImage shown(pixels, backdrop.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
-            QPainter painter(&shown);
-            painter.drawImage(0, 0, picture);
-            painter.end();
-            m_shown = QPixmap::fromImage(shown);
-            m_shown.setDevicePixelRatio(ratio);
-        } else {
-            const QPixmap picture(m_currentPicture);
-            // A picture that cannot be read shows nothing (neither would the
-            // style sheet's border image).
-            if (picture.isNull()) {
-                frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
-                return QWidget::eventFilter(watched, event);
-            }
-            // Stretched over the frame as the style sheet's border image is.
-            m_shown = QPixmap(pixels);
-            m_shown.setDevicePixelRatio(ratio);
-            m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
-            QPainter painter(&m_shown);
-            painter.drawPixmap(frame->rect(), picture, picture.rect());
-            painter.end();
-        }
-        m_shownPicture = m_currentPicture;
-        m_shownBackdrop = backdrop;
+    if (!prepareShown()) {
+        frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        return QWidget::eventFilter(watched, event);
     }
-    if (frame->testAttribute(Qt::WA_OpaquePaintEvent) != backdrop.isValid())
-        frame->setAttribute(Qt::WA_OpaquePaintEvent, backdrop.isValid());
+    // Laid on the colour of the opaque form behind it, if it has one, the
+    // copy covers the frame whole: the frame is opaque then, and a repaint
+    // over it paints nothing under the picture. Decided here, at the paint:
+    // the style sheet's polish when the frame is first shown resets what
+    // showPicture set.
+    const bool opaque = m_shownBackdrop.isValid();
+    if (frame->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        frame->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     QPainter painter(frame);
     painter.drawPixmap(0, 0, m_shown);
+    return true;
+}
+
+QWidget *keyboardImageFrameItem::pictureFrame() const
+{
+    return ui->frame;
+}
+
+void keyboardImageFrameItem::drawPicture(QPainter &painter)
+{
+    if (m_currentPicture.isEmpty() || ui->frame->size().isEmpty() || !prepareShown())
+        return;
+    painter.drawPixmap(0, 0, m_shown);
+}
+
+bool keyboardImageFrameItem::preparePicture()
+{
+    return !m_currentPicture.isEmpty() && !ui->frame->size().isEmpty() && prepareShown()
+           && m_shownBackdrop.isValid();
+}
+
+bool keyboardImageFrameItem::prepareShown()
+{
+    QFrame *frame = ui->frame;
+    const qreal ratio = frame->devicePixelRatioF();
+    const QSize pixels(qRound(frame->width() * ratio), qRound(frame->height() * ratio));
+    const QColor backdrop = backdropColor();
+    if (m_shown.size() == pixels && m_shown.devicePixelRatio() == ratio && m_shownPicture == m_currentPicture
+        && m_shownBackdrop == backdrop)
+        return !m_shown.isNull();
+    m_shown = QPixmap();
+    m_shownPicture = m_currentPicture;
+    m_shownBackdrop = backdrop;
+    if (m_drawFromLayout) {
+        // Drawn at the frame's size in the screen's pixels: as sharp at a
+        // zoom or pixel ratio above 1 as at the picture's own size.
+        const QImage picture = KeyboardPicture::drawKeyboard(m_modelName, m_layout, m_mode, pixels);
+        if (picture.isNull())
+            return false;
+        // Without an alpha channel on an opaque form: copied, not blended,
+        // at each repaint.
+        QImage shown(pixels, backdrop.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        m_shown = QPixmap::fromImage(shown);
+        m_shown.setDevicePixelRatio(ratio);
+    } else {
+        const QPixmap picture(m_currentPicture);
+        // A picture that cannot be read shows nothing (neither would the
+        // style sheet's border image).
+        if (picture.isNull())
+            return false;
+        // Stretched over the frame as the style sheet's border image is.
+        m_shown = QPixmap(pixels);
+        m_shown.setDevicePixelRatio(ratio);
+        m_shown.fill(backdrop.isValid() ? backdrop : QColor(Qt::transparent));
+        QPainter painter(&m_shown);
+        painter.drawPixmap(frame->rect(), picture, picture.rect());
+        painter.end();
+    }
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace Ui {
 class keyboardImageFrameItem;
 }
@@ -33,6 +35,18 @@ public:
     void setKeyboardImageType(int type);
 
     QString currentPicture() const { return m_currentPicture; }
+    // The frame the picture fills.
+    QWidget *pictureFrame() const;
+    // Draws the picture as its frame shows it, the painter at the frame's
+    // top left (for the key layer, which draws it under the keys).
+    void drawPicture(QPainter &painter);
+    // Makes the picture ready to draw; true when it covers its frame whole
+    // (laid on the opaque form's colour).
+    bool preparePicture();
+
+signals:
+    // Another picture is shown (a model or a mode).
+    void pictureChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +57,9 @@ private:
     // The colour behind the picture when an opaque form of one colour lies
     // behind it; invalid otherwise.
     QColor backdropColor() const;
+    // Makes the copy of the picture at the frame's size and pixel ratio if
+    // it is not made yet; false when there is no picture to show.
+    bool prepareShown();
 
     Ui::keyboardImageFrameItem *ui;
     QString m_modelName;

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -579,8 +580,11 @@ void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
                                                .arg(at.width() * at.height())));
     }
 
-    // What changes over the picture (a key's look) is repainted over the
-    // picture alone: the form behind it is not painted again.
+    // What changes over the picture (a key's look) is repainted by the key
+    // layer alone, over the picture and at the layer's edge beside it (where
+    // side-light LEDs lie): it draws what lies under it, and neither the
+    // picture nor the form behind it is painted again. The window shows what
+    // it showed before.
     struct PaintCounter : QObject
     {
         int count = 0;
@@ -589,18 +593,31 @@ void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
             count += event->type() == QEvent::Paint ? 1 : 0;
             return QObject::eventFilter(watched, event);
         }
-    } formPaints, layerPaints;
+    } formPaints, layerPaints, picturePaints;
     QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
     f.frame.repaint(); // what is pending from the mode's change
     QCoreApplication::processEvents();
+    const auto onScreen = [&] {
+        return f.frame.screen()->grabWindow(f.frame.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = onScreen();
     f.frame.installEventFilter(&formPaints);
     QWidget *layer = f.frame.keyLayer();
     layer->installEventFilter(&layerPaints);
     auto *pictureFrame = f.frame.imageLayer()->findChild<QFrame *>(QStringLiteral("frame"));
+    pictureFrame->installEventFilter(&picturePaints);
     const QPoint middle = layer->mapFrom(&f.frame, pictureFrame->mapTo(&f.frame, pictureFrame->rect().center()));
     layer->update(QRect(middle, QSize(40, 40)));
     QTRY_VERIFY(layerPaints.count > 0);
     QCOMPARE(formPaints.count, 0);
+    QCOMPARE(picturePaints.count, 0);
+    layerPaints.count = 0;
+    layer->update(); // the whole layer, its edge beside the picture too
+    QTRY_VERIFY(layerPaints.count > 0);
+    QCOMPARE(formPaints.count, 0);
+    QCOMPARE(picturePaints.count, 0);
+    if (onScreen() != before) { before.save("/tmp/before.png"); onScreen().save("/tmp/after.png"); }
+    QVERIFY2(onScreen() == before, "the layer drew something else than the picture and the form under it");
 
     // Still so after the theme gives the form its style sheet again (the
     // style sheet's polish of the picture resets what the picture set).

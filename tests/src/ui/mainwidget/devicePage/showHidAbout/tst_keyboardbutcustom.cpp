@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 #include <memory>
 #include <vector>
@@ -92,6 +93,8 @@ private slots:
     void lShapedEnterKey();
     void litBodiesAreDrawnOncePerLook();
     void litLShapedEnterKeepsItsShape();
+    void litBodyAsDrawn_data();
+    void litBodyAsDrawn();
     void litLegendWhereItsTextIs_data();
     void litLegendWhereItsTextIs();
     void lShapedEnterWithOtherShapeKindDrawsNothing();
@@ -307,6 +310,75 @@ void TestKeyboardButCustom::litBodiesAreDrawnOncePerLook()
     keys.front()->setKeySize(60, 41);
     COMPARE_PIXEL(paint(*keys.front()), 50, 20, QColor(200, 0, 90));
     QCOMPARE(keyboardButCustom::litBodiesDrawn(), before + 3);
+}
+
+// A lit body is made from what its fill and border cover, not drawn anew
+// for each colour: it has the pixels drawing the key's fill and border in
+// those colours gives, at every size, pixel ratio and colour, translucent
+// and with a border of another colour (a key marked in the drag).
+void TestKeyboardButCustom::litBodyAsDrawn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<bool>("marked");
+
+    const QColor opaque(10, 200, 30);
+    const QColor breathing(0, 97, 178, 137);
+    const QColor faint(250, 3, 90, 9);
+    QTest::newRow("opaque, 43 x 41") << QSize(43, 41) << 1.0 << opaque << false;
+    QTest::newRow("translucent, 43 x 41") << QSize(43, 41) << 1.0 << breathing << false;
+    QTest::newRow("faint, space bar") << QSize(250, 41) << 1.0 << faint << false;
+    QTest::newRow("translucent, ratio 2") << QSize(43, 41) << 2.0 << breathing << false;
+    QTest::newRow("translucent, ratio 1.25") << QSize(43, 41) << 1.25 << breathing << false;
+    QTest::newRow("opaque, ratio 1.5, small key") << QSize(24, 24) << 1.5 << opaque << false;
+    QTest::newRow("marked, translucent") << QSize(43, 41) << 1.0 << breathing << true;
+    QTest::newRow("marked, ratio 1.5") << QSize(61, 41) << 1.5 << opaque << true;
+}
+
+void TestKeyboardButCustom::litBodyAsDrawn()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, fill);
+    QFETCH(bool, marked);
+
+    const QColor mark(255, 49, 53); // the default marking colour
+    keyboardButCustom key;
+    key.setKeySize(size.width(), size.height());
+    light(key, fill);
+    key.setDragSelectStatus(marked);
+    const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    QImage shown(pixels, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::transparent);
+    key.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        // Where the key's own paint is clipped to.
+        painter.setClipRect(QRect(QPoint(), size));
+        painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), fill);
+        painter.setPen(QPen(QBrush(marked ? mark : fill), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawRoundedRect(QRect(QPoint(), size), 6, 6);
+    }
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (a[x] == b[x])
+                continue;
+            if (!differing++)
+                first = QStringLiteral("(%1,%2): %3, drawn %4").arg(x).arg(y).arg(a[x], 8, 16).arg(b[x], 8, 16);
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(differing).arg(first)));
 }
 
 // The legend a lit key draws over its light: its glyphs where drawing the

@@ -22,9 +22,12 @@ using WidgetEvents::leave;
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <QtMath>
 
 #include <memory>
 
@@ -100,6 +103,8 @@ private slots:
     void destroyedLayerIsForgottenByTheRegistry();
     void keysAreDrawnByTheLayerWhereTheyAre_data();
     void keysAreDrawnByTheLayerWhereTheyAre();
+    void ledLooksAsItsShape_data();
+    void ledLooksAsItsShape();
 
 private:
     // The registry a device page would give its keyboard view.
@@ -632,6 +637,56 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
     layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
     m_keys.reset();
     QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+}
+
+// A side-light LED on whole pixels is filled as a plain rectangle; at every
+// pixel ratio it shows the pixels of its antialiased shape, translucent too.
+void TestKeySelectFrame::ledLooksAsItsShape_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("rounded");
+    QTest::newRow("ratio 1") << 1.0 << QPoint(3, 5) << false;
+    QTest::newRow("ratio 2") << 2.0 << QPoint(3, 5) << false;
+    QTest::newRow("ratio 1.25, off the pixel grid") << 1.25 << QPoint(3, 5) << false;
+    QTest::newRow("ratio 1.5") << 1.5 << QPoint(2, 2) << false;
+    QTest::newRow("rounded") << 1.0 << QPoint(3, 5) << true;
+}
+
+void TestKeySelectFrame::ledLooksAsItsShape()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, at);
+    QFETCH(bool, rounded);
+    sideLightButtonCustom led;
+    led.setButtonSize(13, 7);
+    led.resize(13, 7);
+    led.setRoundedShape(rounded);
+    const QColor colour(30, 200, 90, 140);
+    led.changeLightColor(colour);
+    const QSize pixels(qCeil(30 * ratio), qCeil(20 * ratio));
+    QImage shown(pixels, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(QColor(20, 20, 40));
+    QImage drawn = shown;
+    {
+        QPainter painter(&shown);
+        painter.translate(at);
+        led.paintLed(painter);
+    }
+    {
+        QPainter painter(&drawn);
+        painter.translate(at);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        if (rounded)
+            painter.drawRoundedRect(led.rect(), 3.5, 3.5);
+        else
+            painter.drawRect(led.rect());
+    }
+    QCOMPARE(shown, drawn);
+    QVERIFY(shown.pixelColor(QPoint(at.x() + 6, at.y() + 3) * ratio) != QColor(20, 20, 40));
 }
 
 TAVRIN_TEST_MAIN(TestKeySelectFrame)
