@@ -164,6 +164,25 @@ private slots:
         QCOMPARE(none.darkerStep, 160);
     }
 
+    // The dimming of one colour after another, at one level after another
+    // (an effect gives keys the same colour in runs): each is its own colour
+    // darkened, alpha kept.
+    void dimmingOfColoursInTurn()
+    {
+        const lightDimming four = lightDimming::forBrightnessCount(4);
+        const QColor colours[] = {QColor(200, 100, 50, 180), QColor(200, 100, 50, 180), QColor(10, 240, 90, 90),
+                                  QColor(200, 100, 50, 180), QColor::fromHsv(120, 200, 200, 180),
+                                  QColor(200, 100, 50, 180)};
+        for (int brightness : {1, 1, 3, 5, 3}) {
+            const int factor = (four.levels.value(brightness) - 1) * four.darkerStep + 100;
+            for (const QColor &colour : colours) {
+                const QColor dimmed = four.apply(colour, brightness);
+                QCOMPARE(rgba(dimmed), rgba(factor == 100 ? colour : colour.darker(factor)));
+                QCOMPARE(dimmed.alpha(), colour.alpha());
+            }
+        }
+    }
+
     void speedRespondLevels()
     {
         QVector<lightCellInfo> cells(DROVIK_LIGHT_KEY_CELLS, cell(0, 0, 0, 0));

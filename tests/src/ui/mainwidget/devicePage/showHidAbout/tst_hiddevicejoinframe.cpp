@@ -616,7 +616,6 @@ void TestHidDeviceJoinFrame::pictureDrawnOverTheFrameBackground()
     QTRY_VERIFY(layerPaints.count > 0);
     QCOMPARE(formPaints.count, 0);
     QCOMPARE(picturePaints.count, 0);
-    if (onScreen() != before) { before.save("/tmp/before.png"); onScreen().save("/tmp/after.png"); }
     QVERIFY2(onScreen() == before, "the layer drew something else than the picture and the form under it");
 
     // Still so after the theme gives the form its style sheet again (the
