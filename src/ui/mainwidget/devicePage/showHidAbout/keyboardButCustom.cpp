@@ -907,6 +907,10 @@ QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, Q
         const uchar *borderCoverage = it->border.constScanLine(y);
         uint *out = reinterpret_cast<uint *>(body.scanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
+            if (fillCoverage[x] == 255 && !borderCoverage[x]) { // inside, most of the key
+                out[x] = fillPixel;
+                continue;
+            }
             uint pixel = fillCoverage[x] ? byteMul(fillPixel, fillCoverage[x]) : 0;
             if (borderCoverage[x]) {
                 // The border over the fill (source over).
@@ -991,9 +995,9 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
     if (plate > 0)
         painter.fillRect(shownArea,
                          QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
-    const QPixmap &legend = legendInk(whiteInk, m_paintRatio, area);
-    if (!legend.isNull())
-        painter.drawPixmap(QPointF(std::floor(area.left()) + at.x(), std::floor(area.top()) + at.y()), legend);
+    // (A legend with no room has no ink: drawing it draws nothing.)
+    painter.drawPixmap(QPointF(std::floor(area.left()) + at.x(), std::floor(area.top()) + at.y()),
+                       legendInk(whiteInk, m_paintRatio, area));
 }
 
 // An animated light repaints every lit key each tick, and laying out and
@@ -1004,13 +1008,14 @@ const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio, const QRect
 {
     const int pixelSize = qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height()));
     LegendInk &cached = m_legendInk[white ? 1 : 0];
-    if (cached.area == area && cached.pixelSize == pixelSize && cached.ratio == ratio && !cached.pixmap.isNull())
+    if (cached.made && cached.area == area && cached.pixelSize == pixelSize && cached.ratio == ratio)
         return cached.pixmap;
     const QPointF origin(std::floor(area.left()), std::floor(area.top()));
     const QSize size(qCeil((area.right() - origin.x()) * ratio), qCeil((area.bottom() - origin.y()) * ratio));
     cached.area = area;
     cached.pixelSize = pixelSize;
     cached.ratio = ratio;
+    cached.made = true;
     cached.pixmap = QPixmap();
     if (size.isEmpty())
         return cached.pixmap;

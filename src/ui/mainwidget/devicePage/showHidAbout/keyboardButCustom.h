@@ -277,6 +277,7 @@ private:
         QRectF area;
         int pixelSize = 0;
         qreal ratio = 0;
+        bool made = false;
         QPixmap pixmap;
     };
     LegendInk m_legendInk[2]; // black, white
