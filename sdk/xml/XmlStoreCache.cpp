@@ -344,8 +344,9 @@ bool writeStore(const char *path, const char *operation,
         return false;
     }
 
+    QString aside;
     if (entry->status == Status::Unreadable) {
-        const QString aside = asideName(entry->path);
+        aside = asideName(entry->path);
         if (!QFile::rename(entry->path, aside)) {
             logFailure(operation, entry->path,
                        QStringLiteral("the unreadable file cannot be moved aside to %1").arg(aside));
@@ -359,6 +360,16 @@ bool writeStore(const char *path, const char *operation,
     QString error;
     if (!commit(*entry, data, std::move(work), &error)) {
         logFailure(operation, entry->path, error);
+        // The new file was not written: the unreadable one goes back where
+        // it was, so that readers still see a file they cannot read (and
+        // say so) rather than no file at all.
+        if (!aside.isEmpty() && !QFileInfo::exists(entry->path)) {
+            if (QFile::rename(aside, entry->path))
+                qCDebug(lcDrovikXml).noquote() << "XML store: unreadable file" << entry->path << "put back";
+            else
+                logFailure(operation, entry->path,
+                           QStringLiteral("the unreadable file cannot be put back from %1").arg(aside));
+        }
         return false;
     }
     return true;

@@ -65,6 +65,7 @@ private slots:
 
     void unreadableFiles_data();
     void unreadableFiles();
+    void failedFirstWriteKeepsTheUnreadableFile();
     void newerVersionIsNeverWritten();
     void inaccessibleFileIsNeverMoved();
     void invalidRecordsAreSkipped_data();
@@ -122,6 +123,39 @@ void TestXmlStoreFiles::unreadableFiles()
     QCOMPARE(aside.size(), 1);
     QVERIFY(aside.first().startsWith(QStringLiteral("appProfile_Default.xml.corrupt-")));
     QCOMPARE(readAll(QFile::encodeName(device.folder + QLatin1Char('/') + aside.first())), data);
+    restart();
+    QCOMPARE(profileNames(path), QStringList{"1:Profile1"});
+}
+
+// The first write after an unreadable file moves it aside; when that write
+// then fails, the unreadable file is back in its place: readers still say
+// the file cannot be read (and the page shows why) instead of finding no
+// file and showing no profiles without a word, and the next write that
+// succeeds moves it aside as before.
+void TestXmlStoreFiles::failedFirstWriteKeepsTheUnreadableFile()
+{
+    DeviceFolder device;
+    const QByteArray path = device.file(QStringLiteral("appProfile_Default.xml"));
+    const QByteArray data = fixtureData("truncated.xml");
+    QVERIFY(writeAll(path, data));
+
+    DrovikXml::setBeforeCommitHookForTesting([](QSaveFile &save) { save.cancelWriting(); });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*not well-formed XML")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("moved aside to .*corrupt-")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("CreateProFileXmlParentNode failed")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("unreadable file .* put back")));
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0), -1);
+    DrovikXml::setBeforeCommitHookForTesting(nullptr);
+    QCOMPARE(readAll(path), data);
+    QVERIFY(asideFiles(device).isEmpty());
+    restart();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("cannot read.*not well-formed XML")));
+    std::list<profileNodeInfoStu> nodes;
+    QVERIFY(!CDrovikXML_SelectProFileAllNodes(path, &nodes));
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("moved aside to .*corrupt-")));
+    QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0), 0);
+    QCOMPARE(asideFiles(device).size(), 1);
     restart();
     QCOMPARE(profileNames(path), QStringList{"1:Profile1"});
 }
