@@ -153,13 +153,20 @@ const QPixmap &hidDeviceJoinFrame::background()
     return m_background;
 }
 
-void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
+// The background where the region lies, the region given in the
+// coordinates of a widget at `offset` in the frame.
+void hidDeviceJoinFrame::drawBackground(QPainter &painter, const QRegion &region, const QPoint &offset)
 {
     const QPixmap &copy = background();
     const qreal ratio = copy.devicePixelRatio();
+    for (const QRect &r : region)
+        painter.drawPixmap(r, copy, QRectF(QPointF(r.topLeft() + offset) * ratio, QSizeF(r.size()) * ratio));
+}
+
+void hidDeviceJoinFrame::paintEvent(QPaintEvent *event)
+{
     QPainter painter(this);
-    for (const QRect &r : event->region())
-        painter.drawPixmap(r, copy, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    drawBackground(painter, event->region(), QPoint(0, 0));
 }
 
 // Under the keys lie only frames without a background of their own, the
@@ -176,12 +183,7 @@ void hidDeviceJoinFrame::paintKeyBackdrop(QPainter &painter)
     QRegion form(m_keyLayer->rect());
     if (picture && m_imageLayer->preparePicture())
         form -= pictureRect;
-    const QPixmap &copy = background();
-    const qreal ratio = copy.devicePixelRatio();
-    for (const QRect &r : form) {
-        painter.drawPixmap(r, copy,
-                           QRectF(QPointF(r.topLeft() + layerAt) * ratio, QSizeF(r.size()) * ratio));
-    }
+    drawBackground(painter, form, layerAt);
     if (!picture)
         return;
     painter.translate(pictureRect.topLeft());

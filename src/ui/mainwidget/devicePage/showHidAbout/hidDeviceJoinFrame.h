@@ -92,6 +92,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // The style sheet's background, drawn once for the frame's size.
     const QPixmap &background();
+    void drawBackground(QPainter &painter, const QRegion &region, const QPoint &offset);
     void paintKeyBackdrop(QPainter &painter);
 
 private:
