@@ -5,7 +5,11 @@
 // same display. bench_program measures its CPU time beside Tavrin's: no
 // drawing of the same picture at the same tick can cost less than this.
 //
-//   tavrin_picture_floor [model] [zoom]     (defaults: KBM210HERGB 1.2)
+//   tavrin_picture_floor [model] [zoom]     (defaults: KBM210HERGB 1.3)
+//
+// The zoom is the one the device page opens a keyboard at (and shows it at
+// in the benchmark's window): drawn smaller, the floor would draw fewer
+// pixels than the program it is held against.
 //
 // It chooses the graphics as Tavrin does (raster windows, no OpenGL stack
 // loaded unless QT_XCB_GL_INTEGRATION says otherwise, high-DPI scaling).
@@ -120,7 +124,7 @@ int main(int argc, char **argv)
     bool ok = false;
     qreal zoom = args.value(2).toDouble(&ok);
     if (!ok || zoom <= 0)
-        zoom = 1.2;
+        zoom = 1.3;
 
     KeyboardLayout::KeyboardLayoutData layout;
     QString error;
