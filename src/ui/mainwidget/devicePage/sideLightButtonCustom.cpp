@@ -91,8 +91,9 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *event)
     paintLed(painter);
 }
 
-void sideLightButtonCustom::paintLed(QPainter &painter)
+void sideLightButtonCustom::paintLed(QPainter &painter, const QPoint &at)
 {
+    const QRect shape = rect().translated(at);
     // An LED that lies on whole pixels is filled as a rectangle: the same
     // pixels as the antialiased rectangle, without the rasterizer (an
     // animated light repaints every LED each tick).
@@ -100,16 +101,18 @@ void sideLightButtonCustom::paintLed(QPainter &painter)
     if (!m_rounded && device.type() <= QTransform::TxScale && device.m11() == device.m22()
         && device.m11() == std::floor(device.m11()) && device.dx() == std::floor(device.dx())
         && device.dy() == std::floor(device.dy())) {
-        painter.fillRect(rect(), m_color);
+        painter.fillRect(shape, m_color);
         return;
     }
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
     if (m_rounded) {
         const qreal radius = qMin(width(), height()) / 2.0;
-        painter.drawRoundedRect(rect(), radius, radius);
+        painter.drawRoundedRect(shape, radius, radius);
     } else {
-        painter.drawRect(rect());
+        painter.drawRect(shape);
     }
+    painter.restore();
 }

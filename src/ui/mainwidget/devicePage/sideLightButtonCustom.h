@@ -33,8 +33,11 @@ public:
     // The key layer draws the LED (paintLed) in its own paint event.
     void setDrawnByLayer(bool drawn);
     void repaintLed();
-    // Draws the LED in its own coordinates with the painter given.
-    void paintLed(QPainter &painter);
+    // Draws the LED with the painter given, at `at` in the painter's
+    // coordinates (its own origin by default). It draws only inside its
+    // rectangle and leaves the painter as it found it: the key layer draws
+    // it without a clip or a translation.
+    void paintLed(QPainter &painter, const QPoint &at = QPoint());
 
 protected:
     bool event(QEvent *event) override;

@@ -541,20 +541,21 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
     // The keys whose picture changed are repainted together, as one
     // rectangle of the picture: one repaint a tick instead of one region
     // piece for each key.
+    QWidget *const picture = m_picture.data();
     QRect changed;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             keyboardButCustom *button = keyButtonTable[row][column];
             if (!button || !button->changeKeyLightColor(m_keyColors[row * kColumns + column]))
                 continue;
-            if (m_picture && button->parentWidget() == m_picture)
+            if (picture && button->parentWidget() == picture)
                 changed |= button->geometry();
             else
                 button->repaintKey();
         }
     }
     if (!changed.isEmpty())
-        m_picture->update(changed);
+        picture->update(changed);
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()

@@ -134,13 +134,8 @@ void keySelectFrame::paintEvent(QPaintEvent *event)
     }
     const qreal ratio = keyboardButCustom::paintedRatio(painter, this);
     for (sideLightButtonCustom *led : qAsConst(m_sideLightButtons)) {
-        if (led->isHidden() || !dirty.intersects(led->geometry()))
-            continue;
-        painter.save();
-        painter.translate(led->pos());
-        painter.setClipRect(led->rect());
-        led->paintLed(painter);
-        painter.restore();
+        if (!led->isHidden() && dirty.intersects(led->geometry()))
+            led->paintLed(painter, led->pos());
     }
     for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
         if (key->isHidden() || !dirty.intersects(key->geometry()))

@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -153,6 +154,9 @@ struct BodyCoverage
 {
     QImage fill;
     QImage border;
+    // For each row, the run of pixels wholly inside the fill and touched by
+    // no border: most of the key, written as the fill's colour alone.
+    QVector<QPair<int, int>> inside;
 };
 
 struct CoverageKey
@@ -896,6 +900,19 @@ QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, Q
         BodyCoverage made;
         made.fill = drawn(Qt::white, kTransparent);
         made.border = drawn(kTransparent, Qt::white);
+        made.inside.resize(pixels.height());
+        for (int y = 0; y < pixels.height(); ++y) {
+            const uchar *fillCoverage = made.fill.constScanLine(y);
+            const uchar *borderCoverage = made.border.constScanLine(y);
+            const auto isInside = [&](int x) { return fillCoverage[x] == 255 && !borderCoverage[x]; };
+            int from = 0;
+            while (from < pixels.width() && !isInside(from))
+                ++from;
+            int to = from;
+            while (to < pixels.width() && isInside(to))
+                ++to;
+            made.inside[y] = qMakePair(from, to);
+        }
         it = coverages.insert(coverageKey, made);
     }
     const uint fillPixel = solidPixel(fill);
@@ -906,11 +923,13 @@ QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, Q
         const uchar *fillCoverage = it->fill.constScanLine(y);
         const uchar *borderCoverage = it->border.constScanLine(y);
         uint *out = reinterpret_cast<uint *>(body.scanLine(y));
+        const QPair<int, int> inside = it->inside.at(y);
+        std::fill(out + inside.first, out + inside.second, fillPixel);
         for (int x = 0; x < pixels.width(); ++x) {
-            if (fillCoverage[x] == 255 && !borderCoverage[x]) { // inside, most of the key
-                out[x] = fillPixel;
-                continue;
-            }
+            if (x == inside.first)
+                x = inside.second;
+            if (x == pixels.width())
+                break;
             uint pixel = fillCoverage[x] ? byteMul(fillPixel, fillCoverage[x]) : 0;
             if (borderCoverage[x]) {
                 // The border over the fill (source over).

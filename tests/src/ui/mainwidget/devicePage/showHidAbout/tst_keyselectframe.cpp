@@ -670,9 +670,14 @@ void TestKeySelectFrame::ledLooksAsItsShape()
     shown.fill(QColor(20, 20, 40));
     QImage drawn = shown;
     {
+        // As the layer draws it: at its place, with no translation or clip,
+        // and the painter left for the next LED or key as it was.
         QPainter painter(&shown);
-        painter.translate(at);
-        led.paintLed(painter);
+        painter.setBrush(Qt::red);
+        led.paintLed(painter, at);
+        QCOMPARE(painter.brush().color(), QColor(Qt::red));
+        QCOMPARE(painter.pen().style(), Qt::SolidLine);
+        QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
     }
     {
         QPainter painter(&drawn);
