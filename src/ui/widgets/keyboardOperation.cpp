@@ -309,12 +309,20 @@ bool ringDrawnOn(const QWidget *focus)
         && (focus->focusPolicy() != Qt::NoFocus || inButtonRow(focus));
 }
 
-// A control drawn by its parent (the keys of the keyboard picture have no
-// paint events of their own: their updates are off) is repainted there.
+// A control drawn by a widget above it (the keys of the keyboard picture
+// have no paint events of their own: their updates are off, and the layer
+// that holds them draws them) is repainted there.
 QWidget *drawnBy(QWidget *control)
 {
-    QWidget *parent = control->parentWidget();
-    return !control->updatesEnabled() && parent && parent->updatesEnabled() ? parent : control;
+    if (control->updatesEnabled())
+        return control;
+    for (QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
+        if (up->updatesEnabled())
+            return up;
+        if (up->isWindow())
+            break;
+    }
+    return control;
 }
 
 void repaintControl(QWidget *control)
@@ -323,7 +331,7 @@ void repaintControl(QWidget *control)
     if (painter == control)
         control->update();
     else
-        painter->update(control->geometry());
+        painter->update(QRect(control->mapTo(painter, QPoint(0, 0)), control->size()));
 }
 
 class KeyboardOperation : public QObject

@@ -9,6 +9,7 @@
 #include "lightEngine/musicRhythm.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include <QDebug>
@@ -23,6 +24,45 @@
 #include <cstring>
 
 namespace {
+
+// The widget a key or LED of the picture is drawn in (the key layer), or the
+// button itself when it stands alone.
+QWidget *drawnIn(QWidget *button)
+{
+    QWidget *layer = layerDrawn::layerOf(button);
+    return layer ? layer : button;
+}
+
+// The buttons whose light changed in a tick, repainted together as one
+// rectangle of the layer that draws them: one repaint a tick instead of
+// one region piece for each button. A button elsewhere (not beside the
+// first) is left to the caller.
+class PictureRepaint
+{
+public:
+    bool add(QWidget *button)
+    {
+        if (!m_parent) {
+            m_parent = button->parentWidget();
+            m_layer = m_parent ? layerDrawn::layerOf(button, &m_offset) : nullptr;
+        }
+        if (!m_layer || button->parentWidget() != m_parent)
+            return false;
+        m_changed |= button->geometry();
+        return true;
+    }
+    void send()
+    {
+        if (m_layer && !m_changed.isEmpty())
+            m_layer->update(m_changed.translated(m_offset));
+    }
+
+private:
+    QWidget *m_parent = nullptr;
+    QWidget *m_layer = nullptr;
+    QPoint m_offset;
+    QRect m_changed;
+};
 
 // The engine the SDK's frame callbacks (plain functions) hand frames to.
 lightDealMain *g_lightDealMain = nullptr;
@@ -369,14 +409,14 @@ void lightDealMain::watchPicture()
         if (!button)
             continue;
         if (!picture)
-            picture = button->parentWidget() ? button->parentWidget() : button;
+            picture = drawnIn(button);
         m_watchedKeys.append(button);
         connect(button, &keyboardButCustom::lightColorShownChanged, this, &lightDealMain::onPictureChanged,
                 Qt::UniqueConnection);
     }
     for (int i = 0; i < sideLightButtons.size() && !picture; ++i) {
         if (sideLightButtonCustom *button = sideLightButtons.at(i))
-            picture = button->parentWidget() ? button->parentWidget() : button;
+            picture = drawnIn(button);
     }
     if (picture == m_picture)
         return;
@@ -538,46 +578,27 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     if (!m_isKeyLightRunning || !m_isLightShowing)
         return;
-    // The keys whose picture changed are repainted together, as one
-    // rectangle of the picture: one repaint a tick instead of one region
-    // piece for each key.
-    QWidget *const picture = m_picture.data();
-    QRect changed;
+    PictureRepaint repaint;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             keyboardButCustom *button = keyButtonTable[row][column];
-            if (!button || !button->changeKeyLightColor(m_keyColors[row * kColumns + column]))
-                continue;
-            if (picture && button->parentWidget() == picture)
-                changed |= button->geometry();
-            else
+            if (button && button->changeKeyLightColor(m_keyColors[row * kColumns + column]) && !repaint.add(button))
                 button->repaintKey();
         }
     }
-    if (!changed.isEmpty())
-        picture->update(changed);
+    repaint.send();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
     if (!m_isSideLightRunning || !m_hasSideLight || !m_isLightShowing)
         return;
-    // As the keys: the LEDs whose colour changed are repainted as one
-    // rectangle of the picture.
     const int n = std::min(int(sideLightButtons.size()), int(kSideLeds));
-    QRect changed;
-    QWidget *layer = nullptr;
+    PictureRepaint repaint;
     for (int i = 0; i < n; ++i) {
         sideLightButtonCustom *button = sideLightButtons.at(i);
-        if (!button || !button->changeLightColor(m_sideColors[i]) || button->isHidden())
-            continue;
-        if (!layer || button->parentWidget() == layer) {
-            layer = button->parentWidget();
-            changed |= button->geometry();
-        } else {
+        if (button && button->changeLightColor(m_sideColors[i]) && !button->isHidden() && !repaint.add(button))
             button->repaintLed();
-        }
     }
-    if (layer && !changed.isEmpty())
-        layer->update(changed);
+    repaint.send();
 }

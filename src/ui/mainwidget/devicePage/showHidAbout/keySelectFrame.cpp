@@ -38,6 +38,15 @@ keySelectFrame::keySelectFrame(QWidget *parent)
     , m_bindingLookup(storeKeyBindingLookup())
 {
     ui->setupUi(this);
+    // The keys and LEDs live in a host over the whole layer whose updates
+    // are off: a repaint of the layer (each tick of an animated light) then
+    // passes all of them by at once, where Qt would otherwise go through the
+    // ~140 buttons one by one in each. The host takes no pointer event of
+    // its own: what it leaves goes on to the layer.
+    m_keyHost = new QWidget(this);
+    m_keyHost->setGeometry(rect());
+    m_keyHost->setUpdatesEnabled(false);
+    m_keyHost->show();
     // Tab reaches the picture once; the arrows go from key to key, Space or
     // Return presses one.
     keyboardOperation::makeSingleTabStop(this);
@@ -163,6 +172,7 @@ void keySelectFrame::paintEvent(QPaintEvent *event)
 void keySelectFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_keyHost->setGeometry(rect());
     if (m_errorLabel)
         m_errorLabel->setGeometry(rect());
 }
@@ -236,7 +246,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
 
     if (m_sideLightHave) {
         for (const KeyboardLayout::Cell &cell : qAsConst(layout.sideLeds)) {
-            auto *led = new sideLightButtonCustom(this);
+            auto *led = new sideLightButtonCustom(m_keyHost);
             led->setDrawnByLayer(true);
             const int x = cell.posX + m_sideLedMarginX;
             const int y = cell.posY + m_sideLedMarginY;
@@ -264,7 +274,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
             if ((code == 52 || code == 504) && !keepsApostropheLabel(m_modelName))
                 label = kApostropheQuote;
 
-            auto *key = new keyboardButCustom(this);
+            auto *key = new keyboardButCustom(m_keyHost);
             key->setDrawnByLayer(true);
             key->setKeySize(cell.width, cell.height);
             key->setModelName(m_modelName);

@@ -141,6 +141,8 @@ private:
     KeyBindingLookup m_bindingLookup;
     QString m_loadError;
     QLabel *m_errorLabel = nullptr;
+    // The parent of the keys and LEDs (see the constructor).
+    QWidget *m_keyHost = nullptr;
     QPointer<keyboardViewKeys> m_viewKeys;
     Backdrop m_backdrop;
 };

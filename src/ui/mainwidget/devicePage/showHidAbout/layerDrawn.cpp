@@ -6,6 +6,22 @@
 
 namespace layerDrawn {
 
+QWidget *layerOf(const QWidget *widget, QPoint *offset)
+{
+    QPoint at;
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (up->updatesEnabled()) {
+            if (offset)
+                *offset = at;
+            return up;
+        }
+        if (up->isWindow())
+            break;
+        at += up->pos();
+    }
+    return nullptr;
+}
+
 void setDrawn(QWidget *widget, bool drawn)
 {
     widget->setUpdatesEnabled(!drawn);
@@ -14,31 +30,35 @@ void setDrawn(QWidget *widget, bool drawn)
 
 void repaint(QWidget *widget, bool drawn)
 {
-    QWidget *layer = widget->parentWidget();
-    if (drawn && layer)
-        layer->update(widget->geometry());
+    QPoint offset;
+    QWidget *layer = drawn ? layerOf(widget, &offset) : nullptr;
+    if (layer)
+        layer->update(widget->geometry().translated(offset));
     else
         widget->update();
 }
 
 void follow(QWidget *widget, bool drawn, QEvent *event)
 {
-    QWidget *layer = drawn ? widget->parentWidget() : nullptr;
+    QPoint offset;
+    QWidget *layer = drawn ? layerOf(widget, &offset) : nullptr;
     if (!layer)
         return;
     switch (event->type()) {
     case QEvent::Move:
         // Where it was and where it is now.
-        layer->update(QRect(static_cast<QMoveEvent *>(event)->oldPos(), widget->size()) | widget->geometry());
+        layer->update((QRect(static_cast<QMoveEvent *>(event)->oldPos(), widget->size()) | widget->geometry())
+                          .translated(offset));
         break;
     case QEvent::Resize:
-        layer->update(QRect(widget->pos(), static_cast<QResizeEvent *>(event)->oldSize()) | widget->geometry());
+        layer->update((QRect(widget->pos(), static_cast<QResizeEvent *>(event)->oldSize()) | widget->geometry())
+                          .translated(offset));
         break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        layer->update(widget->geometry());
+        layer->update(widget->geometry().translated(offset));
         break;
     default:
         break;

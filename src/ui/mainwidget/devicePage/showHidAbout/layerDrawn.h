@@ -2,12 +2,18 @@
 // A widget the key layer draws in its own paint event (the keys and the
 // side light's LEDs of the keyboard picture): its updates are off, so Qt's
 // repaint passes it by, and what changes it repaints its place in the
-// layer, its parent.
+// layer, the nearest widget above it whose updates are on.
 
 class QEvent;
+class QPoint;
 class QWidget;
 
 namespace layerDrawn {
+
+// The widget that draws `widget`: the nearest one above it whose updates
+// are on (null when there is none). `offset`, when given, is where the
+// widget's parent lies in it.
+QWidget *layerOf(const QWidget *widget, QPoint *offset = nullptr);
 
 // Turns the layer's drawing of widget on or off (the widget then paints
 // itself again), and repaints it.
