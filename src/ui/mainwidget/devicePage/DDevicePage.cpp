@@ -391,22 +391,35 @@ bool DDevicePage::calibrationRefuses()
     return true;
 }
 
+// The overlay lies under the view either way; while it takes the pointer,
+// the view lets the pointer through to it, and it comes over the view only
+// while a band is dragged, to draw it (dragShowArea). A see-through widget
+// over the keys would turn every repaint of them (each tick of an animated
+// light) into a repaint of the window's whole tree down to them.
+void DDevicePage::setDragOverlay(bool over)
+{
+    if (!m_keyboardView || !m_dragArea)
+        return;
+    m_dragArea->lower();
+    if (over)
+        m_dragArea->show();
+    m_keyboardView->raise();
+    m_keyboardView->show();
+    m_keyboardView->setAttribute(Qt::WA_TransparentForMouseEvents, over);
+}
+
 void DDevicePage::applyViewLayers(int index)
 {
     if (!m_keyboardView || !m_dragArea)
         return;
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     if (index == 1) {
-        m_keyboardView->lower();
-        m_dragArea->raise();
-        m_dragArea->show();
+        setDragOverlay(true);
         m_keyboardView->setMultiSelectMode(true);
         if (keys)
             keys->setSideLightButtonsShow(true);
     } else {
-        m_dragArea->lower();
-        m_keyboardView->raise();
-        m_keyboardView->show();
+        setDragOverlay(false);
         m_keyboardView->setMultiSelectMode(false);
         if (keys) {
             keys->setSideLightButtonsShow(false);
@@ -416,9 +429,7 @@ void DDevicePage::applyViewLayers(int index)
     const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
     if (index == 4) {
         m_keyboardView->showSelectButtons(true);
-        m_keyboardView->lower();
-        m_dragArea->raise();
-        m_dragArea->show();
+        setDragOverlay(true);
         m_keyboardView->setMultiSelectMode(true);
         if (keys) {
             keys->setSideLightButtonsShow(false);

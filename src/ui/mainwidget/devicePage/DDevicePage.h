@@ -337,6 +337,9 @@ private:
 
     // the view layers of a feature page (DDevicePage.cpp)
     void applyViewLayers(int index);
+    // Whether the drag overlay takes the pointer over the keyboard view (the
+    // keys chosen by dragging) or leaves it to the keys.
+    void setDragOverlay(bool over);
     // the key customisation page in its tab (DDevicePage.cpp)
     void setUpCustomKeysPage();
     // the lighting page in its tab (DDevicePageLightsConfig.cpp): built

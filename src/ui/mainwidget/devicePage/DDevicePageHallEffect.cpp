@@ -357,13 +357,9 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom)
 
 void DDevicePage::showClickState(bool multiSelect, bool lightColours)
 {
-    if (m_dragArea)
-        m_dragArea->lower();
-    if (m_keyboardView) {
-        m_keyboardView->raise();
-        m_keyboardView->show();
+    setDragOverlay(false);
+    if (m_keyboardView)
         m_keyboardView->setMultiSelectMode(multiSelect);
-    }
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame()) {
         keys->setSideLightButtonsShow(false);
         keys->setAllKeysLightColorShowStatus(lightColours);
@@ -372,14 +368,9 @@ void DDevicePage::showClickState(bool multiSelect, bool lightColours)
 
 void DDevicePage::showDragState()
 {
-    if (m_keyboardView) {
-        m_keyboardView->lower();
+    setDragOverlay(true);
+    if (m_keyboardView)
         m_keyboardView->setMultiSelectMode(true);
-    }
-    if (m_dragArea) {
-        m_dragArea->raise();
-        m_dragArea->show();
-    }
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     if (keys)
         keys->setSideLightButtonsShow(false);

@@ -212,15 +212,11 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
     if (!m_keyboardView || !m_dragArea)
         return;
     if (m_testMode) {
-        m_keyboardView->lower();
-        m_dragArea->raise();
-        m_dragArea->show();
+        setDragOverlay(true);
         m_keyboardView->setMultiSelectMode(true);
         ui->label_ChangModeTest->setText(QStringLiteral("Light"));
     } else {
-        m_dragArea->lower();
-        m_keyboardView->raise();
-        m_keyboardView->show();
+        setDragOverlay(false);
         m_keyboardView->setMultiSelectMode(false);
         ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
     }

@@ -45,7 +45,7 @@ void dragShowArea::mousePressEvent(QMouseEvent *event)
             m_clickHeld = true;
             emit sigDragAreaMousePressOrRelease(true);
         } else {
-            m_dragging = true;
+            startBand();
         }
     } else if (event->button() == Qt::RightButton) {
         emit sigDragArea(0, 0, 0, 0);
@@ -62,7 +62,7 @@ void dragShowArea::mouseMoveEvent(QMouseEvent *event)
         // and a band runs from the press point.
         m_clickHeld = false;
         m_bandFromKey = true;
-        m_dragging = true;
+        startBand();
         emit sigDragAreaMousePressOrRelease(false);
     }
     if (m_dragging) {
@@ -86,6 +86,7 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
     m_releasePoint = event->pos();
     m_dragging = false;
     update();
+    lower();
     const QPoint r = clampToArea(event->pos());
     if (m_bandFromKey) {
         m_bandFromKey = false;
@@ -93,6 +94,16 @@ void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     emit sigDragArea(m_pressPoint.x(), m_pressPoint.y(), r.x(), r.y());
+}
+
+// The area lies under the keyboard view, which lets the pointer through to
+// it (a see-through widget over the keys would make each repaint of them a
+// repaint of the window's whole tree down to them): it comes over the view
+// to draw the band while the band is dragged.
+void dragShowArea::startBand()
+{
+    m_dragging = true;
+    raise();
 }
 
 QRect dragShowArea::rubberBand() const

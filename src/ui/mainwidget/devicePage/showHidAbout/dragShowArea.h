@@ -1,6 +1,7 @@
 #pragma once
-// The transparent overlay over the keyboard frame on the pages that select
-// keys by dragging: it draws the rubber band and reports drags, clicks and
+// The transparent area of the keyboard frame on the pages that select keys
+// by dragging: it takes the pointer there (the frame over it lets the
+// pointer through), draws the rubber band and reports drags, clicks and
 // pointer moves to the device page.
 
 #include <QPoint>
@@ -38,6 +39,7 @@ protected:
 
 private:
     QPoint clampToArea(const QPoint &p) const;
+    void startBand();
 
     bool m_dragging = false;
     QPoint m_pressPoint;

@@ -184,6 +184,7 @@ private:
         const QPoint end = to->mapToGlobal(to->rect().center());
         pointerTo(start);
         QTRY_COMPARE_WITH_TIMEOUT(view()->hoveredKey(), from, TavrinTest::scaledMs(10000));
+        const QImage before = screen();
         XTestFakeButtonEvent(m_x, 1, True, CurrentTime);
         XSync(m_x, False);
         settle();
@@ -192,10 +193,35 @@ private:
         settle();
         QVERIFY(overlay()->isDragging());
         QVERIFY(saveScreen(bandShot));
+        // The band shows over the keys: along its middle third (past the
+        // key it starts on) the screen is near the band's colour (its line
+        // is blended over two rows) and nearer to it than before the press.
+        const QRect band = overlay()->rubberBand().normalized();
+        const QPoint bandAt = overlay()->mapToGlobal(band.topLeft()) * m_page->devicePixelRatioF();
+        const QImage during = screen();
+        const QColor ink = overlay()->rectColor();
+        const auto distance = [&](const QImage &image, int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue());
+        };
+        const int width = qRound(band.width() * m_page->devicePixelRatioF());
+        int samples = 0;
+        int nearer = 0;
+        for (int x = bandAt.x() + width / 3; x < bandAt.x() + 2 * width / 3; ++x, ++samples) {
+            bool closer = false;
+            for (int y = bandAt.y() - 1; y <= bandAt.y() + 1; ++y)
+                closer =
+                    closer || (distance(during, x, y) <= 160 && distance(during, x, y) + 60 < distance(before, x, y));
+            nearer += closer ? 1 : 0;
+        }
+        QVERIFY2(samples > 10 && nearer >= samples * 9 / 10,
+                 qPrintable(QStringLiteral("band seen at %1 of %2 points").arg(nearer).arg(samples)));
         XTestFakeButtonEvent(m_x, 1, False, CurrentTime);
         XSync(m_x, False);
         QTRY_VERIFY_WITH_TIMEOUT(!overlay()->isDragging(), TavrinTest::scaledMs(10000));
     }
+
+    QImage screen() const { return m_page->screen()->grabWindow(0).toImage(); }
 
     bool saveScreen(const QString &name)
     {
