@@ -113,6 +113,23 @@ class TestKeyboardOperationX11 : public QObject
 
     static QWidget *focus() { return QApplication::focusWidget(); }
 
+    // For a failure: the focused control, or why there is none (the window
+    // Qt takes as active, the X server's focus window against ours).
+    QString whereIsTheFocus() const
+    {
+        if (focus())
+            return focus()->objectName();
+        Window xFocus = 0;
+        int revert = 0;
+        XGetInputFocus(m_x, &xFocus, &revert);
+        QWidget *active = QApplication::activeWindow();
+        return QStringLiteral("no focus; active window: %1; X focus 0x%2, the main window 0x%3; its focus child: %4")
+            .arg(active ? QString::fromLatin1(active->metaObject()->className()) : QStringLiteral("none"))
+            .arg(qulonglong(xFocus), 0, 16)
+            .arg(qulonglong(window()->winId()), 0, 16)
+            .arg(window()->focusWidget() ? window()->focusWidget()->objectName() : QStringLiteral("none"));
+    }
+
     // Tab (or Shift+Tab) until `wanted` holds for the focused control, at
     // most `limit` times; every control passed is added to `passed`.
     bool tabUntil(const std::function<bool(QWidget *)> &wanted, int limit, bool back = false,
@@ -408,7 +425,7 @@ private slots:
             QVERIFY(!xbox->isChecked());
             // The focus went back with the check: Space now keeps the mode
             // that holds and asks nothing.
-            QTRY_VERIFY2(focus() == disable, focus() ? qPrintable(focus()->objectName()) : "no focus");
+            QTRY_VERIFY2(focus() == disable, qPrintable(whereIsTheFocus()));
             QTRY_VERIFY(ringShown(disable));
         }
     }
