@@ -1,6 +1,7 @@
 #include "ui/widgets/keyboardOperation.h"
 
 #include "DDataManager.h"
+#include "ui/widgets/layerDrawn.h"
 #include "ui/widgets/themeColor.h"
 
 #include <QAbstractButton>
@@ -314,15 +315,8 @@ bool ringDrawnOn(const QWidget *focus)
 // that holds them draws them) is repainted there.
 QWidget *drawnBy(QWidget *control)
 {
-    if (control->updatesEnabled())
-        return control;
-    for (QWidget *up = control->parentWidget(); up; up = up->parentWidget()) {
-        if (up->updatesEnabled())
-            return up;
-        if (up->isWindow())
-            break;
-    }
-    return control;
+    QWidget *layer = control->updatesEnabled() ? nullptr : layerDrawn::layerOf(control);
+    return layer ? layer : control;
 }
 
 void repaintControl(QWidget *control)

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
-#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
+#include "ui/widgets/layerDrawn.h"
 
 #include <QPainter>
 

@@ -9,7 +9,7 @@
 #include "lightEngine/musicRhythm.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
+#include "ui/widgets/layerDrawn.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "keyboardLayout/keyboardModelTables.h"
-#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
+#include "ui/widgets/layerDrawn.h"
 
 #include <QFontMetricsF>
 #include <QHash>

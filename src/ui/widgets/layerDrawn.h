@@ -1,7 +1,7 @@
 #pragma once
-// A widget the key layer draws in its own paint event (the keys and the
-// side light's LEDs of the keyboard picture): its updates are off, so Qt's
-// repaint passes it by, and what changes it repaints its place in the
+// A widget that a layer above it draws in its own paint event (the keys and
+// the side light's LEDs of the keyboard picture): its updates are off, so
+// Qt's repaint passes it by, and what changes it repaints its place in the
 // layer, the nearest widget above it whose updates are on.
 
 class QEvent;

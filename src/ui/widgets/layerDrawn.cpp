@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/showHidAbout/layerDrawn.h"
+#include "ui/widgets/layerDrawn.h"
 
 #include <QMoveEvent>
 #include <QResizeEvent>
