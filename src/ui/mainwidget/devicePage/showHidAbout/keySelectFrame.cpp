@@ -295,7 +295,14 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
             key->setSelectStatus(false, false, 5);
             key->setKeyInfo(code, label);
             key->setGridPosition(row, column);
-            key->show();
+            // A cell of no size only keeps its place in the grid: it is no
+            // key, so it is neither drawn nor a stop for the focus.
+            if (cell.width > 0 && cell.height > 0)
+                key->show();
+            else {
+                key->setFocusPolicy(Qt::NoFocus);
+                key->hide();
+            }
 
             m_keyButtonMap.insert(code, key);
             m_keyGrid[row][column] = key;
@@ -340,7 +347,7 @@ void keySelectFrame::updateThemeColor()
 
 void keySelectFrame::setAllKeysMode(bool multiSelect, bool lightColorShow)
 {
-    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+    for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
         key->setLightColorShowStatus(lightColorShow);
         key->setMultiSelectMode(multiSelect);
     }
@@ -351,13 +358,13 @@ void keySelectFrame::setAllKeysMode(bool multiSelect, bool lightColorShow)
 
 void keySelectFrame::setAllKeysLightColorShowStatus(bool show)
 {
-    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+    for (keyboardButCustom *key : qAsConst(m_keyButtons))
         key->setLightColorShowStatus(show);
 }
 
 void keySelectFrame::setAllKeysMultiSelectMode(bool on)
 {
-    for (keyboardButCustom *key : qAsConst(m_keyButtonMap)) {
+    for (keyboardButCustom *key : qAsConst(m_keyButtons)) {
         key->setMultiSelectMode(on);
         key->setDragSelectStatus(false);
     }
@@ -386,7 +393,7 @@ void keySelectFrame::setSideLightButtonsShow(bool show)
 
 void keySelectFrame::setAllKeysCalibrationStatus(bool show)
 {
-    for (keyboardButCustom *key : qAsConst(m_keyButtonMap))
+    for (keyboardButCustom *key : qAsConst(m_keyButtons))
         key->setCalibrationShowStatus(show);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,6 +57,8 @@ private slots:
         int event = 0, error = 0, major = 0, minor = 0;
         QVERIFY2(XTestQueryExtension(m_x, &event, &error, &major, &minor), "no XTest");
         dataManager();
+        // Tab and the arrows as the program's window has them.
+        keyboardOperation::install();
     }
     void cleanupTestCase()
     {
@@ -115,15 +118,8 @@ private slots:
     void dragFromAKeyOnTheLightingPage()
     {
         openKeyboard();
-        TavrinTest::xClick(m_x, child(*m_page, "toolButton_LightConfig"));
+        openCustomLight();
         auto *lights = m_page->findChild<DLightsConfigPage *>();
-        QVERIFY(lights);
-        QTRY_VERIFY_WITH_TIMEOUT(lights->isVisible(), TavrinTest::scaledMs(10000));
-        QWidget *custom = child(*lights, "toolButton_ExpandCustomLight");
-        QTRY_VERIFY_WITH_TIMEOUT(custom->isVisible(), TavrinTest::scaledMs(10000));
-        TavrinTest::xClick(m_x, custom);
-        QTRY_COMPARE_WITH_TIMEOUT(lights->keyboardModeCode(), 10, TavrinTest::scaledMs(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(overlay()->isDragAreaEnabled(), TavrinTest::scaledMs(10000));
 
         const QMap<int, keyboardButCustom *> keys = viewKeyMap();
         dragAcross(keys.value(20), keys.value(21), QStringLiteral("keydrag-lights-band.png"));
@@ -150,7 +146,44 @@ private slots:
         QVERIFY(saveScreen(QStringLiteral("keydrag-lights-chosen.png")));
     }
 
+    // The same page with the keyboard alone, while the drag area takes the
+    // pointer: Tab reaches the picture, Space on the focused key chooses it
+    // and again lets it go; the pointer is not used.
+    void chooseAKeyWithTheKeyboardOnTheLightingPage()
+    {
+        openKeyboard();
+        openCustomLight();
+        QVERIFY(view()->getSelectedKeys().isEmpty());
+        keyboardButCustom *key = nullptr;
+        for (int i = 0; i < 200 && !key; ++i) {
+            QWidget *before = QApplication::focusWidget();
+            QVERIFY(TavrinTest::xKey(m_x, XK_Tab));
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; },
+                                    TavrinTest::scaledMs(10000)));
+            key = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+        }
+        QVERIFY2(key, "Tab did not reach the picture");
+        QVERIFY(TavrinTest::xKey(m_x, XK_space));
+        QTRY_COMPARE_WITH_TIMEOUT(view()->getSelectedKeys(), QList<keyboardButCustom *>{key},
+                                  TavrinTest::scaledMs(10000));
+        QVERIFY(TavrinTest::xKey(m_x, XK_space));
+        QTRY_VERIFY_WITH_TIMEOUT(view()->getSelectedKeys().isEmpty(), TavrinTest::scaledMs(10000));
+    }
+
 private:
+    void openCustomLight()
+    {
+        TavrinTest::xClick(m_x, child(*m_page, "toolButton_LightConfig"));
+        auto *lights = m_page->findChild<DLightsConfigPage *>();
+        QVERIFY(lights);
+        QTRY_VERIFY_WITH_TIMEOUT(lights->isVisible(), TavrinTest::scaledMs(10000));
+        QWidget *custom = child(*lights, "toolButton_ExpandCustomLight");
+        QTRY_VERIFY_WITH_TIMEOUT(custom->isVisible(), TavrinTest::scaledMs(10000));
+        TavrinTest::xClick(m_x, custom);
+        QTRY_COMPARE_WITH_TIMEOUT(lights->keyboardModeCode(), 10, TavrinTest::scaledMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(overlay()->isDragAreaEnabled(), TavrinTest::scaledMs(10000));
+    }
+
     void openKeyboard()
     {
         m_simPath = sim::addKeyboard(keyboard(kModel));

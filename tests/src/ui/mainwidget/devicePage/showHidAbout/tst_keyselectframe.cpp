@@ -190,7 +190,13 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
             if (key->getKeyCode() == 0) {
                 QCOMPARE(key->size(), QSize(0, 0));
                 QCOMPARE(key->pos(), QPoint(9, 9));
+                // An empty cell is no key: Qt's own Tab chain and the
+                // accessibility tree pass it by.
+                QVERIFY(!key->isVisibleTo(&layer));
+                QCOMPARE(key->focusPolicy(), Qt::NoFocus);
             } else {
+                QVERIFY(key->isVisibleTo(&layer));
+                QCOMPARE(key->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
                 // Keys sit 10 pixels inside the layer, as the picture does.
                 QCOMPARE(key->pos(), QPoint(rec.posX + 10, rec.posY + 10));
                 QCOMPARE(key->size(), QSize(rec.width, rec.height));
