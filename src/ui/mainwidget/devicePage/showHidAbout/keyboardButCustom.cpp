@@ -1015,20 +1015,22 @@ void keyboardButCustom::paintLitBody(QPainter &painter, const QColor &fill, cons
         painter.fillRect(shownArea,
                          QColor(whiteInk ? 0 : 255, whiteInk ? 0 : 255, whiteInk ? 0 : 255, qRound(plate * 255)));
     // (A legend with no room has no ink: drawing it draws nothing.)
-    painter.drawPixmap(QPointF(std::floor(area.left()) + at.x(), std::floor(area.top()) + at.y()),
-                       legendInk(whiteInk, m_paintRatio, area));
+    const LegendInk &ink = legendInk(whiteInk, m_paintRatio, area);
+    painter.drawPixmap(QPointF(std::floor(area.left()) + at.x() + ink.offset.x(),
+                               std::floor(area.top()) + at.y() + ink.offset.y()),
+                       ink.pixmap);
 }
 
 // An animated light repaints every lit key each tick, and laying out and
 // shaping its legend again each time cost more than everything else the key
 // draws. The legend is drawn once for each ink at the key's size and pixel
 // ratio (its glyphs where drawing it on the key puts them) and copied.
-const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio, const QRectF &area)
+const keyboardButCustom::LegendInk &keyboardButCustom::legendInk(bool white, qreal ratio, const QRectF &area)
 {
     const int pixelSize = qMax(1, qRound(m_legendPixels * m_height / m_legendKeySize.height()));
     LegendInk &cached = m_legendInk[white ? 1 : 0];
     if (cached.made && cached.area == area && cached.pixelSize == pixelSize && cached.ratio == ratio)
-        return cached.pixmap;
+        return cached;
     const QPointF origin(std::floor(area.left()), std::floor(area.top()));
     const QSize size(qCeil((area.right() - origin.x()) * ratio), qCeil((area.bottom() - origin.y()) * ratio));
     cached.area = area;
@@ -1036,12 +1038,13 @@ const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio, const QRect
     cached.ratio = ratio;
     cached.made = true;
     cached.pixmap = QPixmap();
+    cached.offset = QPoint();
     if (size.isEmpty())
-        return cached.pixmap;
-    QPixmap pixmap(size);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+        return cached;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     // The hints the key paints with.
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, true);
     QFont font(kLegendFont);
@@ -1055,8 +1058,35 @@ const QPixmap &keyboardButCustom::legendInk(bool white, qreal ratio, const QRect
     painter.setClipRect(shifted);
     painter.drawText(shifted, int(m_legendAlignment) | Qt::AlignAbsolute, m_legendLines.join(QLatin1Char('\n')));
     painter.end();
-    cached.pixmap = pixmap;
-    return cached.pixmap;
+
+    // Most of the legend area is empty: only the pixels the glyphs touch are
+    // kept and blended each tick. At a whole pixel ratio the kept part starts
+    // on a whole logical pixel, so it lands on the very pixels it was drawn
+    // on; at another ratio the area is kept whole.
+    const int step = ratio == std::floor(ratio) ? int(ratio) : 0;
+    if (step > 0) {
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x])) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        if (right < 0)
+            return cached;
+        left = left / step * step;
+        top = top / step * step;
+        cached.offset = QPoint(left / step, top / step);
+        image = image.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+        image.setDevicePixelRatio(ratio);
+    }
+    cached.pixmap = QPixmap::fromImage(image);
+    return cached;
 }
 
 // A key drawn by the layer reaches this only when it is rendered on its own

@@ -195,9 +195,18 @@ private:
     // The lit body with the legend over it.
     void paintLitBody(QPainter &painter, const QColor &fill, const QColor &border, const QPoint &at = QPoint());
     // The legend alone in black or white ink, as drawn on the key at its
-    // size now and the pixel ratio given, from the legend area's top-left
-    // corner rounded down.
-    const QPixmap &legendInk(bool white, qreal ratio, const QRectF &area);
+    // size now and the pixel ratio given: the pixels its glyphs touch, at
+    // `offset` from the legend area's top-left corner rounded down.
+    struct LegendInk
+    {
+        QRectF area;
+        int pixelSize = 0;
+        qreal ratio = 0;
+        bool made = false;
+        QPixmap pixmap;
+        QPoint offset;
+    };
+    const LegendInk &legendInk(bool white, qreal ratio, const QRectF &area);
 
     // How the body is outlined (bodyOutlineOf): -1 a rounded rectangle, -2
     // a round keycap, else the key code of a key with its own outline.
@@ -272,13 +281,5 @@ private:
     // legendArea at the key's size m_legendAreaFor.
     mutable QRectF m_legendAreaShown;
     mutable QSize m_legendAreaFor;
-    struct LegendInk
-    {
-        QRectF area;
-        int pixelSize = 0;
-        qreal ratio = 0;
-        bool made = false;
-        QPixmap pixmap;
-    };
     LegendInk m_legendInk[2]; // black, white
 };

@@ -12,9 +12,10 @@
 
 namespace {
 
-QImage paint(keyboardButCustom &key)
+QImage paint(keyboardButCustom &key, qreal ratio = 1)
 {
-    QImage image(key.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(key.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     key.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
@@ -395,23 +396,30 @@ void TestKeyboardButCustom::litLegendWhereItsTextIs_data()
     QTest::addColumn<QRectF>("area");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QColor>("ink");
+    QTest::addColumn<qreal>("ratio");
 
     const int topLeft = int(Qt::AlignLeft | Qt::AlignTop);
     const int bottomCentre = int(Qt::AlignHCenter | Qt::AlignBottom);
     const QSize one(43, 41);
     const QColor dark(0, 0, 140), pale(250, 250, 250);
     QTest::newRow("one line on a dark light") << one << dark << one << dark << QStringList{QStringLiteral("Q")}
-                                              << QRectF(4, 3, 30, 17) << topLeft << QColor(Qt::white);
+                                              << QRectF(4, 3, 30, 17) << topLeft << QColor(Qt::white) << qreal(1);
     QTest::newRow("one line on a pale light") << one << pale << one << pale << QStringList{QStringLiteral("Q")}
-                                              << QRectF(4, 3, 30, 17) << topLeft << QColor(Qt::black);
+                                              << QRectF(4, 3, 30, 17) << topLeft << QColor(Qt::black) << qreal(1);
     QTest::newRow("two lines, centred at the bottom, off the pixel grid")
         << QSize(60, 41) << dark << QSize(60, 41) << dark << QStringList{QStringLiteral("!"), QStringLiteral("1")}
-        << QRectF(3.5, 2.25, 50.5, 20.5) << bottomCentre << QColor(Qt::white);
+        << QRectF(3.5, 2.25, 50.5, 20.5) << bottomCentre << QColor(Qt::white) << qreal(1);
     QTest::newRow("ink changes with the light") << one << dark << one << pale << QStringList{QStringLiteral("Tab")}
-                                                << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::black);
+                                                << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::black) << qreal(1);
     QTest::newRow("key grown after it was drawn")
         << one << dark << QSize(65, 62) << dark << QStringList{QStringLiteral("Caps"), QStringLiteral("Lock")}
-        << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::white);
+        << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::white) << qreal(1);
+    // On a screen of two pixels to a point.
+    QTest::newRow("twice the pixels, off the pixel grid")
+        << QSize(60, 41) << dark << QSize(60, 41) << dark << QStringList{QStringLiteral("!"), QStringLiteral("1")}
+        << QRectF(3.5, 2.25, 50.5, 20.5) << bottomCentre << QColor(Qt::white) << qreal(2);
+    QTest::newRow("twice the pixels, pale") << one << pale << one << pale << QStringList{QStringLiteral("Tab")}
+                                           << QRectF(4, 3, 34, 17) << topLeft << QColor(Qt::black) << qreal(2);
 }
 
 void TestKeyboardButCustom::litLegendWhereItsTextIs()
@@ -424,22 +432,23 @@ void TestKeyboardButCustom::litLegendWhereItsTextIs()
     QFETCH(QRectF, area);
     QFETCH(int, alignment);
     QFETCH(QColor, ink);
+    QFETCH(qreal, ratio);
 
     keyboardButCustom key;
     key.setKeySize(drawnAt.width(), drawnAt.height());
     key.setLegend(lines, 11, area, Qt::Alignment(alignment));
     ::light(key, drawnIn);
-    paint(key);
+    paint(key, ratio);
     key.setKeySize(size.width(), size.height());
     key.setKeyLightColor(light);
     QCOMPARE(keyboardButCustom::legendColorOn(light), ink);
-    const QImage shown = paint(key);
+    const QImage shown = paint(key, ratio);
 
     // The same key lit without a legend, and the legend's text drawn on it.
     keyboardButCustom bare;
     bare.setKeySize(size.width(), size.height());
     ::light(bare, light);
-    QImage expected = paint(bare);
+    QImage expected = paint(bare, ratio);
     const QRectF scaled = key.legendArea();
     {
         QPainter painter(&expected);
@@ -451,7 +460,7 @@ void TestKeyboardButCustom::litLegendWhereItsTextIs()
         painter.setClipRect(scaled);
         painter.drawText(scaled, alignment, lines.join(QLatin1Char('\n')));
     }
-    QVERIFY(shown != paint(bare)); // the legend shows
+    QVERIFY(shown != paint(bare, ratio)); // the legend shows
     // Glyph edges blended in one step or in two differ by a few levels.
     int differing = 0;
     for (int y = 0; y < shown.height(); ++y)
