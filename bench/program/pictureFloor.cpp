@@ -1,6 +1,7 @@
 // The floor of the animated keyboard picture: one widget that draws what
 // the lighting page's picture shows (the keyboard's picture as a cached
-// background, every key lit in its colour, its legend over the light) and
+// background, every key lit in its colour, its legend over the light, the
+// side light's LEDs lit in the rows around it) and
 // draws all of it again at the light engine's tick, every 30 ms, on the
 // same display. bench_program measures its CPU time beside Tavrin's: no
 // drawing of the same picture at the same tick can cost less than this.
@@ -37,7 +38,8 @@ constexpr int kTickMs = 30;
 class PictureFloor : public QWidget
 {
 public:
-    PictureFloor(const QImage &picture, const QVector<KeyboardPicture::DrawnKey> &keys, qreal zoom)
+    PictureFloor(const QImage &picture, const QVector<KeyboardPicture::DrawnKey> &keys,
+                 const QVector<KeyboardLayout::Cell> &sideLeds, qreal zoom)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         // The picture area as the device page sizes it, in a window the size
@@ -74,6 +76,12 @@ public:
             }
             m_keys << k;
         }
+        // The LEDs the page shows (those the layout marks as there), in the
+        // picture's coordinates as the keys.
+        for (const KeyboardLayout::Cell &led : sideLeds) {
+            if (led.validStatus == 1)
+                m_leds << QRectF(origin + QPointF(led.posX, led.posY) * zoom, QSizeF(led.width, led.height) * zoom);
+        }
         m_clock.start();
         connect(&m_tick, &QTimer::timeout, this, [this] { update(); });
         m_tick.start(kTickMs);
@@ -89,6 +97,8 @@ protected:
         const int level = int(255 * (0.5 - 0.5 * std::cos(phase * 2 * M_PI)));
         const QColor light(0, level, 255 - level / 2, 180);
         const QColor ink = level > 128 ? Qt::black : Qt::white;
+        for (const QRectF &led : qAsConst(m_leds))
+            p.fillRect(led, light);
         for (const Key &key : qAsConst(m_keys)) {
             p.fillRect(key.body, light);
             if (key.legend.text().isEmpty())
@@ -108,6 +118,7 @@ private:
         QPointF at;
     };
     QVector<Key> m_keys;
+    QVector<QRectF> m_leds;
     QPixmap m_background;
     QTimer m_tick;
     QElapsedTimer m_clock;
@@ -134,7 +145,7 @@ int main(int argc, char **argv)
     }
     QVector<KeyboardPicture::DrawnKey> keys;
     const QImage picture = KeyboardPicture::drawKeyboard(model, layout, -1, &keys);
-    PictureFloor window(picture, keys, zoom);
+    PictureFloor window(picture, keys, layout.sideLightHave ? layout.sideLeds : QVector<KeyboardLayout::Cell>(), zoom);
     window.setWindowTitle(QStringLiteral("Keyboard picture floor"));
     window.show();
     return app.exec();
