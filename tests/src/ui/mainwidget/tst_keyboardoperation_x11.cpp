@@ -44,6 +44,10 @@ namespace {
 
 const QByteArray kModel = "KBM002HERGB";
 constexpr int kRestartMs = 500;
+// The focus and the windows move through the window manager, which takes
+// its time on a busy machine: what follows a key press is waited for this
+// long (a check ends as soon as it holds).
+const int kSettle = TavrinTest::scaledMs(20000);
 
 QString picturePath(const QString &name)
 {
@@ -299,11 +303,12 @@ private slots:
 
         // Space on the key chooses it.
         press(XK_space);
-        QTRY_COMPARE(DDataManager::instance()->getSelectedKeyCode(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(DDataManager::instance()->getSelectedKeyCode(), 4, kSettle);
         QVERIFY(tabTo(multimedia));
         checkRingDrawn(multimedia, QStringLiteral("dark-function"));
         press(XK_Return);
-        QTRY_COMPARE(shownPage(*window(), "stackedWidget_Customize"), QStringLiteral("page_Multimedia"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownPage(*window(), "stackedWidget_Customize"), QStringLiteral("page_Multimedia"),
+                                  kSettle);
 
         // The first multimedia function, chosen with Space.
         QRadioButton *first = nullptr;
@@ -314,7 +319,7 @@ private slots:
             },
             20));
         press(XK_space);
-        QTRY_VERIFY(first->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isChecked(), kSettle);
 
         // Return on Download sends the profile: the key's new function is
         // in the keyboard's table.
@@ -354,7 +359,7 @@ private slots:
         QVERIFY(tabTo(performanceButton));
         press(XK_space);
         Ui::DPerformancePage *performance = DDevicePageTestAccess::performancePage(*m_page)->form();
-        QTRY_VERIFY(performance->radioButton_GamePadXbox360->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(performance->radioButton_GamePadXbox360->isVisible(), kSettle);
         QRadioButton *xbox = performance->radioButton_GamePadXbox360;
         QRadioButton *disable = performance->radioButton_GamePadDisable;
         QVERIFY(disable->isChecked());
@@ -421,12 +426,12 @@ private slots:
             QVERIFY(drainTransport(*m_page));
             QVERIFY(m_board->isPresent());
             QCOMPARE(m_board->state().gamePadMode, modeBefore);
-            QTRY_VERIFY(disable->isChecked());
+            QTRY_VERIFY_WITH_TIMEOUT(disable->isChecked(), kSettle);
             QVERIFY(!xbox->isChecked());
             // The focus went back with the check: Space now keeps the mode
             // that holds and asks nothing.
-            QTRY_VERIFY2(focus() == disable, qPrintable(whereIsTheFocus()));
-            QTRY_VERIFY(ringShown(disable));
+            QTRY_VERIFY2_WITH_TIMEOUT(focus() == disable, qPrintable(whereIsTheFocus()), kSettle);
+            QTRY_VERIFY_WITH_TIMEOUT(ringShown(disable), kSettle);
         }
     }
 
@@ -440,7 +445,9 @@ private slots:
         checkRingDrawn(settings, QStringLiteral("dark-settings-button"));
         press(XK_Return);
         DSettingsDia *dialog = nullptr;
-        QTRY_VERIFY((dialog = window()->findChild<DSettingsDia *>()) && dialog->isVisible() && dialog->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = window()->findChild<DSettingsDia *>()) && dialog->isVisible()
+                                     && dialog->isActiveWindow(),
+                                 kSettle);
         QSignalSpy firmware(dialog, &DSettingsDia::sigFirmwareUpgradeCheck);
         QSignalSpy software(dialog, &DSettingsDia::sigUpdateApp);
         QSignalSpy closed(dialog, &DSettingsDia::sigSettingsWindowClose);
@@ -449,14 +456,14 @@ private slots:
         QVERIFY(tabTo(firmwareButton));
         checkRingDrawn(firmwareButton, QStringLiteral("dark-firmware-check"));
         press(XK_space);
-        QTRY_COMPARE(firmware.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(firmware.count(), 1, kSettle);
 
         auto *softwareButton = named<QPushButton>(dialog, "pushButton_SoftwareUpgrade");
         if (softwareButton->isVisible()) {
             QVERIFY(tabTo(softwareButton));
             checkRingDrawn(softwareButton, QStringLiteral("dark-software-upgrade"));
             press(XK_Return);
-            QTRY_COMPARE(software.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(software.count(), 1, kSettle);
         }
         QVERIFY(dialog->isVisible());
 
@@ -465,17 +472,17 @@ private slots:
         const bool wasChecked = autoStart->isChecked();
         QVERIFY(tabTo(autoStart));
         press(XK_space);
-        QTRY_COMPARE(autoStart->isChecked(), !wasChecked);
+        QTRY_COMPARE_WITH_TIMEOUT(autoStart->isChecked(), !wasChecked, kSettle);
         // Space after Return toggles the box back: by then Return has been
         // handled, and the dialog is still open.
         press(XK_Return);
         press(XK_space);
-        QTRY_COMPARE(autoStart->isChecked(), wasChecked);
+        QTRY_COMPARE_WITH_TIMEOUT(autoStart->isChecked(), wasChecked, kSettle);
         QVERIFY(dialog->isVisible());
 
         QPointer<DSettingsDia> alive(dialog);
         press(XK_Escape);
-        QTRY_VERIFY(!alive || !alive->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!alive || !alive->isVisible(), kSettle);
         QCOMPARE(closed.count(), 1);
     }
 
@@ -502,14 +509,15 @@ private slots:
         QVERIFY(menu);
         // The tray opens its menu; the keys do the rest.
         menu->popup(window()->mapToGlobal(QPoint(300, 200)));
-        QTRY_VERIFY(menu->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), kSettle);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         press(XK_Up);
-        QTRY_VERIFY(menu->activeAction() && menu->activeAction()->text() == QLatin1String("Quit(&Q)"));
+        QTRY_VERIFY_WITH_TIMEOUT(menu->activeAction() && menu->activeAction()->text() == QLatin1String("Quit(&Q)"),
+                                 kSettle);
         QVERIFY(onScreen(menu).save(picturePath(QStringLiteral("dark-tray-menu"))));
         QVERIFY(m_window->quitCodes.isEmpty());
         press(KeySym(choose));
-        QTRY_COMPARE(m_window->quitCodes, QList<int>{0});
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->quitCodes, QList<int>{0}, kSettle);
     }
 
     // The profile menu from the keyboard: Return on "…", Up to the last
@@ -526,37 +534,39 @@ private slots:
         checkRingDrawn(menuButton, QStringLiteral("dark-profile-menu-button"));
         press(XK_Return);
         QLabel *create = nullptr;
-        QTRY_VERIFY((create = qobject_cast<QLabel *>(focus())) && create->objectName() == QLatin1String("label_CreateNew"));
-        QTRY_VERIFY(ringShown(create));
+        QTRY_VERIFY_WITH_TIMEOUT((create = qobject_cast<QLabel *>(focus()))
+                                     && create->objectName() == QLatin1String("label_CreateNew"),
+                                 kSettle);
+        QTRY_VERIFY_WITH_TIMEOUT(ringShown(create), kSettle);
         press(XK_Up);
-        QTRY_COMPARE(focus()->objectName(), QStringLiteral("label_ModifyNanme"));
-        QTRY_VERIFY(ringShown(focus()));
+        QTRY_COMPARE_WITH_TIMEOUT(focus()->objectName(), QStringLiteral("label_ModifyNanme"), kSettle);
+        QTRY_VERIFY_WITH_TIMEOUT(ringShown(focus()), kSettle);
         QVERIFY(onScreen(focus()->window()).save(picturePath(QStringLiteral("dark-profile-menu"))));
         press(XK_Return);
-        QTRY_COMPARE(focus(), static_cast<QWidget *>(field));
+        QTRY_COMPARE_WITH_TIMEOUT(focus(), static_cast<QWidget *>(field), kSettle);
         QVERIFY(field->hasSelectedText());
         QCOMPARE(field->selectedText(), field->text());
 
         for (KeySym sym : {XK_w, XK_o, XK_r, XK_k})
             press(sym);
-        QTRY_COMPARE(field->text(), QStringLiteral("work"));
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("work"), kSettle);
         press(XK_Return);
-        QTRY_COMPARE(profiles->currentText(), QStringLiteral("work"));
+        QTRY_COMPARE_WITH_TIMEOUT(profiles->currentText(), QStringLiteral("work"), kSettle);
         QCOMPARE(DDevicePageTestAccess::toast(*m_page), QStringLiteral("Modify profile info successful"));
         // The keyboard is back on the menu's button.
-        QTRY_COMPARE(focus(), static_cast<QWidget *>(menuButton));
+        QTRY_COMPARE_WITH_TIMEOUT(focus(), static_cast<QWidget *>(menuButton), kSettle);
 
         // Escape in the field drops a new name.
         press(XK_Return);
-        QTRY_VERIFY(focus() && focus()->objectName() == QLatin1String("label_CreateNew"));
+        QTRY_VERIFY_WITH_TIMEOUT(focus() && focus()->objectName() == QLatin1String("label_CreateNew"), kSettle);
         press(XK_Up);
-        QTRY_COMPARE(focus()->objectName(), QStringLiteral("label_ModifyNanme"));
+        QTRY_COMPARE_WITH_TIMEOUT(focus()->objectName(), QStringLiteral("label_ModifyNanme"), kSettle);
         press(XK_Return);
-        QTRY_COMPARE(focus(), static_cast<QWidget *>(field));
+        QTRY_COMPARE_WITH_TIMEOUT(focus(), static_cast<QWidget *>(field), kSettle);
         press(XK_x);
-        QTRY_COMPARE(field->text(), QStringLiteral("x"));
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("x"), kSettle);
         press(XK_Escape);
-        QTRY_VERIFY(!field->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!field->isVisible(), kSettle);
         QCOMPARE(profiles->currentText(), QStringLiteral("work"));
     }
 
@@ -581,7 +591,7 @@ private slots:
             auto *control = named<QWidget>(window(), name);
             QVERIFY(control);
             QVERIFY2(tabTo(control), name);
-            QTRY_VERIFY2(ringShown(control), name);
+            QTRY_VERIFY2_WITH_TIMEOUT(ringShown(control), name, kSettle);
             const QImage picture = onScreen(control);
             QVERIFY(picture.save(picturePath(themeName + QLatin1Char('-') + QLatin1String(name))));
             // Against the control's own face just inside the ring.
