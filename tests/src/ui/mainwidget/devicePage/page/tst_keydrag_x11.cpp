@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
 #include "ui/widgets/keyboardOperation.h"
 
 #include <QApplication>
@@ -147,22 +148,46 @@ private slots:
     }
 
     // The same page with the keyboard alone, while the drag area takes the
-    // pointer: Tab reaches the picture, Space on the focused key chooses it
-    // and again lets it go; the pointer is not used.
+    // pointer: Tab reaches the picture (at its first control in reading
+    // order: on a keyboard with a side light an LED of the row above the
+    // keys, from where Down goes on to the keys), the ring shows on the
+    // focused key, Space chooses it and again lets it go; the pointer is not
+    // used.
+    void chooseAKeyWithTheKeyboardOnTheLightingPage_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<bool>("entersAtAnLed");
+        QTest::newRow("without a side light") << kModel << false;
+        QTest::newRow("with a side light") << QByteArray("KBM210HERGB") << true;
+    }
     void chooseAKeyWithTheKeyboardOnTheLightingPage()
     {
-        openKeyboard();
+        QFETCH(QByteArray, model);
+        QFETCH(bool, entersAtAnLed);
+        openKeyboard(model);
         openCustomLight();
         QVERIFY(view()->getSelectedKeys().isEmpty());
-        keyboardButCustom *key = nullptr;
-        for (int i = 0; i < 200 && !key; ++i) {
+        QWidget *entered = nullptr;
+        for (int i = 0; i < 200 && !entered; ++i) {
             QWidget *before = QApplication::focusWidget();
             QVERIFY(TavrinTest::xKey(m_x, XK_Tab));
             QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; },
                                     TavrinTest::scaledMs(10000)));
-            key = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+            QWidget *focus = QApplication::focusWidget();
+            if (qobject_cast<keyboardButCustom *>(focus) || qobject_cast<sideLightButtonCustom *>(focus))
+                entered = focus;
         }
-        QVERIFY2(key, "Tab did not reach the picture");
+        QVERIFY2(entered, "Tab did not reach the picture");
+        QCOMPARE(qobject_cast<sideLightButtonCustom *>(entered) != nullptr, entersAtAnLed);
+        if (entersAtAnLed) {
+            QVERIFY(TavrinTest::xKey(m_x, XK_Down));
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() != entered; },
+                                    TavrinTest::scaledMs(10000)));
+        }
+        auto *key = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+        QVERIFY2(key, "the focus is on no key of the picture");
+        // The user sees where the focus is: the ring around the key.
+        QTRY_VERIFY2_WITH_TIMEOUT(ringShown(key), "no focus ring on the focused key", TavrinTest::scaledMs(10000));
         QVERIFY(TavrinTest::xKey(m_x, XK_space));
         QTRY_COMPARE_WITH_TIMEOUT(view()->getSelectedKeys(), QList<keyboardButCustom *>{key},
                                   TavrinTest::scaledMs(10000));
@@ -184,9 +209,9 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(overlay()->isDragAreaEnabled(), TavrinTest::scaledMs(10000));
     }
 
-    void openKeyboard()
+    void openKeyboard(const QByteArray &model = kModel)
     {
-        m_simPath = sim::addKeyboard(keyboard(kModel));
+        m_simPath = sim::addKeyboard(keyboard(model));
         m_page = openPage(path(m_simPath));
         QVERIFY(!DDevicePageTestAccess::openPath(*m_page).isEmpty());
         m_page->show();
@@ -255,6 +280,24 @@ private:
     }
 
     QImage screen() const { return m_page->screen()->grabWindow(0).toImage(); }
+
+    // The focus ring's colour along both sides and the top of `widget` on
+    // the screen.
+    bool ringShown(const QWidget *widget) const
+    {
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        const qreal scale = m_page->devicePixelRatioF();
+        const QImage picture = screen();
+        const QRect area(qRound(at.x() * scale), qRound(at.y() * scale), qRound(widget->width() * scale),
+                         qRound(widget->height() * scale));
+        const QRgb ring = keyboardOperation::ringColor().rgb() & 0xffffff;
+        for (const QPoint &p : {QPoint(area.left(), area.center().y()), QPoint(area.right(), area.center().y()),
+                                QPoint(area.center().x(), area.top())}) {
+            if (!picture.rect().contains(p) || (picture.pixel(p) & 0xffffff) != ring)
+                return false;
+        }
+        return true;
+    }
 
     bool saveScreen(const QString &name)
     {
