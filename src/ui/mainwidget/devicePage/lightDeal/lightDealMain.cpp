@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -32,37 +33,6 @@ QWidget *drawnIn(QWidget *button)
     QWidget *layer = layerDrawn::layerOf(button);
     return layer ? layer : button;
 }
-
-// The buttons whose light changed in a tick, repainted together as one
-// rectangle of the layer that draws them: one repaint a tick instead of
-// one region piece for each button. A button elsewhere (not beside the
-// first) is left to the caller.
-class PictureRepaint
-{
-public:
-    bool add(QWidget *button)
-    {
-        if (!m_parent) {
-            m_parent = button->parentWidget();
-            m_layer = m_parent ? layerDrawn::layerOf(button, &m_offset) : nullptr;
-        }
-        if (!m_layer || button->parentWidget() != m_parent)
-            return false;
-        m_changed |= button->geometry();
-        return true;
-    }
-    void send()
-    {
-        if (m_layer && !m_changed.isEmpty())
-            m_layer->update(m_changed.translated(m_offset));
-    }
-
-private:
-    QWidget *m_parent = nullptr;
-    QWidget *m_layer = nullptr;
-    QPoint m_offset;
-    QRect m_changed;
-};
 
 // The engine the SDK's frame callbacks (plain functions) hand frames to.
 lightDealMain *g_lightDealMain = nullptr;
@@ -86,6 +56,65 @@ template <size_t N> int intervalFor(const int (&table)[N], int speedIndex)
 }
 
 } // namespace
+
+// The buttons whose light changed in a tick, repainted together as one
+// rectangle of each layer that draws them (the keys and the side light's
+// LEDs lie in one): one repaint request a tick, however many buttons
+// changed. A button no layer draws is left to the caller.
+class lightDealMain::PictureRepaint
+{
+public:
+    bool add(QWidget *button)
+    {
+        QWidget *parent = button->parentWidget();
+        if (!parent)
+            return false;
+        Layer *layer = nullptr;
+        for (Layer &l : m_layers) {
+            if (l.parent == parent) {
+                layer = &l;
+                break;
+            }
+        }
+        if (!layer) {
+            Layer found;
+            found.parent = parent;
+            found.layer = layerDrawn::layerOf(button, &found.offset);
+            m_layers.push_back(found);
+            layer = &m_layers.back();
+        }
+        if (!layer->layer)
+            return false;
+        layer->changed |= button->geometry().translated(layer->offset);
+        return true;
+    }
+    void send()
+    {
+        for (int i = 0; i < m_layers.size(); ++i) {
+            QRect changed = m_layers[i].changed;
+            if (!m_layers[i].layer || changed.isEmpty())
+                continue;
+            // Parents in one layer: its changes go as one rectangle.
+            for (int j = i + 1; j < m_layers.size(); ++j) {
+                if (m_layers[j].layer == m_layers[i].layer) {
+                    changed |= m_layers[j].changed;
+                    m_layers[j].changed = QRect();
+                }
+            }
+            m_layers[i].layer->update(changed);
+        }
+    }
+
+private:
+    struct Layer
+    {
+        QWidget *parent = nullptr;
+        QWidget *layer = nullptr;
+        QPoint offset;
+        QRect changed;
+    };
+    QVarLengthArray<Layer, 2> m_layers;
+};
 
 lightDealMain::lightDealMain(QObject *parent, drovik::light::TimeSource *time)
     : QObject(parent), m_time(time ? time : drovik::light::timeSource())
@@ -139,10 +168,7 @@ void lightDealMain::createTicks()
     m_ticks->setInterval(lightTickScheduler::SendTick, kSendIntervalMs);
     m_ticks->setHandler(lightTickScheduler::KeyTick, [this] { onDviceUpdateAllKeyColor(); });
     m_ticks->setHandler(lightTickScheduler::SideTick, [this] { onDviceUpdateAllSideLightColor(); });
-    m_ticks->setHandler(lightTickScheduler::PaintTick, [this] {
-        onDviceUpdateAllKeyColorUI();
-        onDviceUpdateAllSideLightColorUI();
-    });
+    m_ticks->setHandler(lightTickScheduler::PaintTick, [this] { showLights(); });
     m_ticks->setHandler(lightTickScheduler::SendTick, [this] { onDviceUpdateAllKeyColorSendKeyboardHid(); });
     m_synchronousTimer = make(kSynchronousKeepAliveMs, Qt::CoarseTimer, &lightDealMain::onSendLightSynchronize0x17Cmd);
     m_audioDeviceTimer = make(kAudioWatchMs, Qt::CoarseTimer, &lightDealMain::onAudioOutputDevListChanging);
@@ -486,8 +512,7 @@ void lightDealMain::catchUpPreview()
         if (m_hasSideLight)
             onDviceUpdateAllSideLightColor();
     }
-    onDviceUpdateAllKeyColorUI();
-    onDviceUpdateAllSideLightColorUI();
+    showLights();
 }
 
 void lightDealMain::keyboardLightFrameCallback(const lightCellInfo *frame)
@@ -576,9 +601,30 @@ void lightDealMain::onSideLightFrame(const lightCellInfo *frame)
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
+    PictureRepaint repaint;
+    showKeyLights(repaint);
+    repaint.send();
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColorUI()
+{
+    PictureRepaint repaint;
+    showSideLights(repaint);
+    repaint.send();
+}
+
+void lightDealMain::showLights()
+{
+    PictureRepaint repaint;
+    showKeyLights(repaint);
+    showSideLights(repaint);
+    repaint.send();
+}
+
+void lightDealMain::showKeyLights(PictureRepaint &repaint)
+{
     if (!m_isKeyLightRunning || !m_isLightShowing)
         return;
-    PictureRepaint repaint;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             keyboardButCustom *button = keyButtonTable[row][column];
@@ -586,19 +632,16 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
                 button->repaintKey();
         }
     }
-    repaint.send();
 }
 
-void lightDealMain::onDviceUpdateAllSideLightColorUI()
+void lightDealMain::showSideLights(PictureRepaint &repaint)
 {
     if (!m_isSideLightRunning || !m_hasSideLight || !m_isLightShowing)
         return;
     const int n = std::min(int(sideLightButtons.size()), int(kSideLeds));
-    PictureRepaint repaint;
     for (int i = 0; i < n; ++i) {
         sideLightButtonCustom *button = sideLightButtons.at(i);
         if (button && button->changeLightColor(m_sideColors[i]) && !button->isHidden() && !repaint.add(button))
             button->repaintLed();
     }
-    repaint.send();
 }

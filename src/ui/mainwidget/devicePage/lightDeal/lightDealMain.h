@@ -169,6 +169,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class PictureRepaint;
+    // The keys' and LEDs' lights of the moment on the picture, in one
+    // repaint.
+    void showLights();
+    void showKeyLights(PictureRepaint &repaint);
+    void showSideLights(PictureRepaint &repaint);
     void applyColorInfo(int kind);
     void setMusicCaptureState(int state);
     // Follows the keyboard picture the key buttons sit on.

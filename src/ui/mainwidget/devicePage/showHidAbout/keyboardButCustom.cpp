@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -116,33 +117,41 @@ bool hasOwnOutline(int code)
     return code == 44 || (code >= 601 && code <= 605);
 }
 
-// Enough for the key sizes of a picture in a few colours each; a full
-// cache starts again.
-constexpr int kBodyCacheSize = 512;
+// The lit bodies of a key shape, of its most recent colours. An animated
+// light asks for a new colour every tick: once a shape has kBodiesPerShape
+// of them, its oldest is tinted anew in its own pixels, so a breath makes no
+// new pictures. A static light of a few colours a shape finds them all.
+constexpr int kBodiesPerShape = 32;
+constexpr int kBodyShapes = 64;
 
-struct BodyKey
+struct BodyShape
 {
     std::array<int, 7> shape;
-    QRgb fill;
-    QRgb border;
-    bool operator==(const BodyKey &other) const
-    {
-        return shape == other.shape && fill == other.fill && border == other.border;
-    }
+    bool operator==(const BodyShape &other) const { return shape == other.shape; }
 };
 
-uint qHash(const BodyKey &key, uint seed = 0)
+uint qHash(const BodyShape &key, uint seed = 0)
 {
-    seed = qHashRange(key.shape.begin(), key.shape.end(), seed);
-    return ::qHash(qMakePair(key.fill, key.border), seed);
+    return qHashRange(key.shape.begin(), key.shape.end(), seed);
 }
 
-using BodyCache = QHash<BodyKey, QPixmap>;
+struct ShapeBodies
+{
+    struct Body
+    {
+        QRgb fill;
+        QRgb border;
+        QImage image;
+    };
+    std::vector<Body> bodies;
+    int newest = -1;
+    int oldest = 0; // the next one tinted anew, once all are made
+};
 
 // The GUI thread's: keys are painted there only.
-BodyCache &bodyCache()
+QHash<BodyShape, ShapeBodies> &bodyCache()
 {
-    static BodyCache cache;
+    static QHash<BodyShape, ShapeBodies> cache;
     return cache;
 }
 
@@ -835,39 +844,64 @@ void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, c
                                          const QPoint &at)
 {
     const qreal ratio = m_paintRatio;
-    BodyKey key;
-    key.shape = {m_width,
-                 m_height,
-                 m_specialEnterKey ? m_specialEnterShape : -1,
-                 m_notchX,
-                 m_notchY,
-                 m_bodyOutline,
-                 qRound(ratio * 100)};
-    key.fill = fill.rgba();
-    key.border = border.rgba();
-    BodyCache &cache = bodyCache();
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd()) {
-        if (cache.size() >= kBodyCacheSize)
+    const BodyShape shape{{m_width,
+                           m_height,
+                           m_specialEnterKey ? m_specialEnterShape : -1,
+                           m_notchX,
+                           m_notchY,
+                           m_bodyOutline,
+                           qRound(ratio * 100)}};
+    const QRgb fillRgba = fill.rgba();
+    const QRgb borderRgba = border.rgba();
+    QHash<BodyShape, ShapeBodies> &cache = bodyCache();
+    auto it = cache.find(shape);
+    if (it == cache.end()) {
+        if (cache.size() >= kBodyShapes)
             cache.clear();
-        QPixmap body;
-        if (!m_specialEnterKey && m_bodyOutline == -1) {
-            body = QPixmap::fromImage(tintedBody(fill, border, painter.renderHints()));
+        it = cache.insert(shape, ShapeBodies());
+    }
+    ShapeBodies &bodies = *it;
+    const int count = int(bodies.bodies.size());
+    const QImage *found = nullptr;
+    // The newest first: under an animated light, the colour of this tick.
+    for (int i = 0; i < count && !found; ++i) {
+        const ShapeBodies::Body &body = bodies.bodies[size_t((bodies.newest - i + count) % count)];
+        if (body.fill == fillRgba && body.border == borderRgba)
+            found = &body.image;
+    }
+    if (!found) {
+        ShapeBodies::Body *body;
+        if (count < kBodiesPerShape) {
+            bodies.bodies.push_back({fillRgba, borderRgba, QImage()});
+            bodies.newest = count;
+            body = &bodies.bodies.back();
         } else {
-            body = QPixmap(qCeil(m_width * ratio), qCeil(m_height * ratio));
-            body.setDevicePixelRatio(ratio);
-            body.fill(Qt::transparent);
-            QPainter bodyPainter(&body);
+            bodies.newest = bodies.oldest;
+            bodies.oldest = (bodies.oldest + 1) % count;
+            body = &bodies.bodies[size_t(bodies.newest)];
+            body->fill = fillRgba;
+            body->border = borderRgba;
+        }
+        const QSize pixels(qCeil(m_width * ratio), qCeil(m_height * ratio));
+        // Its pixels are used again when nothing else holds them.
+        if (body->image.size() != pixels || !body->image.isDetached())
+            body->image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        body->image.setDevicePixelRatio(ratio);
+        if (!m_specialEnterKey && m_bodyOutline == -1) {
+            tintBody(body->image, fill, border, painter.renderHints());
+        } else {
+            body->image.fill(Qt::transparent);
+            QPainter bodyPainter(&body->image);
             bodyPainter.setRenderHints(painter.renderHints());
             paintBody(bodyPainter, fill, border);
             bodyPainter.end();
         }
-        it = cache.insert(key, body);
         ++g_litBodiesDrawn;
+        found = &body->image;
     }
     if (m_specialEnterKey)
         updateSpecialEnterMask();
-    painter.drawPixmap(at, it.value());
+    painter.drawImage(at, *found);
 }
 
 // A breathing or changing light gives every key a new colour each tick, so
@@ -876,8 +910,9 @@ void keyboardButCustom::paintCachedBody(QPainter &painter, const QColor &fill, c
 // the copying: a rounded-rectangle body is instead composed from the
 // coverage of its fill and of its border, drawn once per size in white, as
 // the raster engine would blend the two colours over them (the same pixels
-// as drawing it).
-QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, QPainter::RenderHints hints)
+// as drawing it), into body (of the key's size in pixels: every pixel is
+// written).
+void keyboardButCustom::tintBody(QImage &body, const QColor &fill, const QColor &border, QPainter::RenderHints hints)
 {
     const qreal ratio = m_paintRatio;
     const QSize pixels(qCeil(m_width * ratio), qCeil(m_height * ratio));
@@ -917,8 +952,7 @@ QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, Q
     }
     const uint fillPixel = solidPixel(fill);
     const uint borderPixel = solidPixel(border);
-    QImage body(pixels, QImage::Format_ARGB32_Premultiplied);
-    body.setDevicePixelRatio(ratio);
+    Q_ASSERT(body.size() == pixels && body.format() == QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y) {
         const uchar *fillCoverage = it->fill.constScanLine(y);
         const uchar *borderCoverage = it->border.constScanLine(y);
@@ -939,7 +973,6 @@ QImage keyboardButCustom::tintedBody(const QColor &fill, const QColor &border, Q
             out[x] = pixel;
         }
     }
-    return body;
 }
 
 void keyboardButCustom::setLegend(const QStringList &lines, int pixelSize, const QRectF &area,

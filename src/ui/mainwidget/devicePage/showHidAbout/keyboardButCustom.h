@@ -185,7 +185,7 @@ private:
     void paintCachedBody(QPainter &painter, const QColor &fill, const QColor &border, const QPoint &at = QPoint());
     // A rounded-rectangle body in two colours, as paintBody draws it, at
     // the key's size and the pixel ratio it is painted at.
-    QImage tintedBody(const QColor &fill, const QColor &border, QPainter::RenderHints hints);
+    void tintBody(QImage &body, const QColor &fill, const QColor &border, QPainter::RenderHints hints);
     static int bodyOutlineOf(const QString &model, int keyCode);
     void updateSpecialEnterMask();
     // Whether the light colour is part of what the key paints.

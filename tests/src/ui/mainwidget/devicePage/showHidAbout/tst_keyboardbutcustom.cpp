@@ -93,6 +93,7 @@ private slots:
     void lightColourTakenOutsideMultiSelectShowsLater();
     void lShapedEnterKey();
     void litBodiesAreDrawnOncePerLook();
+    void aBreathShowsEachColourOfIt();
     void litLShapedEnterKeepsItsShape();
     void litBodyAsDrawn_data();
     void litBodyAsDrawn();
@@ -311,6 +312,42 @@ void TestKeyboardButCustom::litBodiesAreDrawnOncePerLook()
     keys.front()->setKeySize(60, 41);
     COMPARE_PIXEL(paint(*keys.front()), 50, 20, QColor(200, 0, 90));
     QCOMPARE(keyboardButCustom::litBodiesDrawn(), before + 3);
+}
+
+// A breath gives a key a new colour every tick, far more colours than are
+// kept for its size: the oldest bodies are tinted anew in their own pixels,
+// and every key still shows the colour of its tick, the one it had many
+// ticks ago too.
+void TestKeyboardButCustom::aBreathShowsEachColourOfIt()
+{
+    keyboardButCustom key;
+    key.setKeySize(45, 39);
+    keyboardButCustom other;
+    other.setKeySize(45, 39);
+    light(other, QColor(250, 250, 250));
+    const QImage otherBefore = paint(other);
+    const auto breath = [](int step) { return QColor(step * 2, 255 - step * 2, 40 + step); };
+    const int steps = 100;
+    for (int step = 0; step < steps; ++step) {
+        light(key, breath(step));
+        const QImage shown = paint(key);
+        COMPARE_PIXEL(shown, 22, 19, breath(step));
+        COMPARE_PIXEL(shown, 44, 19, breath(step)); // the border, on the key's edge
+    }
+    // The colours of the last ticks are kept: drawn again, they are copied.
+    const qint64 before = keyboardButCustom::litBodiesDrawn();
+    for (int step = steps - 8; step < steps; ++step) {
+        light(key, breath(step));
+        COMPARE_PIXEL(paint(key), 22, 19, breath(step));
+    }
+    QCOMPARE(keyboardButCustom::litBodiesDrawn(), before);
+    // The first one was tinted over long since: it is made again, right.
+    light(key, breath(0));
+    COMPARE_PIXEL(paint(key), 22, 19, breath(0));
+    COMPARE_PIXEL(paint(key), 44, 19, breath(0));
+    QCOMPARE(keyboardButCustom::litBodiesDrawn(), before + 1);
+    // A key of the same size in a colour of its own kept its look all along.
+    QCOMPARE(paint(other), otherBefore);
 }
 
 // A lit body is made from what its fill and border cover, not drawn anew
