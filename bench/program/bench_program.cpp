@@ -825,6 +825,21 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
                        number(medianOf(f, [](const Figures &x) { return x.reportsShown; }), 0),
                        verdict(shown, 15, QStringLiteral(" ms/s"), 1)));
         print(QStringLiteral("  against the floor: %1").arg(againstFloor(shown, 0, QString())));
+        // The same runs paired: the floor of each run is measured just
+        // before the program, so a machine that drifts between runs moves
+        // both. Shown beside the goal's figure, not instead of it.
+        QList<double> paired;
+        for (int i = 0; i < f.size() && i < floorRuns.size(); ++i) {
+            if (lit(f[i]) && ms(floorRuns[i].shown) > 0)
+                paired << ms(f[i].shown) / ms(floorRuns[i].shown);
+        }
+        if (!paired.isEmpty()) {
+            QStringList each;
+            for (double x : qAsConst(paired))
+                each << number(x, 2);
+            print(QStringLiteral("  run by run against the floor of the same run: median %1x (%2)")
+                      .arg(number(median(paired), 2), each.join(QLatin1Char(' '))));
+        }
     }
     if (scenarios.contains(QLatin1String("idle"))) {
         const QList<Figures> f = r.get(QStringLiteral("idle"), label);
