@@ -210,10 +210,9 @@ int main(int argc, char **argv)
         for (keyboardButCustom *button : keys->getKeyButtonMap()) {
             if (button->getGridRow() >= 0 && button->getGridRow() < 6 && button->getGridColumn() >= 0
                 && button->getGridColumn() < 22)
-                engine.keyButtonTable[button->getGridRow()][button->getGridColumn()] = button;
+                engine.setKeyButton(button->getGridRow(), button->getGridColumn(), button);
         }
-        for (sideLightButtonCustom *button : keys->getSideLightButtonList())
-            engine.sideLightButtons.append(button);
+        engine.setSideLightButtons(keys->getSideLightButtonList());
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
         engine.loadProfileLightConfig();
         engine.setController(&lights);

@@ -119,6 +119,32 @@ QColor finish(const Rgb &c, int alpha, const lightDimming &dimming, int brightne
     return dimming.apply(colour, brightness);
 }
 
+// finish for the cells of one frame: most effects give whole runs of cells
+// the same colour (a breath all of them), and those are finished once.
+class Finisher
+{
+public:
+    Finisher(const lightDimming &dimming, int brightness) : m_dimming(dimming), m_brightness(brightness) { }
+    QColor operator()(const Rgb &c, int alpha)
+    {
+        const QRgb in = qRgba(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255),
+                              std::clamp(alpha, 0, 255));
+        if (!m_have || in != m_in) {
+            m_out = finish(c, alpha, m_dimming, m_brightness);
+            m_in = in;
+            m_have = true;
+        }
+        return m_out;
+    }
+
+private:
+    const lightDimming &m_dimming;
+    const int m_brightness;
+    bool m_have = false;
+    QRgb m_in = 0;
+    QColor m_out;
+};
+
 } // namespace
 
 bool applyKeyRule(int modeCode, const lightCellInfo *cells, const lightWorkingInfo &working,
@@ -139,6 +165,7 @@ bool applyKeyRule(int modeCode, const lightCellInfo *cells, const lightWorkingIn
     const bool levelRecord = modeCode == 12 || modeCode == 102;
     if (levelRecord && speedLevels)
         speedLevels->clear();
+    Finisher finished(dimming, working.brightness);
 
     for (int row = 0; row < DROVIK_LIGHT_ROWS; ++row) {
         for (int column = 0; column < DROVIK_LIGHT_COLUMNS; ++column) {
@@ -197,7 +224,7 @@ bool applyKeyRule(int modeCode, const lightCellInfo *cells, const lightWorkingIn
                 alpha = c2.isBlack() ? w200 : fullAlpha;
                 break;
             }
-            colors[i] = finish(colour, alpha, dimming, working.brightness);
+            colors[i] = finished(colour, alpha);
 
             if (levelRecord && speedLevels && column == 0) {
                 const int value = c2.isBlack() ? w200 : w;
@@ -219,6 +246,7 @@ bool applySideRule(int modeCode, const lightCellInfo *cells, int count, const li
     const bool full = working.isFullColor;
     const int fullAlpha = kSideFullAlpha;
     const int n = std::clamp(count, 0, DROVIK_LIGHT_SIDE_CELLS);
+    Finisher finished(dimming, working.brightness);
     for (int i = 0; i < n; ++i) {
         const lightCellInfo &cell = cells[i];
         const Rgb own = cellColour(cell);
@@ -252,7 +280,7 @@ bool applySideRule(int modeCode, const lightCellInfo *cells, int count, const li
             colors[i] = QColor(0, 0, 0, 0);
             continue;
         }
-        colors[i] = finish(colour, alpha, dimming, working.brightness);
+        colors[i] = finished(colour, alpha);
     }
     return true;
 }

@@ -236,8 +236,8 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->frame_Main && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
-    if (watched->objectName() == QLatin1String("frame_Operate")
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        && watched->objectName() == QLatin1String("frame_Operate"))
         layoutFloatingWidgets();
     // A window hidden or minimised by its own button never saw the pointer
     // leave that button: when it comes back, the button is not hovered

@@ -38,8 +38,28 @@ void repaint(QWidget *widget, bool drawn)
         widget->update();
 }
 
+namespace {
+unsigned long long g_placesChanged = 0;
+}
+
+unsigned long long placesChanged()
+{
+    return g_placesChanged;
+}
+
 void follow(QWidget *widget, bool drawn, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        ++g_placesChanged;
+        break;
+    default:
+        break;
+    }
     QPoint offset;
     QWidget *layer = drawn ? layerOf(widget, &offset) : nullptr;
     if (!layer)

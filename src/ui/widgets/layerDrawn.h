@@ -26,4 +26,9 @@ void repaint(QWidget *widget, bool drawn);
 // the widget where it is drawn).
 void follow(QWidget *widget, bool drawn, QEvent *event);
 
+// Counts every move, resize, show, hide and change of parent that follow
+// saw, drawn or not: what keeps the places of such widgets knows from it
+// when to ask them again.
+unsigned long long placesChanged();
+
 } // namespace layerDrawn

@@ -58,7 +58,7 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
     std::list<customLightKeyDataInfo> stored;
     for (int row = 0; row < lightDealMain::kRows; ++row) {
         for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            keyboardButCustom *button = m_lightEngine->keyButtonTable[row][column];
+            keyboardButCustom *button = m_lightEngine->keyButton(row, column);
             if (!button)
                 continue;
             const QColor colour = button->getCustomLightColor();
@@ -104,7 +104,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     const QColor black(0, 0, 0, 255);
     for (int row = 0; row < lightDealMain::kRows; ++row) {
         for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            if (keyboardButCustom *button = m_lightEngine->keyButtonTable[row][column]) {
+            if (keyboardButCustom *button = m_lightEngine->keyButton(row, column)) {
                 button->setKeyLightColor(black);
                 button->setCustomLightColor(black);
             }
@@ -120,7 +120,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     for (const customLightKeyDataInfo &key : keys) {
         if (key.row < 0 || key.row >= lightDealMain::kRows || key.column < 0 || key.column >= lightDealMain::kColumns)
             continue;
-        if (keyboardButCustom *button = m_lightEngine->keyButtonTable[key.row][key.column]) {
+        if (keyboardButCustom *button = m_lightEngine->keyButton(key.row, key.column)) {
             const QColor colour(key.R, key.G, key.B, 255);
             button->setKeyLightColor(colour);
             button->setCustomLightColor(colour);

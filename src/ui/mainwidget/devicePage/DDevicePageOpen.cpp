@@ -239,13 +239,10 @@ void DDevicePage::takeViewKeys()
         m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
     for (int row = 0; row < lightDealMain::kRows; ++row) {
         for (int column = 0; column < lightDealMain::kColumns; ++column)
-            m_lightEngine->keyButtonTable[row][column] = m_keyButtons[row][column];
+            m_lightEngine->setKeyButton(row, column, m_keyButtons[row][column]);
     }
-    m_lightEngine->sideLightButtons.clear();
-    if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame()) {
-        for (sideLightButtonCustom *button : keys->getSideLightButtonList())
-            m_lightEngine->sideLightButtons.append(button);
-    }
+    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
+    m_lightEngine->setSideLightButtons(keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>());
 }
 
 void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)

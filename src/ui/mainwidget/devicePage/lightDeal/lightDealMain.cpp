@@ -64,9 +64,10 @@ template <size_t N> int intervalFor(const int (&table)[N], int speedIndex)
 class lightDealMain::PictureRepaint
 {
 public:
-    bool add(QWidget *button)
+    bool add(QWidget *button) { return add(button, button->parentWidget(), button->geometry()); }
+    // A button whose parent and place (in the parent) are known.
+    bool add(QWidget *button, QWidget *parent, const QRect &place)
     {
-        QWidget *parent = button->parentWidget();
         if (!parent)
             return false;
         Layer *layer = nullptr;
@@ -85,10 +86,12 @@ public:
         }
         if (!layer->layer)
             return false;
-        layer->changed |= button->geometry().translated(layer->offset);
+        layer->changed |= place.translated(layer->offset);
         return true;
     }
-    void send()
+    // now: each layer paints the changes at once, rather than when the
+    // event loop comes to it (the paint tick, which asks for nothing else).
+    void send(bool now = false)
     {
         for (int i = 0; i < m_layers.size(); ++i) {
             QRect changed = m_layers[i].changed;
@@ -101,7 +104,10 @@ public:
                     m_layers[j].changed = QRect();
                 }
             }
-            m_layers[i].layer->update(changed);
+            if (now)
+                m_layers[i].layer->repaint(changed);
+            else
+                m_layers[i].layer->update(changed);
         }
     }
 
@@ -168,7 +174,7 @@ void lightDealMain::createTicks()
     m_ticks->setInterval(lightTickScheduler::SendTick, kSendIntervalMs);
     m_ticks->setHandler(lightTickScheduler::KeyTick, [this] { onDviceUpdateAllKeyColor(); });
     m_ticks->setHandler(lightTickScheduler::SideTick, [this] { onDviceUpdateAllSideLightColor(); });
-    m_ticks->setHandler(lightTickScheduler::PaintTick, [this] { showLights(); });
+    m_ticks->setHandler(lightTickScheduler::PaintTick, [this] { showLights(true); });
     m_ticks->setHandler(lightTickScheduler::SendTick, [this] { onDviceUpdateAllKeyColorSendKeyboardHid(); });
     m_synchronousTimer = make(kSynchronousKeepAliveMs, Qt::CoarseTimer, &lightDealMain::onSendLightSynchronize0x17Cmd);
     m_audioDeviceTimer = make(kAudioWatchMs, Qt::CoarseTimer, &lightDealMain::onAudioOutputDevListChanging);
@@ -302,7 +308,7 @@ void lightDealMain::loadProfileLightConfig()
     watchPicture();
     if (m_hasSideLight) {
         m_sideLedValidStatus.clear();
-        for (sideLightButtonCustom *button : qAsConst(sideLightButtons)) {
+        for (sideLightButtonCustom *button : qAsConst(m_sideButtons)) {
             if (int(m_sideLedValidStatus.size()) == kSideLeds)
                 break;
             m_sideLedValidStatus.push_back(button ? button->getValidStatus() : 0);
@@ -431,7 +437,7 @@ void lightDealMain::watchPicture()
     QWidget *picture = nullptr;
     m_watchedKeys.clear();
     for (int cell = 0; cell < kRows * kColumns; ++cell) {
-        keyboardButCustom *button = keyButtonTable[cell / kColumns][cell % kColumns];
+        keyboardButCustom *button = m_keyButtons[cell / kColumns][cell % kColumns];
         if (!button)
             continue;
         if (!picture)
@@ -440,8 +446,8 @@ void lightDealMain::watchPicture()
         connect(button, &keyboardButCustom::lightColorShownChanged, this, &lightDealMain::onPictureChanged,
                 Qt::UniqueConnection);
     }
-    for (int i = 0; i < sideLightButtons.size() && !picture; ++i) {
-        if (sideLightButtonCustom *button = sideLightButtons.at(i))
+    for (int i = 0; i < m_sideButtons.size() && !picture; ++i) {
+        if (sideLightButtonCustom *button = m_sideButtons.at(i))
             picture = drawnIn(button);
     }
     if (picture == m_picture)
@@ -570,7 +576,7 @@ void lightDealMain::onKeyboardLightFrame(const lightCellInfo *frame)
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 const lightCellInfo &cell = m_keyCells[row * kColumns + column];
-                if (keyboardButCustom *button = keyButtonTable[row][column])
+                if (keyboardButCustom *button = m_keyButtons[row][column])
                     button->setCustomLightColor(QColor(cell.value[0], cell.value[1], cell.value[2]));
             }
         }
@@ -613,24 +619,23 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
     repaint.send();
 }
 
-void lightDealMain::showLights()
+void lightDealMain::showLights(bool now)
 {
     PictureRepaint repaint;
     showKeyLights(repaint);
     showSideLights(repaint);
-    repaint.send();
+    repaint.send(now);
 }
 
 void lightDealMain::showKeyLights(PictureRepaint &repaint)
 {
     if (!m_isKeyLightRunning || !m_isLightShowing)
         return;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            keyboardButCustom *button = keyButtonTable[row][column];
-            if (button && button->changeKeyLightColor(m_keyColors[row * kColumns + column]) && !repaint.add(button))
-                button->repaintKey();
-        }
+    followLitButtons();
+    for (const LitKey &key : m_litKeys) {
+        if (key.button->changeKeyLightColor(m_keyColors[key.cell])
+            && !repaint.add(key.button, key.parent, key.place))
+            key.button->repaintKey();
     }
 }
 
@@ -638,10 +643,70 @@ void lightDealMain::showSideLights(PictureRepaint &repaint)
 {
     if (!m_isSideLightRunning || !m_hasSideLight || !m_isLightShowing)
         return;
-    const int n = std::min(int(sideLightButtons.size()), int(kSideLeds));
-    for (int i = 0; i < n; ++i) {
-        sideLightButtonCustom *button = sideLightButtons.at(i);
-        if (button && button->changeLightColor(m_sideColors[i]) && !button->isHidden() && !repaint.add(button))
-            button->repaintLed();
+    followLitButtons();
+    for (const LitLed &led : m_litLeds) {
+        if (led.button->changeLightColor(m_sideColors[led.led]) && !led.hidden
+            && !repaint.add(led.button, led.parent, led.place))
+            led.button->repaintLed();
     }
+}
+
+// ---- the buttons ---------------------------------------------------------------------------
+
+void lightDealMain::setKeyButton(int row, int column, keyboardButCustom *button)
+{
+    if (m_keyButtons[row][column] == button)
+        return;
+    m_keyButtons[row][column] = button;
+    m_litListed = false;
+    if (button)
+        connect(button, &QObject::destroyed, this, &lightDealMain::onLitButtonGone, Qt::UniqueConnection);
+}
+
+keyboardButCustom *lightDealMain::keyButton(int row, int column) const
+{
+    return m_keyButtons[row][column];
+}
+
+void lightDealMain::setSideLightButtons(const QList<sideLightButtonCustom *> &buttons)
+{
+    m_sideButtons.clear();
+    for (sideLightButtonCustom *button : buttons) {
+        m_sideButtons.append(button);
+        if (button)
+            connect(button, &QObject::destroyed, this, &lightDealMain::onLitButtonGone, Qt::UniqueConnection);
+    }
+    m_litListed = false;
+}
+
+QList<sideLightButtonCustom *> lightDealMain::sideLightButtons() const
+{
+    QList<sideLightButtonCustom *> buttons;
+    for (const QPointer<sideLightButtonCustom> &button : m_sideButtons)
+        buttons.append(button);
+    return buttons;
+}
+
+void lightDealMain::onLitButtonGone()
+{
+    m_litListed = false;
+}
+
+void lightDealMain::followLitButtons()
+{
+    if (m_litListed && m_litPlaces == layerDrawn::placesChanged())
+        return;
+    m_litKeys.clear();
+    m_litLeds.clear();
+    for (int cell = 0; cell < kRows * kColumns; ++cell) {
+        if (keyboardButCustom *button = m_keyButtons[cell / kColumns][cell % kColumns])
+            m_litKeys.push_back({button, button->parentWidget(), button->geometry(), cell});
+    }
+    const int leds = std::min(int(m_sideButtons.size()), int(kSideLeds));
+    for (int i = 0; i < leds; ++i) {
+        if (sideLightButtonCustom *button = m_sideButtons.at(i))
+            m_litLeds.push_back({button, button->parentWidget(), button->geometry(), i, button->isHidden()});
+    }
+    m_litListed = true;
+    m_litPlaces = layerDrawn::placesChanged();
 }

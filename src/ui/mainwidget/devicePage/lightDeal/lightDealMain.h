@@ -44,8 +44,10 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <list>
+#include <vector>
 
 class DSoundCardAudioCapture;
 class KeyboardController;
@@ -73,11 +75,13 @@ public:
     ~lightDealMain() override;
 
     // The open device's key buttons, row by row (empty cells null), and
-    // side-light LEDs (at most 60 are used); the page fills them when it
-    // builds the keyboard view and before it starts the engine. They are the
-    // view's widgets: an entry whose widget went reads as null.
-    QPointer<keyboardButCustom> keyButtonTable[kRows][kColumns];
-    QList<QPointer<sideLightButtonCustom>> sideLightButtons;
+    // side-light LEDs (at most kSideLeds are used); the page hands them over
+    // when it builds the keyboard view and before it starts the engine. They
+    // are the view's widgets: one that went reads as null.
+    void setKeyButton(int row, int column, keyboardButCustom *button);
+    keyboardButCustom *keyButton(int row, int column) const;
+    void setSideLightButtons(const QList<sideLightButtonCustom *> &buttons);
+    QList<sideLightButtonCustom *> sideLightButtons() const;
 
     void setHidStructInfo(const hidStructInfoAll &info);
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
@@ -168,11 +172,36 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    void onLitButtonGone();
+
 private:
     class PictureRepaint;
+    // The buttons whose lights the ticks show, in a compact list with their
+    // places: a tick touches nothing else of a button whose light stayed,
+    // and asks no widget where it lies. Made again when the buttons are
+    // handed over or one goes, and when any drawn button moved, was resized,
+    // shown or hidden (layerDrawn::placesChanged).
+    struct LitKey
+    {
+        keyboardButCustom *button;
+        QWidget *parent;
+        QRect place; // in the parent
+        int cell;
+    };
+    struct LitLed
+    {
+        sideLightButtonCustom *button;
+        QWidget *parent;
+        QRect place;
+        int led;
+        bool hidden;
+    };
+    void followLitButtons();
     // The keys' and LEDs' lights of the moment on the picture, in one
-    // repaint.
-    void showLights();
+    // repaint; now: painted before it returns (the paint tick), rather than
+    // when the event loop comes to it.
+    void showLights(bool now = false);
     void showKeyLights(PictureRepaint &repaint);
     void showSideLights(PictureRepaint &repaint);
     void applyColorInfo(int kind);
@@ -224,6 +253,13 @@ private:
     QTimer *m_synchronousTimer = nullptr;
     QTimer *m_audioDeviceTimer = nullptr;
     void createTicks();
+
+    QPointer<keyboardButCustom> m_keyButtons[kRows][kColumns];
+    QList<QPointer<sideLightButtonCustom>> m_sideButtons;
+    std::vector<LitKey> m_litKeys;
+    std::vector<LitLed> m_litLeds;
+    bool m_litListed = false;
+    quint64 m_litPlaces = 0; // layerDrawn::placesChanged() when listed
 
     QPointer<QWidget> m_picture;
     // The keys as they were handed over: a new layout deletes them.

@@ -47,7 +47,7 @@ void lightDealMain::initMusicBaseColors()
             cell.value[1] = colour.green();
             cell.value[2] = colour.blue();
             m_keyColors[row * kColumns + column] = colour;
-            if (keyboardButCustom *button = keyButtonTable[row][column]) {
+            if (keyboardButCustom *button = m_keyButtons[row][column]) {
                 QColor shown = colour;
                 shown.setAlpha(180);
                 button->setKeyLightColor(shown);

@@ -121,7 +121,7 @@ void lightDealMain::sendCustomLightToKeyboard(int reason, int usingFlagIndex)
     QColor colours[kRows * kColumns];
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            keyboardButCustom *button = keyButtonTable[row][column];
+            keyboardButCustom *button = m_keyButtons[row][column];
             const QColor colour = button ? button->getCustomLightColor() : QColor(0, 0, 0);
             lightCellInfo &cell = m_keyCells[row * kColumns + column];
             cell = lightCellInfo{};

@@ -21,6 +21,7 @@
 #include "drovikSdkXml.h"
 
 #include <QFile>
+#include <QPaintEvent>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -153,7 +154,7 @@ struct PreviewWindow
     void attach(lightDealMain &engine)
     {
         for (keyboardButCustom *key : qAsConst(keys))
-            engine.keyButtonTable[key->getGridRow()][key->getGridColumn()] = key;
+            engine.setKeyButton(key->getGridRow(), key->getGridColumn(), key);
     }
     // Neon (the colour changes every step) previewed on this picture.
     void startNeonPreview(lightDealMain &engine)
@@ -174,6 +175,34 @@ struct PreviewWindow
         }
         return true;
     }
+};
+
+// What the picture and the widgets on it painted, in the picture's
+// coordinates.
+class PaintedArea : public QObject
+{
+public:
+    explicit PaintedArea(QWidget *picture) : m_picture(picture)
+    {
+        picture->installEventFilter(this);
+        for (QWidget *child : picture->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    QRegion area() const { return m_area; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            m_area += static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_picture, QPoint()));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_picture;
+    QRegion m_area;
 };
 
 // Ways the picture goes out of sight, and comes back.
@@ -637,6 +666,35 @@ private slots:
         QVERIFY(!ticks->isWaking());
     }
 
+    // A key laid out anew (the picture at another zoom) while the light
+    // runs: its next colours are painted where it is now.
+    void movedKeyIsRepaintedWhereItIs()
+    {
+        PreviewWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        lightDealMain engine(nullptr, &m_time);
+        auto *ticks = engine.findChild<lightTickScheduler *>();
+        w.startNeonPreview(engine);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= 2, TavrinTest::scaledMs(10000));
+
+        keyboardButCustom *key = w.keys.first();
+        key->move(key->x(), 130);
+        // The move's own repaint is done with before the record starts.
+        qint64 paints = ticks->runCount(lightTickScheduler::PaintTick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= paints + 1,
+                                 TavrinTest::scaledMs(10000));
+        PaintedArea painted(w.picture);
+        const QColor before = key->getKeyLightColor();
+        paints = ticks->runCount(lightTickScheduler::PaintTick);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks->runCount(lightTickScheduler::PaintTick) >= paints + 2,
+                                 TavrinTest::scaledMs(10000));
+        QVERIFY(key->getKeyLightColor() != before);
+        QVERIFY2(painted.area().contains(key->geometry()), "the key's new place was not repainted");
+        QVERIFY(w.showsEngineColours(engine));
+        engine.setLightEngineRunning(false);
+    }
+
     // A new layout deletes the keys while the picture stays: the engine
     // asks the keys it was given no more, and stops painting.
     void keysOfAnEarlierLayoutAreNotTouched()
@@ -654,8 +712,10 @@ private slots:
         w.window.hide();
         w.window.show();
         QVERIFY(!ticks->isWaking());
-        for (auto &row : engine.keyButtonTable)
-            std::fill(std::begin(row), std::end(row), nullptr);
+        for (int row = 0; row < lightDealMain::kRows; ++row) {
+            for (int column = 0; column < lightDealMain::kColumns; ++column)
+                engine.setKeyButton(row, column, nullptr);
+        }
         engine.setLightEngineRunning(false);
     }
 

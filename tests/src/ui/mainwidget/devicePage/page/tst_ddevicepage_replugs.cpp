@@ -46,7 +46,7 @@ bool engineTableFollowsTheView(const DDevicePage &page, QString *what)
     lightDealMain *engine = DDevicePageTestAccess::engine(page);
     for (int row = 0; row < lightDealMain::kRows; ++row) {
         for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            keyboardButCustom *button = engine->keyButtonTable[row][column];
+            keyboardButCustom *button = engine->keyButton(row, column);
             if (button && !live.contains(button)) {
                 *what = QStringLiteral("row %1 column %2 names a key of a view that is gone").arg(row).arg(column);
                 return false;
