@@ -208,15 +208,42 @@ private:
     };
     const LegendInk &legendInk(bool white, qreal ratio, const QRectF &area);
 
+    // What a tick and a paint of an animated light read of every key, side
+    // by side at the front: a hundred keys' worth of it is read thirty times
+    // a second, and a key's fields spread over its object cost a memory
+    // read each.
+    QColor m_lightColor = QColor(0, 0, 0, 0);
+    QColor m_markColor = QColor(255, 49, 53);
+    qreal m_paintRatio = 1;
+    int m_width = 34;
+    int m_height = 38;
     // How the body is outlined (bodyOutlineOf): -1 a rounded rectangle, -2
     // a round keycap, else the key code of a key with its own outline.
     int m_bodyOutline = -1;
-    bool m_drawnByLayer = false;
-    qreal m_paintRatio = 1;
+    int m_keyCode = 0;
+    int m_specialEnterShape = 0;
+    int m_notchX = 0;
+    int m_notchY = 0;
+    bool m_lightShowEnabled = false;
+    bool m_multiSelectMode = false;
+    bool m_calibrationShow = false;
+    bool m_triggerPageShow = false;
+    bool m_lightColorShow = true;
+    bool m_specialEnterKey = false;
     bool m_hovered = false;
     bool m_dragSelected = false;
-    int m_width = 34;
-    int m_height = 38;
+    bool m_drawnByLayer = false;
+    // and of a lit key's legend, next to it
+    QStringList m_legendLines;
+    int m_legendPixels = 0;
+    QRectF m_legendArea;
+    Qt::Alignment m_legendAlignment = Qt::AlignLeft | Qt::AlignTop;
+    QSizeF m_legendKeySize; // the key's size the legend was given for
+    // legendArea at the key's size m_legendAreaFor.
+    mutable QRectF m_legendAreaShown;
+    mutable QSize m_legendAreaFor;
+    LegendInk m_legendInk[2]; // black, white
+
     bool m_customKeyMark = false;
     bool m_selected = false;
     int m_posX = 0;
@@ -224,30 +251,18 @@ private:
     QPoint m_pos;
     int m_gridRow = 0;
     int m_gridColumn = 0;
-    int m_keyCode = 0;
     QString m_keyCharacter;
     bool m_usable = true;
-    int m_specialEnterShape = 0;
-    bool m_specialEnterKey = false;
-    int m_notchX = 0;
-    int m_notchY = 0;
     int m_restWidth = 0;
     int m_restHeight = 0;
-    bool m_lightColorShow = true;
-    bool m_multiSelectMode = false;
-    bool m_lightShowEnabled = false;
     QColor m_hoverFill = QColor(255, 49, 53, 50);
     QColor m_hoverBorder = QColor(255, 49, 53);
     QColor m_selectFill = QColor(255, 128, 0, 50);
     QColor m_selectBorder = QColor(255, 128, 0);
     QColor m_customFill = QColor(255, 49, 53, 50);
     QColor m_customBorder = QColor(255, 49, 53);
-    QColor m_lightColor = QColor(0, 0, 0, 0);
-    QColor m_markColor = QColor(255, 49, 53);
     QColor m_customLightColor;
-    bool m_calibrationShow = false;
     QString m_modelName;
-    bool m_triggerPageShow = false;
     bool m_axialTypeShow = false;
     bool m_hasAxialType = false;
     QColor m_axialTypeColor = QColor(255, 143, 31);
@@ -273,13 +288,4 @@ private:
     int m_deadZoneTop = 0;
     int m_deadZoneBottom = 0;
     bool m_deadZoneShow = false;
-    QStringList m_legendLines;
-    int m_legendPixels = 0;
-    QRectF m_legendArea;
-    Qt::Alignment m_legendAlignment = Qt::AlignLeft | Qt::AlignTop;
-    QSizeF m_legendKeySize; // the key's size the legend was given for
-    // legendArea at the key's size m_legendAreaFor.
-    mutable QRectF m_legendAreaShown;
-    mutable QSize m_legendAreaFor;
-    LegendInk m_legendInk[2]; // black, white
 };
