@@ -679,14 +679,6 @@ void lightDealMain::setSideLightButtons(const QList<sideLightButtonCustom *> &bu
     m_litListed = false;
 }
 
-QList<sideLightButtonCustom *> lightDealMain::sideLightButtons() const
-{
-    QList<sideLightButtonCustom *> buttons;
-    for (const QPointer<sideLightButtonCustom> &button : m_sideButtons)
-        buttons.append(button);
-    return buttons;
-}
-
 void lightDealMain::onLitButtonGone()
 {
     m_litListed = false;

@@ -81,7 +81,6 @@ public:
     void setKeyButton(int row, int column, keyboardButCustom *button);
     keyboardButCustom *keyButton(int row, int column) const;
     void setSideLightButtons(const QList<sideLightButtonCustom *> &buttons);
-    QList<sideLightButtonCustom *> sideLightButtons() const;
 
     void setHidStructInfo(const hidStructInfoAll &info);
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
