@@ -106,10 +106,12 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     // Tab, Return and the focus ring in every window of the program.
     keyboardOperation::install();
     // The title bar's buttons are reached by Tab (a click still leaves the
-    // focus where it was); its pictures are no controls.
+    // focus where it was); its pictures are no controls: the logo takes no
+    // focus, and a press on it reaches the title bar, which moves the window.
     for (QPushButton *button : {ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close})
         button->setFocusPolicy(Qt::TabFocus);
     ui->pushButton->setFocusPolicy(Qt::NoFocus);
+    ui->pushButton->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     mainWidgetInstance = this;

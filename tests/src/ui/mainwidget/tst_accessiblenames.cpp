@@ -12,6 +12,10 @@
 //   empty, not the program's own identifier (an object or class name, a
 //   form's placeholder, a key's "K14"-style placeholder), and for a button
 //   that paints its own caption, that caption;
+// - every such control must be within the keyboard's reach: Tab visits it
+//   (keyboardOperation::tabOrder of its window), or it lies in a group that
+//   is one Tab stop with the arrows inside (the keys of the keyboard
+//   picture, a palette, a row of swatches) and takes the focus;
 // - every window (main window, dialog, tool window) must have a title that
 //   is not empty and not a class or object name;
 // - every shown control and text must be whole and within reach: not
@@ -46,9 +50,14 @@
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -144,6 +153,14 @@ struct Report
     int keys = 0; // key buttons of the keyboard picture judged
     // The screen's free area, when the windows' places on it count.
     QRect freeArea;
+    // Per window judged now: the controls Tab visits, and the groups that
+    // are one Tab stop which Tab enters.
+    struct Reach
+    {
+        QSet<const QWidget *> stops;
+        QSet<const QWidget *> groups;
+    };
+    QHash<const QWidget *, Reach> reach;
 
     void add(const QString &page, const QString &finding) { byPage[page] << finding; }
     // False when object was judged already.
@@ -163,6 +180,54 @@ struct Report
         return n;
     }
 };
+
+// The one Tab stop made of many controls, marked by keyboardOperation.
+bool isSingleTabStopGroup(const QWidget *widget)
+{
+    return widget->property("keyboardSingleTabStop").toBool();
+}
+
+const Report::Reach &reachOf(QWidget *window, Report &report)
+{
+    auto found = report.reach.find(window);
+    if (found != report.reach.end())
+        return *found;
+    Report::Reach reach;
+    for (QWidget *stop : keyboardOperation::tabOrder(window)) {
+        reach.stops.insert(stop);
+        for (const QWidget *w = stop->parentWidget(); w && w != window; w = w->parentWidget()) {
+            if (isSingleTabStopGroup(w))
+                reach.groups.insert(w);
+        }
+    }
+    return *report.reach.insert(window, reach);
+}
+
+// Why the keyboard cannot reach `control`, or an empty text when it can:
+// Tab visits it or a control that stands for it (the combo box of its line
+// edit, the spin box of its field), or it is a control of a group that Tab
+// enters and the arrows move in.
+QString reachProblem(QWidget *control, Report &report)
+{
+    // A picture the mouse passes through (the title bar's logo) is no
+    // control for the mouse either.
+    if (control->testAttribute(Qt::WA_TransparentForMouseEvents) && control->focusPolicy() == Qt::NoFocus)
+        return QString();
+    QWidget *window = control->window();
+    if (qobject_cast<QFileDialog *>(window))
+        return QString(); // the system's dialog keeps its own order
+    const Report::Reach &reach = reachOf(window, report);
+    if (reach.stops.contains(control) || (control->focusProxy() && reach.stops.contains(control->focusProxy())))
+        return QString();
+    for (const QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+        const bool standsForIt = qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+        if (standsForIt && reach.stops.contains(w))
+            return QString();
+        if (reach.groups.contains(w))
+            return control->focusPolicy() & Qt::TabFocus ? QString() : QStringLiteral("takes no focus in its group");
+    }
+    return QStringLiteral("out of the keyboard's reach (Tab never visits it)");
+}
 
 void judgeControl(const QString &page, QAccessibleInterface *iface, Report &report)
 {
@@ -184,6 +249,12 @@ void judgeControl(const QString &page, QAccessibleInterface *iface, Report &repo
     if (!problem.isEmpty())
         report.add(page,
                    QStringLiteral("%1 (%2) \"%3\": %4").arg(pathOf(object), roleName(iface->role()), name, problem));
+    if (auto *control = qobject_cast<QWidget *>(object)) {
+        const QString unreached = reachProblem(control, report);
+        if (!unreached.isEmpty())
+            report.add(page, QStringLiteral("%1 (%2) \"%3\": %4")
+                                 .arg(pathOf(object), roleName(iface->role()), name, unreached));
+    }
 }
 
 // The shown part of the tree under iface, as a screen reader reaches it.
@@ -250,6 +321,7 @@ bool isStillOpen(const QString &finding)
 void checkWindows(const QString &page, Report &report)
 {
     QCoreApplication::processEvents();
+    report.reach.clear(); // what Tab visits changes with what shows
     // Judging a window lets events run (its layouts settle): a window the
     // program deletes meanwhile (a closed pop-up) is not judged.
     QList<QPointer<QWidget>> windows;
