@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
 {
     setObjectName(QStringLiteral("DMacroListItem"));
     setFixedHeight(46);
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
@@ -170,6 +172,7 @@ void DMacroListItem::showName()
     const QString shown = m_nameLabel->fontMetrics().elidedText(m_macroName, Qt::ElideRight, m_nameLabel->width());
     m_nameLabel->setText(shown);
     m_nameLabel->setToolTip(shown == m_macroName ? QString() : m_macroName);
+    setAccessibleName(m_macroName);
 }
 
 bool DMacroListItem::eventFilter(QObject *watched, QEvent *event)
@@ -200,6 +203,17 @@ void DMacroListItem::mousePressEvent(QMouseEvent *)
 void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *)
 {
     openRename();
+}
+
+void DMacroListItem::keyPressEvent(QKeyEvent *event)
+{
+    if (macroPageWidgets::pressesRow(event->key(), event->modifiers(), event->isAutoRepeat())) {
+        emit sigMacroItemMouseClicked(m_macroIndex, m_macroName);
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && macroPageWidgets::moveAmongRows(this, event->key()))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void DMacroListItem::openRename()
@@ -273,11 +287,21 @@ void DMacroListItem::on_pushButton_Save_clicked()
     }
     m_macroName = name;
     showName();
-    m_stack->setCurrentIndex(0);
+    closeRename();
     emit sigModifyMacroItemNameSuccess();
 }
 
 void DMacroListItem::on_pushButton_Cancel_clicked()
 {
+    closeRename();
+}
+
+void DMacroListItem::closeRename()
+{
+    // Hiding the focused field would hand the focus on in the order the
+    // widgets were made, to any control of the editor.
+    const QWidget *focus = window()->focusWidget();
+    if (focus && m_stack->widget(1)->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     m_stack->setCurrentIndex(0);
 }
