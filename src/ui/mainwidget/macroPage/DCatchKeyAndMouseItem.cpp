@@ -185,6 +185,12 @@ void DCatchKeyAndMouseItem::mousePressEvent(QMouseEvent *)
 
 void DCatchKeyAndMouseItem::keyPressEvent(QKeyEvent *event)
 {
+    // Only keys pressed on the row itself, not those a field or a button
+    // inside it passes on.
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (macroPageWidgets::pressesRow(event->key(), event->modifiers(), event->isAutoRepeat())) {
         emitChosen();
         return;

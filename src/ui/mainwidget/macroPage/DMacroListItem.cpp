@@ -129,7 +129,9 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                           QSize(20, 20)));
     m_stack->addWidget(renamePage);
     m_stack->setCurrentIndex(0);
-    connect(m_nameEdit, &QLineEdit::returnPressed, this, [this] { on_pushButton_Save_clicked(); });
+    // Return keeps the name; the field takes the key, which the row would
+    // otherwise get too (a line edit passes Return on).
+    m_nameEdit->installEventFilter(this);
     auto *cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), m_nameEdit, nullptr, nullptr, Qt::WidgetShortcut);
     connect(cancelRename, &QShortcut::activated, this, [this] { on_pushButton_Cancel_clicked(); });
     // The picture buttons and the name field, named for a screen reader.
@@ -179,6 +181,13 @@ bool DMacroListItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_nameLabel && event->type() == QEvent::Resize)
         showName();
+    if (watched == m_nameEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            on_pushButton_Save_clicked();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -207,6 +216,12 @@ void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *)
 
 void DMacroListItem::keyPressEvent(QKeyEvent *event)
 {
+    // Only keys pressed on the row itself, not those a field or a button
+    // inside it passes on.
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (macroPageWidgets::pressesRow(event->key(), event->modifiers(), event->isAutoRepeat())) {
         emit sigMacroItemMouseClicked(m_macroIndex, m_macroName);
         return;

@@ -123,6 +123,9 @@ private slots:
 
 private:
     DMacroPage *open();
+    // Macro 1 "One": A pressed and let go 30 ms later; macro 2 "Two": B
+    // (250 ms), then C (10 ms before, 40 ms held).
+    void addOneAndTwo();
     void press(QLineEdit *field, int evdevCode);
     DCatchKeyAndMouseItem *row(int mark, const char *direction);
     void click(const char *button);
@@ -175,6 +178,15 @@ DMacroPage *TestDMacroPage::open()
     m_page->show();
     [&] { QTRY_VERIFY(m_page->listLoaded()); }();
     return m_page;
+}
+
+void TestDMacroPage::addOneAndTwo()
+{
+    m_library->add(1, "One", keyPair(1, 4, "A", 0, 30));
+    macroEventList two = keyPair(1, 5, "B", 0, 250);
+    const macroEventList c = keyPair(2, 6, "C", 10, 40);
+    two.insert(two.end(), c.begin(), c.end());
+    m_library->add(2, "Two", two);
 }
 
 void TestDMacroPage::press(QLineEdit *field, int evdevCode)
@@ -784,11 +796,7 @@ void TestDMacroPage::propertyPanelShowsOnlyTheShownMacrosEvent_data()
 void TestDMacroPage::propertyPanelShowsOnlyTheShownMacrosEvent()
 {
     QFETCH(QString, action);
-    m_library->add(1, "One", keyPair(1, 4, "A", 0, 30));
-    macroEventList two = keyPair(1, 5, "B", 0, 250);
-    const macroEventList c = keyPair(2, 6, "C", 10, 40);
-    two.insert(two.end(), c.begin(), c.end());
-    m_library->add(2, "Two", two);
+    addOneAndTwo();
     open();
     auto *delay = child<QLineEdit>(m_page, "lineEdit_DelayNum");
     auto *key = child<QLineEdit>(m_page, "lineEdit_PressKey");
@@ -834,14 +842,22 @@ void TestDMacroPage::propertyPanelShowsOnlyTheShownMacrosEvent()
 // deletes that event (both of its pair) and no other.
 void TestDMacroPage::rowsFromTheKeyboard()
 {
-    m_library->add(1, "One", keyPair(1, 4, "A", 0, 30));
-    macroEventList two = keyPair(1, 5, "B", 0, 250);
-    const macroEventList c = keyPair(2, 6, "C", 10, 40);
-    two.insert(two.end(), c.begin(), c.end());
-    m_library->add(2, "Two", two);
+    addOneAndTwo();
     open();
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page));
+    // A rename kept with Return: the name is saved, the focus is back on
+    // its row, and the selection stays where it was.
+    QTest::mouseDClick(m_page->macroItems().at(1), Qt::LeftButton);
+    auto *edit = child<QLineEdit>(m_page->macroItems().at(1), "lineEdit_MacroName");
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    emit m_page->macroItems().at(0)->sigMacroItemMouseClicked("1", "One");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setText(QStringLiteral("Second"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(m_library->name(2), QStringLiteral("Second"));
+    QCOMPARE(QApplication::focusWidget(), m_page->macroItems().at(1));
+    QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1"));
     DMacroListItem *first = m_page->macroItems().at(0);
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Down);

@@ -115,6 +115,9 @@ private:
     void clickAt(const QPoint &global);
     // Opens the macro editor with the device page's Macro button.
     void openEditor();
+    // The keys, each pressed and let go, typed into the recording that
+    // starts, until the list shows them after the rows it had.
+    void typeIntoRecording(const QList<KeySym> &keys, int rowsBefore);
     // Records the keys (each pressed and let go) into the selected macro
     // with clicks on the record button.
     void record(const QList<KeySym> &keys);
@@ -203,18 +206,23 @@ void TestMacroPageX11::openEditor()
     QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
 }
 
-void TestMacroPageX11::record(const QList<KeySym> &keys)
+void TestMacroPageX11::typeIntoRecording(const QList<KeySym> &keys, int rowsBefore)
 {
-    const int before = m_macroPage->eventRows().size();
-    auto *button = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
-    TavrinTest::xClick(m_x, button);
     QTRY_VERIFY(m_macroPage->isRecording());
     QTRY_VERIFY(!keyboardIsFree());
     QList<QPair<KeySym, bool>> events;
     for (KeySym key : keys)
         events << qMakePair(key, true) << qMakePair(key, false);
     send(events, 30);
-    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), before + events.size(), TavrinTest::scaledMs(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), rowsBefore + events.size(), TavrinTest::scaledMs(20000));
+}
+
+void TestMacroPageX11::record(const QList<KeySym> &keys)
+{
+    const int before = m_macroPage->eventRows().size();
+    auto *button = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    TavrinTest::xClick(m_x, button);
+    typeIntoRecording(keys, before);
     TavrinTest::xClick(m_x, button);
     QTRY_VERIFY(!m_macroPage->isRecording());
     QTRY_VERIFY(keyboardIsFree());
@@ -250,19 +258,13 @@ void TestMacroPageX11::recordByKeys(const QList<KeySym> &keys)
     auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
     QVERIFY(tabTo(record));
     press(XK_space);
-    QTRY_VERIFY(m_macroPage->isRecording());
-    QTRY_VERIFY(!keyboardIsFree());
-    QList<QPair<KeySym, bool>> events;
-    for (KeySym key : keys)
-        events << qMakePair(key, true) << qMakePair(key, false);
-    send(events, 30);
-    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), before + events.size(), TavrinTest::scaledMs(20000));
+    typeIntoRecording(keys, before);
     press(XK_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!m_macroPage->isRecording(), TavrinTest::scaledMs(20000));
     QTRY_VERIFY(keyboardIsFree());
     // Escape ended the recording, unrecorded, and the editor stays with the
     // focus on the record button.
-    QCOMPARE(m_macroPage->eventRows().size(), before + events.size());
+    QCOMPARE(m_macroPage->eventRows().size(), before + 2 * keys.size());
     QVERIFY(m_macroPage->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), record);
 }
