@@ -928,6 +928,8 @@ void TestDMacroPage::recordButtonShowsTheFocusRing()
     QVERIFY(keyboardOperation::tabOrder(m_page).contains(record));
     record->setFocus(Qt::TabFocusReason);
     QVERIFY(keyboardOperation::focusRingShown());
+    // Laid out as the screen shows it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage shot = m_page->grab().toImage();
     const QString shots = QStringLiteral(TAVRIN_APP_DIR "/../test-screenshots");
     QVERIFY(QDir().mkpath(shots));
@@ -944,6 +946,7 @@ void TestDMacroPage::recordButtonShowsTheFocusRing()
     QVERIFY(m_page->isRecording());
     QCOMPARE(QApplication::focusWidget(), record);
     QCOMPARE(child<QLabel>(m_page, "label")->text(), QCoreApplication::translate("DMacroPage", "Stop record"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_page->grab().save(QStringLiteral("%1/macro-editor-recording-1280x720-%2.png")
                             .arg(shots, QString::fromLatin1(QTest::currentDataTag())));
     // The keys of the window are dropped while recording (the hook has them).
