@@ -1442,6 +1442,14 @@
         <translation>تم مسح تسجيل الماكرو بنجاح</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>هل تريد إزالة كل أحداث الماكرو &quot;%1&quot;؟ يبقى الماكرو نفسه.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>يؤدي الضغط على Escape أو النقر على زر التسجيل إلى إنهاء التسجيل مع الاحتفاظ بأحداثه.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>لا يمكن أن يكون اسم الماكرو فارغًا</translation>
     </message>

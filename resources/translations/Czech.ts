@@ -1427,6 +1427,14 @@
         <translation>Nahrané makro bylo vymazáno</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Odstranit všechny události makra „%1“? Makro samotné zůstane.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Klávesa Escape nebo klepnutí na tlačítko nahrávání ukončí nahrávání a jeho události zachová.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Název makra nesmí být prázdný</translation>
     </message>

@@ -1422,6 +1422,14 @@
         <translation>Macro cleared</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape, or a click on Stop Recording, ends the recording and keeps its events.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>The macro name cannot be empty</translation>
     </message>

@@ -1422,6 +1422,14 @@
         <translation>Enregistrement de la macro vidé</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Supprimer tous les événements de la macro «&#xa0;%1&#xa0;»&#xa0;? La macro elle-même est conservée.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Échap ou un clic sur le bouton d&apos;enregistrement termine l&apos;enregistrement et en conserve les événements.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Le nom de la macro ne peut pas être vide</translation>
     </message>

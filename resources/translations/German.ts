@@ -1422,6 +1422,14 @@
         <translation>Makroaufnahme erfolgreich geleert</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Alle Ereignisse des Makros „%1“ entfernen? Das Makro selbst bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape oder ein Klick auf die Aufnahmeschaltfläche beendet die Aufnahme und behält ihre Ereignisse.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Der Makroname darf nicht leer sein</translation>
     </message>

@@ -1422,6 +1422,14 @@
         <translation>Registrazione della macro svuotata</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Rimuovere tutti gli eventi della macro &quot;%1&quot;? La macro stessa resta.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Esc o un clic sul pulsante di registrazione termina la registrazione e ne conserva gli eventi.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Il nome della macro non può essere vuoto</translation>
     </message>

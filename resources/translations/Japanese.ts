@@ -1417,6 +1417,14 @@
         <translation>マクロの記録をクリアしました</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>マクロ「%1」のイベントをすべて削除しますか？マクロ自体は残ります。</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escキーまたは記録ボタンのクリックで記録を終了し、記録したイベントを保持します。</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>マクロ名を入力してください</translation>
     </message>

@@ -1417,6 +1417,14 @@
         <translation>매크로 녹화 내용을 지웠습니다</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>매크로 &quot;%1&quot;의 이벤트를 모두 제거하시겠습니까? 매크로 자체는 남습니다.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Esc 키를 누르거나 녹화 버튼을 클릭하면 녹화가 끝나고 이벤트가 유지됩니다.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>매크로 이름을 비워 둘 수 없습니다</translation>
     </message>

@@ -1427,6 +1427,14 @@
         <translation>Wyczyszczono makro</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Usunąć wszystkie zdarzenia makra „%1”? Samo makro pozostanie.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Klawisz Escape lub kliknięcie przycisku nagrywania kończy nagrywanie i zachowuje jego zdarzenia.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Nazwa makra nie może być pusta</translation>
     </message>

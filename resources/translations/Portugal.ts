@@ -1422,6 +1422,14 @@
         <translation>Macro limpa com êxito</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Remover todos os eventos da macro &quot;%1&quot;? A própria macro mantém-se.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape ou um clique no botão de gravação termina a gravação e mantém os seus eventos.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>O nome da macro não pode estar vazio</translation>
     </message>

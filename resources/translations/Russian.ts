@@ -1427,6 +1427,14 @@
         <translation>Записанный макрос очищен</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Удалить все события макроса «%1»? Сам макрос останется.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape или щелчок по кнопке записи завершает запись и сохраняет её события.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Имя макроса не может быть пустым</translation>
     </message>

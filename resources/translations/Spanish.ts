@@ -1422,6 +1422,14 @@
         <translation>Macro vaciada correctamente</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>¿Quitar todos los eventos de la macro «%1»? La macro en sí se conserva.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape o un clic en el botón de grabación termina la grabación y conserva sus eventos.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>El nombre de la macro no puede estar vacío</translation>
     </message>

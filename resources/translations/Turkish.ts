@@ -1417,6 +1417,14 @@
         <translation>Makro temizlendi</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>&quot;%1&quot; makrosunun tüm olayları kaldırılsın mı? Makronun kendisi kalır.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape tuşu veya kayıt düğmesine tıklama kaydı bitirir ve olaylarını korur.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Makro adı boş olamaz</translation>
     </message>

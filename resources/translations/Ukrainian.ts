@@ -1427,6 +1427,14 @@
         <translation>Записаний макрос очищено</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Вилучити всі події макросу «%1»? Сам макрос залишиться.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Escape або клацання кнопки запису завершує запис і зберігає його події.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Назва макросу не може бути порожньою</translation>
     </message>

@@ -1417,6 +1417,14 @@
         <translation>Đã xóa nội dung macro</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>Xóa tất cả sự kiện của macro &quot;%1&quot;? Bản thân macro vẫn được giữ lại.</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>Phím Escape hoặc nhấp vào nút ghi sẽ kết thúc quá trình ghi và giữ lại các sự kiện.</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>Tên macro không được để trống</translation>
     </message>

@@ -1417,6 +1417,14 @@
         <translation>清空宏录制内容成功</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>要删除宏“%1”的所有事件吗？宏本身会保留。</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>按 Esc 键或单击录制按钮即可结束录制并保留已录制的事件。</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>宏名称不能为空</translation>
     </message>

@@ -1417,6 +1417,14 @@
         <translation>清空巨集錄製內容成功</translation>
     </message>
     <message>
+        <source>Remove all the events of the macro &quot;%1&quot;? The macro itself stays.</source>
+        <translation>要刪除巨集「%1」的所有事件嗎？巨集本身會保留。</translation>
+    </message>
+    <message>
+        <source>Escape or a click on the record button ends the recording and keeps its events.</source>
+        <translation>按 Esc 鍵或按一下錄製按鈕即可結束錄製並保留已錄製的事件。</translation>
+    </message>
+    <message>
         <source>Macro name can&apos;t be empty</source>
         <translation>巨集名稱不能為空</translation>
     </message>

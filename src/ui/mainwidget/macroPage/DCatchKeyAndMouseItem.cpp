@@ -3,8 +3,10 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/macroPage/macroPageWidgets.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,6 +25,9 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
 {
     setObjectName(QStringLiteral("DCatchKeyAndMouseItem"));
     setFixedHeight(46);
+    // A click chooses the row and gives it the focus, so that Delete acts
+    // on it; Tab reaches the list at the row used last.
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
@@ -137,6 +142,7 @@ void DCatchKeyAndMouseItem::setItemInfo(int delay, QString type, int keyCode, QS
             shown.clear();
     }
     m_nameLabel->setText(shown);
+    setAccessibleName(shown + QLatin1Char(' ') + m_delayLabel->text());
     m_keyCode = QString::number(keyCode);
     m_type = type;
     m_codeName = codeName;
@@ -167,9 +173,46 @@ void DCatchKeyAndMouseItem::on_pushButton_Delete_clicked()
     emit sigDeleteKeyAndMouseEvent();
 }
 
-void DCatchKeyAndMouseItem::mousePressEvent(QMouseEvent *)
+void DCatchKeyAndMouseItem::emitChosen()
 {
     emit sigKeyOrMouseEventClick(m_delay, m_type, m_keyCode, m_codeName, m_operateExplain);
+}
+
+void DCatchKeyAndMouseItem::mousePressEvent(QMouseEvent *)
+{
+    emitChosen();
+}
+
+void DCatchKeyAndMouseItem::keyPressEvent(QKeyEvent *event)
+{
+    // Only keys pressed on the row itself, not those a field or a button
+    // inside it passes on.
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (macroPageWidgets::pressesRow(event->key(), event->modifiers(), event->isAutoRepeat())) {
+        emitChosen();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit sigDeleteKeyAndMouseEvent();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && macroPageWidgets::moveAmongRows(this, event->key()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void DCatchKeyAndMouseItem::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Reached from the keyboard (a click chooses it on the press; the focus
+    // coming back with the window changes nothing).
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason)
+        emitChosen();
 }
 
 void DCatchKeyAndMouseItem::enterEvent(QEvent *event)

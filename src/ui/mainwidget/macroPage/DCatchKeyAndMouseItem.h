@@ -3,6 +3,11 @@
 // its kind (key or mouse) and direction (press or release), the key's or
 // button's name, and a delete button shown while the pointer is over the
 // row. The row keeps the event's values as text.
+//
+// From the keyboard the list is one Tab stop: the row that has the focus is
+// the chosen one (reaching it chooses it, as a click does), the arrows,
+// Home and End move among the rows, and Delete deletes its event as the
+// delete button does.
 
 #include <QString>
 #include <QWidget>
@@ -42,11 +47,14 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     void applyLook(const QString &background, const QString &textColour);
+    void emitChosen();
 
     QString m_mark;
     QString m_delay;

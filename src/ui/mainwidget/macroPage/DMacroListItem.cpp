@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
 {
     setObjectName(QStringLiteral("DMacroListItem"));
     setFixedHeight(46);
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(0);
@@ -127,7 +129,9 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                           QSize(20, 20)));
     m_stack->addWidget(renamePage);
     m_stack->setCurrentIndex(0);
-    connect(m_nameEdit, &QLineEdit::returnPressed, this, [this] { on_pushButton_Save_clicked(); });
+    // Return keeps the name; the field takes the key, which the row would
+    // otherwise get too (a line edit passes Return on).
+    m_nameEdit->installEventFilter(this);
     auto *cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), m_nameEdit, nullptr, nullptr, Qt::WidgetShortcut);
     connect(cancelRename, &QShortcut::activated, this, [this] { on_pushButton_Cancel_clicked(); });
     // The picture buttons and the name field, named for a screen reader.
@@ -170,12 +174,20 @@ void DMacroListItem::showName()
     const QString shown = m_nameLabel->fontMetrics().elidedText(m_macroName, Qt::ElideRight, m_nameLabel->width());
     m_nameLabel->setText(shown);
     m_nameLabel->setToolTip(shown == m_macroName ? QString() : m_macroName);
+    setAccessibleName(m_macroName);
 }
 
 bool DMacroListItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_nameLabel && event->type() == QEvent::Resize)
         showName();
+    if (watched == m_nameEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            on_pushButton_Save_clicked();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -200,6 +212,23 @@ void DMacroListItem::mousePressEvent(QMouseEvent *)
 void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *)
 {
     openRename();
+}
+
+void DMacroListItem::keyPressEvent(QKeyEvent *event)
+{
+    // Only keys pressed on the row itself, not those a field or a button
+    // inside it passes on.
+    if (!hasFocus()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (macroPageWidgets::pressesRow(event->key(), event->modifiers(), event->isAutoRepeat())) {
+        emit sigMacroItemMouseClicked(m_macroIndex, m_macroName);
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && macroPageWidgets::moveAmongRows(this, event->key()))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void DMacroListItem::openRename()
@@ -273,11 +302,21 @@ void DMacroListItem::on_pushButton_Save_clicked()
     }
     m_macroName = name;
     showName();
-    m_stack->setCurrentIndex(0);
+    closeRename();
     emit sigModifyMacroItemNameSuccess();
 }
 
 void DMacroListItem::on_pushButton_Cancel_clicked()
 {
+    closeRename();
+}
+
+void DMacroListItem::closeRename()
+{
+    // Hiding the focused field would hand the focus on in the order the
+    // widgets were made, to any control of the editor.
+    const QWidget *focus = window()->focusWidget();
+    if (focus && m_stack->widget(1)->isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     m_stack->setCurrentIndex(0);
 }

@@ -5,6 +5,10 @@
 // "Export", "Delete" and "Modify Name" in an arrow pop-up. The row renames
 // the macro in the store itself and reports the outcome; export and delete
 // are left to the page.
+//
+// From the keyboard a row is a Tab stop of its own, followed by its
+// operate button: Space or Return selects the macro, and the arrows, Home
+// and End move among the rows.
 
 #include <QByteArray>
 #include <QPointer>
@@ -80,10 +84,14 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void openRename();
+    // Back from the rename to the name; the focus, when the rename had it,
+    // goes back to the row.
+    void closeRename();
     // The name in its label, cut with "…" to the label's width.
     void showName();
 

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/bindingTipText.h"
+#include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/titleBarNames.h"
 #include "util/userFolders.h"
 
@@ -40,8 +41,14 @@ DMacroPageServices DMacroPageServices::systemDefaults()
         return QFileDialog::getOpenFileName(parent, title, start, filter);
     };
     services.askYesNo = [](QWidget *parent, const QString &title, const QString &text) {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+        // The texts carry names of macros and files, which are never read
+        // as rich text.
+        box.setTextFormat(Qt::PlainText);
+        // A slip of Return or Escape keeps everything as it is.
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     };
     return services;
 }
@@ -74,6 +81,8 @@ DMacroPage::DMacroPage(QWidget *parent)
     m_form->frame_Record->installEventFilter(this);
     m_form->lineEdit_EnterKey->installEventFilter(this);
     m_form->lineEdit_PressKey->installEventFilter(this);
+    // The event list is one Tab stop, the arrows move among its rows.
+    keyboardOperation::makeSingleTabStop(m_form->scrollAreaWidgetContents_3);
 
     DDataManager *data = DDataManager::instance();
     connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
@@ -155,8 +164,9 @@ void DMacroPage::setTexts()
         b->setText(tr("Center Click"));
     for (QRadioButton *b : {f.radioButton_MouseRight, f.radioButton_3right})
         b->setText(tr("Right Click"));
-    f.label_SmallTip->setText(bindingTipText(tr("Tip"), tr("After the macro group recording is completed, please move to"),
-                                             tr("Key Custom"), tr("Macro"), tr("complete binding operation.")));
+    m_tipText = bindingTipText(tr("Tip"), tr("After the macro group recording is completed, please move to"),
+                               tr("Key Custom"), tr("Macro"), tr("complete binding operation."));
+    f.label_SmallTip->setText(m_tipText);
 
     // What a screen reader calls the picture buttons (their tips) and the
     // fields (the words beside them, or their hints).
@@ -254,6 +264,11 @@ void DMacroPage::closeEvent(QCloseEvent *event)
 
 void DMacroPage::clearMacroListItems()
 {
+    // Hiding a row that has the focus would hand it on in the order the
+    // widgets were made, to any control of the editor.
+    QWidget *focus = focusWidget();
+    if (focus && m_form->scrollAreaWidgetContents_2->isAncestorOf(focus))
+        m_form->frame_29->setFocus(Qt::OtherFocusReason);
     while (m_macroListLayout->count() > 1) {
         QLayoutItem *item = m_macroListLayout->takeAt(0);
         if (QWidget *w = item->widget()) {
@@ -266,6 +281,9 @@ void DMacroPage::clearMacroListItems()
 
 void DMacroPage::clearEventListItems()
 {
+    QWidget *focus = focusWidget();
+    if (focus && m_form->scrollAreaWidgetContents_3->isAncestorOf(focus))
+        m_form->frame_Center->setFocus(Qt::OtherFocusReason);
     while (m_eventListLayout->count() > 1) {
         QLayoutItem *item = m_eventListLayout->takeAt(0);
         if (QWidget *w = item->widget()) {
@@ -306,6 +324,7 @@ void DMacroPage::refreshMacroList(const QString &selectIndex)
         m_currentMacroName.clear();
         m_eventItems.clear();
         clearEventListItems();
+        showNoChosenEvent();
         m_totalDelay = 0;
         m_downEventCount = 0;
         showTotal();
@@ -324,6 +343,7 @@ void DMacroPage::refreshMacroList(const QString &selectIndex)
         row->setMacroXmlPath(m_library.path().constData());
         row->setMacroItemInfo(index, name);
         m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
+        row->show(); // at once, so that the focus can go to it
         if (m_macroItems.isEmpty() || index == selectIndex)
             selected = row;
         m_macroItems << row;
@@ -369,8 +389,17 @@ bool DMacroPage::readEvents(macroEventList *events)
 
 void DMacroPage::reloadEvents(int chooseMark, const QString &chooseDirection)
 {
-    m_eventSelected = false;
-    m_selectedEventItem = nullptr;
+    // The row that has the focus goes with the others; afterwards the
+    // focus is on the row in its place (the chosen one when it stays).
+    const QList<DCatchKeyAndMouseItem *> before = eventRows();
+    const QWidget *focus = focusWidget();
+    int focusedAt = -1;
+    for (int i = 0; focus && i < before.size(); ++i) {
+        if (before.at(i) == focus || before.at(i)->isAncestorOf(focus))
+            focusedAt = i;
+    }
+    m_rebuildingEvents = true;
+    showNoChosenEvent();
     m_downEventCount = 0;
     m_totalDelay = 0;
     clearEventListItems();
@@ -395,9 +424,21 @@ void DMacroPage::reloadEvents(int chooseMark, const QString &chooseDirection)
     } else {
         m_form->stackedWidget_2->setCurrentWidget(m_form->page_isEmpty);
     }
+    m_rebuildingEvents = false;
     showTotal();
     if (chosen)
         chooseEvent(chosen);
+    if (focusedAt < 0)
+        return;
+    const QList<DCatchKeyAndMouseItem *> after = eventRows();
+    if (after.isEmpty()) {
+        // Nothing left to choose: recording is what follows.
+        m_form->frame_Record->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    DCatchKeyAndMouseItem *next = chosen ? chosen : after.at(qMin(focusedAt, after.size() - 1));
+    next->setFocus(Qt::OtherFocusReason);
+    m_form->scrollArea_3->ensureWidgetVisible(next);
 }
 
 void DMacroPage::showTotal()
@@ -457,6 +498,16 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         showNotice(tr("Failed to delete the macro"));
         return;
     }
+    // The focus (on the row or its menu button) goes to the next row, or
+    // the one before, or the Create button.
+    const QWidget *focus = focusWidget();
+    if (focus && (focus == row || row->isAncestorOf(focus))) {
+        const int at = m_macroItems.indexOf(row);
+        QWidget *next = m_macroItems.value(at + 1, m_macroItems.value(at - 1));
+        if (!next)
+            next = m_form->pushButton_Add;
+        next->setFocus(Qt::OtherFocusReason);
+    }
     m_macroListLayout->removeWidget(row);
     row->hide();
     row->deleteLater();
@@ -476,7 +527,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     clearEventListItems();
     m_eventItems.clear();
     m_recorder.clear();
-    m_eventSelected = false;
+    showNoChosenEvent();
     m_totalDelay = 0;
     showTotal();
     m_form->stackedWidget_2->setCurrentWidget(m_form->page_isEmpty);
@@ -486,10 +537,21 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 {
+    if (m_isRecording)
+        return;
     if (m_currentMacroName.isEmpty() && m_currentMacroIndex.isEmpty()) {
         showNotice(tr("Please select a macro first"));
         return;
     }
+    // Clear takes every event of the macro, whichever one is chosen (Delete
+    // takes the chosen one): it asks first, unless there is nothing to lose.
+    macroEventList events;
+    const bool empty = readEvents(&events) && events.empty();
+    if (!empty
+        && !m_services.askYesNo(this, tr("Tip"),
+                                tr("Remove all the events of the macro \"%1\"? The macro itself stays.")
+                                    .arg(m_currentMacroName)))
+        return;
     // One write: the macro keeps its index and name, whatever happens.
     if (m_library.saveEvents(m_currentMacroIndex, {}) != MacroLibrary::Outcome::Done) {
         showNotice(tr("Failed to clear the macro; its events are kept"));

@@ -41,7 +41,8 @@ struct DMacroPageServices
     // An existing file chosen by the user; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter)>
         chooseOpenFile;
-    // A yes/no question; true for yes.
+    // A yes/no question; true for yes. No is the default button and
+    // Escape's answer.
     std::function<bool(QWidget *parent, const QString &title, const QString &text)> askYesNo;
 
     static DMacroPageServices systemDefaults();
@@ -146,6 +147,8 @@ private:
     void insertEventItem(QString mark, int delay, QString type, int keyCode, QString codeName,
                          QString operateExplain, int position);
     void chooseEvent(DCatchKeyAndMouseItem *row);
+    // No event chosen: the property panel shows none.
+    void showNoChosenEvent();
     DCatchKeyAndMouseItem *partnerOf(const DCatchKeyAndMouseItem *row) const;
     void showTotal();
     void moveChosenEvent(bool up);
@@ -155,6 +158,9 @@ private:
     // Recording.
     void startRecording();
     void stopRecording();
+    // Escape typed during a recording: it ends once the hook's event has
+    // been handled, and no later event is recorded.
+    void stopRecordingFromKeyboard();
     void appendRecordedRow(const macroEventInfoStu &event);
     void handleRecorderOutcome(macroRules::Recorder::Outcome outcome);
     bool captureKeyEvent(QLineEdit *field, QKeyEvent *event);
@@ -183,6 +189,7 @@ private:
     QButtonGroup *m_delayModeGroup = nullptr;
     QIntValidator *m_delayValidator = nullptr;
     QString m_scrollSheet;
+    QString m_tipText;
 
     QPointer<DMacroListItem> m_currentMacroItem;
     QList<DMacroListItem *> m_macroItems;
@@ -192,10 +199,15 @@ private:
     bool m_listLoaded = false;
 
     QList<DCatchKeyAndMouseItem *> m_eventItems;
+    // The rows are being made anew: a row that gets the focus meanwhile is
+    // not chosen.
+    bool m_rebuildingEvents = false;
     int m_totalDelay = 0;
     int m_downEventCount = 0;
 
     bool m_isRecording = false;
+    bool m_stopRequested = false;
+    QPointer<QWidget> m_focusBeforeRecording;
     bool m_closing = false;
     QObject *m_keyBlocker = nullptr;
     bool m_ignoreMouseEvents = false;

@@ -25,6 +25,9 @@ void DMacroPage::insertEventItem(QString mark, int delay, QString type, int keyC
     connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
     connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
     m_eventListLayout->insertWidget(position, row);
+    // Shown at once (not when the event loop comes to it), so that the
+    // focus can go to it.
+    row->show();
     m_eventItems << row;
 }
 
@@ -55,8 +58,27 @@ DCatchKeyAndMouseItem *DMacroPage::partnerOf(const DCatchKeyAndMouseItem *row) c
 
 void DMacroPage::onKeyOrMouseEventClick(QString, QString, QString, QString, QString)
 {
-    if (auto *row = qobject_cast<DCatchKeyAndMouseItem *>(sender()))
+    if (m_rebuildingEvents)
+        return;
+    auto *row = qobject_cast<DCatchKeyAndMouseItem *>(sender());
+    if (row && m_eventItems.contains(row))
         chooseEvent(row);
+}
+
+void DMacroPage::showNoChosenEvent()
+{
+    Form &f = *m_form;
+    m_eventSelected = false;
+    m_selectedEventItem = nullptr;
+    m_selectedEventMark.clear();
+    m_selectedEventDirection = 0;
+    f.lineEdit_DelayNum->clear();
+    f.lineEdit_PressKey->clear();
+    f.radioButton_KeyboardEvent->setChecked(true);
+    f.radioButton_1left->setChecked(true);
+    f.stackedWidget_Property->setCurrentWidget(f.page_1);
+    for (DCatchKeyAndMouseItem *item : qAsConst(m_eventItems))
+        item->setItemSelectedStatus(false);
 }
 
 void DMacroPage::chooseEvent(DCatchKeyAndMouseItem *row)

@@ -71,7 +71,9 @@ QScrollArea *listArea(QWidget *host, const char *name, const char *contentsName,
                       QWidget **contents, QVBoxLayout **rows)
 {
     auto *area = named(new QScrollArea(host), name);
-    area->setFocusPolicy(Qt::WheelFocus);
+    // The rows are the Tab stops (a scrolled row comes into view); the
+    // area itself is none.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setLineWidth(0);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -191,6 +193,9 @@ void DMacroPage::buildForm()
     f.frame_Record = frame(recordArea, "frame_Record");
     f.frame_Record->setMinimumHeight(70);
     f.frame_Record->setCursor(Qt::PointingHandCursor);
+    // A button to the keyboard too: Tab reaches it, Space or Return presses
+    // it (the page's event filter); a click leaves the focus where it was.
+    f.frame_Record->setFocusPolicy(Qt::TabFocus);
     auto *record = hbox(f.frame_Record, 20, 0, 0, 9, 0);
     hSpacer(record);
     f.frame_RecordIco = frame(f.frame_Record, "frame_RecordIco");

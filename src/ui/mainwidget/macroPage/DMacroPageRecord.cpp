@@ -4,7 +4,9 @@
 // While a recording runs the hook holds the keyboard (on X11 an active
 // grab), so the keys recorded reach no window, this one included; the page
 // drops any key event that reaches it all the same, so Escape cannot close
-// it and Space cannot press a button. Delays come from the time stamps of
+// it and Space cannot press a button. Escape typed during a recording ends
+// it as the record button does (and is not recorded): the only way out of
+// a recording for the keyboard alone. Delays come from the time stamps of
 // the input events, not from when they are handled.
 
 #include "ui/mainwidget/macroPage/DMacroPage.h"
@@ -13,6 +15,7 @@
 #include "deviceInterface/hookKeyTable.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
+#include "ui/mainwidget/macroPage/macroPageWidgets.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,6 +29,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The virtual key of Escape, which ends a recording.
+constexpr int kEscapeVirtualKey = 0x1B;
 
 // Keeps key events from every widget of the program while a recording
 // runs.
@@ -60,6 +66,7 @@ void DMacroPage::setRecordLook(bool recording)
     f.frame_RecordIco->setStyleSheet(recording ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
                                                : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
     f.label->setText(recording ? tr("Stop record") : tr("Start record"));
+    f.frame_Record->setAccessibleName(f.label->text());
 }
 
 bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
@@ -73,6 +80,15 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             m_ignoreMouseEvents = false;
         else if (type == QEvent::MouseButtonRelease)
             toggleRecording();
+        else if (type == QEvent::KeyPress) {
+            // Space, Return and Enter press it, once however long held.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (macroPageWidgets::pressesRow(key->key(), key->modifiers(), false)) {
+                if (!key->isAutoRepeat())
+                    toggleRecording();
+                return true;
+            }
+        }
     } else if (watched == f.lineEdit_EnterKey || watched == f.lineEdit_PressKey) {
         if (type == QEvent::KeyPress)
             return captureKeyEvent(static_cast<QLineEdit *>(watched), static_cast<QKeyEvent *>(event));
@@ -125,12 +141,17 @@ void DMacroPage::startRecording()
     m_recorder.start(macroRules::nextEventMark(stored), int(stored.size()), macroRules::pressCount(stored),
                      macroRules::Recorder::DelayMode(mode < 0 ? 0 : mode), f.lineEdit_DefaultDelayNum->text().toInt());
     m_isRecording = true;
+    m_stopRequested = false;
     if (!m_keyBlocker)
         m_keyBlocker = new RecordingKeyBlocker(this);
     qApp->installEventFilter(m_keyBlocker);
-    if (QWidget *focus = QApplication::focusWidget())
+    // The record button keeps the focus (Escape or a click stops it);
+    // another control goes back to it when the recording ends.
+    m_focusBeforeRecording = focusWidget();
+    if (QWidget *focus = focusWidget(); focus && focus != f.frame_Record)
         focus->clearFocus();
     setRecordLook(true);
+    f.label_SmallTip->setText(tr("Escape or a click on the record button ends the recording and keeps its events."));
     showNotice(tr("Start record macro"));
     showTotal();
     for (QWidget *w : {static_cast<QWidget *>(f.frame_Right), static_cast<QWidget *>(f.frame_Center),
@@ -143,13 +164,37 @@ void DMacroPage::stopRecording()
     if (!DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(false))
         return;
     m_isRecording = false;
+    m_stopRequested = false;
     qApp->removeEventFilter(m_keyBlocker);
     setRecordLook(false);
     Form &f = *m_form;
+    f.label_SmallTip->setText(m_tipText);
     for (QWidget *w : {static_cast<QWidget *>(f.frame_Right), static_cast<QWidget *>(f.frame_Center),
                        static_cast<QWidget *>(f.frame_29), static_cast<QWidget *>(f.frame_34)})
         w->setEnabled(true);
     saveRecordedEvents();
+    QWidget *before = m_focusBeforeRecording;
+    m_focusBeforeRecording = nullptr;
+    if (before && before->isVisible() && before->isEnabled() && isVisible())
+        before->setFocus(Qt::OtherFocusReason);
+}
+
+void DMacroPage::stopRecordingFromKeyboard()
+{
+    if (m_stopRequested)
+        return;
+    m_stopRequested = true;
+    // Not inside the hook's delivery of the key, which the stop removes.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_stopRequested)
+                return; // stopped or started anew meanwhile
+            m_stopRequested = false;
+            if (m_isRecording)
+                stopRecording();
+        },
+        Qt::QueuedConnection);
 }
 
 void DMacroPage::saveRecordedEvents()
@@ -195,18 +240,24 @@ void DMacroPage::appendRecordedRow(const macroEventInfoStu &event)
 
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
-    if (!m_isRecording)
+    if (!m_isRecording || m_stopRequested)
         return;
     const int virtualKey = macroRules::recordedVirtualKey(keyCode, scCode, hookFlag);
     const int code = m_virtualKeyIndexMap.value(virtualKey, -1);
     const bool press = flag == 1 && (hookFlag & hookKeyTable::KeyFlagUp) == 0;
+    if (keyCode == kEscapeVirtualKey) {
+        // Its release, when it comes, has no recorded press and is dropped.
+        if (press)
+            stopRecordingFromKeyboard();
+        return;
+    }
     handleRecorderOutcome(m_recorder.keyEvent(code, m_keyCodeNameMap.value(code), press,
                                               DDataManager::instance()->macroKeyEventTime()));
 }
 
 void DMacroPage::onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode != 0 || !m_isRecording || m_ignoreMouseEvents)
+    if (nCode != 0 || !m_isRecording || m_stopRequested || m_ignoreMouseEvents)
         return;
     const auto *record = reinterpret_cast<const mouseHookInfoStu *>(quintptr(lParam));
     handleRecorderOutcome(m_recorder.mouseEvent(int(wParam), record ? record->time : 0u));

@@ -9,6 +9,7 @@
 
 #include "QtLinguist.h"
 #include "ui/widgets/ArrowWidget.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include "xml/XmlStoreCache.h"
 
@@ -109,11 +110,22 @@ private slots:
     void importStopsWithAWholeMacroOrNone();
     void recordingFromHookEvents();
     void escapeDuringRecordingDoesNotClose();
+    void escapeTypedDuringARecordingEndsIt();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
+    void propertyPanelShowsOnlyTheShownMacrosEvent_data();
+    void propertyPanelShowsOnlyTheShownMacrosEvent();
+    void rowsFromTheKeyboard();
+    void recordButtonShowsTheFocusRing_data();
+    void recordButtonShowsTheFocusRing();
     void everyControlHasItsRoom_data();
     void everyControlHasItsRoom();
 
 private:
     DMacroPage *open();
+    // Macro 1 "One": A pressed and let go 30 ms later; macro 2 "Two": B
+    // (250 ms), then C (10 ms before, 40 ms held).
+    void addOneAndTwo();
     void press(QLineEdit *field, int evdevCode);
     DCatchKeyAndMouseItem *row(int mark, const char *direction);
     void click(const char *button);
@@ -166,6 +178,15 @@ DMacroPage *TestDMacroPage::open()
     m_page->show();
     [&] { QTRY_VERIFY(m_page->listLoaded()); }();
     return m_page;
+}
+
+void TestDMacroPage::addOneAndTwo()
+{
+    m_library->add(1, "One", keyPair(1, 4, "A", 0, 30));
+    macroEventList two = keyPair(1, 5, "B", 0, 250);
+    const macroEventList c = keyPair(2, 6, "C", 10, 40);
+    two.insert(two.end(), c.begin(), c.end());
+    m_library->add(2, "Two", two);
 }
 
 void TestDMacroPage::press(QLineEdit *field, int evdevCode)
@@ -290,7 +311,9 @@ void TestDMacroPage::renameIsKeptByLaterEdits()
     QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
     emit row(1, "down")->sigKeyOrMouseEventClick("0", "key", "4", "A", "down");
     click("pushButton_ModifyMacro");
+    m_replace = true; // Yes to the question of Clear
     click("pushButton_ClearMacroLst");
+    QCOMPARE(m_questions, 1);
     QCOMPARE(m_library->name(1), QStringLiteral("New name"));
     QCOMPARE(m_library->events(1), QString());
     QCOMPARE(changed.last().at(1).toString(), QStringLiteral("New name"));
@@ -683,6 +706,257 @@ void TestDMacroPage::escapeDuringRecordingDoesNotClose()
     m_page->toggleRecording();
     QTest::keyClick(m_page, Qt::Key_Escape);
     QCOMPARE(closed.size(), 1);
+}
+
+// Escape typed during a recording (it comes through the hook, as every key
+// does then) ends the recording as the record button does: what was
+// recorded is stored, and neither Escape nor what follows it is.
+void TestDMacroPage::escapeTypedDuringARecordingEndsIt()
+{
+    AlwaysHook hook;
+    m_library->add(1, "Rec");
+    open();
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    m_page->toggleRecording();
+    QVERIFY(m_page->isRecording());
+    DDataManager *data = dataManager();
+    data->sendRecviveStreamEX_MacroKeyboard(65, 0x1E, 1, 0, 1000);
+    data->sendRecviveStreamEX_MacroKeyboard(65, 0x1E, 0, 0x80, 1040);
+    data->sendRecviveStreamEX_MacroKeyboard(27, 0x01, 1, 0, 1100);
+    // Typed before the recording has ended: not recorded.
+    data->sendRecviveStreamEX_MacroKeyboard(66, 0x30, 1, 0, 1110);
+    data->sendRecviveStreamEX_MacroKeyboard(27, 0x01, 0, 0x80, 1120);
+    QTRY_VERIFY(!m_page->isRecording());
+    QVERIFY(!hook.running);
+    QVERIFY(m_page->isVisible());
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@40:4"));
+    QCOMPARE(rows(*m_page), m_library->events(1));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Stop record macro"));
+}
+
+// Clear takes every event of the macro, whichever is chosen: it asks first
+// (No keeps them all), and asks nothing of a macro with no events.
+void TestDMacroPage::clearAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestDMacroPage::clearAsksFirst()
+{
+    QFETCH(bool, yes);
+    macroEventList events = keyPair(1, 4, "A", 0, 10);
+    const macroEventList b = keyPair(2, 5, "B", 20, 40);
+    events.insert(events.end(), b.begin(), b.end());
+    m_library->add(1, "Six", events);
+    m_library->add(2, "Empty");
+    open();
+    const QString before = m_library->events(1);
+    emit row(2, "down")->sigKeyOrMouseEventClick("20", "key", "5", "B", "down");
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    m_replace = yes;
+    click("pushButton_ClearMacroLst");
+    QCOMPARE(m_questions, 1);
+    if (yes) {
+        QCOMPARE(m_library->events(1), QString());
+        QCOMPARE(rows(*m_page), QString());
+        QCOMPARE(m_page->lastNotice(), QStringLiteral("Clear record macro successful"));
+        QCOMPARE(changed.size(), 1);
+    } else {
+        QCOMPARE(m_library->events(1), before);
+        QCOMPARE(rows(*m_page), before);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(m_page->lastNotice().isEmpty());
+    }
+    QCOMPARE(m_library->indexes(), (QList<int>{1, 2}));
+
+    // Nothing to lose: no question.
+    emit m_page->macroItems().at(1)->sigMacroItemMouseClicked("2", "Empty");
+    click("pushButton_ClearMacroLst");
+    QCOMPARE(m_questions, 1);
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Clear record macro successful"));
+}
+
+// The property panel shows the chosen event of the macro shown, or nothing:
+// never an event of another macro or one that is gone, and Modify then
+// changes nothing.
+void TestDMacroPage::propertyPanelShowsOnlyTheShownMacrosEvent_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("another macro chosen") << QStringLiteral("switch");
+    QTest::newRow("the same macro chosen again") << QStringLiteral("reselect");
+    QTest::newRow("cleared") << QStringLiteral("clear");
+    QTest::newRow("the event deleted") << QStringLiteral("delete");
+    QTest::newRow("a macro imported") << QStringLiteral("import");
+    QTest::newRow("its macro deleted") << QStringLiteral("delete macro");
+}
+
+void TestDMacroPage::propertyPanelShowsOnlyTheShownMacrosEvent()
+{
+    QFETCH(QString, action);
+    addOneAndTwo();
+    open();
+    auto *delay = child<QLineEdit>(m_page, "lineEdit_DelayNum");
+    auto *key = child<QLineEdit>(m_page, "lineEdit_PressKey");
+    emit m_page->macroItems().at(1)->sigMacroItemMouseClicked("2", "Two");
+    emit row(1, "up")->sigKeyOrMouseEventClick("250", "key", "5", "B", "up");
+    QCOMPARE(delay->text(), QStringLiteral("250"));
+    QCOMPARE(key->text(), QStringLiteral("B"));
+
+    QTemporaryDir files;
+    if (action == QLatin1String("switch")) {
+        emit m_page->macroItems().at(0)->sigMacroItemMouseClicked("1", "One");
+        QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1"));
+    } else if (action == QLatin1String("reselect")) {
+        emit m_page->macroItems().at(1)->sigMacroItemMouseClicked("2", "Two");
+    } else if (action == QLatin1String("clear")) {
+        m_replace = true;
+        click("pushButton_ClearMacroLst");
+        QCOMPARE(m_library->events(2), QString());
+    } else if (action == QLatin1String("delete")) {
+        emit row(1, "up")->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(m_library->events(2), QStringLiteral("2v@10:6 2^@40:6"));
+    } else if (action == QLatin1String("import")) {
+        m_openFile = macroFile(files, QStringLiteral("Three"), keyPair(1, 4, "A"));
+        click("pushButton_Import");
+        QCOMPARE(m_page->lastNotice(), QStringLiteral("Import macro successful"));
+    } else {
+        emit m_page->macroItems().at(1)->sigDeleteMacro("2", "Two");
+        QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1"));
+    }
+    QCOMPARE(delay->text(), QString());
+    QCOMPARE(key->text(), QString());
+    const QString shownMacro = m_page->currentMacroIndex();
+    const QString stored = m_library->events(shownMacro.toInt());
+    delay->setText(QStringLiteral("999"));
+    click("pushButton_ModifyMacro");
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Please select a specific location first"));
+    QCOMPARE(m_library->events(shownMacro.toInt()), stored);
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@30:4"));
+}
+
+// The keys on the rows of the two lists: Space selects a macro, the arrows
+// move among the rows, an event row reached is the chosen one, and Delete
+// deletes that event (both of its pair) and no other.
+void TestDMacroPage::rowsFromTheKeyboard()
+{
+    addOneAndTwo();
+    open();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+    // A rename kept with Return: the name is saved, the focus is back on
+    // its row, and the selection stays where it was.
+    QTest::mouseDClick(m_page->macroItems().at(1), Qt::LeftButton);
+    auto *edit = child<QLineEdit>(m_page->macroItems().at(1), "lineEdit_MacroName");
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    emit m_page->macroItems().at(0)->sigMacroItemMouseClicked("1", "One");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    edit->setText(QStringLiteral("Second"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(m_library->name(2), QStringLiteral("Second"));
+    QCOMPARE(QApplication::focusWidget(), m_page->macroItems().at(1));
+    QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1"));
+    DMacroListItem *first = m_page->macroItems().at(0);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Down);
+    DMacroListItem *second = m_page->macroItems().at(1);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("1")); // moving selects nothing
+    QTest::keyClick(second, Qt::Key_Space);
+    QCOMPARE(m_page->currentMacroIndex(), QStringLiteral("2"));
+    QCOMPARE(rows(*m_page), m_library->events(2));
+
+    // The event list: reached, a row is chosen; the arrows choose the next.
+    m_page->eventRows().at(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), row(1, "up"));
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_DelayNum")->text(), QStringLiteral("250"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(QApplication::focusWidget(), row(2, "up"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), row(2, "down"));
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_DelayNum")->text(), QStringLiteral("10"));
+
+    QSignalSpy changed(m_page, &DMacroPage::sigMacroListHaveChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(m_questions, 0);
+    QCOMPARE(m_library->events(2), QStringLiteral("1v@0:5 1^@250:5"));
+    QCOMPARE(rows(*m_page), m_library->events(2));
+    QCOMPARE(m_library->events(1), QStringLiteral("1v@0:4 1^@30:4"));
+    QCOMPARE(changed.size(), 1);
+    // The focus is on the row in its place, which is the chosen one.
+    QTRY_COMPARE(QApplication::focusWidget(), row(1, "up"));
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_DelayNum")->text(), QStringLiteral("250"));
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_PressKey")->text(), QStringLiteral("B"));
+
+    // The last pair deleted: the focus goes to the record button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(m_library->events(2), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(m_page, "frame_Record"));
+    QCOMPARE(child<QLineEdit>(m_page, "lineEdit_DelayNum")->text(), QString());
+}
+
+// The record button from the keyboard, with the focus ring drawn around it,
+// where the editor is cut to a screen of 1280 x 720 (its free height), in
+// English and in Arabic; Space starts a recording, Return stops it. The
+// pictures go to test-screenshots/ in the build tree.
+void TestDMacroPage::recordButtonShowsTheFocusRing_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+void TestDMacroPage::recordButtonShowsTheFocusRing()
+{
+    QFETCH(int, language);
+    QtLinguist linguist(QStringLiteral(TAVRIN_APP_DIR "/translation"));
+    if (language != 0)
+        QVERIFY(linguist.loadLanguage(language));
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    keyboardOperation::install();
+    AlwaysHook hook;
+    m_library->add(1, "One", keyPair(1, 4, "A"));
+    open();
+    m_page->setFixedHeight(696);
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+    auto *record = child<QWidget>(m_page, "frame_Record");
+    QVERIFY(record);
+    QVERIFY(keyboardOperation::tabOrder(m_page).contains(record));
+    record->setFocus(Qt::TabFocusReason);
+    QVERIFY(keyboardOperation::focusRingShown());
+    // Laid out as the screen shows it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = m_page->grab().toImage();
+    const QString shots = QStringLiteral(TAVRIN_APP_DIR "/../test-screenshots");
+    QVERIFY(QDir().mkpath(shots));
+    QVERIFY(shot.save(QStringLiteral("%1/macro-editor-record-focus-1280x720-%2.png")
+                          .arg(shots, QString::fromLatin1(QTest::currentDataTag()))));
+    // The ring's colour along both sides of the button.
+    const QRect area(record->mapTo(m_page, QPoint(0, 0)) * shot.devicePixelRatio(),
+                     record->size() * shot.devicePixelRatio());
+    const QRgb ring = keyboardOperation::ringColor().rgb() & 0xffffff;
+    for (const QPoint &p : {QPoint(area.left(), area.center().y()), QPoint(area.right(), area.center().y())})
+        QCOMPARE(shot.pixel(p) & 0xffffff, ring);
+
+    QTest::keyClick(record, Qt::Key_Space);
+    QVERIFY(m_page->isRecording());
+    QCOMPARE(QApplication::focusWidget(), record);
+    QCOMPARE(child<QLabel>(m_page, "label")->text(), QCoreApplication::translate("DMacroPage", "Stop record"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_page->grab().save(QStringLiteral("%1/macro-editor-recording-1280x720-%2.png")
+                            .arg(shots, QString::fromLatin1(QTest::currentDataTag())));
+    // The keys of the window are dropped while recording (the hook has them).
+    QTest::keyClick(record, Qt::Key_Return);
+    QVERIFY(m_page->isRecording());
+    m_page->toggleRecording();
+    QTest::keyClick(record, Qt::Key_Return);
+    QVERIFY(m_page->isRecording());
+    m_page->toggleRecording();
+    QVERIFY(!m_page->isRecording());
 }
 
 void TestDMacroPage::everyControlHasItsRoom_data()

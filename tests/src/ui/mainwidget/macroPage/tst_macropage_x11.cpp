@@ -13,6 +13,12 @@
 // the next download, read back from its key table and macro slot. Last,
 // mouse buttons clicked through the server during a recording are stored
 // in order, the clicks on the record button not.
+//
+// Then the editor with the keyboard alone, the pointer away from it: opened
+// from the device page, a macro created and recorded (Tab to the record
+// button, Space, the keys, Escape), the question of Clear answered No with
+// Escape and with Return and Yes with Tab and Space, Delete on an event of
+// the list, and the property panel after another macro is chosen.
 
 #include "../devicePage/page/DevicePageFixture.h"
 #include "../devicePage/page/OnboardKeyTable.h"
@@ -28,6 +34,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/DCustomEventTipExplain.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include "drovikSdkSimOnboard.h"
 
@@ -37,6 +44,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +52,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstring>
 
@@ -92,6 +101,10 @@ private slots:
     void macroPanelShowsWhatTheKeyboardGets();
     void recordingLetsCtrlReachAnotherProgram();
     void recordingTakesTheMouseButtons();
+    void recordWithTheKeyboardAlone();
+    void clearAsksFirstFromTheKeyboard();
+    void deleteKeyRemovesTheChosenEventOnly();
+    void propertyPanelAfterAnotherMacroIsChosen();
 
 private:
     // Sends the keys with XTest, each delayMs after the one before it by
@@ -102,6 +115,9 @@ private:
     void clickAt(const QPoint &global);
     // Opens the macro editor with the device page's Macro button.
     void openEditor();
+    // The keys, each pressed and let go, typed into the recording that
+    // starts, until the list shows them after the rows it had.
+    void typeIntoRecording(const QList<KeySym> &keys, int rowsBefore);
     // Records the keys (each pressed and let go) into the selected macro
     // with clicks on the record button.
     void record(const QList<KeySym> &keys);
@@ -110,6 +126,16 @@ private:
     bool download();
     // The X server's time stamps of the key events seen since the last call.
     QList<quint32> serverKeyTimes();
+    // One key pressed and let go through the X server.
+    void press(KeySym sym, bool shift = false) { QVERIFY(TavrinTest::xKey(m_x, sym, shift)); }
+    // Tab (Shift+Tab when `back`) until the focused control is `wanted`,
+    // at most `limit` times.
+    bool tabTo(const QWidget *wanted, int limit = 60, bool back = false);
+    // The pointer off the editor, where it hovers nothing of it.
+    void pointerAway();
+    // Records the keys into the selected macro with the keyboard alone:
+    // Tab to the record button, Space, the keys, Escape.
+    void recordByKeys(const QList<KeySym> &keys);
 
     Display *m_x = nullptr;
     int m_xiOpcode = 0;
@@ -180,21 +206,67 @@ void TestMacroPageX11::openEditor()
     QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
 }
 
-void TestMacroPageX11::record(const QList<KeySym> &keys)
+void TestMacroPageX11::typeIntoRecording(const QList<KeySym> &keys, int rowsBefore)
 {
-    const int before = m_macroPage->eventRows().size();
-    auto *button = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
-    TavrinTest::xClick(m_x, button);
     QTRY_VERIFY(m_macroPage->isRecording());
     QTRY_VERIFY(!keyboardIsFree());
     QList<QPair<KeySym, bool>> events;
     for (KeySym key : keys)
         events << qMakePair(key, true) << qMakePair(key, false);
     send(events, 30);
-    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), before + events.size(), TavrinTest::scaledMs(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), rowsBefore + events.size(), TavrinTest::scaledMs(20000));
+}
+
+void TestMacroPageX11::record(const QList<KeySym> &keys)
+{
+    const int before = m_macroPage->eventRows().size();
+    auto *button = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    TavrinTest::xClick(m_x, button);
+    typeIntoRecording(keys, before);
     TavrinTest::xClick(m_x, button);
     QTRY_VERIFY(!m_macroPage->isRecording());
     QTRY_VERIFY(keyboardIsFree());
+}
+
+bool TestMacroPageX11::tabTo(const QWidget *wanted, int limit, bool back)
+{
+    for (int i = 0; i < limit && QApplication::focusWidget() != wanted; ++i) {
+        QWidget *before = QApplication::focusWidget();
+        if (!TavrinTest::xKey(m_x, XK_Tab, back))
+            return false;
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget() != before; },
+                             TavrinTest::scaledMs(10000)))
+            return false;
+    }
+    return QApplication::focusWidget() == wanted;
+}
+
+void TestMacroPageX11::pointerAway()
+{
+    const QRect editor = m_macroPage->frameGeometry();
+    const QPoint at = editor.left() > 10 ? QPoint(editor.left() - 5, editor.top() + 5)
+                                         : QPoint(editor.right() + 5, editor.bottom() + 5);
+    const qreal scale = m_macroPage->devicePixelRatioF();
+    XTestFakeMotionEvent(m_x, -1, qRound(at.x() * scale), qRound(at.y() * scale), CurrentTime);
+    XSync(m_x, False);
+    QTRY_VERIFY(!m_macroPage->underMouse());
+}
+
+void TestMacroPageX11::recordByKeys(const QList<KeySym> &keys)
+{
+    const int before = m_macroPage->eventRows().size();
+    auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    QVERIFY(tabTo(record));
+    press(XK_space);
+    typeIntoRecording(keys, before);
+    press(XK_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_macroPage->isRecording(), TavrinTest::scaledMs(20000));
+    QTRY_VERIFY(keyboardIsFree());
+    // Escape ended the recording, unrecorded, and the editor stays with the
+    // focus on the record button.
+    QCOMPARE(m_macroPage->eventRows().size(), before + 2 * keys.size());
+    QVERIFY(m_macroPage->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), record);
 }
 
 bool TestMacroPageX11::download()
@@ -261,11 +333,11 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
     QVERIFY(m_macroPage->isRecording());
 
     serverKeyTimes();
-    const QList<QPair<KeySym, bool>> keys{{XK_b, true}, {XK_b, false}, {XK_Escape, true},
-                                          {XK_Escape, false}, {XK_space, true}, {XK_space, false}};
+    const QList<QPair<KeySym, bool>> keys{{XK_b, true}, {XK_b, false}, {XK_Return, true},
+                                          {XK_Return, false}, {XK_space, true}, {XK_space, false}};
     send(keys, 120);
     QTRY_COMPARE_WITH_TIMEOUT(m_macroPage->eventRows().size(), 6, TavrinTest::scaledMs(20000));
-    // Escape and Space were recorded, not acted upon.
+    // Return and Space were recorded, not acted upon.
     QVERIFY(m_macroPage->isVisible());
     QVERIFY(m_macroPage->isRecording());
 
@@ -275,8 +347,8 @@ void TestMacroPageX11::recordingTakesTheServersTimes()
     QTRY_VERIFY(keyboardIsFree());
 
     const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();
-    const QList<int> expectedCodes{codes.value(66), codes.value(66), codes.value(27),
-                                   codes.value(27), codes.value(32), codes.value(32)};
+    const QList<int> expectedCodes{codes.value(66), codes.value(66), codes.value(999),
+                                   codes.value(999), codes.value(32), codes.value(32)};
     const macroEventList events = storedEvents(QStringLiteral("1"));
     QCOMPARE(int(events.size()), 6);
     const QList<quint32> times = serverKeyTimes();
@@ -693,6 +765,186 @@ void TestMacroPageX11::recordingTakesTheMouseButtons()
     QTRY_COMPARE(stored(), (QStringList{"mouse/513/Left Click/down", "mouse/514/Left Click/up",
                                   "mouse/516/Right Click/down", "mouse/517/Right Click/up"}));
     m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+    QTRY_VERIFY(!m_macroPage);
+}
+
+// Opened from the device page, a macro created and recorded: keys only.
+void TestMacroPageX11::recordWithTheKeyboardAlone()
+{
+    const QByteArray store = QFile::encodeName(dataManager()->getMacroXmlPath());
+    macroNodeList old;
+    QVERIFY(CDrovikXML_SelectMacroAllNodes(store.constData(), &old));
+    for (const auto &macro : old)
+        QCOMPARE(CDrovikXML_DeleteMacroNode(store.constData(), macro.first.c_str()), 0);
+
+    DMainWidget *w = m_window->widget.get();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(TavrinTest::settleX11Focus(m_x, w->winId()));
+    QVERIFY(tabTo(m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog")), 300));
+    press(XK_space);
+    QTRY_VERIFY((m_macroPage = w->findChild<DMacroPage *>()));
+    QTRY_VERIFY(m_macroPage->listLoaded());
+    QVERIFY(QTest::qWaitForWindowActive(m_macroPage));
+    pointerAway();
+
+    QVERIFY(tabTo(m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add"))));
+    press(XK_space);
+    QTRY_COMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
+    auto *record = m_macroPage->findChild<QWidget *>(QStringLiteral("frame_Record"));
+    QVERIFY(tabTo(record));
+    QTRY_VERIFY(keyboardOperation::focusRingShown());
+    QCoreApplication::processEvents();
+    QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page-record-focused")));
+    recordByKeys({XK_a, XK_b});
+
+    const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();
+    QList<int> stored;
+    for (const macroEventInfoStu &event : storedEvents(QStringLiteral("1")))
+        stored << MACRO_FIELD(event, keyCode).toInt();
+    QCOMPARE(stored, (QList<int>{codes.value('A'), codes.value('A'), codes.value('B'), codes.value('B')}));
+    // Return presses the record button as Space does.
+    press(XK_Return);
+    QTRY_VERIFY(m_macroPage->isRecording());
+    QTRY_VERIFY(!keyboardIsFree());
+    press(XK_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_macroPage->isRecording(), TavrinTest::scaledMs(20000));
+    QTRY_VERIFY(keyboardIsFree());
+    QCOMPARE(int(storedEvents(QStringLiteral("1")).size()), 4);
+}
+
+// Clear asks first; the question goes by keys too: Escape and Return (No
+// is its default) keep the events, Yes (Tab to it, Space) clears them.
+void TestMacroPageX11::clearAsksFirstFromTheKeyboard()
+{
+    QVERIFY(m_macroPage);
+    QCOMPARE(m_macroPage->eventRows().size(), 4);
+    auto *clear = m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_ClearMacroLst"));
+    QVERIFY(tabTo(clear));
+
+    // The question runs its own event loop: it is answered from a timer.
+    const auto ask = [&](const QList<KeySym> &answer, bool toYes) {
+        QString asked;
+        bool answered = false;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (answered || !box || !box->isVisible() || !box->isActiveWindow())
+                return;
+            answered = true;
+            asked = box->text();
+            if (toYes) {
+                QAbstractButton *yes = box->button(QMessageBox::Yes);
+                for (int i = 0; i < 4 && QApplication::focusWidget() != yes; ++i) {
+                    QWidget *before = QApplication::focusWidget();
+                    TavrinTest::xKey(m_x, XK_Tab);
+                    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != before; },
+                                         TavrinTest::scaledMs(10000)))
+                        break;
+                }
+            }
+            for (KeySym key : answer)
+                TavrinTest::xKey(m_x, key);
+        });
+        answerer.start(50);
+        press(XK_space);
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(answered, TavrinTest::scaledMs(30000));
+            // The editor itself is window-modal; the question is gone.
+            QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()),
+                                     TavrinTest::scaledMs(20000));
+        }();
+        answerer.stop();
+        return asked;
+    };
+    for (KeySym no : {XK_Escape, XK_Return}) {
+        QCOMPARE(ask({no}, false), QStringLiteral("Remove all the events of the macro \"Macro1\"? The macro itself stays."));
+        QCOMPARE(int(storedEvents(QStringLiteral("1")).size()), 4);
+        QCOMPARE(m_macroPage->eventRows().size(), 4);
+        QTRY_COMPARE(QApplication::focusWidget(), clear);
+    }
+    ask({XK_space}, true);
+    QTRY_COMPARE(m_macroPage->lastNotice(), QStringLiteral("Clear record macro successful"));
+    QCOMPARE(int(storedEvents(QStringLiteral("1")).size()), 0);
+    QCOMPARE(m_macroPage->eventRows().size(), 0);
+    QCOMPARE(m_macroPage->macroItems().size(), 1);
+}
+
+// Delete on an event of the list deletes it (and the other half of its
+// key press), nothing else, and asks nothing.
+void TestMacroPageX11::deleteKeyRemovesTheChosenEventOnly()
+{
+    QVERIFY(m_macroPage);
+    recordByKeys({XK_c, XK_d, XK_e});
+    QCOMPARE(int(storedEvents(QStringLiteral("1")).size()), 6);
+
+    // The list is one Tab stop; the arrows go to the press of D.
+    QVERIFY(tabTo(m_macroPage->eventRows().first()));
+    for (int i = 0; i < 2; ++i) {
+        QWidget *at = QApplication::focusWidget();
+        press(XK_Down);
+        QTRY_VERIFY(QApplication::focusWidget() != at);
+    }
+    auto *chosen = qobject_cast<DCatchKeyAndMouseItem *>(QApplication::focusWidget());
+    QVERIFY(chosen);
+    const QMap<int, int> codes = dataManager()->getVirtualKeyIndexMap();
+    QCOMPARE(chosen->getKeyCode().toInt(), codes.value('D'));
+    QCOMPARE(m_macroPage->findChild<QLineEdit *>(QStringLiteral("lineEdit_PressKey"))->text(), QStringLiteral("D"));
+    QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page-event-focused")));
+
+    press(XK_Delete);
+    QTRY_COMPARE(m_macroPage->eventRows().size(), 4);
+    QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    QList<int> stored;
+    for (const macroEventInfoStu &event : storedEvents(QStringLiteral("1")))
+        stored << MACRO_FIELD(event, keyCode).toInt();
+    QCOMPARE(stored, (QList<int>{codes.value('C'), codes.value('C'), codes.value('E'), codes.value('E')}));
+    // The focus stays in the list, on the event in the deleted one's place.
+    auto *next = qobject_cast<DCatchKeyAndMouseItem *>(QApplication::focusWidget());
+    QVERIFY(next);
+    QCOMPARE(next->getKeyCode().toInt(), codes.value('E'));
+}
+
+// An event of Macro2 chosen, then Macro1 chosen: the property panel shows
+// nothing of Macro2 (nothing, until an event of Macro1 is chosen), and
+// Modify changes no event.
+void TestMacroPageX11::propertyPanelAfterAnotherMacroIsChosen()
+{
+    QVERIFY(m_macroPage);
+    QVERIFY(tabTo(m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_Add")), 60, true));
+    press(XK_space);
+    QTRY_COMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("2"));
+    recordByKeys({XK_j});
+    QVERIFY(tabTo(m_macroPage->eventRows().first()));
+    auto *delay = m_macroPage->findChild<QLineEdit *>(QStringLiteral("lineEdit_DelayNum"));
+    auto *key = m_macroPage->findChild<QLineEdit *>(QStringLiteral("lineEdit_PressKey"));
+    QTRY_COMPARE(key->text(), QStringLiteral("J"));
+
+    DMacroListItem *macro1 = m_macroPage->macroItems().first();
+    QCOMPARE(macro1->macroName(), QStringLiteral("Macro1"));
+    QVERIFY(tabTo(macro1, 60, true));
+    press(XK_space);
+    QTRY_COMPARE(m_macroPage->currentMacroIndex(), QStringLiteral("1"));
+    QCOMPARE(delay->text(), QString());
+    QCOMPARE(key->text(), QString());
+    QVERIFY(save(m_macroPage->grab().toImage(), QStringLiteral("macro-page-other-macro-chosen")));
+    const macroEventList before1 = storedEvents(QStringLiteral("1"));
+    const macroEventList before2 = storedEvents(QStringLiteral("2"));
+    // Backwards, round the end: not through the event list, where the
+    // event reached is the chosen one.
+    QVERIFY(tabTo(m_macroPage->findChild<QPushButton *>(QStringLiteral("pushButton_ModifyMacro")), 60, true));
+    QCOMPARE(key->text(), QString());
+    press(XK_space);
+    QTRY_COMPARE(m_macroPage->lastNotice(), QStringLiteral("Please select a specific location first"));
+    const auto same = [](const macroEventList &a, const macroEventList &b) {
+        return a.size() == b.size()
+            && std::equal(a.begin(), a.end(), b.begin(), [](const macroEventInfoStu &x, const macroEventInfoStu &y) {
+                   return std::memcmp(&x, &y, sizeof x) == 0;
+               });
+    };
+    QVERIFY(same(storedEvents(QStringLiteral("1")), before1));
+    QVERIFY(same(storedEvents(QStringLiteral("2")), before2));
+    press(XK_Escape);
     QTRY_VERIFY(!m_macroPage);
 }
 
