@@ -432,7 +432,7 @@ void DUpdateAppInfromDia::runDownload(bool package)
     const QMap<QString, QByteArray> fileDigests = m_fileSha256;
     const std::shared_ptr<std::atomic<qint64>> totalSize = m_totalSize;
     QString keyProblem;
-    const QByteArray publicKey = updateSignature::configuredPublicKey(&keyProblem);
+    const QByteArray publicKey = updateServer::configuredSigningKey(&keyProblem);
     if (publicKey.isEmpty())
         qDebug().noquote() << "Online Download: updates cannot be checked:" << keyProblem;
     qDebug() << "Online Download files running ... ... ";
