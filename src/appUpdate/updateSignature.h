@@ -5,8 +5,8 @@
 // The server publishes the signature beside the update. The program checks
 // it with the key its settings name (updateServer::configuredSigningKey),
 // to refuse early; what installs the update (the privileged package step
-// and the updater) checks it again with the key installed with the
-// program (trustedKey.h). Nothing an update brings is installed unless its
+// and the updater) checks it again with the key installed with the program
+// (updateFileAccess.h). Nothing an update brings is installed unless its
 // signature is valid for that key.
 //
 // The check is libsodium's: a key must be a canonical encoding of a point
