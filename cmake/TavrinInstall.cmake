@@ -3,6 +3,7 @@
 #
 #   bin/tavrin
 #   bin/tavrin-updater                         puts a files update in place
+#   bin/tavrin-install-package                 the privileged step of a package update
 #   lib/tavrin/*.so                            the libraries, when built shared
 #   share/tavrin/translation/*.qm              the language files
 #   share/tavrin/images/hidImages/*.png        the keyboard pictures
@@ -35,8 +36,8 @@ foreach(folder TAVRIN_APP_DIR TAVRIN_ICON_THEME_DIR)
 endforeach()
 
 set(tavrin_data_dir "${CMAKE_INSTALL_DATADIR}/tavrin")
-install(TARGETS tavrin tavrin-updater RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# Trusted by the updater: writable by its owner only
+install(TARGETS tavrin tavrin-updater tavrin-install-package RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# Trusted by the updater and the package step: writable by its owner only
 # (root, in a package).
 install(FILES "${TAVRIN_APP_DIR}/update-signing-key.pub" DESTINATION "${tavrin_data_dir}"
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
