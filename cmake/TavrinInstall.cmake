@@ -3,9 +3,11 @@
 #
 #   bin/tavrin
 #   bin/tavrin-updater                         puts a files update in place
+#   bin/tavrin-install-package                 the privileged step of a package update
 #   lib/tavrin/*.so                            the libraries, when built shared
 #   share/tavrin/translation/*.qm              the language files
 #   share/tavrin/images/hidImages/*.png        the keyboard pictures
+#   share/tavrin/update-signing-key.pub        the publisher's key the updates are checked with
 #   share/applications/tavrin.desktop          the menu entry
 #   share/icons/hicolor/<N>x<N>/apps/tavrin.png, scalable/apps/tavrin.svg
 #   lib/udev/rules.d/70-tavrin-keyboards.rules (TAVRIN_UDEV_RULES_DIR)
@@ -34,7 +36,11 @@ foreach(folder TAVRIN_APP_DIR TAVRIN_ICON_THEME_DIR)
 endforeach()
 
 set(tavrin_data_dir "${CMAKE_INSTALL_DATADIR}/tavrin")
-install(TARGETS tavrin tavrin-updater RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS tavrin tavrin-updater tavrin-install-package RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# Trusted by the updater and the package step: writable by its owner only
+# (root, in a package).
+install(FILES "${TAVRIN_APP_DIR}/update-signing-key.pub" DESTINATION "${tavrin_data_dir}"
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A build with shared libraries (the test build) installs them in a folder of
 # the program's own, where the installed program looks for them.
 #

@@ -48,10 +48,11 @@ Result refused(const QString &error)
 }
 
 // Fetches a signature file and checks it; an empty text when the signature
-// is valid, else why not (*isRefusal: the signature itself is the reason,
-// not the transfer).
+// is valid (its file's text in *signatureText), else why not (*isRefusal:
+// the signature itself is the reason, not the transfer).
 QString checkSignature(ftpCurlClient &client, const QByteArray &remotePath, const QString &downloadFolder,
-                       const QByteArray &publicKey, const QByteArray &statement, bool *isRefusal)
+                       const QByteArray &publicKey, const QByteArray &statement, bool *isRefusal,
+                       QByteArray *signatureText)
 {
     *isRefusal = true;
     QString why;
@@ -74,6 +75,7 @@ QString checkSignature(ftpCurlClient &client, const QByteArray &remotePath, cons
         return why;
     if (updateSignature::verify(publicKey, statement, signature, &why) != updateSignature::Verdict::Valid)
         return why;
+    *signatureText = text;
     return QString();
 }
 
@@ -199,16 +201,29 @@ Result downloadSignedPackage(ftpCurlClient &client, const QString &appId, const 
     const QByteArray statement =
         updateSignature::packageStatement(appId, version, updateServer::packageFileName(version), digest);
     bool isRefusal = false;
-    const QString error = digest.isEmpty()
+    QByteArray signatureText;
+    QString error = digest.isEmpty()
         ? QStringLiteral("the package cannot be read")
         : checkSignature(client, updateServer::packageSignaturePath(appId, version), downloadFolder, publicKey,
-                         statement, &isRefusal);
+                         statement, &isRefusal, &signatureText);
+    // Kept beside the package for the step that installs it, which checks
+    // it again.
+    const QString signatureFile = result.location + QStringLiteral(".sig");
+    QFile kept(signatureFile);
+    if (error.isEmpty() && (!kept.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                            || kept.write(signatureText) != signatureText.size() || !kept.flush())) {
+        error = QStringLiteral("the signature cannot be kept: %1").arg(kept.errorString());
+        isRefusal = false;
+    }
+    kept.close();
     if (!error.isEmpty()) {
         QFile::remove(result.location);
+        QFile::remove(signatureFile);
         return isRefusal ? refused(QStringLiteral("the package is refused: %1").arg(error)) : failed(error);
     }
     qDebug() << "Online Download: the package's signature is valid";
     result.sha256 = digest;
+    result.signatureFile = signatureFile;
     return result;
 }
 
@@ -223,18 +238,21 @@ Result downloadSignedFiles(ftpCurlClient &client, const QString &appId, const QS
     if (publicKey.isEmpty())
         return refused(QStringLiteral("there is no signing key to check the files with"));
     bool isRefusal = false;
-    const QString error =
-        checkSignature(client, updateServer::filesSignaturePath(appId, version), downloadFolder, publicKey,
-                       updateSignature::filesStatement(appId, version, digests), &isRefusal);
+    QByteArray signatureText;
+    const QByteArray statement = updateSignature::filesStatement(appId, version, digests);
+    const QString error = checkSignature(client, updateServer::filesSignaturePath(appId, version), downloadFolder,
+                                         publicKey, statement, &isRefusal, &signatureText);
     if (!error.isEmpty())
         return isRefusal ? refused(QStringLiteral("the files are refused: %1").arg(error)) : failed(error);
     qDebug() << "Online Download: the signature of the files' digests is valid";
     Result result = downloadFiles(client, appId, version, digests, downloadFolder);
     if (!result.ok)
         return result;
-    QString manifestError;
-    if (!filesReplacement::writeManifest(result.location, digests, &manifestError))
-        return failed(manifestError);
+    // What the updater checks again, with the key installed with it.
+    QString keptError;
+    if (!filesReplacement::writeSignedStatement(result.location, statement, signatureText, &keptError)
+        || !filesReplacement::writeManifest(result.location, digests, &keptError))
+        return failed(keptError);
     return result;
 }
 

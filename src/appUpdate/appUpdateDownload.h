@@ -1,8 +1,10 @@
 #pragma once
 // The downloads of an application update, run by the update dialog's
 // worker. What they bring is used only once its signature has been checked
-// (updateSignature.h): the result names the package for the system's
-// installer, or the files folder for the updater.
+// (updateSignature.h): the result names the package and its signature file
+// for the privileged package step, or the files folder (with the signed
+// statement of its files and the signature) for the updater; both check the
+// signature again with the key installed with the program.
 //
 // Uses Qt Core only.
 
@@ -22,8 +24,10 @@ struct Result
     QString error;     // for the log
     QString location;  // the package file or the files folder
     bool verified = false; // the package or every file matched its published digest
-    // The signed downloads: the package's SHA-256 digest, as signed.
+    // The signed downloads: the package's SHA-256 digest, as signed, and
+    // the signature file kept beside it ("<version>.deb.sig").
     QByteArray sha256;
+    QString signatureFile;
     // The update was refused for its signature: none, one that is not
     // valid, or none that can be checked here.
     bool signatureRefused = false;
@@ -54,15 +58,17 @@ Result downloadFiles(ftpCurlClient &client, const QString &appId, const QString 
 
 // Upgrade model 1, signed: the package as downloadPackage fetches it, then
 // its signature "<version>.deb.sig", checked with `publicKey` against the
-// package's own digest. A package without a valid signature is deleted.
+// package's own digest and kept beside it. A package without a valid
+// signature is deleted.
 Result downloadSignedPackage(ftpCurlClient &client, const QString &appId, const QString &version,
                              const QByteArray &expectedSha256, const QByteArray &publicKey,
                              const QString &downloadFolder, const std::function<void(qint64 size)> &sizeKnown);
 
 // Any other model, signed: the signature "AppDataUpdate_<version>.sig" of
 // the published digests is checked first (without a valid one nothing is
-// fetched), then the files come as downloadFiles fetches them, and their
-// digests are left in the update folder's manifest (filesReplacement.h).
+// fetched), then the files come as downloadFiles fetches them, and the
+// signed statement of their digests and its signature are left in the
+// update folder, with a manifest for people (filesReplacement.h).
 Result downloadSignedFiles(ftpCurlClient &client, const QString &appId, const QString &version,
                            const QMap<QString, QByteArray> &digests, const QByteArray &publicKey,
                            const QString &downloadFolder);

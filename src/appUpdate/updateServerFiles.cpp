@@ -1,6 +1,7 @@
 #include "appUpdate/updateServerFiles.h"
 
 #include "DDataManager.h"
+#include "appUpdate/updateSignature.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -160,6 +161,16 @@ QVariant configuredSetting(const QString &key)
     if (user.contains(key))
         return user.value(key);
     return QSettings(QStringLiteral(":/images/configDir/DrovikDefaultConfig.ini"), QSettings::IniFormat).value(key);
+}
+
+QByteArray configuredSigningKey(QString *error)
+{
+    const QString text = configuredSetting(QStringLiteral("UpdateServer/SigningKey")).toString();
+    if (text.trimmed().isEmpty()) {
+        *error = QStringLiteral("no signing key is set ([UpdateServer] SigningKey)");
+        return QByteArray();
+    }
+    return updateSignature::parsePublicKey(text, error);
 }
 
 ftpTransferOptions configuredTransferOptions()

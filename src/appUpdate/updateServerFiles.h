@@ -91,6 +91,13 @@ QByteArray filesSignaturePath(const QString &appId, const QString &version);
 // else the program's defaults.
 QVariant configuredSetting(const QString &key);
 
+// The signing key the program checks a download with, before it hands it
+// on: "UpdateServer/SigningKey" of the settings; empty (with why in *error)
+// when the setting is missing or holds no proper key. What installs the
+// update trusts only the key installed with the program
+// (updateFileAccess.h).
+QByteArray configuredSigningKey(QString *error);
+
 // The program's transfer limits, with what the settings say of the update
 // server's connection ("UpdateServer/CaFile" and "UpdateServer/AllowPlainFtp"
 // in the user or the default settings).

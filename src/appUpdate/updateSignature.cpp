@@ -1,79 +1,13 @@
 #include "appUpdate/updateSignature.h"
 
-#include "appUpdate/updateServerFiles.h"
-
-#include <QDebug>
+#include <QList>
 #include <QRegularExpression>
 
-#include <mutex>
-
-#include <dlfcn.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
+#include <sodium.h>
 
 namespace updateSignature {
 
 namespace {
-
-// The soname of OpenSSL 3's libcrypto; libcurl's TLS brings the same one.
-const char kLibraryFileName[] = "libcrypto.so.3";
-
-// The libcrypto functions an Ed25519 check calls.
-struct Crypto
-{
-    decltype(&EVP_PKEY_new_raw_public_key) newRawPublicKey = nullptr;
-    decltype(&EVP_PKEY_free) freeKey = nullptr;
-    decltype(&EVP_MD_CTX_new) newContext = nullptr;
-    decltype(&EVP_MD_CTX_free) freeContext = nullptr;
-    decltype(&EVP_DigestVerifyInit) verifyInit = nullptr;
-    decltype(&EVP_DigestVerify) verifyOneShot = nullptr;
-    decltype(&ERR_clear_error) clearErrors = nullptr;
-};
-
-template <typename F> bool take(void *handle, const char *name, F *function, QString *missing)
-{
-    *function = reinterpret_cast<F>(dlsym(handle, name));
-    if (!*function)
-        *missing = QString::fromLatin1(name);
-    return *function != nullptr;
-}
-
-// Loaded on the first check and kept until the process ends; null (with
-// why in *error) when the library or one of its functions is missing. A
-// failed load is tried again by the next check.
-const Crypto *crypto(QString *error)
-{
-    static std::mutex mutex;
-    static Crypto loaded;
-    static bool ready = false;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (ready)
-        return &loaded;
-    void *handle = dlopen(kLibraryFileName, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char *why = dlerror();
-        *error = QStringLiteral("libcrypto (%1) could not be loaded: %2")
-                     .arg(QLatin1String(kLibraryFileName), QString::fromLocal8Bit(why ? why : "unknown error"));
-        return nullptr;
-    }
-    Crypto c;
-    QString missing;
-    const bool complete = take(handle, "EVP_PKEY_new_raw_public_key", &c.newRawPublicKey, &missing)
-        && take(handle, "EVP_PKEY_free", &c.freeKey, &missing)
-        && take(handle, "EVP_MD_CTX_new", &c.newContext, &missing)
-        && take(handle, "EVP_MD_CTX_free", &c.freeContext, &missing)
-        && take(handle, "EVP_DigestVerifyInit", &c.verifyInit, &missing)
-        && take(handle, "EVP_DigestVerify", &c.verifyOneShot, &missing)
-        && take(handle, "ERR_clear_error", &c.clearErrors, &missing);
-    if (!complete) {
-        dlclose(handle);
-        *error = QStringLiteral("libcrypto (%1) has no function %2").arg(QLatin1String(kLibraryFileName), missing);
-        return nullptr;
-    }
-    loaded = c;
-    ready = true;
-    return &loaded;
-}
 
 // Base64 of exactly `bytes` bytes, nothing else.
 QByteArray decodeBase64(const QByteArray &text, int bytes)
@@ -94,24 +28,46 @@ QByteArray statementHead(const char *kind, const QString &appId, const QString &
     return QByteArray(kind) + '\n' + appId.toUtf8() + '\n' + version.toUtf8() + '\n';
 }
 
+const unsigned char *bytes(const QByteArray &data)
+{
+    return reinterpret_cast<const unsigned char *>(data.constData());
+}
+
+// libsodium is ready (sodium_init is safe to call from any thread, and
+// more than once).
+bool sodiumReady(QString *error)
+{
+    if (sodium_init() < 0) {
+        *error = QStringLiteral("libsodium could not be initialised");
+        return false;
+    }
+    return true;
+}
+
+// A canonical encoding of a point of the prime-order group: not of small
+// order, without a part of small order.
+bool isProperKey(const QByteArray &key)
+{
+    return key.size() == kPublicKeyBytes && crypto_core_ed25519_is_valid_point(bytes(key)) == 1;
+}
+
 } // namespace
 
 QByteArray parsePublicKey(const QString &text, QString *error)
 {
     const QByteArray key = decodeBase64(text.toLatin1(), kPublicKeyBytes);
-    if (key.isEmpty())
+    if (key.isEmpty()) {
         *error = QStringLiteral("the signing key is not the base64 text of a 32-byte Ed25519 public key");
-    return key;
-}
-
-QByteArray configuredPublicKey(QString *error)
-{
-    const QString text = updateServer::configuredSetting(QStringLiteral("UpdateServer/SigningKey")).toString();
-    if (text.trimmed().isEmpty()) {
-        *error = QStringLiteral("no signing key is set ([UpdateServer] SigningKey)");
         return QByteArray();
     }
-    return parsePublicKey(text, error);
+    if (!sodiumReady(error))
+        return QByteArray();
+    if (!isProperKey(key)) {
+        *error = QStringLiteral("the signing key is not a proper Ed25519 public key (a point of small order, or "
+                                "not in its canonical form)");
+        return QByteArray();
+    }
+    return key;
 }
 
 QByteArray parseSignature(const QByteArray &text, QString *error)
@@ -136,50 +92,61 @@ QByteArray filesStatement(const QString &appId, const QString &version, const QM
     return statement;
 }
 
+bool readFilesStatement(const QByteArray &statement, QString *appId, QString *version,
+                        QMap<QString, QByteArray> *sha256, QString *error)
+{
+    QList<QByteArray> lines = statement.split('\n');
+    // Every line ends with a line feed: the last part is empty.
+    if (lines.size() < 5 || !lines.last().isEmpty() || lines.at(0) != "tavrin-update-files") {
+        *error = QStringLiteral("the statement is not one of a files update");
+        return false;
+    }
+    lines.removeLast();
+    *appId = QString::fromUtf8(lines.at(1));
+    *version = QString::fromUtf8(lines.at(2));
+    sha256->clear();
+    for (int i = 3; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const QByteArray digest = QByteArray::fromHex(line.left(64));
+        if (line.size() < 66 || line.at(64) != ' ' || digest.size() != 32) {
+            *error = QStringLiteral("line %1 of the statement is not a digest and a path").arg(i + 1);
+            return false;
+        }
+        sha256->insert(QString::fromUtf8(line.mid(65)), digest);
+    }
+    // Exactly as it is written: in the order of the paths, none twice,
+    // lower-case digits, UTF-8 that reads back as it was.
+    if (filesStatement(*appId, *version, *sha256) != statement) {
+        *error = QStringLiteral("the statement is not written as a files update's statement is");
+        return false;
+    }
+    return true;
+}
+
 Verdict verify(const QByteArray &publicKey, const QByteArray &message, const QByteArray &signature, QString *error)
 {
     if (publicKey.size() != kPublicKeyBytes) {
         *error = QStringLiteral("no signing key to check with");
         return Verdict::Uncheckable;
     }
+    if (!sodiumReady(error))
+        return Verdict::Uncheckable;
+    if (!isProperKey(publicKey)) {
+        *error = QStringLiteral("the signing key is not a proper Ed25519 public key");
+        return Verdict::Uncheckable;
+    }
     if (signature.size() != kSignatureBytes) {
         *error = QStringLiteral("the signature is not 64 bytes long");
         return Verdict::Invalid;
     }
-    const Crypto *c = crypto(error);
-    if (!c)
-        return Verdict::Uncheckable;
-    EVP_PKEY *key = c->newRawPublicKey(EVP_PKEY_ED25519, nullptr,
-                                       reinterpret_cast<const unsigned char *>(publicKey.constData()),
-                                       size_t(publicKey.size()));
-    if (!key) {
-        c->clearErrors();
-        *error = QStringLiteral("the signing key is not an Ed25519 public key");
-        return Verdict::Uncheckable;
-    }
-    EVP_MD_CTX *context = c->newContext();
-    Verdict verdict = Verdict::Uncheckable;
-    if (!context) {
-        *error = QStringLiteral("libcrypto could not make a verification context");
-    } else if (c->verifyInit(context, nullptr, nullptr, nullptr, key) != 1) {
-        *error = QStringLiteral("libcrypto could not start an Ed25519 verification");
-    } else if (c->verifyOneShot(context, reinterpret_cast<const unsigned char *>(signature.constData()),
-                                size_t(signature.size()),
-                                reinterpret_cast<const unsigned char *>(message.constData()),
-                                size_t(message.size()))
-               == 1) {
-        verdict = Verdict::Valid;
-    } else {
+    // Refuses an S that is not below the group's order and an R of small
+    // order as well as a signature that does not fit.
+    if (crypto_sign_verify_detached(bytes(signature), bytes(message), quint64(message.size()), bytes(publicKey))
+        != 0) {
         *error = QStringLiteral("the signature is not valid for this update and the signing key");
-        verdict = Verdict::Invalid;
+        return Verdict::Invalid;
     }
-    if (context)
-        c->freeContext(context);
-    c->freeKey(key);
-    // A refused signature leaves its reason on this thread's error queue,
-    // where a later TLS call of libcurl would find it.
-    c->clearErrors();
-    return verdict;
+    return Verdict::Valid;
 }
 
 } // namespace updateSignature

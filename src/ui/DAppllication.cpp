@@ -2,9 +2,11 @@
 
 #include "DDataManager.h"
 #include "QtLinguist.h"
+#include "appUpdate/filesReplacement.h"
 #include "crashDump/crashDump.h"
 #include "logCollect/StartupTrace.h"
 #include "ui/mainwidget/dloginwidget.h"
+#include "util/programFiles.h"
 #include "util/settingsFile.h"
 
 #include <QDateTime>
@@ -45,6 +47,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
         // same settings and profiles: the data folder decides.
         switch (m_dataFolderLock.tryLock(dataFolder)) {
         case DataFolderLock::Taken:
+            m_holdsDataFolder = true;
             break;
         case DataFolderLock::HeldByAnother:
             qDebug().noquote() << "--------------- EXE already running -----------------"
@@ -135,6 +138,7 @@ void DAppllication::initSettings()
 
     DDataManager *dm = dataManager();
     dm->initInfo();
+    recoverInterruptedUpdate();
 
     // Where the pictures and language files are read from (beside the
     // program, or share/tavrin of an installed one): a missing picture or
@@ -172,6 +176,30 @@ void DAppllication::initSettings()
     dm->setLanguageIndex(index);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::recoverInterruptedUpdate()
+{
+    // The updater holds the data folder while it replaces files; once this
+    // copy holds it, an update whose updater was killed half-way is
+    // finished or undone before any of the program's files is read.
+    if (!m_holdsDataFolder)
+        return;
+    const QString programFolder = applicationDirPath();
+    QString error;
+    switch (filesReplacement::recoverInterrupted(programFolder, programFiles::folderFor(programFolder), &error)) {
+    case filesReplacement::Recovery::NothingToDo:
+        break;
+    case filesReplacement::Recovery::RolledBack:
+        qDebug() << "Update: an update of the program's files was interrupted; it has been undone, the old files are whole";
+        break;
+    case filesReplacement::Recovery::Completed:
+        qDebug() << "Update: an update of the program's files was interrupted after every file was in place; it is finished";
+        break;
+    case filesReplacement::Recovery::Failed:
+        qDebug().noquote() << "Update:" << error;
+        break;
+    }
 }
 
 void DAppllication::initSingleInstance(bool alreadyRunning)

@@ -47,6 +47,7 @@ public slots:
 
 private:
     void initSettings();
+    void recoverInterruptedUpdate();
     void initSingleInstance(bool alreadyRunning);
     void connectToRunningInstance();
     void startLocalServer();
@@ -67,4 +68,6 @@ private:
     QPointer<QWidget> m_raiseWindow;
     bool m_dataManagerUsed = false;
     DataFolderLock m_dataFolderLock;
+    // This copy holds the data folder: no updater runs meanwhile.
+    bool m_holdsDataFolder = false;
 };

@@ -2,9 +2,12 @@
 // quit, and starts the program again.
 //
 //   tavrin-updater <update folder> <program folder> <program file> <version>
-//       A files update: the files that the update folder's manifest names
-//       (checked by the program, and checked again here as they are copied)
-//       replace the program's files all at once or not at all
+//       A files update: the statement of the files' digests that the
+//       program left in the update folder is checked against the signature
+//       beside it, with the key installed with the updater (its own files
+//       folder; updateFileAccess.h), never one the program or the user
+//       names. The files it names (each checked against its digest as it is
+//       copied) replace the program's files all at once or not at all
 //       (filesReplacement.h). Then the program starts again, with the
 //       arguments "UpgradeAppOK <version>" when the new files are in place,
 //       without them when the old version stayed.
@@ -15,9 +18,12 @@
 // The program has quit when its data folder is free: every running copy
 // holds the lock on it (DataFolderLock). The updater waits for that at most
 // kQuitWaitMs and holds the lock itself while it replaces the files, so no
-// copy starts on half of them. What it does goes to the program's daily log.
+// copy starts on half of them. First it finishes or undoes a replacement
+// that was killed half-way (its journal in the program's folder). What it
+// does goes to the program's daily log.
 
 #include "appUpdate/filesReplacement.h"
+#include "appUpdate/updateFileAccess.h"
 #include "logCollect/log_out.h"
 #include "singleApplication/InstanceLock.h"
 #include "util/programFiles.h"
@@ -108,7 +114,7 @@ int main(int argc, char *argv[])
     const QString program = programFolder + QLatin1Char('/') + programFile;
     if (!QDir::isAbsolutePath(programFolder) || programFile.isEmpty() || programFile.contains(QLatin1Char('/'))
         || !QFileInfo(program).isExecutable() || !versionPattern.match(version).hasMatch()
-        || (!restartOnly && !QFileInfo(updateFolder).isDir())) {
+        || (!restartOnly && (!QDir::isAbsolutePath(updateFolder) || !QFileInfo(updateFolder).isDir()))) {
         qDebug().noquote() << "Updater: refused its arguments:" << app.arguments().mid(1).join(QLatin1Char(' '));
         fputs(kUsage, stderr);
         return 2;
@@ -117,6 +123,21 @@ int main(int argc, char *argv[])
     std::unique_ptr<DataFolderLock> lock = waitForTheProgramToQuit();
     if (!lock)
         return 1;
+    const QString filesFolder = programFiles::folderFor(programFolder);
+    QString error;
+    switch (filesReplacement::recoverInterrupted(programFolder, filesFolder, &error)) {
+    case filesReplacement::Recovery::NothingToDo:
+        break;
+    case filesReplacement::Recovery::RolledBack:
+        qDebug() << "Updater: an update that was interrupted has been undone; the old files are whole";
+        break;
+    case filesReplacement::Recovery::Completed:
+        qDebug() << "Updater: an update that was interrupted had put every file in place; it is finished";
+        break;
+    case filesReplacement::Recovery::Failed:
+        qDebug().noquote() << "Updater:" << error;
+        break;
+    }
     if (restartOnly) {
         lock.reset();
         return startProgram(program, programFolder, {QStringLiteral("UpgradeAppOK"), version}) ? 0 : 1;
@@ -124,12 +145,13 @@ int main(int argc, char *argv[])
 
     qDebug().noquote() << "Updater: putting" << version << "in place from" << updateFolder;
     QMap<QString, QByteArray> files;
-    QString error;
-    bool replaced = filesReplacement::readManifest(updateFolder, &files, &error);
+    // The key installed with this program, found from where it lies.
+    const QByteArray key = updateFileAccess::readTrustedKey(updateFileAccess::executableFolder(), &error);
+    bool replaced = !key.isEmpty() && filesReplacement::readSignedFiles(updateFolder, key, version, &files, &error);
     bool restoreFailed = false;
     if (replaced) {
-        replaced = filesReplacement::replaceFiles(updateFolder, files, programFolder,
-                                                  programFiles::folderFor(programFolder), &error, &restoreFailed);
+        replaced =
+            filesReplacement::replaceFiles(updateFolder, files, programFolder, filesFolder, &error, &restoreFailed);
     }
     if (replaced) {
         qDebug().noquote() << "Updater:" << files.size() << "files of" << version << "are in place";

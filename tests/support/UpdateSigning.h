@@ -1,12 +1,23 @@
 #pragma once
 // A signing key of the test's own for application updates: made when the
 // test runs (never stored), it signs what the test's update server
-// publishes. A test that includes this links libcrypto (LIBS
-// PkgConfig::CRYPTO). Header only.
+// publishes, as a publisher's openssl does. A test that includes this links
+// libcrypto (LIBS PkgConfig::CRYPTO). Header only.
+//
+// And the privileged package step laid out beside a program of the test
+// (its test build, which runs the installer a test names), with the key
+// it trusts installed as an install lays it out.
+
+#include "TestFiles.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <openssl/evp.h>
+
+#include <sys/stat.h>
 
 namespace TavrinTest {
 
@@ -57,5 +68,25 @@ public:
 private:
     EVP_PKEY *m_key = nullptr;
 };
+
+// Lays out the package step's test build as <bin>/tavrin-install-package and
+// `publicKeyText` as the key it trusts (<bin>/../share/tavrin/), the
+// folders writable by their owner only. The step runs the installer named
+// by TAVRIN_TEST_PACKAGE_INSTALLER.
+inline bool layOutPackageStep(const QString &bin, const QString &publicKeyText)
+{
+    const QString step = bin + QStringLiteral("/tavrin-install-package");
+    const QString share = QDir::cleanPath(bin + QStringLiteral("/../share"));
+    const QString key = share + QStringLiteral("/tavrin/update-signing-key.pub");
+    QFile::remove(step);
+    if (!QDir().mkpath(bin) || !QFile::copy(QStringLiteral(TAVRIN_APP_DIR "/tavrin-install-package-test"), step)
+        || !writeTestFile(key, publicKeyText.toLatin1() + "\n"))
+        return false;
+    for (const QString &folder : {bin, share, share + QStringLiteral("/tavrin")}) {
+        if (::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+            return false;
+    }
+    return ::chmod(QFile::encodeName(key).constData(), 0644) == 0;
+}
 
 } // namespace TavrinTest

@@ -2,17 +2,31 @@
 // prefix lays out the program, its language files, keyboard pictures, menu
 // entry, icons and udev rule as a Debian package does, and the program
 // started from <prefix>/bin on the test's X server, with the simulated
-// keyboard, reads its language and pictures from <prefix>/share/tavrin.
+// keyboard, reads its language and pictures from <prefix>/share/tavrin,
+// after undoing an update of those files whose updater was killed half-way
+// (a child process that killed itself there left its journal). The
+// privileged package step and the publisher's key it trusts are installed
+// beside them.
 
 #include "QtLinguist.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
+
+#include "appUpdate/filesReplacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QCryptographicHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +82,8 @@ void TestInstallX11::installedLayout_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "bin/tavrin";
     QTest::newRow("updater") << "bin/tavrin-updater";
+    QTest::newRow("package step") << "bin/tavrin-install-package";
+    QTest::newRow("the publisher's key") << "share/tavrin/update-signing-key.pub";
     QTest::newRow("menu entry") << "share/applications/tavrin.desktop";
     QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/tavrin.svg";
     QTest::newRow("udev rule") << "lib/udev/rules.d/70-tavrin-keyboards.rules";
@@ -151,6 +167,35 @@ void TestInstallX11::installedProgramFindsItsFiles()
         QCOMPARE(user.status(), QSettings::NoError);
     }
 
+    // An update of the language files whose updater was killed after the
+    // German file had taken its place, before the new file took its own.
+    const QString shared = m_prefix + QStringLiteral("/share/tavrin");
+    const QString german = shared + QStringLiteral("/translation/German.qm");
+    const QByteArray oldGerman = TavrinTest::readTestFile(german);
+    QVERIFY(!oldGerman.isEmpty());
+    const QString update = TavrinTest::testHome() + QStringLiteral("/download/AppDataUpdate_V_9.00.00");
+    QMap<QString, QByteArray> files{{QStringLiteral("translation/German.qm"), "not a language file"},
+                                    {QStringLiteral("translation/zz_new.qm"), "a new file"}};
+    QMap<QString, QByteArray> digests;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        QVERIFY(TavrinTest::writeTestFile(update + QLatin1Char('/') + it.key(), it.value()));
+        digests.insert(it.key(), QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        filesReplacement::setStepHookForTesting([](const char *step, int index) {
+            if (QByteArray(step) == "rename" && index == 0)
+                ::raise(SIGKILL);
+            return true;
+        });
+        QString error;
+        ::_exit(filesReplacement::replaceFiles(update, digests, m_prefix + QStringLiteral("/bin"), shared, &error) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(TavrinTest::readTestFile(german), QByteArray("not a language file"));
+
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -171,7 +216,6 @@ void TestInstallX11::installedProgramFindsItsFiles()
         }
     });
 
-    const QString shared = m_prefix + QStringLiteral("/share/tavrin");
     QTRY_VERIFY2_WITH_TIMEOUT(TavrinTest::programLogText().contains(QLatin1String("Start-up: first frame")),
                               qPrintable(QString::fromLocal8Bit(program.readAll()) + TavrinTest::programLogText()),
                               TavrinTest::scaledMs(30000));
@@ -179,6 +223,14 @@ void TestInstallX11::installedProgramFindsItsFiles()
     QVERIFY2(log.contains(QStringLiteral("Interface language loaded: %1/translation/German.qm").arg(shared)),
              qPrintable(log));
     QVERIFY2(picturesInLog(log, shared) > 0, qPrintable(log));
+    // The killed update was undone before the language was read: the old
+    // files whole, nothing of the update left.
+    QVERIFY2(log.contains(QLatin1String("it has been undone, the old files are whole")), qPrintable(log));
+    QCOMPARE(TavrinTest::readTestFile(german), oldGerman);
+    QCOMPARE(QDir(shared + QStringLiteral("/translation")).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression(QStringLiteral("^\\.|zz_new"))),
+             QStringList());
+    QCOMPARE(QDir(m_prefix + QStringLiteral("/bin")).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression(QStringLiteral("^\\."))),
+             QStringList());
 
     program.terminate();
     QVERIFY2(program.waitForFinished(60000), "SIGTERM did not end the program");

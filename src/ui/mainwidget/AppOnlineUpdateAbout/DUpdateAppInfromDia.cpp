@@ -6,7 +6,6 @@
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "appUpdate/updateServerFiles.h"
 #include "appUpdate/filesReplacement.h"
-#include "appUpdate/updateSignature.h"
 #include "util/programFiles.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
@@ -40,8 +39,14 @@ namespace {
 
 // Between showing the download page and starting the download.
 constexpr int kPauseBeforeDownloadMs = 300;
-// The updater, beside the program.
+// The updater and the privileged package step, beside the program.
 const char kUpdaterFileName[] = "tavrin-updater";
+const char kPackageStepFileName[] = "tavrin-install-package";
+// The package step's exit codes (src/updater/installPackageMain.cpp): it
+// refused the package (its signature, checked on its own copy), or found no
+// installer.
+constexpr int kPackageRefused = 3;
+constexpr int kNoInstaller = 4;
 // pkexec's own exit codes: the user dismissed its prompt; it could not get
 // the right (no authentication agent, or the user may not have it).
 constexpr int kPkexecDismissed = 126;
@@ -432,7 +437,7 @@ void DUpdateAppInfromDia::runDownload(bool package)
     const QMap<QString, QByteArray> fileDigests = m_fileSha256;
     const std::shared_ptr<std::atomic<qint64>> totalSize = m_totalSize;
     QString keyProblem;
-    const QByteArray publicKey = updateSignature::configuredPublicKey(&keyProblem);
+    const QByteArray publicKey = updateServer::configuredSigningKey(&keyProblem);
     if (publicKey.isEmpty())
         qDebug().noquote() << "Online Download: updates cannot be checked:" << keyProblem;
     qDebug() << "Online Download files running ... ... ";
@@ -461,6 +466,7 @@ void DUpdateAppInfromDia::runDownload(bool package)
             }
             m_location = result->location;
             m_signedSha256 = result->sha256;
+            m_signatureFile = result->signatureFile;
             qDebug() << "Online Download -> Over Successful ..."
                      << (result->verified ? "(digest matched)" : "(no digest checked)");
             if (package)
@@ -539,22 +545,28 @@ void DUpdateAppInfromDia::closeAndTell(const QString &text)
 
 void DUpdateAppInfromDia::installPackage()
 {
-    // What the installer gets is what the signature was checked on.
-    if (m_signedSha256.isEmpty() || updateServer::fileSha256(m_location) != m_signedSha256) {
+    // A package that changed since its signature was checked here is
+    // refused at once; the package step checks it again, on its own copy.
+    if (m_signedSha256.isEmpty() || m_signatureFile.isEmpty()
+        || updateServer::fileSha256(m_location) != m_signedSha256) {
         qDebug().noquote() << "App upgrade: the package changed after its signature was checked; not installed";
         closeAndTell(tr("The new version was refused: its signature could not be verified."));
         return;
     }
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-    const QString aptGet = QStandardPaths::findExecutable(QStringLiteral("apt-get"));
-    if (pkexec.isEmpty() || aptGet.isEmpty()) {
+    const QString step =
+        QFileInfo(m_services.programFile()).absolutePath() + QLatin1Char('/') + QLatin1String(kPackageStepFileName);
+    if (pkexec.isEmpty() || !QFileInfo(step).isExecutable()) {
         openPackageWithDesktop(pkexec.isEmpty() ? QStringLiteral("pkexec is not installed")
-                                                : QStringLiteral("apt-get is not installed"));
+                                                : QStringLiteral("%1 is missing").arg(step));
         return;
     }
-    // The user answers the desktop's privilege prompt meanwhile; apt-get
-    // installs the file (an absolute path, never taken for an option).
-    const QStringList arguments{aptGet, QStringLiteral("install"), QStringLiteral("--yes"), m_location};
+    // The user answers the desktop's privilege prompt meanwhile; then the
+    // package step, as root, copies the package where only root writes,
+    // checks the signature over that copy with the key installed with the
+    // program, and has apt-get install the copy. The app id and version
+    // only name the statement the signature must be of.
+    const QStringList arguments{step, m_location, m_signatureFile, DDataManager::instance()->getAppId(), m_version};
     qDebug().noquote() << "App upgrade Runing -> installer:" << pkexec << arguments.join(QLatin1Char(' '));
     m_installing = true;
     // Nothing closes the dialog meanwhile; its title bar stays as it was.
@@ -619,6 +631,14 @@ void DUpdateAppInfromDia::installerEnded(int exitCode, const QString &error)
         closeAndTell(tr("The new version was not installed."));
         return;
     }
+    if (exitCode == kPackageRefused) {
+        closeAndTell(tr("The new version was refused: its signature could not be verified."));
+        return;
+    }
+    if (exitCode == kNoInstaller) {
+        openPackageWithDesktop(QStringLiteral("apt-get is not installed"));
+        return;
+    }
     if (exitCode != 0) {
         closeAndTell(tr("The new version could not be installed. Its package is in %1.")
                          .arg(QFileInfo(m_location).absolutePath()));
@@ -664,13 +684,8 @@ void DUpdateAppInfromDia::handOverFiles()
                        << " To " << m_version << " )";
     qDebug().noquote() << "App upgrade Runing -> exeRuningDirPath:" << programFolder;
     // The updater runs as this user: every folder it writes must let it.
-    QMap<QString, QByteArray> files;
-    QString error;
-    if (!filesReplacement::readManifest(m_location, &files, &error)) {
-        qDebug().noquote() << "App upgrade:" << error;
-        closeAndTell(tr("The new version was refused: its signature could not be verified."));
-        return;
-    }
+    // (It checks the signed statement of the files again itself.)
+    const QMap<QString, QByteArray> &files = m_fileSha256;
     const QString filesFolder = programFiles::folderFor(programFolder);
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         QString folder = QFileInfo(filesReplacement::destinationOf(it.key(), programFolder, filesFolder)).path();

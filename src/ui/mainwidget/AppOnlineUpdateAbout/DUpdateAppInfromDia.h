@@ -5,13 +5,18 @@
 // version's files) and checks its signature (updateSignature.h); an update
 // without a valid one is refused and nothing of it is used. Then, when the
 // user agrees:
-//  - the package goes to the system's installer: apt-get through pkexec,
-//    the desktop's privilege prompt, while the dialog waits; once it is
-//    installed the updater starts the program again. Without pkexec (or
-//    when it cannot ask for the right) the package is opened with the
-//    desktop's handler for it, and the user is told to install it there;
+//  - the package and its signature file go to the privileged package step
+//    beside the program (tavrin-install-package) through pkexec, the
+//    desktop's privilege prompt, while the dialog waits: as root it checks
+//    the signature again on its own copy of the package, with the key
+//    installed with the program, and has apt-get install that copy; once it
+//    is installed the updater starts the program again. Without pkexec (or
+//    when it cannot ask for the right, or there is no apt-get) the package
+//    is opened with the desktop's handler for it, and the user is told to
+//    install it there;
 //  - the files go to the updater beside the program (tavrin-updater), which
-//    puts them in place once the program has quit and starts it again.
+//    checks their signed statement again, puts them in place once the
+//    program has quit and starts it again.
 // The program quits only when the hand-over has worked; otherwise it says
 // why and goes on.
 
@@ -123,8 +128,10 @@ private:
     QByteArray m_packageSha256;
     QMap<QString, QByteArray> m_fileSha256;
     QString m_location;
-    // The downloaded package's digest, as its signature says.
+    // The downloaded package's digest, as its signature says, and the
+    // signature file kept beside it.
     QByteArray m_signedSha256;
+    QString m_signatureFile;
     bool m_installing = false;
     int m_lastPercent = 0;
     // Set by the download's thread, which may outlive the dialog.

@@ -150,10 +150,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(quits, 1, TavrinTest::scaledMs(30000));
         QFile record(installed);
         QVERIFY(record.open(QIODevice::ReadOnly));
-        QCOMPARE(record.readAll(), "pkexec:" + QFile::encodeName(tools.filePath(QStringLiteral("apt-get")))
-                                       + "|install|--yes|"
-                                       + QFile::encodeName(dataManager()->getOnlineDownloadDir())
-                                       + "/V_2.07.00.deb|\n");
+        // pkexec was asked to run the package step beside the program with
+        // the package and its signature.
+        const QByteArray package = QFile::encodeName(dataManager()->getOnlineDownloadDir()) + "/V_2.07.00.deb";
+        QCOMPARE(record.readAll(), "pkexec:" + QFile::encodeName(QCoreApplication::applicationDirPath())
+                                       + "/tavrin-install-package|" + package + "|" + package + ".sig|"
+                                       + dataManager()->getAppId().toUtf8() + "|V_2.07.00|\n");
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.at(0).mid(1, 1), QStringList{QStringLiteral("--restart")});
         QTRY_VERIFY(!w->appUpdateDialog());

@@ -4,11 +4,15 @@
 // update dialog's downloads and hand-over: the package and the files
 // update checked against their signatures (a key the test makes, trusted
 // through the settings), the files checked against their digests and cut
-// at their size limit; a signed package reaches the system's installer (a
-// stand-in pkexec the test puts first in PATH writes down what it was
-// asked to run), a signed files update the updater; what is unsigned or
-// badly signed is refused and nothing runs; the program ends only when the
-// hand-over worked.
+// at their size limit; a signed package reaches the system's installer
+// through the privileged package step (a stand-in pkexec the test puts
+// first in PATH writes down what it was asked to run and runs it; the
+// step's test build, laid out beside the program with the test's key as
+// the installed one, runs a stand-in installer that writes down the digest
+// of what it was given), a signed files update the updater; what is
+// unsigned or badly signed is refused and nothing runs, and a package
+// swapped while the password prompt waits never reaches the installer; the
+// program ends only when the hand-over worked.
 
 #include "FtpTestServer.h"
 #include "MessageCapture.h"
@@ -141,9 +145,9 @@ private:
     // The options the dialogs of the test are given (the server in use).
     ftpTransferOptions m_options;
     UpdateSigningKey m_key;
-    // The stand-in installer: pkexec and apt-get in a folder that is the
-    // whole PATH while a dialog hands over; pkexec writes its arguments to
-    // m_installerRecord.
+    // The stand-in installer: pkexec in a folder that is the whole PATH while
+    // a dialog hands over, and apt-get that the package step runs; both
+    // write what they were given to m_installerRecord.
     QTemporaryDir m_tools;
     QString m_installerRecord;
     // The program's folder, as the dialogs see it.
@@ -171,14 +175,27 @@ private:
         user.sync();
     }
 
-    // A stand-in pkexec that ends with exitCode, or none at all (-1).
-    void useInstaller(int exitCode)
+    // A stand-in pkexec that runs the package step (0), one that ends with
+    // exitCode without running anything, or none at all (-1). `meanwhile`:
+    // a shell command it runs before the step.
+    void useInstaller(int exitCode, const QByteArray &meanwhile = QByteArray())
     {
         QFile::remove(m_tools.filePath(QStringLiteral("pkexec")));
         QFile::remove(m_installerRecord);
-        if (exitCode >= 0)
+        if (exitCode == 0)
+            QVERIFY(TavrinTest::writeScript(m_tools.filePath(QStringLiteral("pkexec")),
+                                            TavrinTest::standInPkexec(m_installerRecord, QString(), meanwhile)));
+        else if (exitCode > 0)
             QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("pkexec")), "pkexec",
                                                     m_installerRecord, exitCode));
+    }
+
+    // What the stand-in pkexec writes down when it runs the package step.
+    QByteArray packageStepRecord() const
+    {
+        return "pkexec:" + QFile::encodeName(m_prefix.filePath(QStringLiteral("bin/tavrin-install-package"))) + "|"
+               + QFile::encodeName(packageFile()) + "|" + QFile::encodeName(packageFile()) + ".sig|"
+               + dataManager()->getAppId().toUtf8() + "|V_2.07.00|\n";
     }
 
     // Clicks Update Now with the stand-in installer as the system's.
@@ -233,10 +250,13 @@ private slots:
         useServer(m_server);
         setSigningKey(m_key.publicKeyText());
         m_installerRecord = m_tools.filePath(QStringLiteral("installer.txt"));
-        // apt-get is only named to pkexec, never run by the program.
-        QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("apt-get")), "apt-get",
-                                                m_installerRecord, 1));
-        QVERIFY(QDir().mkpath(m_prefix.filePath(QStringLiteral("bin"))));
+        // The installer the package step runs in apt-get's place.
+        QVERIFY(TavrinTest::writeScript(m_tools.filePath(QStringLiteral("apt-get")),
+                                        TavrinTest::standInInstaller(m_installerRecord)));
+        qputenv("TAVRIN_TEST_PACKAGE_INSTALLER", QFile::encodeName(m_tools.filePath(QStringLiteral("apt-get"))));
+        // The package step beside the program, the test's key installed as
+        // the one it trusts.
+        QVERIFY(TavrinTest::layOutPackageStep(m_prefix.filePath(QStringLiteral("bin")), m_key.publicKeyText()));
         m_path = qgetenv("PATH");
     }
 
@@ -409,8 +429,10 @@ private slots:
 
     // ---- the dialog ----
 
-    // The signed package goes to apt-get through pkexec; once installed,
-    // the updater is to start the program again and the program ends.
+    // The signed package goes through pkexec to the package step, which
+    // checks it again and has the installer install its copy: the signed
+    // bytes; once installed, the updater is to start the program again and
+    // the program ends.
     void signedPackageReachesTheInstaller()
     {
         Record record;
@@ -422,10 +444,12 @@ private slots:
                  QStringLiteral("page_DownloadRuning"));
         QTRY_COMPARE_WITH_TIMEOUT(record.quits, 1, TavrinTest::scaledMs(30000));
         QCOMPARE(TavrinTest::readTestFile(m_installerRecord),
-                 (QStringLiteral("pkexec:") + m_tools.filePath(QStringLiteral("apt-get")) + QStringLiteral("|install|--yes|")
-                  + packageFile() + QStringLiteral("|\n"))
-                     .toUtf8());
+                 packageStepRecord() + "apt-get:install|--yes|" + sha256(m_package).toHex() + "|\n");
         QCOMPARE(TavrinTest::readTestFile(packageFile()), m_package);
+        // It installed the step's private copy, which is gone now.
+        const QString copy = QString::fromLocal8Bit(TavrinTest::readTestFile(m_installerRecord + QStringLiteral(".path")));
+        QVERIFY2(copy.startsWith(QLatin1String("/var/tmp/tavrin-install-")), qPrintable(copy));
+        QVERIFY(!QFileInfo::exists(QFileInfo(copy).path()));
         QCOMPARE(record.questions.size(), 1);
         QCOMPARE(record.messages, QStringList());
         QCOMPARE(record.opened, QStringList());
@@ -437,6 +461,107 @@ private slots:
         QCOMPARE(progress.last().at(0).toInt(), 100);
         for (int i = 1; i < progress.size(); ++i)
             QVERIFY(progress.at(i).at(0).toInt() > progress.at(i - 1).at(0).toInt());
+        QTRY_VERIFY(!dialog);
+    }
+
+    // What the privileged step installs is what the publisher signed,
+    // whatever the user's own processes do to the download folder while the
+    // password prompt is open (the stand-in pkexec changes it just before it
+    // runs the step), and whatever key the user's settings trust: the
+    // installer gets the signed bytes, or nothing.
+    void packageChangedWhileThePromptWaits_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("installed"); // else refused and nothing installed
+        QTest::newRow("nothing changed") << "none" << true;
+        QTest::newRow("the package swapped") << "swap" << false;
+        QTest::newRow("the package swapped with a signature of it by another key") << "swap and sign" << false;
+        QTest::newRow("the package a link to the signed bytes elsewhere") << "link" << false;
+        QTest::newRow("the package grown past the signed bytes") << "append" << false;
+        QTest::newRow("signed by a key the user's settings trust") << "settings" << false;
+    }
+
+    void packageChangedWhileThePromptWaits()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, installed);
+        const QByteArray package = QFile::encodeName(packageFile());
+        const QByteArray other = QFile::encodeName(m_tools.filePath(QStringLiteral("other.deb")));
+        QByteArray planted = m_package;
+        planted[100] = char(planted.at(100) ^ 1);
+        QVERIFY(TavrinTest::writeTestFile(QString::fromLocal8Bit(other), planted));
+        UpdateSigningKey otherKey;
+        QVERIFY(TavrinTest::writeTestFile(QString::fromLocal8Bit(other) + QStringLiteral(".sig"),
+                                          packageSignature(planted, QStringLiteral("V_2.07.00"), &otherKey)));
+        QVERIFY(TavrinTest::writeTestFile(QString::fromLocal8Bit(other) + QStringLiteral(".signed"), m_package));
+        QByteArray meanwhile;
+        if (change == QLatin1String("swap"))
+            meanwhile = "/bin/cp '" + other + "' '" + package + "'";
+        else if (change == QLatin1String("swap and sign"))
+            meanwhile = "/bin/cp '" + other + "' '" + package + "'; /bin/cp '" + other + ".sig' '" + package + ".sig'";
+        else if (change == QLatin1String("link"))
+            meanwhile = "/bin/rm '" + package + "'; /bin/ln -s '" + other + ".signed' '" + package + "'";
+        else if (change == QLatin1String("append"))
+            meanwhile = "/bin/cat '" + other + "' >> '" + package + "'";
+        useInstaller(0, meanwhile);
+
+        // Signed by a key the user's settings name (the dialog's own check
+        // passes), not the installed one.
+        FtpTestServer server;
+        auto restore = qScopeGuard([this] {
+            useServer(m_server);
+            setSigningKey(m_key.publicKeyText());
+        });
+        if (change == QLatin1String("settings")) {
+            QVERIFY2(server.start(withTls()), qPrintable(server.error()));
+            QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb"), m_package));
+            QVERIFY(server.put(appFolder() + QStringLiteral("V_2.07.00.deb.sig"),
+                               packageSignature(m_package, QStringLiteral("V_2.07.00"), &otherKey)));
+            useServer(server);
+            setSigningKey(otherKey.publicKeyText());
+        }
+
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        updateNow(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(record.quits == 1 || !record.messages.isEmpty(), TavrinTest::scaledMs(30000));
+        // The installer got the signed bytes, or nothing.
+        const QByteArray written = TavrinTest::readTestFile(m_installerRecord);
+        QByteArrayList installs;
+        for (const QByteArray &line : written.split('\n')) {
+            if (line.startsWith("apt-get:"))
+                installs << line;
+        }
+        for (const QByteArray &line : qAsConst(installs))
+            QCOMPARE(line, "apt-get:install|--yes|" + sha256(m_package).toHex() + "|");
+        QCOMPARE(installs.size(), installed ? 1 : 0);
+        // Through the package step, which pkexec was asked to run.
+        QCOMPARE(written.left(written.indexOf('\n') + 1), packageStepRecord());
+        if (installed) {
+            QCOMPARE(record.messages, QStringList());
+            QCOMPARE(record.quits, 1);
+        } else {
+            QCOMPARE(record.messages, QStringList{kRefused});
+            QCOMPARE(record.quits, 0);
+            QCOMPARE(record.started, QList<QStringList>());
+        }
+        QTRY_VERIFY(!dialog);
+    }
+
+    // Without the package step beside the program, the package goes to the
+    // desktop's handler, as without pkexec.
+    void withoutThePackageStepTheDesktopInstalls()
+    {
+        const QString step = m_prefix.filePath(QStringLiteral("bin/tavrin-install-package"));
+        QVERIFY(QFile::rename(step, step + QStringLiteral(".away")));
+        auto restore = qScopeGuard([step] { QFile::rename(step + QStringLiteral(".away"), step); });
+        Record record;
+        QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
+        updateNow(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(record.messages.size(), 1, TavrinTest::scaledMs(30000));
+        QCOMPARE(record.opened, QStringList{packageFile()});
+        QVERIFY(!QFile::exists(m_installerRecord));
+        QCOMPARE(record.quits, 1);
         QTRY_VERIFY(!dialog);
     }
 
@@ -549,6 +674,8 @@ private slots:
         QTest::newRow("apt-get failed") << 100 << true << "The new version could not be installed. Its package is in %1."
                                         << false << 0;
         QTest::newRow("no right to install") << 127 << true << handed << true << 1;
+        QTest::newRow("refused by the package step") << 3 << true << kRefused << false << 0;
+        QTest::newRow("no apt-get") << 4 << true << handed << true << 1;
         QTest::newRow("no pkexec") << -1 << true << handed << true << 1;
         QTest::newRow("no pkexec, no handler")
             << -1 << false << "The new version is in %2. Install it from there, then start the program again."
@@ -592,8 +719,8 @@ private slots:
         QVERIFY(QFile::exists(packageFile()));
     }
 
-    // A signed files update: only files are taken, the manifest names them
-    // for the updater, and the updater is started with the Part's four
+    // A signed files update: only files are taken, the signed statement and
+    // its signature are kept for the updater (a manifest for people), and the updater is started with the Part's four
     // arguments; the program ends.
     void filesUpdateGoesToTheUpdater()
     {
@@ -616,6 +743,12 @@ private slots:
         QVERIFY(!QFile::exists(folder + QStringLiteral("/x.txt")));
         QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/.manifest.sha256")),
                  sha256("png").toHex() + "  a.png\n" + sha256("c").toHex() + "  images/c.png\n");
+        // What the updater checks again: the statement the program checked,
+        // and the server's signature of it.
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/.statement")),
+                 updateSignature::filesStatement(dataManager()->getAppId(), QStringLiteral("V_2.07.00"), m_fileDigests));
+        QCOMPARE(TavrinTest::readTestFile(folder + QStringLiteral("/.signature")),
+                 filesSignature(QStringLiteral("V_2.07.00"), m_fileDigests));
         // Every subfolder is there, also those the server does not have.
         QVERIFY(QFileInfo(folder + QStringLiteral("/PreAddFolder01")).isDir());
         QCOMPARE(record.quits, 1);

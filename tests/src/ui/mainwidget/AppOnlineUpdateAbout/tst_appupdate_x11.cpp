@@ -1,9 +1,11 @@
 // The application update dialog as the user meets it on a real X server,
 // against a real FTP server on 127.0.0.1 (TLS) that publishes a package
 // signed with a key of the test's own: "Update Now" and the question's
-// "Yes" are clicked through the X server (XTest); the signed package goes
-// to the system's installer (a stand-in pkexec, first and alone in PATH,
-// that holds on until the test lets it end) while the dialog shows it
+// "Yes" are clicked through the X server (XTest); the signed package and
+// its signature go through pkexec to the package step beside the program
+// (a stand-in pkexec, first and alone in PATH, that writes down what it
+// was asked to run and holds on until the test lets it end) while the
+// dialog shows it
 // installing and cannot be closed; where pkexec cannot ask, the package
 // goes to the desktop's handler and a message box says so; an unsigned
 // package is refused in a message box and no installer runs. Screenshots
@@ -205,6 +207,8 @@ private slots:
         QVERIFY(m_server.put(appFolder() + kVersion + QStringLiteral(".deb"), m_package));
         QVERIFY(TavrinTest::writeStandInProgram(m_tools.filePath(QStringLiteral("apt-get")), "apt-get",
                                                 m_tools.filePath(QStringLiteral("apt-get.txt")), 1));
+        // The package step beside the program.
+        QVERIFY(TavrinTest::layOutPackageStep(m_tools.filePath(QStringLiteral("bin")), m_key.publicKeyText()));
         m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(m_tools.path()));
     }
@@ -259,12 +263,14 @@ private slots:
         QVERIFY(TavrinTest::settleX11Focus(m_x, dialog->winId()));
         QVERIFY(dialog && dialog->isVisible());
 
-        // apt-get was asked to install exactly the checked package.
+        // pkexec was asked to run the package step with exactly the checked
+        // package and its signature.
         QFile installer(record);
         QVERIFY(installer.open(QIODevice::ReadOnly));
-        QCOMPARE(installer.readAll(),
-                 "pkexec:" + QFile::encodeName(m_tools.filePath(QStringLiteral("apt-get"))) + "|install|--yes|"
-                     + QFile::encodeName(dataManager()->getOnlineDownloadDir()) + "/V_2.07.00.deb|\n");
+        const QByteArray package = QFile::encodeName(dataManager()->getOnlineDownloadDir()) + "/V_2.07.00.deb";
+        QCOMPARE(installer.readAll(), "pkexec:" + QFile::encodeName(m_tools.filePath(QStringLiteral("bin/tavrin-install-package")))
+                                          + "|" + package + "|" + package + ".sig|" + dataManager()->getAppId().toUtf8()
+                                          + "|" + kVersion.toUtf8() + "|\n");
         release.dismiss();
         QVERIFY(QFile(go).open(QIODevice::WriteOnly));
         QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, TavrinTest::scaledMs(30000));
