@@ -53,6 +53,86 @@ QColor atRingPosition(const QColor &current, int position)
     return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), std::clamp(ringValue(position), 0, 255), 255);
 }
 
+QPoint nearestInDisc(const QPoint &point)
+{
+    if (isInsideDisc(point))
+        return point;
+    const QPointF from = centre();
+    const QPointF away = QPointF(point) - from;
+    const double length = std::hypot(away.x(), away.y());
+    // From just inside the edge inwards, until the rounded point is in.
+    for (double radius = kDiscRadius - 0.5; radius > 0; radius -= 0.5) {
+        const QPoint inside = (from + away * (radius / length)).toPoint();
+        if (isInsideDisc(inside))
+            return inside;
+    }
+    return centre();
+}
+
+QColor atFullBrightness(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    const int largest = std::max({rgb.red(), rgb.green(), rgb.blue()});
+    if (largest == 0)
+        return QColor(255, 255, 255);
+    const auto raised = [largest](int channel) { return (channel * 255 + largest / 2) / largest; };
+    return QColor(raised(rgb.red()), raised(rgb.green()), raised(rgb.blue()));
+}
+
+namespace {
+
+int distanceSquared(const QColor &a, const QColor &b)
+{
+    const int r = a.red() - b.red();
+    const int g = a.green() - b.green();
+    const int bl = a.blue() - b.blue();
+    return r * r + g * g + bl * bl;
+}
+
+// The opaque pixel of the disc at a point, or an invalid colour.
+QColor discPixel(const QImage &disc, const QPoint &point)
+{
+    if (!disc.valid(point) || !isInsideDisc(point))
+        return QColor();
+    const QColor pixel = disc.pixelColor(point);
+    return pixel.alpha() == 255 ? pixel : QColor();
+}
+
+} // namespace
+
+bool discShows(const QImage &disc, const QPoint &point, const QColor &colour)
+{
+    const QColor pixel = discPixel(disc, point);
+    constexpr int kSteps = 4;
+    return pixel.isValid() && distanceSquared(pixel, atFullBrightness(colour)) <= 3 * kSteps * kSteps;
+}
+
+QPoint whereDiscShows(const QImage &disc, const QColor &colour)
+{
+    const QColor wanted = atFullBrightness(colour);
+    const QPoint middle = centre();
+    QPoint best = middle;
+    int bestDistance = -1;
+    int bestFromCentre = 0;
+    for (int y = middle.y() - kDiscRadius; y <= middle.y() + kDiscRadius; ++y) {
+        for (int x = middle.x() - kDiscRadius; x <= middle.x() + kDiscRadius; ++x) {
+            const QPoint point(x, y);
+            const QColor pixel = discPixel(disc, point);
+            if (!pixel.isValid())
+                continue;
+            const int distance = distanceSquared(pixel, wanted);
+            const int fromCentre = (point - middle).manhattanLength();
+            if (bestDistance < 0 || distance < bestDistance
+                || (distance == bestDistance && fromCentre < bestFromCentre)) {
+                best = point;
+                bestDistance = distance;
+                bestFromCentre = fromCentre;
+            }
+        }
+    }
+    return best;
+}
+
 int channelValue(const QString &text)
 {
     if (text.isEmpty() || text.size() > 3)

@@ -6,6 +6,7 @@
 // bottom, 75 on the right).
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -47,6 +48,24 @@ int ringValue(int position);
 // the ring's value. Position 0 means the ring is not used: no colour
 // (invalid) is returned.
 QColor atRingPosition(const QColor &current, int position);
+
+// The point of the disc nearest `point`: the point itself when it lies in
+// the disc, else where the line from the centre to it meets the disc's
+// edge.
+QPoint nearestInDisc(const QPoint &point);
+
+// `colour` at full brightness: its largest channel raised to 255, the
+// others in proportion; black becomes white.
+QColor atFullBrightness(const QColor &colour);
+
+// Whether `disc` (the wheel as drawn, in its own pixels) shows `colour` at
+// full brightness at `point`, within a few steps of each channel.
+bool discShows(const QImage &disc, const QPoint &point, const QColor &colour);
+
+// Where `disc` shows `colour` at full brightness: the point of the disc
+// whose opaque pixel comes nearest to it, the one nearest the centre among
+// equals. Black, white and the greys land in the white middle.
+QPoint whereDiscShows(const QImage &disc, const QColor &colour);
 
 // A red, green or blue value typed beside the wheel: whole decimal numbers 0
 // to 255 only; -1 for anything else (empty, signs, letters, 256 and more).

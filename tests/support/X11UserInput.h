@@ -8,6 +8,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -70,6 +72,35 @@ inline bool xKey(Display *x, KeySym sym, bool shift = false)
     if (shift)
         XTestFakeKeyEvent(x, shiftCode, False, CurrentTime);
     XSync(x, False);
+    return true;
+}
+
+// What the screen shows of a widget, read where the X server has its
+// window (the window manager may have moved it since Qt last heard).
+inline QImage screenImageOf(Display *x, const QWidget *widget)
+{
+    const QPoint inWindow = widget->mapTo(widget->window(), QPoint(0, 0));
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(x, Window(widget->window()->winId()), DefaultRootWindow(x), inWindow.x(), inWindow.y(),
+                          &rootX, &rootY, &child);
+    return widget->screen()->grabWindow(0, rootX, rootY, widget->width(), widget->height()).toImage();
+}
+
+// Whether a picture of a control carries a focus ring of colour `ring`:
+// that colour on both sides and at the top, two pixels deep.
+inline bool ringAroundPicture(const QImage &picture, QRgb ring)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    if (w < 6 || h < 6)
+        return false;
+    for (const QPoint &p : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2),
+                            QPoint(w / 2, 0), QPoint(w / 2, 1)}) {
+        if ((picture.pixel(p) & 0xffffff) != (ring & 0xffffff))
+            return false;
+    }
     return true;
 }
 

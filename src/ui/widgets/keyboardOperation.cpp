@@ -428,13 +428,17 @@ private:
         case Qt::Key_Down: {
             // Radio buttons move among themselves (Qt does that); any other
             // button would follow the order the widgets were made in, or,
-            // in a row, find none of the others.
-            auto *button = qobject_cast<QAbstractButton *>(focus);
-            if (!button || qobject_cast<QRadioButton *>(button) || (key->modifiers() & Qt::ShiftModifier))
-                return false;
-            if ((button->autoExclusive() || button->group()) && !inButtonRow(button))
-                return false;
+            // in a row, find none of the others. Inside a single Tab stop
+            // any control (a swatch of a colour grid too) moves to its
+            // neighbour.
             QWidget *window = receiver->window();
+            auto *button = qobject_cast<QAbstractButton *>(focus);
+            const bool inSingleStop = focus && singleTabStopAround(focus, window);
+            if ((!button && !inSingleStop) || qobject_cast<QRadioButton *>(button)
+                || (key->modifiers() & Qt::ShiftModifier))
+                return false;
+            if (button && (button->autoExclusive() || button->group()) && !inButtonRow(button))
+                return false;
             if (ordersItself(window))
                 return false;
             return moveFocusToward(focus, window, key->key());

@@ -36,9 +36,10 @@ QList<QWidget *> tabOrder(QWidget *window);
 // Whether the focus ring is drawn now (the last input was a navigation key).
 bool focusRingShown();
 
-// The controls inside `container` (the keys of the keyboard picture) are
-// one stop for Tab: it enters at the control used there last (at first the
-// first one in reading order), and the arrows move among them.
+// The controls inside `container` (the keys of the keyboard picture, the
+// colour swatches of the lighting page) are one stop for Tab: it enters at
+// the control used there last (at first the first one in reading order),
+// and the arrows move among them, whatever kind of control they are.
 void makeSingleTabStop(QWidget *container);
 
 // The entries of a small menu made of labels (the profile's and a macro's

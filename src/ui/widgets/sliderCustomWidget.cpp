@@ -1,5 +1,6 @@
 #include "ui/widgets/sliderCustomWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
@@ -60,6 +61,77 @@ void sliderCustomWidget::setScaleColor(QColor color)
 void sliderCustomWidget::setHandleColor(QColor color)
 {
     m_handleColor = color;
+    update();
+}
+
+int sliderCustomWidget::currentPosition() const
+{
+    int nearest = 0;
+    for (int i = 1; i < m_ticks.size(); ++i) {
+        if (qAbs(m_ticks.at(i) - m_handleX) < qAbs(m_ticks.at(nearest) - m_handleX))
+            nearest = i;
+    }
+    return nearest;
+}
+
+bool sliderCustomWidget::isStepKey(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void sliderCustomWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!isStepKey(event) || m_ticks.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Taken also at either end, so that the key scrolls nothing around the
+    // slider.
+    event->accept();
+    const int last = int(m_ticks.size()) - 1;
+    const int page = qMax(1, (m_positionNum + 3) / 4);
+    const int from = currentPosition();
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        to = from - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        to = from + 1;
+        break;
+    case Qt::Key_PageDown:
+        to = from - page;
+        break;
+    case Qt::Key_PageUp:
+        to = from + page;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    default:
+        to = last;
+        break;
+    }
+    to = qBound(0, to, last);
+    if (to == from && m_handleX == m_ticks.at(to))
+        return;
+    moveHandle(to);
     update();
 }
 

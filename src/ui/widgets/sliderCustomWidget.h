@@ -1,11 +1,16 @@
 #pragma once
 // A small stepped slider with tick marks that reports the index of the
 // chosen step. The handle snaps to a tick within 4 pixels of the pointer; a
-// press away from every tick moves it one step towards the press.
+// press away from every tick moves it one step towards the press. Given a
+// focus policy, it steps from the keyboard too: the arrows one step (Right
+// and Up to the right), Page Up and Page Down a quarter of the steps, Home
+// and End to either end; a key reports the step only when it changes.
 
 #include <QColor>
 #include <QList>
 #include <QWidget>
+
+class QKeyEvent;
 
 class sliderCustomWidget : public QWidget
 {
@@ -25,6 +30,11 @@ public:
     int handleX() const { return m_handleX; }
     int trackEnd() const { return m_trackEnd; }
     int positionNum() const { return m_positionNum; }
+    // The step whose tick is nearest the handle.
+    int currentPosition() const;
+
+    // Whether the key press moves the handle (when the slider has the focus).
+    static bool isStepKey(const QKeyEvent *event);
 
 signals:
     void sigBackCurrentPositionNum(int currPositionIndex);
@@ -33,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     static bool hits(int x, int tick) { return x - 5 < tick && tick < x + 5; }

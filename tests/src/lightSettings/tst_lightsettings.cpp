@@ -72,6 +72,11 @@ private slots:
     void ringBrightness();
     void channelValues_data();
     void channelValues();
+    void nearestPointInTheDisc_data();
+    void nearestPointInTheDisc();
+    void colourAtFullBrightness_data();
+    void colourAtFullBrightness();
+    void whereTheDiscShowsAColour();
     void sensingLevels_data();
     void sensingLevels();
     void rangeEdits_data();
@@ -322,6 +327,83 @@ void TestLightSettings::channelValues()
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(colorWheel::channelValue(text), value);
+}
+
+void TestLightSettings::nearestPointInTheDisc_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QPoint>("nearest");
+    QTest::newRow("inside stays") << QPoint(70, 50) << QPoint(70, 50);
+    QTest::newRow("39 right of the centre stays") << QPoint(99, 60) << QPoint(99, 60);
+    QTest::newRow("40 right: the edge") << QPoint(100, 60) << QPoint(99, 60);
+    QTest::newRow("far left: the edge") << QPoint(-50, 60) << QPoint(21, 60);
+    QTest::newRow("far up: the edge") << QPoint(60, -3) << QPoint(60, 21);
+    // Off to the lower right: on the line from the centre.
+    QTest::newRow("diagonal") << QPoint(104, 104) << QPoint(88, 88);
+}
+
+void TestLightSettings::nearestPointInTheDisc()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, nearest);
+    QCOMPARE(colorWheel::nearestInDisc(point), nearest);
+    QVERIFY(colorWheel::isInsideDisc(colorWheel::nearestInDisc(point)));
+}
+
+void TestLightSettings::colourAtFullBrightness_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("full");
+    QTest::newRow("full already") << QColor(255, 85, 0) << QColor(255, 85, 0);
+    QTest::newRow("dark red") << QColor(128, 0, 0) << QColor(255, 0, 0);
+    QTest::newRow("in proportion, rounded") << QColor(100, 50, 33) << QColor(255, 128, 84);
+    QTest::newRow("grey is white") << QColor(90, 90, 90) << QColor(255, 255, 255);
+    QTest::newRow("black is white") << QColor(0, 0, 0) << QColor(255, 255, 255);
+}
+
+void TestLightSettings::colourAtFullBrightness()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, full);
+    QCOMPARE(colorWheel::atFullBrightness(colour), full);
+}
+
+void TestLightSettings::whereTheDiscShowsAColour()
+{
+    // A grey disc with a few coloured pixels; the same colours outside the
+    // disc and on a pixel that is not opaque do not count.
+    QImage disc(colorWheel::kSize, colorWheel::kSize, QImage::Format_ARGB32);
+    disc.fill(Qt::transparent);
+    for (int y = 0; y < disc.height(); ++y) {
+        for (int x = 0; x < disc.width(); ++x) {
+            if (colorWheel::isInsideDisc(QPoint(x, y)))
+                disc.setPixelColor(x, y, QColor(200, 200, 200));
+        }
+    }
+    disc.setPixelColor(5, 5, QColor(255, 0, 0));
+    disc.setPixelColor(80, 60, QColor(255, 0, 0, 128));
+    disc.setPixelColor(70, 50, QColor(255, 0, 0));
+    disc.setPixelColor(40, 60, QColor(0, 0, 255));
+    disc.setPixelColor(85, 60, QColor(0, 0, 255));
+    disc.setPixelColor(62, 61, QColor(255, 255, 255));
+    disc.setPixelColor(35, 40, QColor(255, 255, 250));
+
+    QCOMPARE(colorWheel::whereDiscShows(disc, QColor(255, 0, 0)), QPoint(70, 50));
+    // At any brightness the same place.
+    QCOMPARE(colorWheel::whereDiscShows(disc, QColor(40, 0, 0)), QPoint(70, 50));
+    // The nearer the centre of two equal ones.
+    QCOMPARE(colorWheel::whereDiscShows(disc, QColor(0, 0, 255)), QPoint(40, 60));
+    // Black and white: the white pixel.
+    QCOMPARE(colorWheel::whereDiscShows(disc, QColor(0, 0, 0)), QPoint(62, 61));
+    QCOMPARE(colorWheel::whereDiscShows(disc, QColor(255, 255, 255)), QPoint(62, 61));
+    // No colour near: the nearest all the same (the grey, in the middle).
+    QCOMPARE(colorWheel::whereDiscShows(disc, QColor(0, 255, 0)), QPoint(60, 60));
+
+    QVERIFY(colorWheel::discShows(disc, QPoint(70, 50), QColor(128, 0, 0)));
+    QVERIFY(colorWheel::discShows(disc, QPoint(35, 40), QColor(255, 255, 255)));
+    QVERIFY(!colorWheel::discShows(disc, QPoint(70, 50), QColor(255, 40, 0)));
+    QVERIFY(!colorWheel::discShows(disc, QPoint(80, 60), QColor(255, 0, 0)));
+    QVERIFY(!colorWheel::discShows(disc, QPoint(5, 5), QColor(255, 0, 0)));
 }
 
 // ---- hardware sensing ----------------------------------------------------------------------------

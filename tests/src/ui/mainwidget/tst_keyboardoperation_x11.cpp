@@ -187,33 +187,13 @@ class TestKeyboardOperationX11 : public QObject
 
     // What the screen shows of a widget, where the X server has its window
     // (the window manager may have moved it since Qt last heard).
-    QImage onScreen(const QWidget *widget) const
-    {
-        const QPoint inWindow = widget->mapTo(widget->window(), QPoint(0, 0));
-        int x = 0;
-        int y = 0;
-        Window child = 0;
-        XTranslateCoordinates(m_x, Window(widget->window()->winId()), DefaultRootWindow(m_x), inWindow.x(),
-                              inWindow.y(), &x, &y, &child);
-        return widget->screen()->grabWindow(0, x, y, widget->width(), widget->height()).toImage();
-    }
+    QImage onScreen(const QWidget *widget) const { return TavrinTest::screenImageOf(m_x, widget); }
 
     // Whether the screen shows the focus ring around a widget: the ring's
     // colour on both sides and at the top, two pixels deep.
     bool ringShown(const QWidget *widget) const
     {
-        const QImage picture = onScreen(widget);
-        const QRgb ring = keyboardOperation::ringColor().rgb();
-        const int w = picture.width();
-        const int h = picture.height();
-        if (w < 6 || h < 6)
-            return false;
-        for (const QPoint &p : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2),
-                                QPoint(w / 2, 0), QPoint(w / 2, 1)}) {
-            if ((picture.pixel(p) & 0xffffff) != (ring & 0xffffff))
-                return false;
-        }
-        return true;
+        return TavrinTest::ringAroundPicture(onScreen(widget), keyboardOperation::ringColor().rgb());
     }
 
     // The control shows the ring now, and not once the focus has gone on

@@ -229,6 +229,63 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("key11"));
     }
 
+    // Labels made focusable in a single stop (the colour swatches) move with
+    // the arrows as the keys of a picture do, in a grid mirrored right to
+    // left too; outside a single stop a label keeps its arrows.
+    void labelsOfASingleStop_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void labelsOfASingleStop()
+    {
+        QFETCH(bool, rightToLeft);
+        QWidget window;
+        window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(button("before", &window));
+        auto *grid = new QWidget;
+        auto *cells = new QGridLayout(grid);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                auto *swatch = new QLabel(grid);
+                swatch->setObjectName(QStringLiteral("swatch%1%2").arg(row).arg(column));
+                swatch->setFixedSize(14, 14);
+                swatch->setFocusPolicy(Qt::TabFocus);
+                cells->addWidget(swatch, row, column);
+            }
+        }
+        keyboardOperation::makeSingleTabStop(grid);
+        layout->addWidget(grid);
+        auto *loose = new QLabel(&window);
+        loose->setObjectName(QStringLiteral("loose"));
+        loose->setFocusPolicy(Qt::TabFocus);
+        loose->setFixedSize(14, 14);
+        layout->addWidget(loose);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(names(keyboardOperation::tabOrder(&window)), (QStringList{"before", "swatch00", "loose"}));
+
+        const Qt::Key forward = rightToLeft ? Qt::Key_Left : Qt::Key_Right;
+        window.findChild<QWidget *>(QStringLiteral("swatch00"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.windowHandle(), forward);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("swatch01"));
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(window.windowHandle(), forward);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("swatch12"));
+        QTest::keyClick(window.windowHandle(), forward); // the grid's edge
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("swatch12"));
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(loose));
+        QTest::keyClick(window.windowHandle(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(loose));
+        QTest::keyClick(window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("swatch12"));
+    }
+
     // Return presses the focused push or tool button outside a dialog, where
     // Qt leaves it alone; a held key presses once.
     void returnPressesTheFocusedButton()

@@ -1,5 +1,5 @@
-// The stepped slider's ticks and snapping, the slider that ignores groove
-// clicks and the wheel, and the tab button's looks.
+// The stepped slider's ticks, snapping and keys, the slider that ignores
+// groove clicks and the wheel, and the tab button's looks.
 
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 
 namespace {
@@ -50,6 +51,9 @@ private slots:
     void dragSnapsOnlyOnTicks();
     void setCurrentPositionDoesNotReport();
     void zeroStepsChangeNothing();
+    void keysStep_data();
+    void keysStep();
+    void otherKeysPassOn();
     void grooveClickAndWheelKeepTheValue();
     void checkedIconName_data();
     void checkedIconName();
@@ -130,6 +134,71 @@ void TestSliders::zeroStepsChangeNothing()
     slider->setPositionNum(0);
     QCOMPARE(slider->positionNum(), 5);
     QCOMPARE(slider->tickPositions().size(), 6);
+}
+
+void TestSliders::keysStep_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to"); // -1: nothing reported
+    QTest::newRow("Right") << 2 << int(Qt::Key_Right) << 0 << 3;
+    QTest::newRow("Up") << 2 << int(Qt::Key_Up) << 0 << 3;
+    QTest::newRow("Left") << 2 << int(Qt::Key_Left) << 0 << 1;
+    QTest::newRow("Down") << 2 << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("keypad Right") << 2 << int(Qt::Key_Right) << int(Qt::KeypadModifier) << 3;
+    // Five steps: a page is two.
+    QTest::newRow("Page Up") << 2 << int(Qt::Key_PageUp) << 0 << 4;
+    QTest::newRow("Page Down") << 2 << int(Qt::Key_PageDown) << 0 << 0;
+    QTest::newRow("Page Up stops at the end") << 4 << int(Qt::Key_PageUp) << 0 << 5;
+    QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << 0 << 5;
+    QTest::newRow("Right at the end") << 5 << int(Qt::Key_Right) << 0 << -1;
+    QTest::newRow("Left at the start") << 0 << int(Qt::Key_Left) << 0 << -1;
+    QTest::newRow("Home at the start") << 0 << int(Qt::Key_Home) << 0 << -1;
+}
+
+void TestSliders::keysStep()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    QScopedPointer<sliderCustomWidget> slider(lightingSlider());
+    slider->setCurrentPosition(from);
+    QCOMPARE(slider->currentPosition(), from);
+    QSignalSpy reported(slider.data(), &sliderCustomWidget::sigBackCurrentPositionNum);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(sliderCustomWidget::isStepKey(&press));
+    QCoreApplication::sendEvent(slider.data(), &press);
+    // Taken at either end too: nothing around the slider scrolls.
+    QVERIFY(press.isAccepted());
+    if (to < 0) {
+        QCOMPARE(reported.count(), 0);
+        QCOMPARE(slider->currentPosition(), from);
+        return;
+    }
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toInt(), to);
+    QCOMPARE(slider->currentPosition(), to);
+    QCOMPARE(slider->handleX(), slider->tickPositions().at(to));
+}
+
+void TestSliders::otherKeysPassOn()
+{
+    QScopedPointer<sliderCustomWidget> slider(lightingSlider());
+    slider->setCurrentPosition(2);
+    QSignalSpy reported(slider.data(), &sliderCustomWidget::sigBackCurrentPositionNum);
+    for (const auto &key : {std::make_pair(int(Qt::Key_Right), Qt::ControlModifier),
+                            std::make_pair(int(Qt::Key_Tab), Qt::NoModifier),
+                            std::make_pair(int(Qt::Key_Space), Qt::NoModifier)}) {
+        QKeyEvent press(QEvent::KeyPress, key.first, key.second);
+        QVERIFY(!sliderCustomWidget::isStepKey(&press));
+        QCoreApplication::sendEvent(slider.data(), &press);
+        QVERIFY(!press.isAccepted());
+    }
+    QCOMPARE(reported.count(), 0);
+    QCOMPARE(slider->currentPosition(), 2);
 }
 
 void TestSliders::grooveClickAndWheelKeepTheValue()

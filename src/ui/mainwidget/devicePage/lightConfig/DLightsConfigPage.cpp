@@ -17,6 +17,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/DToolTipExplain.h"
+#include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/sliderCustomWidget.h"
 #include "ui/widgets/themeColor.h"
 
@@ -28,6 +29,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -108,8 +110,13 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     connect(data, &DDataManager::sigHardwareSensingColorChanged, this,
             &DLightsConfigPage::onHardwareSensingColorChanged);
 
-    for (QLabel *swatch : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_Color\\d\\d$"))))
+    // The swatches are one Tab stop: the arrows move among them, and Space
+    // or Return chooses one as a click does.
+    for (QLabel *swatch : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_Color\\d\\d$")))) {
+        swatch->setFocusPolicy(Qt::TabFocus);
         swatch->installEventFilter(this);
+    }
+    keyboardOperation::makeSingleTabStop(ui->frame_10);
     ui->toolButton_LightSelectTypeChanged->installEventFilter(this);
     createScreenAreaPicker();
     nameControls();
@@ -151,7 +158,9 @@ void DLightsConfigPage::buildSliders()
         slider->setMargin(6);
         slider->setPositionNum(5);
         slider->setCurrentPosition(entry.start);
-        // The page sees the press and the release of a drag.
+        // A Tab stop that steps with the arrow keys.
+        slider->setFocusPolicy(Qt::StrongFocus);
+        // The page sees the press and the release of a drag, and of a key.
         slider->installEventFilter(this);
         *entry.slider = slider;
     }
@@ -502,6 +511,7 @@ void DLightsConfigPage::showRecord()
     m_lastChannelValue[1] = r.color1G;
     m_lastChannelValue[2] = r.color1B;
     setPreviewSheet(r.color1R, r.color1G, r.color1B);
+    m_colorWheel->markColour(QColor(r.color1R, r.color1G, r.color1B));
     setColourButtonSheet(ui->pushButton_TopColor, r.color1R, r.color1G, r.color1B);
     setColourButtonSheet(ui->pushButton_BottomColor, r.color2R, r.color2G, r.color2B);
     ui->pushButton_TopColor->setChecked(true);
@@ -674,6 +684,7 @@ void DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor(int selIndex)
     m_lastChannelValue[2] = m_currentBlue;
     setPreviewSheet(m_currentRed, m_currentGreen, m_currentBlue);
     m_colorWheel->resetRingPosition();
+    m_colorWheel->markColour(QColor(m_currentRed, m_currentGreen, m_currentBlue));
 }
 
 // ---- light-mode reports ---------------------------------------------------------------------------
@@ -905,16 +916,32 @@ bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::Leave && m_tipWindow)
             m_tipWindow->hide();
     } else if (watched == m_brightnessSlider || watched == m_speedSlider) {
-        if (event->type() == QEvent::MouseButtonPress)
+        // A key that steps the slider is a drag from its press to its
+        // release: sent at most once a frame while held, stored when let go.
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        const auto *key = keyEvent ? static_cast<const QKeyEvent *>(event) : nullptr;
+        const bool stepKey = key && sliderCustomWidget::isStepKey(key);
+        if (event->type() == QEvent::MouseButtonPress || (stepKey && event->type() == QEvent::KeyPress))
             m_sliderHeld = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
+        else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusOut
+                 || (stepKey && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()))
             endSliderDrag();
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        const QString name = watched->objectName();
-        if (name.startsWith(QLatin1String("label_Color"))) {
-            const int n = name.midRef(11).toInt();
-            if (n >= 1 && n <= m_swatchColors.size())
-                selectSwatchColor(m_swatchColors.at(n - 1));
+    } else if (watched->objectName().startsWith(QLatin1String("label_Color"))) {
+        const int n = watched->objectName().midRef(11).toInt();
+        if (n < 1 || n > m_swatchColors.size())
+            return QWidget::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            selectSwatchColor(m_swatchColors.at(n - 1));
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            const bool choose = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
+                || key->key() == Qt::Key_Enter;
+            if (choose && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                // A held key chooses once.
+                if (!key->isAutoRepeat())
+                    selectSwatchColor(m_swatchColors.at(n - 1));
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

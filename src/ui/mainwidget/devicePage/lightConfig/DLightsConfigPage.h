@@ -9,7 +9,14 @@
 //
 // A drag on a slider is sent at most once per frame while it moves, a drag
 // on the colour wheel when it is let go; either is stored once, when the
-// mouse is released.
+// mouse is released. A key held on a slider or on the wheel is such a drag
+// until the key is let go, and a key pressed once is a click.
+//
+// The sliders, the wheel and the swatches (one Tab stop for the twenty)
+// work from the keyboard: the arrows step a slider (Page Up and Down, Home
+// and End too), move the wheel's marker and pick the colour under it, and
+// move among the swatches; Space or Return chooses a swatch. The wheel's
+// marker shows the colour being edited, wherever it came from.
 //
 // The implementation is split by concern: DLightsConfigPage.cpp (effects,
 // records, reports, controls, the keyboard's own changes, texts),

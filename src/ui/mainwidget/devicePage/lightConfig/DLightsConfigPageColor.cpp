@@ -88,6 +88,8 @@ void DLightsConfigPage::onColorItemSelcSignal(QColor colour)
         m_currentBlue = colour.blue();
     }
     showColour(colour.red(), colour.green(), colour.blue());
+    // The wheel marks a colour chosen beside it (a swatch, the edits).
+    m_colorWheel->markColour(colour);
     saveLightConfig(0);
 }
 

@@ -3,6 +3,7 @@
 #include "lightSettings/colorWheelMath.h"
 
 #include <QConicalGradient>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,8 @@ SVColorArea::SVColorArea(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(colorWheel::kSize, colorWheel::kSize);
+    // A Tab stop whose arrows move the marker.
+    setFocusPolicy(Qt::StrongFocus);
     drawWheel();
 }
 
@@ -37,11 +40,24 @@ void SVColorArea::drawWheel()
     white.setColorAt(1.0, Qt::transparent);
     painter.setBrush(white);
     painter.drawEllipse(23, 22, 77, 77);
+    painter.end();
+    m_wheelImage = m_wheel.toImage();
 }
 
 void SVColorArea::resetRingPosition()
 {
     m_ringPosition = 0.0;
+    update();
+}
+
+void SVColorArea::markColour(const QColor &colour)
+{
+    if (!colour.isValid())
+        return;
+    if (m_markerShown && colorWheel::discShows(m_wheelImage, m_marker, colour))
+        return;
+    m_marker = colorWheel::whereDiscShows(m_wheelImage, colour);
+    m_markerShown = true;
     update();
 }
 
@@ -56,6 +72,17 @@ void SVColorArea::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPixmap(0, 0, m_wheel);
+
+    if (m_markerShown) {
+        // A white ring between two black ones, which stands out on the white
+        // middle and on every hue; the chosen colour shows inside.
+        const QPointF at = QPointF(m_marker) + QPointF(0.5, 0.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 4));
+        painter.drawEllipse(at, 5, 5);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawEllipse(at, 5, 5);
+    }
 
     QConicalGradient bevel(50, 50, 83);
     bevel.setColorAt(0.0, Qt::white);
@@ -89,17 +116,24 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
     const QPoint point = event->pos();
     if (colorWheel::isInsideDisc(point)) {
         m_pressedInCentre = true;
-        m_saturation = colorWheel::saturationAt(point);
-        m_value = colorWheel::valueAt(point);
-        emit svChangedSignal(m_hue, m_saturation, m_value);
-        m_lastPress = point;
-        print2();
-        m_ringPosition = 0.0;
-        update();
+        pickInDisc(point);
         return;
     }
     m_pressedInCentre = false;
     setRingPosition(colorWheel::ringPositionAt(point));
+}
+
+void SVColorArea::pickInDisc(const QPoint &point)
+{
+    m_saturation = colorWheel::saturationAt(point);
+    m_value = colorWheel::valueAt(point);
+    emit svChangedSignal(m_hue, m_saturation, m_value);
+    m_lastPress = point;
+    m_marker = point;
+    m_markerShown = true;
+    print2();
+    m_ringPosition = 0.0;
+    update();
 }
 
 void SVColorArea::mouseMoveEvent(QMouseEvent *event)
@@ -114,14 +148,79 @@ void SVColorArea::mouseReleaseEvent(QMouseEvent *)
     emit sigMouseIsPress(false);
 }
 
+namespace {
+
+// The marker's step for an arrow key; a null point for any other key.
+QPoint arrowStep(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QPoint();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return QPoint(-1, 0);
+    case Qt::Key_Right:
+        return QPoint(1, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -1);
+    case Qt::Key_Down:
+        return QPoint(0, 1);
+    default:
+        return QPoint();
+    }
+}
+
+} // namespace
+
+void SVColorArea::keyPressEvent(QKeyEvent *event)
+{
+    const QPoint step = arrowStep(event);
+    if (step.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The press begins with the first key press seen (a repeat too, when the
+    // key went down before the wheel had the focus).
+    if (!m_keyHeld) {
+        m_keyHeld = true;
+        emit sigMouseIsPress(true);
+    }
+    const QPoint from = m_markerShown ? m_marker : colorWheel::centre();
+    pickInDisc(colorWheel::nearestInDisc(from + step * kArrowStep));
+}
+
+void SVColorArea::keyReleaseEvent(QKeyEvent *event)
+{
+    if (arrowStep(event).isNull() || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    endKeyPress();
+}
+
+void SVColorArea::focusOutEvent(QFocusEvent *event)
+{
+    // A key let go elsewhere: the press ends with the focus.
+    endKeyPress();
+    QWidget::focusOutEvent(event);
+}
+
+void SVColorArea::endKeyPress()
+{
+    if (!m_keyHeld)
+        return;
+    m_keyHeld = false;
+    emit sigMouseIsPress(false);
+}
+
 void SVColorArea::print2()
 {
     // The press lies in the disc, so the colour under the pointer is the
-    // wheel's own: it is read from the wheel as drawn.
-    const QImage pixel = grab(QRect(m_lastPress, QSize(1, 1))).toImage();
-    if (pixel.isNull())
+    // wheel's own: it is read from the disc as drawn, without the marker.
+    if (!m_wheelImage.valid(m_lastPress))
         return;
-    const QColor colour = pixel.pixelColor(0, 0);
+    const QColor colour = m_wheelImage.pixelColor(m_lastPress);
     emit sigGetRGB(colour.red(), colour.green(), colour.blue());
     emit sigGetHexRGB(QStringLiteral("#%1%2%3")
                           .arg(colour.red(), 2, 16, QLatin1Char('0'))

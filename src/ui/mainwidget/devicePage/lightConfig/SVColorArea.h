@@ -3,7 +3,14 @@
 // a bevelled ring around it whose knob is a brightness dial. A press in the
 // disc picks the colour under the pointer (the eyedropper); a press or drag
 // on the ring moves the knob. The page turns both into its current colour.
+//
+// A marker in the disc shows where the page's colour lies (its hue and
+// whiteness; the ring gives the brightness). The wheel is a Tab stop: the
+// arrows move the marker and pick the colour under it as a press there
+// does. A held arrow counts as one press, from the first key press to the
+// key's release, as the mouse button's does.
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,9 +21,19 @@ class SVColorArea : public QWidget
 public:
     explicit SVColorArea(QWidget *parent = nullptr);
 
+    // How far an arrow moves the marker, in pixels.
+    static constexpr int kArrowStep = 4;
+
     // Puts the knob back to the top (position 0).
     void resetRingPosition();
     double ringPosition() const { return m_ringPosition; }
+
+    // Puts the marker where the disc shows `colour` at full brightness
+    // (black, white and the greys in the middle); a marker already on that
+    // colour stays where it is.
+    void markColour(const QColor &colour);
+    bool hasMarker() const { return m_markerShown; }
+    QPoint markerPosition() const { return m_marker; }
 
 signals:
     void svChangedSignal(int hue, int saturation, int value);
@@ -24,12 +41,13 @@ signals:
     void sigGetHexRGB(QString strHexRGB);
     // The knob moved: its position (0 to 100) and rotation in degrees.
     void sigMoveingStatus(int valueRotate, int degRotate);
-    // A mouse button went down (true) or up (false) on the wheel.
+    // A press on the wheel began (true) or ended (false): a mouse button's,
+    // or an arrow key's.
     void sigMouseIsPress(bool pressed);
 
 public slots:
     void hueChangedSlot(int hue);
-    // Reads the colour under the pointer and reports it.
+    // Reads the colour of the disc at the last press and reports it.
     void print2();
 
 protected:
@@ -37,16 +55,25 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void drawWheel();
     void setRingPosition(double position);
+    // A press in the disc at `point`: the marker goes there and the colour
+    // there is picked.
+    void pickInDisc(const QPoint &point);
+    void endKeyPress();
 
     int m_hue = 0;
     int m_saturation = 0;
     int m_value = 0;
     int m_wheelSize = 80;
     QPixmap m_wheel;
+    // The disc as drawn, without the marker: what the eyedropper reads.
+    QImage m_wheelImage;
     QColor m_knobColour1 = QColor(255, 49, 53);
     QColor m_knobColour2 = QColor(250, 250, 250);
     double m_ringPosition = 0.0;
@@ -56,4 +83,8 @@ private:
     int m_angleOffset2 = 0;
     bool m_pressedInCentre = false;
     QPoint m_lastPress;
+    QPoint m_marker;
+    bool m_markerShown = false;
+    // An arrow key is down (its press has begun and not ended).
+    bool m_keyHeld = false;
 };

@@ -161,4 +161,33 @@ inline QByteArray recordBytes(const QByteArray &report)
     return report.mid(6, 12);
 }
 
+// The middle of the colour wheel's marker in a picture of the wheel (120 x
+// 120, its disc around (60, 60)): the centre of the dark pixels (the
+// marker's black rings) within `radius` of the disc's centre; (-1, -1)
+// when there are too few for a marker.
+inline QPointF drawnMarkerCentre(const QImage &wheel, int radius)
+{
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < wheel.height(); ++y) {
+        for (int x = 0; x < wheel.width(); ++x) {
+            if ((x - 60) * (x - 60) + (y - 60) * (y - 60) >= radius * radius)
+                continue;
+            const QColor pixel = wheel.pixelColor(x, y);
+            if (qMax(pixel.red(), qMax(pixel.green(), pixel.blue())) < 80) {
+                sum += QPointF(x, y);
+                ++count;
+            }
+        }
+    }
+    return count >= 8 ? sum / count : QPointF(-1, -1);
+}
+
+// Whether two colours differ by at most `steps` in each channel.
+inline bool nearColour(const QColor &a, const QColor &b, int steps)
+{
+    return qAbs(a.red() - b.red()) <= steps && qAbs(a.green() - b.green()) <= steps
+        && qAbs(a.blue() - b.blue()) <= steps;
+}
+
 } // namespace lightsPageTest

@@ -1,7 +1,8 @@
 // The lighting page against a profile file and a simulated keyboard: the
 // effect buttons' reports and records, which buttons and controls show,
 // slider and wheel drags (stored once, sent at most once a frame), the
-// colour edits, store failures, the custom-light schemes (repair on load,
+// sliders, the wheel and the swatches from the keys (a key held is a drag),
+// the wheel's marker at the colour wherever it came from, the colour edits, store failures, the custom-light schemes (repair on load,
 // slots, renaming) and the hardware-sensing ranges and levels.
 
 #include "LightsPageRig.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -31,6 +33,28 @@ void click(QWidget *widget)
 {
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void key(QWidget *widget, QEvent::Type type, int key, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A key pressed and let go.
+void tap(QWidget *widget, int which)
+{
+    key(widget, QEvent::KeyPress, which);
+    key(widget, QEvent::KeyRelease, which);
+}
+
+// The wheel as it paints itself over a plain grey.
+QImage paintedWheel(SVColorArea *wheel)
+{
+    QImage picture(wheel->size(), QImage::Format_ARGB32);
+    picture.fill(QColor(128, 128, 128));
+    wheel->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
 }
 
 void mouse(QWidget *widget, QEvent::Type type, const QPoint &at)
@@ -81,6 +105,13 @@ private slots:
     void sliderDragIsStoredOnceAndSentOncePerFrame();
     void sliderClickWithoutChange();
     void wheelDragIsStoredWhenLetGo();
+    void sliderKeysAreADrag_data();
+    void sliderKeysAreADrag();
+    void wheelArrowsPickAsAPressDoes();
+    void swatchChosenWithAKey_data();
+    void swatchChosenWithAKey();
+    void wheelMarksTheColour_data();
+    void wheelMarksTheColour();
     void colourEditsTakeOnly0To255_data();
     void colourEditsTakeOnly0To255();
     void failedStoreIsShownAndReloaded();
@@ -370,6 +401,215 @@ void TestLightsConfigPage::wheelDragIsStoredWhenLetGo()
     const QColor expected = colorWheel::atRingPosition(pickedColour, 50);
     QCOMPARE(QColor(turned.color1R, turned.color1G, turned.color1B).rgb(), expected.rgb());
     QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 3, TavrinTest::scaledMs(20000));
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+void TestLightsConfigPage::sliderKeysAreADrag_data()
+{
+    QTest::addColumn<bool>("brightness"); // else speed
+    QTest::newRow("brightness") << true;
+    QTest::newRow("speed") << false;
+}
+
+// A key pressed once on a slider is a click: one step, sent once and stored
+// once. A key held is a drag: its steps are sent at most once a frame, and
+// the step it ends on is stored once, when the key is let go.
+void TestLightsConfigPage::sliderKeysAreADrag()
+{
+    QFETCH(bool, brightness);
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_Breath")); // brightness and speed 3: step 2
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
+    sliderCustomWidget *slider = brightness ? rig.page->brightnessSlider() : rig.page->speedSlider();
+    QCOMPARE(slider->focusPolicy(), Qt::StrongFocus);
+    const int byte = brightness ? 7 : 8;
+    const auto stored = [&] { return brightness ? rig.stored(0, 1).brightness : rig.stored(0, 1).speed; };
+    const int writesBefore = rig.writes;
+    QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
+
+    tap(slider, Qt::Key_Right);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), brightness ? 2 : 3);
+    QCOMPARE(rig.writes, writesBefore + 1);
+    QCOMPARE(stored(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 2, TavrinTest::scaledMs(20000));
+    QCOMPARE(int(quint8(rig.received(0x06).last().at(byte))), 3);
+
+    // Held: the first step goes out at once, the repeats wait for the frame.
+    key(slider, QEvent::KeyPress, Qt::Key_Left);
+    key(slider, QEvent::KeyPress, Qt::Key_Left, true);
+    key(slider, QEvent::KeyRelease, Qt::Key_Left, true);
+    key(slider, QEvent::KeyPress, Qt::Key_Left, true);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(rig.writes, writesBefore + 1);
+    rig.clock->advance(DLightsConfigPage::kFrameMs);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(rig.writes, writesBefore + 1);
+    key(slider, QEvent::KeyRelease, Qt::Key_Left);
+    QCOMPARE(rig.writes, writesBefore + 2);
+    QCOMPARE(changed.count(), 3); // the last step went out with the frame
+    QCOMPARE(stored(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 4, TavrinTest::scaledMs(20000));
+    QCOMPARE(int(quint8(rig.received(0x06).last().at(byte))), 0);
+
+    // Home at the start moves nothing: nothing stored or sent.
+    tap(slider, Qt::Key_Home);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(rig.writes, writesBefore + 2);
+    // End goes to the last step.
+    tap(slider, Qt::Key_End);
+    QCOMPARE(stored(), 6);
+    QCOMPARE(rig.writes, writesBefore + 3);
+    QCOMPARE(changed.count(), 4);
+    rig.clock->advance(10 * DLightsConfigPage::kFrameMs);
+    QCOMPARE(changed.count(), 4);
+}
+
+// An arrow on the wheel moves the marker four pixels and picks the colour
+// there, as a press there does: stored and sent when the key is let go,
+// once also for a key held over several steps.
+void TestLightsConfigPage::wheelArrowsPickAsAPressDoes()
+{
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_Breath"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
+    SVColorArea *wheel = rig.page->colorWheel();
+    QCOMPARE(wheel->focusPolicy(), Qt::StrongFocus);
+    // A white colour: the marker in the middle.
+    rig.page->onColorItemSelcSignal(QColor(255, 255, 255));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 2, TavrinTest::scaledMs(20000));
+    const QPoint start = wheel->markerPosition();
+    QVERIFY(qAbs(start.x() - 60) <= 3 && qAbs(start.y() - 60) <= 3);
+    const int writesBefore = rig.writes;
+
+    const auto shown = [&] {
+        return QColor(rig.child<QLineEdit>("lineEdit_R")->text().toInt(),
+                      rig.child<QLineEdit>("lineEdit_G")->text().toInt(),
+                      rig.child<QLineEdit>("lineEdit_B")->text().toInt());
+    };
+    const auto storedColour = [&] {
+        const colorInfoData record = rig.stored(0, 1);
+        return QColor(record.color1R, record.color1G, record.color1B);
+    };
+
+    key(wheel, QEvent::KeyPress, Qt::Key_Up);
+    QCOMPARE(wheel->markerPosition(), start + QPoint(0, -SVColorArea::kArrowStep));
+    QCOMPARE(rig.writes, writesBefore); // held: not yet
+    key(wheel, QEvent::KeyRelease, Qt::Key_Up);
+    QCOMPARE(rig.writes, writesBefore + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 3, TavrinTest::scaledMs(20000));
+    // The colour picked is the one the wheel shows under the marker.
+    const QImage painted = paintedWheel(wheel);
+    QCOMPARE(shown().rgb(), painted.pixelColor(wheel->markerPosition()).rgb());
+    QCOMPARE(storedColour().rgb(), shown().rgb());
+
+    // Held over three steps to the left: one store, one report.
+    key(wheel, QEvent::KeyPress, Qt::Key_Left);
+    key(wheel, QEvent::KeyPress, Qt::Key_Left, true);
+    key(wheel, QEvent::KeyPress, Qt::Key_Left, true);
+    QCOMPARE(wheel->markerPosition(), start + QPoint(-3 * SVColorArea::kArrowStep, -SVColorArea::kArrowStep));
+    QCOMPARE(rig.writes, writesBefore + 1);
+    QCOMPARE(rig.received(0x06).size(), 3);
+    key(wheel, QEvent::KeyRelease, Qt::Key_Left);
+    QCOMPARE(rig.writes, writesBefore + 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 4, TavrinTest::scaledMs(20000));
+    QCOMPARE(storedColour().rgb(), paintedWheel(wheel).pixelColor(wheel->markerPosition()).rgb());
+    QVERIFY(storedColour() != QColor(255, 255, 255));
+
+    // At the disc's edge the marker stays in the disc.
+    for (int i = 0; i < 30; ++i)
+        tap(wheel, Qt::Key_Left);
+    QVERIFY(colorWheel::isInsideDisc(wheel->markerPosition()));
+    QVERIFY(wheel->markerPosition().x() < 30);
+    // Other keys are left to the page (Tab goes on).
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(wheel, &other);
+    QVERIFY(!other.isAccepted());
+}
+
+void TestLightsConfigPage::swatchChosenWithAKey_data()
+{
+    QTest::addColumn<int>("choose");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// Space or Return on a swatch chooses its colour as a click does; a held
+// key chooses once.
+void TestLightsConfigPage::swatchChosenWithAKey()
+{
+    QFETCH(int, choose);
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_Breath"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
+    auto *swatch = rig.child<QLabel>("label_Color07"); // green
+    QCOMPARE(swatch->focusPolicy(), Qt::TabFocus);
+    const int writesBefore = rig.writes;
+    key(swatch, QEvent::KeyPress, choose);
+    key(swatch, QEvent::KeyPress, choose, true);
+    key(swatch, QEvent::KeyRelease, choose);
+    QCOMPARE(rig.writes, writesBefore + 1);
+    const colorInfoData stored = rig.stored(0, 1);
+    QCOMPARE(QColor(stored.color1R, stored.color1G, stored.color1B), QColor(0, 255, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 2, TavrinTest::scaledMs(20000));
+    QCOMPARE(rig.received(0x06).last().mid(9, 3).toHex(), QByteArray("00ff00"));
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_G")->text(), QStringLiteral("255"));
+}
+
+void TestLightsConfigPage::wheelMarksTheColour_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QColor>("marked"); // the colour at full brightness
+    QTest::newRow("the profile's red, at the edge") << "profile" << QColor(255, 0, 0);
+    QTest::newRow("a pale green swatch") << "label_Color05" << QColor(170, 255, 170);
+    QTest::newRow("blue typed in") << "typed" << QColor(0, 0, 255);
+    QTest::newRow("dark red typed in: red") << "dark" << QColor(255, 0, 0);
+    QTest::newRow("the bottom colour, black: the middle") << "pushButton_BottomColor" << QColor(255, 255, 255);
+}
+
+// The wheel draws its marker where it shows the colour being edited (at
+// full brightness), whether the colour came from the profile, a swatch,
+// the edits or the other colour button.
+void TestLightsConfigPage::wheelMarksTheColour()
+{
+    QFETCH(QString, how);
+    QFETCH(QColor, marked);
+    Rig rig(false);
+    click(rig.child<QWidget>("toolButton_Wave")); // colour 1 red, colour 2 black
+    SVColorArea *wheel = rig.page->colorWheel();
+    const auto type = [&](const char *edit, const char *value) {
+        auto *line = rig.child<QLineEdit>(edit);
+        line->setText(QLatin1String(value));
+        emit line->textEdited(line->text());
+    };
+    if (how == QLatin1String("typed")) {
+        type("lineEdit_R", "0");
+        type("lineEdit_B", "255");
+    } else if (how == QLatin1String("dark")) {
+        click(rig.child<QWidget>("label_Color13")); // blue first
+        type("lineEdit_B", "0");
+        type("lineEdit_R", "90");
+    } else if (how != QLatin1String("profile")) {
+        click(rig.page->findChild<QWidget *>(how));
+    }
+    QVERIFY(wheel->hasMarker());
+    const QImage painted = paintedWheel(wheel);
+    // Drawn: the marker's rings lie around the place the wheel names.
+    const QPointF drawn = drawnMarkerCentre(painted, 46);
+    const QPoint at = wheel->markerPosition();
+    QVERIFY2(qAbs(drawn.x() - at.x()) <= 2 && qAbs(drawn.y() - at.y()) <= 2,
+             qPrintable(QStringLiteral("drawn at %1, %2; placed at %3, %4")
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(at.x())
+                            .arg(at.y())));
+    // And the wheel shows the colour there, inside the marker, as near as
+    // the wheel has it (the white reaches the disc's edge on the lower
+    // right, where blue is at best about (23, 25, 255)).
+    const QColor there = painted.pixelColor(at);
+    QVERIFY2(nearColour(there, marked, 28), qPrintable(there.name() + QLatin1Char(' ') + marked.name()));
 }
 
 // ---- colours --------------------------------------------------------------------------------
