@@ -22,13 +22,7 @@ const char *const kModel = "KBM002HERGB";
 
 seniorKeyInfoStu toggle(int id, int keyCode)
 {
-    seniorKeyInfoStu key;
-    std::memset(&key, 0, sizeof key);
-    key.id = id;
-    qstrcpy(key.name, qPrintable(QStringLiteral("TGL%1").arg(id)));
-    key.type = 3;
-    qstrcpy(key.keys[0], QByteArray::number(keyCode).constData());
-    return key;
+    return storeRecords::seniorKey(id, 3, QByteArray::number(keyCode).constData());
 }
 
 const macroEventList kTap{makeEvent(1, 0, "key", 4, "A", "down"), makeEvent(1, 30, "key", 4, "A", "up")};
@@ -132,9 +126,11 @@ QByteArray macro(int index, int delay = 30, const QByteArray &delayText = QByteA
 QByteArray seniorKey(int id, const QByteArray &idText = QByteArray(), const QByteArray &key1 = "6",
                      const QByteArray &firstValue = "0")
 {
+    // The grid, then the editor's default travel and timing values.
     QByteArray values = firstValue;
-    for (int i = 1; i < 22; ++i)
+    for (int i = 1; i < 16; ++i)
         values += ",0";
+    values += ",15,30,30,15,150,0";
     return QStringLiteral("  <seniorKey id=\"%1\" name=\"TGL%2\" type=\"3\" key1=\"%3\" key2=\"\" key3=\"\" key4=\"\" "
                           "values=\"%4\"/>\n")
         .arg(idText.isNull() ? QString::number(id) : QString::fromUtf8(idText))

@@ -28,7 +28,6 @@
 
 #include <QScopeGuard>
 
-#include <cstring>
 #include <memory>
 
 namespace sim = drovik::sim;
@@ -443,13 +442,7 @@ private slots:
                                  storeRecords::macroEvent(1, 30, "key", 4, "A", "up")};
         QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(macros).constData(), "1", "Tap", tap), 0);
         QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(seniorKeys).constData()), 0);
-        seniorKeyInfoStu toggle;
-        std::memset(&toggle, 0, sizeof toggle);
-        toggle.id = 1;
-        qstrcpy(toggle.name, "TGL1");
-        toggle.type = 3;
-        qstrcpy(toggle.keys[0], "6");
-        QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(local(seniorKeys).constData(), 3, toggle));
+        QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(local(seniorKeys).constData(), 3, storeRecords::seniorKey(1, 3, "6")));
 
         // The hostile file: an export of this keyboard with more in it.
         const QString source = m_dir->filePath(QStringLiteral("Hostile.xml"));
