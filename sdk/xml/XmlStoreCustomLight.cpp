@@ -78,8 +78,8 @@ void readKeys(ReadContext &context, int schemeIndex, QVector<CustomLightKey> *ke
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("item")) {
             context.skipUnknownElement(QStringLiteral("custom-light scheme %1: unknown element %2")
-                             .arg(schemeIndex)
-                             .arg(xml.name().toString()));
+                                           .arg(schemeIndex)
+                                           .arg(xml.name().toString()));
             continue;
         }
         CustomLightKey key;

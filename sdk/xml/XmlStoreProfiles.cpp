@@ -199,9 +199,8 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (once(profile->sleepTimes.has_value(), "sleep-time record") && readSleepTimes(context, &times))
                 profile->sleepTimes = times;
         } else {
-            context.skipUnknownElement(QStringLiteral("profile %1: unknown element %2")
-                             .arg(profile->index)
-                             .arg(name.toString()));
+            context.skipUnknownElement(
+                QStringLiteral("profile %1: unknown element %2").arg(profile->index).arg(name.toString()));
         }
     }
     std::sort(profile->schemes.begin(), profile->schemes.end(),
