@@ -65,14 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QSet<int> keys;
         QMap<int, int> keysOfType;
         for (const Binding &binding : qAsConst(exported.profile.bindings)) {
-            if (!checkBinding(binding).isEmpty() || !isKnownBindingType(binding.type) || keys.contains(binding.keyCode)) {
+            if (!checkBinding(binding).isEmpty() || !isKnownBindingType(binding.type)
+                || keys.contains(binding.keyCode)) {
                 std::fprintf(stderr, "an imported binding fails the store's own checks\n");
                 std::abort();
             }
             keys.insert(binding.keyCode);
             const int limit = drovikXmlBindingLimit(binding.type);
             if (limit >= 0 && ++keysOfType[binding.type] > limit) {
-                std::fprintf(stderr, "an imported profile binds more keys to type %d than a profile may\n", binding.type);
+                std::fprintf(stderr, "an imported profile binds more keys to type %d than a profile may\n",
+                             binding.type);
                 std::abort();
             }
         }

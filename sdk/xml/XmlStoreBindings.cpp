@@ -123,7 +123,8 @@ bool checkImportedBindings(const Profile &profile, ReadProblem *problem)
         int record = 0;
         if (!isKnownBindingType(binding.type)) {
             found.kind = DROVIK_IMPORT_PROBLEM_UNKNOWN_BINDING_TYPE;
-            found.detail = QStringLiteral("key %1 has the unknown binding type %2").arg(binding.keyCode).arg(binding.type);
+            found.detail =
+                QStringLiteral("key %1 has the unknown binding type %2").arg(binding.keyCode).arg(binding.type);
         } else if (!(found.detail = checkBinding(binding)).isEmpty()) {
             found.kind = DROVIK_IMPORT_PROBLEM_INVALID_RECORD;
         } else if ((macro || binding.type == DROVIK_XML_SENIOR_BINDING_TYPE)
@@ -132,10 +133,11 @@ bool checkImportedBindings(const Profile &profile, ReadProblem *problem)
             // the number alone: anything around it would be kept as it is.
             found.kind = DROVIK_IMPORT_PROBLEM_BAD_REFERENCE;
             found.text = binding.value.left(ShownValueChars);
+            const QString what = macro ? QStringLiteral("macro index") : QStringLiteral("advanced-key id");
             found.detail = QStringLiteral("key %1 of type %2 names \"%3\", not a %4")
                                .arg(binding.keyCode)
                                .arg(binding.type)
-                               .arg(found.text, macro ? QStringLiteral("macro index") : QStringLiteral("advanced-key id"));
+                               .arg(found.text, what);
         } else {
             ++keysOfType[binding.type];
             continue;

@@ -119,7 +119,8 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (!readBinding(context, &binding))
                 continue;
             if (keys.contains(binding.keyCode)) {
-                ReadProblem problem = readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QStringLiteral("binding"), binding.keyCode);
+                ReadProblem problem =
+                    readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QStringLiteral("binding"), binding.keyCode);
                 problem.keyName = binding.keyName;
                 context.skip(problem, QStringLiteral("profile %1: second binding of key %2")
                                           .arg(profile->index)
@@ -134,7 +135,9 @@ bool readProfile(ReadContext &context, Profile *profile)
                 continue;
             if (macros.contains(macro.index)) {
                 context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QStringLiteral("macro"), macro.index),
-                             QStringLiteral("profile %1: second copy of macro %2").arg(profile->index).arg(macro.index));
+                             QStringLiteral("profile %1: second copy of macro %2")
+                                 .arg(profile->index)
+                                 .arg(macro.index));
                 continue;
             }
             macros.insert(macro.index);
@@ -262,7 +265,8 @@ bool readExportedProfile(const QByteArray &data, int index, ExportedProfile *exp
             readProfile(context, &exported->profile);
         } else if (name == QLatin1String("seniorKeys")) {
             if (seniorKeyList) {
-                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE), QStringLiteral("second list of advanced keys"));
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                             QStringLiteral("second list of advanced keys"));
                 continue;
             }
             seniorKeyList = true;
@@ -277,7 +281,8 @@ bool readExportedProfile(const QByteArray &data, int index, ExportedProfile *exp
                 continue;
             }
             if (exported->macros.size() >= DROVIK_XML_MAX_MACROS) {
-                ReadProblem beyond = readProblem(DROVIK_IMPORT_PROBLEM_RECORD_LIMIT, QStringLiteral("macro"), macro.index);
+                ReadProblem beyond =
+                    readProblem(DROVIK_IMPORT_PROBLEM_RECORD_LIMIT, QStringLiteral("macro"), macro.index);
                 beyond.max = DROVIK_XML_MAX_MACROS;
                 context.skip(beyond, QStringLiteral("macro %1 is beyond the limit of %2")
                                          .arg(macro.index)

@@ -152,7 +152,10 @@ bool readSeniorKeyList(ReadContext &context, QVector<SeniorKey> *keys)
                 int min = 0, max = 0;
                 valueRange(int(i), &min, &max);
                 if (!context.number(parts.at(int(i)), "values", min, max, &key.values[i]))
-                    problem = QStringLiteral("advanced key %1: value %2: %3").arg(key.id).arg(i).arg(context.lastProblem());
+                    problem = QStringLiteral("advanced key %1: value %2: %3")
+                                  .arg(key.id)
+                                  .arg(i)
+                                  .arg(context.lastProblem());
             }
         }
         if (problem.isEmpty())

@@ -220,10 +220,12 @@ void TestXmlStoreImport::hostileFilesAreRefusedWhole_data()
 
     const QByteArray tap = binding(4, 1, "1") + macro(1);
     QTest::newRow("two profiles in one file")
-        << exportText(binding(4, 0, "5"), " <profile index=\"2\" name=\"Second\">\n" + binding(5, 0, "6") + " </profile>\n")
+        << exportText(binding(4, 0, "5"),
+                      " <profile index=\"2\" name=\"Second\">\n" + binding(5, 0, "6") + " </profile>\n")
         << "SEVERAL_PROFILES profile" << "more than one profile";
     QTest::newRow("two profiles, the second of the same index")
-        << exportText(binding(4, 0, "5"), " <profile index=\"1\" name=\"Again\">\n" + binding(5, 0, "6") + " </profile>\n")
+        << exportText(binding(4, 0, "5"),
+                      " <profile index=\"1\" name=\"Again\">\n" + binding(5, 0, "6") + " </profile>\n")
         << "SEVERAL_PROFILES profile" << "more than one profile";
     QTest::newRow("60 keys to one macro") << exportText(bindings(4, 60, 1, "1") + macro(1), macro(1))
                                           << "BINDING_LIMIT binding type 1 #60 [0,10]" << "binds 60 keys to type 1";
@@ -232,8 +234,9 @@ void TestXmlStoreImport::hostileFilesAreRefusedWhole_data()
     QTest::newRow("100 keys to one advanced key")
         << exportText(bindings(4, 100, 40, "1"), seniorKeyList(seniorKey(1)))
         << "BINDING_LIMIT binding type 40 #100 [0,40]" << "binds 100 keys to type 40";
-    QTest::newRow("41 keys to advanced keys") << exportText(bindings(4, 41, 40, "1"), seniorKeyList(seniorKey(1)))
-                                              << "BINDING_LIMIT binding type 40 #41 [0,40]" << "binds 41 keys to type 40";
+    QTest::newRow("41 keys to advanced keys")
+        << exportText(bindings(4, 41, 40, "1"), seniorKeyList(seniorKey(1)))
+        << "BINDING_LIMIT binding type 40 #41 [0,40]" << "binds 41 keys to type 40";
     QTest::newRow("a macro twice with other events") << exportText(tap, macro(1) + macro(1, 99))
                                                      << "DUPLICATE macro #1" << "second macro with index 1";
     QTest::newRow("a macro twice, the same") << exportText(tap, macro(1) + macro(1)) << "DUPLICATE macro #1"
@@ -389,7 +392,8 @@ void TestXmlStoreImport::limitsAndNegativeNumbersTheFormatAllows()
     QVERIFY(writeAll(source, file));
     DrovikProfileImportReport report;
     DrovikProfileImportRefusal refusal = DROVIK_IMPORT_BAD_FILE;
-    QVERIFY(CDrovikXML_ProFileImport(computer.profiles, source, nullptr, computer.stores(), nullptr, &refusal, &report));
+    QVERIFY(
+        CDrovikXML_ProFileImport(computer.profiles, source, nullptr, computer.stores(), nullptr, &refusal, &report));
     QCOMPARE(refusal, DROVIK_IMPORT_ACCEPTED);
     QCOMPARE(describe(report.fault), QStringLiteral("NONE"));
     QVERIFY(report.unboundKeys.empty());

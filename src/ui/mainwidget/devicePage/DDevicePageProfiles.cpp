@@ -89,7 +89,8 @@ QString importFaultText(const DrovikProfileImportFault &fault)
     case DROVIK_IMPORT_PROBLEM_MISSING_FIELD:
         return DDevicePage::tr("Line %1: the element %2 has no attribute %3.").arg(fault.line).arg(element, field);
     case DROVIK_IMPORT_PROBLEM_BAD_NUMBER:
-        return DDevicePage::tr("Line %1: the attribute %2 of the element %3 is \"%4\", not a whole number from %5 to %6.")
+        return DDevicePage::tr(
+                   "Line %1: the attribute %2 of the element %3 is \"%4\", not a whole number from %5 to %6.")
             .arg(fault.line)
             .arg(field, element, fromStd(fault.text))
             .arg(fault.min)
