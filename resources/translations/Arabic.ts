@@ -446,6 +446,82 @@
         <translation>هذا الملف ليس ملف تعريف صالحًا</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>لا يحتوي الملف على أي ملف تعريف.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>يحتوي الملف على أكثر من ملف تعريف واحد؛ يقبل الاستيراد ملفًا يحتوي على ملف تعريف واحد.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>السطر %1: العنصر %2 ليس له السمة %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>السطر %1: قيمة السمة %2 للعنصر %3 هي &quot;%4&quot;، وهي ليست عددًا صحيحًا من %5 إلى %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>السطر %1: تحتوي السمة %2 للعنصر %3 على أحرف غير مسموح بها.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>السطر %1: السمة %2 للعنصر %3 أطول من %4 بايت.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>المفتاح %1 مرتبط مرتين.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>الماكرو %1 موجود في الملف مرتين.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>المفتاح المتقدم %1 موجود في الملف مرتين.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>السطر %1: يظهر العنصر %2 مرة ثانية.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>يحمل الملف أكثر من %1 ماكرو.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>يحمل الملف أكثر من %1 مفتاحًا متقدمًا.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>المفاتيح التي تشغّل وحدات ماكرو: %1، لكن ملف التعريف لا يمكن أن يحتوي على أكثر من %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>المفاتيح المرتبطة بمفاتيح متقدمة: %1، لكن ملف التعريف لا يمكن أن يحتوي على أكثر من %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>للمفتاح %1 وظيفة لا يعرفها هذا البرنامج (النوع %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>يشغّل المفتاح %1 الماكرو &quot;%2&quot;، وهو ليس رقم ماكرو.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>المفتاح %1 مرتبط بالمفتاح المتقدم &quot;%2&quot;، وهو ليس رقم مفتاح متقدم.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>السطر %1: العنصر %2 لا ينتمي إلى هذا الموضع.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>السطر %1: العنصر %2 غير صالح.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>تعذّر استيراد ملف التعريف</translation>
     </message>

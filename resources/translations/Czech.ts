@@ -446,6 +446,82 @@
         <translation>Tento soubor není platný soubor profilu</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Soubor neobsahuje žádný profil.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Soubor obsahuje více než jeden profil; import přijímá soubor s jedním profilem.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Řádek %1: prvku %2 chybí atribut %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Řádek %1: atribut %2 prvku %3 má hodnotu „%4“, což není celé číslo od %5 do %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Řádek %1: atribut %2 prvku %3 obsahuje nepovolené znaky.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Řádek %1: atribut %2 prvku %3 je delší než %4 bajtů.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Klávesa %1 je přiřazena dvakrát.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>Makro %1 je v souboru dvakrát.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Pokročilá klávesa %1 je v souboru dvakrát.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Řádek %1: prvek %2 se vyskytuje podruhé.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Soubor obsahuje více než %1 maker.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Soubor obsahuje více než %1 pokročilých kláves.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Klávesy přehrávající makra: %1, profil jich však může mít nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Klávesy přiřazené pokročilým klávesám: %1, profil jich však může mít nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>Klávesa %1 má funkci, kterou tento program nezná (typ %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Klávesa %1 přehrává makro „%2“, což není číslo makra.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Klávesa %1 je přiřazena pokročilé klávese „%2“, což není číslo pokročilé klávesy.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Řádek %1: prvek %2 sem nepatří.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Řádek %1: prvek %2 není platný.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Import profilu selhal</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>This file is not a valid profile file</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>The file holds no profile.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>The file holds more than one profile; an import takes a file with one.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Line %1: the element %2 has no attribute %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>The key %1 is bound twice.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>The macro %1 is in the file twice.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>The advanced key %1 is in the file twice.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Line %1: the element %2 is there a second time.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>The file carries more than %1 macros.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>The file carries more than %1 advanced keys.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Keys that play macros: %1, but a profile can have at most %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Keys bound to advanced keys: %1, but a profile can have at most %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>The key %1 has a function this program does not know (type %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Line %1: the element %2 does not belong there.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Line %1: the element %2 is not valid.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Could not import the profile</translation>
     </message>

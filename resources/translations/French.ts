@@ -446,6 +446,82 @@
         <translation>Ce fichier n&apos;est pas un fichier de profil valide</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Le fichier ne contient aucun profil.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Le fichier contient plus d&apos;un profil ; une importation prend un fichier qui n&apos;en contient qu&apos;un.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Ligne %1 : l&apos;élément %2 n&apos;a pas d&apos;attribut %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Ligne %1 : l&apos;attribut %2 de l&apos;élément %3 vaut « %4 », qui n&apos;est pas un nombre entier de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Ligne %1 : l&apos;attribut %2 de l&apos;élément %3 contient des caractères non autorisés.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Ligne %1 : l&apos;attribut %2 de l&apos;élément %3 dépasse %4 octets.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>La touche %1 est associée deux fois.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>La macro %1 figure deux fois dans le fichier.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>La touche avancée %1 figure deux fois dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Ligne %1 : l&apos;élément %2 apparaît une deuxième fois.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Le fichier contient plus de %1 macros.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Le fichier contient plus de %1 touches avancées.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Touches qui jouent des macros : %1, mais un profil peut en avoir au plus %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Touches associées à des touches avancées : %1, mais un profil peut en avoir au plus %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>La touche %1 a une fonction que ce programme ne connaît pas (type %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>La touche %1 joue la macro « %2 », qui n&apos;est pas un numéro de macro.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>La touche %1 est associée à la touche avancée « %2 », qui n&apos;est pas un numéro de touche avancée.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Ligne %1 : l&apos;élément %2 n&apos;a pas sa place ici.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Ligne %1 : l&apos;élément %2 n&apos;est pas valide.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Échec de l&apos;importation du profil</translation>
     </message>

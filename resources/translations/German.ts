@@ -446,6 +446,82 @@
         <translation>Diese Datei ist keine gültige Profildatei</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Die Datei enthält kein Profil.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Die Datei enthält mehr als ein Profil; ein Import nimmt eine Datei mit einem Profil.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Zeile %1: Dem Element %2 fehlt das Attribut %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Zeile %1: Das Attribut %2 des Elements %3 ist „%4“, keine ganze Zahl von %5 bis %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Zeile %1: Das Attribut %2 des Elements %3 enthält unzulässige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Zeile %1: Das Attribut %2 des Elements %3 ist länger als %4 Byte.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Die Taste %1 ist zweimal belegt.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>Das Makro %1 steht zweimal in der Datei.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Die erweiterte Taste %1 steht zweimal in der Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Zeile %1: Das Element %2 kommt ein zweites Mal vor.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Die Datei enthält mehr als %1 Makros.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Die Datei enthält mehr als %1 erweiterte Tasten.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Tasten, die Makros abspielen: %1, ein Profil kann aber höchstens %2 haben.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Tasten mit erweiterten Tasten: %1, ein Profil kann aber höchstens %2 haben.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>Die Taste %1 hat eine Funktion, die dieses Programm nicht kennt (Typ %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Die Taste %1 spielt das Makro „%2“ ab, das keine Makronummer ist.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Die Taste %1 ist der erweiterten Taste „%2“ zugeordnet, die keine Nummer einer erweiterten Taste ist.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Zeile %1: Das Element %2 gehört nicht dorthin.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Zeile %1: Das Element %2 ist ungültig.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Profil konnte nicht importiert werden</translation>
     </message>

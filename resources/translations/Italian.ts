@@ -446,6 +446,82 @@
         <translation>Questo file non è un file di profilo valido</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Il file non contiene alcun profilo.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Il file contiene più di un profilo; un&apos;importazione accetta un file con un solo profilo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Riga %1: l&apos;elemento %2 non ha l&apos;attributo %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Riga %1: l&apos;attributo %2 dell&apos;elemento %3 è &quot;%4&quot;, che non è un numero intero da %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Riga %1: l&apos;attributo %2 dell&apos;elemento %3 contiene caratteri non consentiti.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Riga %1: l&apos;attributo %2 dell&apos;elemento %3 supera i %4 byte.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Il tasto %1 è associato due volte.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>La macro %1 compare due volte nel file.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Il tasto avanzato %1 compare due volte nel file.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Riga %1: l&apos;elemento %2 compare una seconda volta.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Il file contiene più di %1 macro.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Il file contiene più di %1 tasti avanzati.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Tasti che riproducono macro: %1, ma un profilo può averne al massimo %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Tasti associati a tasti avanzati: %1, ma un profilo può averne al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>Il tasto %1 ha una funzione che questo programma non conosce (tipo %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Il tasto %1 riproduce la macro &quot;%2&quot;, che non è un numero di macro.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Il tasto %1 è associato al tasto avanzato &quot;%2&quot;, che non è un numero di tasto avanzato.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Riga %1: l&apos;elemento %2 non va in quel punto.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Riga %1: l&apos;elemento %2 non è valido.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Importazione del profilo non riuscita</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>このファイルは有効なプロファイルファイルではありません</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>ファイルにプロファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>ファイルに複数のプロファイルがあります。インポートできるのはプロファイルが1つのファイルです。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>%1 行目: 要素 %2 に属性 %3 がありません。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>%1 行目: 要素 %3 の属性 %2 は「%4」で、%5 から %6 までの整数ではありません。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>%1 行目: 要素 %3 の属性 %2 に使用できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>%1 行目: 要素 %3 の属性 %2 が %4 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>キー %1 が2回割り当てられています。</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>マクロ %1 がファイルに2回含まれています。</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>高度なキー %1 がファイルに2回含まれています。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>%1 行目: 要素 %2 が2回目に現れています。</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>ファイルに %1 個を超えるマクロが含まれています。</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>ファイルに %1 個を超える高度なキーが含まれています。</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>マクロを再生するキー: %1 個。1つのプロファイルに設定できるのは最大 %2 個です。</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>高度なキーに割り当てられたキー: %1 個。1つのプロファイルに設定できるのは最大 %2 個です。</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>キー %1 には、このプログラムが認識できない機能があります (種類 %2)。</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>キー %1 はマクロ「%2」を再生しますが、これはマクロ番号ではありません。</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>キー %1 は高度なキー「%2」に割り当てられていますが、これは高度なキーの番号ではありません。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>%1 行目: 要素 %2 はここに置けません。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>%1 行目: 要素 %2 は無効です。</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>プロファイルのインポートに失敗しました</translation>
     </message>

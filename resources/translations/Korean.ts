@@ -446,6 +446,82 @@
         <translation>올바른 프로필 파일이 아닙니다</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>파일에 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>파일에 프로필이 두 개 이상 있습니다. 가져오기는 프로필이 하나인 파일만 받습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>%1행: 요소 %2에 속성 %3이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>%1행: 요소 %3의 속성 %2 값 &quot;%4&quot;은(는) %5에서 %6 사이의 정수가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>%1행: 요소 %3의 속성 %2에 허용되지 않는 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>%1행: 요소 %3의 속성 %2이(가) %4바이트보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>키 %1이(가) 두 번 지정되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>매크로 %1이(가) 파일에 두 번 있습니다.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>고급 키 %1이(가) 파일에 두 번 있습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>%1행: 요소 %2이(가) 두 번째로 나옵니다.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>파일에 매크로가 %1개를 넘게 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>파일에 고급 키가 %1개를 넘게 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>매크로를 재생하는 키: %1개, 하지만 프로필에는 최대 %2개까지만 둘 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>고급 키에 지정된 키: %1개, 하지만 프로필에는 최대 %2개까지만 둘 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>키 %1에 이 프로그램이 모르는 기능이 있습니다(유형 %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>키 %1은(는) 매크로 &quot;%2&quot;을(를) 재생하지만 이는 매크로 번호가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>키 %1은(는) 고급 키 &quot;%2&quot;에 지정되어 있지만 이는 고급 키 번호가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>%1행: 요소 %2은(는) 이곳에 올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>%1행: 요소 %2이(가) 올바르지 않습니다.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>프로필을 가져오지 못했습니다</translation>
     </message>

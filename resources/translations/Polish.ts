@@ -446,6 +446,82 @@
         <translation>To nie jest prawidłowy plik profilu</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Plik nie zawiera żadnego profilu.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Plik zawiera więcej niż jeden profil; import przyjmuje plik z jednym profilem.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Wiersz %1: element %2 nie ma atrybutu %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Wiersz %1: atrybut %2 elementu %3 ma wartość „%4”, która nie jest liczbą całkowitą od %5 do %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Wiersz %1: atrybut %2 elementu %3 zawiera niedozwolone znaki.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Wiersz %1: atrybut %2 elementu %3 jest dłuższy niż %4 bajtów.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Klawisz %1 jest przypisany dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>Makro %1 występuje w pliku dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Klawisz zaawansowany %1 występuje w pliku dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Wiersz %1: element %2 występuje po raz drugi.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Plik zawiera więcej niż %1 makr.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Plik zawiera więcej niż %1 klawiszy zaawansowanych.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Klawisze odtwarzające makra: %1, a profil może mieć ich najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Klawisze przypisane do klawiszy zaawansowanych: %1, a profil może mieć ich najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>Klawisz %1 ma funkcję, której ten program nie zna (typ %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Klawisz %1 odtwarza makro „%2”, które nie jest numerem makra.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Klawisz %1 jest przypisany do klawisza zaawansowanego „%2”, który nie jest numerem klawisza zaawansowanego.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Wiersz %1: element %2 nie powinien się tam znajdować.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Wiersz %1: element %2 jest nieprawidłowy.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Nie udało się zaimportować profilu</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>Este ficheiro não é um ficheiro de perfil válido</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>O ficheiro não contém nenhum perfil.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>O ficheiro contém mais do que um perfil; uma importação aceita um ficheiro com apenas um.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Linha %1: o elemento %2 não tem o atributo %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Linha %1: o atributo %2 do elemento %3 é &quot;%4&quot;, que não é um número inteiro de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Linha %1: o atributo %2 do elemento %3 contém caracteres não permitidos.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Linha %1: o atributo %2 do elemento %3 excede %4 bytes.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>A tecla %1 está atribuída duas vezes.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>A macro %1 aparece duas vezes no ficheiro.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>A tecla avançada %1 aparece duas vezes no ficheiro.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Linha %1: o elemento %2 aparece uma segunda vez.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>O ficheiro contém mais de %1 macros.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>O ficheiro contém mais de %1 teclas avançadas.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Teclas que reproduzem macros: %1, mas um perfil pode ter no máximo %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Teclas atribuídas a teclas avançadas: %1, mas um perfil pode ter no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>A tecla %1 tem uma função que este programa não conhece (tipo %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>A tecla %1 reproduz a macro &quot;%2&quot;, que não é um número de macro.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>A tecla %1 está atribuída à tecla avançada &quot;%2&quot;, que não é um número de tecla avançada.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Linha %1: o elemento %2 não pertence a esse local.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Linha %1: o elemento %2 não é válido.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Não foi possível importar o perfil</translation>
     </message>

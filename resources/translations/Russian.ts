@@ -446,6 +446,82 @@
         <translation>Этот файл не является файлом профиля</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>В файле нет профиля.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>В файле больше одного профиля; импорт принимает файл с одним профилем.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Строка %1: у элемента %2 нет атрибута %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Строка %1: атрибут %2 элемента %3 равен «%4», а это не целое число от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Строка %1: атрибут %2 элемента %3 содержит недопустимые символы.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Строка %1: атрибут %2 элемента %3 длиннее %4 байт.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Клавиша %1 назначена дважды.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>Макрос %1 встречается в файле дважды.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Расширенная клавиша %1 встречается в файле дважды.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Строка %1: элемент %2 встречается второй раз.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>В файле больше %1 макросов.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>В файле больше %1 расширенных клавиш.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Клавиш, воспроизводящих макросы: %1, а в профиле их может быть не больше %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Клавиш, назначенных расширенным клавишам: %1, а в профиле их может быть не больше %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>У клавиши %1 функция, которую эта программа не знает (тип %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Клавиша %1 воспроизводит макрос «%2», но это не номер макроса.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Клавиша %1 назначена расширенной клавише «%2», но это не номер расширенной клавиши.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Строка %1: элементу %2 здесь не место.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Строка %1: элемент %2 недопустим.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Не удалось импортировать профиль</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>Este archivo no es un archivo de perfil válido</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>El archivo no contiene ningún perfil.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>El archivo contiene más de un perfil; una importación admite un archivo con uno solo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Línea %1: el elemento %2 no tiene el atributo %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Línea %1: el atributo %2 del elemento %3 es &quot;%4&quot;, que no es un número entero de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Línea %1: el atributo %2 del elemento %3 contiene caracteres no permitidos.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Línea %1: el atributo %2 del elemento %3 supera los %4 bytes.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>La tecla %1 está asignada dos veces.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>La macro %1 aparece dos veces en el archivo.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>La tecla avanzada %1 aparece dos veces en el archivo.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Línea %1: el elemento %2 aparece por segunda vez.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>El archivo contiene más de %1 macros.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>El archivo contiene más de %1 teclas avanzadas.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Teclas que reproducen macros: %1, pero un perfil puede tener como máximo %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Teclas asignadas a teclas avanzadas: %1, pero un perfil puede tener como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>La tecla %1 tiene una función que este programa no conoce (tipo %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>La tecla %1 reproduce la macro &quot;%2&quot;, que no es un número de macro.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>La tecla %1 está asignada a la tecla avanzada &quot;%2&quot;, que no es un número de tecla avanzada.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Línea %1: el elemento %2 no corresponde ahí.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Línea %1: el elemento %2 no es válido.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>No se pudo importar el perfil</translation>
     </message>

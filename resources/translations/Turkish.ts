@@ -446,6 +446,82 @@
         <translation>Bu dosya geçerli bir profil dosyası değil</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Dosyada profil yok.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Dosyada birden fazla profil var; içe aktarma yalnızca tek profilli bir dosya alır.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Satır %1: %2 öğesinde %3 özniteliği yok.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Satır %1: %3 öğesinin %2 özniteliği &quot;%4&quot;; bu, %5 ile %6 arasında bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Satır %1: %3 öğesinin %2 özniteliği izin verilmeyen karakterler içeriyor.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Satır %1: %3 öğesinin %2 özniteliği %4 bayttan uzun.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>%1 tuşu iki kez atanmış.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>%1 makrosu dosyada iki kez geçiyor.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>%1 gelişmiş tuşu dosyada iki kez geçiyor.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Satır %1: %2 öğesi ikinci kez geçiyor.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Dosya %1 makrodan fazlasını içeriyor.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Dosya %1 gelişmiş tuştan fazlasını içeriyor.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Makro çalan tuşlar: %1, ancak bir profilde en fazla %2 olabilir.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Gelişmiş tuşlara atanmış tuşlar: %1, ancak bir profilde en fazla %2 olabilir.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>%1 tuşunun bu programın tanımadığı bir işlevi var (tür %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>%1 tuşu &quot;%2&quot; makrosunu çalıyor; bu bir makro numarası değil.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>%1 tuşu &quot;%2&quot; gelişmiş tuşuna atanmış; bu bir gelişmiş tuş numarası değil.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Satır %1: %2 öğesi oraya ait değil.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Satır %1: %2 öğesi geçersiz.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Profil içe aktarılamadı</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>Цей файл не є файлом профілю</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>У файлі немає профілю.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>У файлі більше одного профілю; імпорт приймає файл з одним профілем.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Рядок %1: елемент %2 не має атрибута %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Рядок %1: атрибут %2 елемента %3 дорівнює «%4», а це не ціле число від %5 до %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Рядок %1: атрибут %2 елемента %3 містить неприпустимі символи.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Рядок %1: атрибут %2 елемента %3 довший за %4 байтів.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Клавішу %1 призначено двічі.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>Макрос %1 трапляється у файлі двічі.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Розширена клавіша %1 трапляється у файлі двічі.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Рядок %1: елемент %2 трапляється вдруге.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>У файлі більше ніж %1 макросів.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>У файлі більше ніж %1 розширених клавіш.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Клавіш, що відтворюють макроси: %1, а профіль може мати їх не більше %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Клавіш, призначених розширеним клавішам: %1, а профіль може мати їх не більше %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>Клавіша %1 має функцію, якої ця програма не знає (тип %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Клавіша %1 відтворює макрос «%2», але це не номер макросу.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Клавішу %1 призначено розширеній клавіші «%2», але це не номер розширеної клавіші.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Рядок %1: елементу %2 тут не місце.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Рядок %1: елемент %2 недійсний.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Не вдалося імпортувати профіль</translation>
     </message>

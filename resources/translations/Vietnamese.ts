@@ -446,6 +446,82 @@
         <translation>Đây không phải là tệp cấu hình hợp lệ</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>Tệp không chứa cấu hình nào.</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>Tệp chứa nhiều hơn một cấu hình; thao tác nhập chỉ nhận tệp có một cấu hình.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>Dòng %1: phần tử %2 không có thuộc tính %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>Dòng %1: thuộc tính %2 của phần tử %3 là &quot;%4&quot;, không phải số nguyên từ %5 đến %6.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>Dòng %1: thuộc tính %2 của phần tử %3 chứa ký tự không được phép.</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>Dòng %1: thuộc tính %2 của phần tử %3 dài hơn %4 byte.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>Phím %1 được gán hai lần.</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>Macro %1 xuất hiện hai lần trong tệp.</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>Phím nâng cao %1 xuất hiện hai lần trong tệp.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>Dòng %1: phần tử %2 xuất hiện lần thứ hai.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>Tệp chứa hơn %1 macro.</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>Tệp chứa hơn %1 phím nâng cao.</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>Số phím phát macro: %1, nhưng một cấu hình chỉ có thể có tối đa %2.</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>Số phím gán cho phím nâng cao: %1, nhưng một cấu hình chỉ có thể có tối đa %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>Phím %1 có chức năng mà chương trình này không biết (loại %2).</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>Phím %1 phát macro &quot;%2&quot;, đây không phải là số macro.</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>Phím %1 được gán cho phím nâng cao &quot;%2&quot;, đây không phải là số phím nâng cao.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>Dòng %1: phần tử %2 không thuộc về vị trí đó.</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>Dòng %1: phần tử %2 không hợp lệ.</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>Không nhập được cấu hình</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>此文件不是有效的配置文件</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>文件中没有配置。</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>文件中有多个配置；导入只接受包含一个配置的文件。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>第%1行：元素 %2 缺少属性 %3。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>第%1行：元素 %3 的属性 %2 为“%4”，不是 %5 到 %6 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>第%1行：元素 %3 的属性 %2 含有不允许的字符。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>第%1行：元素 %3 的属性 %2 超过 %4 字节。</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>按键 %1 被绑定了两次。</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>宏 %1 在文件中出现了两次。</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>高级键 %1 在文件中出现了两次。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>第%1行：元素 %2 第二次出现。</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>文件中的宏超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>文件中的高级键超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>播放宏的按键：%1 个，但一个配置最多只能有 %2 个。</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>绑定高级键的按键：%1 个，但一个配置最多只能有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>按键 %1 的功能本程序无法识别（类型 %2）。</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>按键 %1 播放的宏“%2”不是宏编号。</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>按键 %1 绑定的高级键“%2”不是高级键编号。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>第%1行：元素 %2 不应出现在此处。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>第%1行：元素 %2 无效。</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>导入配置失败</translation>
     </message>

@@ -446,6 +446,82 @@
         <translation>此檔案不是有效的設定檔案</translation>
     </message>
     <message>
+        <source>The file holds no profile.</source>
+        <translation>檔案中沒有設定檔。</translation>
+    </message>
+    <message>
+        <source>The file holds more than one profile; an import takes a file with one.</source>
+        <translation>檔案中有多個設定檔；匯入只接受包含一個設定檔的檔案。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 has no attribute %3.</source>
+        <translation>第%1行：元素 %2 缺少屬性 %3。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is &quot;%4&quot;, not a whole number from %5 to %6.</source>
+        <translation>第%1行：元素 %3 的屬性 %2 為「%4」，不是 %5 到 %6 之間的整數。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 holds characters that are not allowed.</source>
+        <translation>第%1行：元素 %3 的屬性 %2 含有不允許的字元。</translation>
+    </message>
+    <message>
+        <source>Line %1: the attribute %2 of the element %3 is longer than %4 bytes.</source>
+        <translation>第%1行：元素 %3 的屬性 %2 超過 %4 位元組。</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound twice.</source>
+        <translation>按鍵 %1 被綁定了兩次。</translation>
+    </message>
+    <message>
+        <source>The macro %1 is in the file twice.</source>
+        <translation>巨集 %1 在檔案中出現了兩次。</translation>
+    </message>
+    <message>
+        <source>The advanced key %1 is in the file twice.</source>
+        <translation>進階按鍵 %1 在檔案中出現了兩次。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is there a second time.</source>
+        <translation>第%1行：元素 %2 第二次出現。</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 macros.</source>
+        <translation>檔案中的巨集超過 %1 個。</translation>
+    </message>
+    <message>
+        <source>The file carries more than %1 advanced keys.</source>
+        <translation>檔案中的進階按鍵超過 %1 個。</translation>
+    </message>
+    <message>
+        <source>Keys that play macros: %1, but a profile can have at most %2.</source>
+        <translation>播放巨集的按鍵：%1 個，但一個設定檔最多只能有 %2 個。</translation>
+    </message>
+    <message>
+        <source>Keys bound to advanced keys: %1, but a profile can have at most %2.</source>
+        <translation>綁定進階按鍵的按鍵：%1 個，但一個設定檔最多只能有 %2 個。</translation>
+    </message>
+    <message>
+        <source>The key %1 has a function this program does not know (type %2).</source>
+        <translation>按鍵 %1 的功能本程式無法識別（類型 %2）。</translation>
+    </message>
+    <message>
+        <source>The key %1 plays the macro &quot;%2&quot;, which is not a macro number.</source>
+        <translation>按鍵 %1 播放的巨集「%2」不是巨集編號。</translation>
+    </message>
+    <message>
+        <source>The key %1 is bound to the advanced key &quot;%2&quot;, which is not an advanced-key number.</source>
+        <translation>按鍵 %1 綁定的進階按鍵「%2」不是進階按鍵編號。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 does not belong there.</source>
+        <translation>第%1行：元素 %2 不應出現在此處。</translation>
+    </message>
+    <message>
+        <source>Line %1: the element %2 is not valid.</source>
+        <translation>第%1行：元素 %2 無效。</translation>
+    </message>
+    <message>
         <source>Import profile failed</source>
         <translation>匯入設定檔失敗</translation>
     </message>

@@ -9,6 +9,8 @@
 #include "xml/XmlStoreOps.h"
 
 #include <QByteArray>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,16 +48,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
-    Profile profile;
-    QString model;
-    for (int index : {0, 1, 2}) {
-        if (readExportedProfile(bytes, index, &profile, &model, &error)) {
-            for (const Binding &binding : qAsConst(profile.bindings)) {
-                if (!checkBinding(binding).isEmpty()) {
-                    std::fprintf(stderr, "an imported binding fails the store's own checks\n");
-                    std::abort();
-                }
+    // An exported profile is taken whole or refused with a named problem;
+    // what it takes is one profile within the store's own checks: known
+    // binding types, each key once, the binding limits, and the macros and
+    // advanced keys it carries each once and within their stores' limits.
+    for (int index : {-1, 0, 1, 2}) {
+        ExportedProfile exported;
+        ReadProblem problem;
+        if (!readExportedProfile(bytes, index, &exported, &problem)) {
+            if (problem.kind == DROVIK_IMPORT_PROBLEM_NONE || problem.detail.isEmpty()) {
+                std::fprintf(stderr, "an import is refused without a named problem\n");
+                std::abort();
             }
+            continue;
+        }
+        QSet<int> keys;
+        QMap<int, int> keysOfType;
+        for (const Binding &binding : qAsConst(exported.profile.bindings)) {
+            if (!checkBinding(binding).isEmpty() || !isKnownBindingType(binding.type)
+                || keys.contains(binding.keyCode)) {
+                std::fprintf(stderr, "an imported binding fails the store's own checks\n");
+                std::abort();
+            }
+            keys.insert(binding.keyCode);
+            const int limit = drovikXmlBindingLimit(binding.type);
+            if (limit >= 0 && ++keysOfType[binding.type] > limit) {
+                std::fprintf(stderr, "an imported profile binds more keys to type %d than a profile may\n",
+                             binding.type);
+                std::abort();
+            }
+        }
+        QSet<int> macros, seniorKeys;
+        for (const Macro &macro : qAsConst(exported.macros))
+            macros.insert(macro.index);
+        for (const SeniorKey &key : qAsConst(exported.seniorKeys))
+            seniorKeys.insert(key.id);
+        if (macros.size() != exported.macros.size() || exported.macros.size() > DROVIK_XML_MAX_MACROS
+            || seniorKeys.size() != exported.seniorKeys.size()
+            || exported.seniorKeys.size() > DROVIK_XML_MAX_SENIOR_KEYS) {
+            std::fprintf(stderr, "an import carries a record twice or beyond its store's limit\n");
+            std::abort();
         }
     }
 

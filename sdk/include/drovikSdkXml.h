@@ -85,12 +85,18 @@ struct DrovikProfileLinkedStores {
 // use go into the file with it.
 [[nodiscard]] bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const char *profileIndex,
                               const DrovikProfileLinkedStores &stores);
-// Add the profile profileIndex of an exported file (null: the file's last
-// profile) to the profile file as a new profile (index: the last profile's
-// index + 1), keeping its name. The file is read once; only a regular file
-// is read.
-// Refused when the file was exported for another keyboard model, holds an
-// unknown binding type or any invalid field, or the profile file is full.
+// Add the profile of an exported file to the profile file as a new profile
+// (index: the last profile's index + 1), keeping its name. The file is read
+// once; only a regular file is read. It must hold one profile (profileIndex
+// names its index; null takes it whatever its index).
+// Refused whole, with nothing stored changed, when the file was exported
+// for another keyboard model, holds more than one profile, an unknown
+// binding type, more keys bound to macros or advanced keys than a profile
+// may have (drovikXmlBindingLimit), a record id twice (a key's binding, a
+// macro, an advanced key), a number that is not written whole in its range
+// (no sign the field does not allow, no leading zeros, spaces or other
+// characters), an element an export does not hold or any other invalid
+// field; or when the profile file is full.
 [[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex);
 // As above; launchBindings receives the imported bindings that start a
 // program (type 8), so that the caller can show them to the user.
@@ -109,13 +115,15 @@ enum DrovikProfileImportRefusal {
 [[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal);
-// What an import with the linked stores did beyond the profile itself.
+// What an import with the linked stores did beyond the profile itself; of
+// a refused file, fault says what made the store refuse it.
 struct DrovikProfileImportReport {
     std::string profileName;              // the name the profile took (UTF-8)
     bool renamed = false;                 // a profile of the file had its name: it took "name (2)" or the like
     int seniorKeysAdded = 0;              // advanced keys added to the store (the others were there)
     int macrosAdded = 0;                  // macros added to the library (the others were there)
     std::list<std::string> unboundKeys;   // keys left unbound (UTF-8 names): what they played is not in the file, or its store is full
+    DrovikProfileImportFault fault;       // DROVIK_IMPORT_BAD_FILE: what in the file is wrong (drovikSdkXmlRecords.h)
 };
 // As above, and the profile takes a name no other profile of the file has;
 // its keys' advanced keys and macros come with it into the stores (an

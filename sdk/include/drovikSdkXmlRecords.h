@@ -21,6 +21,20 @@ constexpr int DROVIK_XML_MAX_MACROS = 20;            // macros in the macro libr
 constexpr int DROVIK_XML_MAX_SENIOR_KEYS = 40;       // advanced keys in the store
 constexpr int DROVIK_XML_MAX_SNAP_TAP_PAIRS = 20;    // Snap Tap pairs per keyboard
 constexpr int DROVIK_XML_MAX_CUSTOM_LIGHT_SCHEMES = 5;
+// The binding types whose value names a record outside the profile: a
+// macro of the library by its index, an advanced key by its id.
+constexpr int DROVIK_XML_MACRO_BINDING_TYPE = 1;
+constexpr int DROVIK_XML_SENIOR_BINDING_TYPE = 40;
+// How many keys of one profile may be bound to a binding type: the limits
+// above for macros and advanced keys, -1 (any number) for the other types.
+// A binding stored, a binding the key page makes and an imported profile
+// all keep to it.
+constexpr int drovikXmlBindingLimit(int type)
+{
+    return type == DROVIK_XML_MACRO_BINDING_TYPE    ? DROVIK_XML_MAX_MACRO_BINDINGS
+           : type == DROVIK_XML_SENIOR_BINDING_TYPE ? DROVIK_XML_MAX_SENIOR_BINDINGS
+                                                    : -1;
+}
 // Largest file the store reads (profile files, default lists).
 constexpr long long DROVIK_XML_MAX_FILE_BYTES = 16LL * 1024 * 1024;
 // Largest exported profile an import reads: one profile with every key
@@ -206,3 +220,41 @@ struct axisTriggerDataStu {
 };
 static_assert(sizeof(axisTriggerDataStu) == 8 * sizeof(int), "axisTriggerDataStu layout");
 
+// ---------------------------------------------------------------------------
+// Profile import
+
+// What in a file made an import refuse it as DROVIK_IMPORT_BAD_FILE.
+enum DrovikProfileImportProblem {
+    DROVIK_IMPORT_PROBLEM_NONE = 0,
+    DROVIK_IMPORT_PROBLEM_UNREADABLE,       // missing, not a regular file, or too large
+    DROVIK_IMPORT_PROBLEM_NOT_AN_EXPORT,    // not well-formed XML, not an exported profile, or a newer format
+    DROVIK_IMPORT_PROBLEM_NO_PROFILE,       // no profile (of the index asked for)
+    DROVIK_IMPORT_PROBLEM_SEVERAL_PROFILES, // more than one profile
+    DROVIK_IMPORT_PROBLEM_MISSING_FIELD,    // element lacks field
+    DROVIK_IMPORT_PROBLEM_BAD_NUMBER,       // field of element holds text, not a whole number from min to max
+    DROVIK_IMPORT_PROBLEM_BAD_TEXT,         // field of element holds characters that are not allowed
+    DROVIK_IMPORT_PROBLEM_LONG_TEXT,        // field of element is longer than max bytes
+    DROVIK_IMPORT_PROBLEM_DUPLICATE,        // a second element with the id number (a binding: of key keyName)
+    DROVIK_IMPORT_PROBLEM_RECORD_LIMIT,     // more than max elements (advanced keys, macros)
+    DROVIK_IMPORT_PROBLEM_BINDING_LIMIT,    // number keys bound to type, more than max
+    DROVIK_IMPORT_PROBLEM_UNKNOWN_BINDING_TYPE, // key keyName is bound to the unknown type
+    DROVIK_IMPORT_PROBLEM_BAD_REFERENCE,    // key keyName of type names text, not a macro index or advanced-key id
+    DROVIK_IMPORT_PROBLEM_UNEXPECTED_ELEMENT, // element does not belong where it is
+    DROVIK_IMPORT_PROBLEM_INVALID_RECORD,   // element breaks another rule (detail says which)
+};
+// The problem of a refused file, for the caller to name it. Texts are UTF-8
+// as the file holds them (a value cut to 64 characters); line is the
+// file's line (0: none).
+struct DrovikProfileImportFault {
+    DrovikProfileImportProblem problem = DROVIK_IMPORT_PROBLEM_NONE;
+    int line = 0;
+    std::string element;   // the element's name
+    std::string field;     // the attribute's name
+    std::string text;      // the attribute's value
+    std::string keyName;   // a binding's key name (its code when it has none)
+    int type = 0;          // a binding's type
+    long long number = 0;  // an id, or a count of keys
+    long long min = 0;
+    long long max = 0;
+    std::string detail;    // the store's own words (English), as in its log
+};

@@ -3,24 +3,16 @@
 #include "XmlStoreOps.h"
 #include "XmlStoreText.h"
 
+#include <QMap>
+
 #include <cstring>
 
 namespace DrovikXml {
 
 namespace {
 
-constexpr int MacroType = 1;
-constexpr int SeniorKeyType = 40;
-
-// Limits on how many keys of a profile a type may bind.
-int bindingLimit(int type)
-{
-    if (type == MacroType)
-        return DROVIK_XML_MAX_MACRO_BINDINGS;
-    if (type == SeniorKeyType)
-        return DROVIK_XML_MAX_SENIOR_BINDINGS;
-    return -1;
-}
+// The most of a value a problem quotes.
+constexpr int ShownValueChars = 64;
 
 int bindingIndex(const Profile &profile, int keyCode)
 {
@@ -75,7 +67,7 @@ QString storeBinding(Profile &profile, const Binding &binding, bool replace)
         return QStringLiteral("key %1 already has a binding in profile %2")
             .arg(binding.keyCode)
             .arg(profile.index);
-    const int limit = bindingLimit(binding.type);
+    const int limit = drovikXmlBindingLimit(binding.type);
     if (limit > 0) {
         int count = countOfType(profile, binding.type);
         if (existing >= 0 && profile.bindings.at(existing).type == binding.type)
@@ -117,7 +109,56 @@ profileKeyInfoStu toListEntry(const Binding &binding)
 bool isKnownBindingType(int type)
 {
     return (type >= 0 && type <= 9) || type == 19 || (type >= 20 && type <= 27)
-           || (type >= 30 && type <= 34) || type == SeniorKeyType || type == 45 || type == 46;
+           || (type >= 30 && type <= 34) || type == DROVIK_XML_SENIOR_BINDING_TYPE || type == 45 || type == 46;
+}
+
+bool checkImportedBindings(const Profile &profile, ReadProblem *problem)
+{
+    QMap<int, int> keysOfType;
+    for (const Binding &binding : profile.bindings) {
+        ReadProblem found = readProblem(DROVIK_IMPORT_PROBLEM_NONE, QStringLiteral("binding"), binding.keyCode);
+        found.keyName = binding.keyName.isEmpty() ? QString::number(binding.keyCode) : binding.keyName;
+        found.type = binding.type;
+        const bool macro = binding.type == DROVIK_XML_MACRO_BINDING_TYPE;
+        int record = 0;
+        if (!isKnownBindingType(binding.type)) {
+            found.kind = DROVIK_IMPORT_PROBLEM_UNKNOWN_BINDING_TYPE;
+            found.detail =
+                QStringLiteral("key %1 has the unknown binding type %2").arg(binding.keyCode).arg(binding.type);
+        } else if (!(found.detail = checkBinding(binding)).isEmpty()) {
+            found.kind = DROVIK_IMPORT_PROBLEM_INVALID_RECORD;
+        } else if ((macro || binding.type == DROVIK_XML_SENIOR_BINDING_TYPE)
+                   && !parseWholeNumber(binding.value, macro ? 0 : 1, macro ? MaxIndex : MaxSeniorKeyId, &record)) {
+            // The import points these keys at this computer's records by
+            // the number alone: anything around it would be kept as it is.
+            found.kind = DROVIK_IMPORT_PROBLEM_BAD_REFERENCE;
+            found.text = binding.value.left(ShownValueChars);
+            const QString what = macro ? QStringLiteral("macro index") : QStringLiteral("advanced-key id");
+            found.detail = QStringLiteral("key %1 of type %2 names \"%3\", not a %4")
+                               .arg(binding.keyCode)
+                               .arg(binding.type)
+                               .arg(found.text, what);
+        } else {
+            ++keysOfType[binding.type];
+            continue;
+        }
+        *problem = found;
+        return false;
+    }
+    for (auto it = keysOfType.constBegin(); it != keysOfType.constEnd(); ++it) {
+        const int limit = drovikXmlBindingLimit(it.key());
+        if (limit >= 0 && it.value() > limit) {
+            *problem = readProblem(DROVIK_IMPORT_PROBLEM_BINDING_LIMIT, QStringLiteral("binding"), it.value());
+            problem->type = it.key();
+            problem->max = limit;
+            problem->detail = QStringLiteral("the profile binds %1 keys to type %2; a profile binds at most %3")
+                                  .arg(it.value())
+                                  .arg(it.key())
+                                  .arg(limit);
+            return false;
+        }
+    }
+    return true;
 }
 
 QString checkBinding(const Binding &binding)

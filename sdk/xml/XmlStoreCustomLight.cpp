@@ -77,9 +77,9 @@ void readKeys(ReadContext &context, int schemeIndex, QVector<CustomLightKey> *ke
     QSet<int> cells;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("item")) {
-            context.skip(QStringLiteral("custom-light scheme %1: unknown element %2")
-                             .arg(schemeIndex)
-                             .arg(xml.name().toString()));
+            context.skipUnknownElement(QStringLiteral("custom-light scheme %1: unknown element %2")
+                                           .arg(schemeIndex)
+                                           .arg(xml.name().toString()));
             continue;
         }
         CustomLightKey key;
@@ -87,7 +87,8 @@ void readKeys(ReadContext &context, int schemeIndex, QVector<CustomLightKey> *ke
             continue;
         const int cell = key.row * 100 + key.column;
         if (cells.contains(cell)) {
-            context.skip(QStringLiteral("custom-light scheme %1: second key at row %2, column %3")
+            context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                         QStringLiteral("custom-light scheme %1: second key at row %2, column %3")
                              .arg(schemeIndex)
                              .arg(key.row)
                              .arg(key.column));

@@ -13,6 +13,8 @@ namespace DrovikXml {
 namespace {
 
 const QLatin1String RootElement("drovikStore");
+// The most of a value a problem quotes.
+constexpr int ShownValueChars = 64;
 
 // True when key was seen before; remembers it otherwise.
 bool isDuplicate(QSet<int> &seen, int key)
@@ -27,15 +29,42 @@ bool isDuplicate(QSet<int> &seen, int key)
 
 // ---------------------------------------------------------------------------
 
+void ReadContext::note(ReadProblem problem)
+{
+    if (!m_strict || m_first.kind != DROVIK_IMPORT_PROBLEM_NONE)
+        return;
+    if (problem.line == 0)
+        problem.line = int(m_xml.lineNumber());
+    if (problem.element.isEmpty())
+        problem.element = m_xml.name().toString();
+    m_first = std::move(problem);
+}
+
 void ReadContext::skip(const QString &reason)
 {
+    skip(readProblem(DROVIK_IMPORT_PROBLEM_INVALID_RECORD), reason);
+}
+
+void ReadContext::skip(ReadProblem problem, const QString &reason)
+{
     if (m_strict) {
-        m_xml.raiseError(reason);
+        // The first refusal ends the read; an attribute reader may have
+        // noted its problem already.
+        if (!m_xml.hasError()) {
+            note(std::move(problem));
+            m_first.detail = reason;
+            m_xml.raiseError(reason);
+        }
         return;
     }
     m_skipped << QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(reason);
     if (m_xml.isStartElement())
         m_xml.skipCurrentElement();
+}
+
+void ReadContext::skipUnknownElement(const QString &reason)
+{
+    skip(readProblem(DROVIK_IMPORT_PROBLEM_UNEXPECTED_ELEMENT), reason);
 }
 
 bool ReadContext::integer(const QXmlStreamAttributes &attributes, const char *name, int min, int max,
@@ -44,33 +73,56 @@ bool ReadContext::integer(const QXmlStreamAttributes &attributes, const char *na
     const QLatin1String key(name);
     if (!attributes.hasAttribute(key)) {
         m_problem = QStringLiteral("attribute %1 is missing").arg(key);
+        ReadProblem problem = readProblem(DROVIK_IMPORT_PROBLEM_MISSING_FIELD);
+        problem.field = key;
+        note(std::move(problem));
         return false;
     }
-    if (!parseInt(attributes.value(key).toString(), min, max, out)) {
-        m_problem = QStringLiteral("attribute %1 is not a whole number from %2 to %3")
-                        .arg(key)
-                        .arg(min)
-                        .arg(max);
-        return false;
-    }
-    return true;
+    return number(attributes.value(key).toString(), name, min, max, out);
+}
+
+bool ReadContext::number(const QString &text, const char *attribute, int min, int max, int *out)
+{
+    if (m_strict ? parseWholeNumber(text, min, max, out) : parseInt(text, min, max, out))
+        return true;
+    m_problem = QStringLiteral("attribute %1 is not a whole number from %2 to %3: \"%4\"")
+                    .arg(QLatin1String(attribute))
+                    .arg(min)
+                    .arg(max)
+                    .arg(text.left(ShownValueChars));
+    ReadProblem problem = readProblem(DROVIK_IMPORT_PROBLEM_BAD_NUMBER);
+    problem.field = QLatin1String(attribute);
+    problem.text = text.left(ShownValueChars);
+    problem.min = min;
+    problem.max = max;
+    note(std::move(problem));
+    return false;
 }
 
 bool ReadContext::text(const QXmlStreamAttributes &attributes, const char *name, QString *out,
                        int maxBytes)
 {
     const QLatin1String key(name);
+    ReadProblem problem;
+    problem.field = key;
     if (!attributes.hasAttribute(key)) {
         m_problem = QStringLiteral("attribute %1 is missing").arg(key);
+        problem.kind = DROVIK_IMPORT_PROBLEM_MISSING_FIELD;
+        note(std::move(problem));
         return false;
     }
     *out = attributes.value(key).toString();
     if (!isXmlText(*out)) {
         m_problem = QStringLiteral("attribute %1 holds characters that are not allowed").arg(key);
+        problem.kind = DROVIK_IMPORT_PROBLEM_BAD_TEXT;
+        note(std::move(problem));
         return false;
     }
     if (maxBytes >= 0 && out->toUtf8().size() > maxBytes) {
         m_problem = QStringLiteral("attribute %1 is longer than %2 bytes").arg(key).arg(maxBytes);
+        problem.kind = DROVIK_IMPORT_PROBLEM_LONG_TEXT;
+        problem.max = maxBytes;
+        note(std::move(problem));
         return false;
     }
     return true;
@@ -308,7 +360,7 @@ bool readDocument(const QByteArray &data, StoreDocument *document, QString *erro
             }
             result.triggerNodes.append(std::move(node));
         } else {
-            context.skip(QStringLiteral("unknown element %1").arg(name.toString()));
+            context.skipUnknownElement(QStringLiteral("unknown element %1").arg(name.toString()));
         }
     }
     // Anything after the root element (a second root, trailing garbage) is

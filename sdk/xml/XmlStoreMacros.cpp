@@ -147,7 +147,8 @@ bool readMacro(ReadContext &context, Macro *macro)
     }
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("item")) {
-            context.skip(QStringLiteral("macro %1: unknown element %2").arg(macro->index).arg(xml.name().toString()));
+            context.skipUnknownElement(
+                QStringLiteral("macro %1: unknown element %2").arg(macro->index).arg(xml.name().toString()));
             continue;
         }
         const QXmlStreamAttributes item = xml.attributes();

@@ -49,6 +49,7 @@ constexpr int MaxKeyCode = 65535;
 // the Fn key.
 constexpr int MinCustomLightKeyCode = -10;
 constexpr int MaxBindingValueBytes = int(sizeof(keyCustomEventInfo::value)) - 1;
+constexpr int MaxSeniorKeyId = 2147483647;
 
 struct Binding {
     int keyCode = 0;
@@ -158,9 +159,36 @@ struct StoreDocument {
 // ---------------------------------------------------------------------------
 // Reading
 
+// What made a strict read fail, in parts the caller can name (the fields
+// of DrovikProfileImportFault); detail is the reason in the log's words.
+struct ReadProblem {
+    DrovikProfileImportProblem kind = DROVIK_IMPORT_PROBLEM_NONE;
+    int line = 0;
+    QString element;
+    QString field;
+    QString text;
+    QString keyName;
+    int type = 0;
+    qint64 number = 0;
+    qint64 min = 0;
+    qint64 max = 0;
+    QString detail;
+};
+
+inline ReadProblem readProblem(DrovikProfileImportProblem kind, const QString &element = QString(),
+                               qint64 number = 0)
+{
+    ReadProblem problem;
+    problem.kind = kind;
+    problem.element = element;
+    problem.number = number;
+    return problem;
+}
+
 // Shared by the readers of the parts. A record that fails validation is
 // skipped and reported through skip(); in strict mode (imports) the first
-// such record makes the whole read fail instead.
+// such record makes the whole read fail instead, and problem() says what
+// it was.
 class ReadContext
 {
 public:
@@ -170,21 +198,36 @@ public:
     bool strict() const { return m_strict; }
     // Report a record that is left out; skips the rest of its element.
     void skip(const QString &reason);
+    // The same for a record whose problem has a kind of its own (its line,
+    // element and detail are filled in when not set).
+    void skip(ReadProblem problem, const QString &reason);
+    // The same for an element that does not belong where it is.
+    void skipUnknownElement(const QString &reason);
     const QStringList &skipped() const { return m_skipped; }
+    // In strict mode: the first problem met (kind NONE when none was).
+    const ReadProblem &problem() const { return m_first; }
 
     // Attribute readers. Each returns false and records why when the
-    // attribute is missing or out of range.
+    // attribute is missing or out of range; in strict mode a number must
+    // also be written as the store writes it (wholeNumber).
     bool integer(const QXmlStreamAttributes &attributes, const char *name, int min, int max,
                  int *out);
     bool text(const QXmlStreamAttributes &attributes, const char *name, QString *out,
               int maxBytes = -1);
+    // A number inside an attribute (an item of a list), read as integer()
+    // reads one; the problem names the attribute and the item.
+    bool number(const QString &text, const char *attribute, int min, int max, int *out);
     QString lastProblem() const { return m_problem; }
 
 private:
+    // Keeps the first problem of a strict read.
+    void note(ReadProblem problem);
+
     QXmlStreamReader &m_xml;
     bool m_strict;
     QStringList m_skipped;
     QString m_problem;
+    ReadProblem m_first;
 };
 
 // Most attributes one element may have, and most elements a file may hold.
@@ -274,5 +317,11 @@ macroEventInfoStu macroEventToRecord(const MacroEvent &event);
 
 // Binding types that the program knows.
 bool isKnownBindingType(int type);
+
+// The bindings of an imported profile: known types, values the store can
+// keep, a macro's index or an advanced key's id written whole, and no more
+// keys bound to a type than drovikXmlBindingLimit allows. False with
+// problem set at the first that is not so.
+bool checkImportedBindings(const Profile &profile, ReadProblem *problem);
 
 } // namespace DrovikXml

@@ -40,14 +40,21 @@ bool changeProfileOf(const char *path, const char *operation, const char *profil
 // serial-number folder is passed over).
 QString keyboardModelOf(const QString &storePath);
 
-// Read profile index of an exported profile file, checking every field.
-// False with error set when the file is not an exported profile, has no
-// such profile, or anything in that profile is invalid.
-// The advanced keys and library macros it carries for the profile's keys
-// go to seniorKeys and macros when given.
-bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QString *model,
-                         QString *error, QVector<SeniorKey> *seniorKeys = nullptr,
-                         QVector<Macro> *macros = nullptr);
+// An exported profile file: the keyboard model it was exported for, its
+// one profile, and the advanced keys and library macros the profile's keys
+// use.
+struct ExportedProfile {
+    QString model;
+    Profile profile;
+    QVector<SeniorKey> seniorKeys;
+    QVector<Macro> macros;
+};
+// Read an exported profile file strictly: every field (numbers written
+// whole, in their range), one profile (of index index; -1: whatever its
+// index), each record id once, nothing an export does not hold, and the
+// profile's bindings as checkImportedBindings checks them. False with
+// problem set at the first thing that is not so.
+bool readExportedProfile(const QByteArray &data, int index, ExportedProfile *exported, ReadProblem *problem);
 
 // ---- the records a profile's keys point at (XmlStoreProfileLinks.cpp) ----
 

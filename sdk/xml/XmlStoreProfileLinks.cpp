@@ -21,8 +21,8 @@ namespace DrovikXml {
 
 namespace {
 
-constexpr int MacroType = 1;
-constexpr int SeniorKeyType = 40;
+constexpr int MacroType = DROVIK_XML_MACRO_BINDING_TYPE;
+constexpr int SeniorKeyType = DROVIK_XML_SENIOR_BINDING_TYPE;
 
 // The number a binding's value starts with; -1 when it does not.
 int leadingNumber(const QString &value)
@@ -33,14 +33,6 @@ int leadingNumber(const QString &value)
     bool ok = false;
     const int number = value.left(std::min(end, 9)).toInt(&ok);
     return end > 0 && end <= 9 && ok ? number : -1;
-}
-
-QString withNumber(const QString &value, int number)
-{
-    int end = 0;
-    while (end < value.size() && value.at(end).isDigit())
-        ++end;
-    return QString::number(number) + value.mid(end);
 }
 
 bool sameEvents(const QVector<MacroEvent> &a, const QVector<MacroEvent> &b)
@@ -233,13 +225,16 @@ bool planLinkedRecords(Profile *profile, const QVector<SeniorKey> &carriedKeys, 
     QSet<int> copied;
     for (Binding binding : qAsConst(profile->bindings)) {
         if (binding.type == SeniorKeyType || binding.type == MacroType) {
-            const int from = leadingNumber(binding.value);
+            // The import took only values that are the number alone.
+            int from = -1;
+            if (!parseInt(binding.value, 0, MaxSeniorKeyId, &from))
+                from = -1;
             const int to = from < 0 ? -1 : binding.type == SeniorKeyType ? seniorKeyFor(from) : macroFor(from);
             if (to < 0) {
                 unbound->append(binding.keyName.isEmpty() ? QString::number(binding.keyCode) : binding.keyName);
                 continue;
             }
-            binding.value = withNumber(binding.value, to);
+            binding.value = QString::number(to);
             if (binding.type == MacroType && !copied.contains(to)) {
                 copied.insert(to);
                 Macro copy;

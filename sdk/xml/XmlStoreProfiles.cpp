@@ -108,7 +108,8 @@ bool readProfile(ReadContext &context, Profile *profile)
     QSet<int> keys, macros, lights, inUseKinds, schemes;
     const auto once = [&](bool present, const char *what) {
         if (present)
-            context.skip(QStringLiteral("profile %1: second %2").arg(profile->index).arg(QLatin1String(what)));
+            context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                         QStringLiteral("profile %1: second %2").arg(profile->index).arg(QLatin1String(what)));
         return !present;
     };
     while (xml.readNextStartElement()) {
@@ -118,9 +119,12 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (!readBinding(context, &binding))
                 continue;
             if (keys.contains(binding.keyCode)) {
-                context.skip(QStringLiteral("profile %1: second binding of key %2")
-                                 .arg(profile->index)
-                                 .arg(binding.keyCode));
+                ReadProblem problem =
+                    readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QStringLiteral("binding"), binding.keyCode);
+                problem.keyName = binding.keyName;
+                context.skip(problem, QStringLiteral("profile %1: second binding of key %2")
+                                          .arg(profile->index)
+                                          .arg(binding.keyCode));
                 continue;
             }
             keys.insert(binding.keyCode);
@@ -130,7 +134,8 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (!readMacro(context, &macro))
                 continue;
             if (macros.contains(macro.index)) {
-                context.skip(QStringLiteral("profile %1: second copy of macro %2")
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QStringLiteral("macro"), macro.index),
+                             QStringLiteral("profile %1: second copy of macro %2")
                                  .arg(profile->index)
                                  .arg(macro.index));
                 continue;
@@ -143,7 +148,8 @@ bool readProfile(ReadContext &context, Profile *profile)
                 continue;
             const int key = light.lightKind * 1000 + light.modeCode;
             if (lights.contains(key)) {
-                context.skip(QStringLiteral("profile %1: second light item of kind %2, effect %3")
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                             QStringLiteral("profile %1: second light item of kind %2, effect %3")
                                  .arg(profile->index)
                                  .arg(light.lightKind)
                                  .arg(light.modeCode));
@@ -156,7 +162,8 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (!readLightInUse(context, &inUse))
                 continue;
             if (inUseKinds.contains(inUse.kind)) {
-                context.skip(QStringLiteral("profile %1: second effect in use for kind %2")
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                             QStringLiteral("profile %1: second effect in use for kind %2")
                                  .arg(profile->index)
                                  .arg(inUse.kind));
                 continue;
@@ -168,7 +175,8 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (!readCustomLightScheme(context, &scheme))
                 continue;
             if (schemes.contains(scheme.index)) {
-                context.skip(QStringLiteral("profile %1: second custom-light scheme %2")
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                             QStringLiteral("profile %1: second custom-light scheme %2")
                                  .arg(profile->index)
                                  .arg(scheme.index));
                 continue;
@@ -194,9 +202,8 @@ bool readProfile(ReadContext &context, Profile *profile)
             if (once(profile->sleepTimes.has_value(), "sleep-time record") && readSleepTimes(context, &times))
                 profile->sleepTimes = times;
         } else {
-            context.skip(QStringLiteral("profile %1: unknown element %2")
-                             .arg(profile->index)
-                             .arg(name.toString()));
+            context.skipUnknownElement(
+                QStringLiteral("profile %1: unknown element %2").arg(profile->index).arg(name.toString()));
         }
     }
     std::sort(profile->schemes.begin(), profile->schemes.end(),
@@ -221,62 +228,84 @@ void writeProfile(XmlWriter &xml, const Profile &profile)
     xml.writeEndElement();
 }
 
-bool readExportedProfile(const QByteArray &data, int index, Profile *profile, QString *model,
-                         QString *error, QVector<SeniorKey> *seniorKeys, QVector<Macro> *macros)
+bool readExportedProfile(const QByteArray &data, int index, ExportedProfile *exported, ReadProblem *problem)
 {
-    if (!checkXmlBounds(data, error))
+    const auto refused = [&](DrovikProfileImportProblem kind, const QString &detail) {
+        *problem = readProblem(kind);
+        problem->detail = detail;
         return false;
+    };
+    QString error;
+    if (!checkXmlBounds(data, &error))
+        return refused(DROVIK_IMPORT_PROBLEM_NOT_AN_EXPORT, error);
     QXmlStreamReader xml(data);
     ReadContext context(xml, true);
     bool tooNew = false;
-    if (!openRoot(xml, "drovikStore", "an exported profile", error)
-        || !checkRootVersion(context, true, "an exported profile", &tooNew, error))
-        return false;
+    if (!openRoot(xml, "drovikStore", "an exported profile", &error)
+        || !checkRootVersion(context, true, "an exported profile", &tooNew, &error))
+        return refused(DROVIK_IMPORT_PROBLEM_NOT_AN_EXPORT, error);
     const QXmlStreamAttributes root = xml.attributes();
-    if (root.value(QLatin1String("kind")) != ExportKind || !root.hasAttribute(QLatin1String("model"))) {
-        *error = QStringLiteral("not an exported profile");
-        return false;
-    }
-    *model = root.value(QLatin1String("model")).toString();
+    if (root.value(QLatin1String("kind")) != ExportKind || !root.hasAttribute(QLatin1String("model")))
+        return refused(DROVIK_IMPORT_PROBLEM_NOT_AN_EXPORT, QStringLiteral("not an exported profile"));
+    exported->model = root.value(QLatin1String("model")).toString();
 
-    bool found = false;
-    while (!xml.hasError() && xml.readNextStartElement()) {
-        // The advanced keys and library macros the profile's keys use.
-        if (xml.name() == QLatin1String("seniorKeys") && seniorKeys) {
-            if (!readSeniorKeyList(context, seniorKeys))
-                break;
-            continue;
-        }
-        if (xml.name() == QLatin1String("macro") && macros) {
+    // One profile, and the advanced keys and library macros its keys use:
+    // each once, and nothing else.
+    int profiles = 0;
+    bool seniorKeyList = false;
+    QSet<int> macroIndexes;
+    while (xml.readNextStartElement()) {
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("profile")) {
+            if (++profiles > 1) {
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_SEVERAL_PROFILES),
+                             QStringLiteral("the file holds more than one profile"));
+                continue;
+            }
+            readProfile(context, &exported->profile);
+        } else if (name == QLatin1String("seniorKeys")) {
+            if (seniorKeyList) {
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE),
+                             QStringLiteral("second list of advanced keys"));
+                continue;
+            }
+            seniorKeyList = true;
+            readSeniorKeyList(context, &exported->seniorKeys);
+        } else if (name == QLatin1String("macro")) {
             Macro macro;
             if (!readMacro(context, &macro))
-                break;
-            macros->append(macro);
-            continue;
+                continue;
+            if (macroIndexes.contains(macro.index)) {
+                context.skip(readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QStringLiteral("macro"), macro.index),
+                             QStringLiteral("second macro with index %1").arg(macro.index));
+                continue;
+            }
+            if (exported->macros.size() >= DROVIK_XML_MAX_MACROS) {
+                ReadProblem beyond =
+                    readProblem(DROVIK_IMPORT_PROBLEM_RECORD_LIMIT, QStringLiteral("macro"), macro.index);
+                beyond.max = DROVIK_XML_MAX_MACROS;
+                context.skip(beyond, QStringLiteral("macro %1 is beyond the limit of %2")
+                                         .arg(macro.index)
+                                         .arg(DROVIK_XML_MAX_MACROS));
+                continue;
+            }
+            macroIndexes.insert(macro.index);
+            exported->macros.append(std::move(macro));
+        } else {
+            context.skipUnknownElement(QStringLiteral("unknown element %1").arg(name.toString()));
         }
-        if (xml.name() != QLatin1String("profile")) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        int profileIndex = 0;
-        if ((found && index >= 0)
-            || !parseInt(xml.attributes().value(QLatin1String("index")).toString(), 0, MaxIndex,
-                         &profileIndex)
-            || (index >= 0 && profileIndex != index)) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        // A negative index takes the file's last profile.
-        found = readProfile(context, profile);
     }
-    if (!finishDocument(xml, error))
-        return false;
-    if (!found) {
-        *error = index >= 0 ? QStringLiteral("the file holds no profile %1").arg(index)
-                            : QStringLiteral("the file holds no profile");
+    if (!finishDocument(xml, &error)) {
+        if (context.problem().kind == DROVIK_IMPORT_PROBLEM_NONE)
+            return refused(DROVIK_IMPORT_PROBLEM_NOT_AN_EXPORT, error);
+        *problem = context.problem();
         return false;
     }
-    return true;
+    if (profiles == 0)
+        return refused(DROVIK_IMPORT_PROBLEM_NO_PROFILE, QStringLiteral("the file holds no profile"));
+    if (index >= 0 && exported->profile.index != index)
+        return refused(DROVIK_IMPORT_PROBLEM_NO_PROFILE, QStringLiteral("the file holds no profile %1").arg(index));
+    return checkImportedBindings(exported->profile, problem);
 }
 
 } // namespace DrovikXml
@@ -482,6 +511,23 @@ bool CDrovikXML_ProFileExport(const char *path, const char *targetFile, const ch
 
 namespace {
 
+DrovikProfileImportFault importFault(const ReadProblem &problem)
+{
+    DrovikProfileImportFault fault;
+    fault.problem = problem.kind;
+    fault.line = problem.line;
+    fault.element = toStdString(problem.element);
+    fault.field = toStdString(problem.field);
+    fault.text = toStdString(problem.text);
+    fault.keyName = toStdString(problem.keyName);
+    fault.type = problem.type;
+    fault.number = problem.number;
+    fault.min = problem.min;
+    fault.max = problem.max;
+    fault.detail = toStdString(problem.detail);
+    return fault;
+}
+
 bool importProfile(const char *path, const char *sourceFile, const char *profileIndex,
                    const DrovikProfileLinkedStores *stores, std::list<profileKeyInfoStu> *launchBindings,
                    DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report)
@@ -489,6 +535,8 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
     const char *op = "ProFileImport";
     if (launchBindings)
         launchBindings->clear();
+    if (report)
+        report->fault = DrovikProfileImportFault();
     DrovikProfileImportRefusal reason = DROVIK_IMPORT_BAD_FILE;
     const auto refused = [&](DrovikProfileImportRefusal why, const QString &text) {
         reason = why;
@@ -499,41 +547,49 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
             *refusal = ok ? DROVIK_IMPORT_ACCEPTED : reason;
         return ok;
     };
+    const QString sourcePath = argPath(sourceFile);
+    // A file the store refuses, with what is wrong in it for the caller.
+    const auto badFile = [&](const ReadProblem &problem) {
+        if (report)
+            report->fault = importFault(problem);
+        const QString where = problem.line > 0 ? QStringLiteral("line %1: ").arg(problem.line) : QString();
+        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1: %2%3").arg(sourcePath, where, problem.detail)));
+    };
     int index = -1;
     if (profileIndex && !profileIndexArg(profileIndex, op, path, &index))
         return done(false);
-    const QString sourcePath = argPath(sourceFile);
     if (sourcePath.isEmpty())
         return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("no source file given")));
     QByteArray data;
     QString readError;
     if (drovik::io::readRegularFile(sourcePath, DROVIK_XML_MAX_IMPORT_BYTES, &data, &readError)
-        != drovik::io::ReadStatus::Ok)
-        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1 %2").arg(sourcePath, readError)));
+        != drovik::io::ReadStatus::Ok) {
+        ReadProblem unreadable = readProblem(DROVIK_IMPORT_PROBLEM_UNREADABLE);
+        unreadable.detail = readError;
+        return badFile(unreadable);
+    }
 
-    Profile profile;
-    QString model, error;
-    QVector<SeniorKey> carriedKeys;
-    QVector<Macro> carriedMacros;
-    if (!readExportedProfile(data, index, &profile, &model, &error, stores ? &carriedKeys : nullptr,
-                             stores ? &carriedMacros : nullptr))
-        return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1: %2").arg(sourcePath, error)));
+    // The whole file is checked before anything is stored.
+    ExportedProfile exported;
+    ReadProblem problem;
+    if (!readExportedProfile(data, index, &exported, &problem))
+        return badFile(problem);
+    Profile &profile = exported.profile;
     const QString ownModel = keyboardModelOf(argPath(path));
-    if (model != ownModel)
+    if (exported.model != ownModel)
         return done(refused(DROVIK_IMPORT_OTHER_MODEL,
                             QStringLiteral("%1 was exported for the keyboard model \"%2\", not \"%3\"")
-                                .arg(sourcePath, model, ownModel)));
-    for (const Binding &binding : qAsConst(profile.bindings)) {
-        if (!isKnownBindingType(binding.type))
-            return done(refused(DROVIK_IMPORT_BAD_FILE,
-                                QStringLiteral("%1: key %2 has the unknown binding type %3")
-                                    .arg(sourcePath)
-                                    .arg(binding.keyCode)
-                                    .arg(binding.type)));
-        const QString problem = checkBinding(binding);
-        if (!problem.isEmpty())
-            return done(refused(DROVIK_IMPORT_BAD_FILE, QStringLiteral("%1: %2").arg(sourcePath, problem)));
-    }
+                                .arg(sourcePath, exported.model, ownModel)));
+    // A full profile file refuses the import before the advanced keys and
+    // macros come into their stores (the write below checks again).
+    bool full = false;
+    if (QFileInfo::exists(argPath(path)))
+        readStore(path, op, [&](const StoreDocument &document) {
+            full = document.profiles.size() >= DROVIK_XML_MAX_PROFILES;
+        });
+    if (full)
+        return done(refused(DROVIK_IMPORT_PROFILE_FILE_FULL,
+                            QStringLiteral("the file holds %1 profiles").arg(DROVIK_XML_MAX_PROFILES)));
 
     reason = DROVIK_IMPORT_NOT_STORED;
     // The keys point at this computer's advanced keys and macros: those the
@@ -542,7 +598,8 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
     LinkedAdditions additions;
     QStringList unbound;
     if (stores) {
-        if (!planLinkedRecords(&profile, carriedKeys, carriedMacros, *stores, &additions, &unbound, &error))
+        QString error;
+        if (!planLinkedRecords(&profile, exported.seniorKeys, exported.macros, *stores, &additions, &unbound, &error))
             return done(refused(DROVIK_IMPORT_NOT_STORED, error));
         if (!writeLinkedRecords(additions, *stores))
             return done(refused(DROVIK_IMPORT_NOT_STORED, QStringLiteral("the advanced keys or macros cannot be stored")));

@@ -11,7 +11,6 @@ namespace DrovikXml {
 
 namespace {
 
-constexpr int MaxId = 2147483647;
 constexpr int KeyFieldBytes = int(sizeof(seniorKeyInfoStu::keys[0])) - 1;
 const char *const KeyAttributes[] = {"key1", "key2", "key3", "key4"};
 
@@ -30,19 +29,20 @@ void valueRange(int i, int *min, int *max)
         *max = 1;
 }
 
-// "", "code" or "mask,code".
-bool isKeyString(const QString &text)
+// "", "code" or "mask,code"; whole when its numbers are written as the
+// store writes them.
+bool isKeyString(const QString &text, bool whole = false)
 {
     if (text.isEmpty())
         return true;
     if (text.toUtf8().size() > KeyFieldBytes)
         return false;
     const QStringList parts = text.split(QLatin1Char(','));
+    const auto number = whole ? parseWholeNumber : parseInt;
     int value = 0;
     if (parts.size() == 1)
-        return parseInt(parts.at(0), 0, MaxKeyCode, &value);
-    return parts.size() == 2 && parseInt(parts.at(0), 0, 255, &value)
-           && parseInt(parts.at(1), 0, MaxKeyCode, &value);
+        return number(parts.at(0), 0, MaxKeyCode, &value);
+    return parts.size() == 2 && number(parts.at(0), 0, 255, &value) && number(parts.at(1), 0, MaxKeyCode, &value);
 }
 
 int keyPosition(const QVector<SeniorKey> &keys, int id)
@@ -126,13 +126,13 @@ bool readSeniorKeyList(ReadContext &context, QVector<SeniorKey> *keys)
     QSet<int> ids;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("seniorKey")) {
-            context.skip(QStringLiteral("advanced keys: unknown element %1").arg(xml.name().toString()));
+            context.skipUnknownElement(QStringLiteral("advanced keys: unknown element %1").arg(xml.name().toString()));
             continue;
         }
         const QXmlStreamAttributes attributes = xml.attributes();
         SeniorKey key;
         QString values;
-        bool ok = context.integer(attributes, "id", 1, MaxId, &key.id)
+        bool ok = context.integer(attributes, "id", 1, MaxSeniorKeyId, &key.id)
                   && context.text(attributes, "name", &key.name)
                   && context.integer(attributes, "type", 1, 3, &key.type)
                   && context.text(attributes, "values", &values);
@@ -144,22 +144,40 @@ bool readSeniorKeyList(ReadContext &context, QVector<SeniorKey> *keys)
         }
         const QStringList parts = values.split(QLatin1Char(','));
         QString problem;
+        ReadProblem kind = readProblem(DROVIK_IMPORT_PROBLEM_INVALID_RECORD);
         if (parts.size() != 22) {
             problem = QStringLiteral("advanced key %1 has %2 values instead of 22").arg(key.id).arg(parts.size());
         } else {
             for (std::size_t i = 0; i < 22 && problem.isEmpty(); ++i) {
-                if (!parseInt(parts.at(int(i)), INT_MIN, INT_MAX, &key.values[i]))
-                    problem = QStringLiteral("advanced key %1: value %2 is not a number").arg(key.id).arg(i);
+                int min = 0, max = 0;
+                valueRange(int(i), &min, &max);
+                if (!context.number(parts.at(int(i)), "values", min, max, &key.values[i]))
+                    problem = QStringLiteral("advanced key %1: value %2: %3")
+                                  .arg(key.id)
+                                  .arg(i)
+                                  .arg(context.lastProblem());
             }
         }
         if (problem.isEmpty())
             problem = checkSeniorKey(key);
-        if (problem.isEmpty() && ids.contains(key.id))
+        for (std::size_t i = 0; problem.isEmpty() && context.strict() && i < 4; ++i) {
+            if (!isKeyString(key.keys[i], true))
+                problem = QStringLiteral("advanced key %1: key %2 \"%3\" is not written whole")
+                              .arg(key.id)
+                              .arg(i + 1)
+                              .arg(key.keys[i].left(32));
+        }
+        if (problem.isEmpty() && ids.contains(key.id)) {
+            kind = readProblem(DROVIK_IMPORT_PROBLEM_DUPLICATE, QString(), key.id);
             problem = QStringLiteral("second advanced key with id %1").arg(key.id);
-        if (problem.isEmpty() && keys->size() >= DROVIK_XML_MAX_SENIOR_KEYS)
+        }
+        if (problem.isEmpty() && keys->size() >= DROVIK_XML_MAX_SENIOR_KEYS) {
+            kind = readProblem(DROVIK_IMPORT_PROBLEM_RECORD_LIMIT, QString(), key.id);
+            kind.max = DROVIK_XML_MAX_SENIOR_KEYS;
             problem = QStringLiteral("advanced key %1 is beyond the limit of %2").arg(key.id).arg(DROVIK_XML_MAX_SENIOR_KEYS);
+        }
         if (!problem.isEmpty()) {
-            context.skip(problem);
+            context.skip(kind, problem);
             continue;
         }
         ids.insert(key.id);

@@ -66,6 +66,15 @@ bool parseInt(const QString &text, int min, int max, int *out)
     return true;
 }
 
+bool parseWholeNumber(const QString &text, int min, int max, int *out)
+{
+    int value = 0;
+    if (!parseInt(text, min, max, &value) || text != QString::number(value))
+        return false;
+    *out = value;
+    return true;
+}
+
 bool parseIntArg(const char *text, int min, int max, int *out)
 {
     if (!text)

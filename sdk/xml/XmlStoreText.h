@@ -24,6 +24,9 @@ QString argPath(const char *path);
 // Strict decimal integer: optional '-', one or more digits, nothing else,
 // within [min, max].
 bool parseInt(const QString &text, int min, int max, int *out);
+// As parseInt, and written as the store writes numbers: no leading zero
+// and no "-0" (what an import takes).
+bool parseWholeNumber(const QString &text, int min, int max, int *out);
 bool parseIntArg(const char *text, int min, int max, int *out);
 
 // Copy text into a fixed field of fieldSize bytes: at most fieldSize - 1

@@ -86,7 +86,8 @@ bool readTriggerNode(ReadContext &context, TriggerNode *node)
     QSet<int> cells;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("key")) {
-            context.skip(QStringLiteral("trigger node %1: unknown element %2").arg(node->index).arg(xml.name().toString()));
+            context.skipUnknownElement(
+                QStringLiteral("trigger node %1: unknown element %2").arg(node->index).arg(xml.name().toString()));
             continue;
         }
         const QXmlStreamAttributes key = xml.attributes();

@@ -137,15 +137,6 @@ public:
     }
 };
 
-int limitOf(int type)
-{
-    if (type == keyBindingSave::kMacroType)
-        return keyBindingSave::kMacroBindingLimit;
-    if (type == keyBindingSave::kSeniorKeyType)
-        return keyBindingSave::kSeniorKeyBindingLimit;
-    return -1;
-}
-
 } // namespace
 
 std::shared_ptr<keyBindingStore> keyBindingStore::sdkStore()
@@ -161,7 +152,8 @@ Outcome save(keyBindingStore &store, const KeyContext &key, const Binding &bindi
         return Outcome::NoKey;
 
     const storedKeyBinding old = store.lookup(key.profileFile, key.profile, key.keyCode);
-    const int limit = limitOf(binding.type);
+    // The store's own rule, which it keeps again when the binding is written.
+    const int limit = drovikXmlBindingLimit(binding.type);
     if (limit > 0) {
         const int bound = store.countOfType(key.profileFile, key.profile, binding.type);
         if (bound < 0)

@@ -62,8 +62,8 @@ public:
 
 namespace keyBindingSave {
 
-constexpr int kMacroType = 1;
-constexpr int kSeniorKeyType = 40;
+constexpr int kMacroType = DROVIK_XML_MACRO_BINDING_TYPE;
+constexpr int kSeniorKeyType = DROVIK_XML_SENIOR_BINDING_TYPE;
 constexpr int kMacroBindingLimit = DROVIK_XML_MAX_MACRO_BINDINGS;
 constexpr int kSeniorKeyBindingLimit = DROVIK_XML_MAX_SENIOR_BINDINGS;
 // Not a key: what a page sends instead of a key code when a limit is reached.

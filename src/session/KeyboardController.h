@@ -208,11 +208,14 @@ public:
 
     // A profile file exported by this program, added to the open layer's
     // file with the next free index, with the advanced keys and library
-    // macros its keys use. Nothing is added unless all of it is.
+    // macros its keys use. Nothing is added unless all of it is; a file
+    // that is not one profile within the store's limits and checks is
+    // refused whole, with what is wrong in it.
     struct ProfileImport
     {
         enum Result { Imported, BadFile, OtherModel, ProfileFileFull, Failed };
         Result result = Failed;
+        DrovikProfileImportFault fault; // BadFile: what in the file the store refused
         QString name;           // the name the profile took
         bool renamed = false;   // a profile of the file had that name
         QStringList unboundKeys; // keys left unbound: what they played is not in the file, or has no room

@@ -260,6 +260,7 @@ KeyboardController::ProfileImport KeyboardController::importProfile(const QStrin
             break;
         case DROVIK_IMPORT_BAD_FILE:
             result.result = ProfileImport::BadFile;
+            result.fault = report.fault;
             break;
         case DROVIK_IMPORT_PROFILE_FILE_FULL:
             result.result = ProfileImport::ProfileFileFull;

@@ -16,13 +16,17 @@
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
 #include "FailingStoreWrites.h"
+#include "StoreRecords.h"
 
 #include "drovikSdkXml.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -387,6 +391,89 @@ private slots:
         QVERIFY(imported.name.isEmpty());
         QVERIFY(imported.launches.empty());
         QCOMPARE(readAll(m_profileFile), before);
+    }
+
+    // A file that is not one profile within the store's limits is refused
+    // whole, with what is wrong in it for the page to name; every file of
+    // the keyboard's folder and the computer's advanced keys and macros
+    // stay as they were, byte for byte.
+    void importOfAHostileFile_data()
+    {
+        QTest::addColumn<QByteArray>("inProfile");
+        QTest::addColumn<QByteArray>("afterProfile");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("detail");
+        const QByteArray macro = "<macro index=\"1\" name=\"M\"><item mark=\"1\" delay=\"0\" type=\"key\" "
+                                 "keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/></macro>\n";
+        QByteArray sixtyKeys;
+        for (int key = 4; key < 64; ++key)
+            sixtyKeys += "<binding keyCode=\"" + QByteArray::number(key)
+                         + "\" keyName=\"K\" type=\"1\" count=\"1\" subCode=\"1\" value=\"1\"/>\n";
+        QTest::newRow("two profiles") << QByteArray()
+                                      << QByteArray("<profile index=\"9\" name=\"Second\"/>\n")
+                                      << int(DROVIK_IMPORT_PROBLEM_SEVERAL_PROFILES) << "more than one profile";
+        QTest::newRow("60 keys to one macro") << sixtyKeys + macro << macro << int(DROVIK_IMPORT_PROBLEM_BINDING_LIMIT)
+                                              << "binds 60 keys to type 1";
+        QTest::newRow("a macro key plays 1x")
+            << "<binding keyCode=\"4\" keyName=\"A\" type=\"1\" count=\"1\" subCode=\"1\" value=\"1x\"/>\n" + macro
+            << macro << int(DROVIK_IMPORT_PROBLEM_BAD_REFERENCE) << "names \"1x\"";
+    }
+    void importOfAHostileFile()
+    {
+        QFETCH(QByteArray, inProfile);
+        QFETCH(QByteArray, afterProfile);
+        QFETCH(int, problem);
+        QFETCH(QString, detail);
+        KeyboardSession *session = settledSession(kTkl);
+        QVERIFY(session);
+        KeyboardController *keyboard = session->controller();
+        // This computer's advanced keys and macros, with one of each.
+        const QByteArray macrosBefore = KeyboardStoreFiles::shared(KeyboardStoreFiles::MacroLibrary);
+        const QByteArray seniorKeysBefore = KeyboardStoreFiles::shared(KeyboardStoreFiles::AdvancedKeys);
+        const QString macros = m_dir->filePath(QStringLiteral("appMacro.xml"));
+        const QString seniorKeys = m_dir->filePath(QStringLiteral("SeniorKeyConfig.xml"));
+        KeyboardStoreFiles::setShared(KeyboardStoreFiles::MacroLibrary, local(macros));
+        KeyboardStoreFiles::setShared(KeyboardStoreFiles::AdvancedKeys, local(seniorKeys));
+        const auto restoreShared = qScopeGuard([&] {
+            KeyboardStoreFiles::setShared(KeyboardStoreFiles::MacroLibrary, macrosBefore);
+            KeyboardStoreFiles::setShared(KeyboardStoreFiles::AdvancedKeys, seniorKeysBefore);
+        });
+        const macroEventList tap{storeRecords::macroEvent(1, 0, "key", 4, "A", "down"),
+                                 storeRecords::macroEvent(1, 30, "key", 4, "A", "up")};
+        QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(macros).constData(), "1", "Tap", tap), 0);
+        QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(seniorKeys).constData()), 0);
+        QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(local(seniorKeys).constData(), 3, storeRecords::seniorKey(1, 3, "6")));
+
+        // The hostile file: an export of this keyboard with more in it.
+        const QString source = m_dir->filePath(QStringLiteral("Hostile.xml"));
+        QVERIFY(keyboard->exportProfile(2, source));
+        QByteArray text = readAll(source);
+        QVERIFY(text.contains("/>\n</drovikStore>") || text.contains("</profile>\n</drovikStore>"));
+        if (text.contains("/>\n</drovikStore>"))
+            text.replace("/>\n</drovikStore>", ">\n</profile>\n</drovikStore>");
+        text.replace("</profile>\n</drovikStore>", inProfile + "</profile>\n" + afterProfile + "</drovikStore>");
+        writeAll(source, text);
+
+        const auto hashes = [&] {
+            QMap<QString, QByteArray> files;
+            for (const QFileInfo &file : QDir(m_dir->path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (file.fileName() != QLatin1String("Hostile.xml"))
+                    files.insert(file.fileName(), QCryptographicHash::hash(readAll(file.filePath()),
+                                                                           QCryptographicHash::Sha256));
+            }
+            return files;
+        };
+        const QMap<QString, QByteArray> before = hashes();
+        QVERIFY(before.contains(QStringLiteral("appMacro.xml")));
+        QVERIFY(before.contains(QStringLiteral("SeniorKeyConfig.xml")));
+        QVERIFY(before.contains(QFileInfo(m_profileFile).fileName()));
+        const Import imported = keyboard->importProfile(source);
+        QCOMPARE(imported.result, Import::BadFile);
+        QCOMPARE(int(imported.fault.problem), problem);
+        QVERIFY2(QString::fromStdString(imported.fault.detail).contains(detail),
+                 imported.fault.detail.c_str());
+        QVERIFY(imported.launches.empty());
+        QCOMPARE(hashes(), before);
     }
 
     // An export comes back in under the next free index, with its name.

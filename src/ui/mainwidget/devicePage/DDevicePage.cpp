@@ -77,6 +77,9 @@ DDevicePageServices DDevicePageServices::systemDefaults()
     services.openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     services.showMessage = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        // Texts may carry names and values from files (an imported profile's
+        // keys): never read as rich text.
+        box.setTextFormat(Qt::PlainText);
         box.addButton(QObject::tr("Yes"), QMessageBox::AcceptRole);
         applyTheme(box);
         box.exec();

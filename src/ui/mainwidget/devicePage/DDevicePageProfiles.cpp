@@ -67,6 +67,87 @@ QStringList asideCopies(const QString &file)
     return info.dir().entryList({info.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files, QDir::Name);
 }
 
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// What the store found wrong in a profile file it refused, in the user's
+// language; empty when there is no more to say than that the file is not
+// a valid profile file.
+QString importFaultText(const DrovikProfileImportFault &fault)
+{
+    const QString element = fromStd(fault.element);
+    const QString field = fromStd(fault.field);
+    const QString key = fromStd(fault.keyName);
+    const bool macro = fault.type == DROVIK_XML_MACRO_BINDING_TYPE;
+    switch (fault.problem) {
+    case DROVIK_IMPORT_PROBLEM_NO_PROFILE:
+        return DDevicePage::tr("The file holds no profile.");
+    case DROVIK_IMPORT_PROBLEM_SEVERAL_PROFILES:
+        return DDevicePage::tr("The file holds more than one profile; an import takes a file with one.");
+    case DROVIK_IMPORT_PROBLEM_MISSING_FIELD:
+        return DDevicePage::tr("Line %1: the element %2 has no attribute %3.").arg(fault.line).arg(element, field);
+    case DROVIK_IMPORT_PROBLEM_BAD_NUMBER:
+        return DDevicePage::tr(
+                   "Line %1: the attribute %2 of the element %3 is \"%4\", not a whole number from %5 to %6.")
+            .arg(fault.line)
+            .arg(field, element, fromStd(fault.text))
+            .arg(fault.min)
+            .arg(fault.max);
+    case DROVIK_IMPORT_PROBLEM_BAD_TEXT:
+        return DDevicePage::tr("Line %1: the attribute %2 of the element %3 holds characters that are not allowed.")
+            .arg(fault.line)
+            .arg(field, element);
+    case DROVIK_IMPORT_PROBLEM_LONG_TEXT:
+        return DDevicePage::tr("Line %1: the attribute %2 of the element %3 is longer than %4 bytes.")
+            .arg(fault.line)
+            .arg(field, element)
+            .arg(fault.max);
+    case DROVIK_IMPORT_PROBLEM_DUPLICATE:
+        if (fault.element == "binding")
+            return DDevicePage::tr("The key %1 is bound twice.").arg(key);
+        if (fault.element == "macro")
+            return DDevicePage::tr("The macro %1 is in the file twice.").arg(fault.number);
+        if (fault.element == "seniorKey")
+            return DDevicePage::tr("The advanced key %1 is in the file twice.").arg(fault.number);
+        return DDevicePage::tr("Line %1: the element %2 is there a second time.").arg(fault.line).arg(element);
+    case DROVIK_IMPORT_PROBLEM_RECORD_LIMIT:
+        if (fault.element == "macro")
+            return DDevicePage::tr("The file carries more than %1 macros.").arg(fault.max);
+        return DDevicePage::tr("The file carries more than %1 advanced keys.").arg(fault.max);
+    case DROVIK_IMPORT_PROBLEM_BINDING_LIMIT:
+        if (macro)
+            return DDevicePage::tr("Keys that play macros: %1, but a profile can have at most %2.")
+                .arg(fault.number)
+                .arg(fault.max);
+        return DDevicePage::tr("Keys bound to advanced keys: %1, but a profile can have at most %2.")
+            .arg(fault.number)
+            .arg(fault.max);
+    case DROVIK_IMPORT_PROBLEM_UNKNOWN_BINDING_TYPE:
+        return DDevicePage::tr("The key %1 has a function this program does not know (type %2).")
+            .arg(key)
+            .arg(fault.type);
+    case DROVIK_IMPORT_PROBLEM_BAD_REFERENCE:
+        if (macro)
+            return DDevicePage::tr("The key %1 plays the macro \"%2\", which is not a macro number.")
+                .arg(key, fromStd(fault.text));
+        return DDevicePage::tr("The key %1 is bound to the advanced key \"%2\", which is not an advanced-key number.")
+            .arg(key, fromStd(fault.text));
+    case DROVIK_IMPORT_PROBLEM_UNEXPECTED_ELEMENT:
+        return DDevicePage::tr("Line %1: the element %2 does not belong there.").arg(fault.line).arg(element);
+    case DROVIK_IMPORT_PROBLEM_INVALID_RECORD:
+        if (fault.line > 0)
+            return DDevicePage::tr("Line %1: the element %2 is not valid.").arg(fault.line).arg(element);
+        return QString();
+    case DROVIK_IMPORT_PROBLEM_NONE:
+    case DROVIK_IMPORT_PROBLEM_UNREADABLE:
+    case DROVIK_IMPORT_PROBLEM_NOT_AN_EXPORT:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 // ---- the open layer's profiles ---------------------------------------------------------------
@@ -405,9 +486,16 @@ void DDevicePage::onProfileImport()
     case KeyboardController::ProfileImport::OtherModel:
         showTip(tr("This profile file belongs to another keyboard model"));
         return;
-    case KeyboardController::ProfileImport::BadFile:
-        showTip(tr("This file is not a valid profile file"));
+    case KeyboardController::ProfileImport::BadFile: {
+        // What is wrong in the file, when the store could say.
+        const QString fault = importFaultText(imported.fault);
+        if (fault.isEmpty())
+            showTip(tr("This file is not a valid profile file"));
+        else
+            m_services.showMessage(this, tr("Tip"),
+                                   tr("This file is not a valid profile file") + QStringLiteral("\n\n") + fault);
         return;
+    }
     case KeyboardController::ProfileImport::ProfileFileFull:
         showTip(tr("The number of profile has reached the maximum"));
         return;

@@ -102,6 +102,7 @@ struct Dialogs
     QString file;
     QList<bool> answers; // taken in order; true when none is left
     QStringList questions;
+    QStringList messages; // the message boxes' texts
 
     PageOptions options()
     {
@@ -112,6 +113,7 @@ struct Dialogs
         };
         options.chooseFolder = [this](QWidget *, const QString &, const QString &) { return folder; };
         options.chooseOpenFile = [this](QWidget *, const QString &, const QString &, const QString &) { return file; };
+        options.showMessage = [this](QWidget *, const QString &, const QString &text) { messages << text; };
         return options;
     }
 };
@@ -830,6 +832,73 @@ private slots:
         dialogs.file = fixture.isEmpty() ? QString() : TavrinTest::fixture(QStringLiteral("xml/") + fixture);
         page->onProfileImport();
         QCOMPARE(toast(*page), tip);
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(listedNames(*page), QStringList{"Profile1"});
+    }
+
+    // A file that is not one profile within the store's limits: the page
+    // says what is wrong in it, and nothing changes.
+    void hostileImportsAreRefusedWithTheirReason_data()
+    {
+        QTest::addColumn<QByteArray>("inProfile");
+        QTest::addColumn<QByteArray>("afterProfile");
+        QTest::addColumn<QString>("reason");
+        const QByteArray macro = "<macro index=\"1\" name=\"M\"><item mark=\"1\" delay=\"0\" type=\"key\" "
+                                 "keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/></macro>\n";
+        const auto key = [](const QByteArray &code, int type, const QByteArray &value) {
+            return "<binding keyCode=\"" + code + "\" keyName=\"A\" type=\"" + QByteArray::number(type)
+                   + "\" count=\"1\" subCode=\"1\" value=\"" + value + "\"/>\n";
+        };
+        QByteArray sixtyKeys;
+        for (int code = 4; code < 64; ++code)
+            sixtyKeys += key(QByteArray::number(code), 1, "1");
+        QTest::newRow("two profiles") << QByteArray() << QByteArray("<profile index=\"9\" name=\"Second\"/>\n")
+                                      << "The file holds more than one profile; an import takes a file with one.";
+        QTest::newRow("60 keys to one macro") << sixtyKeys + macro << macro
+                                              << "Keys that play macros: 60, but a profile can have at most 10.";
+        QTest::newRow("a macro key plays 1x") << key("4", 1, "1x") + macro << macro
+                                              << "The key A plays the macro \"1x\", which is not a macro number.";
+        QTest::newRow("a key bound twice") << key("4", 0, "5") + key("4", 0, "6") << QByteArray()
+                                           << "The key A is bound twice.";
+        // %1: the line the file holds it on.
+        QTest::newRow("a key code 1x") << key("1x", 0, "5") << QByteArray()
+                                       << "Line %1: the attribute keyCode of the element binding is \"1x\", not a "
+                                          "whole number from 0 to 65535.";
+        QTest::newRow("a Snap Tap pair")
+            << QByteArray()
+            << QByteArray("<snapTap id=\"1\" name=\"QZAP1\" valid=\"1\" mode=\"0\" key1Code=\"4\" key1Name=\"A\" "
+                          "key2Code=\"7\" key2Name=\"D\"/>\n")
+            << "Line %1: the element snapTap does not belong there.";
+    }
+    void hostileImportsAreRefusedWithTheirReason()
+    {
+        QFETCH(QByteArray, inProfile);
+        QFETCH(QByteArray, afterProfile);
+        QFETCH(QString, reason);
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        // An export of this keyboard's profile with more in it.
+        QTemporaryDir folder;
+        dialogs.file = folder.filePath(QStringLiteral("Hostile.xml"));
+        QVERIFY(CDrovikXML_ProFileExport(local(file).constData(), local(dialogs.file).constData(), "1", 0));
+        QByteArray text = readAll(dialogs.file);
+        const int end = text.lastIndexOf("</profile>");
+        QVERIFY2(end > 0 && text.indexOf("<profile") == text.lastIndexOf("<profile"), text.constData());
+        text = text.left(end) + inProfile + "</profile>\n" + afterProfile + "</drovikStore>\n";
+        const QByteArray hostilePart = inProfile.isEmpty() ? afterProfile : inProfile;
+        if (reason.contains(QLatin1String("%1")))
+            reason = reason.arg(text.left(text.indexOf(hostilePart)).count('\n') + 1);
+        QFile hostile(dialogs.file);
+        QVERIFY(hostile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(hostile.write(text), qint64(text.size()));
+        hostile.close();
+        const QByteArray before = readAll(file);
+
+        page->onProfileImport();
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("This file is not a valid profile file\n\n") + reason});
         QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(readAll(file), before);
         QCOMPARE(listedNames(*page), QStringList{"Profile1"});

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -199,6 +200,7 @@ private slots:
     }
 
     void exportedThroughTheMenuAndImportedOnAnotherComputer();
+    void hostileFileThroughTheMenuIsRefusedWithItsReason();
 };
 
 void TestProfileTransferX11::exportedThroughTheMenuAndImportedOnAnotherComputer()
@@ -321,6 +323,92 @@ void TestProfileTransferX11::exportedThroughTheMenuAndImportedOnAnotherComputer(
     const sim::OnboardMacro macro = sim::onboardMacro(state, 0);
     QVERIFY(macro.complete);
     QCOMPARE(quint8(macro.body.at(0)), quint8(kA));
+}
+
+// A file that is not one profile within a profile's limits, imported
+// through the menu and the program's own file dialog: the message box says
+// what is wrong in it, as plain text (the file's key names are no markup),
+// and no file of the keyboard or the computer changes.
+void TestProfileTransferX11::hostileFileThroughTheMenuIsRefusedWithItsReason()
+{
+    m_page.reset();
+    startWithoutKeyboards();
+    Computer computer;
+    QVERIFY(computer.make());
+    computer.use();
+    QVERIFY(computer.addToggle(1, kC));
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(computer.macros).constData(), "1", "Tap", tapEvents(kA)), 0);
+
+    const DDevicePageServices system = DDevicePageServices::systemDefaults();
+    PageOptions options;
+    options.chooseFolder = system.chooseFolder;
+    options.chooseOpenFile = system.chooseOpenFile;
+    options.showMessage = system.showMessage;
+    const QByteArray simPath = sim::addKeyboard(keyboard(kModel));
+    m_page = openPage(path(simPath), nullptr, options);
+    QVERIFY(!DDevicePageTestAccess::openPath(*m_page).isEmpty());
+    const QString profiles = DDevicePageTestAccess::profileFile(*m_page);
+    m_page->move(0, 0);
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+
+    // An export of this keyboard's profile, with key A bound twice (its
+    // name written as markup) and eleven keys playing the macro.
+    QTemporaryDir out(QDir::tempPath() + QStringLiteral("/tavrinhostile-XXXXXX"));
+    QVERIFY(out.isValid());
+    const QString hostile = out.filePath(QStringLiteral("Hostile.xml"));
+    QVERIFY(CDrovikXML_ProFileExport(local(profiles).constData(), local(hostile).constData(), "1", 0));
+    QFile file(hostile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const int end = text.lastIndexOf("</profile>");
+    QVERIFY(end > 0);
+    const QByteArray twice = "<binding keyCode=\"4\" keyName=\"&lt;b&gt;A&lt;/b&gt;\" type=\"0\" count=\"1\" "
+                             "subCode=\"1\" value=\"5\"/>\n";
+    text = text.left(end) + twice + twice + text.mid(end);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    // Every file of the keyboard's folder and the computer's stores.
+    const auto files = [&] {
+        QMap<QString, QByteArray> contents;
+        for (const QString &folder : {QFileInfo(profiles).absolutePath(), computer.folder.path()}) {
+            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+                QFile one(info.filePath());
+                contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
+            }
+        }
+        return contents;
+    };
+    const QMap<QString, QByteArray> before = files();
+    QVERIFY(before.contains(QFileInfo(profiles).absoluteFilePath()));
+    QVERIFY(before.contains(QFileInfo(computer.macros).absoluteFilePath()));
+    QVERIFY(before.contains(QFileInfo(computer.seniorKeys).absoluteFilePath()));
+
+    // The message box is read, photographed and closed with Return.
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer closeBox;
+    connect(&closeBox, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown.isEmpty() || !box || !box->isVisible() || !box->isActiveWindow())
+            return;
+        shown = box->text();
+        format = box->textFormat();
+        saveScreen(QStringLiteral("7-hostile-refused"));
+        xKey(m_x, XK_Return);
+    });
+    closeBox.start(50);
+    QVERIFY(chooseInMenuAndAnswerDialog("label_Import", hostile, QStringLiteral("6-hostile-import")));
+    closeBox.stop();
+    QCOMPARE(shown, QStringLiteral("This file is not a valid profile file\n\nThe key <b>A</b> is bound twice."));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(files(), before);
+    auto *list = m_page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    QCOMPARE(list->count(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestProfileTransferX11)
