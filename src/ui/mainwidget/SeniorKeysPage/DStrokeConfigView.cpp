@@ -9,6 +9,7 @@
 #include "ui/widgets/titleBarNames.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,13 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     connect(m_slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
     connect(m_slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(m_slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
+    // A value the keys set (no handle held) is stored at once.
+    connect(m_slider, &QSlider::valueChanged, this, [this] {
+        if (!m_slider->isSliderDown())
+            onSliderStrokeViewReleased();
+    });
+    // The keys work the slider from the start.
+    m_slider->setFocus();
     m_value->setText(QStringLiteral("1.0mm"));
     applyTheme();
 }
@@ -136,6 +144,17 @@ void DStrokeConfigView::onSliderStrokeViewPressed() {}
 void DStrokeConfigView::on_pushButton_Close_clicked()
 {
     close();
+}
+
+void DStrokeConfigView::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the pop-up, as it closes a dialog; what was set is
+    // stored already.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DStrokeConfigView::closeEvent(QCloseEvent *event)
