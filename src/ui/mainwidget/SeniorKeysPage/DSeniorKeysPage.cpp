@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFile>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,10 +84,12 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     connect(ui.horizontalSlider_HoldDuration, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
     connect(ui.horizontalSlider_HoldDuration, &QSlider::sliderReleased, this,
             &DSeniorKeysPage::onSliderHoldDurationReleased);
-    // A value the keys set (no handle held) is stored at once.
-    connect(ui.horizontalSlider_HoldDuration, &QSlider::valueChanged, this, [this] {
-        if (!ui.horizontalSlider_HoldDuration->isSliderDown())
-            onSliderHoldDurationReleased();
+    // A step of the keys is stored once the slider has taken it; the
+    // mouse's value when the handle is let go (a press on the groove
+    // changes nothing).
+    connect(ui.horizontalSlider_HoldDuration, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove && QGuiApplication::mouseButtons() == Qt::NoButton)
+            QMetaObject::invokeMethod(this, &DSeniorKeysPage::onSliderHoldDurationReleased, Qt::QueuedConnection);
     });
     ui.label_HoldDuration->setText(QStringLiteral("150ms"));
     ui.toolButton_ExplainInfo->installEventFilter(this);

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,10 +39,12 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     connect(m_slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
     connect(m_slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(m_slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
-    // A value the keys set (no handle held) is stored at once.
-    connect(m_slider, &QSlider::valueChanged, this, [this] {
-        if (!m_slider->isSliderDown())
-            onSliderStrokeViewReleased();
+    // A step of the keys is stored once the slider has taken it; the
+    // mouse's value when the handle is let go (a press on the groove
+    // changes nothing).
+    connect(m_slider, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove && QGuiApplication::mouseButtons() == Qt::NoButton)
+            QMetaObject::invokeMethod(this, &DStrokeConfigView::onSliderStrokeViewReleased, Qt::QueuedConnection);
     });
     // The keys work the slider from the start.
     m_slider->setFocus();

@@ -145,6 +145,11 @@ private:
     // for it on the screen.
     bool arrowTo(QWidget *target);
     bool waitActive(QWidget *window);
+    // The main window over a simulated keyboard, active, the pointer away,
+    // and the editor that the page list's `button` opens, opened from the
+    // keyboard and taking its keys; null (the test failed) when it did not.
+    template<typename Editor>
+    Editor *openFromPageList(const char *button);
     void showAlone(QWidget *editor);
 
     Display *m_x = nullptr;
@@ -236,6 +241,30 @@ bool TestAdvancedKeysKeyboardX11::waitActive(QWidget *window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kSettle);
 }
 
+template<typename Editor>
+Editor *TestAdvancedKeysKeyboardX11::openFromPageList(const char *button)
+{
+    Editor *editor = nullptr;
+    [&] {
+        QString keyboardPath;
+        m_window = mainWindowWithKeyboard(&keyboardPath);
+        QVERIFY(m_window);
+        m_board = sim::keyboard(keyboardPath.toLatin1());
+        DMainWidget *w = m_window->widget.get();
+        pointerAway();
+        w->activateWindow();
+        QVERIFY(waitActive(w));
+        QVERIFY(tabTo(w->findChild<DDevicePage *>()->findChild<QAbstractButton *>(QLatin1String(button)), 200));
+        press(XK_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<Editor *>(), kSettle);
+        Editor *shown = w->findChild<Editor *>();
+        QTRY_VERIFY_WITH_TIMEOUT(shown->keyPicker(), kSettle);
+        QVERIFY2(waitActive(shown), "the editor does not take the keys");
+        editor = shown;
+    }();
+    return editor;
+}
+
 void TestAdvancedKeysKeyboardX11::showAlone(QWidget *editor)
 {
     m_alone = editor;
@@ -253,23 +282,11 @@ void TestAdvancedKeysKeyboardX11::showAlone(QWidget *editor)
 // bound to it and the profile downloaded. The keyboard holds the entry.
 void TestAdvancedKeysKeyboardX11::dynamicKeystrokeMadeAndDownloaded()
 {
-    QString keyboardPath;
-    m_window = mainWindowWithKeyboard(&keyboardPath);
-    QVERIFY(m_window);
-    m_board = sim::keyboard(keyboardPath.toLatin1());
+    QPointer<DSeniorKeysPage> editor = openFromPageList<DSeniorKeysPage>("toolButton_SeniorKey");
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->grid(), kSettle);
     DMainWidget *w = m_window->widget.get();
     DDevicePage *page = w->findChild<DDevicePage *>();
-    pointerAway();
-    w->activateWindow();
-    QVERIFY(waitActive(w));
-
-    // The editor, from the page list.
-    QVERIFY(tabTo(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_SeniorKey")), 200));
-    press(XK_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<DSeniorKeysPage *>(), kSettle);
-    QPointer<DSeniorKeysPage> editor = w->findChild<DSeniorKeysPage *>();
-    QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->grid(), kSettle);
-    QVERIFY2(waitActive(editor), "the editor does not take the keys");
     const SeniorKeysPageForm &ui = editor->form();
 
     // A new entry (a dynamic keystroke, the type checked at first).
@@ -385,22 +402,8 @@ void TestAdvancedKeysKeyboardX11::dynamicKeystrokeMadeAndDownloaded()
 // and the pairs saved: the keyboard holds the pair.
 void TestAdvancedKeysKeyboardX11::snapTapPairMadeAndSaved()
 {
-    QString keyboardPath;
-    m_window = mainWindowWithKeyboard(&keyboardPath);
-    QVERIFY(m_window);
-    m_board = sim::keyboard(keyboardPath.toLatin1());
-    DMainWidget *w = m_window->widget.get();
-    DDevicePage *page = w->findChild<DDevicePage *>();
-    pointerAway();
-    w->activateWindow();
-    QVERIFY(waitActive(w));
-
-    QVERIFY(tabTo(page->findChild<QAbstractButton *>(QStringLiteral("toolButton_SnapTap")), 200));
-    press(XK_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<DSnapTapPage *>(), kSettle);
-    QPointer<DSnapTapPage> editor = w->findChild<DSnapTapPage *>();
-    QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker(), kSettle);
-    QVERIFY2(waitActive(editor), "the editor does not take the keys");
+    QPointer<DSnapTapPage> editor = openFromPageList<DSnapTapPage>("toolButton_SnapTap");
+    QVERIFY(editor);
     const SnapTapPageForm &ui = editor->form();
 
     QVERIFY(tabTo(ui.pushButton_NewCreate));
