@@ -20,8 +20,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
