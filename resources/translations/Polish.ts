@@ -3730,6 +3730,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
         <translation>Klawisz %1</translation>
     </message>
     <message>
+        <source>Key %1 at trigger point %2</source>
+        <extracomment>A point of the dynamic-keystroke grid; %1 the key (1 to 4), %2 the trigger point (1 to 4).</extracomment>
+        <translation>Klawisz %1 w punkcie aktywacji %2</translation>
+    </message>
+    <message>
         <source>Key</source>
         <translation>Klawisz</translation>
     </message>

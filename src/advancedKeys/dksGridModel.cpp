@@ -30,6 +30,34 @@ void DksGridModel::setCodes(const QVector<int> &codes)
     m_codes.resize(16);
 }
 
+void DksGridModel::setRow(int r, const QVector<int> &codes)
+{
+    if (r < 0 || r >= kRows || codes.size() != kColumns)
+        return;
+    for (int c = 0; c < kColumns; ++c)
+        m_codes[r * kColumns + c] = codes.at(c);
+}
+
+bool DksGridModel::clickNode(int r, int c)
+{
+    if (r < 0 || r >= kRows || c < 0 || c >= kColumns)
+        return false;
+    // As press() at the node's centre: an action switches on or off, a
+    // held node loses (part of) its bar.
+    int &node = m_codes[r * kColumns + c];
+    if (node == 0 || node == 1) {
+        node = node == 0 ? 1 : 0;
+        return true;
+    }
+    if (node != 2 && node != 3)
+        return false;
+    const QVector<int> after = rowAfterBarClick(row(r), c);
+    if (after.isEmpty() || after == row(r))
+        return false;
+    setRow(r, after);
+    return true;
+}
+
 void DksGridModel::move(int x, int y)
 {
     if (m_pressed && m_handle) {
@@ -39,10 +67,7 @@ void DksGridModel::move(int x, int y)
             m_changeRow = m_row;
             m_rowAtStart = row(m_row);
             m_rowNow = m_rowAtStart;
-            // The bar may reach the next active node of the row, no further.
-            m_freeSpan = 1;
-            for (int c = m_column + 1; c < kColumns && m_rowAtStart.at(c) == 0; ++c)
-                ++m_freeSpan;
+            m_freeSpan = freeSpan(m_rowAtStart, m_column);
         }
         updateDragRow();
         return;
@@ -224,4 +249,31 @@ QVector<int> DksGridModel::rowAfterBarClick(const QVector<int> &row, int column)
         return {a, b, 0, d};
     }
     return {};
+}
+
+int DksGridModel::freeSpan(const QVector<int> &start, int column)
+{
+    // The bar may reach the next active node of the row, no further.
+    int span = 1;
+    for (int c = column + 1; c < kColumns && start.value(c) == 0; ++c)
+        ++span;
+    return span;
+}
+
+int DksGridModel::holdReach(const QVector<int> &start, int column)
+{
+    if (start.size() != kColumns || column < 0 || column >= kColumns - 1 || start.at(column) != 1)
+        return 0;
+    return qMin(freeSpan(start, column), kColumns - 1 - column);
+}
+
+QVector<int> DksGridModel::rowForHold(const QVector<int> &start, int column, int points)
+{
+    // A bar exactly as long as the points it covers: past the half-way
+    // mark to each of them, short of the next.
+    constexpr int kSpacing = 100;
+    const int reach = holdReach(start, column);
+    if (reach == 0 || points <= 0)
+        return start;
+    return rowForBar(start, column, qMin(points, reach) * kSpacing, kSpacing);
 }

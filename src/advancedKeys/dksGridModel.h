@@ -5,7 +5,8 @@
 // next point; 3 where the held action touches another action). A click on
 // a node switches 0 and 1; dragging the right edge of an active node draws
 // a hold bar to the following nodes; a click on a bar removes (part of) it.
-// A drag changes a working copy of its row, written at release.
+// A drag changes a working copy of its row, written at release. The
+// keyboard does the same through clickNode() and rowForHold().
 
 #include <QVector>
 
@@ -34,6 +35,12 @@ public:
     void setCodes(const QVector<int> &codes);
     QVector<int> codes() const { return m_codes; }
     int code(int row, int column) const { return m_codes.value(row * 4 + column); }
+    QVector<int> row(int r) const { return m_codes.mid(r * 4, 4); }
+    void setRow(int r, const QVector<int> &codes);
+
+    // What a click on the centre of node (row, column) does, without the
+    // pointer: true when a code changed.
+    bool clickNode(int row, int column);
 
     // Mouse input in drawing coordinates. move() and release() say
     // whether the grid must be repainted (always); release() returns true
@@ -62,9 +69,18 @@ public:
     // The codes of a row after a click on the bar from column c; empty when
     // the click changes nothing.
     static QVector<int> rowAfterBarClick(const QVector<int> &row, int column);
+    // How many points a hold bar drawn from node `column` may cover: up to
+    // the next active node of the row, at most to the last point; 0 where
+    // no bar starts (no action at the node, or the last point).
+    static int holdReach(const QVector<int> &start, int column);
+    // The codes of a row after a drag of node `column`'s handle over
+    // `points` points (1 to holdReach()), from the row's codes when the drag
+    // began.
+    static QVector<int> rowForHold(const QVector<int> &start, int column, int points);
 
 private:
-    QVector<int> row(int r) const { return m_codes.mid(r * 4, 4); }
+    // The points right of `column` a bar may cover: to the next active node.
+    static int freeSpan(const QVector<int> &start, int column);
     int cappedDragX() const;
     void updateDragRow();
 

@@ -174,6 +174,18 @@ bool ordersItself(const QWidget *window)
     return qobject_cast<const QFileDialog *>(window) != nullptr;
 }
 
+// A control inside a scrolled area comes into view, as Qt's own Tab does.
+void bringIntoView(QWidget *control, QWidget *window)
+{
+    QWidget *inner = control;
+    for (QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureWidgetVisible(inner);
+            inner = area;
+        }
+    }
+}
+
 bool moveFocus(QWidget *from, QWidget *window, bool forward)
 {
     const QList<QWidget *> order = keyboardOperation::tabOrder(window);
@@ -186,14 +198,7 @@ bool moveFocus(QWidget *from, QWidget *window, bool forward)
     else
         next = order.at((at + (forward ? 1 : order.size() - 1)) % order.size());
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // A control inside a scrolled area comes into view, as Qt's own Tab does.
-    QWidget *inner = next;
-    for (QWidget *w = next->parentWidget(); w && w != window; w = w->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(w)) {
-            area->ensureWidgetVisible(inner);
-            inner = area;
-        }
-    }
+    bringIntoView(next, window);
     return true;
 }
 
@@ -247,6 +252,7 @@ bool moveFocusToward(QWidget *from, QWidget *window, int key)
         best = order.at((at + (forward ? 1 : order.size() - 1)) % order.size());
     }
     best->setFocus(Qt::TabFocusReason);
+    bringIntoView(best, window);
     return true;
 }
 

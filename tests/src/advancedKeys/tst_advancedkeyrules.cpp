@@ -1,6 +1,6 @@
 // The rules under the advanced-key editor: new entries and their ids, key
 // strings as text, key combinations entered key by key, and the dynamic-
-// keystroke grid's clicks and drags.
+// keystroke grid's clicks and drags, and the same from the keyboard.
 
 #include "advancedKeys/dksGridModel.h"
 #include "advancedKeys/seniorKeyRecord.h"
@@ -67,6 +67,10 @@ private slots:
     void shortDragStoresNothing();
     void backwardDragOntoAnActiveNeighbour();
     void dragBackPastTheNodeUndoesIt();
+    void keyboardClickIsAClick_data();
+    void keyboardClickIsAClick();
+    void keyboardHoldIsADrag_data();
+    void keyboardHoldIsADrag();
 };
 
 void TestAdvancedKeyRules::idsAndDefaults()
@@ -288,6 +292,81 @@ void TestAdvancedKeyRules::dragBackPastTheNodeUndoesIt()
     model.move(10, 15); // left of the node in one move
     QVERIFY(!model.release());
     QCOMPARE(row0(model), Codes({1, 0, 0, 0}));
+}
+
+void TestAdvancedKeyRules::keyboardClickIsAClick_data()
+{
+    QTest::addColumn<Codes>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Codes>("after");
+    QTest::newRow("empty point") << Codes{0, 0, 0, 0} << 1 << Codes{0, 1, 0, 0};
+    QTest::newRow("action") << Codes{1, 0, 0, 1} << 3 << Codes{1, 0, 0, 0};
+    QTest::newRow("held point") << Codes{2, 2, 2, 1} << 1 << Codes{0, 0, 0, 1};
+    QTest::newRow("touching bars") << Codes{2, 2, 3, 0} << 2 << Codes{2, 2, 0, 0};
+    QTest::newRow("held last point") << Codes{0, 2, 2, 2} << 3 << Codes{0, 2, 2, 2};
+    QTest::newRow("unknown code") << Codes{5, 0, 0, 0} << 0 << Codes{5, 0, 0, 0};
+}
+
+// Space on a point does what a click on the node's centre does.
+void TestAdvancedKeyRules::keyboardClickIsAClick()
+{
+    QFETCH(Codes, row);
+    QFETCH(int, column);
+    QFETCH(Codes, after);
+    DksGridModel clicked = grid(row);
+    const int x = clicked.nodeX(column);
+    clicked.move(x, 15);
+    clicked.press(x, 15);
+    clicked.release();
+    QCOMPARE(row0(clicked), after);
+    DksGridModel keyed = grid(row);
+    QCOMPARE(keyed.clickNode(0, column), after != row);
+    QCOMPARE(row0(keyed), after);
+    QCOMPARE(keyed.codes().mid(4), Codes(12, 0));
+}
+
+void TestAdvancedKeyRules::keyboardHoldIsADrag_data()
+{
+    QTest::addColumn<Codes>("start");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("reach");
+    QTest::addColumn<QList<Codes>>("rows"); // after 1, 2 ... reach points
+    QTest::newRow("across an empty row") << Codes{1, 0, 0, 0} << 0 << 3
+                                         << QList<Codes>{{2, 0, 0, 0}, {2, 2, 0, 0}, {2, 2, 2, 0}};
+    QTest::newRow("onto the next action") << Codes{1, 1, 0, 0} << 0 << 1 << QList<Codes>{{2, 1, 0, 0}};
+    QTest::newRow("up to an action") << Codes{1, 0, 1, 0} << 0 << 2 << QList<Codes>{{2, 0, 1, 0}, {2, 2, 1, 0}};
+    QTest::newRow("from the second") << Codes{0, 1, 0, 0} << 1 << 2 << QList<Codes>{{0, 2, 0, 0}, {0, 2, 2, 0}};
+    QTest::newRow("after a bar") << Codes{0, 2, 1, 0} << 2 << 1 << QList<Codes>{{0, 2, 3, 0}};
+    QTest::newRow("last point") << Codes{0, 0, 0, 1} << 3 << 0 << QList<Codes>{};
+    QTest::newRow("no action") << Codes{0, 0, 0, 0} << 0 << 0 << QList<Codes>{};
+    QTest::newRow("held point") << Codes{2, 0, 0, 0} << 0 << 0 << QList<Codes>{};
+}
+
+// Shift+Right on an action draws its bar a point further, as dragging its
+// handle to that point does; the drag covers as many points as it may.
+void TestAdvancedKeyRules::keyboardHoldIsADrag()
+{
+    QFETCH(Codes, start);
+    QFETCH(int, column);
+    QFETCH(int, reach);
+    QFETCH(QList<Codes>, rows);
+    QCOMPARE(DksGridModel::holdReach(start, column), reach);
+    QCOMPARE(DksGridModel::rowForHold(start, column, 0), start);
+    for (int points = 1; points <= reach; ++points) {
+        QCOMPARE(DksGridModel::rowForHold(start, column, points), rows.at(points - 1));
+        // The mouse: the handle dragged to the node `points` further on.
+        DksGridModel model = grid(start);
+        const int x = model.nodeX(column) + 6;
+        model.move(x, 15);
+        QVERIFY(model.onHandle());
+        model.press(x, 15);
+        for (int to = x + 5; to <= model.nodeX(column + points); to += 5)
+            model.move(to, 15);
+        model.release();
+        QCOMPARE(row0(model), rows.at(points - 1));
+    }
+    // No further than it reaches.
+    QCOMPARE(DksGridModel::rowForHold(start, column, reach + 1), reach == 0 ? start : rows.last());
 }
 
 QTEST_APPLESS_MAIN(TestAdvancedKeyRules)

@@ -4,6 +4,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/keyboardOperation.h"
 
 #include "ui_DAllKeysShowPage.h"
 
@@ -21,6 +22,8 @@ DAllKeysShowPage::DAllKeysShowPage(int showMode, QWidget *parent)
     m_keyCombinationLayout = new FlowLayout(ui->widget_KeyCombination, -1, -1, -1);
     m_normalKeysLayout = new FlowLayout(ui->widget_NormalKeys, -1, -1, -1);
     m_specialKeysLayout = new FlowLayout(ui->widget_SpecialKeys, -1, -1, -1);
+    // All the keys are one stop for Tab, the arrows move among them.
+    keyboardOperation::makeSingleTabStop(this);
     loadKeyboardInfo();
 }
 

@@ -2,7 +2,8 @@
 // The key picker of the advanced-key editors: one small button per key that
 // may be the target of an advanced key, in three titled sections (key
 // combination, normal keys, special keys). A click reports the key's code
-// and label.
+// and label. For the keyboard the keys are one Tab stop: the arrows move
+// among them and Space or Return chooses one, as a click does.
 
 #include <QMap>
 #include <QWidget>

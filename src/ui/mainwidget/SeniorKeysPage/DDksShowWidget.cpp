@@ -1,16 +1,62 @@
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 
 #include "DDataManager.h"
+#include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/themeColor.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
 constexpr int kNodeSize = 16;
+// A point's button: the node with a margin for the focus ring around it.
+constexpr int kPointButtonSize = 26;
+
+// A point of the grid for the keyboard: it paints nothing (the grid paints
+// the node under it, the focus ring is drawn over it) and lets the mouse
+// through to the grid. Shift+Right and Shift+Left go to `hold`.
+class PointButton : public QAbstractButton
+{
+public:
+    PointButton(QWidget *grid, std::function<void(int)> hold) : QAbstractButton(grid), m_hold(std::move(hold))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->modifiers() & Qt::ShiftModifier) {
+            switch (event->key()) {
+            case Qt::Key_Right:
+                m_hold(1);
+                return;
+            case Qt::Key_Left:
+                m_hold(-1);
+                return;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                // Not out of the grid, as a button's arrows would go.
+                return;
+            default:
+                break;
+            }
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
+private:
+    std::function<void(int)> m_hold;
+};
 
 } // namespace
 
@@ -23,6 +69,18 @@ DDksShowWidget::DDksShowWidget(QWidget *parent)
     m_setNode.load(QStringLiteral(":/images/DKS/addEventSel.png"));
     m_barColor = ThemeColor::opaque(DDataManager::instance()->getThemeColorInfo().TextCheckedColor,
                                     QColor(255, 143, 31));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            auto *point = new PointButton(this, [this, row, column](int step) { holdStep(row, column, step); });
+            point->setObjectName(QStringLiteral("dksPoint%1%2").arg(row + 1).arg(column + 1));
+            //: A point of the dynamic-keystroke grid; %1 the key (1 to 4), %2 the trigger point (1 to 4).
+            point->setAccessibleName(QObject::tr("Key %1 at trigger point %2").arg(row + 1).arg(column + 1));
+            connect(point, &QAbstractButton::clicked, this, [this, row, column] { clickPoint(row, column); });
+            m_points.append(point);
+        }
+    }
+    keyboardOperation::makeSingleTabStop(this);
+    placePoints();
 }
 
 DDksShowWidget::~DDksShowWidget() = default;
@@ -30,6 +88,63 @@ DDksShowWidget::~DDksShowWidget() = default;
 void DDksShowWidget::setDrawSize(int width, int height)
 {
     m_model.setDrawSize(width, height);
+    placePoints();
+    update();
+}
+
+void DDksShowWidget::placePoints()
+{
+    // The grid paints in its own coordinates, left to right in every
+    // language; the points sit over the nodes it paints.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            QRect area(0, 0, kPointButtonSize, kPointButtonSize);
+            area.moveCenter(QPoint(m_model.nodeX(column), m_model.nodeY(row)));
+            m_points.at(row * 4 + column)->setGeometry(area);
+        }
+    }
+}
+
+void DDksShowWidget::clickPoint(int row, int column)
+{
+    if (m_loaded && m_model.clickNode(row, column)) {
+        writeGrid();
+        emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+    }
+    update();
+}
+
+void DDksShowWidget::holdStep(int row, int column, int step)
+{
+    if (!m_loaded)
+        return;
+    // A bar the keyboard is drawing goes on from its last point; any other
+    // point starts a new one (on an action that may hold).
+    const bool goesOn = row == m_holdRow && column == m_holdColumn + m_holdPoints && m_holdPoints > 0
+        && m_model.row(row) == m_holdWritten;
+    if (!goesOn) {
+        if (step < 0 || DksGridModel::holdReach(m_model.row(row), column) == 0)
+            return;
+        m_holdRow = row;
+        m_holdColumn = column;
+        m_holdPoints = 0;
+        m_holdStart = m_model.row(row);
+    }
+    const int points = qBound(0, m_holdPoints + step, DksGridModel::holdReach(m_holdStart, m_holdColumn));
+    if (points == m_holdPoints)
+        return;
+    m_holdPoints = points;
+    const QVector<int> before = m_model.row(row);
+    m_holdWritten = DksGridModel::rowForHold(m_holdStart, m_holdColumn, points);
+    m_model.setRow(row, m_holdWritten);
+    // The focus goes with the bar's end, as the pointer does.
+    m_points.at(row * 4 + m_holdColumn + points)->setFocus(Qt::TabFocusReason);
+    if (points == 0)
+        m_holdRow = -1;
+    if (m_model.row(row) != before) {
+        writeGrid();
+        emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+    }
     update();
 }
 

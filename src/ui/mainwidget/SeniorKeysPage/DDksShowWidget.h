@@ -4,13 +4,22 @@
 // and which actions are held from one point to a later one. It edits the
 // grid of its own copy of the record and says when it changed; the editor
 // reads the record back and stores it.
+//
+// From the keyboard the grid is one Tab stop: its sixteen points are small
+// buttons over the painting (the focus ring marks the current one), the
+// arrows move among them, Space or Return does what a click on the point
+// does, and Shift+Right / Shift+Left on an action draw its hold bar on to
+// the next point or back, as dragging the action's right edge does.
 
 #include "drovikSdkXmlRecords.h"
 #include "advancedKeys/dksGridModel.h"
 
 #include <QColor>
 #include <QPixmap>
+#include <QVector>
 #include <QWidget>
+
+class QAbstractButton;
 
 class DDksShowWidget : public QWidget
 {
@@ -36,6 +45,12 @@ protected:
 
 private:
     void writeGrid();
+    void placePoints();
+    // Space or Return on a point.
+    void clickPoint(int row, int column);
+    // Shift+Right (+1) or Shift+Left (-1) on a point: the hold bar one
+    // point longer or shorter.
+    void holdStep(int row, int column, int step);
 
     QColor m_barColor;
     bool m_loaded = false;
@@ -43,4 +58,13 @@ private:
     DksGridModel m_model;
     QPixmap m_emptyNode;
     QPixmap m_setNode;
+    QVector<QAbstractButton *> m_points;
+    // A hold bar the keyboard is drawing: its row and first point, the
+    // row's codes before it, how many points it covers, and the codes it
+    // wrote (it goes on only while the row still holds them).
+    int m_holdRow = -1;
+    int m_holdColumn = -1;
+    int m_holdPoints = 0;
+    QVector<int> m_holdStart;
+    QVector<int> m_holdWritten;
 };

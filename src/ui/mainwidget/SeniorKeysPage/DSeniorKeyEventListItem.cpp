@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +36,7 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     connect(m_delete, &QPushButton::clicked, this, &DSeniorKeyEventListItem::on_pushButton_DeleteEvent_clicked);
 
     setFixedHeight(45);
+    setFocusPolicy(Qt::TabFocus);
     m_center->setStyleSheet(advancedKeyStyles::rowKeyLabels(DDataManager::instance()->getThemeColorInfo()));
     setSelectedStyle(false);
 }
@@ -80,6 +82,7 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfoStu info)
         m_type->clear();
         break;
     }
+    setAccessibleName(m_type->text());
 }
 
 void DSeniorKeyEventListItem::setSelectedStyle(bool selected)
@@ -99,4 +102,15 @@ void DSeniorKeyEventListItem::on_pushButton_DeleteEvent_clicked()
 void DSeniorKeyEventListItem::mousePressEvent(QMouseEvent *)
 {
     emit sigSeniorKeyEventItemClick(m_info.id);
+}
+
+void DSeniorKeyEventListItem::keyPressEvent(QKeyEvent *event)
+{
+    const bool choose = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!choose || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        emit sigSeniorKeyEventItemClick(m_info.id);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the advanced-key list: the entry's name, its keys and a delete
-// button. A press on the row selects the entry; the row changes nothing
-// itself.
+// button. A press on the row, or Space or Return while it has the focus
+// (it is a Tab stop), selects the entry; the row changes nothing itself.
 
 #include "drovikSdkXmlRecords.h"
 
@@ -38,6 +38,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QMap<int, QString> m_names;

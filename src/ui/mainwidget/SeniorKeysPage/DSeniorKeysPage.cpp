@@ -21,6 +21,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -82,6 +84,13 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     connect(ui.horizontalSlider_HoldDuration, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
     connect(ui.horizontalSlider_HoldDuration, &QSlider::sliderReleased, this,
             &DSeniorKeysPage::onSliderHoldDurationReleased);
+    // A step of the keys is stored once the slider has taken it; the
+    // mouse's value when the handle is let go (a press on the groove
+    // changes nothing).
+    connect(ui.horizontalSlider_HoldDuration, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove && QGuiApplication::mouseButtons() == Qt::NoButton)
+            QMetaObject::invokeMethod(this, &DSeniorKeysPage::onSliderHoldDurationReleased, Qt::QueuedConnection);
+    });
     ui.label_HoldDuration->setText(QStringLiteral("150ms"));
     ui.toolButton_ExplainInfo->installEventFilter(this);
     ui.toolButton_ExplainInfo02->installEventFilter(this);
@@ -112,6 +121,11 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     setStrokeLink(ui.label_Stroke[3], QStringLiteral("1.0mm"));
     connect(ui.label_Stroke[0], &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke01);
     connect(ui.label_Stroke[3], &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke04);
+    // The two trigger-point links are Tab stops; Space or Return opens them.
+    for (QLabel *link : {ui.label_Stroke[0], ui.label_Stroke[3]}) {
+        link->setFocusPolicy(Qt::TabFocus);
+        link->installEventFilter(this);
+    }
 
     QTimer::singleShot(kDeferMs, this, &DSeniorKeysPage::onLoadDksPage);
 }
@@ -495,31 +509,74 @@ void DSeniorKeysPage::onSliderHoldDurationReleased()
 
 bool DSeniorKeysPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave: {
         const bool enter = event->type() == QEvent::Enter;
         for (int i = 0; i < 7; ++i) {
             if (watched == m_keyButtons[i])
                 m_hoveredKeyButton = enter ? i + 1 : -1;
         }
-        if (watched == ui.toolButton_ExplainInfo || watched == ui.toolButton_ExplainInfo02) {
-            if (m_explainPopup)
-                m_explainPopup->close();
-            if (enter)
-                m_explainPopup = advancedKeyStyles::showExplanation(watched == ui.toolButton_ExplainInfo ? 1 : 2,
-                                                                    static_cast<QWidget *>(watched), this);
+        showExplanation(watched, enter);
+        break;
+    }
+    // The explanation shows while its button has the keyboard's focus, as
+    // while the pointer is over it.
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        showExplanation(watched, event->type() == QEvent::FocusIn);
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+            break;
+        const bool open = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (open && (watched == ui.label_Stroke[0] || watched == ui.label_Stroke[3])) {
+            showStrokeConfigView();
+            return true;
         }
+        // Delete or Backspace on a key field empties it, as a right click does.
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+            for (int i = 0; i < 7; ++i) {
+                if (watched == m_keyButtons[i]) {
+                    clearKeySlot(i + 1);
+                    return true;
+                }
+            }
+        }
+        break;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
 
+void DSeniorKeysPage::showExplanation(QObject *watched, bool show)
+{
+    if (watched != ui.toolButton_ExplainInfo && watched != ui.toolButton_ExplainInfo02)
+        return;
+    if (m_explainPopup)
+        m_explainPopup->close();
+    if (show)
+        m_explainPopup = advancedKeyStyles::showExplanation(watched == ui.toolButton_ExplainInfo ? 1 : 2,
+                                                            static_cast<QWidget *>(watched), this);
+}
+
 void DSeniorKeysPage::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::RightButton || m_hoveredKeyButton < 1 || !m_selectedRow)
+    if (event->button() == Qt::RightButton)
+        clearKeySlot(m_hoveredKeyButton);
+}
+
+void DSeniorKeysPage::clearKeySlot(int slot)
+{
+    if (slot < 1 || slot > 7 || !m_selectedRow)
         return;
-    if (!seniorKey::clearKey(&m_current, m_hoveredKeyButton))
+    if (!seniorKey::clearKey(&m_current, slot))
         return;
-    setKeyText(m_keyButtons[m_hoveredKeyButton - 1], QString());
-    if (m_hoveredKeyButton <= 4 && m_grid)
+    setKeyText(m_keyButtons[slot - 1], QString());
+    if (slot <= 4 && m_grid)
         m_grid->setSeniorKeyInfo(m_current);
     storeCurrentRecord();
 }
@@ -557,12 +614,17 @@ void DSeniorKeysPage::showStrokeConfigView()
     m_strokeView->move(x() + (width() - m_strokeView->width()) / 2, y() + (height() - m_strokeView->height()) / 2);
     m_strokeView->setWindowModality(Qt::WindowModal);
     m_strokeView->show();
+    // The keys go to the pop-up (its slider) at once.
+    m_strokeView->activateWindow();
 }
 
 void DSeniorKeysPage::onTheStrokeConfigViewClose()
 {
     if (m_overlay)
         m_overlay->hide();
+    // And back to the editor, where the focus was.
+    if (!m_closing)
+        activateWindow();
 }
 
 void DSeniorKeysPage::onTheDKSStrokeStuChanged()

@@ -86,6 +86,11 @@ private:
     void showStrokeLabels(const seniorKeyInfoStu &record);
     void setStrokeLink(QLabel *label, const QString &text);
     void showStrokeConfigView();
+    // The explanation of a "?" button shown (or closed).
+    void showExplanation(QObject *watched, bool show);
+    // Empties key field `slot` (1 to 4 the keystroke's keys, 5 hold, 6
+    // click, 7 toggle) of the selected entry.
+    void clearKeySlot(int slot);
     void storeCurrentRecord();
     void storeFailed();
     void deleteSeniorKey(int type, int id);

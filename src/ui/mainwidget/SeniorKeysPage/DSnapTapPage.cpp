@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMovie>
@@ -326,9 +327,14 @@ void DSnapTapPage::onKeyListClicked(int code, QString name)
 
 void DSnapTapPage::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::RightButton || m_hoveredKeySlot < 1 || !m_selectedRow || followOpenKeyboard())
+    if (event->button() == Qt::RightButton)
+        clearKeySlot(m_hoveredKeySlot);
+}
+
+void DSnapTapPage::clearKeySlot(int slot)
+{
+    if (slot < 1 || slot > 2 || !m_selectedRow || followOpenKeyboard())
         return;
-    const int slot = m_hoveredKeySlot;
     snapTap::setKey(&m_working, slot, 0, QString());
     setKeyText(slot == 1 ? ui.toolButton_Key01 : ui.toolButton_Key02, QString());
     // The emptied field takes the next key.
@@ -462,20 +468,49 @@ void DSnapTapPage::showQzapSaveResult(int ok)
 
 bool DSnapTapPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave: {
         const bool enter = event->type() == QEvent::Enter;
         if (watched == ui.toolButton_Key01)
             m_hoveredKeySlot = enter ? 1 : -1;
         else if (watched == ui.toolButton_Key02)
             m_hoveredKeySlot = enter ? 2 : -1;
-        else if (watched == ui.toolButton_ExplainInfo) {
-            if (m_explainPopup)
-                m_explainPopup->close();
-            if (enter)
-                m_explainPopup = advancedKeyStyles::showExplanation(6, ui.toolButton_ExplainInfo, this);
+        else if (watched == ui.toolButton_ExplainInfo)
+            showExplanation(enter);
+        break;
+    }
+    // The explanation shows while its button has the keyboard's focus, as
+    // while the pointer is over it.
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched == ui.toolButton_ExplainInfo)
+            showExplanation(event->type() == QEvent::FocusIn);
+        break;
+    case QEvent::KeyPress: {
+        // Delete or Backspace on a key field empties it, as a right click does.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool erase = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace;
+        const int slot = watched == ui.toolButton_Key01 ? 1 : watched == ui.toolButton_Key02 ? 2 : 0;
+        if (erase && slot > 0 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                clearKeySlot(slot);
+            return true;
         }
+        break;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void DSnapTapPage::showExplanation(bool show)
+{
+    if (m_explainPopup)
+        m_explainPopup->close();
+    if (show)
+        m_explainPopup = advancedKeyStyles::showExplanation(6, ui.toolButton_ExplainInfo, this);
 }
 
 void DSnapTapPage::resizeEvent(QResizeEvent *event)

@@ -87,6 +87,10 @@ private:
     bool storePair(const snapTapInfoStu &pair);
     // The key field a picked key goes to: 1 KEY1, 2 KEY2.
     void chooseKeySlot(int slot);
+    // Empties key field `slot` (1 KEY1, 2 KEY2) of the selected pair.
+    void clearKeySlot(int slot);
+    // The explanation of the "?" button shown (or closed).
+    void showExplanation(bool show);
     void storeFailed();
     bool followOpenKeyboard();
     void showNotice(const QString &text);

@@ -9,7 +9,9 @@
 #include "ui/widgets/titleBarNames.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,15 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     connect(m_slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
     connect(m_slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(m_slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
+    // A step of the keys is stored once the slider has taken it; the
+    // mouse's value when the handle is let go (a press on the groove
+    // changes nothing).
+    connect(m_slider, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove && QGuiApplication::mouseButtons() == Qt::NoButton)
+            QMetaObject::invokeMethod(this, &DStrokeConfigView::onSliderStrokeViewReleased, Qt::QueuedConnection);
+    });
+    // The keys work the slider from the start.
+    m_slider->setFocus();
     m_value->setText(QStringLiteral("1.0mm"));
     applyTheme();
 }
@@ -136,6 +147,17 @@ void DStrokeConfigView::onSliderStrokeViewPressed() {}
 void DStrokeConfigView::on_pushButton_Close_clicked()
 {
     close();
+}
+
+void DStrokeConfigView::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the pop-up, as it closes a dialog; what was set is
+    // stored already.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DStrokeConfigView::closeEvent(QCloseEvent *event)

@@ -1,7 +1,8 @@
 #pragma once
 // The pop-up in which the first (and with it the fourth) trigger point of
 // a dynamic-keystroke key is chosen, 0.1 to 3.0 mm. It stores the record
-// itself when the slider is let go and then tells the editor.
+// itself when the slider is let go, or at each step of the keys, and then
+// tells the editor. It opens with the slider focused; Escape closes it.
 
 #include "drovikSdkXmlRecords.h"
 
@@ -37,6 +38,7 @@ public slots:
     void on_pushButton_Close_clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
