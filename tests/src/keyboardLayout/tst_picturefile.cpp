@@ -66,7 +66,7 @@ void TestPictureFile::pictures_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file
     QTest::addColumn<int>("status");
     QTest::addColumn<QSize>("size"); // of a picture that is read
-    QTest::addColumn<QString>("why"); // a part of the reason of a refusal
+    QTest::addColumn<QString>("why"); // words of the reason of a refusal
 
     const int ok = int(PictureFile::Status::Ok);
     const int refused = int(PictureFile::Status::Refused);

@@ -23,7 +23,7 @@ void TestUserFolders::relativeXdgFoldersAreIgnored_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("after"); // empty: unset
-    QTest::addColumn<QString>("said"); // a part of the line for the log; empty: none
+    QTest::addColumn<QString>("said"); // words of the line for the log; empty: none
 
     QTest::newRow("config home, relative") << QByteArray("XDG_CONFIG_HOME") << QByteArray("relconfig") << QByteArray()
                                            << "XDG_CONFIG_HOME=relconfig is not an absolute path and is ignored";
