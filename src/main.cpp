@@ -4,6 +4,7 @@
 #include "logCollect/StartupTrace.h"
 #include "singleApplication/InstanceLock.h"
 #include "systemSignals/TerminationSignalWatcher.h"
+#include "util/userFolders.h"
 
 #include <QDebug>
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
 {
     StartupTrace::begin();
     installCrashDumpFilter();
+    // Before anything asks Qt for a folder (the instance lock does).
+    const QStringList ignoredXdg = ignoreRelativeXdgFolders();
 
     // Only one copy runs at a time; the lock dies with its owner, so a crashed
     // copy never keeps the next one from starting.
@@ -52,6 +55,8 @@ int main(int argc, char *argv[])
     DAppllication app(kAppId, argc, argv, alreadyRunning, lockProblem);
     if (!glChosenByUser)
         qunsetenv(kGlIntegration);
+    for (const QString &line : ignoredXdg)
+        qDebug().noquote() << "User folders:" << line;
     if (app.isSecondInstance())
         return 1;
 

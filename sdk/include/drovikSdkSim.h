@@ -84,8 +84,9 @@ struct KeyboardConfig
     int restartMs = 0;
     QString tracePath;            // empty: TAVRIN_SIM_TRACE, when set
     // The file the keyboard keeps its onboard memory in: read when the
-    // keyboard is made (missing: it leaves the factory; unreadable: the
-    // same, with a line in the log), written whenever the memory changes.
+    // keyboard is made (missing: it leaves the factory; unreadable: it is
+    // left as it is and the memory is kept beside it, in "<name>-2.json",
+    // with a line in the log), written whenever the memory changes.
     // Empty: it keeps nothing.
     QString memoryPath;
     // The time of the keyboard's latency, status reports, restarts and the
@@ -424,6 +425,7 @@ private:
     qint64 m_nextStatus = 0;
     quint32 m_garbageSeed = 0x2545F491u;
     std::unique_ptr<QFile> m_trace;
+    QString m_memoryFile;            // the file in use (set once, at the start)
     QByteArray m_memoryLast;         // the memory as it stands (under m_mutex)
     int m_memoryFlashes = 0;         // flashes done when it was taken
     std::mutex m_memoryFileMutex;    // one writer of the memory file at a time

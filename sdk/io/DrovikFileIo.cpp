@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -118,6 +119,78 @@ ReadStatus readRegularFile(const QString &path, qint64 maxBytes, QByteArray *dat
     }
     data->resize(int(total));
     return ReadStatus::Ok;
+}
+
+namespace {
+
+// "<path>.XXXXXX", as QSaveFile names its files (removeStaleSaveFiles finds
+// them after a kill).
+QByteArray randomSaveName(const QByteArray &path)
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = path + '.';
+    for (int i = 0; i < 6; ++i)
+        name += kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))];
+    return name;
+}
+
+} // namespace
+
+bool replaceFile(const QString &path, const QByteArray &data, const ReplaceOptions &options, QString *error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    QByteArray next;
+    int fd = -1;
+    if (!options.newFile.isEmpty()) {
+        next = QFile::encodeName(options.newFile);
+        fd = ::open(next.constData(), kCreate, 0666);
+        if (fd < 0 && errno == EEXIST && ::unlink(next.constData()) == 0)
+            fd = ::open(next.constData(), kCreate, 0666);
+    } else {
+        // A name that is taken is another writer's: another name.
+        for (int attempt = 0; fd < 0 && attempt < 32; ++attempt) {
+            next = randomSaveName(target);
+            fd = ::open(next.constData(), kCreate, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    if (fd < 0) {
+        *error = QStringLiteral("cannot create %1: %2").arg(QFile::decodeName(next), systemError(errno));
+        return false;
+    }
+    QFile file;
+    const auto fail = [&](const QString &why) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, why);
+        file.close();
+        ::unlink(next.constData());
+        return false;
+    };
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+    if (file.write(data) != data.size() || !file.flush())
+        return fail(file.errorString());
+    // The permissions of the regular file it replaces (a link's are not its
+    // target's business).
+    struct stat old;
+    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)
+        && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+        return fail(systemError(errno));
+    // A file system may report a failed write only now (quota, network).
+    if (options.sync && ::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(systemError(errno));
+    file.close();
+    if (::rename(next.constData(), target.constData()) != 0) {
+        const int err = errno;
+        ::unlink(next.constData());
+        *error =
+            QStringLiteral("cannot put %1 in the place of %2: %3").arg(QFile::decodeName(next), path, systemError(err));
+        return false;
+    }
+    return true;
 }
 
 bool commitSaveFile(QSaveFile &file, QString *error)

@@ -5,13 +5,20 @@
 // switch, serial number and firmware) kept in a file of its own, as a real
 // keyboard keeps it across power cycles.
 //
-// The file is JSON, written whole to a new file that then replaces the old
-// one, so a program that ends in the middle leaves the old memory or the
-// new one, never a part. It is read strictly: a file that is missing starts
-// the keyboard as it left the factory, and so does one that cannot be read
-// whole (with a line in the log saying why).
+// The file is JSON, written whole to a new file of its own ("<file>.new",
+// created afresh: never through a link or into anything found there) that
+// then takes the old one's name, so a program that ends in the middle
+// leaves the old memory or the new one, never a part. It is read strictly:
+// a file that is missing starts the keyboard as it left the factory, and so
+// does one that cannot be read whole (with a line in the log saying why).
+// A file that cannot be read is left as it is: the keyboard keeps its
+// memory beside it, in "<name>-2.json" (or the first of "-3" to "-9" that
+// is missing or can be read, when that one cannot be read either), and
+// reads it from there at the next start while the file itself still cannot
+// be read.
 
 #include "drovikSdkSim.h"
+#include "io/DrovikFileIo.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -24,7 +31,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <cstdio>
+#include <sys/stat.h>
 
 namespace drovik {
 namespace sim {
@@ -36,6 +43,19 @@ constexpr int kFormatVersion = 1;
 constexpr qint64 kMaxMemoryBytes = 1024 * 1024;
 constexpr int kPlaces = 132;
 constexpr int kReportSize = 64;
+// The file itself and the places beside it for when it cannot be read.
+constexpr int kMemoryPlaces = 9;
+
+// The n-th place (from 1) of the memory kept in `path`: the file itself,
+// then "<name>-<n>.json" beside it.
+QString memoryPlace(const QString &path, int n)
+{
+    if (n <= 1)
+        return path;
+    const QString suffix = QStringLiteral("-%1").arg(n);
+    const QString json = QStringLiteral(".json");
+    return path.endsWith(json) ? path.left(path.size() - json.size()) + suffix + json : path + suffix;
+}
 
 // The commands whose handling may change what the keyboard keeps: light
 // settings, custom-light colours, settings (0x13), the serial number, the
@@ -317,30 +337,44 @@ bool SimulatedKeyboard::readMemory(const QByteArray &data, QString *problem)
 
 void SimulatedKeyboard::loadMemory()
 {
-    const QString path = m_config.memoryPath;
-    QFile file(path);
-    if (!QFileInfo::exists(path))
-        return; // a keyboard fresh from the factory
-    QString problem;
-    QByteArray data;
-    if (!QFileInfo(path).isFile())
-        problem = QStringLiteral("it is not a regular file");
-    else if (!file.open(QIODevice::ReadOnly))
-        problem = file.errorString();
-    else if ((data = file.read(kMaxMemoryBytes + 1)).size() > kMaxMemoryBytes)
-        problem = QStringLiteral("it is larger than %1 bytes").arg(kMaxMemoryBytes);
-    if (problem.isEmpty() && readMemory(data, &problem)) {
-        std::lock_guard<std::mutex> lock(m_memoryFileMutex);
-        m_memoryWritten = data;
-        return;
+    // A file that cannot be read stays as it is; the memory is the first
+    // place beside it that is missing (fresh from the factory) or can be
+    // read.
+    QStringList unreadable;
+    m_memoryFile.clear();
+    for (int n = 1; n <= kMemoryPlaces && m_memoryFile.isEmpty(); ++n) {
+        const QString path = memoryPlace(m_config.memoryPath, n);
+        QByteArray data;
+        QString problem;
+        const io::ReadStatus status = io::readRegularFile(path, kMaxMemoryBytes, &data, &problem);
+        // Missing also when its folder cannot be there (a file in its place).
+        struct stat st;
+        if (status == io::ReadStatus::Missing || ::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            m_memoryFile = path;
+        } else if (status == io::ReadStatus::Ok && readMemory(data, &problem)) {
+            m_memoryFile = path;
+            std::lock_guard<std::mutex> lock(m_memoryFileMutex);
+            m_memoryWritten = data;
+        } else {
+            unreadable << QStringLiteral("%1 (%2)").arg(path, problem);
+        }
     }
-    qDebug().noquote() << "Simulated keyboard: its memory" << path << "cannot be read (" + problem
-                              + "); it starts as it left the factory";
+    if (unreadable.isEmpty())
+        return;
+    const QString left = QStringLiteral("Simulated keyboard: its memory %1 cannot be read and is left as it is")
+                             .arg(unreadable.join(QStringLiteral(", ")));
+    if (m_memoryFile.isEmpty())
+        qDebug().noquote() << left + QStringLiteral("; it starts as it left the factory and keeps no memory");
+    else if (QFileInfo::exists(m_memoryFile))
+        qDebug().noquote() << left + QStringLiteral("; it keeps its memory in ") + m_memoryFile;
+    else
+        qDebug().noquote() << left + QStringLiteral("; it starts as it left the factory and keeps its memory in ")
+                + m_memoryFile;
 }
 
 bool SimulatedKeyboard::memoryChangedLocked(quint8 command)
 {
-    if (m_config.memoryPath.isEmpty())
+    if (m_memoryFile.isEmpty())
         return false;
     // In its boot loader only a finished flash changes what it keeps.
     const bool mayChange = m_state.bootLoader ? m_state.flashesDone != m_memoryFlashes : mayChangeMemory(command);
@@ -366,26 +400,21 @@ void SimulatedKeyboard::saveMemory()
     }
     if (latest.isEmpty() || latest == m_memoryWritten)
         return;
-    const QString path = m_config.memoryPath;
+    const QString path = m_memoryFile;
     const QString folder = QFileInfo(path).absolutePath();
     // The new memory goes to a file of its own first and then takes the old
     // file's name in one step. It is not synced to the disk: it has to
     // outlast the program, not a power cut, and a download writes it some
     // hundred times.
-    const QString next = path + QStringLiteral(".new");
-    QFile file(next);
+    io::ReplaceOptions options;
+    options.sync = false;
+    options.newFile = path + QStringLiteral(".new");
     QString problem;
     if (!QDir().mkpath(folder))
         problem = QStringLiteral("cannot make the folder %1").arg(folder);
-    else if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        problem = file.errorString();
-    else if (file.write(latest) != latest.size() || !file.flush())
-        problem = file.errorString();
-    file.close();
-    if (problem.isEmpty() && std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) != 0)
+    else if (!io::replaceFile(path, latest, options, &problem) && problem.isEmpty())
         problem = QStringLiteral("cannot replace the file");
     if (!problem.isEmpty()) {
-        QFile::remove(next);
         if (!m_memoryProblemLogged)
             qDebug().noquote() << "Simulated keyboard: cannot keep its memory in" << path << "-" << problem;
         m_memoryProblemLogged = true;

@@ -560,6 +560,23 @@ void makeFolders(const char *path)
     }
 }
 
+// Creates the file at `path` for writing, without opening what is there:
+// whatever has the name (a report of the same second, or a link planted in
+// its place) is removed first, a link itself and never its target. -1, with
+// errno, when it cannot be made.
+int createReplacing(const char *path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+        if (::unlink(path) != 0)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 void writeReport(int fd, int sig, const siginfo_t *info, const void *context, const char *timeText)
 {
     const long self = currentThreadId();
@@ -703,13 +720,15 @@ void crashDumpFilter(int sig, siginfo_t *info, void *context)
     formatLocalTime(timeText);
 
     bool written = false;
+    int createError = 0;
     g_reportPath[0] = '\0';
     if (g_haveDumpFolder.load()) {
         append(g_reportPath, sizeof(g_reportPath), g_dumpFolder);
         if (append(g_reportPath, sizeof(g_reportPath), "/") && append(g_reportPath, sizeof(g_reportPath), timeText)
             && append(g_reportPath, sizeof(g_reportPath), ".dmp")) {
             makeFolders(g_dumpFolder);
-            const int fd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const int fd = createReplacing(g_reportPath);
+            createError = fd < 0 ? errno : 0;
             if (fd >= 0) {
                 writeReport(fd, sig, info, context, timeText);
                 ::close(fd);
@@ -719,7 +738,7 @@ void crashDumpFilter(int sig, siginfo_t *info, void *context)
                 g_pendingPath[0] = '\0';
                 if (append(g_pendingPath, sizeof(g_pendingPath), g_dumpFolder)
                     && append(g_pendingPath, sizeof(g_pendingPath), kPendingName)) {
-                    const int note = ::open(g_pendingPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                    const int note = createReplacing(g_pendingPath);
                     if (note >= 0) {
                         putStr(note, g_reportPath);
                         ::close(note);
@@ -736,6 +755,13 @@ void crashDumpFilter(int sig, siginfo_t *info, void *context)
         putStr(STDERR_FILENO, g_reportPath);
         putStr(STDERR_FILENO, "\n");
     } else {
+        if (createError != 0) {
+            putStr(STDERR_FILENO, "Tavrin crashed; its report cannot be written to ");
+            putStr(STDERR_FILENO, g_reportPath);
+            putStr(STDERR_FILENO, " (error ");
+            putDec(STDERR_FILENO, createError);
+            putStr(STDERR_FILENO, ") and follows here\n");
+        }
         writeReport(STDERR_FILENO, sig, info, context, timeText);
     }
 

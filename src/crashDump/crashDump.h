@@ -6,7 +6,10 @@
 // default "dump" in the application-data folder), named after the local
 // time of the crash as "yyyy_MM_dd_hh_mm_ss.dmp", and ends the process with
 // the same signal, so the exit status still says that it crashed. The
-// report is text:
+// report (and the note for the next start) is created afresh: whatever has
+// its name, a link included, is removed first and never written through; a
+// report that cannot be made goes to the standard error output with the
+// reason. The report is text:
 // - the signal, with the fault address or the process that sent it;
 // - the crashed thread: its id, its name, and whether the handler runs on
 //   the thread's alternate signal stack;

@@ -2,11 +2,19 @@
 
 #include "util/saveFile.h"
 
+#include "drovikSdkFileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +41,84 @@ QString escapeStringValue(const QString &text)
     return out;
 }
 
+// An entry is the program's when its lines are the ones the program writes,
+// whatever program path and shown name they hold.
+bool isProgramEntry(const QString &programName, const QByteArray &content)
+{
+    const QList<QByteArray> ours =
+        DAutoStart::entryContent(programName, QStringLiteral("/p"), QStringLiteral("n")).split('\n');
+    const QList<QByteArray> lines = content.split('\n');
+    if (lines.size() != ours.size())
+        return false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        if (ours.at(i).startsWith("Name=")) {
+            if (!line.startsWith("Name="))
+                return false;
+        } else if (ours.at(i).startsWith("Exec=")) {
+            if (!line.startsWith("Exec=\"") || !line.endsWith(QByteArray("\" ") + DAutoStart::startArgument()))
+                return false;
+        } else if (line != ours.at(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the session starts an entry: not when its main group hides it or
+// turns it off.
+bool entryStarts(const QByteArray &content)
+{
+    bool inMainGroup = false;
+    for (QByteArray line : content.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            inMainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        const int equals = line.indexOf('=');
+        if (!inMainGroup || equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if ((key == "Hidden" && value == "true") || (key == "X-GNOME-Autostart-enabled" && value == "false"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+DAutoStart::EntryState DAutoStart::entryState(const QString &programName)
+{
+    const QString path = entryFilePath(programName);
+    struct stat st;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return EntryState::Missing;
+    // The session reads it through a link; the program writes none.
+    QByteArray content;
+    QString error;
+    if (drovik::io::readRegularFile(path, 64 * 1024, &content, &error) != drovik::io::ReadStatus::Ok)
+        return EntryState::UserOff;
+    if (S_ISREG(st.st_mode) && isProgramEntry(programName, content))
+        return EntryState::Program;
+    return entryStarts(content) ? EntryState::UserStarts : EntryState::UserOff;
+}
+
+QString DAutoStart::entryStateText(EntryState state)
+{
+    switch (state) {
+    case EntryState::Missing:
+        return QStringLiteral("no entry");
+    case EntryState::Program:
+        return QStringLiteral("the program's entry");
+    case EntryState::UserStarts:
+        return QStringLiteral("an entry of the user's own that starts the program");
+    case EntryState::UserOff:
+        return QStringLiteral("an entry of the user's own that does not start the program");
+    }
+    return QString();
+}
 
 QString DAutoStart::entryFilePath(const QString &programName)
 {
@@ -103,7 +188,8 @@ bool DAutoStart::enable(const QString &programName, const QString &programPath, 
     // A save that a kill cut short leaves its temporary file beside the
     // entry; only this program writes there.
     removeStaleSaveFiles(folder, QFileInfo(path).fileName());
-    return saveFileContent(path, entryContent(programName, programPath, shownName), error);
+    return drovik::io::replaceFile(path, entryContent(programName, programPath, shownName),
+                                   drovik::io::ReplaceOptions(), error);
 }
 
 bool DAutoStart::disable(const QString &programName, QString *error)
@@ -113,11 +199,10 @@ bool DAutoStart::disable(const QString &programName, QString *error)
         *error = QStringLiteral("the program name \"%1\" cannot name an autostart entry").arg(programName);
         return false;
     }
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.remove()) {
-        *error = QStringLiteral("cannot remove %1: %2").arg(path, file.errorString());
+    // The entry itself goes, a link too (never its target).
+    const QByteArray native = QFile::encodeName(path);
+    if (::unlink(native.constData()) != 0 && errno != ENOENT) {
+        *error = QStringLiteral("cannot remove %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return true;

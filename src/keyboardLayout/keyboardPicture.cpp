@@ -1,13 +1,17 @@
 #include "keyboardLayout/keyboardPicture.h"
 
 #include "keyboardLayout/keyboardModelTables.h"
+#include "keyboardLayout/pictureFile.h"
 #include "keyboardLayout/userKeyboards.h"
 #include "util/programFiles.h"
+#include "util/saveFile.h"
 
+#include "drovikSdkFileIo.h"
+
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QMutex>
 #include <QStandardPaths>
 
@@ -349,10 +353,22 @@ QString drawnPicture(const QString &model, int mode)
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/keyboardPictures");
     const QString path = folder + QLatin1Char('/') + name;
-    QSaveFile file(path);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)
-        || !drawKeyboard(model, layout, mode).save(&file, "PNG") || !file.commit()) {
-        qDebug().noquote() << "The picture of" << model << "cannot be written to" << path << "-" << file.errorString();
+    // A new file that takes the picture's name: what was there (a picture
+    // of an earlier run, or a link) is replaced, never written through.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !drawKeyboard(model, layout, mode).save(&buffer, "PNG")) {
+        qDebug().noquote() << "The picture of" << model << "cannot be drawn";
+        return QString();
+    }
+    if (!QDir().mkpath(folder)) {
+        qDebug().noquote() << "The picture of" << model << "cannot be written: no folder" << folder;
+        return QString();
+    }
+    // Only this program writes there: what a kill cut short goes.
+    removeStaleSaveFiles(folder, name);
+    if (!drovik::io::replaceFile(path, png, drovik::io::ReplaceOptions(), &error)) {
+        qDebug().noquote() << "The picture of" << model << "cannot be written:" << error;
         return QString();
     }
     qDebug().noquote() << "Drew the picture of" << model << "from its layout:" << path;
@@ -375,8 +391,11 @@ QString pictureFile(const QString &model, int mode, bool *fromLayout)
             *fromLayout = true;
         return programPicture;
     }
+    // A picture of the user's own that is refused (not a PNG, or larger
+    // than any keyboard needs; the log says why) is passed over as a
+    // missing one is.
     const QString own = UserKeyboards::folder() + QLatin1Char('/') + name;
-    if (QFileInfo(own).isFile())
+    if (PictureFile::check(own) == PictureFile::Status::Ok)
         return own;
     if (fromLayout)
         *fromLayout = true;

@@ -8,6 +8,14 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kKeepDays = 7;
@@ -23,6 +31,38 @@ QString &logDir()
 {
     static QString dir;
     return dir;
+}
+
+// Opens the file at path for appending, creating it when missing: only a
+// regular file owned by the user, never through a link. -1 with the reason
+// otherwise.
+int openForAppending(const QString &path, QString *refusal)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // O_NONBLOCK: a FIFO in the file's place is not waited on.
+    const int fd = ::open(native.constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st;
+        if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            *refusal = QStringLiteral("it is a symbolic link");
+        else if (::lstat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            *refusal = QStringLiteral("it is not a regular file");
+        else
+            *refusal = QStringLiteral("it cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(err)));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        *refusal = QStringLiteral("it is not a regular file");
+    else if (st.st_uid != ::geteuid())
+        *refusal = QStringLiteral("it belongs to another user");
+    if (!refusal->isEmpty()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -98,15 +138,32 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     // appended to and closed under it, so lines of different threads never
     // interleave.
     const QDateTime now = QDateTime::currentDateTime();
-    const QString line = logOut::formatLogLine(logOut::sourceFileName(context.file), context.line, now, msg)
-                         + QStringLiteral("\r\n");
+    const QByteArray line =
+        (logOut::formatLogLine(logOut::sourceFileName(context.file), context.line, now, msg) + QStringLiteral("\r\n"))
+            .toUtf8();
     QMutexLocker lock(&logMutex());
     if (logDir().isEmpty())
         return;
-    QFile file(logDir() + QLatin1Char('/') + now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log"));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    const QString path =
+        logDir() + QLatin1Char('/') + now.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+    QString refusal;
+    const int fd = openForAppending(path, &refusal);
+    // Said once while a file is refused, not at every message.
+    static QString refused;
+    if (fd < 0) {
+        if (refused != path) {
+            refused = path;
+            std::fprintf(stderr, "Tavrin: the daily log %s is not written: %s\n", QFile::encodeName(path).constData(),
+                         refusal.toLocal8Bit().constData());
+        }
         return;
-    file.write(line.toUtf8());
-    file.flush();
+    }
+    refused.clear();
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
+    file.write(line);
     file.close();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The daily log: every debug message of the program goes, with its source
 // file, line and time, to one file per day under <app data>/logDir. Files
-// older than a week are removed at start-up.
+// older than a week are removed at start-up. A day's file is appended to
+// only as a regular file of the user's: a link, FIFO or device in its
+// place, or a file of another user, is not written (never through a link),
+// and the standard error output says why, once for the file.
 
 #include <QDateTime>
 #include <QString>

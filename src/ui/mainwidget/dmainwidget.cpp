@@ -246,9 +246,10 @@ void DMainWidget::finishStart()
 void DMainWidget::writeFirstRunDefaults()
 {
     // The first start (no AutoStart/isAutoStart yet) registers the program
-    // to start with the desktop session, hidden in the tray; the settings
-    // dialog turns that off and on afterwards, and a later start leaves it
-    // as the user left it.
+    // to start with the desktop session, hidden in the tray, unless an
+    // autostart entry of the user's own is there; the settings dialog turns
+    // that off and on afterwards, and a later start leaves it as the user
+    // left it.
     const QString autoStartKey = QStringLiteral("AutoStart/isAutoStart");
     const bool firstStart = !userSettings->contains(autoStartKey);
     if (firstStart)
@@ -265,6 +266,19 @@ void DMainWidget::writeFirstRunDefaults()
     }
     if (!firstStart)
         return;
+    // An entry of the user's own (one that turns the program off, say) is
+    // left as the user left it; the setting says what it does.
+    const QString name = QCoreApplication::applicationName();
+    const DAutoStart::EntryState entry = DAutoStart::entryState(name);
+    if (entry == DAutoStart::EntryState::UserStarts || entry == DAutoStart::EntryState::UserOff) {
+        qDebug().noquote() << "Start with the session: first start, the autostart entry"
+                           << DAutoStart::entryFilePath(name) << "is" << DAutoStart::entryStateText(entry)
+                           << "and stays as it is";
+        userSettings->setValue(autoStartKey, DAutoStart::startsWithSession(entry));
+        if (!syncSettingsFile(*userSettings))
+            qDebug() << "User settings: cannot write AutoStart/isAutoStart to" << userIniPath;
+        return;
+    }
     QString error;
     if (DAutoStart::enable(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(), titleText,
                            &error)) {

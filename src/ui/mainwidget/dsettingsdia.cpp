@@ -119,7 +119,10 @@ DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, QWidget *par
     m_settings = std::make_unique<QSettings>(m_userIniPath, QSettings::IniFormat);
     m_settings->setIniCodec("UTF-8");
 
-    ui->checkBox_AutoStart->setChecked(m_settings->value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
+    // Whether the session starts the program, as its autostart entry says
+    // (also one the user changed by hand).
+    ui->checkBox_AutoStart->setChecked(
+        DAutoStart::startsWithSession(DAutoStart::entryState(QCoreApplication::applicationName())));
     ui->checkBox_Close->setChecked(m_settings->value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);

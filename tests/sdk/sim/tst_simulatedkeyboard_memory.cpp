@@ -1,10 +1,13 @@
 // A simulated keyboard with a memory file keeps what the computer left on
 // it when it is made again (the next program start), answers the computer
 // from it, and starts as it left the factory when the file is missing or
-// cannot be read whole; without a memory file it keeps nothing.
+// cannot be read whole (that file stays as it is, and the memory is kept
+// beside it); without a memory file it keeps nothing. The memory is never
+// written through a link planted at the file or at its ".new".
 
 #include "SimTestHelpers.h"
 #include "MessageCapture.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "drovikSdkSim.h"
@@ -259,7 +262,87 @@ private slots:
         QVERIFY(handle > 0);
         QCOMPARE(send(handle, command(0x90, 2, 1)), 64);
         QCOMPARE(quint8(nextReply(handle).at(1)), quint8(0x24));
+
+        // What it keeps goes beside the file, which stays as it was.
+        leaveSettings(handle);
         CDrovikHid_Close(handle);
+        const QString beside = dir.filePath(QStringLiteral("keyboard-2.json"));
+        QVERIFY(QFileInfo(beside).isFile());
+        if (content.isEmpty())
+            QVERIFY(QFileInfo(file).isDir());
+        else
+            QCOMPARE(TavrinTest::readTestFile(file), content);
+
+        // The next start reads it from there, the file still as it was.
+        sim::removeAllKeyboards();
+        const QByteArray next = sim::addKeyboard(memoryConfig(file));
+        QCOMPARE(sim::keyboard(next)->state().snapTapOn, quint8(1));
+        QVERIFY(!sim::keyboard(next)->state().keyTables.isEmpty());
+        QCOMPARE(log.count(QStringLiteral("it keeps its memory in ") + beside), 1);
+        if (content.isEmpty())
+            QVERIFY(QFileInfo(file).isDir());
+        else
+            QCOMPARE(TavrinTest::readTestFile(file), content);
+    }
+
+    // A link planted at the memory file or at the new file its save writes
+    // first: the link's target stays as it was (a missing one is not made),
+    // and the memory lands in a file of its own.
+    void linksAreNotWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("atNewFile"); // the link is "<file>.new"; else the file itself
+        QTest::addColumn<int>("target"); // 0: nothing, 1: a file that is no memory, 2: a memory
+        QTest::newRow("memory: a link to a file") << false << 1;
+        QTest::newRow("memory: a link to a memory") << false << 2;
+        QTest::newRow("memory: a link to nothing") << false << 0;
+        QTest::newRow(".new: a link to a file") << true << 1;
+        QTest::newRow(".new: a link to nothing") << true << 0;
+    }
+    void linksAreNotWrittenThrough()
+    {
+        QFETCH(bool, atNewFile);
+        QFETCH(int, target);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("keyboard.json"));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
+        if (target == 1) {
+            QVERIFY(TavrinTest::writeTestFile(elsewhere, "the user's own file\n"));
+        } else if (target == 2) {
+            const QByteArray path = sim::addKeyboard(memoryConfig(elsewhere));
+            const int handle = CDrovikHid_OpenPath(path.constData());
+            leaveSettings(handle);
+            CDrovikHid_Close(handle);
+            sim::removeAllKeyboards();
+        }
+        const QByteArray before = TavrinTest::readTestFile(elsewhere);
+        const QString link = atNewFile ? file + QStringLiteral(".new") : file;
+        QVERIFY(TavrinTest::plantLink(link, elsewhere));
+
+        // A session that changes the memory: the settings, then the Snap
+        // Tap switch off again.
+        QByteArray path = sim::addKeyboard(memoryConfig(file));
+        int handle = CDrovikHid_OpenPath(path.constData());
+        leaveSettings(handle);
+        QByteArray off = command(0x90, 3, 1);
+        off[6] = 0;
+        QCOMPARE(send(handle, off), 64);
+        CDrovikHid_Close(handle);
+        sim::removeAllKeyboards();
+
+        QVERIFY(TavrinTest::linkTargetUnchanged(elsewhere, before));
+        // A link to a file that is no memory is a memory that cannot be
+        // read: left as it is, the memory beside it.
+        const bool unreadable = !atNewFile && target == 1;
+        QCOMPARE(QFileInfo(file).isSymLink(), unreadable);
+        const QString memory = unreadable ? dir.filePath(QStringLiteral("keyboard-2.json")) : file;
+        QVERIFY(QFileInfo(memory).isFile() && !QFileInfo(memory).isSymLink());
+        QVERIFY(!QFileInfo(file + QStringLiteral(".new")).exists()
+                && !QFileInfo(file + QStringLiteral(".new")).isSymLink());
+
+        // What the session left is what the next start finds.
+        path = sim::addKeyboard(memoryConfig(file));
+        QVERIFY(!sim::keyboard(path)->state().keyTables.isEmpty());
+        QCOMPARE(sim::keyboard(path)->state().snapTapOn, quint8(0));
     }
 
     void withoutAMemoryFileNothingIsKept()

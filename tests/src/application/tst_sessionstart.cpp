@@ -1,7 +1,10 @@
 // The real program and the desktop session: its first start adds it to the
 // session's start (an XDG autostart entry in the test's own HOME), and a
-// later start leaves that as the user left it.
+// later start leaves that as the user left it; so does the first start an
+// entry of the user's own. A relative XDG_CONFIG_HOME is ignored, as the
+// XDG rules say.
 
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -39,10 +42,13 @@ class TestSessionStart : public QObject
 private slots:
     void initTestCase();
     void firstStartRegistersLaterStartsKeepTheChoice();
+    void usersHiddenEntrySurvivesTheFirstStart();
+    void relativeXdgConfigHomeIsIgnored();
 
 private:
-    // Starts the program, waits until its main window is built and ends it.
-    void runOnce(const QStringList &args = {});
+    // Starts the program (with these variables set, in that working
+    // folder), waits until its main window is built and ends it.
+    void runOnce(const QStringList &args = {}, const QStringList &variables = {}, const QString &workingFolder = {});
 };
 
 void TestSessionStart::initTestCase()
@@ -55,13 +61,17 @@ void TestSessionStart::initTestCase()
     QVERIFY(entryPath().startsWith(TavrinTest::testHome()));
 }
 
-void TestSessionStart::runOnce(const QStringList &args)
+void TestSessionStart::runOnce(const QStringList &args, const QStringList &variables, const QString &workingFolder)
 {
     QDir(TavrinTest::programDataFolder() + QStringLiteral("/logDir")).removeRecursively();
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVRIN_SIMULATED_KEYBOARD"), QStringLiteral("off"));
+    for (const QString &variable : variables)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     program.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        program.setWorkingDirectory(workingFolder);
     program.setProcessChannelMode(QProcess::MergedChannels);
     const auto cleanup = qScopeGuard([&program] {
         if (program.state() != QProcess::NotRunning) {
@@ -117,6 +127,46 @@ void TestSessionStart::firstStartRegistersLaterStartsKeepTheChoice()
     runOnce();
     QCOMPARE(autoStartSetting().toString(), QStringLiteral("false"));
     QVERIFY(!QFile::exists(entryPath()));
+}
+
+// The user turned the program off in the session's start by hand (as the
+// desktop's start-up settings do) before its first start: the entry stays
+// byte for byte, and the setting says the program does not start with the
+// session.
+void TestSessionStart::usersHiddenEntrySurvivesTheFirstStart()
+{
+    QDir(TavrinTest::programDataFolder()).removeRecursively();
+    const QByteArray mine = "[Desktop Entry]\nType=Application\nName=Tavrin\nExec=\"" + QFile::encodeName(kProgram)
+        + "\" --AutoUp\nHidden=true\n";
+    QVERIFY(TavrinTest::writeTestFile(entryPath(), mine));
+    runOnce();
+    QCOMPARE(TavrinTest::readTestFile(entryPath()), mine);
+    QCOMPARE(autoStartSetting().toString(), QStringLiteral("false"));
+    QVERIFY(TavrinTest::programLogText().contains(QLatin1String("stays as it is")));
+    QCOMPARE(QDir(QFileInfo(entryPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("tavrin.desktop")});
+    QVERIFY(QFile::remove(entryPath()));
+}
+
+// XDG_CONFIG_HOME=relconfig, started in a folder of its own: the entry goes
+// to ~/.config/autostart, nothing below the working folder, and the log says
+// why.
+void TestSessionStart::relativeXdgConfigHomeIsIgnored()
+{
+    QDir(TavrinTest::programDataFolder()).removeRecursively();
+    const QString home = QDir::homePath() + QStringLiteral("/.config/autostart/tavrin.desktop");
+    QFile::remove(home);
+    const QString working = TavrinTest::testHome() + QStringLiteral("/working");
+    QDir(working).removeRecursively();
+    QVERIFY(QDir().mkpath(working));
+
+    runOnce({}, {QStringLiteral("XDG_CONFIG_HOME=relconfig")}, working);
+    QVERIFY(QFileInfo(home).isFile());
+    QVERIFY(TavrinTest::readTestFile(home).contains("Exec=\"" + QFile::encodeName(kProgram) + "\" --AutoUp\n"));
+    QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(TavrinTest::programLogText().contains(
+        QLatin1String("XDG_CONFIG_HOME=relconfig is not an absolute path and is ignored")));
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestSessionStart)

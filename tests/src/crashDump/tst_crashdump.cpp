@@ -1,4 +1,5 @@
 #include "crashDump/crashDump.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -184,6 +185,8 @@ private slots:
     void initTestCase();
     void crashingChildLeavesReport_data();
     void crashingChildLeavesReport();
+    void linksInTheDumpFolderAreNotFollowed_data();
+    void linksInTheDumpFolderAreNotFollowed();
 
 private:
     QString m_dumpFolder;
@@ -343,6 +346,63 @@ void TestCrashDump::crashingChildLeavesReport()
     QCOMPARE(takePendingCrashReport(), path);
     QVERIFY(takePendingCrashReport().isEmpty());
     QVERIFY(QFile::exists(path));
+}
+
+// The report's name is known to the second: links planted under every name
+// of the next minutes, and under the note for the next start. The report
+// and the note take the place of their links, and what the links point at
+// stays as it was (a file that did not exist is not made).
+void TestCrashDump::linksInTheDumpFolderAreNotFollowed_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("links to a file") << true;
+    QTest::newRow("links to nothing") << false;
+}
+
+void TestCrashDump::linksInTheDumpFolderAreNotFollowed()
+{
+    QFETCH(bool, targetExists);
+    QDir(m_dumpFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dumpFolder));
+    const QString target = TavrinTest::testHome() + QStringLiteral("/elsewhere.txt");
+    const QByteArray before = targetExists ? QByteArray("the user's own file\n") : QByteArray();
+    QVERIFY(TavrinTest::setLinkTarget(target, before));
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
+    constexpr int kSeconds = 600;
+    for (int s = 0; s < kSeconds; ++s) {
+        const QString name = start.addSecs(s).toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".dmp");
+        QVERIFY(TavrinTest::plantLink(QDir(m_dumpFolder).filePath(name), target));
+    }
+    const QString note = m_dumpFolder + QStringLiteral("/crash-pending");
+    QVERIFY(TavrinTest::plantLink(note, target));
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        struct rlimit noCore = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        crashNow(Crash::BadWrite);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+
+    QVERIFY(TavrinTest::linkTargetUnchanged(target, before));
+    // One report, a file of its own in a link's place.
+    QStringList reports;
+    for (const QFileInfo &info :
+         QDir(m_dumpFolder).entryInfoList({QStringLiteral("*.dmp")}, QDir::Files | QDir::System)) {
+        if (!info.isSymLink())
+            reports << info.filePath();
+    }
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(QFileInfo(reports.first()).isFile());
+    QCOMPARE(QDir(m_dumpFolder).entryList({QStringLiteral("*.dmp")}, QDir::Files | QDir::System).size(), kSeconds);
+    QFile report(reports.first());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().startsWith("Tavrin crash report\n"));
+    QVERIFY(!QFileInfo(note).isSymLink());
+    QCOMPARE(takePendingCrashReport(), reports.first());
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestCrashDump)

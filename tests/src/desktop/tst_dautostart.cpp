@@ -1,7 +1,10 @@
 // The autostart entry: where it goes, what its command line says (checked by
-// letting a shell read it back), and turning it on and off.
+// letting a shell read it back), turning it on and off, what an entry the
+// user changed says, and a link in the entry's place (replaced, never
+// written through).
 
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "desktop/DAutoStart.h"
@@ -9,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+Q_DECLARE_METATYPE(DAutoStart::EntryState)
 
 namespace {
 
@@ -76,6 +81,10 @@ private slots:
     void failureLeavesNoEntry();
     void fullDiskKeepsTheEntry();
     void unusableNamesAreRefused();
+    void entryStates_data();
+    void entryStates();
+    void linkAtTheEntryIsReplacedNotFollowed_data();
+    void linkAtTheEntryIsReplacedNotFollowed();
 };
 
 void TestAutoStart::entryPathFollowsXdgConfigHome()
@@ -206,6 +215,99 @@ void TestAutoStart::unusableNamesAreRefused()
         QVERIFY(!DAutoStart::enable(name, QStringLiteral("/usr/bin/tavrin"), kShown, &error));
         QVERIFY(!DAutoStart::disable(name, &error));
     }
+}
+
+void TestAutoStart::entryStates_data()
+{
+    QTest::addColumn<QString>("kind"); // "file", "link", "folder" or "none"
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<DAutoStart::EntryState>("state");
+
+    const QByteArray ours =
+        DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown);
+    using State = DAutoStart::EntryState;
+    QTest::newRow("none") << "none" << QByteArray() << State::Missing;
+    QTest::newRow("the program's") << "file" << ours << State::Program;
+    QTest::newRow("the program's, of an older place and name")
+        << "file"
+        << DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/opt/old place/tavrin"),
+                                    QStringLiteral("Old name"))
+        << State::Program;
+    QTest::newRow("hidden by the user") << "file" << QByteArray(ours + "Hidden=true\n") << State::UserOff;
+    QTest::newRow("turned off by the user")
+        << "file" << QByteArray(ours).replace("X-GNOME-Autostart-enabled=true", "X-GNOME-Autostart-enabled=false")
+        << State::UserOff;
+    QTest::newRow("changed by the user") << "file" << QByteArray(ours).replace("--AutoUp", "--AutoUp --verbose")
+                                         << State::UserStarts;
+    QTest::newRow("hidden in another group")
+        << "file" << QByteArray(ours + "[Desktop Action x]\nHidden=true\n") << State::UserStarts;
+    QTest::newRow("a link to the program's") << "link" << ours << State::UserStarts;
+    QTest::newRow("a link to a hidden one") << "link" << QByteArray("[Desktop Entry]\nHidden=true\n") << State::UserOff;
+    QTest::newRow("a link to nothing") << "link" << QByteArray() << State::UserOff;
+    QTest::newRow("a folder") << "folder" << QByteArray() << State::UserOff;
+}
+
+void TestAutoStart::entryStates()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(DAutoStart::EntryState, state);
+    const QString path = DAutoStart::entryFilePath(QStringLiteral("tavrin"));
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QString target = TavrinTest::testHome() + QStringLiteral("/elsewhere.desktop");
+    if (kind == QLatin1String("file")) {
+        QVERIFY(TavrinTest::writeTestFile(path, content));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(TavrinTest::setLinkTarget(target, content.isEmpty() ? QByteArray() : content));
+        QVERIFY(TavrinTest::plantLink(path, target));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    }
+    QCOMPARE(DAutoStart::entryState(QStringLiteral("tavrin")), state);
+    QCOMPARE(DAutoStart::startsWithSession(state),
+             state == DAutoStart::EntryState::Program || state == DAutoStart::EntryState::UserStarts);
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+}
+
+// A link in the entry's place (to a file, or to nothing): turning the entry
+// on puts the program's entry in the link's place and leaves what it
+// points at as it was (a file that did not exist is not made); turning it
+// off removes the link alone.
+void TestAutoStart::linkAtTheEntryIsReplacedNotFollowed_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to a file") << true;
+    QTest::newRow("a link to nothing") << false;
+}
+
+void TestAutoStart::linkAtTheEntryIsReplacedNotFollowed()
+{
+    QFETCH(bool, targetExists);
+    const QString path = DAutoStart::entryFilePath(QStringLiteral("tavrin"));
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = TavrinTest::testHome() + QStringLiteral("/elsewhere.txt");
+    const QByteArray before = targetExists ? QByteArray("the user's own file\n") : QByteArray();
+    QVERIFY(TavrinTest::setLinkTarget(target, before));
+    QVERIFY(TavrinTest::plantLink(path, target));
+
+    QString error;
+    QVERIFY2(DAutoStart::enable(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown, &error),
+             qPrintable(error));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(TavrinTest::readTestFile(path),
+             DAutoStart::entryContent(QStringLiteral("tavrin"), QStringLiteral("/usr/bin/tavrin"), kShown));
+    QVERIFY(TavrinTest::linkTargetUnchanged(target, before));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("tavrin.desktop")});
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(TavrinTest::plantLink(path, target));
+    QVERIFY2(DAutoStart::disable(QStringLiteral("tavrin"), &error), qPrintable(error));
+    QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
+    QVERIFY(TavrinTest::linkTargetUnchanged(target, before));
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestAutoStart)

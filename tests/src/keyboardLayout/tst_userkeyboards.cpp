@@ -2,8 +2,12 @@
 // check of the layout a user writes (every shipped layout passes it, each
 // fault of a table of broken ones is named), where its layout is read from,
 // the row of the model table its entry makes (with what it leaves out), and
-// the picture drawn from its layout when it has none.
+// the picture drawn from its layout when it has none (or one that is
+// refused), written in place of whatever lies in the cache, never through
+// it.
 
+#include "CraftedPng.h"
+#include "MessageCapture.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
@@ -19,6 +23,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -81,6 +86,10 @@ private slots:
     void rowOfAUserKeyboard();
     void traitNamesAgreeWithTheSdk();
     void pictureDrawnFromTheLayout();
+    void refusedOwnPictureGivesWayToTheDrawnOne_data();
+    void refusedOwnPictureGivesWayToTheDrawnOne();
+    void linkInThePictureCacheIsReplaced_data();
+    void linkInThePictureCacheIsReplaced();
 };
 
 void TestUserKeyboards::cleanup()
@@ -332,6 +341,67 @@ void TestUserKeyboards::pictureDrawnFromTheLayout()
     QVERIFY(KeyboardPicture::pictureFile(QStringLiteral("KBM065HERGB")).endsWith(
         QLatin1String("/images/hidImages/Keyboard_KBM065HERGB.png")));
     QVERIFY(KeyboardPicture::pictureFile(QStringLiteral("../x")).isEmpty());
+}
+
+// A picture of the user's own that is no PNG, or claims more pixels than
+// any keyboard needs, is passed over for the one drawn from the layout, as
+// a missing one is, and the log says why.
+void TestUserKeyboards::refusedOwnPictureGivesWayToTheDrawnOne_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("claims 16000 x 16000")
+        << TavrinTest::craftedPng(16000, 16000, 6, 8, 1) << QStringLiteral("it claims 16000 x 16000 pixels");
+    QTest::newRow("text") << QByteArray("<html>a picture</html>") << QStringLiteral("it is not a PNG picture");
+}
+
+void TestUserKeyboards::refusedOwnPictureGivesWayToTheDrawnOne()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    QVERIFY(installUserTable({entry("MyBoard87", "0001", kMagnetic)},
+                             {{QStringLiteral("MyBoard87"), shipped(QStringLiteral("KBM129HERGB"))}}));
+    const QString own = UserKeyboards::pictureFile(QStringLiteral("MyBoard87"));
+    QVERIFY(TavrinTest::writeTestFile(own, content));
+    TavrinTest::MessageCapture log;
+    const QString shown = KeyboardPicture::pictureFile(QStringLiteral("MyBoard87"));
+    QVERIFY2(shown.endsWith(QLatin1String("/keyboardPictures/Keyboard_MyBoard87.png")), qPrintable(shown));
+    QCOMPARE(log.count(QStringLiteral("Keyboard picture %1 is refused: %2").arg(own, why)), 1);
+    QCOMPARE(TavrinTest::readTestFile(own), content);
+}
+
+// A link planted where the drawn picture goes: its target stays as it was
+// (or missing), and a picture file takes the link's place.
+void TestUserKeyboards::linkInThePictureCacheIsReplaced_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to a file") << true;
+    QTest::newRow("a link to nothing") << false;
+}
+
+void TestUserKeyboards::linkInThePictureCacheIsReplaced()
+{
+    QFETCH(bool, targetExists);
+    const QString cache =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/keyboardPictures");
+    QDir(cache).removeRecursively();
+    QVERIFY(QDir().mkpath(cache));
+    const QString target = TavrinTest::testHome() + QStringLiteral("/elsewhere.txt");
+    const QByteArray before = targetExists ? QByteArray("the user's own file\n") : QByteArray();
+    QVERIFY(TavrinTest::setLinkTarget(target, before));
+    const QString link = cache + QStringLiteral("/Keyboard_MyBoard87.png");
+    QVERIFY(TavrinTest::plantLink(link, target));
+
+    QVERIFY(installUserTable({entry("MyBoard87", "0001", kMagnetic)},
+                             {{QStringLiteral("MyBoard87"), shipped(QStringLiteral("KBM129HERGB"))}}));
+    QCOMPARE(KeyboardPicture::pictureFile(QStringLiteral("MyBoard87")), link);
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(link).isFile());
+    QVERIFY(!QImage(link).isNull());
+    QVERIFY(TavrinTest::linkTargetUnchanged(target, before));
+    // Nothing else is left beside it.
+    QCOMPARE(QDir(cache).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("Keyboard_MyBoard87.png")});
 }
 
 TAVRIN_TEST_MAIN(TestUserKeyboards)

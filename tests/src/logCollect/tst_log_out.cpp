@@ -1,6 +1,8 @@
-// The daily log: line format, which messages are written, retention by age
-// and concurrent writers.
+// The daily log: line format, which messages are written, retention by age,
+// concurrent writers, and what is planted in the place of a day's file
+// (never written through).
 
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "logCollect/log_out.h"
 #include "drovikSdkXml.h"
@@ -10,7 +12,45 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What the process writes to its standard error output while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QString text()
+    {
+        std::fflush(stderr);
+        return QString::fromLocal8Bit(TavrinTest::readTestFile(m_file.fileName()));
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
 
 class TestLogOut : public QObject
 {
@@ -141,6 +181,74 @@ private slots:
                                                    "worker \\d message \\d+ x{60}\\r$"));
         for (int i = 0; i < lines.size() - 1; ++i)
             QVERIFY2(re.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).constData());
+    }
+
+    // Something in the place of today's file: a link (to a file or to
+    // nothing), a FIFO, a file of another user. It is not written (never
+    // through the link), the standard error output says why once, and the
+    // log goes on in a file of its own once the place is free.
+    void onlyAFileOfTheUsersOwnIsWritten_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a link to a file") << "link"
+                                          << "it is a symbolic link";
+        QTest::newRow("a link to nothing") << "dangling"
+                                           << "it is a symbolic link";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is not a regular file";
+        QTest::newRow("a file of another user") << "foreign"
+                                                << "it belongs to another user";
+    }
+
+    void onlyAFileOfTheUsersOwnIsWritten()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString today = todayFile();
+        const QByteArray native = QFile::encodeName(today);
+        const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
+        const QByteArray earlier("earlier lines\r\n");
+        const QByteArray before = planted == QLatin1String("link") ? earlier : QByteArray();
+        QVERIFY(TavrinTest::setLinkTarget(target, before));
+        if (planted == QLatin1String("link") || planted == QLatin1String("dangling")) {
+            QVERIFY(TavrinTest::plantLink(today, target));
+        } else if (planted == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QVERIFY(TavrinTest::writeTestFile(today, earlier));
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        }
+
+        {
+            StderrCapture errors;
+            useLog();
+            qDebug() << "first message";
+            qDebug() << "second message";
+            restoreTestHandler();
+            const QString said = errors.text();
+            QCOMPARE(said.count(QStringLiteral("the daily log %1 is not written: %2").arg(today, why)), 1);
+        }
+        QVERIFY(TavrinTest::linkTargetUnchanged(target, before));
+        struct stat st;
+        QCOMPARE(::lstat(native.constData(), &st), 0);
+        if (planted == QLatin1String("fifo"))
+            QVERIFY(S_ISFIFO(st.st_mode));
+        else if (planted == QLatin1String("foreign"))
+            QCOMPARE(TavrinTest::readTestFile(today), earlier);
+        else
+            QVERIFY(S_ISLNK(st.st_mode));
+
+        // Once the place is free, the log goes on there.
+        QVERIFY(QFile::remove(today));
+        useLog();
+        qDebug() << "after it";
+        restoreTestHandler();
+        QVERIFY(readToday().contains("after it"));
+        QVERIFY(!QFileInfo(today).isSymLink());
     }
 
     void retention_data()

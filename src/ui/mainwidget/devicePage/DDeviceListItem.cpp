@@ -1,11 +1,11 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "keyboardLayout/keyboardPicture.h"
+#include "keyboardLayout/pictureFile.h"
 #include "ui_DDeviceListItem.h"
 
 #include "DDataManager.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -72,9 +72,11 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll info)
     const QString model = hidStructInfoAll::text(info.hidName);
     const QString picture = KeyboardPicture::pictureFile(model);
     // Read as an image, not as a pixmap: QPixmap::load() would keep the
-    // full-size picture in the pixmap cache beside the small one shown.
-    QImage image;
-    if (QFileInfo::exists(picture) && image.load(picture))
+    // full-size picture in the pixmap cache beside the small one shown. A
+    // picture that is refused (the log says why) shows none, as a missing
+    // one does.
+    const QImage image = picture.isEmpty() ? QImage() : PictureFile::read(picture);
+    if (!image.isNull())
         ui->label_DeviceImage->setPixmap(
             QPixmap::fromImage(image.scaled(pictureBox(model), Qt::KeepAspectRatio, Qt::FastTransformation)));
     else

@@ -6,10 +6,12 @@
 #include "DDataManager.h"
 #include "FakeClock.h"
 #include "MessageCapture.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 #include "deviceDiscovery/DHidHotplugMonitor.h"
 #include "deviceDiscovery/DMainSdkAccess.h"
 #include "deviceBase/deviceConstants.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/mainwidget/dmainwidget.h"
@@ -17,9 +19,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHash>
 #include <QImage>
 #include "drovikSdk.h"
+#include "drovikSdkHid.h"
 #include "drovikSdkSim.h"
 
 #include <QList>
@@ -218,6 +222,42 @@ inline std::unique_ptr<Window> makeWindow(const QList<DSupportedHidId> &table = 
         adjust(services);
     window->widget = std::make_unique<DMainWidget>(std::move(services));
     return window;
+}
+
+// The user's table with one keyboard, and its layout beside it; the SDK
+// reads the table again, as at a start.
+inline bool installUserKeyboard(const QString &model, const QByteArray &entryExtra, const QByteArray &layout)
+{
+    const QString folder = dataManager()->getUserConfigDir();
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder) || QFileInfo(CDrovikHid_UserDeviceTablePath()).path() != folder)
+        return false;
+    const QByteArray table = "{\"formatVersion\": 1, \"devices\": [{\"model\": \"" + model.toLatin1()
+        + "\", \"kind\": \"keyboard\", \"productName\": \"My keyboard\", "
+          "\"shownName\": \"My keyboard RGB\", \"keyCount\": 87, "
+        + entryExtra + ", \"ids\": [{\"connection\": \"usb\", \"vendorId\": \"1234\", \"productId\": \"ABCD\"}]}]}";
+    return TavrinTest::writeTestFile(CDrovikHid_UserDeviceTablePath(), table)
+        && TavrinTest::writeTestFile(folder + QStringLiteral("/KeyInfo_%1.config").arg(model), layout)
+        && CDrovikHid_Init() == 0;
+}
+
+// The device page's tile of the keyboard of that model.
+inline DDeviceListItem *tileOf(DDevicePage *page, const QString &model)
+{
+    for (DDeviceListItem *item : page->findChildren<DDeviceListItem *>()) {
+        if (hidStructInfoAll::text(item->getHidInfo().hidName) == model)
+            return item;
+    }
+    return nullptr;
+}
+
+// Takes away the simulated keyboards and the user's table; the SDK reads
+// its own table alone again.
+inline bool removeUserKeyboards()
+{
+    drovik::sim::removeAllKeyboards();
+    QDir(dataManager()->getUserConfigDir()).removeRecursively();
+    return CDrovikHid_Init() == 0;
 }
 
 // Shows the window and waits until its device page has tried to open the

@@ -47,6 +47,7 @@ struct Places
     QPoint settingsFromTopRight; // the settings button, from the window's top-right corner
     QSize dialog;
     QPoint checkBox; // the autostart check box, from the dialog's top-left corner
+    QPoint closeBox; // the close-to-tray check box, the same way
 };
 
 // A click of the left button at `at`, in the X server's (device) pixels of
@@ -99,6 +100,17 @@ QList<QPair<Window, QRect>> xWindowsOfProcess(Display *x, qint64 pid)
     return found;
 }
 
+// Ends the program, if it still runs, when the guard goes.
+auto killedAtTheEnd(QProcess &program)
+{
+    return qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(TavrinTest::scaledMs(10000));
+        }
+    });
+}
+
 // Whether the check box drawn around `at` shows its tick: a ticked box is
 // drawn in the theme's orange accent, an empty one in grey.
 bool drawnTicked(const QImage &image, const QPoint &at)
@@ -125,6 +137,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void switchedOffInTheDialogStaysOff();
+    void usersHiddenEntryShowsOffUntilTicked();
 
 private:
     QString home() const { return TavrinTest::testHome() + QStringLiteral("/program-home"); }
@@ -140,7 +153,21 @@ private:
     void measure(Places *places);
     // Starts the program and waits until it has built its window.
     void start(QProcess &program, const QStringList &args);
+    // Starts it plainly and waits for its first frame.
+    void startShown(QProcess &program);
     void quit(QProcess &program);
+    // Clicks the settings button of the program's window and waits for the
+    // dialog; its place on the root window.
+    void openDialog(qint64 pid, const Places &places, QRect *dialog);
+    // Escape closes the dialog.
+    void closeDialog(qint64 pid, const QRect &dialog);
+    // What the screen shows of the dialog.
+    QImage dialogShot(const QRect &dialog) const
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, dialog.x(), dialog.y(), dialog.width(), dialog.height())
+            .toImage();
+    }
 
     Display *m_x = nullptr;
 };
@@ -213,6 +240,9 @@ void TestAutoStartDialogX11::measure(Places *places)
     const QPoint box = check->mapTo(dialog, QPoint(check->height() / 2, check->height() / 2));
     places->dialog = dialog->size() * scale;
     places->checkBox = box * scale;
+    auto *close = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_Close"));
+    QVERIFY(close);
+    places->closeBox = close->mapTo(dialog, QPoint(close->height() / 2, close->height() / 2)) * scale;
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
 }
 
@@ -228,6 +258,14 @@ void TestAutoStartDialogX11::start(QProcess &program, const QStringList &args)
                               TavrinTest::scaledMs(60000));
 }
 
+void TestAutoStartDialogX11::startShown(QProcess &program)
+{
+    start(program, {});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QLatin1String("Start-up: first frame")), TavrinTest::scaledMs(60000));
+}
+
 void TestAutoStartDialogX11::quit(QProcess &program)
 {
     program.terminate();
@@ -236,30 +274,8 @@ void TestAutoStartDialogX11::quit(QProcess &program)
     QVERIFY2(program.exitCode() == 0, qPrintable(QString::fromLocal8Bit(program.readAll())));
 }
 
-void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
+void TestAutoStartDialogX11::openDialog(qint64 pid, const Places &places, QRect *dialog)
 {
-    Places places;
-    measure(&places);
-    if (QTest::currentTestFailed())
-        return;
-
-    QProcess program;
-    const auto cleanup = qScopeGuard([&program] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished(TavrinTest::scaledMs(10000));
-        }
-    });
-    // The first start registers the program with the session.
-    start(program, {});
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QLatin1String("Start-up: first frame")), TavrinTest::scaledMs(60000));
-    QCOMPARE(autoStartSetting().toString(), QStringLiteral("true"));
-    QVERIFY(QFile::exists(entryPath()));
-
-    // Its window, and in it the settings button.
-    const qint64 pid = program.processId();
     QRect window;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -273,33 +289,20 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
     xClickAt(
         m_x,
         QPoint(window.right() + 1 - places.settingsFromTopRight.x(), window.top() + places.settingsFromTopRight.y()));
-
-    // The dialog, and in it the check box, ticked as the first start left it.
-    QRect dialog;
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
             for (const auto &shown : xWindowsOfProcess(m_x, pid)) {
                 if (shown.second.size() == places.dialog && shown.second != window)
-                    dialog = shown.second;
+                    *dialog = shown.second;
             }
-            return dialog.isValid();
+            return dialog->isValid();
         }(),
         qPrintable(QStringLiteral("no window of %1 x %2").arg(places.dialog.width()).arg(places.dialog.height())),
         TavrinTest::scaledMs(30000));
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const auto shot = [&] {
-        return screen->grabWindow(0, dialog.x(), dialog.y(), dialog.width(), dialog.height()).toImage();
-    };
-    QImage image;
-    QTRY_VERIFY_WITH_TIMEOUT((image = shot(), drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
-    QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-on.png"))));
-    xClickAt(m_x, dialog.topLeft() + places.checkBox);
-    QTRY_VERIFY_WITH_TIMEOUT(autoStartSetting().toString() == QLatin1String("false"), TavrinTest::scaledMs(30000));
-    QTRY_VERIFY(!QFile::exists(entryPath()));
-    QTRY_VERIFY_WITH_TIMEOUT((image = shot(), !drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
-    QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-off.png"))));
+}
 
-    // Escape closes the dialog; the program is quit.
+void TestAutoStartDialogX11::closeDialog(qint64 pid, const QRect &dialog)
+{
     QVERIFY(TavrinTest::xKey(m_x, XK_Escape));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -310,17 +313,49 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
             return true;
         }(),
         TavrinTest::scaledMs(30000));
+}
+
+void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
+{
+    Places places;
+    measure(&places);
+    if (QTest::currentTestFailed())
+        return;
+
+    QProcess program;
+    const auto cleanup = killedAtTheEnd(program);
+    // The first start registers the program with the session.
+    startShown(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(autoStartSetting().toString(), QStringLiteral("true"));
+    QVERIFY(QFile::exists(entryPath()));
+
+    // Its window, the settings dialog, and in it the check box, ticked as
+    // the first start left it.
+    const qint64 pid = program.processId();
+    QRect dialog;
+    openDialog(pid, places, &dialog);
+    if (QTest::currentTestFailed())
+        return;
+    const auto shot = [&] { return dialogShot(dialog); };
+    QImage image;
+    QTRY_VERIFY_WITH_TIMEOUT((image = shot(), drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
+    QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-on.png"))));
+    xClickAt(m_x, dialog.topLeft() + places.checkBox);
+    QTRY_VERIFY_WITH_TIMEOUT(autoStartSetting().toString() == QLatin1String("false"), TavrinTest::scaledMs(30000));
+    QTRY_VERIFY(!QFile::exists(entryPath()));
+    QTRY_VERIFY_WITH_TIMEOUT((image = shot(), !drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
+    QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-off.png"))));
+
+    // Escape closes the dialog; the program is quit.
+    closeDialog(pid, dialog);
     quit(program);
 
     // Started again, and as the session would start it: still off.
     for (const QStringList &args : {QStringList(), QStringList{QStringLiteral("--AutoUp")}}) {
         QProcess again;
-        const auto cleanupAgain = qScopeGuard([&again] {
-            if (again.state() != QProcess::NotRunning) {
-                again.kill();
-                again.waitForFinished(TavrinTest::scaledMs(10000));
-            }
-        });
+        const auto cleanupAgain = killedAtTheEnd(again);
         start(again, args);
         if (QTest::currentTestFailed())
             return;
@@ -328,6 +363,60 @@ void TestAutoStartDialogX11::switchedOffInTheDialogStaysOff()
         QCOMPARE(autoStartSetting().toString(), QStringLiteral("false"));
         QVERIFY2(!QFile::exists(entryPath()), qPrintable(args.join(QLatin1Char(' '))));
     }
+}
+
+// The user turned the program off in the session's start by hand
+// (Hidden=true) before its first start: the first start leaves the entry as
+// it is, the dialog's box shows the program does not start with the
+// session, and a click on it puts the program's entry in the entry's place.
+void TestAutoStartDialogX11::usersHiddenEntryShowsOffUntilTicked()
+{
+    Places places;
+    measure(&places);
+    if (QTest::currentTestFailed())
+        return;
+    QDir(dataFolder()).removeRecursively();
+    const QByteArray hidden = "[Desktop Entry]\nType=Application\nName=Tavrin\nExec=\"" + QFile::encodeName(kProgram)
+        + "\" --AutoUp\nHidden=true\n";
+    QVERIFY(QDir().mkpath(QFileInfo(entryPath()).absolutePath()));
+    {
+        QFile entry(entryPath());
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        QCOMPARE(entry.write(hidden), qint64(hidden.size()));
+    }
+    const auto entryContent = [this] {
+        QFile entry(entryPath());
+        return entry.open(QIODevice::ReadOnly) ? entry.readAll() : QByteArray();
+    };
+
+    QProcess program;
+    const auto cleanup = killedAtTheEnd(program);
+    startShown(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(autoStartSetting().toString(), QStringLiteral("false"));
+    QCOMPARE(entryContent(), hidden);
+
+    const qint64 pid = program.processId();
+    QRect dialog;
+    openDialog(pid, places, &dialog);
+    if (QTest::currentTestFailed())
+        return;
+    const auto shot = [&] { return dialogShot(dialog); };
+    // Shown off, once the dialog has drawn its boxes (closing to the tray
+    // is on after a first start).
+    QImage image;
+    QTRY_VERIFY_WITH_TIMEOUT((image = shot(), drawnTicked(image, places.closeBox)), TavrinTest::scaledMs(30000));
+    QVERIFY(!drawnTicked(image, places.checkBox));
+    QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-hidden-entry.png"))));
+    xClickAt(m_x, dialog.topLeft() + places.checkBox);
+    QTRY_VERIFY_WITH_TIMEOUT(autoStartSetting().toString() == QLatin1String("true"), TavrinTest::scaledMs(30000));
+    QTRY_VERIFY(entryContent().contains("Exec=\"" + QFile::encodeName(kProgram) + "\" --AutoUp\n"));
+    QVERIFY(!entryContent().contains("Hidden=true"));
+    QTRY_VERIFY_WITH_TIMEOUT((image = shot(), drawnTicked(image, places.checkBox)), TavrinTest::scaledMs(30000));
+    QVERIFY(image.save(screenshotPath(QStringLiteral("autostart-dialog-hidden-entry-ticked.png"))));
+    closeDialog(pid, dialog);
+    quit(program);
 }
 
 TAVRIN_TEST_MAIN(TestAutoStartDialogX11)

@@ -3,6 +3,7 @@
 // over a dimmed window, and the open keyboard's names.
 
 #include "MainWidgetFixture.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "drovikSdk.h"
@@ -71,6 +72,8 @@ private slots:
     void init();
     void firstStartWritesDefaultsOnce();
     void firstStartWithoutAutostartFolder();
+    void firstStartLeavesTheUsersEntry_data();
+    void firstStartLeavesTheUsersEntry();
     void storesAreCreatedWhenMissing();
     void sdkStoresAreReadableAfterStart();
     void closeButton_data();
@@ -133,6 +136,51 @@ void TestMainWidget::firstStartWithoutAutostartFolder()
     auto window = makeWindow();
     QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toString(), QStringLiteral("false"));
     QVERIFY(QFileInfo(folder).isFile());
+}
+
+// An autostart entry of the user's own is there before the first start:
+// one that turns the program off (Hidden=true), a link the user placed (to
+// an entry, or to nothing). The first start leaves it as it is, byte for
+// byte and never written through, and its setting says what the entry does.
+void TestMainWidget::firstStartLeavesTheUsersEntry_data()
+{
+    QTest::addColumn<QString>("kind"); // "hidden", "link", "dangling"
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Hidden=true") << "hidden" << false;
+    QTest::newRow("a link to an entry") << "link" << true;
+    QTest::newRow("a link to nothing") << "dangling" << false;
+}
+
+void TestMainWidget::firstStartLeavesTheUsersEntry()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, starts);
+    const QString entry = DAutoStart::entryFilePath(QCoreApplication::applicationName());
+    QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    const QString target = TavrinTest::testHome() + QStringLiteral("/my.desktop");
+    const QByteArray hidden("[Desktop Entry]\nType=Application\nName=Tavrin\nExec=tavrin\nHidden=true\n");
+    const QByteArray mine("[Desktop Entry]\nType=Application\nName=Mine\nExec=/opt/tavrin/tavrin --AutoUp\n");
+    const QByteArray linked = kind == QLatin1String("link") ? mine : QByteArray();
+    if (kind == QLatin1String("hidden")) {
+        QVERIFY(TavrinTest::writeTestFile(entry, hidden));
+    } else {
+        QVERIFY(TavrinTest::setLinkTarget(target, linked));
+        QVERIFY(TavrinTest::plantLink(entry, target));
+    }
+    {
+        MessageCapture log;
+        auto window = makeWindow();
+        QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toBool(), starts);
+        QCOMPARE(log.count(QStringLiteral("stays as it is")), 1);
+    }
+    if (kind == QLatin1String("hidden")) {
+        QVERIFY(!QFileInfo(entry).isSymLink());
+        QCOMPARE(TavrinTest::readTestFile(entry), hidden);
+    } else {
+        QVERIFY(QFileInfo(entry).isSymLink());
+        QVERIFY(TavrinTest::linkTargetUnchanged(target, linked));
+    }
+    QVERIFY(QFile::remove(entry));
 }
 
 void TestMainWidget::storesAreCreatedWhenMissing()

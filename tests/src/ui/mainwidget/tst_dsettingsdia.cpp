@@ -5,6 +5,7 @@
 // settings allow plain FTP.
 
 #include "MainWidgetFixture.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "desktop/DAutoStart.h"
@@ -77,6 +78,8 @@ private slots:
     void languageIsWrittenAndApplied();
     void languageThatDoesNotLoadKeepsTheOldOne();
     void unwritableSettingsAreReported();
+    void autoStartSwitchShowsWhatTheEntryDoes_data();
+    void autoStartSwitchShowsWhatTheEntryDoes();
     void openingShowsTheStoredChoices_data();
     void openingShowsTheStoredChoices();
     void languageEntriesMapToIndexes_data();
@@ -212,6 +215,55 @@ void TestSettingsDia::unwritableSettingsAreReported()
     QVERIFY(QDir(file).removeRecursively());
 }
 
+// The autostart switch shows whether the session starts the program, also
+// with an entry the user changed by hand (whatever the setting says), and a
+// click does what it shows: on writes the program's entry in place of the
+// user's (a link is replaced, not followed), off removes the entry.
+void TestSettingsDia::autoStartSwitchShowsWhatTheEntryDoes_data()
+{
+    QTest::addColumn<QString>("kind"); // "hidden", "mine", "dangling"
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Hidden=true, the setting on") << "hidden" << true << false;
+    QTest::newRow("the user's own that starts it, the setting off") << "mine" << false << true;
+    QTest::newRow("a link to nothing, the setting on") << "dangling" << true << false;
+}
+
+void TestSettingsDia::autoStartSwitchShowsWhatTheEntryDoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, setting);
+    QFETCH(bool, shown);
+    const QString entry = autoStartEntry();
+    QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    const QString target = TavrinTest::testHome() + QStringLiteral("/nothing.desktop");
+    QVERIFY(TavrinTest::setLinkTarget(target, QByteArray()));
+    if (kind == QLatin1String("hidden"))
+        QVERIFY(TavrinTest::writeTestFile(entry, "[Desktop Entry]\nType=Application\nExec=tavrin\nHidden=true\n"));
+    else if (kind == QLatin1String("mine"))
+        QVERIFY(TavrinTest::writeTestFile(entry, "[Desktop Entry]\nType=Application\nExec=/opt/t/tavrin --AutoUp\n"));
+    else
+        QVERIFY(TavrinTest::plantLink(entry, target));
+    setUserValue(QStringLiteral("AutoStart/isAutoStart"), setting);
+
+    auto d = makeDialog();
+    auto *box = d->child<QCheckBox>("checkBox_AutoStart");
+    QCOMPARE(box->isChecked(), shown);
+    box->click();
+    QCOMPARE(box->isChecked(), !shown);
+    QCOMPARE(d->notice()->text(), QStringLiteral("Set config success"));
+    QCOMPARE(userValue(QStringLiteral("AutoStart/isAutoStart")).toBool(), !shown);
+    if (shown) {
+        QVERIFY(!QFileInfo::exists(entry) && !QFileInfo(entry).isSymLink());
+    } else {
+        QVERIFY(!QFileInfo(entry).isSymLink());
+        QCOMPARE(TavrinTest::readTestFile(entry),
+                 DAutoStart::entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                          QStringLiteral("Tavrin")));
+    }
+    QVERIFY(TavrinTest::linkTargetUnchanged(target, QByteArray()));
+}
+
 void TestSettingsDia::openingShowsTheStoredChoices_data()
 {
     QTest::addColumn<QVariant>("stored"); // invalid: no value stored
@@ -235,7 +287,12 @@ void TestSettingsDia::openingShowsTheStoredChoices()
     QFETCH(QString, helpPicture);
     if (stored.isValid())
         setUserValue(QStringLiteral("Language/selectLanguageIndex"), stored);
+    // Started with the session: the setting and the entry that does it.
     setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+    QString error;
+    QVERIFY2(DAutoStart::enable(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath(),
+                                QStringLiteral("Tavrin"), &error),
+             qPrintable(error));
     auto d = makeDialog();
     QCOMPARE(d->child<QComboBox>("comboBox_Language")->currentText(), entry);
     QVERIFY(d->child<QCheckBox>("checkBox_AutoStart")->isChecked());

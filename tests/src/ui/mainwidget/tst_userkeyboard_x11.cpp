@@ -46,23 +46,6 @@ QByteArray builtInLayout(const QString &model)
     return text;
 }
 
-// The user's table with one keyboard, and its layout beside it; the SDK
-// reads the table again, as at a start.
-bool installUserKeyboard(const QString &model, const QByteArray &entryExtra, const QByteArray &layout)
-{
-    const QString folder = dataManager()->getUserConfigDir();
-    QDir(folder).removeRecursively();
-    if (!QDir().mkpath(folder) || QFileInfo(CDrovikHid_UserDeviceTablePath()).path() != folder)
-        return false;
-    const QByteArray table = "{\"formatVersion\": 1, \"devices\": [{\"model\": \"" + model.toLatin1()
-                             + "\", \"kind\": \"keyboard\", \"productName\": \"My keyboard\", "
-                               "\"shownName\": \"My keyboard RGB\", \"keyCount\": 87, "
-                             + entryExtra
-                             + ", \"ids\": [{\"connection\": \"usb\", \"vendorId\": \"1234\", \"productId\": \"ABCD\"}]}]}";
-    return TavrinTest::writeTestFile(CDrovikHid_UserDeviceTablePath(), table)
-           && TavrinTest::writeTestFile(folder + QStringLiteral("/KeyInfo_%1.config").arg(model), layout) && CDrovikHid_Init() == 0;
-}
-
 // The screen as the user sees the window now: painted first, and read
 // through the program's own connection to the X server, after its paint.
 bool saveScreen(QWidget *window, const QString &name)
@@ -112,9 +95,7 @@ void TestUserKeyboardX11::initTestCase()
 
 void TestUserKeyboardX11::cleanup()
 {
-    sim::removeAllKeyboards();
-    QDir(dataManager()->getUserConfigDir()).removeRecursively();
-    QCOMPARE(CDrovikHid_Init(), 0);
+    QVERIFY(removeUserKeyboards());
 }
 
 void TestUserKeyboardX11::pagesOfAUserKeyboard_data()
@@ -166,11 +147,7 @@ void TestUserKeyboardX11::pagesOfAUserKeyboard()
     QVERIFY(page);
 
     // Its tile, with its picture drawn from the layout.
-    DDeviceListItem *tile = nullptr;
-    for (DDeviceListItem *item : page->findChildren<DDeviceListItem *>()) {
-        if (hidStructInfoAll::text(item->getHidInfo().hidName) == model)
-            tile = item;
-    }
+    DDeviceListItem *tile = tileOf(page, model);
     QVERIFY(tile);
     const auto *tilePicture = tile->findChild<QLabel *>(QStringLiteral("label_DeviceImage"));
     QVERIFY(tilePicture && !tilePicture->pixmap(Qt::ReturnByValue).isNull());

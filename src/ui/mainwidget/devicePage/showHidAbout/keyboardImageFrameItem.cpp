@@ -2,13 +2,12 @@
 
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "keyboardLayout/keyboardPicture.h"
+#include "keyboardLayout/pictureFile.h"
 
 #include "ui_keyboardImageFrameItem.h"
 
 #include <QDebug>
 #include <QEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
@@ -17,8 +16,8 @@ keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
 {
     ui->setupUi(this);
     ui->frame->installEventFilter(this);
-    // The style sheet's border image would be stretched over the frame
-    // before each paint event, under the copy the filter draws.
+    // The frame's background would be painted before each paint event,
+    // under the copy the filter draws.
     ui->frame->setAttribute(Qt::WA_NoSystemBackground, true);
 }
 
@@ -41,24 +40,33 @@ void keyboardImageFrameItem::setKeyboardImageType(int type)
 void keyboardImageFrameItem::showPicture(int mode)
 {
     ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    // The name comes from the device; it becomes part of a path and of a
-    // style sheet, so only plain model names pass.
+    // The name comes from the device; it becomes part of a path, so only
+    // plain model names pass.
     if (!KeyboardLayout::isValidModelName(m_modelName)) {
         qDebug() << "keyboard picture: refusing the model name" << m_modelName.left(130);
         m_currentPicture.clear();
-        ui->frame->setStyleSheet(QString());
+        m_pictureShown = false;
+        ui->frame->update();
         emit pictureChanged();
         return;
     }
     m_mode = mode >= 0 && mode <= 2 ? mode : -1;
     bool fromLayout = false;
     m_currentPicture = KeyboardPicture::pictureFile(m_modelName, m_mode, &fromLayout);
+    // Checked from its header before anything is decoded: a picture that
+    // is refused (not a PNG, larger than any keyboard needs; the log says
+    // why) shows nothing, as a missing one does. The frame's style sheet
+    // names no file: Qt would decode it unchecked (and a "@2x" picture
+    // beside it on a screen of pixel ratio 2) at every polish.
+    const PictureFile::Status status = PictureFile::check(m_currentPicture);
+    if (status == PictureFile::Status::Refused)
+        m_currentPicture.clear();
     // A picture the program draws from the layout is drawn again at the
-    // size the frame shows it, when its file is there (a missing picture
-    // shows nothing); a picture the user supplied is stretched.
+    // size the frame shows it, when its file is there; a picture the user
+    // supplied is stretched.
     m_layout = KeyboardLayout::KeyboardLayoutData();
     m_drawFromLayout = false;
-    if (fromLayout && QFileInfo(m_currentPicture).isFile()) {
+    if (fromLayout && status == PictureFile::Status::Ok) {
         QString error;
         m_drawFromLayout = KeyboardLayout::loadKeyboardLayout(m_modelName, &m_layout, &error);
         if (!m_drawFromLayout)
@@ -67,17 +75,16 @@ void keyboardImageFrameItem::showPicture(int mode)
     // Read again at the next paint: a picture drawn from the layout may
     // have been written anew under the same name.
     m_shownPicture.clear();
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(m_currentPicture));
-    // The copy of a picture that can be read covers the frame whole (set
-    // after the style sheet, whose polish sets the frame's attributes).
-    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent,
-                            backdropColor().isValid() && QImageReader(m_currentPicture).canRead());
+    m_pictureShown = status == PictureFile::Status::Ok;
+    // The copy of a picture that can be read covers the frame whole.
+    ui->frame->setAttribute(Qt::WA_OpaquePaintEvent, backdropColor().isValid() && m_pictureShown);
+    ui->frame->update();
     emit pictureChanged();
 }
 
 bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != ui->frame || event->type() != QEvent::Paint || m_currentPicture.isEmpty())
+    if (watched != ui->frame || event->type() != QEvent::Paint || !m_pictureShown)
         return QWidget::eventFilter(watched, event);
     QFrame *frame = ui->frame;
     if (frame->size().isEmpty())
@@ -89,7 +96,7 @@ bool keyboardImageFrameItem::eventFilter(QObject *watched, QEvent *event)
     // Laid on the colour of the opaque form behind it, if it has one, the
     // copy covers the frame whole: the frame is opaque then, and a repaint
     // over it paints nothing under the picture. Decided here, at the paint:
-    // the style sheet's polish when the frame is first shown resets what
+    // a style sheet's polish when the frame is first shown resets what
     // showPicture set.
     const bool opaque = m_shownBackdrop.isValid();
     if (frame->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
@@ -106,15 +113,14 @@ QWidget *keyboardImageFrameItem::pictureFrame() const
 
 void keyboardImageFrameItem::drawPicture(QPainter &painter)
 {
-    if (m_currentPicture.isEmpty() || ui->frame->size().isEmpty() || !prepareShown())
+    if (!m_pictureShown || ui->frame->size().isEmpty() || !prepareShown())
         return;
     painter.drawPixmap(0, 0, m_shown);
 }
 
 bool keyboardImageFrameItem::preparePicture()
 {
-    return !m_currentPicture.isEmpty() && !ui->frame->size().isEmpty() && prepareShown()
-           && m_shownBackdrop.isValid();
+    return m_pictureShown && !ui->frame->size().isEmpty() && prepareShown() && m_shownBackdrop.isValid();
 }
 
 bool keyboardImageFrameItem::prepareShown()
@@ -145,11 +151,12 @@ bool keyboardImageFrameItem::prepareShown()
         m_shown = QPixmap::fromImage(shown);
         m_shown.setDevicePixelRatio(ratio);
     } else {
-        const QPixmap picture(m_currentPicture);
-        // A picture that cannot be read shows nothing (neither would the
-        // style sheet's border image).
-        if (picture.isNull())
+        // Through the checked reader; a picture that cannot be read shows
+        // nothing.
+        const QImage image = PictureFile::read(m_currentPicture);
+        if (image.isNull())
             return false;
+        const QPixmap picture = QPixmap::fromImage(image);
         // Stretched over the frame as the style sheet's border image is.
         m_shown = QPixmap(pixels);
         m_shown.setDevicePixelRatio(ratio);

@@ -4,10 +4,12 @@
 // ("Keyboard_<model>.png") and, for a keyboard whose picture follows its
 // mode, one per mode ("Keyboard_<model>_<mode>.png"); a keyboard the user
 // added has its own beside the user's device table, or one drawn from its
-// layout (KeyboardPicture::pictureFile). The frame's style sheet names the
-// picture; the layer draws it from a copy made once at the frame's size and
-// pixel ratio, so that a repaint of the keys above it (an animated light
-// repaints them every tick) copies pixels instead of scaling the picture.
+// layout (KeyboardPicture::pictureFile). The file is checked from its header
+// before anything is decoded (PictureFile): a picture that is refused shows
+// nothing, as a missing one does. The layer draws the picture from a copy
+// made once at the frame's size and pixel ratio, so that a repaint of the
+// keys above it (an animated light repaints them every tick) copies pixels
+// instead of scaling the picture; no style sheet names the file.
 // A picture the program draws from the layout is drawn into that copy at
 // that size (sharp at a zoom or pixel ratio above 1); a picture the user
 // supplied is stretched into it.
@@ -34,6 +36,8 @@ public:
     void setHidDevice(hidDeviceDescription device);
     void setKeyboardImageType(int type);
 
+    // The picture file chosen for the keyboard (it may be missing); empty
+    // for none, or one that is refused.
     QString currentPicture() const { return m_currentPicture; }
     // The frame the picture fills.
     QWidget *pictureFrame() const;
@@ -64,6 +68,7 @@ private:
     Ui::keyboardImageFrameItem *ui;
     QString m_modelName;
     QString m_currentPicture;
+    bool m_pictureShown = false; // the file is there and accepted
     int m_mode = -1;
     // The layout the picture is drawn from, when it is one the program
     // draws (m_drawFromLayout).

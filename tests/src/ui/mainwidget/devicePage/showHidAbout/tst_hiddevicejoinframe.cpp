@@ -520,9 +520,11 @@ void TestHidDeviceJoinFrame::pictureLayerFollowsTheMode()
     QCOMPARE(picture->currentPicture(), base + QStringLiteral("KBM238JLBTRGB.png"));
     f.frame.setKeyboardImageType(1);
     QCOMPARE(picture->currentPicture(), base + QStringLiteral("KBM238JLBTRGB_1.png"));
+    // The frame draws the checked picture itself: no style sheet names the
+    // file, which Qt would decode unchecked (pictureDrawnOverTheFrameBackground
+    // reads what it shows).
     auto *frame = picture->findChild<QFrame *>(QStringLiteral("frame"));
-    QCOMPARE(frame->styleSheet(),
-             QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(base + QStringLiteral("KBM238JLBTRGB_1.png")));
+    QVERIFY2(!frame->styleSheet().contains(QLatin1String("url(")), qPrintable(frame->styleSheet()));
     f.frame.setKeyboardImageType(5);
     QCOMPARE(picture->currentPicture(), base + QStringLiteral("KBM238JLBTRGB.png"));
 
