@@ -433,6 +433,46 @@ private slots:
         QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2"}));
     }
 
+    // A key the keyboard keeps on the FN layer, and the Fn key, are not
+    // chosen by a click or from the keyboard: the page says why.
+    void aKeyThatCannotBeRemappedSaysWhy()
+    {
+        auto page = openKeyboard(kTkl);
+        page->show();
+        DDeviceKeyboardLink *link = DDevicePageTestAccess::openLink(*page);
+        const QPair<int, int> place = link->getCustomLightInfoList().first();
+        keyboardButCustom *kept = viewKeyList().at(place.first * 22 + place.second);
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        QVERIFY(!kept->isKeyUsable());
+        QSignalSpy chosen(dataManager(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        const QString fnLayer = QStringLiteral(
+            "On the FN layer this key keeps the keyboard's own function; it can be remapped on the default layer.");
+
+        QTest::mouseClick(kept, Qt::LeftButton);
+        QCOMPARE(toast(*page), fnLayer);
+        page->onEveryPageBackTip(QStringLiteral("-"));
+        kept->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(kept, Qt::Key_Space);
+        QCOMPARE(toast(*page), fnLayer);
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(dataManager()->getSelectedKeyCode(), -1);
+
+        keyboardButCustom *fn = viewKeyMap().value(-10);
+        QVERIFY(fn);
+        QTest::mouseClick(fn, Qt::LeftButton);
+        QCOMPARE(toast(*page),
+                 QStringLiteral("The Fn key cannot be remapped: the keyboard needs it to reach the FN layer."));
+        QCOMPARE(chosen.count(), 0);
+
+        // On the default layer the same key is chosen, and nothing is said.
+        page->onEveryPageBackTip(QStringLiteral("-"));
+        page->onDefaultLayerAndFnLayerSwitch(0);
+        QTest::mouseClick(kept, Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(dataManager()->getSelectedKeyCode(), kept->getKeyCode());
+        QCOMPARE(toast(*page), QStringLiteral("-"));
+    }
+
     // A profile file broken on disk: the list is empty, the user is told,
     // and the file stays as it was.
     void unreadableProfileFileIsReportedAndKept()
