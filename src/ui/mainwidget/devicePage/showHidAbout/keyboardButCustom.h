@@ -166,8 +166,6 @@ private:
         QFont valueFont;
         // Whether the travel is shown alone, on a backing of its own.
         bool travelAlone = false;
-        // The travel as shown, when it is shortened to fit.
-        QString travelText;
         // The switch colour's dot: its centre and radius.
         QPointF dot;
         qreal dotRadius = 0;
