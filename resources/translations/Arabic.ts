@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>هل تريد حذف ملف التعريف &quot;%1&quot; مع تعيينات مفاتيحه وإعداداته؟</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>تخصيص المفاتيح</translation>
     </message>
@@ -3711,6 +3715,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>في طبقة FN يحتفظ هذا المفتاح بوظيفة لوحة المفاتيح الخاصة؛ ويمكن إعادة تعيينه في الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>لا يمكن إعادة تعيين مفتاح Fn: تحتاجه لوحة المفاتيح للوصول إلى طبقة FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>لا يمكن إعادة تعيين هذا المفتاح.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>يتعذّر عرض مفاتيح لوحة المفاتيح هذه: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Smazat profil „%1“ včetně přiřazení kláves a nastavení?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Přiřazení kláves</translation>
     </message>
@@ -3693,6 +3697,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Ve vrstvě FN si tato klávesa ponechává vlastní funkci klávesnice; přemapovat ji lze ve výchozí vrstvě.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Klávesu Fn nelze přemapovat: klávesnice ji potřebuje k přechodu do vrstvy FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Tuto klávesu nelze přemapovat.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Klávesy této klávesnice nelze zobrazit: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Supprimer le profil «&#xa0;%1&#xa0;» avec ses affectations de touches et ses réglages&#xa0;?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Attribution des touches</translation>
     </message>
@@ -3687,6 +3691,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Sur la couche FN, cette touche garde la fonction propre du clavier&#xa0;; elle peut être réassignée sur la couche de base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>La touche Fn ne peut pas être réassignée&#xa0;: le clavier en a besoin pour accéder à la couche FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Cette touche ne peut pas être réassignée.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Impossible d&apos;afficher les touches de ce clavier&#xa0;: %1</translation>

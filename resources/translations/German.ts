@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Profil „%1“ mit seinen Tastenbelegungen und Einstellungen löschen?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Tastenbelegung</translation>
     </message>
@@ -3687,6 +3691,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Auf der FN-Ebene behält diese Taste die eigene Funktion der Tastatur; neu belegen lässt sie sich auf der Standardebene.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Die Fn-Taste kann nicht neu belegt werden: Die Tastatur braucht sie, um die FN-Ebene zu erreichen.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Diese Taste kann nicht neu belegt werden.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Die Tasten dieser Tastatur können nicht angezeigt werden: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Eliminare il profilo &quot;%1&quot; con le sue assegnazioni dei tasti e le sue impostazioni?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Assegnazione tasti</translation>
     </message>
@@ -3687,6 +3691,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Nel livello FN questo tasto mantiene la funzione propria della tastiera; può essere rimappato nel livello base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Il tasto Fn non può essere rimappato: la tastiera lo usa per raggiungere il livello FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Questo tasto non può essere rimappato.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Impossibile mostrare i tasti di questa tastiera: %1</translation>

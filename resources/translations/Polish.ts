@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Usunąć profil „%1” wraz z przypisaniami klawiszy i ustawieniami?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Przypisanie klawiszy</translation>
     </message>
@@ -3693,6 +3697,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Na warstwie Fn ten klawisz zachowuje własną funkcję klawiatury; można go zmienić na warstwie domyślnej.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Klawisza Fn nie można zmienić: klawiatura potrzebuje go, aby przejść do warstwy Fn.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Tego klawisza nie można zmienić.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Nie można wyświetlić klawiszy tej klawiatury: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Eliminar o perfil &quot;%1&quot; com as respetivas atribuições de teclas e definições?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Personalizar teclas</translation>
     </message>
@@ -3687,6 +3691,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Na camada FN esta tecla mantém a função própria do teclado; pode ser remapeada na camada base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>A tecla Fn não pode ser remapeada: o teclado precisa dela para aceder à camada FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Esta tecla não pode ser remapeada.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Não é possível mostrar as teclas deste teclado: %1</translation>

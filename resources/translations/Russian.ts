@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Удалить профиль «%1» вместе с назначениями клавиш и настройками?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Назначение клавиш</translation>
     </message>
@@ -3693,6 +3697,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>На слое FN эта клавиша сохраняет собственную функцию клавиатуры; переназначить её можно на основном слое.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Клавишу Fn нельзя переназначить: клавиатура использует её для перехода на слой FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Эту клавишу нельзя переназначить.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Не удалось показать клавиши этой клавиатуры: %1</translation>

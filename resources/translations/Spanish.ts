@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>¿Eliminar el perfil «%1» con sus asignaciones de teclas y sus ajustes?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Personalizar teclas</translation>
     </message>
@@ -3687,6 +3691,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>En la capa FN esta tecla conserva la función propia del teclado; se puede reasignar en la capa base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>La tecla Fn no se puede reasignar: el teclado la necesita para acceder a la capa FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Esta tecla no se puede reasignar.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>No se pueden mostrar las teclas de este teclado: %1</translation>

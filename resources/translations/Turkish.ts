@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>&quot;%1&quot; profili tuş atamaları ve ayarlarıyla birlikte silinsin mi?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Tuş özelleştirme</translation>
     </message>
@@ -3681,6 +3685,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>FN katmanında bu tuş klavyenin kendi işlevini korur; ana katmanda yeniden atanabilir.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Fn tuşu yeniden atanamaz: klavye FN katmanına geçmek için bu tuşu kullanır.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Bu tuş yeniden atanamaz.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Bu klavyenin tuşları gösterilemiyor: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Видалити профіль «%1» разом із призначеннями клавіш і налаштуваннями?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Призначення клавіш</translation>
     </message>
@@ -3693,6 +3697,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>На шарі FN ця клавіша зберігає власну функцію клавіатури; перепризначити її можна на основному шарі.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Клавішу Fn не можна перепризначити: клавіатура використовує її для переходу на шар FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Цю клавішу не можна перепризначити.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Не вдалося показати клавіші цієї клавіатури: %1</translation>

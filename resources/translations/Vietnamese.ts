@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Xóa cấu hình &quot;%1&quot; cùng các phím đã gán và thiết lập của nó?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Gán phím</translation>
     </message>
@@ -3681,6 +3685,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Trên lớp Fn, phím này giữ chức năng riêng của bàn phím; có thể đổi phím này ở lớp mặc định.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Không thể đổi phím Fn: bàn phím cần phím này để chuyển sang lớp Fn.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Không thể đổi phím này.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Không hiển thị được các phím của bàn phím này: %1</translation>
