@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>التفعيل السريع</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2209,7 +2209,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>يمكنك ضبط مسافة Rapid Trigger للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
+        <translation>يمكنك ضبط مسافة التفعيل السريع للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3177,11 +3177,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>عند التمكين، لا ينتهي Rapid Trigger إلا عند تحرير المفتاح بالكامل.</translation>
+        <translation>عند التمكين، لا ينتهي التفعيل السريع إلا عند تحرير المفتاح بالكامل.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>عند التعطيل، يُحرَّر المفتاح عندما يرتفع المبدّل فوق نقطة التفعيل، وينتهي Rapid Trigger.</translation>
+        <translation>عند التعطيل، يُحرَّر المفتاح عندما يرتفع المبدّل فوق نقطة التفعيل، وينتهي التفعيل السريع.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3289,7 +3289,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>التفعيل السريع</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3317,7 +3317,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>يمكنك ضبط مسافة Rapid Trigger للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
+        <translation>يمكنك ضبط مسافة التفعيل السريع للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
     </message>
     <message>
         <source>All keys calibration</source>

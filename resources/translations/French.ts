@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Déclenchement rapide</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément les courses du Rapid Trigger à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
+        <translation>Vous pouvez régler séparément les courses du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3157,11 +3157,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Si activé, le Rapid Trigger ne s&apos;arrête que lorsque vous relâchez complètement la touche.</translation>
+        <translation>Si activé, le déclenchement rapide ne s&apos;arrête que lorsque vous relâchez complètement la touche.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Si désactivé, le Rapid Trigger s&apos;arrête dès que le switch remonte au-dessus du point de déclenchement.</translation>
+        <translation>Si désactivé, le déclenchement rapide s&apos;arrête dès que le switch remonte au-dessus du point de déclenchement.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3269,7 +3269,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Déclenchement rapide</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3297,7 +3297,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément les courses du Rapid Trigger à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
+        <translation>Vous pouvez régler séparément les courses du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

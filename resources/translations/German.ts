@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Schnellauslösung</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege für Rapid Trigger beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
+        <translation>Sie können die Wege für die Schnellauslösung beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3157,11 +3157,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Wenn aktiviert, endet Rapid Trigger erst, wenn Sie die Taste vollständig loslassen.</translation>
+        <translation>Wenn aktiviert, endet die Schnellauslösung erst, wenn Sie die Taste vollständig loslassen.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Wenn deaktiviert, endet Rapid Trigger, sobald der Switch beim Loslassen über den Auslösepunkt zurückkehrt.</translation>
+        <translation>Wenn deaktiviert, endet die Schnellauslösung, sobald der Switch beim Loslassen über den Auslösepunkt zurückkehrt.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3269,7 +3269,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Schnellauslösung</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3297,7 +3297,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege für Rapid Trigger beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
+        <translation>Sie können die Wege für die Schnellauslösung beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
     </message>
     <message>
         <source>All keys calibration</source>

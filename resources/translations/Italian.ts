@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Attivazione rapida</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente le corse del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente le corse dell&apos;attivazione rapida in pressione (attivazione) e in rilascio (ripristino).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3157,11 +3157,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Se attivo, il Rapid Trigger termina solo quando rilasci completamente il tasto.</translation>
+        <translation>Se attiva, l&apos;attivazione rapida termina solo quando rilasci completamente il tasto.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Se disattivo, il Rapid Trigger termina quando lo switch risale oltre il punto di attivazione.</translation>
+        <translation>Se disattiva, l&apos;attivazione rapida termina quando lo switch risale oltre il punto di attivazione.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3269,7 +3269,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Attivazione rapida</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3297,7 +3297,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente le corse del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente le corse dell&apos;attivazione rapida in pressione (attivazione) e in rilascio (ripristino).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Szybka aktywacja</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Możesz osobno ustawić skok Rapid Trigger dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
+        <translation>Możesz osobno ustawić skok szybkiej aktywacji dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -2262,7 +2262,7 @@
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Ciągły Rapid Trigger</translation>
+        <translation>Ciągła szybka aktywacja</translation>
     </message>
     <message>
         <source>Dead zone</source>
@@ -3162,11 +3162,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Gdy opcja jest włączona, Rapid Trigger kończy działanie dopiero po całkowitym zwolnieniu klawisza.</translation>
+        <translation>Gdy opcja jest włączona, szybka aktywacja kończy działanie dopiero po całkowitym zwolnieniu klawisza.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Gdy opcja jest wyłączona, Rapid Trigger kończy działanie, gdy klawisz wróci powyżej punktu aktywacji.</translation>
+        <translation>Gdy opcja jest wyłączona, szybka aktywacja kończy działanie, gdy klawisz wróci powyżej punktu aktywacji.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3266,7 +3266,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Journey tracking</source>
-        <translation>Ciągły Rapid Trigger</translation>
+        <translation>Ciągła szybka aktywacja</translation>
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
@@ -3274,7 +3274,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Szybka aktywacja</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3302,7 +3302,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Możesz osobno ustawić skok Rapid Trigger dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
+        <translation>Możesz osobno ustawić skok szybkiej aktywacji dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

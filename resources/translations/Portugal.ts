@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Atuação rápida</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (atuação) e ao soltar (reposição).</translation>
+        <translation>Pode definir separadamente o curso da atuação rápida ao premir (atuação) e ao soltar (reposição).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3157,11 +3157,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Ativado: o Rapid Trigger só termina quando solta a tecla por completo.</translation>
+        <translation>Ativado: a atuação rápida só termina quando solta a tecla por completo.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Desativado: o Rapid Trigger termina quando a tecla sobe acima do ponto de atuação.</translation>
+        <translation>Desativado: a atuação rápida termina quando a tecla sobe acima do ponto de atuação.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3269,7 +3269,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Atuação rápida</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3297,7 +3297,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (atuação) e ao soltar (reposição).</translation>
+        <translation>Pode definir separadamente o curso da atuação rápida ao premir (atuação) e ao soltar (reposição).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Быстрое срабатывание</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
+        <translation>Для быстрого срабатывания можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3162,11 +3162,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Если включено, Rapid Trigger завершается только при полном отпускании клавиши.</translation>
+        <translation>Если включено, быстрое срабатывание завершается только при полном отпускании клавиши.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Если выключено, Rapid Trigger завершается, когда при отпускании клавиша проходит точку срабатывания.</translation>
+        <translation>Если выключено, быстрое срабатывание завершается, когда при отпускании клавиша проходит точку срабатывания.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3274,7 +3274,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Быстрое срабатывание</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3302,7 +3302,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
+        <translation>Для быстрого срабатывания можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Activación rápida</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puedes ajustar por separado el recorrido de Rapid Trigger al pulsar (activación) y al soltar (reinicio).</translation>
+        <translation>Puedes ajustar por separado el recorrido de la activación rápida al pulsar (activación) y al soltar (reinicio).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3157,11 +3157,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Activado: Rapid Trigger solo termina cuando sueltas la tecla por completo.</translation>
+        <translation>Activado: la activación rápida solo termina cuando sueltas la tecla por completo.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Desactivado: Rapid Trigger termina cuando la tecla sube por encima del punto de activación.</translation>
+        <translation>Desactivado: la activación rápida termina cuando la tecla sube por encima del punto de activación.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3269,7 +3269,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Activación rápida</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3297,7 +3297,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puedes ajustar por separado el recorrido de Rapid Trigger al pulsar (activación) y al soltar (reinicio).</translation>
+        <translation>Puedes ajustar por separado el recorrido de la activación rápida al pulsar (activación) y al soltar (reinicio).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

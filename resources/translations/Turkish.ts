@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Hızlı tetikleme</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Rapid Trigger için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
+        <translation>Hızlı tetikleme için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3152,11 +3152,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Açıkken Rapid Trigger yalnızca tuşu tamamen bıraktığınızda sona erer.</translation>
+        <translation>Açıkken hızlı tetikleme yalnızca tuşu tamamen bıraktığınızda sona erer.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Kapalıyken Rapid Trigger, tuş tetikleme noktasının üstüne çıktığında sona erer.</translation>
+        <translation>Kapalıyken hızlı tetikleme, tuş tetikleme noktasının üstüne çıktığında sona erer.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3264,7 +3264,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Hızlı tetikleme</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3292,7 +3292,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Rapid Trigger için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
+        <translation>Hızlı tetikleme için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
     </message>
     <message>
         <source>All keys calibration</source>

@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Швидке спрацьовування</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
+        <translation>Для швидкого спрацьовування можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3162,11 +3162,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Якщо увімкнено, Rapid Trigger завершується лише після повного відпускання клавіші.</translation>
+        <translation>Якщо увімкнено, швидке спрацьовування завершується лише після повного відпускання клавіші.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Якщо вимкнено, Rapid Trigger завершується, коли під час відпускання клавіша проходить точку спрацьовування.</translation>
+        <translation>Якщо вимкнено, швидке спрацьовування завершується, коли під час відпускання клавіша проходить точку спрацьовування.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3274,7 +3274,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Швидке спрацьовування</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3302,7 +3302,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
+        <translation>Для швидкого спрацьовування можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
     </message>
     <message>
         <source>All keys calibration</source>

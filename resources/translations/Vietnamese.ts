@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Kích hoạt nhanh</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Bạn có thể đặt riêng hành trình Rapid Trigger khi nhấn (kích hoạt) và khi nhả (reset).</translation>
+        <translation>Bạn có thể đặt riêng hành trình kích hoạt nhanh khi nhấn (kích hoạt) và khi nhả (reset).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -2252,7 +2252,7 @@
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Rapid Trigger liên tục</translation>
+        <translation>Kích hoạt nhanh liên tục</translation>
     </message>
     <message>
         <source>Dead zone</source>
@@ -3152,11 +3152,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Khi bật, Rapid Trigger chỉ kết thúc khi bạn nhả phím hoàn toàn.</translation>
+        <translation>Khi bật, kích hoạt nhanh chỉ kết thúc khi bạn nhả phím hoàn toàn.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Khi tắt, Rapid Trigger kết thúc ngay khi phím trở lên trên điểm kích hoạt.</translation>
+        <translation>Khi tắt, kích hoạt nhanh kết thúc ngay khi phím trở lên trên điểm kích hoạt.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3256,7 +3256,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Journey tracking</source>
-        <translation>Rapid Trigger liên tục</translation>
+        <translation>Kích hoạt nhanh liên tục</translation>
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
@@ -3264,7 +3264,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Kích hoạt nhanh</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3292,7 +3292,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Bạn có thể đặt riêng hành trình Rapid Trigger khi nhấn (kích hoạt) và khi nhả (reset).</translation>
+        <translation>Bạn có thể đặt riêng hành trình kích hoạt nhanh khi nhấn (kích hoạt) và khi nhả (reset).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
