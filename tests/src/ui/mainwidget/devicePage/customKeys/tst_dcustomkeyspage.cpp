@@ -2,6 +2,7 @@
 // the toasts, the key marks after a save, the layer and profile switches,
 // the download button's pause, and who holds the input hook.
 
+#include "FocusRingPixels.h"
 #include "KeyPageTestSupport.h"
 #include "TestFiles.h"
 
@@ -540,29 +541,12 @@ void TestDCustomKeysPage::layerButtonsRingLeavesTheirTextClear()
     layer->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(layer));
     const QImage ringed = rendered();
-    const QRgb face = plain.pixel(plain.width() / 2, 0);
-    int text = 0;
-    int ring = 0;
-    QStringList crossed;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            const bool isText = plain.pixel(x, y) != face;
-            const bool isRing = ringed.pixel(x, y) != plain.pixel(x, y);
-            text += isText ? 1 : 0;
-            ring += isRing ? 1 : 0;
-            if (isText && isRing)
-                crossed << QStringLiteral("(%1,%2)").arg(x).arg(y);
-        }
-    }
-    QVERIFY2(text > 20, qPrintable(button));
-    QVERIFY2(ring > 2 * (plain.width() + plain.height()), qPrintable(button));
+    // The text lies inside what the ring leaves free.
     plain.save(TavrinTest::screenshotPath(button + QStringLiteral("-plain.png")));
     ringed.save(TavrinTest::screenshotPath(button + QStringLiteral("-ring.png")));
-    QVERIFY2(crossed.isEmpty(), qPrintable(QStringLiteral("%1 %2x%3: the ring covers text at %4")
-                                               .arg(button)
-                                               .arg(plain.width())
-                                               .arg(plain.height())
-                                               .arg(crossed.mid(0, 12).join(QLatin1Char(' ')))));
+    QString where;
+    QVERIFY2(TavrinTest::textClearOfRing(plain, ringed, keyboardOperation::ringInnerColor(), &where),
+             qPrintable(button + QStringLiteral(": ") + where));
 }
 
 void TestDCustomKeysPage::tabEntryAndDevice()
