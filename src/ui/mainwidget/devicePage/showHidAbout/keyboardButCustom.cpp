@@ -519,7 +519,14 @@ QString keyboardButCustom::triggerValueText(int value) const
 QString keyboardButCustom::travelText() const
 {
     const float shown = float(double(m_travel * m_triggerUnit) / 100.0);
-    return QString::number(double(shown), 'f', qMax(0, m_travelDecimals));
+    QString text = QString::number(double(shown), 'f', qMax(0, m_travelDecimals));
+    // Every key writes the travel the same way, in the fewest digits that
+    // keep its value ("1.5", "2.0", "1.25"): a narrow key at a small zoom
+    // has room for no more in type that can still be read.
+    while (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0'))
+           && text.indexOf(QLatin1Char('.')) < text.size() - 2)
+        text.chop(1);
+    return text;
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)
@@ -626,8 +633,7 @@ void keyboardButCustom::layTravelAlone(OverlayLayout &o, const QRect &band) cons
     // Legible type: up to 11 pixels, never below 6; the band keeps a pixel
     // clear at its top so that it does not touch the legend's area.
     const QRect line = band.adjusted(1, 1, -1, 0);
-    // Every key writes the travel the same way (as the trigger page does);
-    // a narrow key writes it in smaller type.
+    // The same text on every key; a narrow key writes it in smaller type.
     const QString text = travelText();
     const auto fitted = [&](qreal width) {
         QFont font(kTextFont);

@@ -657,7 +657,10 @@ void TestKeyboardButCustom::triggerTexts_data()
     QTest::newRow("unit 0 reads 0.0") << 0 << 1 << 15 << 3 << "0.0" << "0.0";
     // The travel keeps one decimal for units 0 and 10, the values follow the decimals.
     QTest::newRow("unit 10, two decimals") << 10 << 2 << 15 << 3 << "1.5" << "0.30";
-    QTest::newRow("unit 1, two decimals") << 1 << 2 << 150 << 5 << "1.50" << "0.05";
+    // The travel without the zeros its decimals end in, as every key writes it.
+    QTest::newRow("unit 1, two decimals") << 1 << 2 << 150 << 5 << "1.5" << "0.05";
+    QTest::newRow("unit 1, whole millimetres") << 1 << 2 << 200 << 10 << "2.0" << "0.10";
+    QTest::newRow("unit 1, hundredths") << 1 << 2 << 125 << 5 << "1.25" << "0.05";
 }
 
 void TestKeyboardButCustom::triggerTexts()
@@ -686,7 +689,7 @@ void TestKeyboardButCustom::travelWrittenOneWayOnEveryKey_data()
 }
 
 // The travel a key shows on the trigger page reads the same on narrow and
-// wide keys: "1.50", as the trigger page writes it, never "1.5" on some.
+// wide keys: "1.5" on all of them, not "1.50" on the wide ones.
 void TestKeyboardButCustom::travelWrittenOneWayOnEveryKey()
 {
     QFETCH(QSize, size);
@@ -699,14 +702,14 @@ void TestKeyboardButCustom::travelWrittenOneWayOnEveryKey()
     key.setTriggerShowColor(Qt::white, Qt::green, Qt::blue, Qt::cyan, QColor(20, 20, 20, 200),
                             QStringLiteral("DejaVu Sans"));
     key.setTriggerPageShowStatus(true);
-    for (int travel : {150, 200, 125}) {
-        key.setTriggerShowInfo(0, 1, 2, travel, travel, 0, 0, 0, true);
+    const QList<QPair<int, QString>> travels{{150, "1.5"}, {200, "2.0"}, {125, "1.25"}};
+    for (const auto &travel : travels) {
+        key.setTriggerShowInfo(0, 1, 2, travel.first, travel.first, 0, 0, 0, true);
         DrawnTexts drawn(size);
         QPainter painter(&drawn);
         key.paintKey(painter, 1.0);
         painter.end();
-        QCOMPARE(drawn.texts(), QStringList{key.travelText()});
-        QCOMPARE(key.travelText(), QString::number(travel / 100.0, 'f', 2));
+        QCOMPARE(drawn.texts(), QStringList{travel.second});
     }
 }
 
