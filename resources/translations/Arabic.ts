@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>هل تريد حذف ملف التعريف &quot;%1&quot; مع تعيينات مفاتيحه وإعداداته؟</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>تخصيص المفاتيح</translation>
     </message>
@@ -2277,7 +2281,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>التفعيل السريع</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2289,7 +2293,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>يمكنك ضبط مسافة Rapid Trigger للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
+        <translation>يمكنك ضبط مسافة التفعيل السريع للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3257,11 +3261,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>عند التمكين، لا ينتهي Rapid Trigger إلا عند تحرير المفتاح بالكامل.</translation>
+        <translation>عند التمكين، لا ينتهي التفعيل السريع إلا عند تحرير المفتاح بالكامل.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>عند التعطيل، يُحرَّر المفتاح عندما يرتفع المبدّل فوق نقطة التفعيل، وينتهي Rapid Trigger.</translation>
+        <translation>عند التعطيل، يُحرَّر المفتاح عندما يرتفع المبدّل فوق نقطة التفعيل، وينتهي التفعيل السريع.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3369,7 +3373,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>التفعيل السريع</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3397,7 +3401,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>يمكنك ضبط مسافة Rapid Trigger للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
+        <translation>يمكنك ضبط مسافة التفعيل السريع للضغط (التفعيل) وللتحرير (إلغاء التفعيل) كلٍّ على حدة.</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3800,6 +3804,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>في طبقة FN يحتفظ هذا المفتاح بوظيفة لوحة المفاتيح الخاصة؛ ويمكن إعادة تعيينه في الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>لا يمكن إعادة تعيين مفتاح Fn: تحتاجه لوحة المفاتيح للوصول إلى طبقة FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>لا يمكن إعادة تعيين هذا المفتاح.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>يتعذّر عرض مفاتيح لوحة المفاتيح هذه: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Smazat profil „%1“ včetně přiřazení kláves a nastavení?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Přiřazení kláves</translation>
     </message>
@@ -2262,7 +2266,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Rychlá aktivace</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2274,7 +2278,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pro Rapid Trigger lze samostatně nastavit zdvih pro stisk (aktivaci) a pro uvolnění (reset).</translation>
+        <translation>Pro rychlou aktivaci lze samostatně nastavit zdvih pro stisk (aktivaci) a pro uvolnění (reset).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3242,11 +3246,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Je-li zapnuto, Rapid Trigger skončí až po úplném uvolnění klávesy.</translation>
+        <translation>Je-li zapnuto, rychlá aktivace skončí až po úplném uvolnění klávesy.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Je-li vypnuto, Rapid Trigger skončí, jakmile klávesa při uvolňování projde bodem aktivace.</translation>
+        <translation>Je-li vypnuto, rychlá aktivace skončí, jakmile klávesa při uvolňování projde bodem aktivace.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3354,7 +3358,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Rychlá aktivace</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3382,7 +3386,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pro Rapid Trigger lze samostatně nastavit zdvih pro stisk (aktivaci) a pro uvolnění (reset).</translation>
+        <translation>Pro rychlou aktivaci lze samostatně nastavit zdvih pro stisk (aktivaci) a pro uvolnění (reset).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3782,6 +3786,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Ve vrstvě FN si tato klávesa ponechává vlastní funkci klávesnice; přemapovat ji lze ve výchozí vrstvě.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Klávesu Fn nelze přemapovat: klávesnice ji potřebuje k přechodu do vrstvy FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Tuto klávesu nelze přemapovat.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Klávesy této klávesnice nelze zobrazit: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Delete profile &quot;%1&quot; with its key bindings and settings?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Key Binding</translation>
     </message>
@@ -3776,6 +3780,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>On the Fn layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>The Fn key cannot be remapped: the keyboard needs it to reach the Fn layer.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>This key cannot be remapped.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>The keys of this keyboard cannot be shown: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Supprimer le profil «&#xa0;%1&#xa0;» avec ses affectations de touches et ses réglages&#xa0;?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Attribution des touches</translation>
     </message>
@@ -2257,7 +2261,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Déclenchement rapide</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2269,7 +2273,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément les courses du Rapid Trigger à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
+        <translation>Vous pouvez régler séparément les courses du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3237,11 +3241,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Si activé, le Rapid Trigger ne s&apos;arrête que lorsque vous relâchez complètement la touche.</translation>
+        <translation>Si activé, le déclenchement rapide ne s&apos;arrête que lorsque vous relâchez complètement la touche.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Si désactivé, le Rapid Trigger s&apos;arrête dès que le switch remonte au-dessus du point de déclenchement.</translation>
+        <translation>Si désactivé, le déclenchement rapide s&apos;arrête dès que le switch remonte au-dessus du point de déclenchement.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3349,7 +3353,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Déclenchement rapide</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3377,7 +3381,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Vous pouvez régler séparément les courses du Rapid Trigger à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
+        <translation>Vous pouvez régler séparément les courses du déclenchement rapide à l&apos;appui (déclenchement) et au relâchement (réarmement).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3776,6 +3780,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Sur la couche FN, cette touche garde la fonction propre du clavier&#xa0;; elle peut être réassignée sur la couche de base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>La touche Fn ne peut pas être réassignée&#xa0;: le clavier en a besoin pour accéder à la couche FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Cette touche ne peut pas être réassignée.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Impossible d&apos;afficher les touches de ce clavier&#xa0;: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Profil „%1“ mit seinen Tastenbelegungen und Einstellungen löschen?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Tastenbelegung</translation>
     </message>
@@ -2257,7 +2261,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Schnellauslösung</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2269,7 +2273,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege für Rapid Trigger beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
+        <translation>Sie können die Wege für die Schnellauslösung beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3237,11 +3241,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Wenn aktiviert, endet Rapid Trigger erst, wenn Sie die Taste vollständig loslassen.</translation>
+        <translation>Wenn aktiviert, endet die Schnellauslösung erst, wenn Sie die Taste vollständig loslassen.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Wenn deaktiviert, endet Rapid Trigger, sobald der Switch beim Loslassen über den Auslösepunkt zurückkehrt.</translation>
+        <translation>Wenn deaktiviert, endet die Schnellauslösung, sobald der Switch beim Loslassen über den Auslösepunkt zurückkehrt.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3349,7 +3353,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Schnellauslösung</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3377,7 +3381,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Sie können die Wege für Rapid Trigger beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
+        <translation>Sie können die Wege für die Schnellauslösung beim Drücken (Auslösen) und Loslassen (Rücksetzen) getrennt einstellen.</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3776,6 +3780,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Auf der FN-Ebene behält diese Taste die eigene Funktion der Tastatur; neu belegen lässt sie sich auf der Standardebene.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Die Fn-Taste kann nicht neu belegt werden: Die Tastatur braucht sie, um die FN-Ebene zu erreichen.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Diese Taste kann nicht neu belegt werden.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Die Tasten dieser Tastatur können nicht angezeigt werden: %1</translation>

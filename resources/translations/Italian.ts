@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Eliminare il profilo &quot;%1&quot; con le sue assegnazioni dei tasti e le sue impostazioni?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Assegnazione tasti</translation>
     </message>
@@ -2257,7 +2261,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Attivazione rapida</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2269,7 +2273,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente le corse del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente le corse dell&apos;attivazione rapida in pressione (attivazione) e in rilascio (ripristino).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3237,11 +3241,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Se attivo, il Rapid Trigger termina solo quando rilasci completamente il tasto.</translation>
+        <translation>Se attiva, l&apos;attivazione rapida termina solo quando rilasci completamente il tasto.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Se disattivo, il Rapid Trigger termina quando lo switch risale oltre il punto di attivazione.</translation>
+        <translation>Se disattiva, l&apos;attivazione rapida termina quando lo switch risale oltre il punto di attivazione.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3349,7 +3353,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Attivazione rapida</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3377,7 +3381,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puoi impostare separatamente le corse del Rapid Trigger in pressione (attivazione) e in rilascio (ripristino).</translation>
+        <translation>Puoi impostare separatamente le corse dell&apos;attivazione rapida in pressione (attivazione) e in rilascio (ripristino).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3776,6 +3780,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Nel livello FN questo tasto mantiene la funzione propria della tastiera; può essere rimappato nel livello base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Il tasto Fn non può essere rimappato: la tastiera lo usa per raggiungere il livello FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Questo tasto non può essere rimappato.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Impossibile mostrare i tasti di questa tastiera: %1</translation>

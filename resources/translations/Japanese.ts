@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>プロファイル「%1」をキー割り当てと設定ごと削除しますか？</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>キーカスタマイズ</translation>
     </message>
@@ -3770,6 +3774,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>FNレイヤーでは、このキーはキーボード固有の機能を保持します。基本レイヤーで変更できます。</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Fnキーは変更できません。キーボードがFNレイヤーに切り替えるために使用します。</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>このキーは変更できません。</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>このキーボードのキーを表示できません：%1</translation>

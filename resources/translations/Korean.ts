@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>&quot;%1&quot; 프로필을 키 할당 및 설정과 함께 삭제하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>키 설정</translation>
     </message>
@@ -3770,6 +3774,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>FN 레이어에서 이 키는 키보드 고유 기능을 유지합니다. 기본 레이어에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Fn 키는 변경할 수 없습니다. 키보드가 FN 레이어로 전환할 때 사용합니다.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>이 키는 변경할 수 없습니다.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>이 키보드의 키를 표시할 수 없습니다: %1</translation>

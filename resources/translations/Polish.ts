@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Usunąć profil „%1” wraz z przypisaniami klawiszy i ustawieniami?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Przypisanie klawiszy</translation>
     </message>
@@ -2262,7 +2266,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Szybka aktywacja</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2274,7 +2278,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Możesz osobno ustawić skok Rapid Trigger dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
+        <translation>Możesz osobno ustawić skok szybkiej aktywacji dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -2342,7 +2346,7 @@
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Ciągły Rapid Trigger</translation>
+        <translation>Ciągła szybka aktywacja</translation>
     </message>
     <message>
         <source>Dead zone</source>
@@ -3242,11 +3246,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Gdy opcja jest włączona, Rapid Trigger kończy działanie dopiero po całkowitym zwolnieniu klawisza.</translation>
+        <translation>Gdy opcja jest włączona, szybka aktywacja kończy działanie dopiero po całkowitym zwolnieniu klawisza.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Gdy opcja jest wyłączona, Rapid Trigger kończy działanie, gdy klawisz wróci powyżej punktu aktywacji.</translation>
+        <translation>Gdy opcja jest wyłączona, szybka aktywacja kończy działanie, gdy klawisz wróci powyżej punktu aktywacji.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3346,7 +3350,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Journey tracking</source>
-        <translation>Ciągły Rapid Trigger</translation>
+        <translation>Ciągła szybka aktywacja</translation>
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
@@ -3354,7 +3358,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Szybka aktywacja</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3382,7 +3386,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Możesz osobno ustawić skok Rapid Trigger dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
+        <translation>Możesz osobno ustawić skok szybkiej aktywacji dla wciśnięcia (aktywacja) i zwolnienia (reset).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3782,6 +3786,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Na warstwie Fn ten klawisz zachowuje własną funkcję klawiatury; można go zmienić na warstwie domyślnej.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Klawisza Fn nie można zmienić: klawiatura potrzebuje go, aby przejść do warstwy Fn.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Tego klawisza nie można zmienić.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Nie można wyświetlić klawiszy tej klawiatury: %1</translation>

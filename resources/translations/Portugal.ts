@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Eliminar o perfil &quot;%1&quot; com as respetivas atribuições de teclas e definições?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Personalizar teclas</translation>
     </message>
@@ -2257,7 +2261,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Atuação rápida</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2269,7 +2273,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (atuação) e ao soltar (reposição).</translation>
+        <translation>Pode definir separadamente o curso da atuação rápida ao premir (atuação) e ao soltar (reposição).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3237,11 +3241,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Ativado: o Rapid Trigger só termina quando solta a tecla por completo.</translation>
+        <translation>Ativado: a atuação rápida só termina quando solta a tecla por completo.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Desativado: o Rapid Trigger termina quando a tecla sobe acima do ponto de atuação.</translation>
+        <translation>Desativado: a atuação rápida termina quando a tecla sobe acima do ponto de atuação.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3349,7 +3353,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Atuação rápida</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3377,7 +3381,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Pode definir separadamente o curso do Rapid Trigger ao premir (atuação) e ao soltar (reposição).</translation>
+        <translation>Pode definir separadamente o curso da atuação rápida ao premir (atuação) e ao soltar (reposição).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3776,6 +3780,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Na camada FN esta tecla mantém a função própria do teclado; pode ser remapeada na camada base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>A tecla Fn não pode ser remapeada: o teclado precisa dela para aceder à camada FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Esta tecla não pode ser remapeada.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Não é possível mostrar as teclas deste teclado: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Удалить профиль «%1» вместе с назначениями клавиш и настройками?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Назначение клавиш</translation>
     </message>
@@ -2262,7 +2266,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Быстрое срабатывание</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2274,7 +2278,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
+        <translation>Для быстрого срабатывания можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3242,11 +3246,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Если включено, Rapid Trigger завершается только при полном отпускании клавиши.</translation>
+        <translation>Если включено, быстрое срабатывание завершается только при полном отпускании клавиши.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Если выключено, Rapid Trigger завершается, когда при отпускании клавиша проходит точку срабатывания.</translation>
+        <translation>Если выключено, быстрое срабатывание завершается, когда при отпускании клавиша проходит точку срабатывания.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3354,7 +3358,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Быстрое срабатывание</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3382,7 +3386,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
+        <translation>Для быстрого срабатывания можно отдельно задать ход при нажатии (срабатывание) и при отпускании (сброс).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3782,6 +3786,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>На слое FN эта клавиша сохраняет собственную функцию клавиатуры; переназначить её можно на основном слое.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Клавишу Fn нельзя переназначить: клавиатура использует её для перехода на слой FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Эту клавишу нельзя переназначить.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Не удалось показать клавиши этой клавиатуры: %1</translation>

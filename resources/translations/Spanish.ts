@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>¿Eliminar el perfil «%1» con sus asignaciones de teclas y sus ajustes?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Personalizar teclas</translation>
     </message>
@@ -2257,7 +2261,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Activación rápida</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2269,7 +2273,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puedes ajustar por separado el recorrido de Rapid Trigger al pulsar (activación) y al soltar (reinicio).</translation>
+        <translation>Puedes ajustar por separado el recorrido de la activación rápida al pulsar (activación) y al soltar (reinicio).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3237,11 +3241,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Activado: Rapid Trigger solo termina cuando sueltas la tecla por completo.</translation>
+        <translation>Activado: la activación rápida solo termina cuando sueltas la tecla por completo.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Desactivado: Rapid Trigger termina cuando la tecla sube por encima del punto de activación.</translation>
+        <translation>Desactivado: la activación rápida termina cuando la tecla sube por encima del punto de activación.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3349,7 +3353,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Activación rápida</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3377,7 +3381,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Puedes ajustar por separado el recorrido de Rapid Trigger al pulsar (activación) y al soltar (reinicio).</translation>
+        <translation>Puedes ajustar por separado el recorrido de la activación rápida al pulsar (activación) y al soltar (reinicio).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3776,6 +3780,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>En la capa FN esta tecla conserva la función propia del teclado; se puede reasignar en la capa base.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>La tecla Fn no se puede reasignar: el teclado la necesita para acceder a la capa FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Esta tecla no se puede reasignar.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>No se pueden mostrar las teclas de este teclado: %1</translation>

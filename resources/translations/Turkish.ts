@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>&quot;%1&quot; profili tuş atamaları ve ayarlarıyla birlikte silinsin mi?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Tuş özelleştirme</translation>
     </message>
@@ -2252,7 +2256,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Hızlı tetikleme</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2264,7 +2268,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Rapid Trigger için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
+        <translation>Hızlı tetikleme için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3232,11 +3236,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Açıkken Rapid Trigger yalnızca tuşu tamamen bıraktığınızda sona erer.</translation>
+        <translation>Açıkken hızlı tetikleme yalnızca tuşu tamamen bıraktığınızda sona erer.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Kapalıyken Rapid Trigger, tuş tetikleme noktasının üstüne çıktığında sona erer.</translation>
+        <translation>Kapalıyken hızlı tetikleme, tuş tetikleme noktasının üstüne çıktığında sona erer.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3344,7 +3348,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Hızlı tetikleme</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3372,7 +3376,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Rapid Trigger için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
+        <translation>Hızlı tetikleme için basma (tetikleme) ve bırakma (sıfırlama) mesafelerini ayrı ayrı ayarlayabilirsiniz.</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3770,6 +3774,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>FN katmanında bu tuş klavyenin kendi işlevini korur; ana katmanda yeniden atanabilir.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Fn tuşu yeniden atanamaz: klavye FN katmanına geçmek için bu tuşu kullanır.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Bu tuş yeniden atanamaz.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Bu klavyenin tuşları gösterilemiyor: %1</translation>

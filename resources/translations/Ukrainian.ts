@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Видалити профіль «%1» разом із призначеннями клавіш і налаштуваннями?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Призначення клавіш</translation>
     </message>
@@ -2262,7 +2266,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Швидке спрацьовування</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2274,7 +2278,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
+        <translation>Для швидкого спрацьовування можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -3242,11 +3246,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Якщо увімкнено, Rapid Trigger завершується лише після повного відпускання клавіші.</translation>
+        <translation>Якщо увімкнено, швидке спрацьовування завершується лише після повного відпускання клавіші.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Якщо вимкнено, Rapid Trigger завершується, коли під час відпускання клавіша проходить точку спрацьовування.</translation>
+        <translation>Якщо вимкнено, швидке спрацьовування завершується, коли під час відпускання клавіша проходить точку спрацьовування.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3354,7 +3358,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Швидке спрацьовування</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3382,7 +3386,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Для Rapid Trigger можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
+        <translation>Для швидкого спрацьовування можна окремо задати хід під час натискання (спрацьовування) і відпускання (скидання).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3782,6 +3786,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>На шарі FN ця клавіша зберігає власну функцію клавіатури; перепризначити її можна на основному шарі.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Клавішу Fn не можна перепризначити: клавіатура використовує її для переходу на шар FN.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Цю клавішу не можна перепризначити.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Не вдалося показати клавіші цієї клавіатури: %1</translation>

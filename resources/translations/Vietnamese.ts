@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>Xóa cấu hình &quot;%1&quot; cùng các phím đã gán và thiết lập của nó?</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>Gán phím</translation>
     </message>
@@ -2252,7 +2256,7 @@
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Kích hoạt nhanh</translation>
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
@@ -2264,7 +2268,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Bạn có thể đặt riêng hành trình Rapid Trigger khi nhấn (kích hoạt) và khi nhả (reset).</translation>
+        <translation>Bạn có thể đặt riêng hành trình kích hoạt nhanh khi nhấn (kích hoạt) và khi nhả (reset).</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -2332,7 +2336,7 @@
     </message>
     <message>
         <source>Intensity tracking</source>
-        <translation>Rapid Trigger liên tục</translation>
+        <translation>Kích hoạt nhanh liên tục</translation>
     </message>
     <message>
         <source>Dead zone</source>
@@ -3232,11 +3236,11 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>Khi bật, Rapid Trigger chỉ kết thúc khi bạn nhả phím hoàn toàn.</translation>
+        <translation>Khi bật, kích hoạt nhanh chỉ kết thúc khi bạn nhả phím hoàn toàn.</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>Khi tắt, Rapid Trigger kết thúc ngay khi phím trở lên trên điểm kích hoạt.</translation>
+        <translation>Khi tắt, kích hoạt nhanh kết thúc ngay khi phím trở lên trên điểm kích hoạt.</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -3336,7 +3340,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Journey tracking</source>
-        <translation>Rapid Trigger liên tục</translation>
+        <translation>Kích hoạt nhanh liên tục</translation>
     </message>
     <message>
         <source>Sensitivity of pressing and releasing</source>
@@ -3344,7 +3348,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>Quick trigger</source>
-        <translation>Rapid Trigger</translation>
+        <translation>Kích hoạt nhanh</translation>
     </message>
     <message>
         <source>Reset sensitivity</source>
@@ -3372,7 +3376,7 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>Bạn có thể đặt riêng hành trình Rapid Trigger khi nhấn (kích hoạt) và khi nhả (reset).</translation>
+        <translation>Bạn có thể đặt riêng hành trình kích hoạt nhanh khi nhấn (kích hoạt) và khi nhả (reset).</translation>
     </message>
     <message>
         <source>All keys calibration</source>
@@ -3770,6 +3774,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>Trên lớp Fn, phím này giữ chức năng riêng của bàn phím; có thể đổi phím này ở lớp mặc định.</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Không thể đổi phím Fn: bàn phím cần phím này để chuyển sang lớp Fn.</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>Không thể đổi phím này.</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>Không hiển thị được các phím của bàn phím này: %1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>删除配置“%1”及其改键和设置？</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>按键自定义</translation>
     </message>
@@ -3770,6 +3774,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>在 FN 层，该键保留键盘自身的功能；可在默认层改键。</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Fn 键不可改键：键盘需要用它进入 FN 层。</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>该键不可改键。</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>无法显示此键盘的按键：%1</translation>

@@ -246,6 +246,10 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Delete profile &quot;%1&quot; with its key bindings and settings?</source>
+        <translation>刪除設定檔「%1」及其改鍵與設定？</translation>
+    </message>
+    <message>
         <source>Key Custom</source>
         <translation>按鍵自訂</translation>
     </message>
@@ -3770,6 +3774,18 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
 </context>
 <context>
     <name>keySelectFrame</name>
+    <message>
+        <source>On the FN layer this key keeps the keyboard&apos;s own function; it can be remapped on the default layer.</source>
+        <translation>在 FN 層，此鍵保留鍵盤本身的功能；可在預設層改鍵。</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be remapped: the keyboard needs it to reach the FN layer.</source>
+        <translation>Fn 鍵不可改鍵：鍵盤需要用它進入 FN 層。</translation>
+    </message>
+    <message>
+        <source>This key cannot be remapped.</source>
+        <translation>此鍵不可改鍵。</translation>
+    </message>
     <message>
         <source>The keys of this keyboard cannot be shown: %1</source>
         <translation>無法顯示此鍵盤的按鍵：%1</translation>

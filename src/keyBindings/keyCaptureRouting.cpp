@@ -7,6 +7,7 @@ namespace {
 constexpr int kExtendedFlag = 0x01;
 constexpr int kKeyUpFlag = 0x80;
 constexpr int kEnter = 0x0D;
+constexpr int kEscape = 0x1B;
 
 // Keys of the keypad that come as navigation keys while Num Lock is off;
 // the navigation block's own keys carry the extended flag.
@@ -53,6 +54,13 @@ Route routeKeyEvent(int virtualKey, int flag, int hookFlag, int mode, int functi
         return route;
     if (mode != InteractLightMode && mode != RemapCaptureMode && mode != CombinationCaptureMode)
         return route; // no mode, or a macro recording (its events go to the macro editor)
+    const bool capturing = mode != InteractLightMode && (functionCode == 1 || functionCode == 2);
+    if (capturing && virtualKey == kEscape) {
+        // The one key a capture does not take: it ends the capture.
+        route.target = Target::CancelCapture;
+        route.keyCode = virtualKeyToKeyCode.value(kEscape, 0);
+        return route;
+    }
     const auto found = virtualKeyToKeyCode.constFind(remappedVirtualKey(virtualKey, hookFlag));
     if (found == virtualKeyToKeyCode.constEnd())
         return route;

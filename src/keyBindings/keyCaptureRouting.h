@@ -36,6 +36,7 @@ enum class Target {
     RemapPage,     // the remap page's capture
     CombinationPage,
     InteractLight, // the key's place lights up
+    CancelCapture, // Escape during a capture: it ends without a change
 };
 
 struct Route
@@ -46,7 +47,9 @@ struct Route
 
 // Where one hook event goes: flag 1 is a press (releases go nowhere), mode
 // is the page's hook mode and functionCode its current function (1 remap,
-// 2 combination). A key the map does not know goes nowhere.
+// 2 combination). A key the map does not know goes nowhere. Escape is not
+// captured: it closes the capture of the remap or combination page (Esc is
+// bound with the Esc key of their soft keyboard).
 Route routeKeyEvent(int virtualKey, int flag, int hookFlag, int mode, int functionCode,
                     const QMap<int, int> &virtualKeyToKeyCode);
 

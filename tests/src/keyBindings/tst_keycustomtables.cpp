@@ -30,6 +30,7 @@ QMap<int, int> virtualKeys()
             {103, 95},  // keypad 7
             {110, 99},  // keypad point
             {46, 76},   // Delete
+            {27, 41},   // Escape
             {162, 224}, // left Ctrl
             {165, 230}}; // right Alt
 }
@@ -198,6 +199,7 @@ void TestKeyCustomTables::routing_data()
     const int combination = int(keyCapture::Target::CombinationPage);
     const int light = int(keyCapture::Target::InteractLight);
     const int drop = int(keyCapture::Target::Drop);
+    const int cancel = int(keyCapture::Target::CancelCapture);
     const int M2 = keyCapture::RemapCaptureMode;
     const int M3 = keyCapture::CombinationCaptureMode;
     const int M5 = keyCapture::InteractLightMode;
@@ -224,6 +226,13 @@ void TestKeyCustomTables::routing_data()
     QTest::newRow("interactive light, keypad Enter") << 13 << 1 << 0x01 << M5 << 10 << light << 88;
     QTest::newRow("macro recording: not here") << 65 << 1 << 0 << int(keyCapture::MacroRecordMode) << 1 << drop << 0;
     QTest::newRow("no mode") << 65 << 1 << 0 << int(keyCapture::NoMode) << 1 << drop << 0;
+    // Escape ends a capture without a change; Esc is chosen on the soft keyboard.
+    QTest::newRow("Escape ends the remap capture") << 0x1B << 1 << 0 << M2 << 1 << cancel << 41;
+    QTest::newRow("Escape ends the combination capture") << 0x1B << 1 << 0 << M3 << 2 << cancel << 41;
+    QTest::newRow("Escape with Alt held ends it too") << 0x1B << 1 << 0x20 << M3 << 2 << cancel << 41;
+    QTest::newRow("Escape let go: nothing") << 0x1B << 0 << 0x80 << M2 << 1 << drop << 0;
+    QTest::newRow("Escape lights its key") << 0x1B << 1 << 0 << M5 << 1 << light << 41;
+    QTest::newRow("Escape while another page is shown") << 0x1B << 1 << 0 << M2 << 3 << drop << 41;
 }
 
 void TestKeyCustomTables::routing()

@@ -22,6 +22,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -90,6 +94,7 @@ private slots:
     void refusedOwnPictureGivesWayToTheDrawnOne();
     void linkInThePictureCacheIsReplaced_data();
     void linkInThePictureCacheIsReplaced();
+    void theReadmesEntryForARealKeyboard();
 };
 
 void TestUserKeyboards::cleanup()
@@ -402,6 +407,89 @@ void TestUserKeyboards::linkInThePictureCacheIsReplaced()
     // Nothing else is left beside it.
     QCOMPARE(QDir(cache).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QStringLiteral("Keyboard_MyBoard87.png")});
+}
+
+// The README's "Adding a keyboard" shows, as its second example, the short
+// entry that gives a real keyboard a built-in model's layout, picture and
+// traits under its own ids: that entry, exactly as printed, does so.
+void TestUserKeyboards::theReadmesEntryForARealKeyboard()
+{
+    QFile readme(QStringLiteral(TAVRIN_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int start = text.indexOf(QLatin1String("## Adding a keyboard"));
+    QVERIFY(start >= 0);
+    const QString section = text.mid(start, text.indexOf(QLatin1String("\n## "), start + 1) - start);
+    QStringList tables;
+    QRegularExpressionMatchIterator blocks =
+        QRegularExpression(QStringLiteral("```json\\n(.*?)```"), QRegularExpression::DotMatchesEverythingOption)
+            .globalMatch(section);
+    while (blocks.hasNext())
+        tables << blocks.next().captured(1);
+    QCOMPARE(tables.size(), 2);
+    const QJsonObject entry = QJsonDocument::fromJson(tables.at(1).toUtf8()).object()
+                                  .value(QStringLiteral("devices")).toArray().first().toObject();
+    const QString model = entry.value(QStringLiteral("model")).toString();
+    const QJsonObject id = entry.value(QStringLiteral("ids")).toArray().first().toObject();
+    QVERIFY(KeyboardModels::allModels().contains(model));
+
+    // What the built-in model has.
+    QMap<QString, bool> traitsBefore;
+    const QList<QByteArray> names = CDrovikHid_UserModelTraitNames();
+    for (const QByteArray &name : names) {
+        KeyboardModels::Trait trait;
+        QVERIFY(KeyboardModels::traitOfUserName(name, &trait));
+        traitsBefore.insert(QString::fromLatin1(name), KeyboardModels::has(model, trait));
+    }
+    const bool magneticBefore = KeyboardModels::has(model, KeyboardModels::Magnetic);
+    const QSize pictureBefore = KeyboardModels::pictureSize(model);
+    const QString programPicture = KeyboardPicture::pictureFile(model);
+    QMap<QByteArray, supportInfoRecord> support;
+    CDrovikHid_GetHidInfoStuMapList(support);
+    const supportInfoRecord builtin = support.value(model.toLatin1());
+
+    // The user's file holds the README's table alone.
+    const QString folder = QFileInfo(CDrovikHid_UserDeviceTablePath()).path();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(TavrinTest::writeTestFile(CDrovikHid_UserDeviceTablePath(), tables.at(1).toUtf8()));
+    QCOMPARE(CDrovikHid_Init(), 0);
+    QVERIFY2(UserKeyboards::isUserModel(model), "the SDK refused the README's table");
+
+    // A keyboard with the entry's ids is that model.
+    QList<supportIdInfoRecord> ids;
+    CDrovikHid_GetSupportInfoList(ids);
+    bool listed = false;
+    for (const supportIdInfoRecord &record : qAsConst(ids)) {
+        if (QByteArray(record.vendorId) == id.value(QStringLiteral("vendorId")).toString().toLatin1()
+            && QByteArray(record.productId) == id.value(QStringLiteral("productId")).toString().toLatin1()) {
+            QCOMPARE(QString::fromLatin1(record.hidName), model);
+            QCOMPARE(record.connectType, 0);
+            listed = true;
+        }
+    }
+    QVERIFY(listed);
+    support.clear();
+    CDrovikHid_GetHidInfoStuMapList(support);
+    const supportInfoRecord user = support.value(model.toLatin1());
+    QCOMPARE(QByteArray(user.likeName), QByteArray(builtin.likeName));
+    QCOMPARE(user.keyCount, builtin.keyCount);
+    QCOMPARE(user.numbers[0], builtin.numbers[0]); // side light
+    QCOMPARE(user.numbers[3], builtin.numbers[3]); // magnetic
+
+    // With the built-in model's layout, picture and traits.
+    QByteArray layout;
+    QString error;
+    QVERIFY2(readModelLayout(model, &layout, &error), qPrintable(error));
+    QCOMPARE(layout, shipped(model));
+    QCOMPARE(KeyboardModels::pictureSize(model), pictureBefore);
+    QCOMPARE(KeyboardPicture::pictureFile(model), programPicture);
+    QCOMPARE(KeyboardModels::has(model, KeyboardModels::Magnetic), magneticBefore);
+    for (const QByteArray &name : names) {
+        KeyboardModels::Trait trait;
+        QVERIFY(KeyboardModels::traitOfUserName(name, &trait));
+        QVERIFY2(KeyboardModels::has(model, trait) == traitsBefore.value(QString::fromLatin1(name)), name.constData());
+    }
 }
 
 TAVRIN_TEST_MAIN(TestUserKeyboards)

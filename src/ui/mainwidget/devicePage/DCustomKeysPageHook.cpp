@@ -94,6 +94,13 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     case Target::CombinationPage:
         m_keyCombinationPage->setCombinationKey(route.keyCode);
         break;
+    case Target::CancelCapture:
+        // Escape closes the soft keyboard and leaves the binding as it was.
+        if (m_currentFunctionCode == keyFunctions::RemapKeyFunction)
+            m_changeKeyPage->cancelCapture();
+        else
+            m_keyCombinationPage->cancelCapture();
+        break;
     case Target::InteractLight:
         // The effect starts at the key's place on the picture; a key the
         // picture does not have lights nothing.

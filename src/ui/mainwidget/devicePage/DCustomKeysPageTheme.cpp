@@ -67,9 +67,11 @@ void DCustomKeysPage::updateThemeStyle()
         label->setStyleSheet(QStringLiteral(" QLabel{ color: rgb(%1); }\t").arg(t.TextDefaultColor));
         label->setFont(font12);
     }
+    // Room around the text for the focus ring, which the keyboard draws
+    // inside a control's edge.
     for (QWidget *button : {static_cast<QWidget *>(ui->pushButton_DefaultLayer),
                             static_cast<QWidget *>(ui->pushButton_FnLayer)}) {
-        button->setStyleSheet(QStringLiteral("QPushButton{ color: rgb(%1); border-radius:8px; }"
+        button->setStyleSheet(QStringLiteral("QPushButton{ color: rgb(%1); border-radius:8px; padding: 4px 8px; }"
                                              "QPushButton:hover{ color: rgb(%2); }"
                                              "QPushButton:pressed{ color: rgb(%2); }"
                                              "QPushButton::unchecked{ color: rgb(%1); }"

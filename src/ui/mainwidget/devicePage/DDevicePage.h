@@ -491,6 +491,10 @@ private:
     // After a write replaced an unreadable profile file: where it was kept.
     void noteKeptAside(const QStringList &asideBefore);
     bool profileNodes(std::list<profileNodeInfoStu> *nodes) const;
+    // The profiles of the open layer's file that `before` did not list.
+    QList<int> profilesAddedSince(const std::list<profileNodeInfoStu> &before) const;
+    // A profile of the list made the current one, as a pick in the list does.
+    void selectListedProfile(int profileIndex);
     void addDefaultTriggerData(int profileIndex);
     void resendStoredTriggerData();
     // What a restore of the current profile needs to know of the page's

@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 #include <QSignalBlocker>
 
@@ -357,10 +358,36 @@ void DDevicePage::onProfileCreate()
     addDefaultLightInfo(controller(), index);
     if (m_currentLayer == 0)
         addDefaultCustomLights(controller(), index);
-    loadProfileList();
     if (isMagnetic() && m_currentLayer == 0)
         addDefaultTriggerData(index);
+    loadProfileList();
+    // The new profile is the one the page shows and changes now.
+    selectListedProfile(index);
     showTip(tr("Create profile successful"));
+}
+
+QList<int> DDevicePage::profilesAddedSince(const std::list<profileNodeInfoStu> &before) const
+{
+    QSet<int> old;
+    for (const profileNodeInfoStu &node : before)
+        old.insert(indexOf(node));
+    std::list<profileNodeInfoStu> now;
+    profileNodes(&now);
+    QList<int> added;
+    for (const profileNodeInfoStu &node : now) {
+        if (!old.contains(indexOf(node)))
+            added << indexOf(node);
+    }
+    return added;
+}
+
+void DDevicePage::selectListedProfile(int profileIndex)
+{
+    // As if picked in the list: the pages, the lights and the keyboard's
+    // trigger values follow it.
+    const int entry = ui->comboBox_profileList->findData(profileIndex);
+    if (entry >= 0 && entry != ui->comboBox_profileList->currentIndex())
+        ui->comboBox_profileList->setCurrentIndex(entry);
 }
 
 void DDevicePage::addDefaultTriggerData(int profileIndex)
@@ -391,11 +418,29 @@ void DDevicePage::onProfileDelete()
         showTip(tr("Need keep at least one profile"));
         return;
     }
-    // The trigger values go with the profile, once the profile is gone.
+    const QPointer<KeyboardController> asked = controller();
+    const int profile = m_currentProfileIndex;
+    const QString file = m_xmlProfilePath;
+    profileNodeInfoStu node;
+    if (!asked || !asked->profileInfo(profile, &node)) {
+        showTip(tr("Delete profile failed"));
+        return;
+    }
+    // Only Yes deletes: No, Escape or closing the question keep the
+    // profile with its bindings.
+    if (!m_services.askYesNo(this, tr("Tip"),
+                             tr("Delete profile \"%1\" with its key bindings and settings?").arg(nameOf(node))))
+        return;
+    // While the question was open the keyboard may have gone, or switched
+    // to another profile: only the profile asked about is deleted.
     KeyboardController *keyboard = controller();
-    if (!keyboard
-        || keyboard->deleteProfile(m_currentProfileIndex, isMagnetic() && m_currentLayer == 0)
-               != KeyboardController::ProfileChange::Done) {
+    if (!keyboard || keyboard != asked || profile != m_currentProfileIndex || file != m_xmlProfilePath) {
+        showTip(tr("Delete profile failed"));
+        return;
+    }
+    // The trigger values go with the profile, once the profile is gone.
+    if (keyboard->deleteProfile(profile, isMagnetic() && m_currentLayer == 0)
+        != KeyboardController::ProfileChange::Done) {
         showTip(tr("Delete profile failed"));
         return;
     }
@@ -521,15 +566,9 @@ void DDevicePage::onProfileImport()
             tr("This profile starts these programs when their keys are pressed:") + QStringLiteral("\n\n")
             + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Import this profile?");
         if (!m_services.askYesNo(this, tr("Tip"), question)) {
-            QSet<int> old;
-            for (const profileNodeInfoStu &node : before)
-                old.insert(indexOf(node));
-            std::list<profileNodeInfoStu> after;
-            profileNodes(&after);
-            for (const profileNodeInfoStu &node : after) {
-                if (!old.contains(indexOf(node))
-                    && keyboard->deleteProfile(indexOf(node), false) != KeyboardController::ProfileChange::Done)
-                    qDebug() << "The declined imported profile" << indexOf(node) << "could not be removed";
+            for (int added : profilesAddedSince(before)) {
+                if (keyboard->deleteProfile(added, false) != KeyboardController::ProfileChange::Done)
+                    qDebug() << "The declined imported profile" << added << "could not be removed";
             }
             qDebug() << "The import was declined";
             if (replacesUnreadable) {
@@ -551,6 +590,9 @@ void DDevicePage::onProfileImport()
         updateDataAndSendToNeedPage();
     } else {
         loadProfileList();
+        // The imported profile is the one the page shows and changes now.
+        for (int added : profilesAddedSince(before))
+            selectListedProfile(added);
     }
     const QString name = imported.name;
     if (!imported.unboundKeys.isEmpty()) {

@@ -28,6 +28,8 @@ constexpr int kPopupWidth = 1050;
 constexpr int kPopupHeight = 345;
 constexpr int kPopupArrow = 460;
 const QPoint kPopupOffset(467, 375);
+// QLineEdit's own limit: no limit the entry's texts reach.
+constexpr int kAnyLength = 32767;
 
 } // namespace
 
@@ -94,6 +96,9 @@ void DKeyCapturePage::buildPopup()
     m_popup->setArrowPos(kPopupArrow);
     m_popup->setCenterWidget(m_keyboard);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &DKeyCapturePage::onArrowWidgetHide);
+    // Escape reaches the pop-up itself only when no capture holds the
+    // keyboard (the capture passes it on as a cancel).
+    m_popup->installEventFilter(this);
     if (m_themeApplied)
         stylePopup();
 }
@@ -172,6 +177,11 @@ bool DKeyCapturePage::isPopupOpen() const
 
 bool DKeyCapturePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_popup && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        cancelCapture();
+        return true;
+    }
     if (watched == m_entry && event->type() == QEvent::FocusIn && !isPopupOpen()) {
         // The capture holds the whole keyboard: Tab only passes through the
         // entry, and the window coming back does not start a capture
@@ -249,6 +259,15 @@ void DKeyCapturePage::closePopup()
         onArrowWidgetHide();
 }
 
+void DKeyCapturePage::cancelCapture()
+{
+    if (!isPopupOpen())
+        return;
+    clearEntry();
+    showBinding(storedBinding());
+    closePopup();
+}
+
 void DKeyCapturePage::hideEvent(QHideEvent *event)
 {
     // The capture ends with the page: another function, tab or window.
@@ -275,6 +294,8 @@ void DChangeKeyPage::clearEntry()
 {
     m_pendingKey = -1;
     m_entry->clear();
+    // A binding shown next may be longer than the key taken last.
+    m_entry->setMaxLength(kAnyLength);
 }
 
 void DChangeKeyPage::showBinding(const storedKeyBinding &binding)
@@ -331,6 +352,7 @@ void DKeyCombinationPage::translateTexts()
 void DKeyCombinationPage::clearEntry()
 {
     m_entry->clear();
+    m_entry->setMaxLength(kAnyLength);
     m_entryStarted = false;
     m_keyNameList.clear();
     m_modifierMask = 0;
@@ -398,7 +420,7 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyCode)
             return;
         }
         m_keyCode = keyCode;
-        m_entry->setMaxLength(32767);
+        m_entry->setMaxLength(kAnyLength);
         m_entry->setText(m_entry->text() + QLatin1Char('+') + m_keyNames.value(keyCode));
         m_keyNameList.clear();
         clearMarkedKeys();

@@ -4,8 +4,9 @@
 // (type 2: one or two modifiers and a key). A click on the entry line opens
 // a soft keyboard in a pop-up and asks the key customisation page to
 // capture the real keyboard while the pop-up is open; the key clicked or
-// pressed is stored at once. The pop-up and its soft keyboard are built
-// when first opened (or asked for).
+// pressed is stored at once; Escape closes the pop-up without a change (the
+// Esc key is bound with the Esc key of the soft keyboard). The pop-up and
+// its soft keyboard are built when first opened (or asked for).
 
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
@@ -33,6 +34,9 @@ public:
     bool isPopupOpen() const;
     // Closes the pop-up (and so ends the capture) when it is open.
     void closePopup();
+    // Escape while the pop-up is open: it closes, and what was entered in
+    // it is dropped; the entry shows the stored binding again.
+    void cancelCapture();
 
 signals:
     // true when the pop-up opens, false when it closes.

@@ -108,6 +108,7 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
     m_imageLayer = new keyboardImageFrameItem(m_layerContainer);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this, &hidDeviceJoinFrame::onKeyboardAlreadyLoad);
     connect(m_keyLayer, &keySelectFrame::sigKeyChosenUnderOverlay, this, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay);
+    connect(m_keyLayer, &keySelectFrame::sigKeyNotRemappable, this, &hidDeviceJoinFrame::sigKeyNotRemappable);
 
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);

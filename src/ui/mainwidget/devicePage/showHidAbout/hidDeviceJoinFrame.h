@@ -80,6 +80,8 @@ signals:
     void sigTheDragAreaHaveChanged(int kind, int delta, int row, int column);
     // A key pressed from the keyboard while the drag overlay covers the keys.
     void sigKeyChosenUnderOverlay(keyboardButCustom *key);
+    // A key that cannot be remapped was chosen: why.
+    void sigKeyNotRemappable(const QString &reason);
 
 public slots:
     void onKeyboardAlreadyLoad();

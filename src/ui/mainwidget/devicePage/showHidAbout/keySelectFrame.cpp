@@ -420,8 +420,10 @@ void keySelectFrame::onKeyButtonClicked()
     if (!key)
         return;
     const int code = key->getKeyCode();
-    if (isOwnOutlineFixedKey(code))
+    if (isOwnOutlineFixedKey(code)) {
+        emit sigKeyNotRemappable(tr("This key cannot be remapped."));
         return;
+    }
     DDataManager *dm = DDataManager::instance();
     const bool calibrating = dm->getDevicePageFlag();
     // The overlay takes the mouse's clicks; only the keyboard presses a key
@@ -435,9 +437,21 @@ void keySelectFrame::onKeyButtonClicked()
         return;
 
     if (!calibrating) {
-        if (label == QLatin1String("fn") || label == QLatin1String("Fn") || label == QLatin1String("FN")
-            || label == QLatin1String("Win+D") || !key->isKeyUsable())
+        // A key the user cannot remap is not chosen; the page says why (the
+        // pointer's tip on the key says it too).
+        if (label == QLatin1String("fn") || label == QLatin1String("Fn") || label == QLatin1String("FN")) {
+            emit sigKeyNotRemappable(tr("The Fn key cannot be remapped: the keyboard needs it to reach the FN layer."));
             return;
+        }
+        if (label == QLatin1String("Win+D")) {
+            emit sigKeyNotRemappable(tr("This key cannot be remapped."));
+            return;
+        }
+        if (!key->isKeyUsable()) {
+            emit sigKeyNotRemappable(tr("On the FN layer this key keeps the keyboard's own function; it can be "
+                                        "remapped on the default layer."));
+            return;
+        }
     }
     if (m_currentKey)
         m_currentKey->setSelectStatus(false, true, 10);

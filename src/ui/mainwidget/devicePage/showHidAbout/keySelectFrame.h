@@ -98,6 +98,9 @@ signals:
     // chosen through the drag overlay: the selection takes it, not the key
     // functions.
     void sigKeyChosenUnderOverlay(keyboardButCustom *key);
+    // A key that cannot be given another function was clicked (or pressed
+    // from the keyboard): why, for the page to say.
+    void sigKeyNotRemappable(const QString &reason);
 
 public slots:
     void onKeyButtonClicked();

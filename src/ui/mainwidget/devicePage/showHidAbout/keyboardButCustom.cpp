@@ -519,7 +519,14 @@ QString keyboardButCustom::triggerValueText(int value) const
 QString keyboardButCustom::travelText() const
 {
     const float shown = float(double(m_travel * m_triggerUnit) / 100.0);
-    return QString::number(double(shown), 'f', qMax(0, m_travelDecimals));
+    QString text = QString::number(double(shown), 'f', qMax(0, m_travelDecimals));
+    // Every key writes the travel the same way, in the fewest digits that
+    // keep its value ("1.5", "2.0", "1.25"): a narrow key at a small zoom
+    // has room for no more in type that can still be read.
+    while (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0'))
+           && text.indexOf(QLatin1Char('.')) < text.size() - 2)
+        text.chop(1);
+    return text;
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)
@@ -626,33 +633,17 @@ void keyboardButCustom::layTravelAlone(OverlayLayout &o, const QRect &band) cons
     // Legible type: up to 11 pixels, never below 6; the band keeps a pixel
     // clear at its top so that it does not touch the legend's area.
     const QRect line = band.adjusted(1, 1, -1, 0);
+    // The same text on every key; a narrow key writes it in smaller type.
     const QString text = travelText();
-    // "1.50" may read "1.5" where the whole of it would need smaller type.
-    QString shorter = text;
-    while (shorter.contains(QLatin1Char('.')) && shorter.endsWith(QLatin1Char('0'))
-           && shorter.indexOf(QLatin1Char('.')) < shorter.size() - 2)
-        shorter.chop(1);
     const auto fitted = [&](qreal width) {
         QFont font(kTextFont);
-        const auto largest = [&](const QString &shown) {
-            int px = qMin(11, line.height());
-            for (; px > 6; --px) {
-                font.setPixelSize(px);
-                if (QFontMetricsF(font).horizontalAdvance(shown) <= width)
-                    break;
-            }
-            return qMax(6, px);
-        };
-        const int whole = largest(text);
-        if (whole < qMin(9, line.height()) && shorter != text) {
-            const int shortened = largest(shorter);
-            if (shortened > whole) {
-                o.travelText = shorter;
-                font.setPixelSize(shortened);
-                return font;
-            }
+        int px = qMin(11, line.height());
+        for (; px > 6; --px) {
+            font.setPixelSize(px);
+            if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+                break;
         }
-        font.setPixelSize(whole);
+        font.setPixelSize(qMax(6, px));
         return font;
     };
     o.valueFont = QFont(kTextFont);
@@ -721,8 +712,7 @@ void keyboardButCustom::paintTriggerOverlay(QPainter &painter)
         drawText(painter, o.first, o.valueFont, m_pressColor, 1, triggerValueText(m_rtPressSensitivity));
         drawText(painter, o.second, o.valueFont, m_releaseColor, 1, triggerValueText(m_rtReleaseSensitivity));
     }
-    drawText(painter, o.travel, o.travelFont, m_travelTextColor, 1,
-             o.travelText.isEmpty() ? travelText() : o.travelText);
+    drawText(painter, o.travel, o.travelFont, m_travelTextColor, 1, travelText());
 
     if (m_hasAxialType) {
         // A small dot of the switch colour at the right end of the travel's

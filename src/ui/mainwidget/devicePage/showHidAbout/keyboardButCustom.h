@@ -121,7 +121,9 @@ public:
     // How many lit key bodies were drawn (not copied) since the start.
     static qint64 litBodiesDrawn();
 
-    // The texts of the trigger overlay: a value v shows as v x unit / 100.
+    // The texts of the trigger overlay: a value v shows as v x unit / 100;
+    // the travel, the same on every key, without the zeros its last
+    // decimals would end in ("1.5", "2.0").
     QString triggerValueText(int value) const;
     QString travelText() const;
     // What the trigger page's overlay covers on the key. It stays in the
@@ -166,8 +168,6 @@ private:
         QFont valueFont;
         // Whether the travel is shown alone, on a backing of its own.
         bool travelAlone = false;
-        // The travel as shown, when it is shortened to fit.
-        QString travelText;
         // The switch colour's dot: its centre and radius.
         QPointF dot;
         qreal dotRadius = 0;

@@ -9,6 +9,9 @@
 
 #include "deviceInterface/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "keyBindings/keyFunctionTable.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -43,6 +46,9 @@ private slots:
     void focusTakenByAnotherProgramEndsTheCapture();
     void launchPageSaysWhyAStoredValueStartsNothing();
     void keyboardAloneAsksForACaptureAndGetsTheKeyboardBack();
+    void escapeClosesTheSoftKeyboardWithoutAChange_data();
+    void escapeClosesTheSoftKeyboardWithoutAChange();
+    void theSoftKeyboardsEscKeyBindsEsc();
 
 private:
     // The page on the stores, shown and active.
@@ -54,6 +60,8 @@ private:
     // Whether another program could take the keyboard now.
     bool keyboardIsFree();
     void openCapture(int buttonId);
+    // Tab until `target` has the focus.
+    bool tabUntil(QWidget *target);
 
     Display *m_x = nullptr;
     std::unique_ptr<Stores> m_stores;
@@ -160,6 +168,17 @@ void TestCustomKeysX11::openCapture(int buttonId)
     QVERIFY(capture->isPopupOpen());
     QVERIFY(capture->popup()->isVisible());
     QVERIFY(!keyboardIsFree());
+}
+
+bool TestCustomKeysX11::tabUntil(QWidget *target)
+{
+    for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i) {
+        QWidget *before = QApplication::focusWidget();
+        tap(XK_Tab);
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, TavrinTest::scaledMs(10000)))
+            return false;
+    }
+    return QApplication::focusWidget() == target;
 }
 
 void TestCustomKeysX11::remapCaptureTakesAKeyAndLetsTheKeyboardGo()
@@ -287,15 +306,6 @@ void TestCustomKeysX11::keyboardAloneAsksForACaptureAndGetsTheKeyboardBack()
     QWidget *remapButton = m_page->functionButton(keyFunctions::RemapKeyButton);
     auto *remap = qobject_cast<DKeyCapturePage *>(m_page->functionPage(keyFunctions::RemapKeyButton));
     QVERIFY(remapButton && remap);
-    auto tabUntil = [this](QWidget *target) {
-        for (int i = 0; i < 80 && QApplication::focusWidget() != target; ++i) {
-            QWidget *before = QApplication::focusWidget();
-            tap(XK_Tab);
-            if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, TavrinTest::scaledMs(10000)))
-                return false;
-        }
-        return QApplication::focusWidget() == target;
-    };
     QVERIFY(tabUntil(remapButton));
     tap(XK_space);
     QTRY_VERIFY(remap->isVisible());
@@ -325,6 +335,110 @@ void TestCustomKeysX11::keyboardAloneAsksForACaptureAndGetsTheKeyboardBack()
     QTRY_VERIFY(QApplication::focusWidget() != remap->entryLine());
     QVERIFY(!remap->isPopupOpen());
     QVERIFY(keyboardIsFree());
+}
+
+// Escape while the soft keyboard is open, opened with a click or from the
+// keyboard alone: the pop-up closes, the keyboard is free, the entry shows
+// the key's binding as before and the profile keeps it; a half-entered
+// combination is dropped.
+void TestCustomKeysX11::escapeClosesTheSoftKeyboardWithoutAChange_data()
+{
+    QTest::addColumn<int>("buttonId");
+    QTest::addColumn<bool>("fromKeyboard");
+    QTest::addColumn<QByteArray>("stored"); // "type:value" bound to A before
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("binding");
+
+    const int remap = keyFunctions::RemapKeyButton;
+    const int combination = keyFunctions::KeyCombinationButton;
+    QTest::newRow("remap, opened with a click") << remap << false << QByteArray("0:5") << "B" << "0:5:1:1";
+    QTest::newRow("remap, opened with Return") << remap << true << QByteArray("0:5") << "B" << "0:5:1:1";
+    QTest::newRow("combination after a modifier, opened with a click")
+        << combination << false << QByteArray("2:1,7") << "L_CTRL+D" << "2:1,7:1:1";
+    QTest::newRow("combination after a modifier, opened with Return")
+        << combination << true << QByteArray("2:1,7") << "L_CTRL+D" << "2:1,7:1:1";
+}
+
+void TestCustomKeysX11::escapeClosesTheSoftKeyboardWithoutAChange()
+{
+    QFETCH(int, buttonId);
+    QFETCH(bool, fromKeyboard);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, binding);
+
+    const QList<QByteArray> typeAndValue = stored.split(':');
+    QVERIFY(m_stores->bind(4, typeAndValue.at(0).toInt(), typeAndValue.at(1)));
+    auto *capture = qobject_cast<DKeyCapturePage *>(m_page->functionPage(buttonId));
+    QVERIFY(capture);
+    if (fromKeyboard) {
+        // What the main window installs for every window.
+        keyboardOperation::install();
+        DDataManager::instance()->setSelectedKey(4, QStringLiteral("A"));
+        QTRY_VERIFY(capture->isVisible());
+        QVERIFY(tabUntil(capture->entryLine()));
+        QVERIFY(TavrinTest::settleX11Focus(m_x, m_page->winId()));
+        QVERIFY(!capture->isPopupOpen());
+        tap(XK_Return);
+        QTRY_VERIFY(capture->isPopupOpen());
+        QTRY_VERIFY(!keyboardIsFree());
+    } else {
+        openCapture(buttonId);
+    }
+    QCOMPARE(capture->entryLine()->text(), shown);
+    if (buttonId == keyFunctions::KeyCombinationButton) {
+        // A combination begun: its first modifier is entered (Shift: the
+        // capture keeps it, where it would pass a Ctrl key on).
+        tap(XK_Shift_L);
+        QTRY_COMPARE(capture->entryLine()->text(), QStringLiteral("L_SHIFT"));
+    }
+
+    tap(XK_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!capture->isPopupOpen(), TavrinTest::scaledMs(10000));
+    QVERIFY(!capture->popup()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(keyboardIsFree(), TavrinTest::scaledMs(10000));
+    QCOMPARE(capture->entryLine()->text(), shown);
+    QCOMPARE(m_stores->binding(4), binding);
+    if (fromKeyboard)
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(capture->entryLine()));
+
+    // Nothing was left half done: what is taken now is the whole binding.
+    if (fromKeyboard) {
+        // The entry has the focus again.
+        tap(XK_Return);
+        QTRY_VERIFY(capture->isPopupOpen());
+        QTRY_VERIFY(!keyboardIsFree());
+    } else {
+        openCapture(buttonId);
+    }
+    if (buttonId == keyFunctions::RemapKeyButton) {
+        tap(XK_c);
+        QTRY_COMPARE(m_stores->binding(4), QStringLiteral("0:6:1:1"));
+    } else {
+        tap(XK_Alt_L, true, false);
+        tap(XK_c);
+        tap(XK_Alt_L, false, true);
+        QTRY_COMPARE(m_stores->binding(4), QStringLiteral("2:4,6:1:1"));
+        QCOMPARE(capture->entryLine()->text(), QStringLiteral("L_ALT+C"));
+    }
+    capture->closePopup();
+    QTRY_VERIFY(keyboardIsFree());
+}
+
+// Esc itself is bound with the Esc key of the soft keyboard.
+void TestCustomKeysX11::theSoftKeyboardsEscKeyBindsEsc()
+{
+    QVERIFY(m_stores->bind(4, 0, "5"));
+    openCapture(keyFunctions::RemapKeyButton);
+    auto *remap = qobject_cast<DKeyCapturePage *>(m_page->functionPage(keyFunctions::RemapKeyButton));
+    SoftKeyboardButCustom *esc = remap->softKeyboard()->softKeyboard()->capMap().value(41);
+    QVERIFY(esc);
+    QTRY_VERIFY(esc->isVisible());
+    TavrinTest::xClick(m_x, esc);
+    QTRY_COMPARE(m_stores->binding(4), QStringLiteral("0:41:1:1"));
+    QCOMPARE(remap->entryLine()->text(), QStringLiteral("Esc"));
+    remap->closePopup();
+    QTRY_VERIFY(keyboardIsFree());
 }
 
 TAVRIN_TEST_MAIN(TestCustomKeysX11)

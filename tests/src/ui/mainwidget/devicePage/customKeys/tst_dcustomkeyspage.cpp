@@ -2,7 +2,9 @@
 // the toasts, the key marks after a save, the layer and profile switches,
 // the download button's pause, and who holds the input hook.
 
+#include "FocusRingPixels.h"
 #include "KeyPageTestSupport.h"
+#include "TestFiles.h"
 
 #include "../../../../deviceInterface/FakeHookBackend.h"
 #include "../page/DevicePageFixture.h"
@@ -21,9 +23,11 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/themeColor.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +118,8 @@ private slots:
     void layerAndProfileSwitches();
     void tabEntryAndDevice();
     void keyBoxKeepsItsKeyInEveryLanguage();
+    void layerButtonsRingLeavesTheirTextClear_data();
+    void layerButtonsRingLeavesTheirTextClear();
     void downloadButton();
     void captureHoldsTheHook();
     void capturedKeysReachTheirPage();
@@ -500,6 +506,47 @@ void TestDCustomKeysPage::keyBoxKeepsItsKeyInEveryLanguage()
     QCOMPARE(rig.keyLabel()->text(), QStringLiteral("A"));
     // A key is chosen: no hint on the page's box.
     QCOMPARE(hints().mid(0, 2), (QStringList{QString(), QString()}));
+}
+
+void TestDCustomKeysPage::layerButtonsRingLeavesTheirTextClear_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Default layer") << "pushButton_DefaultLayer";
+    QTest::newRow("FN layer") << "pushButton_FnLayer";
+}
+
+// The focus ring the keyboard operation draws around a layer button, as
+// rendered: none of its pixels falls on a pixel of the button's text.
+void TestDCustomKeysPage::layerButtonsRingLeavesTheirTextClear()
+{
+    QFETCH(QString, button);
+    // What the main window installs for every window.
+    keyboardOperation::install();
+    Rig rig;
+    rig.page->updateThemeStyle();
+    rig.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.page.get()));
+    auto *layer = rig.page->findChild<QPushButton *>(button);
+    QVERIFY(layer);
+    const auto rendered = [layer] {
+        QImage image(layer->size(), QImage::Format_RGB32);
+        image.fill(QColor(255, 0, 255));
+        layer->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    auto *other = rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(keyboardOperation::focusRingShown());
+    const QImage plain = rendered();
+    layer->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(layer));
+    const QImage ringed = rendered();
+    // The text lies inside what the ring leaves free.
+    plain.save(TavrinTest::screenshotPath(button + QStringLiteral("-plain.png")));
+    ringed.save(TavrinTest::screenshotPath(button + QStringLiteral("-ring.png")));
+    QString where;
+    QVERIFY2(TavrinTest::textClearOfRing(plain, ringed, keyboardOperation::ringInnerColor(), &where),
+             qPrintable(button + QStringLiteral(": ") + where));
 }
 
 void TestDCustomKeysPage::tabEntryAndDevice()

@@ -505,6 +505,15 @@ void TestKeyFunctionPages::remap()
     QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("0:6:1:1"));
     page.setRemapKey(40);
     QCOMPARE(m_stores->binding(kKeyA), QStringLiteral("0:40:1:1"));
+
+    // The binding of the next key chosen shows whole, also when it is longer
+    // than the key taken last.
+    page.setRemapKey(5);
+    QCOMPARE(page.entryLine()->text(), QStringLiteral("B"));
+    QVERIFY(m_stores->bind(6, 0, "44"));
+    chooseKey(6, QStringLiteral("C"));
+    page.loadCurrentKeyBinding();
+    QCOMPARE(page.entryLine()->text(), QStringLiteral("Space"));
 }
 
 void TestKeyFunctionPages::combination_data()

@@ -9,6 +9,9 @@
 #include "DevicePageFixture.h"
 
 #include "deviceBase/profileFileNames.h"
+#include "keyBindings/keyFunctionTable.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DNoticeBanner.h"
@@ -24,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstring>
 
 using namespace pagetest;
 
@@ -103,12 +108,16 @@ struct Dialogs
     QList<bool> answers; // taken in order; true when none is left
     QStringList questions;
     QStringList messages; // the message boxes' texts
+    // What happens while the question is open (the keyboard acts), if anything.
+    std::function<void()> whileAsked;
 
     PageOptions options()
     {
         PageOptions options;
         options.askYesNo = [this](QWidget *, const QString &, const QString &text) {
             questions << text;
+            if (whileAsked)
+                whileAsked();
             return answers.isEmpty() ? true : answers.takeFirst();
         };
         options.chooseFolder = [this](QWidget *, const QString &, const QString &) { return folder; };
@@ -182,8 +191,9 @@ private slots:
         QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
         QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Profile2"}, {3, "Profile3"}}));
         QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2", "Profile3"}));
-        // A new profile does not become the current one.
-        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 1);
+        // A new profile becomes the current one.
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 3);
+        QCOMPARE(profileList(*page)->currentData().toInt(), 3);
 
         // 1 2 3, delete 2, create: 4.
         pick(*page, 2);
@@ -207,6 +217,105 @@ private slots:
         page->onProfileCreate();
         QCOMPARE(indexesIn(file), (QList<int>{3, 4, 5}));
         QCOMPARE(listedNames(*page), (QStringList{"Profile3", "Profile4", "Profile5"}));
+    }
+
+    // Delete asks first, naming the profile: No keeps it with its bindings,
+    // Yes deletes it. A profile that stopped being the current one while
+    // the question was open is not deleted.
+    void deleteAsksFirst()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        page->onProfileCreate();
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "2", "4", "A", "0", "1", "1", "5"), 0);
+        const QByteArray before = readAll(file);
+
+        dialogs.answers = {false};
+        page->onProfileDelete();
+        QCOMPARE(dialogs.questions, QStringList{"Delete profile \"Profile2\" with its key bindings and settings?"});
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+
+        // The keyboard switches to profile 1 while the question is open.
+        dialogs.questions.clear();
+        dialogs.whileAsked = [&page] { page->onCustomEventChangProfile(1); };
+        page->onProfileDelete();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QCOMPARE(toast(*page), QStringLiteral("Delete profile failed"));
+        QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
+        dialogs.whileAsked = nullptr;
+
+        pick(*page, 2);
+        dialogs.questions.clear();
+        page->onProfileDelete();
+        QCOMPARE(dialogs.questions, QStringList{"Delete profile \"Profile2\" with its key bindings and settings?"});
+        QCOMPARE(toast(*page), QStringLiteral("Delete profile successful"));
+        QCOMPARE(indexesIn(file), (QList<int>{1}));
+        QCOMPARE(listedNames(*page), QStringList{"Profile1"});
+
+        // The last profile is kept without a question.
+        dialogs.questions.clear();
+        page->onProfileDelete();
+        QCOMPARE(toast(*page), QStringLiteral("Need keep at least one profile"));
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    // A profile just created or imported is the one the page shows, and the
+    // key page binds keys in it.
+    void aNewOrAnImportedProfileIsTheCurrentOne()
+    {
+        Dialogs dialogs;
+        auto page = openKeyboard(kTkl, &dialogs);
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        auto *keys = page->findChild<DCustomKeysPage *>();
+        QVERIFY(keys);
+        // A remapped on the key page, as chosen on the picture.
+        const auto remapA = [&](int to) {
+            dataManager()->setSelectedKey(4, QStringLiteral("A"));
+            keys->onCurIndexChanged_Key(keyFunctions::RemapKeyButton);
+            qobject_cast<DChangeKeyPage *>(keys->functionPage(keyFunctions::RemapKeyButton))->setRemapKey(to);
+        };
+        // The value A is remapped to in a profile; empty for none.
+        const auto remappedIn = [&](int profile) {
+            keyCustomEventInfo record;
+            std::memset(&record, 0, sizeof record);
+            qstrncpy(record.head, "-1", sizeof record.head);
+            (void)CDrovikXML_SelectProFileKeyOperateInfo(local(file).constData(), QByteArray::number(profile).constData(),
+                                                         "4", &record);
+            return QByteArray(record.head) == "-1" ? QByteArray() : QByteArray(record.value);
+        };
+
+        page->onProfileCreate();
+        QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
+        QCOMPARE(profileList(*page)->currentText(), QStringLiteral("Profile2"));
+        QCOMPARE(profileList(*page)->currentData().toInt(), 2);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        QCOMPARE(dataManager()->getCurrentProfileIndex(), 2);
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+        remapA(5);
+        QCOMPARE(remappedIn(2), QByteArray("5"));
+        QCOMPARE(remappedIn(1), QByteArray());
+
+        QTemporaryDir folder;
+        dialogs.folder = folder.path();
+        page->onProfileExport();
+        QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
+        pick(*page, 1);
+        dialogs.file = folder.filePath(QStringLiteral("Profile2.xml"));
+        page->onProfileImport();
+        QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"Profile2 (2)\""));
+        QCOMPARE(profileList(*page)->currentText(), QStringLiteral("Profile2 (2)"));
+        QCOMPARE(profileList(*page)->currentData().toInt(), 3);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 3);
+        QCOMPARE(dataManager()->getCurrentProfileIndex(), 3);
+        QCOMPARE(remappedIn(3), QByteArray("5"));
+        remapA(6);
+        QCOMPARE(remappedIn(3), QByteArray("6"));
+        QCOMPARE(remappedIn(2), QByteArray("5"));
+        QCOMPARE(remappedIn(1), QByteArray());
     }
 
     void theMenuClosesThenActs()
@@ -243,6 +352,7 @@ private slots:
         const int half = dataManager()->getTriggerRangeA() / 2;
         for (int i = 0; i < 9; ++i)
             page->onProfileCreate();
+        pick(*page, 1);
         page->onProfileDelete(); // profile 1; 2 to 10 are left
         page->onProfileCreate();
         QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)).last(), 11);
@@ -323,6 +433,46 @@ private slots:
         page->onDefaultLayerAndFnLayerSwitch(0);
         QCOMPARE(DDevicePageTestAccess::profileFile(*page), defaultFile);
         QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2"}));
+    }
+
+    // A key the keyboard keeps on the FN layer, and the Fn key, are not
+    // chosen by a click or from the keyboard: the page says why.
+    void aKeyThatCannotBeRemappedSaysWhy()
+    {
+        auto page = openKeyboard(kTkl);
+        page->show();
+        DDeviceKeyboardLink *link = DDevicePageTestAccess::openLink(*page);
+        const QPair<int, int> place = link->getCustomLightInfoList().first();
+        keyboardButCustom *kept = viewKeyList().at(place.first * 22 + place.second);
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        QVERIFY(!kept->isKeyUsable());
+        QSignalSpy chosen(dataManager(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        const QString fnLayer = QStringLiteral(
+            "On the FN layer this key keeps the keyboard's own function; it can be remapped on the default layer.");
+
+        QTest::mouseClick(kept, Qt::LeftButton);
+        QCOMPARE(toast(*page), fnLayer);
+        page->onEveryPageBackTip(QStringLiteral("-"));
+        kept->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(kept, Qt::Key_Space);
+        QCOMPARE(toast(*page), fnLayer);
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(dataManager()->getSelectedKeyCode(), -1);
+
+        keyboardButCustom *fn = viewKeyMap().value(-10);
+        QVERIFY(fn);
+        QTest::mouseClick(fn, Qt::LeftButton);
+        QCOMPARE(toast(*page),
+                 QStringLiteral("The Fn key cannot be remapped: the keyboard needs it to reach the FN layer."));
+        QCOMPARE(chosen.count(), 0);
+
+        // On the default layer the same key is chosen, and nothing is said.
+        page->onEveryPageBackTip(QStringLiteral("-"));
+        page->onDefaultLayerAndFnLayerSwitch(0);
+        QTest::mouseClick(kept, Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(dataManager()->getSelectedKeyCode(), kept->getKeyCode());
+        QCOMPARE(toast(*page), QStringLiteral("-"));
     }
 
     // A profile file broken on disk: the list is empty, the user is told,
@@ -521,6 +671,7 @@ private slots:
     {
         auto page = openKeyboard(kTkl);
         page->onProfileCreate();
+        pick(*page, 1);
         rename(*page, QString(300, QLatin1Char('W')));
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
@@ -757,8 +908,9 @@ private slots:
         qstrcpy(binding.head, "-1");
         QCOMPARE(CDrovikXML_SelectProFileKeyOperateInfo(local(file).constData(), "2", "4", &binding), 0);
         QCOMPARE(QByteArray(binding.value), QByteArray("5"));
-        // Importing does not change the current profile.
-        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 1);
+        // The imported profile becomes the current one.
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+        QCOMPARE(profileList(*page)->currentText(), imported);
         QCOMPARE(listedNames(*page).size(), 2);
     }
 
@@ -1084,6 +1236,7 @@ private slots:
         auto page = openKeyboard(kTkl);
         const QString file = DDevicePageTestAccess::profileFile(*page);
         page->onProfileCreate();
+        pick(*page, 1);
         page->onCustomEventChangProfile(2);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);

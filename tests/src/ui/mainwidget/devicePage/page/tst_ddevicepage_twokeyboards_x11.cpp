@@ -152,11 +152,17 @@ private slots:
             if (board == 1 && !profileChosen) {
                 page->onProfileCreate();
                 QTRY_COMPARE(profiles->count(), 2);
-                TavrinTest::xClick(m_x, profiles);
-                QTRY_VERIFY(profiles->view()->isVisible());
-                QVERIFY(TavrinTest::xKey(m_x, XK_Down));
-                QVERIFY(TavrinTest::xKey(m_x, XK_Return));
-                QTRY_COMPARE(profiles->currentData().toInt(), 2);
+                // The new profile is the current one; the list takes the
+                // first and then the new one again from the keyboard.
+                QCOMPARE(profiles->currentData().toInt(), 2);
+                for (const KeySym step : {KeySym(XK_Up), KeySym(XK_Down)}) {
+                    TavrinTest::xClick(m_x, profiles);
+                    QTRY_VERIFY(profiles->view()->isVisible());
+                    QVERIFY(TavrinTest::xKey(m_x, step));
+                    QVERIFY(TavrinTest::xKey(m_x, XK_Return));
+                    QTRY_VERIFY(!profiles->view()->isVisible());
+                    QTRY_COMPARE(profiles->currentData().toInt(), step == XK_Up ? 1 : 2);
+                }
                 profileChosen = true;
             }
             const int profile = board == 1 ? 2 : 1;

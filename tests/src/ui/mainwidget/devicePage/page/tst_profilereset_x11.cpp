@@ -6,8 +6,16 @@
 // keeps its name, and the keys' values read back are stored. Pictures of
 // the page before and after and of the question go to profile-reset/ beside
 // bin/.
+//
+// And a profile deleted with the keyboard alone: Tab to the profile menu's
+// button, Return, Down to "Delete", Return; the question answered with
+// Escape, with Tab and Space on "No", or with Return on "Yes". Only Yes
+// deletes; otherwise the profile and its key bindings stay as they were,
+// byte for byte.
 
 #include "DevicePageFixture.h"
+
+#include "ui/widgets/keyboardOperation.h"
 
 #include "X11UserInput.h"
 
@@ -15,6 +23,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace pagetest;
@@ -22,6 +31,24 @@ using namespace pagetest;
 namespace {
 
 const QByteArray kHe68 = "KBM065HERGB"; // magnetic keys
+const QByteArray kTkl = "KBM167JLBTRGB"; // not magnetic: opens quickly
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<int> profileIndexes(const QString &file)
+{
+    std::list<profileNodeInfoStu> nodes;
+    QList<int> indexes;
+    if (CDrovikXML_SelectProFileAllNodes(QFile::encodeName(file).constData(), &nodes)) {
+        for (const profileNodeInfoStu &node : nodes)
+            indexes << QByteArray::fromStdString(node.index).toInt();
+    }
+    return indexes;
+}
 
 bool saveShot(QWidget &widget, const QString &name)
 {
@@ -207,6 +234,87 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
+    }
+
+    void deleteAnsweredWithTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("No") << "no" << false;
+        QTest::newRow("Yes") << "yes" << true;
+    }
+
+    void deleteAnsweredWithTheKeyboard()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, deleted);
+        // What the main window installs for every window.
+        keyboardOperation::install();
+        auto page = openShown(sim::addKeyboard(keyboard(kTkl)));
+        QVERIFY(page);
+
+        // A second profile with a binding of its own, the current one.
+        page->onProfileCreate();
+        const QString file = DDevicePageTestAccess::profileFile(*page);
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(QFile::encodeName(file).constData(), "2", "4", "A", "0",
+                                                           "1", "1", "5"),
+                 0);
+        const QByteArray before = readAll(file);
+
+        // The keyboard alone: the pointer rests in a corner, away from the page.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        XTestFakeMotionEvent(m_x, -1, screen.right(), screen.bottom(), CurrentTime);
+        XSync(m_x, False);
+        TavrinTest::XUserHand hand(m_x);
+        auto *menuButton = page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate"));
+        QVERIFY(menuButton);
+        for (int i = 0; i < 200 && QApplication::focusWidget() != menuButton; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(hand.tap(XK_Tab));
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() != focus; }, TavrinTest::scaledMs(10000)));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(menuButton));
+        QVERIFY(hand.tap(XK_Return));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget()
+                                     && QApplication::focusWidget()->objectName() == QLatin1String("label_CreateNew"),
+                                 TavrinTest::scaledMs(20000));
+        QVERIFY(hand.tap(XK_Down));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget()->objectName(), QStringLiteral("label_Delete"),
+                                  TavrinTest::scaledMs(20000));
+
+        QString asked;
+        QTimer answering;
+        bool answered = false;
+        whenAsked(&answering, [&](QMessageBox *box) {
+            asked = box->text();
+            saveShot(*box, QStringLiteral("4-delete-question"));
+            if (answer == QLatin1String("escape"))
+                answered = hand.tap(XK_Escape);
+            else if (answer == QLatin1String("no")) // Yes has the focus; Tab goes on to No
+                answered = hand.tap(XK_Tab) && hand.tap(XK_space);
+            else
+                answered = hand.tap(XK_Return);
+        });
+        QVERIFY(hand.tap(XK_Return));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, TavrinTest::scaledMs(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), TavrinTest::scaledMs(20000));
+        QCOMPARE(asked, QStringLiteral("Delete profile \"Profile2\" with its key bindings and settings?"));
+
+        auto *list = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+        if (deleted) {
+            QTRY_COMPARE(profileIndexes(file), QList<int>{1});
+            QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Delete profile successful"));
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 1);
+        } else {
+            QVERIFY(TavrinTest::settleX11Focus(m_x, page->winId()));
+            QCOMPARE(readAll(file), before);
+            QCOMPARE(profileIndexes(file), (QList<int>{1, 2}));
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        }
     }
 };
 

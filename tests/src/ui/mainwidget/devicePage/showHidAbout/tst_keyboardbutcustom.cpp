@@ -4,9 +4,11 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -44,6 +46,67 @@ QString describe(const QColor &c)
     } while (0)
 
 const QColor kNothing(0, 0, 0, 0);
+
+// A paint device that keeps the texts drawn on it, and draws nothing else.
+class DrawnTexts : public QPaintDevice
+{
+public:
+    explicit DrawnTexts(const QSize &size) : m_size(size) { }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawPath(const QPainterPath &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawRects(const QRectF *, int) override { }
+        void drawLines(const QLineF *, int) override { }
+        void drawEllipse(const QRectF &) override { }
+        void drawPoints(const QPointF *, int) override { }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 // The L-shaped Enter key: 60 x 80 with its notch at (10, 35).
 void makeLShapedEnter(keyboardButCustom &key)
@@ -104,6 +167,8 @@ private slots:
     void switchTypeDotOnTriggerPage();
     void triggerTexts_data();
     void triggerTexts();
+    void travelWrittenOneWayOnEveryKey_data();
+    void travelWrittenOneWayOnEveryKey();
     void themeColorForcesFillAlpha();
     void enterAndLeaveReportHover();
 };
@@ -592,7 +657,10 @@ void TestKeyboardButCustom::triggerTexts_data()
     QTest::newRow("unit 0 reads 0.0") << 0 << 1 << 15 << 3 << "0.0" << "0.0";
     // The travel keeps one decimal for units 0 and 10, the values follow the decimals.
     QTest::newRow("unit 10, two decimals") << 10 << 2 << 15 << 3 << "1.5" << "0.30";
-    QTest::newRow("unit 1, two decimals") << 1 << 2 << 150 << 5 << "1.50" << "0.05";
+    // The travel without the zeros its decimals end in, as every key writes it.
+    QTest::newRow("unit 1, two decimals") << 1 << 2 << 150 << 5 << "1.5" << "0.05";
+    QTest::newRow("unit 1, whole millimetres") << 1 << 2 << 200 << 10 << "2.0" << "0.10";
+    QTest::newRow("unit 1, hundredths") << 1 << 2 << 125 << 5 << "1.25" << "0.05";
 }
 
 void TestKeyboardButCustom::triggerTexts()
@@ -608,6 +676,41 @@ void TestKeyboardButCustom::triggerTexts()
     key.setTriggerShowInfo(12, unit, decimals, travel, 0, value, 0, 0, true);
     QCOMPARE(key.travelText(), travelText);
     QCOMPARE(key.triggerValueText(value), valueText);
+}
+
+void TestKeyboardButCustom::travelWrittenOneWayOnEveryKey_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("switchDot");
+    QTest::newRow("narrow key") << QSize(24, 24) << false;
+    QTest::newRow("narrow key with the switch's dot") << QSize(26, 26) << true;
+    QTest::newRow("standard key") << QSize(40, 40) << false;
+    QTest::newRow("wide key") << QSize(90, 40) << true;
+}
+
+// The travel a key shows on the trigger page reads the same on narrow and
+// wide keys: "1.5" on all of them, not "1.50" on the wide ones.
+void TestKeyboardButCustom::travelWrittenOneWayOnEveryKey()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, switchDot);
+    keyboardButCustom key;
+    key.setKeySize(size.width(), size.height());
+    key.setKeyInfo(4, QStringLiteral("A"));
+    if (switchDot)
+        key.setAxialTypeInfo(1, 40, QStringLiteral("R"), QColor(200, 40, 40));
+    key.setTriggerShowColor(Qt::white, Qt::green, Qt::blue, Qt::cyan, QColor(20, 20, 20, 200),
+                            QStringLiteral("DejaVu Sans"));
+    key.setTriggerPageShowStatus(true);
+    const QList<QPair<int, QString>> travels{{150, "1.5"}, {200, "2.0"}, {125, "1.25"}};
+    for (const auto &travel : travels) {
+        key.setTriggerShowInfo(0, 1, 2, travel.first, travel.first, 0, 0, 0, true);
+        DrawnTexts drawn(size);
+        QPainter painter(&drawn);
+        key.paintKey(painter, 1.0);
+        painter.end();
+        QCOMPARE(drawn.texts(), QStringList{travel.second});
+    }
 }
 
 void TestKeyboardButCustom::themeColorForcesFillAlpha()

@@ -472,11 +472,15 @@ void TestKeySelectFrame::clickRules()
     QCOMPARE(chosen.last().at(1).toString(), QStringLiteral("' \""));
     QVERIFY(!keyOf(layer, 4)->isSelected());
 
-    // Fn and unusable keys cannot be chosen.
+    // Fn and unusable keys cannot be chosen; the layer says why.
+    QSignalSpy refused(&layer, &keySelectFrame::sigKeyNotRemappable);
     keyOf(layer, -10)->click();
     keyOf(layer, 5)->setKeyUsableStatus(false);
     keyOf(layer, 5)->click();
     QCOMPARE(chosen.count(), 2);
+    QCOMPARE(refused.count(), 2);
+    QVERIFY(refused.at(0).at(0).toString().startsWith(QLatin1String("The Fn key cannot be remapped")));
+    QVERIFY(refused.at(1).at(0).toString().startsWith(QLatin1String("On the FN layer this key keeps")));
     QVERIFY(keyOf(layer, 52)->isSelected());
     QCOMPARE(layer.currentKey(), keyOf(layer, 52));
 
