@@ -473,7 +473,9 @@ private slots:
         const QMap<int, keyboardButCustom *> keys = viewKeyMap();
         QVERIFY(keys.value(4));
         QCOMPARE(keys.value(4)->getTriggerTravel(), 150);
-        QCOMPARE(keys.value(4)->travelText(), QStringLiteral("1.50"));
+        // The keys write the travel in the fewest digits the precision
+        // allows; what the precision was is checked above.
+        QCOMPARE(keys.value(4)->travelText(), QStringLiteral("1.5"));
     }
 
     void gamePadModeChangeRestartsTheKeyboardUnderItsNewMode()
