@@ -105,11 +105,14 @@ QByteArray sha256(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
-// A TLS server's options for its client: its certificate trusted.
+// A TLS server's options for its client: its certificate trusted. The
+// server runs on this machine; its answers may still be slow when every
+// core is busy, so the waits scale like the test's own.
 ftpTransferOptions trusting(const FtpTestServer &server)
 {
     ftpTransferOptions options;
-    options.lowSpeedTimeSec = 5;
+    options.lowSpeedTimeSec = qMax(5, TavrinTest::scaledMs(5000) / 1000);
+    options.connectTimeoutSec = qMax(options.connectTimeoutSec, TavrinTest::scaledMs(5000) / 1000);
     options.caFile = server.certificateFile();
     return options;
 }
