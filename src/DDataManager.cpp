@@ -2,6 +2,7 @@
 // version record, the update account and the internet-state poll.
 
 #include "DDataManager.h"
+#include "DXmlStoreAccess.h"
 
 #include "util/saveFile.h"
 #include "util/settingsFile.h"

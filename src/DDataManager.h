@@ -23,10 +23,10 @@
 #include <functional>
 #include <memory>
 
-#include "DXmlStoreAccess.h"
 #include "deviceInterface/hookTypes.h"
 #include "session/KeyboardState.h"
 
+class DXmlStoreAccess; // the profile store behind the forwards below
 class KeyboardStoreFiles;
 class getPcInfoThread;
 class QSettings;

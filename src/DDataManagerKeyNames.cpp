@@ -2,6 +2,7 @@
 // ("Volume +", a macro's own name, ...) shown for a key's binding.
 
 #include "DDataManager.h"
+#include "DXmlStoreAccess.h"
 #include "session/KeyboardStoreFiles.h"
 
 #include <QObject>

@@ -2,6 +2,7 @@
 // files, keys and the state that pages share about the open keyboard.
 
 #include "DDataManager.h"
+#include "DXmlStoreAccess.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "session/KeyboardState.h"
 #include "util/pathLimits.h"

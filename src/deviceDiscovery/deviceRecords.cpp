@@ -2,6 +2,8 @@
 
 #include "util/pathLimits.h"
 
+#include "drovikSdkHid.h"
+
 #include <QDir>
 #include <QFile>
 

@@ -7,12 +7,16 @@
 
 #include "deviceBase/hidStructInfoAll.h"
 
-#include "drovikSdkHid.h"
-
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+// The SDK's device records (drovikSdkHid.h): only fromSdk and notConnected
+// take them, so a page that shows the device list does not include the SDK.
+struct hidInfoRecord;
+struct firmwareInfoRecord;
+struct supportInfoRecord;
 
 namespace deviceRecords {
 

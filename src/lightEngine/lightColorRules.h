@@ -3,7 +3,7 @@
 // and PC-synchronous mode streams: one rule per effect code, for the keys
 // and for the side light. Free of widgets: the rules read and write arrays.
 
-#include "drovikSdkLight.h"
+#include "drovikSdkLightTypes.h"
 #include "drovikSdkTypes.h"
 
 #include <QColor>

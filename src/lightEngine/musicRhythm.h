@@ -5,7 +5,7 @@
 
 #include "lightEngine/lightColorRules.h"
 
-#include "drovikSdkLight.h"
+#include "drovikSdkLightTypes.h"
 
 #include <QColor>
 #include <QList>

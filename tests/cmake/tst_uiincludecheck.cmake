@@ -36,7 +36,10 @@ set(rows
   "#include \"DXmlStoreAccess.h\"|-|${page}: includes DXmlStoreAccess.h"
   "#include \"drovikSdkXml.h\"|-|${page}: includes drovikSdkXml.h"
   "#include <drovikSdkXml.h>|-|${page}: includes drovikSdkXml.h"
-  "#include \"drovikSdk.h\"|-|${page}: includes drovikSdk.h")
+  "#include \"drovikSdk.h\"|-|${page}: includes drovikSdk.h"
+  "#include \"drovikSdkHid.h\"|-|${page}: includes drovikSdkHid.h"
+  "#include <drovikSdkLight.h>|-|${page}: includes drovikSdkLight.h"
+  "#include <drovikSdkLightTypes.h>|-|")
 
 set(failures)
 set(number 0)
@@ -48,7 +51,7 @@ foreach(row IN LISTS rows)
   file(WRITE "${input}"
     "set(UI_SOURCES \"${root}/${page};${root}/ui/pages/pageWidget.h;${root}/ui/pages/page.ui\")\n"
     "set(SOURCE_ROOT \"${root}\")\n"
-    "set(FORBIDDEN \"hidInterface/MainHidInterFace.h;protocol/;DXmlStoreAccess.h;drovikSdkXml.h;drovikSdk.h\")\n"
+    "set(FORBIDDEN \"hidInterface/MainHidInterFace.h;protocol/;DXmlStoreAccess.h;drovikSdkXml.h;drovikSdk.h;drovikSdkHid.h;drovikSdkLight.h\")\n"
     "set(ALLOWED \"${allowed}\")\n")
   tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
 endforeach()
@@ -80,6 +83,10 @@ set(use_rows
   "using namespace lightReports|-|${page}: uses lightReports"
   "onboard::KeyBinding binding|-|${page}: uses onboard"
   "char quote = '\"' auto r = lightModeReports::build()|-|${page}: uses lightModeReports"
+  "CDrovikHid_keyClickedSendXY(1, 2)|-|${page}: uses CDrovikHid_*"
+  "auto colour = &CDrovikHid_lightColorMix|-|${page}: uses CDrovikHid_*"
+  "CDrovikLight_Step()|-|${page}: uses CDrovikLight_*"
+  "lightEffectEngine::keyPressedAt(1, 2)|-|"
   "int myCDrovikXML_count = 0 int hidReportCount = 0 int onboardReplies = 0|-|"
   "// CDrovikXML_SelectMacroAllNodes and MainHidInterFace stay in the core|-|"
   "/* hidReport::build()\n   MainHidInterFace */ int f()|-|"
@@ -103,7 +110,7 @@ foreach(row IN LISTS use_rows)
     "set(SOURCE_ROOT \"${root}\")\n"
     "set(FORBIDDEN \"hidInterface/MainHidInterFace.h;protocol/\")\n"
     "set(ALLOWED \"${allowed_includes}\")\n"
-    "set(FORBIDDEN_USES \"CDrovikXML_*;MainHidInterFace;hidReport;lightModeReports;lightReports;onboard\")\n"
+    "set(FORBIDDEN_USES \"CDrovikXML_*;CDrovikHid_*;CDrovikLight_*;MainHidInterFace;hidReport;lightModeReports;lightReports;onboard\")\n"
     "set(ALLOWED_USES \"${allowed_uses}\")\n")
   tavrin_check_row("${row}" "${expected}" -DCHECK_INPUT=${input} -P ${CHECKER})
 endforeach()

@@ -1,5 +1,6 @@
 // Display names of key bindings, over a fake XML store.
 
+#include "DXmlStoreAccess.h"
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
 

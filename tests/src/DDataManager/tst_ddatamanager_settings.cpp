@@ -2,6 +2,7 @@
 // settings with missing keys, broken files, the update account, path limits
 // and a few rules of the open keyboard's state.
 
+#include "DXmlStoreAccess.h"
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
 #include "session/KeyboardState.h"

@@ -18,7 +18,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 
-#include "drovikSdkLight.h"
+#include "lightEngine/lightEffectEngine.h"
 
 #include <QDebug>
 
@@ -105,7 +105,7 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
         // The effect starts at the key's place on the picture; a key the
         // picture does not have lights nothing.
         if (keyboardButCustom *button = m_viewKeys->getKeyButtonMap().value(route.keyCode, nullptr)) {
-            CDrovikHid_keyClickedSendXY(button->getGridRow(), button->getGridColumn());
+            lightEffectEngine::keyPressedAt(button->getGridRow(), button->getGridColumn());
             emit sigInteractLightsPointXY(button->getGridRow(), button->getGridColumn());
         }
         break;

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 
 #include "DDataManager.h"
-#include "drovikSdkHid.h"
+#include "deviceDiscovery/firmwareInfoList.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,18 +9,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstring>
-
-namespace {
-
-QString textAt(const firmwareInfoRecord &record, int offset, int size)
-{
-    const char *field = reinterpret_cast<const char *>(&record) + offset;
-    return QString::fromUtf8(field, int(qstrnlen(field, uint(size))));
-}
-
-} // namespace
 
 DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     : QWidget(parent)
@@ -119,21 +107,7 @@ DFirwareInfoShow::~DFirwareInfoShow() = default;
 
 QMap<QString, QString> DFirwareInfoShow::gatherFirmwareInfo()
 {
-    QMap<QString, QString> info;
-    QList<QByteArray> paths;
-    CDrovikHid_GetHidInfoList(paths);
-    for (const QByteArray &path : qAsConst(paths)) {
-        hidInfoRecord device;
-        firmwareInfoRecord firmware;
-        std::memset(&device, 0, sizeof device);
-        std::memset(&firmware, 0, sizeof firmware);
-        if (!CDrovikHid_GetHidAndFirmwareInfoStu(path.constData(), &device, &firmware))
-            continue;
-        const QString line = textAt(firmware, 0, 64) + textAt(firmware, 64, 64) + textAt(firmware, 128, 64)
-                             + textAt(firmware, 192, 64) + QLatin1Char(',') + textAt(firmware, 256, 128);
-        info.insert(line, textAt(firmware, 384, 64) + QStringLiteral("---") + textAt(firmware, 448, 64));
-    }
-    return info;
+    return firmwareInfoList::connectedKeyboards();
 }
 
 void DFirwareInfoShow::onLoadingFirmwareInfo()

@@ -21,7 +21,7 @@
 #include "ui/widgets/sliderCustomWidget.h"
 #include "ui/widgets/themeColor.h"
 
-#include "drovikSdkLight.h"
+#include "lightEngine/lightEffectEngine.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -446,7 +446,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
                                            m_currentCustomLightItem->getCustomLightName());
     emit sigSelectCurrentLightTypeIndex_KB(m_keyboardModeCode, shownOnKeys);
     if (sensedLevel > 0)
-        CDrovikHid_HardwareSensingStatus(sensedLevel);
+        lightEffectEngine::showSensedLevel(sensedLevel);
     if (m_colorInfo.lightKind == kKeyboardLight)
         sendLightModeReport(m_colorInfo);
     qDebug() << "Operate changed Over [LightsConfig]";

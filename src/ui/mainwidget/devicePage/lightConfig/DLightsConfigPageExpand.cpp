@@ -14,7 +14,7 @@
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
-#include "drovikSdkLight.h"
+#include "lightEngine/lightEffectEngine.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -414,7 +414,7 @@ void DLightsConfigPage::onGetPcHardwareSensingInfoOk()
         m_colorInfo = sensed;
     emit sigLightConfigHaveChanged(0, sensed);
     if (level > 0)
-        CDrovikHid_HardwareSensingStatus(level);
+        lightEffectEngine::showSensedLevel(level);
 }
 
 void DLightsConfigPage::onHardwareSensingColorChanged(int typeIndex)

@@ -5,6 +5,7 @@
 #include "lightSettings/LightProfileStore.h"
 #include "lightSettings/lightEffectTable.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
+#include "lightEngine/lightEffectEngine.h"
 #include "lightEngine/lightScreenSampling.h"
 #include "lightEngine/musicRhythm.h"
 #include "session/KeyboardController.h"
@@ -123,7 +124,7 @@ private:
 };
 
 lightDealMain::lightDealMain(QObject *parent, drovik::light::TimeSource *time)
-    : QObject(parent), m_time(time ? time : drovik::light::timeSource())
+    : QObject(parent), m_time(time ? time : lightEffectEngine::timeSource())
 {
     g_lightDealMain = this;
     createTicks();
@@ -279,13 +280,12 @@ int lightDealMain::sideTickIntervalMs() const
 void lightDealMain::pushKeyboardColorInfoToSdk()
 {
     const QByteArray model = m_modelName.toLatin1();
-    CDrovikHid_SetKeyboardColorInfoDataStu(m_keyColorInfo, m_hidStructInfo.keyCount, model.constData(),
-                                           m_hasSideLight);
+    lightEffectEngine::setKeyboardEffect(m_keyColorInfo, m_hidStructInfo.keyCount, model, m_hasSideLight);
 }
 
 void lightDealMain::pushSideColorInfoToSdk()
 {
-    CDrovikHid_SetSideColorInfoDataStu(m_sideColorInfo, sideLedsInUse(), m_sideLedValidStatus);
+    lightEffectEngine::setSideEffect(m_sideColorInfo, sideLedsInUse(), m_sideLedValidStatus);
 }
 
 void lightDealMain::loadProfileLightConfig()
@@ -332,7 +332,7 @@ void lightDealMain::setKeyboardColorInfoHaveChanged(const colorInfoData &info)
     if (info.modeCode != kHardwareSensingEffect)
         clearKeyLightColors();
     applyColorInfo(0);
-    CDrovikHid_SetKeyboardColorInfoDataStuHaveChanged(m_keyColorInfo);
+    lightEffectEngine::keyboardEffectChanged(m_keyColorInfo);
 }
 
 void lightDealMain::setSideColorInfo(const colorInfoData &info)
@@ -347,7 +347,7 @@ void lightDealMain::setSideColorInfoHaveChanged(const colorInfoData &info)
     m_sideColorInfo = lightEffects::effectiveRecord(info);
     clearSideLightColors();
     applyColorInfo(1);
-    CDrovikHid_SetSideColorInfoDataStuHaveChanged(m_sideColorInfo);
+    lightEffectEngine::sideEffectChanged(m_sideColorInfo);
 }
 
 void lightDealMain::setInteractLightsPointXY(int row, int column)
@@ -356,7 +356,7 @@ void lightDealMain::setInteractLightsPointXY(int row, int column)
         return;
     m_interactPointX = row;
     m_interactPointY = column;
-    const lightColorRGB colour = CDrovikHid_GetCurrentRippleLightColor();
+    const lightColorRGB colour = lightEffectEngine::rippleColour();
     m_interactColorR = colour.r;
     m_interactColorG = colour.g;
     m_interactColorB = colour.b;
@@ -546,7 +546,7 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         // this engine is the one ticking.
         lightDealMain *previous = g_lightDealMain;
         g_lightDealMain = this;
-        CDrovikHid_keyboardLightColorRuning(&lightDealMain::keyboardLightFrameCallback);
+        lightEffectEngine::stepKeyboard(&lightDealMain::keyboardLightFrameCallback);
         g_lightDealMain = previous;
         break;
     }
@@ -557,7 +557,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 {
     lightDealMain *previous = g_lightDealMain;
     g_lightDealMain = this;
-    CDrovikHid_sideLightColorRuning(&lightDealMain::sideLightFrameCallback);
+    lightEffectEngine::stepSide(&lightDealMain::sideLightFrameCallback);
     g_lightDealMain = previous;
 }
 
@@ -587,7 +587,7 @@ void lightDealMain::onKeyboardLightFrame(const lightCellInfo *frame)
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
     case 11: case 12: case 14: case 15: case 16: case 102:
         std::memcpy(m_keyCells, frame, sizeof m_keyCells);
-        lightColorRules::applyKeyRule(mode, m_keyCells, m_keyWorking, m_keyDimming, &CDrovikHid_lightColorMix,
+        lightColorRules::applyKeyRule(mode, m_keyCells, m_keyWorking, m_keyDimming, &lightEffectEngine::colourAt,
                                       m_keyColors, &m_speedRespondLevels);
         break;
     default:

@@ -34,7 +34,6 @@
 #include "lightEngine/lightTickScheduler.h"
 #include "deviceBase/lightModeSupportInfo.h"
 
-#include "drovikSdkLight.h"
 #include "drovikSdkTypes.h"
 
 #include <QAudioFormat>

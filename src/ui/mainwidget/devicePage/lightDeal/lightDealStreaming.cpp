@@ -4,6 +4,7 @@
 
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
+#include "lightEngine/lightEffectEngine.h"
 #include "lightEngine/lightTickScheduler.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -96,7 +97,7 @@ void lightDealMain::updateKeyboardLight_Dongle24G()
     case 14:
         if (m_keyCells[0].value[10] == 1) {
             state.autoRippleStarted = true;
-            const lightAutoRippleConfig config = CDrovikHid_GetCurrentAutoRippleLightConfig();
+            const lightAutoRippleConfig config = lightEffectEngine::autoRipple();
             std::copy(std::begin(config.value), std::end(config.value), state.autoRipple);
         }
         break;
@@ -109,7 +110,7 @@ void lightDealMain::updateKeyboardLight_Dongle24G()
         break;
     }
     if (m_hasSideLight && state.sideMode == 3) {
-        const lightSideCollisionConfig config = CDrovikHid_GetSideCollisionLightRuningConfig();
+        const lightSideCollisionConfig config = lightEffectEngine::sideCollision();
         std::copy(std::begin(config.value), std::end(config.value), state.sideCollision);
     }
     if (m_controller)
