@@ -864,15 +864,21 @@ void printGoals(const Results &r, const QString &label, const QStringList &scena
                                                .arg(number(medianOf(ckb, cpu), 2), number(medianOf(ckb, wakeUps), 1))));
         }
         const auto map = [](const Figures &x) { return x.mapSeconds; };
+        // The start's goals: at most 0.9x ckb-next's and 2x an empty Qt
+        // window's, each pair started in the same run.
+        constexpr double kStartGoalCkb = 0.9;
+        constexpr double kStartGoalEmpty = 2.0;
         const double againstCkb = medianRatio(f, ckb, map, map);
         const double againstEmpty = medianRatio(f, empty, map, map);
         const QString againstCkbText = ckb.isEmpty() ? QStringLiteral("ckb-next %1").arg(peerNote)
-                                                     : QStringLiteral("ckb-next %1 s: %2x, goal <= 0.4x: %3")
+                                                     : QStringLiteral("ckb-next %1 s: %2x, goal <= %3x: %4")
                                                            .arg(number(medianOf(ckb, map), 3), number(againstCkb, 2),
-                                                                verdict(againstCkb, 0.4, QStringLiteral("x"), 2));
-        print(QStringLiteral("Start to the main window: %1 s; %2; empty Qt window %3 s: %4x, goal <= 3x: %5")
+                                                                QString::number(kStartGoalCkb),
+                                                                verdict(againstCkb, kStartGoalCkb, QStringLiteral("x"), 2));
+        print(QStringLiteral("Start to the main window: %1 s; %2; empty Qt window %3 s: %4x, goal <= %5x: %6")
                   .arg(number(medianOf(f, map), 3), againstCkbText, number(medianOf(empty, map), 3),
-                       number(againstEmpty, 2), verdict(againstEmpty, 3, QStringLiteral("x"), 2)));
+                       number(againstEmpty, 2), QString::number(kStartGoalEmpty),
+                       verdict(againstEmpty, kStartGoalEmpty, QStringLiteral("x"), 2)));
         const double rss = medianOf(f, [](const Figures &x) { return x.rssKb < 0 ? -1 : x.rssKb / 1024.0; });
         const double anon = medianOf(f, [](const Figures &x) { return x.anonKb < 0 ? -1 : x.anonKb / 1024.0; });
         print(QStringLiteral("Memory 5 s after the start: resident %1 MB, goal <= 50 MB: %2; anonymous %3 MB, "

@@ -208,7 +208,10 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
 
     const int themeIndex = userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
     qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
-    onChangAppTheme(themeIndex);
+    // Nothing of the window is shown yet: its sheets go on first and every
+    // widget is styled once after them.
+    setThemeSheets(themeIndex);
+    ThemeColor::restyleAfterSheets(this);
     StartupTrace::mark("theme applied");
 
     mousePointTimer = new QTimer(this);
@@ -335,9 +338,14 @@ void DMainWidget::centreOnScreen()
 
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
+    ThemeColor::polishBeforeStyling(this);
+    setThemeSheets(themeIndex);
+}
+
+void DMainWidget::setThemeSheets(int themeIndex)
+{
     DDataManager *dm = DDataManager::instance();
     const themeColorInfo theme = dm->getThemeColorInfo();
-    ThemeColor::polishBeforeStyling(this);
 
     dm->setFontsReady(defaultSettingFlag("UseLocalFont/useFontStatus"));
     QFont appNameFont = dm->getAppFont(0);

@@ -197,6 +197,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The theme's sheets, fonts and pictures of the window and its pages;
+    // the caller polishes before (a shown window) or restyles after (the
+    // window being built).
+    void setThemeSheets(int themeIndex);
+
     void initDrovikSdk();
     void initWidgets();
     void createTrayMenu();

@@ -1,6 +1,9 @@
 #include "ui/widgets/themeColor.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -137,6 +140,25 @@ void polishBeforeStyling(QWidget *page)
     const QList<QWidget *> inside = page->findChildren<QWidget *>();
     for (QWidget *widget : inside)
         widget->ensurePolished();
+}
+
+void restyleAfterSheets(QWidget *window)
+{
+    polishBeforeStyling(window);
+    // findChildren lists a container before the widgets in it: each widget
+    // is styled after every container whose sheet applies to it.
+    QList<QWidget *> widgets{window};
+    widgets += window->findChildren<QWidget *>();
+    QEvent changed(QEvent::StyleChange);
+    for (QWidget *widget : qAsConst(widgets)) {
+        // The polish computes the widget's rules afresh; a sheet of its own,
+        // parsed when it was another, goes with an unpolish first.
+        QStyle *style = widget->style();
+        if (!widget->styleSheet().isEmpty())
+            style->unpolish(widget);
+        style->polish(widget);
+        QCoreApplication::sendEvent(widget, &changed);
+    }
 }
 
 } // namespace ThemeColor

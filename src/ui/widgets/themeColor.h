@@ -53,4 +53,14 @@ QString messageBoxStyle(const QString &background, const QString &text, const QS
 // default palette's black.
 void polishBeforeStyling(QWidget *page);
 
+// The cheaper order for a window whose theme is set while it is built:
+// its sheets first, without polishing, then this once. A sheet set on a
+// polished container makes Qt restyle everything inside it, once for each
+// sheet; set on a container not yet polished, it costs nothing, but a
+// widget inside that had been polished (a page a stacked widget showed)
+// would keep the rules of the container's sheet before, the parsed sheet
+// included. This polishes every widget of the window and styles each once
+// more, containers before what they hold, from the sheets as they are now.
+void restyleAfterSheets(QWidget *window);
+
 } // namespace ThemeColor

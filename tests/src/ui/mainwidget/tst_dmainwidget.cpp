@@ -87,6 +87,7 @@ private slots:
     void editorsClosedAnyWayLiftTheDimming();
     void saveAnswerAfterTheEditorClosed();
     void openKeyboardNamesInTheTitle();
+    void startStylesTheWidgetsAFewTimes();
 };
 
 void TestMainWidget::init()
@@ -488,6 +489,31 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     walk(QAccessible::queryAccessibleInterface(w));
     QVERIFY2(!read.contains(QStringLiteral("HID")) && !read.contains(QStringLiteral("RGB")),
              qPrintable(read.join(QLatin1Char('|'))));
+}
+
+void TestMainWidget::startStylesTheWidgetsAFewTimes()
+{
+    // Each sheet set on a polished container restyles everything inside it:
+    // a theme set on the polished window costs a pass over the window for
+    // each container it styles (some twelve times each widget). Built, the
+    // window styles each widget a few times, not once for each container
+    // above it.
+    struct StyleChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+                ++count;
+            return false;
+        }
+    } changes;
+    qApp->installEventFilter(&changes);
+    auto window = makeWindow();
+    qApp->removeEventFilter(&changes);
+    const int widgets = window->widget->findChildren<QWidget *>().size() + 1;
+    QVERIFY2(changes.count <= 6 * widgets,
+             qPrintable(QStringLiteral("%1 style changes for %2 widgets").arg(changes.count).arg(widgets)));
 }
 
 TAVRIN_TEST_MAIN(TestMainWidget)

@@ -21,6 +21,8 @@ private slots:
     void readableOn_data();
     void readableOn();
     void sheetReachesButtonsPolishedFirst();
+    void restyleAfterSheetsReachesEveryWidget_data();
+    void restyleAfterSheetsReachesEveryWidget();
     void sheetsQtCannotReadFailTheTest_data();
     void sheetsQtCannotReadFailTheTest();
 };
@@ -84,6 +86,54 @@ void TestThemeColor::sheetReachesButtonsPolishedFirst()
     stack->setCurrentWidget(page);
     QCoreApplication::processEvents();
     QCOMPARE(radio->palette().color(QPalette::WindowText), QColor(205, 205, 205));
+}
+
+void TestThemeColor::restyleAfterSheetsReachesEveryWidget_data()
+{
+    // How a widget inside the frame came to be polished before the frame's
+    // sheet changed (the frame itself was not).
+    QTest::addColumn<QString>("how");
+    QTest::newRow("asked for its size") << QStringLiteral("size");
+    QTest::newRow("its page shown on a stack") << QStringLiteral("stack");
+    QTest::newRow("not polished, a neighbour was") << QStringLiteral("neighbour");
+}
+
+void TestThemeColor::restyleAfterSheetsReachesEveryWidget()
+{
+    QFETCH(QString, how);
+    QWidget window;
+    auto *frame = new QFrame(&window);
+    frame->setObjectName(QStringLiteral("frame"));
+    (new QVBoxLayout(&window))->addWidget(frame);
+    auto *layout = new QVBoxLayout(frame);
+    auto *stack = new QStackedWidget(frame);
+    layout->addWidget(stack);
+    stack->addWidget(new QWidget);
+    auto *page = new QWidget;
+    stack->addWidget(page);
+    auto *radio = new QRadioButton(QStringLiteral("Mute"), page);
+    (new QVBoxLayout(page))->addWidget(radio);
+    auto *neighbour = new QRadioButton(QStringLiteral("Next"), frame);
+    layout->addWidget(neighbour);
+    // The frame's sheet as the form left it, read by what was polished.
+    frame->setStyleSheet(QStringLiteral("QRadioButton{ color: rgb(10, 20, 30); }"));
+    if (how == QLatin1String("size"))
+        (void)radio->sizeHint();
+    else if (how == QLatin1String("stack"))
+        stack->setCurrentWidget(page);
+    else
+        neighbour->ensurePolished();
+    QVERIFY(!frame->testAttribute(Qt::WA_WState_Polished));
+
+    // The theme's sheet, then the one restyle.
+    frame->setStyleSheet(QStringLiteral("QRadioButton{ color: rgb(205, 205, 205); }"));
+    ThemeColor::restyleAfterSheets(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    stack->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    QCOMPARE(radio->palette().color(QPalette::WindowText), QColor(205, 205, 205));
+    QCOMPARE(neighbour->palette().color(QPalette::WindowText), QColor(205, 205, 205));
 }
 
 namespace {
