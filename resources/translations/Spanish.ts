@@ -1260,7 +1260,7 @@
     <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
-        <translation>Color %1</translation>
+        <translation>Color n.º %1</translation>
     </message>
 </context>
 <context>
