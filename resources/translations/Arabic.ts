@@ -1273,6 +1273,15 @@
         <source>%1 is not reported now: the keys follow %2 until it is back.</source>
         <translation>لا تتوفر قيمة %1 حاليًا: تتبع المفاتيح %2 حتى تعود.</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>عجلة الألوان</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
+        <translation>اللون %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -3767,6 +3776,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Choose two different keys for %1 before saving</source>
         <translation>اختر مفتاحين مختلفين لـ %1 قبل الحفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SVColorArea</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>A colour told to a screen reader: its red, green and blue values (0 to 255).</extracomment>
+        <translation>أحمر %1، أخضر %2، أزرق %3</translation>
     </message>
 </context>
 <context>

@@ -1258,6 +1258,15 @@
         <source>%1 is not reported now: the keys follow %2 until it is back.</source>
         <translation>Hodnota %1 teď není k dispozici: klávesy se řídí hodnotou %2, dokud se nevrátí.</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Barevné kolo</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
+        <translation>Barva %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -3749,6 +3758,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Choose two different keys for %1 before saving</source>
         <translation>Před uložením vyberte pro %1 dvě různé klávesy</translation>
+    </message>
+</context>
+<context>
+    <name>SVColorArea</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>A colour told to a screen reader: its red, green and blue values (0 to 255).</extracomment>
+        <translation>Červená %1, zelená %2, modrá %3</translation>
     </message>
 </context>
 <context>

@@ -1248,6 +1248,15 @@
         <source>%1 is not reported now: the keys follow %2 until it is back.</source>
         <translation>%1 は現在取得できません。戻るまでキーは %2 に従います。</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>カラーホイール</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
+        <translation>カラー %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -3737,6 +3746,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Choose two different keys for %1 before saving</source>
         <translation>保存する前に %1 に異なる 2 つのキーを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>SVColorArea</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>A colour told to a screen reader: its red, green and blue values (0 to 255).</extracomment>
+        <translation>赤 %1、緑 %2、青 %3</translation>
     </message>
 </context>
 <context>

@@ -1248,6 +1248,15 @@
         <source>%1 is not reported now: the keys follow %2 until it is back.</source>
         <translation>현재 %1 값을 읽을 수 없습니다. 다시 읽힐 때까지 키는 %2 값을 따릅니다.</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>색상환</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
+        <translation>색상 %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -3737,6 +3746,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Choose two different keys for %1 before saving</source>
         <translation>저장하기 전에 %1에 서로 다른 키 두 개를 선택하세요</translation>
+    </message>
+</context>
+<context>
+    <name>SVColorArea</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>A colour told to a screen reader: its red, green and blue values (0 to 255).</extracomment>
+        <translation>빨강 %1, 초록 %2, 파랑 %3</translation>
     </message>
 </context>
 <context>

@@ -1258,6 +1258,15 @@
         <source>%1 is not reported now: the keys follow %2 until it is back.</source>
         <translation>Значение %1 сейчас недоступно: клавиши следуют за %2, пока оно не вернётся.</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Цветовой круг</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
+        <translation>Цвет %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -3749,6 +3758,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Choose two different keys for %1 before saving</source>
         <translation>Перед сохранением выберите две разные клавиши для %1</translation>
+    </message>
+</context>
+<context>
+    <name>SVColorArea</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>A colour told to a screen reader: its red, green and blue values (0 to 255).</extracomment>
+        <translation>Красный %1, зелёный %2, синий %3</translation>
     </message>
 </context>
 <context>

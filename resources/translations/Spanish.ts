@@ -1253,6 +1253,15 @@
         <source>%1 is not reported now: the keys follow %2 until it is back.</source>
         <translation>%1 no está disponible ahora: las teclas siguen %2 hasta que vuelva.</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Rueda de colores</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
+        <translation>Color n.º %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -3743,6 +3752,14 @@ The caption of a travel: %1 &quot;Release&quot;, %2 &quot;Reset&quot;.</extracom
     <message>
         <source>Choose two different keys for %1 before saving</source>
         <translation>Elige dos teclas distintas para %1 antes de guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SVColorArea</name>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>A colour told to a screen reader: its red, green and blue values (0 to 255).</extracomment>
+        <translation>Rojo %1, verde %2, azul %3</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,63 @@
 #include "ui/widgets/sliderCustomWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
+namespace {
+
+// What a screen reader finds: a slider, named by the name its page gives
+// it, whose value is the step, counted from 1.
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SliderAccessible(sliderCustomWidget *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(slider()->currentPosition() + 1);
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->currentPosition() + 1; }
+    // The keys move the handle; a value set from outside is not taken.
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return slider()->positionNum() + 1; }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    sliderCustomWidget *slider() const { return static_cast<sliderCustomWidget *>(widget()); }
+};
+
+QAccessibleInterface *sliderAccessible(const QString &, QObject *object)
+{
+    if (auto *slider = qobject_cast<sliderCustomWidget *>(object))
+        return new SliderAccessible(slider);
+    return nullptr;
+}
+
+} // namespace
+
 sliderCustomWidget::sliderCustomWidget(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(sliderAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
     setFixedSize(130, 30);
 }
 
@@ -139,6 +189,10 @@ void sliderCustomWidget::moveHandle(int index)
 {
     m_handleX = m_ticks.at(index);
     emit sigBackCurrentPositionNum(index);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, index + 1);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void sliderCustomWidget::paintEvent(QPaintEvent *event)

@@ -5,6 +5,7 @@
 // focus policy, it steps from the keyboard too: the arrows one step (Right
 // and Up to the right), Page Up and Page Down a quarter of the steps, Home
 // and End to either end; a key reports the step only when it changes.
+// A screen reader finds it as a slider whose value is the step (from 1).
 
 #include <QColor>
 #include <QList>

@@ -36,12 +36,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->modifiers() & Qt::ShiftModifier) {
+            // The bar grows in the reading direction: to the left in a
+            // right-to-left language.
+            const int forward = isRightToLeft() ? -1 : 1;
             switch (event->key()) {
             case Qt::Key_Right:
-                m_hold(1);
+                m_hold(forward);
                 return;
             case Qt::Key_Left:
-                m_hold(-1);
+                m_hold(-forward);
                 return;
             case Qt::Key_Up:
             case Qt::Key_Down:
@@ -92,14 +95,20 @@ void DDksShowWidget::setDrawSize(int width, int height)
     update();
 }
 
+int DDksShowWidget::mirrored(int x) const
+{
+    return isRightToLeft() ? width() - x : x;
+}
+
 void DDksShowWidget::placePoints()
 {
-    // The grid paints in its own coordinates, left to right in every
-    // language; the points sit over the nodes it paints.
+    // The grid's model counts left to right; in a right-to-left language
+    // the grid is drawn mirrored, under its mirrored headings. The points
+    // sit over the nodes as drawn.
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             QRect area(0, 0, kPointButtonSize, kPointButtonSize);
-            area.moveCenter(QPoint(m_model.nodeX(column), m_model.nodeY(row)));
+            area.moveCenter(QPoint(mirrored(m_model.nodeX(column)), m_model.nodeY(row)));
             m_points.at(row * 4 + column)->setGeometry(area);
         }
     }
@@ -163,17 +172,33 @@ void DDksShowWidget::writeGrid()
         m_info.values[i] = codes.at(i);
 }
 
+void DDksShowWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placePoints();
+}
+
+void DDksShowWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placePoints();
+        update();
+    }
+}
+
 void DDksShowWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    emit sigDksPageMouseMovePointXY(event->pos().x(), event->pos().y());
-    m_model.move(event->pos().x(), event->pos().y());
+    const int x = mirrored(event->pos().x());
+    emit sigDksPageMouseMovePointXY(x, event->pos().y());
+    m_model.move(x, event->pos().y());
     setCursor(m_model.onHandle() ? Qt::SizeHorCursor : Qt::ArrowCursor);
     update();
 }
 
 void DDksShowWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (m_loaded && m_model.press(event->pos().x(), event->pos().y()) == DksGridModel::Press::Toggled) {
+    if (m_loaded && m_model.press(mirrored(event->pos().x()), event->pos().y()) == DksGridModel::Press::Toggled) {
         writeGrid();
         emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
     }
@@ -194,6 +219,10 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (isRightToLeft()) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     const DksGridModel &m = m_model;
     const int s = m.columnSpacing();
     auto node = [&](const QPixmap &picture, int x, int y) {

@@ -10,6 +10,10 @@
 // arrows move among them, Space or Return does what a click on the point
 // does, and Shift+Right / Shift+Left on an action draw its hold bar on to
 // the next point or back, as dragging the action's right edge does.
+//
+// In a right-to-left language the grid is drawn mirrored (the first point
+// on the right, the bars growing to the left) under its mirrored headings;
+// the mouse and Shift+Left / Shift+Right follow it.
 
 #include "drovikSdkXmlRecords.h"
 #include "advancedKeys/dksGridModel.h"
@@ -42,10 +46,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void writeGrid();
     void placePoints();
+    // A point's x on the screen from its x in the model, and back.
+    int mirrored(int x) const;
     // Space or Return on a point.
     void clickPoint(int row, int column);
     // Shift+Right (+1) or Shift+Left (-1) on a point: the hold bar one

@@ -133,6 +133,10 @@ void SeniorKeysPageForm::setupUi(QDialog *dialog)
         tip->setStyleSheet(QStringLiteral("QToolButton{}"));
         tip->setIcon(QIcon(QLatin1String(tipIcons[i])));
         tip->setIconSize(QSize(18, 18));
+        // A picture of the stroke at the point above its column: pressing
+        // it does nothing, so it is no Tab stop and lets the pointer by.
+        tip->setFocusPolicy(Qt::NoFocus);
+        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
         upDownLayout->addWidget(tip);
         upDownLayout->addStretch();
     }

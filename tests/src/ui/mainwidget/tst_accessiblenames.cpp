@@ -7,8 +7,8 @@
 // window is walked as a screen reader walks it:
 //
 // - every control a user operates (button, check box, radio button, combo
-//   box, line edit, spin box, slider, list, tab, key of the keyboard
-//   picture) that is shown and enabled must have a name a user reads: not
+//   box, line edit, spin box, slider, colour chooser, list, tab, key of the
+//   keyboard picture) that is shown and enabled must have a name a user reads: not
 //   empty, not the program's own identifier (an object or class name, a
 //   form's placeholder, a key's "K14"-style placeholder), and for a button
 //   that paints its own caption, that caption;
@@ -83,6 +83,7 @@ bool isOperable(QAccessible::Role role)
     case QAccessible::SpinBox:
     case QAccessible::Slider:
     case QAccessible::Dial:
+    case QAccessible::ColorChooser:
     case QAccessible::List:
     case QAccessible::PageTab:
     case QAccessible::ButtonMenu:

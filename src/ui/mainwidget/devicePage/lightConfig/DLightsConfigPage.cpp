@@ -23,6 +23,8 @@
 
 #include "lightEngine/lightEffectEngine.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,6 +39,42 @@
 using namespace lightEffects;
 
 namespace {
+
+// A swatch is a label the page makes a button of: a screen reader finds a
+// button, whose press chooses the colour as a click does.
+const char *const kSwatchProperty = "lightsSwatch";
+
+class SwatchAccessible : public QAccessibleWidget
+{
+public:
+    explicit SwatchAccessible(QWidget *swatch) : QAccessibleWidget(swatch, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        const QPointF centre = QRectF(widget()->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &release);
+    }
+};
+
+QAccessibleInterface *swatchAccessible(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->property(kSwatchProperty).toBool())
+        return new SwatchAccessible(widget);
+    return nullptr;
+}
 
 QString effectName(const char *name)
 {
@@ -61,6 +99,11 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(clock ? std::move(clock) : tavrin::Clock::system()),
       m_sensingRecord(std::make_unique<hardwareSensingInfoData>())
 {
+    static const bool swatchesAccessible = [] {
+        QAccessible::installFactory(swatchAccessible);
+        return true;
+    }();
+    Q_UNUSED(swatchesAccessible)
     ui->setupUi(this);
     initColorSwatches();
     setConstructorTexts();
@@ -113,6 +156,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     // The swatches are one Tab stop: the arrows move among them, and Space
     // or Return chooses one as a click does.
     for (QLabel *swatch : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_Color\\d\\d$")))) {
+        swatch->setProperty(kSwatchProperty, true);
         swatch->setFocusPolicy(Qt::TabFocus);
         swatch->installEventFilter(this);
     }
@@ -286,6 +330,16 @@ void DLightsConfigPage::nameControls()
     for (const auto &entry : named) {
         if (entry.control)
             entry.control->setAccessibleName(entry.name);
+    }
+    m_colorWheel->setAccessibleName(tr("Color wheel"));
+    // The swatches by their place in the rows, with their colour.
+    for (int n = 0; n < m_swatchColors.size(); ++n) {
+        auto *swatch = findChild<QLabel *>(QStringLiteral("label_Color%1").arg(n + 1, 2, 10, QLatin1Char('0')));
+        if (!swatch)
+            continue;
+        //: A swatch of the lighting page; %1 its number (1 to 20).
+        swatch->setAccessibleName(tr("Color %1").arg(n + 1));
+        swatch->setAccessibleDescription(SVColorArea::describeColour(ThemeColor::opaque(m_swatchColors.at(n))));
     }
 }
 

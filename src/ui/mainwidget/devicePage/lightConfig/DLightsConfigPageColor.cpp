@@ -68,10 +68,11 @@ void DLightsConfigPage::onGetRGB(int r, int g, int b)
 void DLightsConfigPage::onMoveingStatus(int valueRotate, int degRotate)
 {
     Q_UNUSED(degRotate)
-    const QColor colour =
-        colorWheel::atRingPosition(QColor(m_currentRed, m_currentGreen, m_currentBlue), valueRotate);
-    if (colour.isValid())
-        showColour(colour.red(), colour.green(), colour.blue());
+    // At the top the knob leaves the colour as chosen.
+    const QColor chosen(m_currentRed, m_currentGreen, m_currentBlue);
+    const QColor colour = colorWheel::atRingPosition(chosen, valueRotate);
+    const QColor shown = colour.isValid() ? colour : chosen;
+    showColour(shown.red(), shown.green(), shown.blue());
 }
 
 void DLightsConfigPage::onSVColorAreaMouseIsPress(bool isMousePress)

@@ -2,6 +2,8 @@
 
 #include "lightSettings/colorWheelMath.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QConicalGradient>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -9,9 +11,42 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+namespace {
+
+// What a screen reader finds: a colour chooser, named by the name its page
+// gives it, whose value is the colour chosen on it.
+class WheelAccessible : public QAccessibleWidget
+{
+public:
+    explicit WheelAccessible(SVColorArea *wheel) : QAccessibleWidget(wheel, QAccessible::ColorChooser) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const QColor chosen = static_cast<SVColorArea *>(widget())->chosenColour();
+            return chosen.isValid() ? SVColorArea::describeColour(chosen) : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *wheelAccessible(const QString &, QObject *object)
+{
+    if (auto *wheel = qobject_cast<SVColorArea *>(object))
+        return new WheelAccessible(wheel);
+    return nullptr;
+}
+
+} // namespace
+
 SVColorArea::SVColorArea(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(wheelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
     setFixedSize(colorWheel::kSize, colorWheel::kSize);
     // A Tab stop whose arrows move the marker.
     setFocusPolicy(Qt::StrongFocus);
@@ -50,14 +85,39 @@ void SVColorArea::resetRingPosition()
     update();
 }
 
+QColor SVColorArea::chosenColour() const
+{
+    const QColor dimmed = colorWheel::atRingPosition(m_baseColour, int(m_ringPosition));
+    return dimmed.isValid() ? dimmed : m_baseColour;
+}
+
+QString SVColorArea::describeColour(const QColor &colour)
+{
+    //: A colour told to a screen reader: its red, green and blue values (0 to 255).
+    return tr("Red %1, green %2, blue %3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+void SVColorArea::tellValueChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(this, QAccessible::ValueChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void SVColorArea::markColour(const QColor &colour)
 {
     if (!colour.isValid())
         return;
-    if (m_markerShown && colorWheel::discShows(m_wheelImage, m_marker, colour))
+    if (m_markerShown && colorWheel::discShows(m_wheelImage, m_marker, colour)) {
+        m_baseColour = colour;
+        tellValueChanged();
         return;
+    }
     m_marker = colorWheel::whereDiscShows(m_wheelImage, colour);
     m_markerShown = true;
+    m_baseColour = colour;
+    tellValueChanged();
     update();
 }
 
@@ -105,6 +165,7 @@ void SVColorArea::setRingPosition(double position)
 {
     m_ringPosition = position;
     update();
+    tellValueChanged();
     // The page takes the knob as the brightness of its colour whenever it
     // moves (not on every repaint).
     emit sigMoveingStatus(int(m_ringPosition), int(colorWheel::knobRotation(m_ringPosition)));
@@ -169,12 +230,29 @@ QPoint arrowStep(const QKeyEvent *event)
     }
 }
 
+// The knob's step for Page Up (brighter: towards the top) or Page Down
+// (darker); 0 for any other key.
+int ringStep(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        return -SVColorArea::kPageStep;
+    case Qt::Key_PageDown:
+        return SVColorArea::kPageStep;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void SVColorArea::keyPressEvent(QKeyEvent *event)
 {
     const QPoint step = arrowStep(event);
-    if (step.isNull()) {
+    const int ring = ringStep(event);
+    if (step.isNull() && ring == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -185,13 +263,21 @@ void SVColorArea::keyPressEvent(QKeyEvent *event)
         m_keyHeld = true;
         emit sigMouseIsPress(true);
     }
+    if (ring != 0) {
+        // Taken at either end too, so that the key scrolls nothing around
+        // the wheel; the knob moves only when it can.
+        const double to = qBound(colorWheel::kRingMinimum, m_ringPosition + ring, colorWheel::kRingMaximum);
+        if (to != m_ringPosition)
+            setRingPosition(to);
+        return;
+    }
     const QPoint from = m_markerShown ? m_marker : colorWheel::centre();
     pickInDisc(colorWheel::nearestInDisc(from + step * kArrowStep));
 }
 
 void SVColorArea::keyReleaseEvent(QKeyEvent *event)
 {
-    if (arrowStep(event).isNull() || event->isAutoRepeat()) {
+    if ((arrowStep(event).isNull() && ringStep(event) == 0) || event->isAutoRepeat()) {
         QWidget::keyReleaseEvent(event);
         return;
     }
@@ -221,6 +307,8 @@ void SVColorArea::print2()
     if (!m_wheelImage.valid(m_lastPress))
         return;
     const QColor colour = m_wheelImage.pixelColor(m_lastPress);
+    m_baseColour = colour;
+    tellValueChanged();
     emit sigGetRGB(colour.red(), colour.green(), colour.blue());
     emit sigGetHexRGB(QStringLiteral("#%1%2%3")
                           .arg(colour.red(), 2, 16, QLatin1Char('0'))

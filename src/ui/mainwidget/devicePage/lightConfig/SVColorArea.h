@@ -8,7 +8,12 @@
 // whiteness; the ring gives the brightness). The wheel is a Tab stop: the
 // arrows move the marker and pick the colour under it as a press there
 // does. A held arrow counts as one press, from the first key press to the
-// key's release, as the mouse button's does.
+// key's release, as the mouse button's does. Page Up and Page Down turn
+// the knob a step towards the top (brighter) or the bottom (darker), as a
+// drag on the ring does, and count as a press the same way.
+//
+// A screen reader finds it as a colour chooser whose value is the colour
+// chosen on it (the disc's colour at the knob's brightness).
 
 #include <QImage>
 #include <QPixmap>
@@ -23,6 +28,8 @@ public:
 
     // How far an arrow moves the marker, in pixels.
     static constexpr int kArrowStep = 4;
+    // How far Page Up or Page Down turns the knob (of 0 to 100).
+    static constexpr int kPageStep = 5;
 
     // Puts the knob back to the top (position 0).
     void resetRingPosition();
@@ -34,6 +41,12 @@ public:
     void markColour(const QColor &colour);
     bool hasMarker() const { return m_markerShown; }
     QPoint markerPosition() const { return m_marker; }
+
+    // The colour chosen on the wheel: the one picked in the disc or marked,
+    // at the knob's brightness (no colour before either).
+    QColor chosenColour() const;
+    // A colour as a screen reader tells it.
+    static QString describeColour(const QColor &colour);
 
 signals:
     void svChangedSignal(int hue, int saturation, int value);
@@ -66,6 +79,7 @@ private:
     // there is picked.
     void pickInDisc(const QPoint &point);
     void endKeyPress();
+    void tellValueChanged();
 
     int m_hue = 0;
     int m_saturation = 0;
@@ -85,6 +99,8 @@ private:
     QPoint m_lastPress;
     QPoint m_marker;
     bool m_markerShown = false;
+    // The colour picked in the disc or marked, at full brightness.
+    QColor m_baseColour;
     // An arrow key is down (its press has begun and not ended).
     bool m_keyHeld = false;
 };

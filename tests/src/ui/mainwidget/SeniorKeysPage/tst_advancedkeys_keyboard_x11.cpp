@@ -14,7 +14,9 @@
 //   keyboard.
 // - Pictures of the focus on the grid and in the key picker, in English and
 //   Arabic, on a screen of 1280 x 720, go to advanced-keys-keyboard/ beside
-//   bin/.
+//   bin/. There the grid lies under its headings in the reading direction
+//   (mirrored in Arabic), Shift with that direction's arrow holds an action
+//   on, and a round of Tab passes the trigger points' pictures by.
 
 #include "../devicePage/page/DevicePageFixture.h"
 
@@ -595,6 +597,61 @@ void TestAdvancedKeysKeyboardX11::focusPictures()
     QVERIFY(arrowTo(point(editor->grid(), 1, 1)));
     QTest::qWait(0);
     QVERIFY(editor->grab().save(picturePath(QStringLiteral("grid-") + tag)));
+
+    // The grid lies under its headings in the reading direction: each
+    // trigger point's column is nearest its own heading (the first on the
+    // right in Arabic).
+    DDksShowWidget *grid = editor->grid();
+    const SeniorKeysPageForm &form = editor->form();
+    const auto centreX = [editor](const QWidget *w) { return w->mapTo(editor, w->rect().center()).x(); };
+    for (int column = 0; column < 4; ++column) {
+        const int x = centreX(point(grid, 0, column));
+        int nearest = 0;
+        for (int heading = 1; heading < 4; ++heading) {
+            if (qAbs(centreX(form.label_Stroke[heading]) - x) < qAbs(centreX(form.label_Stroke[nearest]) - x))
+                nearest = heading;
+        }
+        QVERIFY2(nearest == column, qPrintable(QStringLiteral("column %1 lies under heading %2").arg(column).arg(nearest)));
+    }
+    const bool rightToLeft = language == int(QtLinguist::Arabic);
+    QCOMPARE(centreX(point(grid, 0, 0)) > centreX(point(grid, 0, 3)), rightToLeft);
+    // Shift with the arrow of the reading direction holds an action on to
+    // the next point, drawn there as the held action of the first key is.
+    const QList<int> firstRow = codesOf(grid->seniorKeyInfo(), 0);
+    QCOMPARE(firstRow.mid(0, 2), QList<int>({2, 3}));
+    const auto between = [grid](int row) {
+        return (point(grid, row, 0)->geometry().center() + point(grid, row, 1)->geometry().center()) / 2;
+    };
+    const auto drawnAt = [grid](const QPoint &at) { return grid->grab().toImage().pixelColor(at); };
+    const QColor held = drawnAt(between(0));
+    QVERIFY(arrowTo(point(grid, 2, 0)));
+    press(XK_space);
+    QTRY_COMPARE_WITH_TIMEOUT(codesOf(grid->seniorKeyInfo(), 2), QList<int>({1, 0, 0, 0}), kSettle);
+    QVERIFY(drawnAt(between(2)) != held);
+    const KeySym onward = rightToLeft ? XK_Left : XK_Right;
+    const KeySym back = rightToLeft ? XK_Right : XK_Left;
+    press(onward, true);
+    QTRY_COMPARE_WITH_TIMEOUT(codesOf(grid->seniorKeyInfo(), 2), QList<int>({2, 0, 0, 0}), kSettle);
+    QCOMPARE(focus(), point(grid, 2, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(drawnAt(between(2)), held, kSettle);
+    QVERIFY(editor->grab().save(picturePath(QStringLiteral("grid-held-") + tag)));
+    press(back, true);
+    QTRY_COMPARE_WITH_TIMEOUT(codesOf(grid->seniorKeyInfo(), 2), QList<int>({1, 0, 0, 0}), kSettle);
+    QCOMPARE(focus(), point(grid, 2, 0));
+
+    // The trigger points' pictures above the grid do nothing: a round of
+    // Tab through the editor passes them by.
+    QWidget *start = focus();
+    QStringList round;
+    for (int i = 0; i < 150; ++i) {
+        QWidget *before = focus();
+        QVERIFY(TavrinTest::xKey(m_x, XK_Tab));
+        QVERIFY(QTest::qWaitFor([&] { return focus() && focus() != before; }, kSettle));
+        if (focus() == start || (grid->isAncestorOf(focus()) && grid->isAncestorOf(start)))
+            break;
+        round << focus()->objectName();
+    }
+    QVERIFY2(round.size() > 5 && round.filter(QStringLiteral("StrokeTip")).isEmpty(), qPrintable(round.join(QLatin1Char(' '))));
     QVERIFY(tabInto(editor->keyPicker()));
     QVERIFY(arrowTo(pickerKey(editor->keyPicker(), kB)));
     QVERIFY(editor->grab().save(picturePath(QStringLiteral("senior-keys-picker-") + tag)));

@@ -15,6 +15,8 @@
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/sliderCustomWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -102,6 +104,7 @@ private slots:
     void controlsFollowTheEffect();
     void sideLightSwitch();
     void pictureControlsAreNamed();
+    void paintedControlsHaveRolesAndValues();
     void sliderDragIsStoredOnceAndSentOncePerFrame();
     void sliderClickWithoutChange();
     void wheelDragIsStoredWhenLetGo();
@@ -314,6 +317,63 @@ void TestLightsConfigPage::pictureControlsAreNamed()
         QCOMPARE(rig.child<QWidget>(name.first)->accessibleName(), QStringLiteral("[%1]").arg(name.second));
     QCOMPARE(rig.child<QWidget>("lineEdit_RedRangeEnd")->accessibleName(),
              QStringLiteral("[%1 to]").arg(QStringLiteral("[High]")));
+}
+
+// The controls the page paints itself, as a screen reader finds them: the
+// sliders as sliders with their step (from 1), the wheel as a colour
+// chooser with the colour chosen on it, the swatches as buttons named by
+// their number, whose press chooses the colour.
+void TestLightsConfigPage::paintedControlsHaveRolesAndValues()
+{
+    Rig rig;
+    click(rig.child<QWidget>("toolButton_Wave"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.received(0x06).size(), 1, TavrinTest::scaledMs(20000));
+    rig.page->show();
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+
+    sliderCustomWidget *brightness = rig.page->brightnessSlider();
+    QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(brightness);
+    QVERIFY(slider);
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Brightness"));
+    QAccessibleValueInterface *value = slider->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), brightness->positionNum() + 1);
+    QCOMPARE(value->currentValue().toInt(), brightness->currentPosition() + 1);
+    const int before = brightness->currentPosition();
+    key(brightness, QEvent::KeyPress, before == 0 ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(value->currentValue().toInt(), (before == 0 ? 1 : before - 1) + 1);
+    QCOMPARE(slider->text(QAccessible::Value), QString::number(brightness->currentPosition() + 1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(rig.page->speedSlider())->text(QAccessible::Name),
+             QStringLiteral("Speed"));
+
+    auto *swatch = rig.child<QLabel>("label_Color05");
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(swatch);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Color 5"));
+    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Red 170, green 255, blue 170"));
+    QVERIFY(button->actionInterface());
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_R")->text(), QStringLiteral("170"));
+    const colorInfoData stored = rig.stored(0, 2);
+    QCOMPARE(QColor(stored.color1R, stored.color1G, stored.color1B), QColor(170, 255, 170));
+
+    SVColorArea *wheel = rig.page->colorWheel();
+    QAccessibleInterface *chooser = QAccessible::queryAccessibleInterface(wheel);
+    QVERIFY(chooser);
+    QCOMPARE(chooser->role(), QAccessible::ColorChooser);
+    QCOMPARE(chooser->text(QAccessible::Name), QStringLiteral("Color wheel"));
+    QCOMPARE(chooser->text(QAccessible::Value), QStringLiteral("Red 170, green 255, blue 170"));
+    // The knob a step down: the colour at its brightness.
+    key(wheel, QEvent::KeyPress, Qt::Key_PageDown);
+    key(wheel, QEvent::KeyRelease, Qt::Key_PageDown);
+    const QColor darker = colorWheel::atRingPosition(QColor(170, 255, 170), SVColorArea::kPageStep);
+    QCOMPARE(chooser->text(QAccessible::Value), SVColorArea::describeColour(darker));
+    QCOMPARE(rig.child<QLineEdit>("lineEdit_G")->text(), QString::number(darker.green()));
 }
 
 // ---- drags ------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 // with its focus ring on the screen; the arrows, End and Space change them.
 // The simulated keyboard receives each change in one light-mode report,
 // and the profile keeps it. The wheel's marker is read from the screen,
-// where the colour chosen is.
+// where the colour chosen is; Page Down and Page Up turn its ring.
 //
 // Pictures of the page go to build-test/test-screenshots/lights-keys-*.png.
 
@@ -18,6 +18,7 @@
 #include "OwnScreen.h"
 #include "QtLinguist.h"
 
+#include "lightSettings/colorWheelMath.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/sliderCustomWidget.h"
@@ -292,6 +293,38 @@ private slots:
         QVERIFY(there != QColor(170, 255, 170));
         QVERIFY(onScreen(m_window).save(screenshotPath(row + QStringLiteral("-wheel"))));
         QVERIFY(onScreen(wheel).save(screenshotPath(row + QStringLiteral("-wheel-close"))));
+
+        // The ring: Page Down turns the knob a step down, darker, Page Up
+        // back up, as a drag on the ring does: sent and stored once for
+        // each key let go. At the top the colour is the one picked.
+        const QImage knobAtTop = onScreen(wheel);
+        const struct
+        {
+            KeySym key;
+            int position;
+        } turns[] = {{XK_Page_Down, SVColorArea::kPageStep}, {XK_Page_Down, 2 * SVColorArea::kPageStep},
+                     {XK_Page_Up, SVColorArea::kPageStep}, {XK_Page_Up, 0}};
+        for (const auto &turn : turns) {
+            const QColor dimmed = colorWheel::atRingPosition(there, turn.position);
+            // In whole 8-bit channels, as stored and shown.
+            const QColor expected = turn.position == 0 ? there : QColor(dimmed.red(), dimmed.green(), dimmed.blue());
+            const double from = wheel->ringPosition();
+            press(turn.key);
+            QTRY_COMPARE_WITH_TIMEOUT(wheel->ringPosition(), double(turn.position), kSettle);
+            QTRY_COMPARE_WITH_TIMEOUT(storedColour(), expected, kSettle);
+            QCOMPARE(shown(), expected);
+            reports = reportsSinceLastLook();
+            QCOMPARE(reports.size(), 1);
+            sent.clear();
+            sent.append(char(expected.red())).append(char(expected.green())).append(char(expected.blue()));
+            QCOMPARE(reports.last().mid(9, 3).toHex(), sent.toHex());
+            if (turn.position != 0 && from == 0) {
+                // The knob is drawn where it went.
+                QTRY_VERIFY_WITH_TIMEOUT(onScreen(wheel) != knobAtTop, kSettle);
+                QVERIFY(onScreen(wheel).save(screenshotPath(row + QStringLiteral("-wheel-ring"))));
+            }
+        }
+        QCOMPARE(wheel->markerPosition(), moved);
         m_window = nullptr;
     }
 };
