@@ -86,6 +86,9 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     for (sliderCustomWidget *stepped : {m_antiShakeSlider, m_rateSlider}) {
         stepped->setSliderSize(220, 35);
         stepped->setMargin(6);
+        // A Tab stop that steps with the arrow keys, as the lighting
+        // page's sliders are.
+        stepped->setFocusPolicy(Qt::StrongFocus);
     }
     m_antiShakeSlider->setPositionNum(7);
     m_antiShakeSlider->setCurrentPosition(0);
@@ -609,6 +612,8 @@ void DTriggerSettingPage::nameControls()
         value.slider->setAccessibleName(value.title->text());
         value.box->setValueName(value.title->text());
     }
+    m_antiShakeSlider->setAccessibleName(ui->label->text());
+    m_rateSlider->setAccessibleName(ui->label_2->text());
     // The question marks show an explanation while the pointer rests on
     // them; the arrows name the travel they stand for.
     for (QToolButton *explain : {ui->toolButton_Explain, ui->toolButton_QuickTriggerExplain,

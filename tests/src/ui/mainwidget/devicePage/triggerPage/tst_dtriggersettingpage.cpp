@@ -17,6 +17,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
+#include "ui/widgets/sliderCustomWidget.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -97,6 +98,7 @@ private slots:
 
     void calibrationTextFollowsTheFlag();
     void reportRateAndDeadZones();
+    void steppedSlidersFromTheKeyboard();
     void functionSwitchSignals();
     void switchTypeList();
     void helpContent_data();
@@ -451,6 +453,28 @@ void TestTriggerSettingPage::reportRateAndDeadZones()
     ui->toolButton_DeadZone->click();
     QCOMPARE(ui->horizontalSlider_DeadZone_Bottom->value(), 5);
     QVERIFY(zones.isEmpty());
+}
+
+// The anti-shake and report-rate sliders are Tab stops, named by their
+// captions, and step with the arrows as a drag does.
+void TestTriggerSettingPage::steppedSlidersFromTheKeyboard()
+{
+    DDataManager::instance()->setRateOfReturnNum(1);
+    DTriggerSettingPage page;
+    page.resetDeviceTriggerData();
+    Ui::DTriggerSettingPage *ui = page.form();
+    QCOMPARE(page.antiShakeSlider()->accessibleName(), ui->label->text());
+    QCOMPARE(page.rateSlider()->accessibleName(), ui->label_2->text());
+    for (sliderCustomWidget *slider : {page.antiShakeSlider(), page.rateSlider()})
+        QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QSignalSpy shake(&page, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum);
+    QSignalSpy rate(&page, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum);
+    QTest::keyClick(page.antiShakeSlider(), Qt::Key_Right);
+    QTest::keyClick(page.antiShakeSlider(), Qt::Key_Right);
+    QCOMPARE(emissions(shake), (QList<Emission>{{1}, {2}}));
+    QTest::keyClick(page.rateSlider(), Qt::Key_End);
+    QCOMPARE(emissions(rate), (QList<Emission>{{8}}));
+    QCOMPARE(ui->label_Rate->text(), QStringLiteral("8K"));
 }
 
 void TestTriggerSettingPage::functionSwitchSignals()
