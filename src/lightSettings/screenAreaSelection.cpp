@@ -203,3 +203,25 @@ void screenAreaSelection::release()
     m_resizing = false;
     m_cursor = Qt::ArrowCursor;
 }
+
+void screenAreaSelection::moveBy(int dx, int dy)
+{
+    if (!m_placed || m_pressed)
+        return;
+    const QPoint centre = m_selection.center();
+    move(centre); // a hover over the middle lets go of any corner
+    press(centre);
+    move(centre + QPoint(dx, dy));
+    release();
+}
+
+void screenAreaSelection::resizeBy(int dy)
+{
+    if (!m_placed || m_pressed)
+        return;
+    const QPoint corner(m_selection.x() + m_selection.width(), m_selection.y() + m_selection.height());
+    move(corner); // takes the bottom-right corner
+    press(corner);
+    move(corner + QPoint(0, dy));
+    release();
+}

@@ -51,6 +51,12 @@ public:
     Qt::CursorShape move(const QPoint &point);
     void release();
     bool isPressed() const { return m_pressed; }
+    // The keyboard: the selection moved by (dx, dy), or grown (dy > 0) or
+    // shrunk by dy at its bottom-right corner, as a drag of the mouse by
+    // as much would do, within the same limits. Nothing while the mouse
+    // holds the selection.
+    void moveBy(int dx, int dy);
+    void resizeBy(int dy);
 
 private:
     bool m_placed = false;

@@ -85,6 +85,7 @@ private slots:
     void screenAreaPlacement_data();
     void screenAreaPlacement();
     void screenAreaDragAndResize();
+    void screenAreaFromTheKeyboard();
 };
 
 // ---- effects ----------------------------------------------------------------------------------
@@ -580,6 +581,45 @@ void TestLightSettings::screenAreaDragAndResize()
     QCOMPARE(s.selection(), grown);
     s.release();
     QCOMPARE(s.move(QPoint(5, 5)), Qt::ArrowCursor);
+}
+
+// The keyboard moves and sizes the selection as a drag by as much does,
+// within the same limits.
+void TestLightSettings::screenAreaFromTheKeyboard()
+{
+    screenAreaSelection s;
+    s.moveBy(5, 5); // nothing placed: nothing happens
+    QVERIFY(s.selection().isNull());
+    QVERIFY(s.place(QSize(480, 300), QSize(1920, 1080), QSize(1100, 380)));
+    QCOMPARE(s.selection(), QRect(103, 103, 275, 95));
+    s.moveBy(2, -2);
+    QCOMPARE(s.selection(), QRect(105, 101, 275, 95));
+    QCOMPARE(s.selectArea(), QRect(105, 86, 275, 95));
+    QVERIFY(!s.isPressed());
+    // Stops at the picture's edge.
+    for (int i = 0; i < 100; ++i)
+        s.moveBy(-2, -2);
+    QCOMPARE(s.selectArea().topLeft(), QPoint(0, 0));
+    // Grows keeping its shape; shrinks back, but never below its first size
+    // nor to twice it.
+    s.resizeBy(4);
+    QCOMPARE(s.selection().height(), 99);
+    QCOMPARE(s.selection().width(), int(99 * (275.0 / 95.0)));
+    QCOMPARE(s.selectArea(), QRect(0, 0, s.selection().width(), 99));
+    s.resizeBy(-2);
+    QCOMPARE(s.selection().height(), 97);
+    s.resizeBy(-2);
+    QCOMPARE(s.selection().height(), 97);
+    for (int i = 0; i < 100; ++i)
+        s.resizeBy(2);
+    QVERIFY(s.selection().height() < 2 * 95);
+    QVERIFY(QRect(0, 15, 480, 270).contains(s.selection()));
+    // Not while the mouse holds it.
+    const QRect held = s.selection();
+    s.press(held.center());
+    s.moveBy(2, 2);
+    QCOMPARE(s.selection(), held);
+    s.release();
 }
 
 TAVRIN_TEST_GUILESS_MAIN(TestLightSettings)

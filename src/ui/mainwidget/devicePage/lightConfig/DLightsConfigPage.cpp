@@ -11,6 +11,7 @@
 #include "lightSettings/lightEffectTable.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
@@ -332,6 +333,8 @@ void DLightsConfigPage::nameControls()
             entry.control->setAccessibleName(entry.name);
     }
     m_colorWheel->setAccessibleName(tr("Color wheel"));
+    if (m_picker)
+        m_picker->setAccessibleName(tr("Screen area"));
     // The swatches by their place in the rows, with their colour.
     for (int n = 0; n < m_swatchColors.size(); ++n) {
         auto *swatch = findChild<QLabel *>(QStringLiteral("label_Color%1").arg(n + 1, 2, 10, QLatin1Char('0')));

@@ -1,10 +1,19 @@
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
+
+// Picture pixels moved per press of an arrow.
+constexpr int kKeyStep = 2;
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
 
 // A screenshot's size in logical pixels.
 QSize logicalSize(const QPixmap &shot)
@@ -19,6 +28,7 @@ DPluginWidget::DPluginWidget(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DPluginWidget::scalePicture(const QPixmap &shot)
@@ -105,5 +115,40 @@ void DPluginWidget::mouseReleaseEvent(QMouseEvent *)
     m_geometry.release();
     setCursor(Qt::ArrowCursor);
     update();
+    emit sigTheEndMouseRelease();
+}
+
+void DPluginWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!isArrow(event->key()) || !m_geometry.isPlaced()
+        || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The picture is the screen's, not mirrored: the arrows go where they
+    // point whatever the reading direction.
+    const int key = event->key();
+    if (modifiers == Qt::ShiftModifier) {
+        const bool grow = key == Qt::Key_Right || key == Qt::Key_Down;
+        m_geometry.resizeBy(grow ? kKeyStep : -kKeyStep);
+    } else {
+        const int dx = key == Qt::Key_Left ? -kKeyStep : key == Qt::Key_Right ? kKeyStep : 0;
+        const int dy = key == Qt::Key_Up ? -kKeyStep : key == Qt::Key_Down ? kKeyStep : 0;
+        m_geometry.moveBy(dx, dy);
+    }
+    m_keyMoved = true;
+    update();
+    event->accept();
+}
+
+void DPluginWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!isArrow(event->key()) || event->isAutoRepeat() || !m_keyMoved) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    m_keyMoved = false;
+    event->accept();
     emit sigTheEndMouseRelease();
 }

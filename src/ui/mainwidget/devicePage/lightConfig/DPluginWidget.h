@@ -2,7 +2,10 @@
 // The screen-area picker of the desktop-colour effect: a small picture of
 // the whole screen with a selection rectangle on it, which the user moves,
 // or resizes by a corner with its aspect ratio kept. The geometry is
-// screenAreaSelection's; this widget draws it and feeds it the mouse.
+// screenAreaSelection's; this widget draws it and feeds it the mouse and
+// the keyboard (a Tab stop: the arrows move the selection, Shift with the
+// arrows grows or shrinks it; what a drag stores is stored when the key is
+// let go).
 
 #include "lightSettings/screenAreaSelection.h"
 
@@ -41,6 +44,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void scalePicture(const QPixmap &shot);
@@ -48,4 +53,5 @@ private:
     screenAreaSelection m_geometry;
     QPixmap m_picture;
     QColor m_frameColour = QColor(255, 0, 0);
+    bool m_keyMoved = false; // moved by a key not yet let go
 };

@@ -7,7 +7,8 @@
 // with its focus ring on the screen; the arrows, End and Space change them.
 // The simulated keyboard receives each change in one light-mode report,
 // and the profile keeps it. The wheel's marker is read from the screen,
-// where the colour chosen is; Page Down and Page Up turn its ring.
+// where the colour chosen is; Page Down and Page Up turn its ring. The
+// screen colour's area moves with the arrows and grows with Shift.
 //
 // Pictures of the page go to build-test/test-screenshots/lights-keys-*.png.
 
@@ -19,6 +20,7 @@
 #include "QtLinguist.h"
 
 #include "lightSettings/colorWheelMath.h"
+#include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/sliderCustomWidget.h"
@@ -325,6 +327,39 @@ private slots:
             }
         }
         QCOMPARE(wheel->markerPosition(), moved);
+
+        // The screen colour's area: Tab reaches the picker of the screen;
+        // the arrows move its selection and Shift with an arrow grows it,
+        // stored when the key is let go, as a drag stores it.
+        // (behind the expander of the computed effects)
+        QVERIFY(tabTo(pagetest::child(*lights, "toolButton_CustomLed")));
+        press(XK_space);
+        QVERIFY(tabTo(pagetest::child(*lights, "toolButton_ExpandCollectDesktopColor")));
+        press(XK_space);
+        DPluginWidget *picker = lights->screenAreaPicker();
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isVisible() && picker->hasSelection(), kSettle);
+        QCOMPARE(picker->accessibleName().isEmpty(), false);
+        const auto storedArea = [&] {
+            desktopAreaColorCollectInfo area{};
+            if (!CDrovikXML_ExpandLight_SelectProfileDesktopAreaColorCollectDataInfo(profileFile.constData(),
+                                                                                     profile.constData(), &area))
+                return QRect();
+            return QRect(area.x, area.y, area.width, area.height);
+        };
+        QVERIFY(tabTo(picker));
+        QTRY_VERIFY_WITH_TIMEOUT(ringShown(picker), kSettle);
+        const QRect area = picker->getSelectArea();
+        press(XK_Right);
+        QTRY_COMPARE_WITH_TIMEOUT(storedArea(), area.translated(2, 0), kSettle);
+        press(XK_Right);
+        press(XK_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(storedArea(), area.translated(4, 2), kSettle);
+        press(XK_Down, true);
+        QTRY_VERIFY_WITH_TIMEOUT(storedArea().height() == area.height() + 2, kSettle);
+        QCOMPARE(storedArea().topLeft(), area.topLeft() + QPoint(4, 2));
+        QVERIFY(storedArea().width() > area.width());
+        QCOMPARE(storedArea(), picker->getSelectArea());
+        QVERIFY(onScreen(m_window).save(screenshotPath(row + QStringLiteral("-screen-area"))));
         m_window = nullptr;
     }
 };
