@@ -24,6 +24,9 @@ namespace filesReplacement {
 
 namespace {
 
+using updateFileAccess::systemError;
+using updateFileAccess::writeAll;
+
 constexpr int kMaxParts = 3;
 constexpr qint64 kMaxManifestBytes = 1024 * 1024;
 constexpr qint64 kMaxStatementBytes = 4 * 1024 * 1024;
@@ -42,28 +45,9 @@ bool reached(const char *step, int index)
     return !stepHook() || stepHook()(step, index);
 }
 
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 // Writes a new file `name` in the folder `folder` (an existing file or link
@@ -548,36 +532,16 @@ bool stage(int source, const Entry &entry, int destination, const QString &stage
         ::close(in);
         return false;
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    char buffer[65536];
-    qint64 total = 0;
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *error = QStringLiteral("%1 cannot be read: %2").arg(entry.relative, systemError(errno));
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        total += n;
-        if (total > kMaxFileBytes) {
-            *error = QStringLiteral("%1 is larger than %2 bytes").arg(entry.relative).arg(kMaxFileBytes);
-            ok = false;
-            break;
-        }
-        if (!writeAll(out, buffer, n)) {
-            *error = QStringLiteral("%1 cannot be written: %2").arg(staged, systemError(errno));
-            ok = false;
-            break;
-        }
-        hash.addData(buffer, int(n));
-    }
+    const updateFileAccess::Copied copied = updateFileAccess::copyHashing(in, out, kMaxFileBytes);
+    bool ok = copied.failure == updateFileAccess::Copied::None;
+    if (copied.failure == updateFileAccess::Copied::TooLarge)
+        *error = QStringLiteral("%1 is larger than %2 bytes").arg(entry.relative).arg(kMaxFileBytes);
+    else if (copied.failure == updateFileAccess::Copied::Read)
+        *error = QStringLiteral("%1 cannot be read: %2").arg(entry.relative, systemError(copied.error));
+    else if (copied.failure == updateFileAccess::Copied::Write)
+        *error = QStringLiteral("%1 cannot be written: %2").arg(staged, systemError(copied.error));
     ::close(in);
-    if (ok && hash.result() != entry.sha256) {
+    if (ok && copied.sha256 != entry.sha256) {
         *error = QStringLiteral("%1 does not match its digest").arg(entry.relative);
         ok = false;
     }

@@ -3,6 +3,7 @@
 #include "appUpdate/updateSignature.h"
 #include "util/programFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -18,11 +19,6 @@
 namespace updateFileAccess {
 
 namespace {
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Owned by root or by this effective user, and writable by no one else;
 // or a sticky folder of root's (others may not rename in it what is not
@@ -202,6 +198,58 @@ QByteArray readTrustedKey(const QString &programFolder, QString *error)
     if (key.isEmpty())
         *error = QStringLiteral("%1: %2").arg(file, why);
     return key;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+Copied copyHashing(int in, int out, qint64 maxBytes)
+{
+    Copied copied;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char buffer[65536];
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            copied.failure = Copied::Read;
+            copied.error = errno;
+            return copied;
+        }
+        if (n == 0)
+            break;
+        total += n;
+        if (total > maxBytes) {
+            copied.failure = Copied::TooLarge;
+            return copied;
+        }
+        if (!writeAll(out, buffer, n)) {
+            copied.failure = Copied::Write;
+            copied.error = errno;
+            return copied;
+        }
+        hash.addData(buffer, int(n));
+    }
+    copied.sha256 = hash.result();
+    return copied;
 }
 
 } // namespace updateFileAccess

@@ -40,4 +40,21 @@ QString trustedKeyFile(const QString &programFolder);
 // trust, or holds no proper key.
 QByteArray readTrustedKey(const QString &programFolder, QString *error);
 
+// Why a system call failed, in words.
+QString systemError(int error);
+// Writes all of data to fd; false (errno set) when it cannot.
+bool writeAll(int fd, const char *data, qint64 size);
+
+// Copies what `in` holds to `out`, at most maxBytes (a file that grows
+// while it is read is cut there), computing the SHA-256 digest of the
+// bytes written. Which step failed, if one did, with errno's value then.
+struct Copied
+{
+    enum Failure { None, Read, Write, TooLarge };
+    Failure failure = None;
+    int error = 0;
+    QByteArray sha256;
+};
+Copied copyHashing(int in, int out, qint64 maxBytes);
+
 } // namespace updateFileAccess

@@ -56,6 +56,8 @@
 
 namespace {
 
+using updateFileAccess::systemError;
+
 enum Exit { Installed = 0, InstallerFailed = 1, Usage = 2, Refused = 3, NoInstaller = 4 };
 
 const char kUsage[] = "usage: tavrin-install-package <package file> <signature file> <app id> <version>\n";
@@ -65,11 +67,6 @@ const char kPrivateRoot[] = "/var/tmp";
 void say(const QString &text)
 {
     fprintf(stderr, "tavrin-install-package: %s\n", text.toLocal8Bit().constData());
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // The installer to run: apt-get, but in the test build, when nothing
@@ -85,20 +82,6 @@ QByteArray installer()
     return QByteArray(kInstaller);
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
 // Copies the package to `copy` (a new file in the private folder), its
 // SHA-256 digest computed on the bytes written; empty when it cannot.
 QByteArray copyPackage(const QString &package, const QByteArray &copy, QString *error)
@@ -112,42 +95,22 @@ QByteArray copyPackage(const QString &package, const QByteArray &copy, QString *
         ::close(in);
         return QByteArray();
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    char buffer[65536];
-    qint64 total = 0;
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *error = QStringLiteral("the package cannot be read: %1").arg(systemError(errno));
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        total += n;
-        // It may grow while it is read: the limit holds for what is copied.
-        if (total > updateServer::kMaxPackageBytes) {
-            *error = QStringLiteral("the package is larger than the program takes");
-            ok = false;
-            break;
-        }
-        if (!writeAll(out, buffer, n)) {
-            *error = QStringLiteral("the package cannot be copied: %1").arg(systemError(errno));
-            ok = false;
-            break;
-        }
-        hash.addData(buffer, int(n));
-    }
+    const updateFileAccess::Copied copied = updateFileAccess::copyHashing(in, out, updateServer::kMaxPackageBytes);
+    bool ok = copied.failure == updateFileAccess::Copied::None;
+    // It may grow while it is read: the limit holds for what is copied.
+    if (copied.failure == updateFileAccess::Copied::TooLarge)
+        *error = QStringLiteral("the package is larger than the program takes");
+    else if (copied.failure == updateFileAccess::Copied::Read)
+        *error = QStringLiteral("the package cannot be read: %1").arg(systemError(copied.error));
+    else if (copied.failure == updateFileAccess::Copied::Write)
+        *error = QStringLiteral("the package cannot be copied: %1").arg(systemError(copied.error));
     ::close(in);
     if (::fsync(out) != 0 || ::close(out) != 0) {
         if (ok)
             *error = QStringLiteral("the package cannot be copied: %1").arg(systemError(errno));
         ok = false;
     }
-    return ok ? hash.result() : QByteArray();
+    return ok ? copied.sha256 : QByteArray();
 }
 
 // Runs the installer on the copy; its exit code, or -1 (with why) when it
