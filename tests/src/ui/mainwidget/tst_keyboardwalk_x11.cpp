@@ -47,12 +47,11 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QX11Info>
 
 #include <xcb/xproto.h>
-
-#include <algorithm>
 
 #include "X11UserInput.h"
 
@@ -231,6 +230,15 @@ public:
         if (!focus() || focus()->window() != window)
             press(XK_Tab);
         QWidget *first = focus();
+        // What opened the window or page leaves the focus on a control of
+        // it: on anything else (a page of a stack) the ring shows nowhere
+        // and Tab starts again at the top.
+        if (first && first->window() == window && !singleTabStopGroupOf(first)
+            && !keyboardOperation::tabOrder(window).contains(first)) {
+            found << QStringLiteral("the focus is left on %1, which is no stop of Tab").arg(describe(first));
+            press(XK_Tab);
+            first = focus();
+        }
         if (!first || first->window() != window) {
             found << QStringLiteral("Tab gives no control of the window the focus");
             return;
@@ -262,8 +270,9 @@ public:
         if (round && stops.size() > 1) {
             press(XK_Tab, true);
             if (!focus() || stopOf(focus()) != stops.last())
-                found << QStringLiteral("Shift+Tab from %1 does not go back to %2")
-                             .arg(describe(first), stops.last()->objectName());
+                found << QStringLiteral("Shift+Tab from %1 does not go back to %2 but to %3")
+                             .arg(describe(first), stops.last()->objectName(),
+                                  focus() ? describe(focus()) : QStringLiteral("nothing"));
         } else if (caught) {
             // The rest of the cycle from the other side.
             for (int i = 0; i < 400 && focus() && focus()->window() == window; ++i) {
@@ -275,7 +284,11 @@ public:
                     see(focus());
             }
         } else if (!round) {
-            found << QStringLiteral("Tab does not come round in 400 presses");
+            QStringList last;
+            for (int i = 0; i < stops.size(); ++i)
+                last << QStringLiteral("%1 @%2").arg(stops.at(i)->isWidgetType() ? describe(static_cast<QWidget *>(stops.at(i))) : QString()).arg(quintptr(stops.at(i)), 0, 16);
+            found << QStringLiteral("Tab does not come round in 400 presses; the last: %1")
+                         .arg(last.join(QStringLiteral(", ")));
         }
 
         for (QWidget *control : mouseControls(window)) {
@@ -314,55 +327,65 @@ private:
         if (!group)
             return;
         // A group lives on in its window (the keyboard picture under every
-        // page): its arrows are walked once.
-        if (m_explored.contains(group)) {
-            for (QWidget *member : m_explored.value(group))
+        // page): its arrows are walked again only when it shows other
+        // controls than each time before (the side light's LEDs show on
+        // the lighting page only).
+        QList<QWidget *> members;
+        for (QWidget *control : mouseControls(group->window())) {
+            if (singleTabStopGroupOf(control) == group)
+                members << control;
+        }
+        for (const Explored &known : m_explored.value(group)) {
+            if (known.members != members)
+                continue;
+            for (QWidget *member : known.reached)
                 m_focused.insert(member);
             return;
         }
         const QSet<QWidget *> before = m_focused;
         exploreGroup(group);
-        m_explored.insert(group, m_focused - before);
-        QObject::connect(group, &QObject::destroyed, &m_context, [this, group] { m_explored.remove(group); });
+        if (!m_explored.contains(group))
+            QObject::connect(group, &QObject::destroyed, &m_context, [this, group] { m_explored.remove(group); });
+        m_explored[group].append({members, m_focused - before});
     }
 
-    // The arrows in a group: from control to control of it in reading
-    // order, each time the arrow that points at the next one (as a user who
-    // sees the picture goes), until it has the focus or the arrows move no
-    // more.
+    // The arrows in a group, as a map of where each one leads: from the
+    // control Tab entered at, each arrow once from every control of the
+    // group reached so far (the focus put back there before each press);
+    // the controls it leads to are tried in turn. Four presses a control.
     void exploreGroup(QWidget *group)
     {
-        QWidget *window = group->window();
-        QList<QWidget *> members;
-        for (QWidget *control : mouseControls(window)) {
-            if (singleTabStopGroupOf(control) == group)
-                members << control;
-        }
-        const auto at = [window](QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
-        std::stable_sort(members.begin(), members.end(), [&](QWidget *a, QWidget *b) {
-            const QRect ra = at(a);
-            const QRect rb = at(b);
-            return ra.center().y() != rb.center().y() ? ra.center().y() < rb.center().y() : ra.x() < rb.x();
-        });
-        for (QWidget *target : qAsConst(members)) {
-            for (int i = 0; i < 40 && focus() != target; ++i) {
-                QWidget *before = focus();
-                if (!before || singleTabStopGroupOf(before) != group)
-                    return;
-                const QRect from = at(before);
-                const QRect to = at(target);
-                KeySym sym = to.center().x() < from.center().x() ? XK_Left : XK_Right;
-                if (to.top() > from.bottom())
-                    sym = XK_Down;
-                else if (to.bottom() < from.top())
-                    sym = XK_Up;
+        QPointer<QWidget> start = focus();
+        if (!start || singleTabStopGroupOf(start) != group)
+            return;
+        QList<QPointer<QWidget>> frontier{start};
+        QSet<QWidget *> known{start};
+        m_focused.insert(start);
+        for (int i = 0; i < frontier.size(); ++i) {
+            QWidget *from = frontier.at(i);
+            if (!from || !from->isVisible() || !from->isEnabled())
+                continue;
+            for (KeySym sym : {XK_Left, XK_Right, XK_Up, XK_Down}) {
+                if (focus() != from) {
+                    // Only to stand there again: the arrows do the walking.
+                    from->setFocus(Qt::TabFocusReason);
+                    QCoreApplication::processEvents();
+                    if (focus() != from)
+                        break;
+                }
                 press(sym);
-                if (focus() == before)
-                    break;
-                if (focus())
-                    m_focused.insert(focus());
+                QWidget *now = focus();
+                if (!now || now == from || singleTabStopGroupOf(now) != group || known.contains(now))
+                    continue;
+                known.insert(now);
+                frontier << now;
+                m_focused.insert(now);
             }
         }
+        // Back where Tab entered, so that Tab goes on from there.
+        if (start && focus() != start)
+            start->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
     }
 
     bool reached(QWidget *control) const
@@ -391,7 +414,12 @@ private:
 
     Keys &m_keys;
     QSet<QWidget *> m_focused;
-    QHash<QWidget *, QSet<QWidget *>> m_explored; // group -> what its arrows reached
+    struct Explored
+    {
+        QList<QWidget *> members; // the group's controls then
+        QSet<QWidget *> reached; // what its arrows reached
+    };
+    QHash<QWidget *, QList<Explored>> m_explored;
     QObject m_context;
 };
 
@@ -562,6 +590,13 @@ void TestKeyboardWalk::everyWindowByKeyboardAlone()
         QTRY_VERIFY2_WITH_TIMEOUT((dialog = editor.find()) && dialog->isVisible(), editor.name,
                                   TavrinTest::scaledMs(20000));
         QPointer<QWidget> alive(dialog);
+        // An editor of a list reads it a moment after it shows (the stores
+        // are empty here): walked once it shows that it has none.
+        if (auto *lists = named<QStackedWidget>(dialog, "stackedWidget_Left")) {
+            QTRY_VERIFY2_WITH_TIMEOUT(lists->currentWidget()
+                                          && lists->currentWidget()->objectName() == QLatin1String("page_EmptyTipAll"),
+                                      editor.name, TavrinTest::scaledMs(20000));
+        }
         walker.walkWindow(QLatin1String(editor.name), dialog);
         if (editor.create) {
             auto *create = named<QWidget>(dialog, editor.create);
@@ -570,6 +605,17 @@ void TestKeyboardWalk::everyWindowByKeyboardAlone()
             walker.walkWindow(QStringLiteral("%1, with a row").arg(QLatin1String(editor.name)), dialog);
         }
         picture(dialog, QString::fromLatin1(editor.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (auto *import = named<QWidget>(dialog, "pushButton_Import")) {
+            // The macro editor's import: the file dialog the program shows.
+            QVERIFY(walker.tabTo(import));
+            ModalVisit<QFileDialog> files([&](QFileDialog *files) {
+                walker.walkWindow(QStringLiteral("file dialog (%1 import)").arg(QLatin1String(editor.name)), files);
+                walker.press(XK_Escape);
+            });
+            walker.press(XK_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(files.done, TavrinTest::scaledMs(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == dialog, TavrinTest::scaledMs(20000));
+        }
         walker.press(XK_Escape);
         QTRY_VERIFY2_WITH_TIMEOUT(!alive || !alive->isVisible(), editor.name, TavrinTest::scaledMs(20000));
     }
