@@ -407,14 +407,15 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
     endSliderDrag();
     ui->frame_D->hide();
-    ui->frame_LightsExpand->hide();
+    m_keyboardModeCode = keyboardCodeForGroupId(indexSel, m_keyboardModeCode);
+    // Hidden only when the new effect is none of the expanded ones: hiding
+    // it under the focused effect button (chosen from the keyboard) would
+    // send the focus away into the settings below.
+    ui->frame_LightsExpand->setVisible(isExpandedEffect(m_keyboardModeCode));
     stopScreenColour();
     setModeButtonPictures(kKeyboardLight);
     ui->stackedWidget_LightSetingAbout->setCurrentWidget(ui->page_ColorSetting);
 
-    m_keyboardModeCode = keyboardCodeForGroupId(indexSel, m_keyboardModeCode);
-    if (isExpandedEffect(m_keyboardModeCode))
-        ui->frame_LightsExpand->show();
     if (m_keyboardModeCode == kCustom) {
         ui->frame_D->show();
         if (m_selectFirstSlotOnCustom)
