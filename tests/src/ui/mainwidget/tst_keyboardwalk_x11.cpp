@@ -26,6 +26,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
+#include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
@@ -44,6 +45,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QButtonGroup>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
@@ -169,6 +171,25 @@ QObject *stopOf(QWidget *control)
     return group ? static_cast<QObject *>(group) : control;
 }
 
+// Findings known and not mended yet: listed as such, not counted. Any
+// other finding fails the test. Each entry says why it is left.
+const QList<QRegularExpression> kStillOpen = {
+    // The desktop colour effect's screen-area picker is dragged with the
+    // mouse alone: it takes no focus and has no keys of its own. Moving and
+    // sizing its rectangle with the arrows is new handling inside the
+    // lighting page's picker, not a matter of Tab order or focus policy.
+    QRegularExpression(QStringLiteral("^screen-area picker DPluginWidget: the keyboard never reaches it")),
+};
+
+bool isStillOpen(const QString &finding)
+{
+    for (const QRegularExpression &known : kStillOpen) {
+        if (known.match(finding).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 class Walker
 {
 public:
@@ -180,11 +201,14 @@ public:
 
     bool press(KeySym sym, bool shift = false) { return m_keys.press(sym, shift); }
 
+    // The findings that are not known ones.
     int count() const
     {
         int n = 0;
-        for (const QStringList &found : findings)
-            n += found.size();
+        for (const QStringList &found : findings) {
+            for (const QString &finding : found)
+                n += isStillOpen(finding) ? 0 : 1;
+        }
         return n;
     }
 
@@ -195,10 +219,13 @@ public:
                 continue;
             qWarning().noquote() << it.key() + QLatin1Char(':');
             for (const QString &finding : it.value())
-                qWarning().noquote() << "  " << finding;
+                qWarning().noquote() << (isStillOpen(finding) ? "   (known, not mended)" : "  ") << finding;
         }
         qInfo().noquote() << "walked:" << walked.join(QStringLiteral(", "));
     }
+
+    // Whether `control` had the focus in the window walked last.
+    bool hadFocus(QWidget *control) const { return reached(control); }
 
     // Tab (Shift+Tab) until `target` has the focus, at most `limit` times.
     bool tabTo(QWidget *target, int limit = 300, bool back = false)
@@ -543,7 +570,14 @@ void TestKeyboardWalk::everyWindowByKeyboardAlone()
         QVERIFY2(button && button->isVisible(), effect);
         QVERIFY2(walker.tabTo(button), effect);
         walker.press(XK_Return);
-        walker.walkWindow(QStringLiteral("main window, lighting, %1").arg(QLatin1String(effect)), w);
+        const QString name = QStringLiteral("main window, lighting, %1").arg(QLatin1String(effect));
+        walker.walkWindow(name, w);
+        // A control the mouse works that has no role of a control: the
+        // picker of the screen area the desktop colour effect reads.
+        for (DPluginWidget *picker : w->findChildren<DPluginWidget *>()) {
+            if (picker->isVisible() && !walker.hadFocus(picker))
+                walker.findings[name] << QStringLiteral("screen-area picker DPluginWidget: the keyboard never reaches it");
+        }
     }
     picture(w, QStringLiteral("lighting"));
     // The colour dialog of the hardware sensing.
