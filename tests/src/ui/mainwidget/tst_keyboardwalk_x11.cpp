@@ -172,22 +172,13 @@ QObject *stopOf(QWidget *control)
 }
 
 // Findings known and not mended yet: listed as such, not counted. Any
-// other finding fails the test. Each entry says why it is left.
-const QList<QRegularExpression> kStillOpen = {
-    // The desktop colour effect's screen-area picker is dragged with the
-    // mouse alone: it takes no focus and has no keys of its own. Moving and
-    // sizing its rectangle with the arrows is new handling inside the
-    // lighting page's picker, not a matter of Tab order or focus policy.
-    QRegularExpression(QStringLiteral("^screen-area picker DPluginWidget: the keyboard never reaches it")),
-};
+// other finding fails the test. None is open now; an entry says why it
+// is left.
+const QList<QRegularExpression> kStillOpen = {};
 
 bool isStillOpen(const QString &finding)
 {
-    for (const QRegularExpression &known : kStillOpen) {
-        if (known.match(finding).hasMatch())
-            return true;
-    }
-    return false;
+    return isKnownFinding(kStillOpen, finding);
 }
 
 class Walker

@@ -225,6 +225,7 @@ void DLightsConfigPage::setConstructorTexts()
     ui->label_4->setText(tr("Bottom color"));
     ui->label_23->setText(tr("Custom light"));
     ui->label_9->setText(tr("Select the desktop color collection area:"));
+    nameScreenAreaPicker();
     ui->label_5->setText(tr("Sensing Type:"));
     ui->label_6->setText(tr("Bottom color") + QLatin1Char(':'));
     ui->label_7->setText(tr("Level:"));

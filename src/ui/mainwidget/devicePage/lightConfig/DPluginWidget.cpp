@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,9 @@ DPluginWidget::DPluginWidget(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    // From the keyboard too: the arrows move the selection, with Shift
+    // they size it (Right and Down larger, Left and Up smaller).
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DPluginWidget::scalePicture(const QPixmap &shot)
@@ -104,6 +108,50 @@ void DPluginWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_geometry.release();
     setCursor(Qt::ArrowCursor);
+    update();
+    emit sigTheEndMouseRelease();
+}
+
+// A key does what the mouse does: a drag from the selection's middle, or
+// with Shift from its bottom right corner, by a few pixels of the picture.
+void DPluginWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!m_geometry.isPlaced() || (mods != Qt::NoModifier && mods != Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    constexpr int kStep = 4;
+    QPoint by;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        by = QPoint(-kStep, 0);
+        break;
+    case Qt::Key_Right:
+        by = QPoint(kStep, 0);
+        break;
+    case Qt::Key_Up:
+        by = QPoint(0, -kStep);
+        break;
+    case Qt::Key_Down:
+        by = QPoint(0, kStep);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QRect selection = m_geometry.selection();
+    QPoint from = selection.center();
+    if (mods == Qt::ShiftModifier) {
+        // The corner follows the height; the width keeps the aspect ratio.
+        from = QPoint(selection.x() + selection.width(), selection.y() + selection.height());
+        const int step = by.x() + by.y();
+        by = QPoint(0, step);
+    }
+    m_geometry.move(from); // as the pointer comes over it
+    m_geometry.press(from);
+    m_geometry.move(from + by);
+    m_geometry.release();
     update();
     emit sigTheEndMouseRelease();
 }
