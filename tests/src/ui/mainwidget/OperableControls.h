@@ -11,11 +11,23 @@
 #include <QComboBox>
 #include <QList>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 namespace MainWidgetTest {
+
+// Whether `finding` is one of the `known` ones (a test's list of findings
+// known and not mended yet).
+inline bool isKnownFinding(const QList<QRegularExpression> &known, const QString &finding)
+{
+    for (const QRegularExpression &entry : known) {
+        if (entry.match(finding).hasMatch())
+            return true;
+    }
+    return false;
+}
 
 inline bool isOperable(QAccessible::Role role)
 {

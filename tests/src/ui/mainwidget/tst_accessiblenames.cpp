@@ -240,11 +240,7 @@ const QList<QRegularExpression> kStillOpen = {
 
 bool isStillOpen(const QString &finding)
 {
-    for (const QRegularExpression &known : kStillOpen) {
-        if (known.match(finding).hasMatch())
-            return true;
-    }
-    return false;
+    return isKnownFinding(kStillOpen, finding);
 }
 
 // Every shown window: its title, the controls in it, and whether they are
