@@ -1278,10 +1278,6 @@
         <translation>عجلة الألوان</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>منطقة الشاشة</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>اللون %1</translation>

@@ -1263,10 +1263,6 @@
         <translation>Barevné kolo</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>Oblast obrazovky</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>Barva %1</translation>

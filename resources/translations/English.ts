@@ -1258,10 +1258,6 @@
         <translation>Color wheel</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>Screen area</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>Color %1</translation>

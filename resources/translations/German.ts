@@ -1258,10 +1258,6 @@
         <translation>Farbrad</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>Bildschirmbereich</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>Farbe %1</translation>

@@ -1253,10 +1253,6 @@
         <translation>カラーホイール</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>画面の範囲</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>カラー %1</translation>

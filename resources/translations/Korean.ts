@@ -1253,10 +1253,6 @@
         <translation>색상환</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>화면 영역</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>색상 %1</translation>

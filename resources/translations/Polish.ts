@@ -1263,10 +1263,6 @@
         <translation>Koło kolorów</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>Obszar ekranu</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>Kolor %1</translation>

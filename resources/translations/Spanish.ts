@@ -1258,10 +1258,6 @@
         <translation>Rueda de colores</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>Zona de la pantalla</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>Color n.º %1</translation>

@@ -1253,10 +1253,6 @@
         <translation>Bánh xe màu</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>Vùng màn hình</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>Màu %1</translation>

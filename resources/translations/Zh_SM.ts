@@ -1253,10 +1253,6 @@
         <translation>色轮</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>屏幕区域</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>颜色 %1</translation>

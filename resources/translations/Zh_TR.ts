@@ -1253,10 +1253,6 @@
         <translation>色輪</translation>
     </message>
     <message>
-        <source>Screen area</source>
-        <translation>螢幕區域</translation>
-    </message>
-    <message>
         <source>Color %1</source>
         <extracomment>A swatch of the lighting page; %1 its number (1 to 20).</extracomment>
         <translation>顏色 %1</translation>

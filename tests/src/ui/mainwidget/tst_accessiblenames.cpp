@@ -30,6 +30,7 @@
 #include "ControlPlacement.h"
 #include "HostedDialogs.h"
 #include "MainWidgetFixture.h"
+#include "OperableControls.h"
 #include "OwnScreen.h"
 #include "TestSupport.h"
 
@@ -72,29 +73,6 @@ namespace sim = drovik::sim;
 
 namespace {
 
-bool isOperable(QAccessible::Role role)
-{
-    switch (role) {
-    case QAccessible::PushButton:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::Slider:
-    case QAccessible::Dial:
-    case QAccessible::ColorChooser:
-    case QAccessible::List:
-    case QAccessible::PageTab:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::ButtonDropGrid:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Why a name is no word a user reads, or an empty text when it is one.
 QString identifierProblem(const QString &name, const QObject *object)
 {
@@ -114,34 +92,6 @@ QString identifierProblem(const QString &name, const QObject *object)
     if (keyPlaceholder.match(name).hasMatch())
         return QStringLiteral("named by a key placeholder");
     return QString();
-}
-
-// Where a widget is: its window's class, its page's class and the last
-// names of its path.
-QString pathOf(const QObject *object)
-{
-    QStringList parts;
-    QString page;
-    for (const QObject *o = object; o; o = o->parent()) {
-        const QString className = QString::fromLatin1(o->metaObject()->className());
-        if (parts.size() < 2)
-            parts.prepend(o->objectName().isEmpty() ? className : o->objectName());
-        if (page.isEmpty() && o != object && className.startsWith(QLatin1Char('D')))
-            page = className;
-        if (o->isWidgetType() && static_cast<const QWidget *>(o)->isWindow()) {
-            if (o != object && page != className)
-                parts.prepend(className + QStringLiteral(" > ") + page + QStringLiteral(" >"));
-            break;
-        }
-    }
-    return parts.join(QLatin1Char('/'));
-}
-
-QString roleName(QAccessible::Role role)
-{
-    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
-    const char *key = roles.valueToKey(role);
-    return key ? QLatin1String(key) : QString::number(role);
 }
 
 struct Report
@@ -182,12 +132,6 @@ struct Report
     }
 };
 
-// The one Tab stop made of many controls, marked by keyboardOperation.
-bool isSingleTabStopGroup(const QWidget *widget)
-{
-    return widget->property("keyboardSingleTabStop").toBool();
-}
-
 const Report::Reach &reachOf(QWidget *window, Report &report)
 {
     auto found = report.reach.find(window);
@@ -210,9 +154,7 @@ const Report::Reach &reachOf(QWidget *window, Report &report)
 // enters and the arrows move in.
 QString reachProblem(QWidget *control, Report &report)
 {
-    // A picture the mouse passes through (the title bar's logo) is no
-    // control for the mouse either.
-    if (control->testAttribute(Qt::WA_TransparentForMouseEvents) && control->focusPolicy() == Qt::NoFocus)
+    if (passedThroughByTheMouse(control))
         return QString();
     QWidget *window = control->window();
     if (qobject_cast<QFileDialog *>(window))
@@ -220,10 +162,11 @@ QString reachProblem(QWidget *control, Report &report)
     const Report::Reach &reach = reachOf(window, report);
     if (reach.stops.contains(control) || (control->focusProxy() && reach.stops.contains(control->focusProxy())))
         return QString();
-    for (const QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
-        const bool standsForIt = qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
-        if (standsForIt && reach.stops.contains(w))
+    if (const QWidget *owner = ownerStandingFor(control)) {
+        if (reach.stops.contains(owner))
             return QString();
+    }
+    for (const QWidget *w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
         if (reach.groups.contains(w))
             return control->focusPolicy() & Qt::TabFocus ? QString() : QStringLiteral("takes no focus in its group");
     }
@@ -259,22 +202,9 @@ void judgeControl(const QString &page, QAccessibleInterface *iface, Report &repo
 }
 
 // The shown part of the tree under iface, as a screen reader reaches it.
-void walk(const QString &page, QAccessibleInterface *iface, Report &report, int depth = 0)
+void walk(const QString &page, QAccessibleInterface *iface, Report &report)
 {
-    if (!iface || !iface->isValid() || depth > 64)
-        return;
-    const QAccessible::State state = iface->state();
-    if (state.invisible)
-        return;
-    if (auto *widget = qobject_cast<QWidget *>(iface->object())) {
-        if (!widget->isVisible())
-            return;
-    }
-    if (isOperable(iface->role()) && !state.disabled && !iface->rect().isEmpty())
-        judgeControl(page, iface, report);
-    const int children = iface->childCount();
-    for (int i = 0; i < children; ++i)
-        walk(page, iface->child(i), report, depth + 1);
+    forEachOperableControl(iface, [&](QAccessibleInterface *control) { judgeControl(page, control, report); });
 }
 
 bool needsTitle(const QWidget *window)
@@ -310,11 +240,7 @@ const QList<QRegularExpression> kStillOpen = {
 
 bool isStillOpen(const QString &finding)
 {
-    for (const QRegularExpression &known : kStillOpen) {
-        if (known.match(finding).hasMatch())
-            return true;
-    }
-    return false;
+    return isKnownFinding(kStillOpen, finding);
 }
 
 // Every shown window: its title, the controls in it, and whether they are

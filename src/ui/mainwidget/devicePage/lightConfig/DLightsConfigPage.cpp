@@ -270,6 +270,7 @@ void DLightsConfigPage::setConstructorTexts()
     ui->label_4->setText(tr("Bottom color"));
     ui->label_23->setText(tr("Custom light"));
     ui->label_9->setText(tr("Select the desktop color collection area:"));
+    nameScreenAreaPicker();
     ui->label_5->setText(tr("Sensing Type:"));
     ui->label_6->setText(tr("Bottom color") + QLatin1Char(':'));
     ui->label_7->setText(tr("Level:"));
@@ -333,8 +334,6 @@ void DLightsConfigPage::nameControls()
             entry.control->setAccessibleName(entry.name);
     }
     m_colorWheel->setAccessibleName(tr("Color wheel"));
-    if (m_picker)
-        m_picker->setAccessibleName(tr("Screen area"));
     // The swatches by their place in the rows, with their colour.
     for (int n = 0; n < m_swatchColors.size(); ++n) {
         auto *swatch = findChild<QLabel *>(QStringLiteral("label_Color%1").arg(n + 1, 2, 10, QLatin1Char('0')));
@@ -464,14 +463,15 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
     endSliderDrag();
     ui->frame_D->hide();
-    ui->frame_LightsExpand->hide();
+    m_keyboardModeCode = keyboardCodeForGroupId(indexSel, m_keyboardModeCode);
+    // Hidden only when the new effect is none of the expanded ones: hiding
+    // it under the focused effect button (chosen from the keyboard) would
+    // send the focus away into the settings below.
+    ui->frame_LightsExpand->setVisible(isExpandedEffect(m_keyboardModeCode));
     stopScreenColour();
     setModeButtonPictures(kKeyboardLight);
     ui->stackedWidget_LightSetingAbout->setCurrentWidget(ui->page_ColorSetting);
 
-    m_keyboardModeCode = keyboardCodeForGroupId(indexSel, m_keyboardModeCode);
-    if (isExpandedEffect(m_keyboardModeCode))
-        ui->frame_LightsExpand->show();
     if (m_keyboardModeCode == kCustom) {
         ui->frame_D->show();
         if (m_selectFirstSlotOnCustom)

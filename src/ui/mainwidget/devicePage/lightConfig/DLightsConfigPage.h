@@ -229,6 +229,7 @@ private:
     void sendCustomLightModeReport();
     // screen area and hardware sensing (DLightsConfigPageExpand.cpp)
     void createScreenAreaPicker();
+    void nameScreenAreaPicker();
     void startScreenColour();
     void stopScreenColour();
     void scheduleCollect();

@@ -38,6 +38,19 @@ void DLightsConfigPage::createScreenAreaPicker()
     ui->horizontalLayout_25->addWidget(m_pickerHost);
     m_pickerHost->lower();
     m_picker->raise();
+    nameScreenAreaPicker();
+}
+
+// The picker takes the focus: a screen reader names it with the label over
+// it, without the colon.
+void DLightsConfigPage::nameScreenAreaPicker()
+{
+    if (!m_picker)
+        return;
+    QString name = ui->label_9->text().trimmed();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name.chop(1);
+    m_picker->setAccessibleName(name.trimmed());
 }
 
 QPixmap DLightsConfigPage::grabScreen() const

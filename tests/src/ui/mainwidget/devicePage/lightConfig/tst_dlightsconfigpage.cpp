@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 using namespace lightsPageTest;
@@ -130,6 +131,8 @@ private slots:
     void pageFollowsTheTheme();
     void screenAreaIsInLogicalPixels_data();
     void screenAreaIsInLogicalPixels();
+    void screenAreaFromTheKeyboard_data();
+    void screenAreaFromTheKeyboard();
 
 private:
     QTemporaryDir m_noSensors;
@@ -1058,6 +1061,52 @@ void TestLightsConfigPage::screenAreaIsInLogicalPixels()
     picker.setSelectArea(480 - inPicture.width(), 270 - inPicture.height(), inPicture.width(), inPicture.height());
     QVERIFY(QRect(0, 0, 1920, 1080).contains(picker.screenArea()));
     QVERIFY(picker.screenArea().right() >= 1920 - 5);
+}
+
+// The picker from the keyboard: the arrows move the selection, with Shift
+// they size it, each time stored as after a drag of the mouse.
+void TestLightsConfigPage::screenAreaFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPoint>("moved"); // the sign of the move of the top-left corner
+    QTest::addColumn<int>("grown"); // the sign of the change of the height
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << QPoint(-1, 0) << 0;
+    QTest::newRow("Right") << int(Qt::Key_Right) << false << QPoint(1, 0) << 0;
+    QTest::newRow("Up") << int(Qt::Key_Up) << false << QPoint(0, -1) << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false << QPoint(0, 1) << 0;
+    QTest::newRow("Shift+Down") << int(Qt::Key_Down) << true << QPoint() << 1;
+    QTest::newRow("Shift+Right") << int(Qt::Key_Right) << true << QPoint() << 1;
+    QTest::newRow("Shift+Up") << int(Qt::Key_Up) << true << QPoint() << -1;
+}
+
+void TestLightsConfigPage::screenAreaFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QPoint, moved);
+    QFETCH(int, grown);
+    DPluginWidget picker;
+    QVERIFY(picker.focusPolicy() & Qt::TabFocus);
+    picker.resize(480, 270);
+    QPixmap shot(1920, 1080);
+    shot.fill(Qt::darkBlue);
+    QVERIFY(picker.setScreenPixmap(shot, 600, 200));
+    // It starts at its smallest: larger first, to be made smaller.
+    if (grown < 0) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&picker, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    const QRect before = picker.getSelectArea();
+    QSignalSpy stored(&picker, &DPluginWidget::sigTheEndMouseRelease);
+    QTest::keyClick(&picker, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    const QRect after = picker.getSelectArea();
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    QCOMPARE(QPoint(sign(after.x() - before.x()), sign(after.y() - before.y())), moved);
+    QCOMPARE(sign(after.height() - before.height()), grown);
+    if (grown == 0)
+        QCOMPARE(after.size(), before.size());
+    QCOMPARE(stored.count(), 1);
 }
 
 // ---- theme ------------------------------------------------------------------------------------
