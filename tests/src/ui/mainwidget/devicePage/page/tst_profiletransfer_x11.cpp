@@ -21,6 +21,7 @@
 #include "drovikSdkSimOnboard.h"
 #include "drovikSdkXml.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -201,6 +202,7 @@ private slots:
 
     void exportedThroughTheMenuAndImportedOnAnotherComputer();
     void hostileFileThroughTheMenuIsRefusedWithItsReason();
+    void keysThatStartProgramsDeclinedThroughTheQuestionChangeNoFile();
 };
 
 void TestProfileTransferX11::exportedThroughTheMenuAndImportedOnAnotherComputer()
@@ -409,6 +411,106 @@ void TestProfileTransferX11::hostileFileThroughTheMenuIsRefusedWithItsReason()
     QCOMPARE(files(), before);
     auto *list = m_page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
     QCOMPARE(list->count(), 1);
+}
+
+// A profile whose F1 starts a program, with a macro and an advanced key
+// this computer's stores do not hold, imported through the menu and the
+// program's own file dialog; the question about the program is answered
+// with a click on its No button. No file of the keyboard or the computer
+// changes, the stores included.
+void TestProfileTransferX11::keysThatStartProgramsDeclinedThroughTheQuestionChangeNoFile()
+{
+    m_page.reset();
+    startWithoutKeyboards();
+    Computer first;
+    QVERIFY(first.make());
+    first.use();
+    QVERIFY(first.addToggle(1, kC));
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(first.macros).constData(), "1", "Tap", tapEvents(kA)), 0);
+
+    const DDevicePageServices system = DDevicePageServices::systemDefaults();
+    PageOptions options;
+    options.chooseFolder = system.chooseFolder;
+    options.chooseOpenFile = system.chooseOpenFile;
+    options.askYesNo = system.askYesNo;
+    QStringList messages;
+    options.showMessage = [&](QWidget *, const QString &, const QString &text) { messages << text; };
+    const QByteArray simPath = sim::addKeyboard(keyboard(kModel));
+    m_page = openPage(path(simPath), nullptr, options);
+    QVERIFY(!DDevicePageTestAccess::openPath(*m_page).isEmpty());
+    const QString profiles = DDevicePageTestAccess::profileFile(*m_page);
+    const QByteArray file = local(profiles);
+    QCOMPARE(CDrovikXML_ModifyProfileNodeInfo(file.constData(), "1", "Launcher"), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "58", "F1", "8", "1", "1",
+                                                       "/usr/bin/xterm"),
+             0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "4", "A", "40", "1", "1", "1"), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "5", "B", "1", "1", "1", "1"), 0);
+    QCOMPARE(CDrovikXML_AddProFileBindMacroItem(file.constData(), "1", tapEvents(kA), "1", "Macro1"), 0);
+    QTemporaryDir out(QDir::tempPath() + QStringLiteral("/tavrinlaunch-XXXXXX"));
+    QVERIFY(out.isValid());
+    const QString exported = out.filePath(QStringLiteral("Launcher.xml"));
+    const QByteArray firstKeys = local(first.seniorKeys), firstMacros = local(first.macros);
+    DrovikProfileLinkedStores firstStores;
+    firstStores.seniorKeyPath = firstKeys.constData();
+    firstStores.macroPath = firstMacros.constData();
+    QVERIFY(CDrovikXML_ProFileExport(file.constData(), local(exported).constData(), "1", firstStores));
+
+    // This computer keeps other records under the same numbers.
+    Computer second;
+    QVERIFY(second.make());
+    second.use();
+    QVERIFY(second.addToggle(1, kZ));
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(second.macros).constData(), "1", "Tap", tapEvents(kB)), 0);
+    m_page->loadProfileList();
+    m_page->move(0, 0);
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+
+    const auto files = [&] {
+        QMap<QString, QByteArray> contents;
+        for (const QString &folder : {QFileInfo(profiles).absolutePath(), second.folder.path()}) {
+            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+                QFile one(info.filePath());
+                contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
+            }
+        }
+        return contents;
+    };
+    const QMap<QString, QByteArray> before = files();
+    QVERIFY(before.contains(QFileInfo(second.macros).absoluteFilePath()));
+    QVERIFY(before.contains(QFileInfo(second.seniorKeys).absoluteFilePath()));
+
+    // The question is read, photographed and answered with a click on No.
+    QString asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!asked.isEmpty() || !box || !box->isVisible() || !box->isActiveWindow())
+            return;
+        QAbstractButton *no = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::NoRole)
+                no = button;
+        }
+        if (!no)
+            return;
+        asked = box->text();
+        saveScreen(QStringLiteral("8-launch-question"));
+        TavrinTest::xClick(m_x, no);
+    });
+    answer.start(50);
+    QVERIFY(chooseInMenuAndAnswerDialog("label_Import", exported, QStringLiteral("8-launch-import")));
+    QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); },
+                            TavrinTest::scaledMs(30000)));
+    answer.stop();
+    QVERIFY2(asked.contains(QLatin1String("F1: /usr/bin/xterm")), qPrintable(asked));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QCOMPARE(files(), before);
+    auto *list = m_page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->itemText(0), QStringLiteral("Launcher"));
 }
 
 TAVRIN_TEST_MAIN(TestProfileTransferX11)
