@@ -6,6 +6,11 @@
 #include "DownloadTestSupport.h"
 #include "TestSupport.h"
 
+#include "download/onboardRecord.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace downloadtest;
 using Step = DDevicePageDownloadStep;
 
@@ -366,6 +371,40 @@ private slots:
         QVERIFY(!message.isEmpty());
         QVERIFY(readSeniorKeyTable(file.fileName() + QStringLiteral(".missing"), &table, &message));
         QVERIFY(table.isEmpty());
+    }
+
+    // The record of the last download in the keyboard's folder: a link
+    // planted under its name is replaced by the record, and what it points
+    // to is left as it was (a missing target is not made).
+    void lastDownloadRecordReplacesALinkAtItsName_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a link to nothing") << false;
+    }
+    void lastDownloadRecordReplacesALinkAtItsName()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir keyboardFolder, elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+        if (targetExists) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own file");
+        }
+        const QString record = keyboardFolder.filePath(QStringLiteral("OnboardDownload.ini"));
+        QVERIFY(QFile::link(victim, record));
+        const QByteArray digest(64, 'a');
+        QVERIFY(onboardRecord::setLastDownload(keyboardFolder.path(), digest));
+        QVERIFY(!QFileInfo(record).isSymLink());
+        QCOMPARE(onboardRecord::lastDownload(keyboardFolder.path()), digest);
+        if (targetExists) {
+            QFile kept(victim);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("the user's own file"));
+        } else {
+            QVERIFY(!QFileInfo::exists(victim));
+        }
     }
 };
 
