@@ -482,12 +482,14 @@ void TestProfileTransferX11::keysThatStartProgramsDeclinedThroughTheQuestionChan
     QVERIFY(before.contains(QFileInfo(second.macros).absoluteFilePath()));
     QVERIFY(before.contains(QFileInfo(second.seniorKeys).absoluteFilePath()));
 
-    // The question is read, photographed and answered with a click on No.
+    // The question is read, photographed and answered with a click on No,
+    // once the pointer is over the button (tried again until the box goes).
     QString asked;
+    bool clicking = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!asked.isEmpty() || !box || !box->isVisible() || !box->isActiveWindow())
+        if (clicking || !box || !box->isVisible() || !box->isActiveWindow() || !QTest::qWaitForWindowExposed(box))
             return;
         QAbstractButton *no = nullptr;
         for (QAbstractButton *button : box->buttons()) {
@@ -496,9 +498,13 @@ void TestProfileTransferX11::keysThatStartProgramsDeclinedThroughTheQuestionChan
         }
         if (!no)
             return;
-        asked = box->text();
-        saveScreen(QStringLiteral("8-launch-question"));
-        TavrinTest::xClick(m_x, no);
+        clicking = true;
+        if (asked.isEmpty()) {
+            asked = box->text();
+            saveScreen(QStringLiteral("8-launch-question"));
+        }
+        click(no);
+        clicking = false;
     });
     answer.start(50);
     QVERIFY(chooseInMenuAndAnswerDialog("label_Import", exported, QStringLiteral("8-launch-import")));
