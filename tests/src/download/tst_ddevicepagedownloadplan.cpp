@@ -4,6 +4,7 @@
 // sent.
 
 #include "DownloadTestSupport.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "download/onboardRecord.h"
@@ -387,24 +388,15 @@ private slots:
         QFETCH(bool, targetExists);
         QTemporaryDir keyboardFolder, elsewhere;
         const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
-        if (targetExists) {
-            QFile file(victim);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("the user's own file");
-        }
+        const QByteArray own = targetExists ? QByteArray("the user's own file") : QByteArray();
+        QVERIFY(TavrinTest::setLinkTarget(victim, own));
         const QString record = keyboardFolder.filePath(QStringLiteral("OnboardDownload.ini"));
-        QVERIFY(QFile::link(victim, record));
+        QVERIFY(TavrinTest::plantLink(record, victim));
         const QByteArray digest(64, 'a');
         QVERIFY(onboardRecord::setLastDownload(keyboardFolder.path(), digest));
         QVERIFY(!QFileInfo(record).isSymLink());
         QCOMPARE(onboardRecord::lastDownload(keyboardFolder.path()), digest);
-        if (targetExists) {
-            QFile kept(victim);
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), QByteArray("the user's own file"));
-        } else {
-            QVERIFY(!QFileInfo::exists(victim));
-        }
+        QVERIFY(TavrinTest::linkTargetUnchanged(victim, own));
     }
 };
 

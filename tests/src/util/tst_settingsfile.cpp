@@ -2,6 +2,7 @@
 // the previous file is put back; ordinary saves of any key go through.
 
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "util/settingsFile.h"
@@ -97,19 +98,15 @@ private slots:
         QTemporaryDir dir, elsewhere;
         const QString path = dir.filePath(QStringLiteral("DrovikConfig.ini"));
         const QString victim = elsewhere.filePath(QStringLiteral("victim.ini"));
-        const QByteArray own = "[Mine]\nkey=the user's own\n";
-        if (targetExists) {
-            QFile file(victim);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(own);
-        }
-        QVERIFY(QFile::link(victim, path));
+        const QByteArray own = targetExists ? QByteArray("[Mine]\nkey=the user's own\n") : QByteArray();
+        QVERIFY(TavrinTest::setLinkTarget(victim, own));
+        QVERIFY(TavrinTest::plantLink(path, victim));
         {
             QSettings settings(path, QSettings::IniFormat);
             settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 3);
             QVERIFY(syncSettingsFile(settings));
         }
-        QCOMPARE(contentOf(victim), targetExists ? own : QByteArray("<missing>"));
+        QVERIFY(TavrinTest::linkTargetUnchanged(victim, own));
         QVERIFY(!QFileInfo(path).isSymLink());
         QSettings again(path, QSettings::IniFormat);
         QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 3);

@@ -513,13 +513,10 @@ void TestDMacroPage::exportReplacesALinkAtItsNameAndLeavesItsTarget()
     open();
     QTemporaryDir target, elsewhere;
     const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
-    if (targetExists) {
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("the user's own file");
-    }
+    const QByteArray own = targetExists ? QByteArray("the user's own file") : QByteArray();
+    QVERIFY(TavrinTest::setLinkTarget(victim, own));
     const QString written = target.filePath(QStringLiteral("Tap.xml"));
-    QVERIFY(QFile::link(victim, written));
+    QVERIFY(TavrinTest::plantLink(written, victim));
     m_folders << target.path();
     m_replace = true;
     emit m_page->macroItems().first()->sigExportMacroChildList("1", "Tap");
@@ -529,13 +526,7 @@ void TestDMacroPage::exportReplacesALinkAtItsNameAndLeavesItsTarget()
     QFile file(written);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Parameters"));
-    if (targetExists) {
-        QFile kept(victim);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("the user's own file"));
-    } else {
-        QVERIFY(!QFileInfo::exists(victim));
-    }
+    QVERIFY(TavrinTest::linkTargetUnchanged(victim, own));
 }
 
 // A name of 90 CJK characters is 270 bytes in UTF-8: with ".xml" more than

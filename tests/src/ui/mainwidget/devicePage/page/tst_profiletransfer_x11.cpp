@@ -113,6 +113,19 @@ QString binding(const QString &file, int code)
     return QStringLiteral("%1:%2").arg(QLatin1String(info.typeCode), QLatin1String(info.value));
 }
 
+// Every file of these folders, with what it holds.
+QMap<QString, QByteArray> filesIn(const QStringList &folders)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &folder : folders) {
+        for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile one(info.filePath());
+            contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
+        }
+    }
+    return contents;
+}
+
 } // namespace
 
 class TestProfileTransferX11 : public QObject
@@ -375,16 +388,8 @@ void TestProfileTransferX11::hostileFileThroughTheMenuIsRefusedWithItsReason()
     file.close();
 
     // Every file of the keyboard's folder and the computer's stores.
-    const auto files = [&] {
-        QMap<QString, QByteArray> contents;
-        for (const QString &folder : {QFileInfo(profiles).absolutePath(), computer.folder.path()}) {
-            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-                QFile one(info.filePath());
-                contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
-            }
-        }
-        return contents;
-    };
+    const QStringList folders{QFileInfo(profiles).absolutePath(), computer.folder.path()};
+    const auto files = [&] { return filesIn(folders); };
     const QMap<QString, QByteArray> before = files();
     QVERIFY(before.contains(QFileInfo(profiles).absoluteFilePath()));
     QVERIFY(before.contains(QFileInfo(computer.macros).absoluteFilePath()));
@@ -468,22 +473,14 @@ void TestProfileTransferX11::keysThatStartProgramsDeclinedThroughTheQuestionChan
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
 
-    const auto files = [&] {
-        QMap<QString, QByteArray> contents;
-        for (const QString &folder : {QFileInfo(profiles).absolutePath(), second.folder.path()}) {
-            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-                QFile one(info.filePath());
-                contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
-            }
-        }
-        return contents;
-    };
+    const QStringList folders{QFileInfo(profiles).absolutePath(), second.folder.path()};
+    const auto files = [&] { return filesIn(folders); };
     const QMap<QString, QByteArray> before = files();
     QVERIFY(before.contains(QFileInfo(second.macros).absoluteFilePath()));
     QVERIFY(before.contains(QFileInfo(second.seniorKeys).absoluteFilePath()));
 
-    // The question is read, photographed and answered with a click on No,
-    // once the pointer is over the button (tried again until the box goes).
+    // The question is read, photographed and answered from the keyboard:
+    // Tab to No (Yes has the focus first), then Space presses it.
     QString asked;
     bool clicking = false;
     QTimer answer;
@@ -503,7 +500,10 @@ void TestProfileTransferX11::keysThatStartProgramsDeclinedThroughTheQuestionChan
             asked = box->text();
             saveScreen(QStringLiteral("8-launch-question"));
         }
-        click(no);
+        if (!no->hasFocus())
+            xKey(m_x, XK_Tab);
+        if (QTest::qWaitFor([&] { return no->hasFocus(); }, TavrinTest::scaledMs(5000)))
+            xKey(m_x, XK_space);
         clicking = false;
     });
     answer.start(50);
