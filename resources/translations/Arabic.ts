@@ -486,6 +486,14 @@
         <translation>المفتاح المتقدم %1 موجود في الملف مرتين.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>الماكرو %1 يحتوي على أكثر من %2 ضغطة.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>الماكرو %1 يحتوي على أكثر من %2 حدثًا.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>السطر %1: يظهر العنصر %2 مرة ثانية.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>Pokročilá klávesa %1 je v souboru dvakrát.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>Makro %1 má více než %2 stisků.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>Makro %1 má více než %2 událostí.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Řádek %1: prvek %2 se vyskytuje podruhé.</translation>
     </message>

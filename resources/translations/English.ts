@@ -486,6 +486,14 @@
         <translation>The advanced key %1 is in the file twice.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>The macro %1 has more than %2 presses.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>The macro %1 has more than %2 events.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Line %1: the element %2 is there a second time.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>La touche avancée %1 figure deux fois dans le fichier.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>La macro %1 compte plus de %2 appuis.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>La macro %1 compte plus de %2 événements.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Ligne %1 : l&apos;élément %2 apparaît une deuxième fois.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>Die erweiterte Taste %1 steht zweimal in der Datei.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>Das Makro %1 hat mehr als %2 Tastendrücke.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>Das Makro %1 hat mehr als %2 Ereignisse.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Zeile %1: Das Element %2 kommt ein zweites Mal vor.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>Il tasto avanzato %1 compare due volte nel file.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>La macro %1 ha più di %2 pressioni.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>La macro %1 ha più di %2 eventi.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Riga %1: l&apos;elemento %2 compare una seconda volta.</translation>
     </message>

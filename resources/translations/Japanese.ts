@@ -486,6 +486,14 @@
         <translation>高度なキー %1 がファイルに2回含まれています。</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>マクロ %1 の押下が %2 回を超えています。</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>マクロ %1 のイベントが %2 個を超えています。</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>%1 行目: 要素 %2 が2回目に現れています。</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>고급 키 %1이(가) 파일에 두 번 있습니다.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>매크로 %1의 누름이 %2회를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>매크로 %1의 이벤트가 %2개를 넘습니다.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>%1행: 요소 %2이(가) 두 번째로 나옵니다.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>Klawisz zaawansowany %1 występuje w pliku dwukrotnie.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>Makro %1 ma więcej niż %2 naciśnięć.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>Makro %1 ma więcej niż %2 zdarzeń.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Wiersz %1: element %2 występuje po raz drugi.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>A tecla avançada %1 aparece duas vezes no ficheiro.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>A macro %1 tem mais de %2 pressões.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>A macro %1 tem mais de %2 eventos.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Linha %1: o elemento %2 aparece uma segunda vez.</translation>
     </message>

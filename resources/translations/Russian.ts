@@ -486,6 +486,14 @@
         <translation>Расширенная клавиша %1 встречается в файле дважды.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>Макрос %1 содержит более %2 нажатий.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>Макрос %1 содержит более %2 событий.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Строка %1: элемент %2 встречается второй раз.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>La tecla avanzada %1 aparece dos veces en el archivo.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>La macro %1 tiene más de %2 pulsaciones.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>La macro %1 tiene más de %2 eventos.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Línea %1: el elemento %2 aparece por segunda vez.</translation>
     </message>

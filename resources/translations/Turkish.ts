@@ -486,6 +486,14 @@
         <translation>%1 gelişmiş tuşu dosyada iki kez geçiyor.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>%1 makrosunda %2 basıştan fazlası var.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>%1 makrosunda %2 olaydan fazlası var.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Satır %1: %2 öğesi ikinci kez geçiyor.</translation>
     </message>

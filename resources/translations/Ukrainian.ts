@@ -486,6 +486,14 @@
         <translation>Розширена клавіша %1 трапляється у файлі двічі.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>Макрос %1 містить понад %2 натискань.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>Макрос %1 містить понад %2 подій.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Рядок %1: елемент %2 трапляється вдруге.</translation>
     </message>

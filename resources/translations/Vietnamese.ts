@@ -486,6 +486,14 @@
         <translation>Phím nâng cao %1 xuất hiện hai lần trong tệp.</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>Macro %1 có hơn %2 lần nhấn.</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>Macro %1 có hơn %2 sự kiện.</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>Dòng %1: phần tử %2 xuất hiện lần thứ hai.</translation>
     </message>

@@ -486,6 +486,14 @@
         <translation>高级键 %1 在文件中出现了两次。</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>宏 %1 的按下超过 %2 次。</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>宏 %1 的事件超过 %2 个。</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>第%1行：元素 %2 第二次出现。</translation>
     </message>

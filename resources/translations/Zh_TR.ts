@@ -486,6 +486,14 @@
         <translation>進階按鍵 %1 在檔案中出現了兩次。</translation>
     </message>
     <message>
+        <source>The macro %1 has more than %2 presses.</source>
+        <translation>巨集 %1 的按下超過 %2 次。</translation>
+    </message>
+    <message>
+        <source>The macro %1 has more than %2 events.</source>
+        <translation>巨集 %1 的事件超過 %2 個。</translation>
+    </message>
+    <message>
         <source>Line %1: the element %2 is there a second time.</source>
         <translation>第%1行：元素 %2 第二次出現。</translation>
     </message>

@@ -30,6 +30,7 @@
 #include "drovikSdkXmlRecords.h"
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -109,6 +110,7 @@ enum DrovikProfileImportRefusal {
     DROVIK_IMPORT_OTHER_MODEL,       // exported for another keyboard model
     DROVIK_IMPORT_PROFILE_FILE_FULL, // the profile file holds DROVIK_XML_MAX_PROFILES profiles
     DROVIK_IMPORT_NOT_STORED,        // the profile file could not be read or written
+    DROVIK_IMPORT_DECLINED,          // the caller declined the keys that start programs
 };
 // As above; refusal (may be null) receives the reason, or
 // DROVIK_IMPORT_ACCEPTED.
@@ -133,6 +135,17 @@ struct DrovikProfileImportReport {
 // away again. report (may be null) says what happened.
 [[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               const DrovikProfileLinkedStores &stores,
+                              std::list<profileKeyInfoStu> *launchBindings,
+                              DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report);
+// Asked once the file has been read and checked, before anything is
+// stored, whether the profile may come in with the keys of it that start a
+// program (type 8); not asked when no key does. false declines the import:
+// nothing is stored (no profile, advanced key or macro) and refusal
+// receives DROVIK_IMPORT_DECLINED.
+using DrovikLaunchApproval = std::function<bool(const std::list<profileKeyInfoStu> &launchBindings)>;
+// As above, with the question asked before anything is stored.
+[[nodiscard]] bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              const DrovikProfileLinkedStores &stores, const DrovikLaunchApproval &approveLaunches,
                               std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report);
 

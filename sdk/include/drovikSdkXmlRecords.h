@@ -21,6 +21,10 @@ constexpr int DROVIK_XML_MAX_MACROS = 20;            // macros in the macro libr
 constexpr int DROVIK_XML_MAX_SENIOR_KEYS = 40;       // advanced keys in the store
 constexpr int DROVIK_XML_MAX_SNAP_TAP_PAIRS = 20;    // Snap Tap pairs per keyboard
 constexpr int DROVIK_XML_MAX_CUSTOM_LIGHT_SCHEMES = 5;
+// Events of one macro, and of them presses ("down" events): the macro
+// editor keeps to them, and an imported profile's macros must.
+constexpr int DROVIK_XML_MAX_MACRO_EVENTS = 40;
+constexpr int DROVIK_XML_MAX_MACRO_PRESSES = 20;
 // The binding types whose value names a record outside the profile: a
 // macro of the library by its index, an advanced key by its id.
 constexpr int DROVIK_XML_MACRO_BINDING_TYPE = 1;
@@ -241,6 +245,7 @@ enum DrovikProfileImportProblem {
     DROVIK_IMPORT_PROBLEM_BAD_REFERENCE,    // key keyName of type names text, not a macro index or advanced-key id
     DROVIK_IMPORT_PROBLEM_UNEXPECTED_ELEMENT, // element does not belong where it is
     DROVIK_IMPORT_PROBLEM_INVALID_RECORD,   // element breaks another rule (detail says which)
+    DROVIK_IMPORT_PROBLEM_MACRO_LIMIT,      // macro number holds more than max field ("events" or "presses")
 };
 // The problem of a refused file, for the caller to name it. Texts are UTF-8
 // as the file holds them (a value cut to 64 characters); line is the

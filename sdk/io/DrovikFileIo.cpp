@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -124,11 +125,20 @@ ReadStatus readRegularFile(const QString &path, qint64 maxBytes, QByteArray *dat
 namespace {
 
 // "<path>.XXXXXX", as QSaveFile names its files (removeStaleSaveFiles finds
-// them after a kill).
+// them after a kill). A file name too long for the seven characters more
+// is cut first, between two UTF-8 characters.
 QByteArray randomSaveName(const QByteArray &path)
 {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = path + '.';
+    constexpr int kMaxNameBytes = NAME_MAX - 7;
+    const int nameStart = path.lastIndexOf('/') + 1;
+    int end = path.size();
+    if (end - nameStart > kMaxNameBytes) {
+        end = nameStart + kMaxNameBytes;
+        while (end > nameStart && (quint8(path.at(end)) & 0xC0) == 0x80)
+            --end;
+    }
+    QByteArray name = path.left(end) + '.';
     for (int i = 0; i < 6; ++i)
         name += kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))];
     return name;

@@ -145,6 +145,7 @@ bool readMacro(ReadContext &context, Macro *macro)
         context.skip(QStringLiteral("macro: %1").arg(context.lastProblem()));
         return false;
     }
+    int presses = 0;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("item")) {
             context.skipUnknownElement(
@@ -168,6 +169,19 @@ bool readMacro(ReadContext &context, Macro *macro)
             continue;
         }
         macro->events.append(event);
+        presses += event.operateExplain == QLatin1String("down") ? 1 : 0;
+        // An import takes no macro longer than the editor makes one.
+        const bool tooManyEvents = macro->events.size() > DROVIK_XML_MAX_MACRO_EVENTS;
+        if (context.strict() && (tooManyEvents || presses > DROVIK_XML_MAX_MACRO_PRESSES)) {
+            ReadProblem beyond = readProblem(DROVIK_IMPORT_PROBLEM_MACRO_LIMIT, QStringLiteral("macro"), macro->index);
+            beyond.field = tooManyEvents ? QStringLiteral("events") : QStringLiteral("presses");
+            beyond.max = tooManyEvents ? DROVIK_XML_MAX_MACRO_EVENTS : DROVIK_XML_MAX_MACRO_PRESSES;
+            context.skip(beyond, QStringLiteral("macro %1 has more than %2 %3")
+                                     .arg(macro->index)
+                                     .arg(beyond.max)
+                                     .arg(beyond.field));
+            continue;
+        }
         xml.skipCurrentElement();
     }
     return !xml.hasError();

@@ -528,9 +528,23 @@ DrovikProfileImportFault importFault(const ReadProblem &problem)
     return fault;
 }
 
+// The bindings of a profile that start a program, as the caller lists them.
+std::list<profileKeyInfoStu> launchBindingsOf(const Profile &profile)
+{
+    std::list<profileKeyInfoStu> launches;
+    for (const Binding &binding : profile.bindings) {
+        if (binding.type == int(keyBindingTypeCode::LaunchApplication))
+            launches.push_back({std::to_string(binding.keyCode), toStdString(binding.keyName),
+                                std::to_string(binding.type), std::to_string(binding.count),
+                                std::to_string(binding.subCode), toStdString(binding.value)});
+    }
+    return launches;
+}
+
 bool importProfile(const char *path, const char *sourceFile, const char *profileIndex,
-                   const DrovikProfileLinkedStores *stores, std::list<profileKeyInfoStu> *launchBindings,
-                   DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report)
+                   const DrovikProfileLinkedStores *stores, const DrovikLaunchApproval &approveLaunches,
+                   std::list<profileKeyInfoStu> *launchBindings, DrovikProfileImportRefusal *refusal,
+                   DrovikProfileImportReport *report)
 {
     const char *op = "ProFileImport";
     if (launchBindings)
@@ -591,6 +605,12 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
         return done(refused(DROVIK_IMPORT_PROFILE_FILE_FULL,
                             QStringLiteral("the file holds %1 profiles").arg(DROVIK_XML_MAX_PROFILES)));
 
+    // Keys that start programs are the caller's to accept, before any
+    // store changes.
+    const std::list<profileKeyInfoStu> launches = launchBindingsOf(profile);
+    if (approveLaunches && !launches.empty() && !approveLaunches(launches))
+        return done(refused(DROVIK_IMPORT_DECLINED, QStringLiteral("the keys that start programs were declined")));
+
     reason = DROVIK_IMPORT_NOT_STORED;
     // The keys point at this computer's advanced keys and macros: those the
     // file carries are added first, and taken away again when the profile
@@ -635,14 +655,8 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
         for (const QString &key : qAsConst(unbound))
             report->unboundKeys.push_back(toStdString(key));
     }
-    if (stored && launchBindings) {
-        for (const Binding &binding : qAsConst(profile.bindings)) {
-            if (binding.type == 8)
-                launchBindings->push_back({std::to_string(binding.keyCode), toStdString(binding.keyName),
-                                           std::to_string(binding.type), std::to_string(binding.count),
-                                           std::to_string(binding.subCode), toStdString(binding.value)});
-        }
-    }
+    if (stored && launchBindings)
+        *launchBindings = launches;
     return done(stored);
 }
 
@@ -650,25 +664,33 @@ bool importProfile(const char *path, const char *sourceFile, const char *profile
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex)
 {
-    return importProfile(path, sourceFile, profileIndex, nullptr, nullptr, nullptr, nullptr);
+    return importProfile(path, sourceFile, profileIndex, nullptr, DrovikLaunchApproval(), nullptr, nullptr, nullptr);
 }
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings)
 {
-    return importProfile(path, sourceFile, profileIndex, nullptr, launchBindings, nullptr, nullptr);
+    return importProfile(path, sourceFile, profileIndex, nullptr, DrovikLaunchApproval(), launchBindings, nullptr, nullptr);
 }
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal)
 {
-    return importProfile(path, sourceFile, profileIndex, nullptr, launchBindings, refusal, nullptr);
+    return importProfile(path, sourceFile, profileIndex, nullptr, DrovikLaunchApproval(), launchBindings, refusal, nullptr);
 }
 
 bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
                               const DrovikProfileLinkedStores &stores, std::list<profileKeyInfoStu> *launchBindings,
                               DrovikProfileImportRefusal *refusal, DrovikProfileImportReport *report)
 {
-    return importProfile(path, sourceFile, profileIndex, &stores, launchBindings, refusal, report);
+    return importProfile(path, sourceFile, profileIndex, &stores, DrovikLaunchApproval(), launchBindings, refusal, report);
+}
+
+bool CDrovikXML_ProFileImport(const char *path, const char *sourceFile, const char *profileIndex,
+                              const DrovikProfileLinkedStores &stores, const DrovikLaunchApproval &approveLaunches,
+                              std::list<profileKeyInfoStu> *launchBindings, DrovikProfileImportRefusal *refusal,
+                              DrovikProfileImportReport *report)
+{
+    return importProfile(path, sourceFile, profileIndex, &stores, approveLaunches, launchBindings, refusal, report);
 }

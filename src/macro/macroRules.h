@@ -14,8 +14,8 @@
 namespace macroRules {
 
 constexpr int kMaxMacros = DROVIK_XML_MAX_MACROS; // macros in the library
-constexpr int kMaxEvents = 40;                    // events of one macro
-constexpr int kMaxPresses = 20;                   // "down" events of one macro
+constexpr int kMaxEvents = DROVIK_XML_MAX_MACRO_EVENTS;   // events of one macro
+constexpr int kMaxPresses = DROVIK_XML_MAX_MACRO_PRESSES; // "down" events of one macro
 constexpr int kMaxDelay = 65535;                  // ms before one event
 // Largest macro file that import reads; an exported macro of 40 events
 // takes about 6 KiB.

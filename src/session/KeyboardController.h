@@ -210,10 +210,13 @@ public:
     // file with the next free index, with the advanced keys and library
     // macros its keys use. Nothing is added unless all of it is; a file
     // that is not one profile within the store's limits and checks is
-    // refused whole, with what is wrong in it.
+    // refused whole, with what is wrong in it. When keys of the file start
+    // programs, acceptLaunches (when given) is asked with them once the file
+    // is checked and before anything is stored; its No leaves every store
+    // as it was (Declined).
     struct ProfileImport
     {
-        enum Result { Imported, BadFile, OtherModel, ProfileFileFull, Failed };
+        enum Result { Imported, BadFile, OtherModel, ProfileFileFull, Declined, Failed };
         Result result = Failed;
         DrovikProfileImportFault fault; // BadFile: what in the file the store refused
         QString name;           // the name the profile took
@@ -222,7 +225,8 @@ public:
         // The imported keys that start a program.
         std::list<profileKeyInfoStu> launches;
     };
-    ProfileImport importProfile(const QString &source);
+    using LaunchQuestion = std::function<bool(const std::list<profileKeyInfoStu> &launches)>;
+    ProfileImport importProfile(const QString &source, const LaunchQuestion &acceptLaunches = LaunchQuestion());
 
     // The current profile back to its first state: on a magnetic keyboard
     // the keyboard's default trigger values, a pause, every key's values

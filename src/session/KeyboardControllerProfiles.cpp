@@ -238,7 +238,8 @@ bool KeyboardController::startProfileFile(const QString &name)
     return true;
 }
 
-KeyboardController::ProfileImport KeyboardController::importProfile(const QString &source)
+KeyboardController::ProfileImport KeyboardController::importProfile(const QString &source,
+                                                                     const LaunchQuestion &acceptLaunches)
 {
     const KeyboardStorePaths paths = storePaths();
     ProfileImport result;
@@ -252,8 +253,10 @@ KeyboardController::ProfileImport KeyboardController::importProfile(const QStrin
     linked.macroPath = paths.macro.isEmpty() ? nullptr : paths.macro.constData();
     DrovikProfileImportRefusal refusal = DROVIK_IMPORT_ACCEPTED;
     DrovikProfileImportReport report;
+    // The question may run an event loop: nothing of this controller is
+    // used after it but what was copied before.
     if (!CDrovikXML_ProFileImport(paths.profile.constData(), QFile::encodeName(source).constData(), nullptr, linked,
-                                  &result.launches, &refusal, &report)) {
+                                  DrovikLaunchApproval(acceptLaunches), &result.launches, &refusal, &report)) {
         switch (refusal) {
         case DROVIK_IMPORT_OTHER_MODEL:
             result.result = ProfileImport::OtherModel;
@@ -264,6 +267,9 @@ KeyboardController::ProfileImport KeyboardController::importProfile(const QStrin
             break;
         case DROVIK_IMPORT_PROFILE_FILE_FULL:
             result.result = ProfileImport::ProfileFileFull;
+            break;
+        case DROVIK_IMPORT_DECLINED:
+            result.result = ProfileImport::Declined;
             break;
         default:
             result.result = ProfileImport::Failed;

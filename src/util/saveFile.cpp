@@ -1,36 +1,15 @@
 #include "util/saveFile.h"
 
+#include "drovikSdkFileIo.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 bool saveFileContent(const QString &path, const QByteArray &data, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const bool written = file.write(data) == data.size() && file.flush();
-    // A network or quota-bound file system may report the failure only now.
-    const bool synced = written && (::fsync(file.handle()) == 0 || errno == EINVAL);
-    if (!written || !synced) {
-        *error = QStringLiteral("cannot write %1: %2")
-                     .arg(path, written ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString());
-        file.cancelWriting(); // the temporary file goes with the QSaveFile
-        return false;
-    }
-    if (!file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return drovik::io::replaceFile(path, data, drovik::io::ReplaceOptions(), error);
 }
 
 int removeStaleSaveFiles(const QString &folder, const QString &fileName)

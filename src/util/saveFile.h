@@ -2,17 +2,20 @@
 // Writing a whole file so that it is either replaced by the new content or
 // left as it was.
 //
-// QSaveFile alone is not enough: its commit() does not notice that the
-// final flush of its write buffer failed (a full disk under a file smaller
-// than the buffer) and renames the cut file over the good one. Here the
-// write, the flush and the sync are each checked before the rename.
+// The new content goes to a file created afresh beside it (never opened
+// through a link) whose write, flush and sync are each checked before it
+// takes the file's name in one rename. QSaveFile would not do: its commit()
+// does not notice that the final flush of its write buffer failed (a full
+// disk under a file smaller than the buffer), and it writes to the target
+// of a link found at the file's place.
 
 #include <QByteArray>
 #include <QString>
 
-// Replaces the file at path with data. False, with the reason in *error,
-// when any step fails; the old file is then untouched and no temporary
-// file is left behind.
+// Replaces the file at path with data. A link at path is replaced by the
+// file, its target left as it was. False, with the reason in *error, when
+// any step fails; the old file is then untouched and no temporary file is
+// left behind.
 bool saveFileContent(const QString &path, const QByteArray &data, QString *error);
 
 // Removes the temporary files "<fileName>.XXXXXX" that a save to

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Larger settings files are not the program's.
@@ -89,6 +91,17 @@ QString missingKey(QSettings &settings, const QByteArray &written)
 bool syncSettingsFile(QSettings &settings)
 {
     const QString path = settings.fileName();
+    // The program made this file: a link in its place is not followed (the
+    // save would write to whatever it points to), it is replaced by the file.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (!QFile::remove(path)) {
+            qDebug().noquote() << "Settings file" << path << "is a symbolic link that cannot be removed: not saved";
+            return false;
+        }
+        qDebug().noquote() << "Settings file" << path
+                           << "was a symbolic link: replaced by a file of its own, what it pointed to is left as it is";
+    }
     bool existed = false;
     const QByteArray before = readSmallFile(path, &existed);
     settings.sync();

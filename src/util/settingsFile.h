@@ -6,7 +6,10 @@
 // empty or cut short while status() still says NoError. syncSettingsFile()
 // reads the file back after the save; when a key is missing from it, the
 // previous file is put back (the space it took is free again) and the save
-// counts as failed.
+// counts as failed. A symbolic link in the file's place is not written
+// through: it is removed first and the save makes a file of its own there.
+// Every change of the program's settings files is saved with it (a QSettings
+// object that is changed and then destroyed saves through such a link).
 
 class QSettings;
 

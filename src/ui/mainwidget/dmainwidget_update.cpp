@@ -13,6 +13,7 @@
 #include "firmware/DFirmwareUpdateFlow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
+#include "util/settingsFile.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -117,7 +118,7 @@ void DMainWidget::onAppUpdateCheckFinished(const appUpdateCheckResult &result)
         qDebug().noquote() << "Connect To Server: the version information file is refused:" << result.error;
         break;
     case appUpdateCheckResult::Ok: {
-        userSettings->sync();
+        syncSettingsFile(*userSettings);
         const QString skipped =
             userSettings->value(QStringLiteral("SkipAppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
         serverAppVersion = result.info.version;

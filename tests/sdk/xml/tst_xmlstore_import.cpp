@@ -123,6 +123,23 @@ QByteArray macro(int index, int delay = 30, const QByteArray &delayText = QByteA
         .toUtf8();
 }
 
+// A macro of `downs` presses of keys A, B, ... followed by `ups` releases.
+QByteArray longMacro(int index, int downs, int ups)
+{
+    QByteArray items;
+    for (int i = 0; i < downs + ups; ++i) {
+        const bool down = i < downs;
+        const int key = 4 + (down ? i : i - downs) % 26;
+        items += QStringLiteral("<item mark=\"%1\" delay=\"10\" type=\"key\" keyCode=\"%2\" codeName=\"K\" "
+                                "operateExplain=\"%3\"/>")
+                     .arg(down ? i + 1 : i - downs + 1)
+                     .arg(key)
+                     .arg(down ? QLatin1String("down") : QLatin1String("up"))
+                     .toUtf8();
+    }
+    return QStringLiteral("  <macro index=\"%1\" name=\"Long%1\">").arg(index).toUtf8() + items + "</macro>\n";
+}
+
 QByteArray seniorKey(int id, const QByteArray &idText = QByteArray(), const QByteArray &key1 = "6",
                      const QByteArray &firstValue = "0")
 {
@@ -170,6 +187,7 @@ const char *problemName(DrovikProfileImportProblem problem)
     case DROVIK_IMPORT_PROBLEM_BAD_REFERENCE: return "BAD_REFERENCE";
     case DROVIK_IMPORT_PROBLEM_UNEXPECTED_ELEMENT: return "UNEXPECTED_ELEMENT";
     case DROVIK_IMPORT_PROBLEM_INVALID_RECORD: return "INVALID_RECORD";
+    case DROVIK_IMPORT_PROBLEM_MACRO_LIMIT: return "MACRO_LIMIT";
     }
     return "?";
 }
@@ -209,6 +227,9 @@ private slots:
     void hostileFilesAreRefusedWhole_data();
     void hostileFilesAreRefusedWhole();
     void limitsAndNegativeNumbersTheFormatAllows();
+    void macrosAtTheirLimitsComeIn();
+    void keysThatStartProgramsAreAskedBeforeAnythingIsStored_data();
+    void keysThatStartProgramsAreAskedBeforeAnythingIsStored();
     void exportAtTheLimitsComesBackUnchanged();
 };
 
@@ -332,6 +353,25 @@ void TestXmlStoreImport::hostileFilesAreRefusedWhole_data()
     QTest::newRow("41 advanced keys") << exportText(binding(4, 40, "1"), seniorKeyList(keys41))
                                       << "RECORD_LIMIT seniorKey #41 [0,40]" << "advanced key 41 is beyond the limit";
 
+    // A macro longer than the macro editor makes one, carried for the
+    // library or as the profile's copy.
+    const QByteArray playsMacro1 = binding(4, 1, "1");
+    QTest::newRow("a carried macro of 41 events")
+        << exportText(playsMacro1, longMacro(1, 20, 21)) << "MACRO_LIMIT macro.events #1 [0,40]"
+        << "macro 1 has more than 40 events";
+    QTest::newRow("a carried macro of 21 presses")
+        << exportText(playsMacro1, longMacro(1, 21, 19)) << "MACRO_LIMIT macro.presses #1 [0,20]"
+        << "macro 1 has more than 20 presses";
+    QTest::newRow("a profile's copy of 41 events")
+        << exportText(playsMacro1 + longMacro(1, 1, 40)) << "MACRO_LIMIT macro.events #1 [0,40]"
+        << "macro 1 has more than 40 events";
+    QTest::newRow("a profile's copy of 21 presses")
+        << exportText(playsMacro1 + longMacro(1, 21, 0), macro(1)) << "MACRO_LIMIT macro.presses #1 [0,20]"
+        << "macro 1 has more than 20 presses";
+    QTest::newRow("a long macro no key plays")
+        << exportText(playsMacro1 + macro(1), macro(1) + longMacro(2, 0, 41)) << "MACRO_LIMIT macro.events #2 [0,40]"
+        << "macro 2 has more than 40 events";
+
     // A good file for a profile file that is full: refused before its
     // advanced key and macro come into their stores.
     QTest::newRow("the profile file full")
@@ -407,6 +447,92 @@ void TestXmlStoreImport::limitsAndNegativeNumbersTheFormatAllows()
     QCOMPARE(int(keys.size()), 1);
     QCOMPARE(QByteArray(keys.front().keyIndex), QByteArray("-10"));
     // One key more of either is one too many (the table above).
+}
+
+// A macro of 40 events with 20 presses, carried for the library and as the
+// profile's copy, is one the editor makes: it comes in whole.
+void TestXmlStoreImport::macrosAtTheirLimitsComeIn()
+{
+    Computer computer;
+    QVERIFY(computer.make());
+    const QByteArray longest = longMacro(1, DROVIK_XML_MAX_MACRO_PRESSES,
+                                         DROVIK_XML_MAX_MACRO_EVENTS - DROVIK_XML_MAX_MACRO_PRESSES);
+    QTemporaryDir out;
+    const QByteArray source = QFile::encodeName(out.filePath(QStringLiteral("Longest.xml")));
+    QVERIFY(writeAll(source, exportText(binding(4, 1, "1") + longest, longest)));
+    DrovikProfileImportReport report;
+    DrovikProfileImportRefusal refusal = DROVIK_IMPORT_BAD_FILE;
+    QVERIFY(
+        CDrovikXML_ProFileImport(computer.profiles, source, nullptr, computer.stores(), nullptr, &refusal, &report));
+    QCOMPARE(refusal, DROVIK_IMPORT_ACCEPTED);
+    QCOMPARE(report.macrosAdded, 1);
+    macroEventList events;
+    QVERIFY(CDrovikXML_ProFileMacroWithKeyInfoSelectAll(computer.profiles, "2", "2", "", &events));
+    QCOMPARE(int(events.size()), DROVIK_XML_MAX_MACRO_EVENTS);
+    QVERIFY(CDrovikXML_SelectAllKeyOrMouseEvent(computer.macros, "2", &events));
+    QCOMPARE(int(events.size()), DROVIK_XML_MAX_MACRO_EVENTS);
+}
+
+void TestXmlStoreImport::keysThatStartProgramsAreAskedBeforeAnythingIsStored_data()
+{
+    QTest::addColumn<bool>("launches");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("declined") << true << false;
+    QTest::newRow("accepted") << true << true;
+    QTest::newRow("no key starts a program") << false << false;
+}
+
+// The question about keys that start programs comes after the file is
+// checked and before any store is written: a No leaves every file of the
+// keyboard and the computer as it was, byte for byte, though the file
+// brings an advanced key and a macro the stores do not hold.
+void TestXmlStoreImport::keysThatStartProgramsAreAskedBeforeAnythingIsStored()
+{
+    QFETCH(bool, launches);
+    QFETCH(bool, accept);
+    Computer computer;
+    QVERIFY(computer.make());
+    const QByteArray launch = launches ? binding(58, 8, "/usr/bin/xterm") : QByteArray();
+    const QByteArray file = exportText(launch + binding(4, 1, "2") + binding(5, 40, "2"),
+                                       macro(2, 45) + seniorKeyList(seniorKey(2, QByteArray(), "44")));
+    QTemporaryDir out;
+    const QByteArray source = QFile::encodeName(out.filePath(QStringLiteral("Launches.xml")));
+    QVERIFY(writeAll(source, file));
+    restart();
+    const QMap<QString, QByteArray> before = computer.files();
+
+    QList<QStringList> asked;
+    const DrovikLaunchApproval approve = [&](const std::list<profileKeyInfoStu> &bindings) {
+        QStringList keys;
+        for (const profileKeyInfoStu &binding : bindings)
+            keys << QString::fromStdString(binding.keyName + "=" + binding.value);
+        asked << keys;
+        // Nothing is stored while the caller asks.
+        if (computer.files() != before)
+            asked << QStringList{QStringLiteral("stored before the answer")};
+        return accept;
+    };
+    if (launches && !accept)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("ProFileImport failed.*declined")));
+    std::list<profileKeyInfoStu> listed;
+    DrovikProfileImportRefusal refusal = DROVIK_IMPORT_BAD_FILE;
+    DrovikProfileImportReport report;
+    const bool imported = CDrovikXML_ProFileImport(computer.profiles, source, nullptr, computer.stores(), approve,
+                                                   &listed, &refusal, &report);
+    QCOMPARE(asked, launches ? QList<QStringList>{{QStringLiteral("K58=/usr/bin/xterm")}} : QList<QStringList>());
+    if (launches && !accept) {
+        QVERIFY(!imported);
+        QCOMPARE(refusal, DROVIK_IMPORT_DECLINED);
+        QVERIFY(listed.empty());
+        QCOMPARE(computer.files(), before);
+        return;
+    }
+    QVERIFY(imported);
+    QCOMPARE(refusal, DROVIK_IMPORT_ACCEPTED);
+    QCOMPARE(int(listed.size()), launches ? 1 : 0);
+    QCOMPARE(report.macrosAdded, 1);
+    QCOMPARE(report.seniorKeysAdded, 1);
+    QVERIFY(computer.files() != before);
 }
 
 // A rich profile at the limits, exported with the records its keys use and

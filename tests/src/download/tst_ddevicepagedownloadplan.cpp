@@ -4,7 +4,13 @@
 // sent.
 
 #include "DownloadTestSupport.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
+
+#include "download/onboardRecord.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace downloadtest;
 using Step = DDevicePageDownloadStep;
@@ -366,6 +372,31 @@ private slots:
         QVERIFY(!message.isEmpty());
         QVERIFY(readSeniorKeyTable(file.fileName() + QStringLiteral(".missing"), &table, &message));
         QVERIFY(table.isEmpty());
+    }
+
+    // The record of the last download in the keyboard's folder: a link
+    // planted under its name is replaced by the record, and what it points
+    // to is left as it was (a missing target is not made).
+    void lastDownloadRecordReplacesALinkAtItsName_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a link to nothing") << false;
+    }
+    void lastDownloadRecordReplacesALinkAtItsName()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir keyboardFolder, elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+        const QByteArray own = targetExists ? QByteArray("the user's own file") : QByteArray();
+        QVERIFY(TavrinTest::setLinkTarget(victim, own));
+        const QString record = keyboardFolder.filePath(QStringLiteral("OnboardDownload.ini"));
+        QVERIFY(TavrinTest::plantLink(record, victim));
+        const QByteArray digest(64, 'a');
+        QVERIFY(onboardRecord::setLastDownload(keyboardFolder.path(), digest));
+        QVERIFY(!QFileInfo(record).isSymLink());
+        QCOMPARE(onboardRecord::lastDownload(keyboardFolder.path()), digest);
+        QVERIFY(TavrinTest::linkTargetUnchanged(victim, own));
     }
 };
 

@@ -2,12 +2,14 @@
 // the previous file is put back; ordinary saves of any key go through.
 
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "util/settingsFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -79,6 +81,35 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(contentOf(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"DrovikConfig.ini"});
+    }
+
+    // A link planted in the settings file's place: the save makes a file of
+    // its own there and leaves what the link points to as it was (a missing
+    // target is not made).
+    void aLinkInThePlaceOfTheFileIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a link to nothing") << false;
+    }
+    void aLinkInThePlaceOfTheFileIsNotWrittenThrough()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath(QStringLiteral("DrovikConfig.ini"));
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.ini"));
+        const QByteArray own = targetExists ? QByteArray("[Mine]\nkey=the user's own\n") : QByteArray();
+        QVERIFY(TavrinTest::setLinkTarget(victim, own));
+        QVERIFY(TavrinTest::plantLink(path, victim));
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Theme/selectThemeIndex"), 3);
+            QVERIFY(syncSettingsFile(settings));
+        }
+        QVERIFY(TavrinTest::linkTargetUnchanged(victim, own));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QSettings again(path, QSettings::IniFormat);
+        QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 3);
     }
 };
 

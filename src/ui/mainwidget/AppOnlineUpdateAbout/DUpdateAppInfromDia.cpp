@@ -7,6 +7,7 @@
 #include "appUpdate/updateServerFiles.h"
 #include "appUpdate/filesReplacement.h"
 #include "util/programFiles.h"
+#include "util/settingsFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/titleBarNames.h"
@@ -373,8 +374,7 @@ void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
                    QSettings::IniFormat);
     user.setIniCodec("UTF-8");
     user.setValue(QStringLiteral("SkipAppVersion/Version"), m_version);
-    user.sync();
-    if (user.status() != QSettings::NoError)
+    if (!syncSettingsFile(user))
         qDebug() << "User settings: the skipped version could not be written";
     on_pushButton_Close_clicked();
 }

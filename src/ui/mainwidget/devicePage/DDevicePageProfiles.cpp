@@ -137,6 +137,10 @@ QString importFaultText(const DrovikProfileImportFault &fault)
             .arg(key, fromStd(fault.text));
     case DROVIK_IMPORT_PROBLEM_UNEXPECTED_ELEMENT:
         return DDevicePage::tr("Line %1: the element %2 does not belong there.").arg(fault.line).arg(element);
+    case DROVIK_IMPORT_PROBLEM_MACRO_LIMIT:
+        if (fault.field == "presses")
+            return DDevicePage::tr("The macro %1 has more than %2 presses.").arg(fault.number).arg(fault.max);
+        return DDevicePage::tr("The macro %1 has more than %2 events.").arg(fault.number).arg(fault.max);
     case DROVIK_IMPORT_PROBLEM_INVALID_RECORD:
         if (fault.line > 0)
             return DDevicePage::tr("Line %1: the element %2 is not valid.").arg(fault.line).arg(element);
@@ -523,11 +527,31 @@ void DDevicePage::onProfileImport()
     // The file's profile is its last one; the store reads the file once,
     // checks all of it and gives it the next free index here. The advanced
     // keys and macros the file carries for its keys come into this
-    // computer's stores; keys whose records it lacks are left unbound.
-    const KeyboardController::ProfileImport imported = keyboard->importProfile(source);
+    // computer's stores; keys whose records it lacks are left unbound. Keys
+    // that start programs are the user's call, asked before anything is
+    // stored: a No leaves every file as it was.
+    const auto acceptLaunches = [this](const std::list<profileKeyInfoStu> &launches) {
+        QStringList lines;
+        for (const profileKeyInfoStu &binding : launches) {
+            if (lines.size() == kLaunchBindingsListed) {
+                lines << tr("... and %1 more").arg(int(launches.size()) - kLaunchBindingsListed);
+                break;
+            }
+            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(binding.keyName),
+                                                  QString::fromStdString(binding.value));
+        }
+        const QString question =
+            tr("This profile starts these programs when their keys are pressed:") + QStringLiteral("\n\n")
+            + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Import this profile?");
+        return m_services.askYesNo(this, tr("Tip"), question);
+    };
+    const KeyboardController::ProfileImport imported = keyboard->importProfile(source, acceptLaunches);
     switch (imported.result) {
     case KeyboardController::ProfileImport::Imported:
         break;
+    case KeyboardController::ProfileImport::Declined:
+        qDebug() << "The import was declined";
+        return;
     case KeyboardController::ProfileImport::OtherModel:
         showTip(tr("This profile file belongs to another keyboard model"));
         return;
@@ -547,41 +571,6 @@ void DDevicePage::onProfileImport()
     default:
         showTip(tr("Import profile failed"));
         return;
-    }
-    const std::list<profileKeyInfoStu> &launches = imported.launches;
-
-    if (!launches.empty()) {
-        // Keys that start programs are the user's call: the profile stays
-        // only when they accept the programs it names.
-        QStringList lines;
-        for (const profileKeyInfoStu &binding : launches) {
-            if (lines.size() == kLaunchBindingsListed) {
-                lines << tr("... and %1 more").arg(int(launches.size()) - kLaunchBindingsListed);
-                break;
-            }
-            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(binding.keyName),
-                                                  QString::fromStdString(binding.value));
-        }
-        const QString question =
-            tr("This profile starts these programs when their keys are pressed:") + QStringLiteral("\n\n")
-            + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Import this profile?");
-        if (!m_services.askYesNo(this, tr("Tip"), question)) {
-            for (int added : profilesAddedSince(before)) {
-                if (keyboard->deleteProfile(added, false) != KeyboardController::ProfileChange::Done)
-                    qDebug() << "The declined imported profile" << added << "could not be removed";
-            }
-            qDebug() << "The import was declined";
-            if (replacesUnreadable) {
-                // The new file lost its only profile with the import: it
-                // starts as a new file does.
-                std::list<profileNodeInfoStu> left;
-                if (profileNodes(&left) && left.empty() && !startNewProfileFile())
-                    qDebug() << "The new profile file has no profile";
-                noteKeptAside(asideBefore);
-                updateDataAndSendToNeedPage();
-            }
-            return;
-        }
     }
     if (replacesUnreadable) {
         // The imported profile is the new file's only one: it becomes the

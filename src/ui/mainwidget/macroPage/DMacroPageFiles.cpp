@@ -1,7 +1,8 @@
 // Export of a macro to a file of its own, and import of such a file as a new
 // macro. The file name of an export is made from the macro's name with the
 // characters a file name cannot hold replaced, and an existing file is only
-// replaced when the user agrees. An import reads only a regular file, and
+// replaced when the user agrees (a link in its place is replaced, its
+// target left alone). An import reads only a regular file, and
 // reads and checks all of it first; the macro is created with its events
 // in one write only when the file is valid, and nothing in the library
 // changes otherwise.
@@ -30,7 +31,10 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         return;
     }
     const QString path = QDir(folder).filePath(macroRules::exportFileName(strMacroName));
-    if (QFileInfo::exists(path)
+    // A link there (one that points nowhere too) is replaced by the file,
+    // never written through, and asked about as a file is.
+    const QFileInfo existing(path);
+    if ((existing.exists() || existing.isSymLink())
         && !m_services.askYesNo(this, tr("Tip"),
                                 tr("The file \"%1\" exists already. Replace it?").arg(QFileInfo(path).fileName())))
         return;

@@ -1005,15 +1005,26 @@ private slots:
     void skipCurrentVersion_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("not confirmed") << false;
+        QTest::addColumn<bool>("link"); // a link planted in the settings file's place
+        QTest::newRow("confirmed") << true << false;
+        QTest::newRow("not confirmed") << false << false;
+        QTest::newRow("confirmed over a planted link") << true << true;
     }
 
     void skipCurrentVersion()
     {
         QFETCH(bool, confirm);
+        QFETCH(bool, link);
         const QString ini = dataManager()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini");
         QSettings(ini, QSettings::IniFormat).remove(QStringLiteral("SkipAppVersion"));
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.ini"));
+        if (link) {
+            QVERIFY(TavrinTest::writeTestFile(victim, TavrinTest::readTestFile(ini)));
+            QFile::remove(ini);
+            QVERIFY(QFile::link(victim, ini));
+        }
+        const QByteArray victimBefore = TavrinTest::readTestFile(victim);
         Record record;
         record.answerYes = confirm;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
@@ -1024,6 +1035,10 @@ private slots:
         QCOMPARE(closed.count(), confirm ? 1 : 0);
         QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("SkipAppVersion/Version")).toString(),
                  confirm ? QStringLiteral("V_2.07.00") : QString());
+        if (link) {
+            QVERIFY(!QFileInfo(ini).isSymLink());
+            QCOMPARE(TavrinTest::readTestFile(victim), victimBefore);
+        }
         if (confirm) {
             QTRY_VERIFY(!dialog);
         } else {

@@ -101,6 +101,8 @@ private slots:
     void insertRefusedAtTheLimit();
     void modify();
     void exportNamesAndOverwrite();
+    void exportReplacesALinkAtItsNameAndLeavesItsTarget_data();
+    void exportReplacesALinkAtItsNameAndLeavesItsTarget();
     void longNonLatinNameExportsAndImportsBack();
     void importCreatesOnlyValidMacros();
     void importIntoFullLibrary();
@@ -492,6 +494,39 @@ void TestDMacroPage::exportNamesAndOverwrite()
     m_folders << target.filePath(QStringLiteral("missing/deeper"));
     emit m_page->macroItems().first()->sigExportMacroChildList("1", "../../evil");
     QVERIFY2(m_page->lastNotice().startsWith(QStringLiteral("Export failed")), qPrintable(m_page->lastNotice()));
+}
+
+void TestDMacroPage::exportReplacesALinkAtItsNameAndLeavesItsTarget_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to a file") << true;
+    QTest::newRow("a link to nothing") << false;
+}
+
+// A link planted under the export's file name: the user is asked as for a
+// file, and a yes puts the macro file in the link's place; what the link
+// points to is left as it was (a missing target is not made).
+void TestDMacroPage::exportReplacesALinkAtItsNameAndLeavesItsTarget()
+{
+    QFETCH(bool, targetExists);
+    m_library->add(1, "Tap", keyPair(1, 4, "A"));
+    open();
+    QTemporaryDir target, elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    const QByteArray own = targetExists ? QByteArray("the user's own file") : QByteArray();
+    QVERIFY(TavrinTest::setLinkTarget(victim, own));
+    const QString written = target.filePath(QStringLiteral("Tap.xml"));
+    QVERIFY(TavrinTest::plantLink(written, victim));
+    m_folders << target.path();
+    m_replace = true;
+    emit m_page->macroItems().first()->sigExportMacroChildList("1", "Tap");
+    QCOMPARE(m_questions, 1);
+    QCOMPARE(m_page->lastNotice(), QStringLiteral("Export macro successful"));
+    QVERIFY(!QFileInfo(written).isSymLink());
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Parameters"));
+    QVERIFY(TavrinTest::linkTargetUnchanged(victim, own));
 }
 
 // A name of 90 CJK characters is 270 bytes in UTF-8: with ".xml" more than

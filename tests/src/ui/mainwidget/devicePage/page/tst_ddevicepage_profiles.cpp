@@ -6,6 +6,7 @@
 // reset on the keyboard, profile switches the keyboard reports, and
 // renames and new profiles the profile file cannot take.
 
+#include "ComputerStores.h"
 #include "DevicePageFixture.h"
 
 #include "deviceBase/profileFileNames.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -1006,12 +1008,24 @@ private slots:
         QByteArray sixtyKeys;
         for (int code = 4; code < 64; ++code)
             sixtyKeys += key(QByteArray::number(code), 1, "1");
+        // A macro of `downs` presses then `ups` releases.
+        const auto longMacro = [](int downs, int ups) {
+            QByteArray items;
+            for (int i = 0; i < downs + ups; ++i)
+                items += "<item mark=\"" + QByteArray::number(i + 1) + "\" delay=\"5\" type=\"key\" keyCode=\"4\" "
+                         "codeName=\"A\" operateExplain=\"" + (i < downs ? "down" : "up") + "\"/>";
+            return "<macro index=\"1\" name=\"M\">" + items + "</macro>\n";
+        };
         QTest::newRow("two profiles") << QByteArray() << QByteArray("<profile index=\"9\" name=\"Second\"/>\n")
                                       << "The file holds more than one profile; an import takes a file with one.";
         QTest::newRow("60 keys to one macro") << sixtyKeys + macro << macro
                                               << "Keys that play macros: 60, but a profile can have at most 10.";
         QTest::newRow("a macro key plays 1x") << key("4", 1, "1x") + macro << macro
                                               << "The key A plays the macro \"1x\", which is not a macro number.";
+        QTest::newRow("a macro of 41 events") << key("4", 1, "1") + macro << longMacro(20, 21)
+                                              << "The macro 1 has more than 40 events.";
+        QTest::newRow("a macro copy of 21 presses") << key("4", 1, "1") + longMacro(21, 0) << macro
+                                                    << "The macro 1 has more than 20 presses.";
         QTest::newRow("a key bound twice") << key("4", 0, "5") + key("4", 0, "6") << QByteArray()
                                            << "The key A is bound twice.";
         // %1: the line the file holds it on.
@@ -1059,44 +1073,97 @@ private slots:
     void keysThatStartProgramsAreShownBeforeTheImportIsKept_data()
     {
         QTest::addColumn<bool>("accept");
-        QTest::newRow("accepted") << true;
-        QTest::newRow("declined") << false;
+        QTest::addColumn<bool>("unreadable"); // the open layer's profile file cannot be read
+        QTest::newRow("accepted") << true << false;
+        QTest::newRow("declined") << false << false;
+        QTest::newRow("declined over an unreadable profile file") << false << true;
     }
+    // The profile brings an advanced key and a macro this computer's stores
+    // do not hold; a No to its keys that start programs leaves every file
+    // of the keyboard and the computer as it was, byte for byte.
     void keysThatStartProgramsAreShownBeforeTheImportIsKept()
     {
         QFETCH(bool, accept);
+        QFETCH(bool, unreadable);
+        const QString macroStore = dataManager()->getMacroXmlPath();
+        const QString seniorKeyStore = dataManager()->getSeniorKeyXmlPath();
+        const auto storesBack = qScopeGuard([&] {
+            dataManager()->setMacroXmlPath(macroStore);
+            dataManager()->setSeniorKeyXmlPath(seniorKeyStore);
+        });
+        // The first computer: F1 starts a program, A plays its macro 1 (a
+        // tap of A) and B its advanced key 1 (a toggle of C).
+        Computer first;
+        QVERIFY(first.make());
+        first.use();
+        QVERIFY(first.addToggle(1, 6));
+        QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(first.macros).constData(), "1", "Tap", tapEvents(4)), 0);
         Dialogs dialogs;
-        auto page = openKeyboard(kTkl, &dialogs);
+        auto page = openKeyboard(kHe68, &dialogs);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "58", "F1", "8", "1", "1",
-                                                           "/usr/bin/xterm"),
-                 0);
-        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
+        const QByteArray path = local(file);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path, "1", "58", "F1", "8", "1", "1", "/usr/bin/xterm"), 0);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path, "1", "4", "A", "1", "1", "1", "1"), 0);
+        QCOMPARE(CDrovikXML_AddProFileBindMacroItem(path, "1", tapEvents(4), "1", "Macro1"), 0);
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path, "1", "5", "B", "40", "1", "1", "1"), 0);
         QTemporaryDir folder;
         dialogs.folder = folder.path();
+        const QString name = listedNames(*page).value(0);
         page->onProfileExport();
-        QCOMPARE(CDrovikXML_DeleteProFileMacroWithKeyInfoItem(local(file).constData(), "1", "58", "F1"), 0);
-        const QByteArray before = readAll(file);
+        const QString exported = QDir(folder.path()).filePath(profileFiles::exportFileName(name, 1));
+        QVERIFY2(QFileInfo::exists(exported), qPrintable(exported));
 
-        dialogs.file = folder.filePath(QStringLiteral("Profile1.xml"));
+        // This computer: other records under the same numbers.
+        Computer second;
+        QVERIFY(second.make());
+        second.use();
+        QVERIFY(second.addToggle(1, 29));
+        QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(second.macros).constData(), "1", "Tap", tapEvents(5)), 0);
+        const QByteArray broken = "<drovikStore version=\"1\"><profile index=\"1\" name=";
+        if (unreadable) {
+            page->onDefaultLayerAndFnLayerSwitch(1);
+            QFile profiles(file);
+            QVERIFY(profiles.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(profiles.write(broken), qint64(broken.size()));
+            profiles.close();
+            page->onDefaultLayerAndFnLayerSwitch(0);
+            QVERIFY(!profileList(*page)->isEnabled());
+        }
+        const QStringList listed = listedNames(*page);
+        const auto files = [&] {
+            QMap<QString, QByteArray> contents;
+            for (const QString &place : {QFileInfo(file).absolutePath(), second.folder.path()}) {
+                for (const QFileInfo &info : QDir(place).entryInfoList(QDir::Files | QDir::Hidden))
+                    contents.insert(info.filePath(), readAll(info.filePath()));
+            }
+            return contents;
+        };
+        const QMap<QString, QByteArray> before = files();
+        QVERIFY(before.contains(QFileInfo(second.macros).filePath()));
+
+        dialogs.file = exported;
         dialogs.answers = {accept};
         page->onProfileImport();
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(dialogs.questions.first().contains(QStringLiteral("F1: /usr/bin/xterm")),
                  qPrintable(dialogs.questions.first()));
-        QVERIFY(!dialogs.questions.first().contains(QStringLiteral("A: 5")));
+        QVERIFY(!dialogs.questions.first().contains(QStringLiteral("A: 1")));
         if (accept) {
             QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
-            QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"Profile1 (2)\""));
+            QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"%1 (2)\"").arg(name));
             QCOMPARE(listedNames(*page).size(), 2);
-        } else {
-            QCOMPARE(indexesIn(file), (QList<int>{1}));
-            QCOMPARE(listedNames(*page), QStringList{"Profile1"});
-            // Profile 1 is as it was.
-            std::list<profileKeyInfoStu> bindings;
-            QVERIFY(CDrovikXML_ProFileKeyInfoSelectAll(local(file).constData(), "1", &bindings));
-            QCOMPARE(int(bindings.size()), 1);
-            Q_UNUSED(before)
+            // The advanced key and the macro came into this computer's stores.
+            macroNodeList macros;
+            QVERIFY(CDrovikXML_SelectMacroAllNodes(local(second.macros).constData(), &macros));
+            QCOMPARE(int(macros.size()), 2);
+            return;
+        }
+        QCOMPARE(files(), before);
+        QCOMPARE(listedNames(*page), listed);
+        QVERIFY(dialogs.messages.isEmpty());
+        if (unreadable) {
+            QCOMPARE(readAll(file), broken);
+            QVERIFY(!profileList(*page)->isEnabled());
         }
     }
 

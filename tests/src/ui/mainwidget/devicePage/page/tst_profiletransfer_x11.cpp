@@ -21,6 +21,7 @@
 #include "drovikSdkSimOnboard.h"
 #include "drovikSdkXml.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -112,6 +113,19 @@ QString binding(const QString &file, int code)
     return QStringLiteral("%1:%2").arg(QLatin1String(info.typeCode), QLatin1String(info.value));
 }
 
+// Every file of these folders, with what it holds.
+QMap<QString, QByteArray> filesIn(const QStringList &folders)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &folder : folders) {
+        for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile one(info.filePath());
+            contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
+        }
+    }
+    return contents;
+}
+
 } // namespace
 
 class TestProfileTransferX11 : public QObject
@@ -201,6 +215,7 @@ private slots:
 
     void exportedThroughTheMenuAndImportedOnAnotherComputer();
     void hostileFileThroughTheMenuIsRefusedWithItsReason();
+    void keysThatStartProgramsDeclinedThroughTheQuestionChangeNoFile();
 };
 
 void TestProfileTransferX11::exportedThroughTheMenuAndImportedOnAnotherComputer()
@@ -373,16 +388,8 @@ void TestProfileTransferX11::hostileFileThroughTheMenuIsRefusedWithItsReason()
     file.close();
 
     // Every file of the keyboard's folder and the computer's stores.
-    const auto files = [&] {
-        QMap<QString, QByteArray> contents;
-        for (const QString &folder : {QFileInfo(profiles).absolutePath(), computer.folder.path()}) {
-            for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-                QFile one(info.filePath());
-                contents.insert(info.filePath(), one.open(QIODevice::ReadOnly) ? one.readAll() : QByteArray("?"));
-            }
-        }
-        return contents;
-    };
+    const QStringList folders{QFileInfo(profiles).absolutePath(), computer.folder.path()};
+    const auto files = [&] { return filesIn(folders); };
     const QMap<QString, QByteArray> before = files();
     QVERIFY(before.contains(QFileInfo(profiles).absoluteFilePath()));
     QVERIFY(before.contains(QFileInfo(computer.macros).absoluteFilePath()));
@@ -409,6 +416,107 @@ void TestProfileTransferX11::hostileFileThroughTheMenuIsRefusedWithItsReason()
     QCOMPARE(files(), before);
     auto *list = m_page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
     QCOMPARE(list->count(), 1);
+}
+
+// A profile whose F1 starts a program, with a macro and an advanced key
+// this computer's stores do not hold, imported through the menu and the
+// program's own file dialog; the question about the program is answered
+// with a click on its No button. No file of the keyboard or the computer
+// changes, the stores included.
+void TestProfileTransferX11::keysThatStartProgramsDeclinedThroughTheQuestionChangeNoFile()
+{
+    m_page.reset();
+    startWithoutKeyboards();
+    Computer first;
+    QVERIFY(first.make());
+    first.use();
+    QVERIFY(first.addToggle(1, kC));
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(first.macros).constData(), "1", "Tap", tapEvents(kA)), 0);
+
+    const DDevicePageServices system = DDevicePageServices::systemDefaults();
+    PageOptions options;
+    options.chooseFolder = system.chooseFolder;
+    options.chooseOpenFile = system.chooseOpenFile;
+    options.askYesNo = system.askYesNo;
+    QStringList messages;
+    options.showMessage = [&](QWidget *, const QString &, const QString &text) { messages << text; };
+    const QByteArray simPath = sim::addKeyboard(keyboard(kModel));
+    m_page = openPage(path(simPath), nullptr, options);
+    QVERIFY(!DDevicePageTestAccess::openPath(*m_page).isEmpty());
+    const QString profiles = DDevicePageTestAccess::profileFile(*m_page);
+    const QByteArray file = local(profiles);
+    QCOMPARE(CDrovikXML_ModifyProfileNodeInfo(file.constData(), "1", "Launcher"), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "58", "F1", "8", "1", "1",
+                                                       "/usr/bin/xterm"),
+             0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "4", "A", "40", "1", "1", "1"), 0);
+    QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(file.constData(), "1", "5", "B", "1", "1", "1", "1"), 0);
+    QCOMPARE(CDrovikXML_AddProFileBindMacroItem(file.constData(), "1", tapEvents(kA), "1", "Macro1"), 0);
+    QTemporaryDir out(QDir::tempPath() + QStringLiteral("/tavrinlaunch-XXXXXX"));
+    QVERIFY(out.isValid());
+    const QString exported = out.filePath(QStringLiteral("Launcher.xml"));
+    const QByteArray firstKeys = local(first.seniorKeys), firstMacros = local(first.macros);
+    DrovikProfileLinkedStores firstStores;
+    firstStores.seniorKeyPath = firstKeys.constData();
+    firstStores.macroPath = firstMacros.constData();
+    QVERIFY(CDrovikXML_ProFileExport(file.constData(), local(exported).constData(), "1", firstStores));
+
+    // This computer keeps other records under the same numbers.
+    Computer second;
+    QVERIFY(second.make());
+    second.use();
+    QVERIFY(second.addToggle(1, kZ));
+    QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(second.macros).constData(), "1", "Tap", tapEvents(kB)), 0);
+    m_page->loadProfileList();
+    m_page->move(0, 0);
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+
+    const QStringList folders{QFileInfo(profiles).absolutePath(), second.folder.path()};
+    const auto files = [&] { return filesIn(folders); };
+    const QMap<QString, QByteArray> before = files();
+    QVERIFY(before.contains(QFileInfo(second.macros).absoluteFilePath()));
+    QVERIFY(before.contains(QFileInfo(second.seniorKeys).absoluteFilePath()));
+
+    // The question is read, photographed and answered from the keyboard:
+    // Tab to No (Yes has the focus first), then Space presses it.
+    QString asked;
+    bool clicking = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (clicking || !box || !box->isVisible() || !box->isActiveWindow() || !QTest::qWaitForWindowExposed(box))
+            return;
+        QAbstractButton *no = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::NoRole)
+                no = button;
+        }
+        if (!no)
+            return;
+        clicking = true;
+        if (asked.isEmpty()) {
+            asked = box->text();
+            saveScreen(QStringLiteral("8-launch-question"));
+        }
+        if (!no->hasFocus())
+            xKey(m_x, XK_Tab);
+        if (QTest::qWaitFor([&] { return no->hasFocus(); }, TavrinTest::scaledMs(5000)))
+            xKey(m_x, XK_space);
+        clicking = false;
+    });
+    answer.start(50);
+    QVERIFY(chooseInMenuAndAnswerDialog("label_Import", exported, QStringLiteral("8-launch-import")));
+    QVERIFY(QTest::qWaitFor([&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); },
+                            TavrinTest::scaledMs(30000)));
+    answer.stop();
+    QVERIFY2(asked.contains(QLatin1String("F1: /usr/bin/xterm")), qPrintable(asked));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QCOMPARE(files(), before);
+    auto *list = m_page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->itemText(0), QStringLiteral("Launcher"));
 }
 
 TAVRIN_TEST_MAIN(TestProfileTransferX11)
