@@ -27,6 +27,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
@@ -34,6 +35,7 @@
 #include "ui/widgets/keyboardOperation.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
@@ -547,6 +549,13 @@ void TestKeyboardWalk::everyWindowByKeyboardAlone()
         QVERIFY2(walker.tabTo(button), feature.button);
         walker.press(XK_Return);
         QCoreApplication::processEvents();
+        if (qstrcmp(feature.button, "toolButton_TriggerSetting") == 0) {
+            // The buttons of the key choice ("All", "Invert", "Clear") come
+            // beside the picture a moment after the page: walked once there.
+            auto *frame = w->findChild<hidDeviceJoinFrame *>();
+            QVERIFY(frame && frame->selectButton(0));
+            QTRY_VERIFY_WITH_TIMEOUT(frame->selectButton(0)->isVisible(), TavrinTest::scaledMs(10000));
+        }
         walker.walkWindow(QStringLiteral("main window, %1").arg(QLatin1String(feature.name)), w);
         if (qstrcmp(feature.button, "toolButton_CustomKey") == 0)
             picture(w, QStringLiteral("key-page"));
@@ -706,6 +715,19 @@ void TestKeyboardWalk::everyWindowByKeyboardAlone()
         });
         walker.press(XK_Return);
         QTRY_VERIFY_WITH_TIMEOUT(files.done, TavrinTest::scaledMs(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), TavrinTest::scaledMs(20000));
+    }
+    {
+        // The export asks for a folder: the file dialog in its folder mode.
+        QWidget *menu = openProfileMenu();
+        QVERIFY(menu);
+        QVERIFY(walker.tabTo(named<QWidget>(menu, "label_Export"), 10));
+        ModalVisit<QFileDialog> folders([&](QFileDialog *dialog) {
+            walker.walkWindow(QStringLiteral("folder dialog (profile export)"), dialog);
+            walker.press(XK_Escape);
+        });
+        walker.press(XK_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(folders.done, TavrinTest::scaledMs(30000));
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), TavrinTest::scaledMs(20000));
     }
 
