@@ -595,7 +595,7 @@ void TestAdvancedKeysKeyboardX11::focusPictures()
     QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->grid() && editor->hasSelection(), kSettle);
     QVERIFY(tabInto(editor->grid()));
     QVERIFY(arrowTo(point(editor->grid(), 1, 1)));
-    QTest::qWait(0);
+    QCoreApplication::processEvents(); // the grid painted before its picture is taken
     QVERIFY(editor->grab().save(picturePath(QStringLiteral("grid-") + tag)));
 
     // The grid lies under its headings in the reading direction: each
