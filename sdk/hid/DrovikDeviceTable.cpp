@@ -381,16 +381,6 @@ void DeviceTable::load(const QString &builtinPath, const QString &userPath)
     ++m_generation;
 }
 
-void DeviceTable::setModels(const QList<SupportedModel> &models)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_models.clear();
-    for (const SupportedModel &model : models)
-        m_models.insert(model.model, model);
-    m_userFileError.clear();
-    ++m_generation;
-}
-
 int DeviceTable::generation() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -71,8 +71,6 @@ public:
 
     // Loads the built-in table and, when it exists, the user file.
     void load(const QString &builtinPath, const QString &userPath);
-    // Replaces the table (tests).
-    void setModels(const QList<SupportedModel> &models);
 
     bool isEmpty() const;
     QList<SupportedModel> models() const; // sorted by model name

@@ -37,9 +37,6 @@ public:
     lightSideCollisionConfig sideCollisionConfig() const { return m_collision; }
     void setHardwareSensingLevel(int level);
 
-    int keyboardStep() const { return m_keyStep; }
-    int sideStep() const { return m_sideStep; }
-
 private:
     struct Press
     {

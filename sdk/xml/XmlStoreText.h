@@ -44,11 +44,6 @@ inline QString fieldText(const char (&field)[N])
 {
     return argText(field, N);
 }
-template <std::size_t N>
-inline std::size_t fieldLength(const char (&field)[N])
-{
-    return ::strnlen(field, N);
-}
 
 // True when every character of text may appear in an XML 1.0 document.
 bool isXmlText(const QString &text);

@@ -45,7 +45,6 @@ public:
     // Copies the values of the last complete sweep into *values and returns
     // values. Safe to call from any thread.
     pcSensorValues *copySensorValues(pcSensorValues *values) const;
-    pcSensorValues *getSensorValues(pcSensorValues *values) const { return copySensorValues(values); }
 
     // Ends the run loop (at once, also during its wait) and joins the thread.
     void stop();

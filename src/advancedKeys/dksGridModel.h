@@ -25,7 +25,6 @@ public:
     // spacing height / 4; node (r, c) at (20 + c * S, 15 + r * R).
     void setDrawSize(int width, int height);
     int columnSpacing() const { return m_s; }
-    int rowSpacing() const { return m_r; }
     int nodeX(int column) const { return 20 + column * m_s; }
     int nodeY(int row) const { return 15 + row * m_r; }
     int drawWidth() const { return m_width; }

@@ -73,7 +73,6 @@ public:
     };
 
     Step add(int keyCode, const QMap<int, QString> &names);
-    bool inProgress() const { return m_inProgress; }
     QStringList names() const { return m_names; }
     // "mask,code" of the last completed combination.
     QByteArray keyString() const { return m_keyString; }

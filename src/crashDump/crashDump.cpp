@@ -827,11 +827,6 @@ bool setCrashDumpFolder(const QString &folder)
     return true;
 }
 
-QString crashDumpFolder()
-{
-    return g_haveDumpFolder.load() ? QFile::decodeName(g_dumpFolder) : QString();
-}
-
 QString takePendingCrashReport()
 {
     if (!g_haveDumpFolder.load())

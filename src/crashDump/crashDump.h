@@ -46,7 +46,6 @@ void crashDumpFilter(int sig, siginfo_t *info, void *context);
 // Sets the folder the reports go to. Refuses (and returns false for) a path
 // that does not fit the handler's fixed buffer.
 bool setCrashDumpFolder(const QString &folder);
-QString crashDumpFolder();
 
 // The report that a crash since the last call left behind, or an empty text.
 // The report stays; only the note that it is new is removed.

@@ -71,9 +71,3 @@ bool signalStack::installForThisThread()
 {
     return t_signalStack.install();
 }
-
-bool signalStack::thisThreadHasOne()
-{
-    stack_t current = {};
-    return ::sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE);
-}

@@ -27,7 +27,4 @@ constexpr std::size_t kThreadStackSize = 128 * 1024;
 // Calling it again on the same thread changes nothing.
 bool installForThisThread();
 
-// Whether the calling thread has an alternate signal stack.
-bool thisThreadHasOne();
-
 } // namespace signalStack

@@ -6,6 +6,3 @@
 // for a system too old for high-DPI scaling and 5 for a current one. Every
 // Linux desktop this program runs on is current: the answer is 5.
 int getWindowsVersion();
-
-// Vertical dots per inch of the primary screen (96 when there is no screen).
-float getScreenDpiY();

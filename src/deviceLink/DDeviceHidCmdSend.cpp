@@ -63,11 +63,6 @@ void DDeviceHidCmdSend::sendHid_CheckAllKeysSupportCustom_0x0eCmd()
          "USB serial port [Check keyboard layout is support custom] Failed ...");
 }
 
-void DDeviceHidCmdSend::sendHid_ResetoreKeyboard_0x14Cmd()
-{
-    send(hidReport::restoreKeyboard(), "---------- *** [Reset] Failed *** ----------");
-}
-
 int DDeviceHidCmdSend::sendHid_LockWinKeyAbout_0x14Cmd(int feature1, int feature2, int feature3,
                                                        int feature4)
 {
@@ -117,19 +112,4 @@ void DDeviceHidCmdSend::sendHid_QueryKeyboardSuppotMixKeys_0x25Cmd(int page)
 void DDeviceHidCmdSend::sendHid_QueryKeyboardKeysDeadZoneNum_0x26Cmd(int page)
 {
     send(hidReport::queryDeadZonePage(page), "USB serial port [Query Keyboard Sensitivity] Failed ...");
-}
-
-void DDeviceHidCmdSend::sendHid_MultimediaWebTool_0x06Cmd(const unsigned char data[4])
-{
-    send(hidReport::multimediaWebTool(data), "USB serial port [Write Multimedia] Failed ...");
-}
-
-void DDeviceHidCmdSend::sendHid_Mouse_0x13Cmd(const unsigned char data[2])
-{
-    send(hidReport::mouse(data), "USB serial port [Write MouseKey] Failed ...");
-}
-
-void DDeviceHidCmdSend::sendHid_QueryMouseLight_0x43Cmd()
-{
-    send(hidReport::queryMouseLight(), "USB serial port [Check Mouse Light mode list] Failed ...");
 }

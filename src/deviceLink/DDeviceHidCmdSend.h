@@ -30,7 +30,6 @@ public:
     void sendHid_QueryKeyboardLight_0x07Cmd();
     void sendHid_QueryKeyboardLight_0x08Cmd();
     void sendHid_CheckAllKeysSupportCustom_0x0eCmd();
-    void sendHid_ResetoreKeyboard_0x14Cmd();
     int sendHid_LockWinKeyAbout_0x14Cmd(int feature1, int feature2, int feature3, int feature4);
     void sendHid_SetLightAndKeyboardSleepTime_0x14Cmd(int lightSleepTime, int keyboardSleepTime,
                                                       int prohibitSleepStatus);
@@ -41,9 +40,6 @@ public:
     void sendHid_QueryKeyboardRateOfReturnNum_0x21Cmd();
     void sendHid_QueryKeyboardSuppotMixKeys_0x25Cmd(int page);
     void sendHid_QueryKeyboardKeysDeadZoneNum_0x26Cmd(int page);
-    void sendHid_MultimediaWebTool_0x06Cmd(const unsigned char data[4]);
-    void sendHid_Mouse_0x13Cmd(const unsigned char data[2]);
-    void sendHid_QueryMouseLight_0x43Cmd();
 
 private:
     int send(const hidReport::Report &report, const char *failureText);

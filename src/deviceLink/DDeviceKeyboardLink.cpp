@@ -109,11 +109,6 @@ void DDeviceKeyboardLink::onOpenHidSuccessful()
     // Nothing to send yet: the session's open queries the keyboard.
 }
 
-void DDeviceKeyboardLink::onHidWriteErrorInfo(const QString &errorInfo)
-{
-    Q_UNUSED(errorInfo)
-}
-
 void DDeviceKeyboardLink::onUpdateAllKeysRgbTimeout()
 {
     emit sigLightFramesLate();
@@ -209,11 +204,6 @@ void DDeviceKeyboardLink::setDongleWatch(int on)
         m_hidInterFace->passNextStatusReport();
 }
 
-void DDeviceKeyboardLink::setCalibrationRunning(bool running)
-{
-    m_calibrationRunning = running;
-}
-
 void DDeviceKeyboardLink::setOneKeyAxisQueryKey(int keyCode, int gridRow, int gridColumn)
 {
     m_oneKeyAxisKey[0] = keyCode;
@@ -239,12 +229,6 @@ bool DDeviceKeyboardLink::isProfileLightsLoaded() const
 }
 
 // ---- commands ---------------------------------------------------------------------------
-
-void DDeviceKeyboardLink::resetKeyboard()
-{
-    if (m_cmdSend)
-        m_cmdSend->sendHid_ResetoreKeyboard_0x14Cmd();
-}
 
 void DDeviceKeyboardLink::querySleepTime()
 {
@@ -403,9 +387,4 @@ bool DDeviceKeyboardLink::isSupportMixKeysReady() const
 bool DDeviceKeyboardLink::isKeysDeadZoneReady() const
 {
     return m_deadZoneReady;
-}
-
-bool DDeviceKeyboardLink::isCalibrationRunning() const
-{
-    return m_calibrationRunning;
 }

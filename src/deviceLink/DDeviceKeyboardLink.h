@@ -78,7 +78,6 @@ public:
     void setProfileXmlPath(const char *path); // local 8-bit
     void setProfileXmlPath(const QString &path);
     void setDongleWatch(int on);
-    void setCalibrationRunning(bool running);
     void setOneKeyAxisQueryKey(int keyCode, int gridRow, int gridColumn);
     // On: one-key replies are collected (the list is emptied first); off:
     // each goes out as sigKeyTriggerReported.
@@ -90,7 +89,6 @@ public:
 
     // Commands passed on to the encoder; nothing happens without an open
     // device (the int ones then give -1).
-    void resetKeyboard();
     void querySleepTime();
     int setGamePadMode(int gamePadIndex);
     void setSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
@@ -123,14 +121,12 @@ public:
     bool isStatusReportReady() const;
     bool isSupportMixKeysReady() const;
     bool isKeysDeadZoneReady() const;
-    bool isCalibrationRunning() const;
 
     // Whether a model name is one of the magnetic (Hall-effect) keyboards.
     static bool isMagneticModel(const QString &modelName);
 
 public slots:
     void onOpenHidSuccessful();
-    void onHidWriteErrorInfo(const QString &errorInfo);
     void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
     void onHidSNDataArrived(const QByteArray &data, const QString &strHidName);
     void onUpdateAllKeysRgbTimeout();
@@ -270,7 +266,6 @@ private:
     bool m_dongleWatch = false;
     int m_lastKeyboardMode = -1;
     int m_statusByte15 = -1;
-    bool m_calibrationRunning = false;
     QMap<int, int> m_calibrationKeyMap;
     bool m_oneKeyAxisQueryMode = false;
     int m_oneKeyAxisKey[3] = {-1, -1, -1};

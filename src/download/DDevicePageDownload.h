@@ -98,9 +98,6 @@ public:
     // The keyboard whose transport this is goes away: a download writing to
     // it stops. Returns once the worker no longer uses the transport.
     void stopForTransport(MainHidInterFace *transport);
-    // The keyboard's onboard download status from its last status report,
-    // -1 until one came in the running attempt.
-    int keyboardDownloadStatus() const { return m_keyboardDownloadStatus; }
     // Whether the running download listens to a device link.
     bool isSubscribed() const { return !m_subscription.isEmpty(); }
 

@@ -64,11 +64,6 @@ DFirmwareUpdateFlow::~DFirmwareUpdateFlow()
 
 // ---- the check ------------------------------------------------------------------------
 
-bool DFirmwareUpdateFlow::isChecking() const
-{
-    return m_checkWorker->isRunning();
-}
-
 bool DFirmwareUpdateFlow::startCheck(const QList<hidStructInfoAll> &knownDevices)
 {
     if (m_checkWorker->isRunning() || isArmed())

@@ -76,7 +76,6 @@ public:
     // Starts a check of the known devices (those on USB only when online);
     // its end is checkFinished(). False while a check or a session runs.
     bool startCheck(const QList<hidStructInfoAll> &knownDevices);
-    bool isChecking() const;
     QList<firmwareImage::Offer> offers() const { return m_offers; }
 
     // Starts the update session of an offered device; false (with the

@@ -68,7 +68,6 @@ public:
 
     int mode() const;
     int captureMode() const { return m_capture; }
-    bool interactLightWanted() const { return m_interactLight; }
 
 private:
     bool m_interactLight = false;

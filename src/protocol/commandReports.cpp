@@ -106,23 +106,6 @@ Report queryMagnetic(int subCommand)
 Report queryMixKeysPage(int page) { return command(0x91, low(page), 0x01); }
 Report queryDeadZonePage(int page) { return command(0x92, low(page), 0x01); }
 
-Report multimediaWebTool(const unsigned char data[4])
-{
-    Report report = command(0x05, 0, 0x04);
-    std::memcpy(report.data() + 6, data, 4);
-    return report;
-}
-
-Report mouse(const unsigned char data[2])
-{
-    Report report = command(0x12, 0, 0x06);
-    report[6] = data[0];
-    report[11] = data[1];
-    return report;
-}
-
-Report queryMouseLight() { return command(0x1f); }
-
 QString newSerialNumber()
 {
     return QUuid::createUuid().toString(QUuid::Id128);

@@ -37,9 +37,6 @@ Report setGamePadMode(int gamePadIndex);
 Report queryMagnetic(int subCommand); // 0x29: 4 travel range, 9 report rate, 10 anti-shake
 Report queryMixKeysPage(int page);  // 0x91
 Report queryDeadZonePage(int page); // 0x92
-Report multimediaWebTool(const unsigned char data[4]);
-Report mouse(const unsigned char data[2]);
-Report queryMouseLight();
 
 // A new serial number: 32 lower-case hexadecimal characters from a random
 // UUID.

@@ -70,11 +70,6 @@ int usbSideLedCount(const QString &model, bool haveSideLight)
     return KeyboardModels::usbSideLedCount(model, haveSideLight);
 }
 
-QByteArray usbColorReport(int kind, int index, const QList<int> &bytes)
-{
-    return colourReport(0x0E, kind, index, bytes);
-}
-
 QList<QByteArray> usbFrame(const QColor *keyColors, const QColor *sideColors, int sideCount)
 {
     hidReport::Report frame[kMostUsbFrameReports];

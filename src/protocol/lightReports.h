@@ -23,10 +23,6 @@ QByteArray lightSynchronous(bool on);
 // How many side LEDs the USB frame carries for a model.
 int usbSideLedCount(const QString &model, bool haveSideLight);
 
-// One colour report: kind 0 keys, 1 side LEDs; index within its kind; the
-// colour bytes (at most 54; the low byte of each entry).
-QByteArray usbColorReport(int kind, int index, const QList<int> &bytes);
-
 // The reports of one USB frame: the 132 key colours (row-major) in 8
 // reports of 18, 18, ... 18 and 6 keys, then sideCount side colours in
 // reports of 18 and the rest.

@@ -26,7 +26,6 @@ public:
     // forward when another copy calls. Forgotten when it is destroyed.
     void setActivationWindow(QWidget *aw, bool activateOnMessage = true);
     QWidget *activationWindow() const;
-    bool activatesOnMessage() const { return m_activateOnMessage; }
 
 private:
     QString m_id;

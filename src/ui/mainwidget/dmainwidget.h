@@ -130,7 +130,6 @@ public:
     // updated.
     bool dealWithHidUpgradeFirmwareListGet(int dealType);
     // The online update's parts (dmainwidget_update.cpp).
-    DAppUpdateCheck *appUpdateCheck() const { return appCheck; }
     DFirmwareUpdateFlow *firmwareUpdateFlow() const { return firmwareFlow; }
     DUpdateAppInfromDia *appUpdateDialog() const;
     DUpdateFirmwareDia *firmwareUpdateDialog() const;

@@ -243,11 +243,6 @@ void CbNotice::setNoticeHeight(int height)
     update();
 }
 
-void CbNotice::setFadeDuration(int ms)
-{
-    m_fadeMs = ms;
-}
-
 int CbNotice::textWidth() const
 {
     return fontMetrics().horizontalAdvance(m_text);

@@ -30,8 +30,6 @@ public:
     void setTextFont(QFont font);
     void setTextPixelSize(int pixelSize);
     void setNoticeHeight(int height);
-    void setFadeDuration(int ms);
-    int fadeDuration() const { return m_fadeMs; }
     int textWidth() const;
     QString text() const { return m_text; }
     QPoint defaultPoint() const { return m_defaultPoint; }

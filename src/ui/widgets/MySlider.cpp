@@ -8,12 +8,6 @@ MySlider::MySlider(QWidget *parent)
 {
 }
 
-void MySlider::setSliderParam(int a, int b)
-{
-    m_paramA = a;
-    m_paramB = b;
-}
-
 void MySlider::mousePressEvent(QMouseEvent *event)
 {
     const int before = value();

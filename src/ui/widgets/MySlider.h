@@ -10,7 +10,6 @@ class MySlider : public QSlider
     Q_OBJECT
 public:
     explicit MySlider(QWidget *parent = nullptr);
-    void setSliderParam(int a, int b);
 
     // The event a press sends to the parent widget.
     static constexpr int kPressEventType = QEvent::User + 1;
@@ -18,8 +17,4 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-
-private:
-    int m_paramA = 10;
-    int m_paramB = 5;
 };

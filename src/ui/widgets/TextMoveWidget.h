@@ -26,7 +26,6 @@ public:
 
     QString text() const { return m_text; }
     int textX() const { return m_x; }
-    int textY() const { return m_y; }
     QLabel *label() const { return m_label; }
     int interval() const { return m_interval; }
 

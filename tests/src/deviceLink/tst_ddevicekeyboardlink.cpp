@@ -614,7 +614,6 @@ private slots:
         QVERIFY(!link->getHidInterFace()->isOpened());
         QCOMPARE(link->setGamePadMode(1), -1);
         QCOMPARE(link->setLockWinKey(1, 0, 0, 0), -1);
-        link->resetKeyboard();
         link->querySupportMixKeys(0);
         // A serial-number reply without an open device starts nothing.
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("0x15 .* no open device"));

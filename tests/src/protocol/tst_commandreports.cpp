@@ -40,8 +40,6 @@ private slots:
         unsigned char reply[64] = {};
         for (int i = 0; i < 64; ++i)
             reply[i] = static_cast<unsigned char>(0xa0 + i);
-        const unsigned char media[4] = {1, 2, 3, 4};
-        const unsigned char mouse[2] = {7, 9};
 
         QTest::newRow("key echo 0x03") << bytesOf(hidReport::sixKeyData(keys))
             << expected({{0, 1}, {1, 0x03}, {5, 9}, {6, 0x02}, {8, 0x04}, {9, 0x05}, {13, 0x29}});
@@ -83,11 +81,6 @@ private slots:
                                          << expected({{0, 1}, {1, 0x91}, {2, 2}, {5, 1}});
         QTest::newRow("dead zone page 0") << bytesOf(hidReport::queryDeadZonePage(0))
                                           << expected({{0, 1}, {1, 0x92}, {5, 1}});
-        QTest::newRow("multimedia") << bytesOf(hidReport::multimediaWebTool(media))
-            << expected({{0, 1}, {1, 0x05}, {5, 4}, {6, 1}, {7, 2}, {8, 3}, {9, 4}});
-        QTest::newRow("mouse") << bytesOf(hidReport::mouse(mouse))
-                               << expected({{0, 1}, {1, 0x12}, {5, 6}, {6, 7}, {11, 9}});
-        QTest::newRow("mouse light") << bytesOf(hidReport::queryMouseLight()) << expected({{0, 1}, {1, 0x1f}});
         QByteArray sn = expected({{0, 1}, {1, 0x15}, {5, 0x20}});
         sn.replace(6, 32, QByteArray("0123456789abcdef0123456789abcdef"));
         QTest::newRow("serial number") << bytesOf(hidReport::writeSN("0123456789abcdef0123456789abcdefXYZ")) << sn;

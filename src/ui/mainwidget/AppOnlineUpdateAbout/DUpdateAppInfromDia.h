@@ -82,8 +82,6 @@ public:
     void setFileDigests(const QMap<QString, QByteArray> &sha256) { m_fileSha256 = sha256; }
     void setTransferOptions(const ftpTransferOptions &options) { m_options = options; }
     QString offeredVersion() const { return m_version; }
-    // The file or folder the last successful download left.
-    QString downloadLocation() const { return m_location; }
 
 signals:
     void sigUpdateAppInfromDiaClose();

@@ -16,7 +16,6 @@ public:
     ~DSeniorKeysRecordExplainDia() override;
 
     QStackedWidget *pages() const { return m_stack; }
-    QLabel *keyRecordExplain() const { return m_keyRecord; }
     QLabel *typeExplain() const { return m_types; }
     QLabel *snapTapExplain() const { return m_snapTap; }
 

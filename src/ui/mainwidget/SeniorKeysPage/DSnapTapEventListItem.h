@@ -20,7 +20,6 @@ public:
 
     void setSnapTapInfo(snapTapInfoStu info);
     void setSelectedStyle(bool selected);
-    snapTapInfoStu snapTapInfo() const { return m_info; }
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *keyLabel(int i) const { return i == 0 ? m_key1 : m_key2; }

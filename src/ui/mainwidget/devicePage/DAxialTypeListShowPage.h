@@ -23,7 +23,6 @@ public:
     int travel() const { return m_travel; }
     QLabel *codeLabel() const { return m_code; }
     QLabel *nameLabel() const { return m_name; }
-    QLabel *colorChip() const { return m_chip; }
 
     // Switch-type ids the table holds.
     static bool isKnownType(int typeId) { return typeId >= 1 && typeId <= 20; }

@@ -40,7 +40,6 @@ public:
     // The keyboard settings program the button starts; the button is hidden
     // while there is none.
     void setKeyboardPropertiesProgram(const keyboardProperties::Program &program);
-    keyboardProperties::Program keyboardPropertiesProgram() const { return m_propertiesProgram; }
 
     Ui::DPerformancePage *form() const { return ui; }
 

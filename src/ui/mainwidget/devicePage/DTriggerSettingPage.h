@@ -68,15 +68,12 @@ public:
     DSensitivityShowWidget *travelDisplay() const { return m_travelDisplay; }
     DTriggerSettingCustomControl *travelBox() const { return m_travelBox; }
     DTriggerSettingCustomControl *pressReleaseBox() const { return m_pressReleaseBox; }
-    DTriggerSettingCustomControl *pressBox() const { return m_pressBox; }
-    DTriggerSettingCustomControl *releaseBox() const { return m_releaseBox; }
     DTriggerSettingCustomControl *topDeadZoneBox() const { return m_topDeadZoneBox; }
     DTriggerSettingCustomControl *bottomDeadZoneBox() const { return m_bottomDeadZoneBox; }
     sliderCustomWidget *antiShakeSlider() const { return m_antiShakeSlider; }
     sliderCustomWidget *rateSlider() const { return m_rateSlider; }
     DAxialTypeListShowPage *axialTypeList() const;
     ArrowWidget *explainTip() const;
-    QString scrollSheet() const { return m_scrollSheet; }
     // The six trigger values: travel, press and release points, the one
     // rapid-trigger sensitivity, its press and release values.
     QList<int> triggerValues() const;

@@ -27,8 +27,6 @@ public:
     QString getKeyName() const { return m_keyName; }
 
     bool isSelected() const { return m_selected; }
-    bool isMarked() const { return m_marked; }
-    bool isHoverResetEnabled() const { return m_hoverReset; }
     int mode() const { return m_mode; }
     // The text shown on a cap for a key code and name.
     static QString shownText(int code, const QString &name);

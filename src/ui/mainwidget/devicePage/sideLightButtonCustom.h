@@ -18,7 +18,6 @@ public:
     void setButtonSize(int width, int height);
     // Stores the position; the caller moves the widget.
     void setButtonPos(int x, int y);
-    QPoint getButtonPos() const { return m_pos; }
     void setIndexAndValidStatus(int index, int validStatus);
     // The LED's name in the language in use.
     void updateName();

@@ -446,13 +446,6 @@ void DMacroPage::showTotal()
     m_form->label_TotalTime->setText(QString::number(m_totalDelay) + QStringLiteral(" MS"));
 }
 
-int DMacroPage::getNextEventMark()
-{
-    macroEventList events;
-    readEvents(&events);
-    return macroRules::nextEventMark(events);
-}
-
 void DMacroPage::emitMacroListHaveChanged()
 {
     emit sigMacroListHaveChanged(m_currentMacroIndex, m_currentMacroName);

@@ -75,7 +75,6 @@ public:
     // or the first one.
     void refreshMacroList(const QString &selectIndex = QString());
     void saveRecordedEvents();
-    int getNextEventMark();
     void emitMacroListHaveChanged();
     // Starts or stops a recording (the record button).
     void toggleRecording();
@@ -149,7 +148,6 @@ private:
     void chooseEvent(DCatchKeyAndMouseItem *row);
     // No event chosen: the property panel shows none.
     void showNoChosenEvent();
-    DCatchKeyAndMouseItem *partnerOf(const DCatchKeyAndMouseItem *row) const;
     void showTotal();
     void moveChosenEvent(bool up);
     void closePage();

@@ -44,16 +44,6 @@ QString DMacroPage::limitText(macroRules::Limit limit) const
     return QString();
 }
 
-DCatchKeyAndMouseItem *DMacroPage::partnerOf(const DCatchKeyAndMouseItem *row) const
-{
-    for (DCatchKeyAndMouseItem *item : m_eventItems) {
-        if (item != row && item->getMarkNum() == row->getMarkNum()
-            && item->getOperateExplain() != row->getOperateExplain())
-            return item;
-    }
-    return nullptr;
-}
-
 // ---- choosing --------------------------------------------------------------------------------
 
 void DMacroPage::onKeyOrMouseEventClick(QString, QString, QString, QString, QString)

@@ -32,9 +32,7 @@ public:
     int barCount() const { return m_barCount; }
     QList<int> ticks() const { return m_ticks; }
     int depth() const { return m_depth; }
-    bool isDepthShown() const { return m_depthShown; }
     int markerY() const { return m_markerY; }
-    int markerIndex() const { return m_markerIndex; }
     // The index the marker stands on and the y of its bar (the lowest index
     // applied); -1 and 0 without a scale.
     int snappedIndex(int y, int *snappedY = nullptr) const;

@@ -264,16 +264,6 @@ bool DGamePadView::eventFilter(QObject *watched, QEvent *event)
     return DKeyFunctionPage::eventFilter(watched, event);
 }
 
-void DGamePadView::showXbox360ControlTip(int n)
-{
-    showControlTip(GamePad::Xbox360, n - 1);
-}
-
-void DGamePadView::showClassicalControlTip(int n)
-{
-    showControlTip(GamePad::Classical, n - 1);
-}
-
 void DGamePadView::showControlTip(GamePad pad, int value)
 {
     const char *name = deviceFunctions::gamePadControlName(pad, value);

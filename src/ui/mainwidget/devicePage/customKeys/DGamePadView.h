@@ -38,9 +38,6 @@ public:
     // The tip window while the mouse is over a control.
     ArrowWidget *tipWindow() const { return m_tip; }
 
-    void showXbox360ControlTip(int n);
-    void showClassicalControlTip(int n);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

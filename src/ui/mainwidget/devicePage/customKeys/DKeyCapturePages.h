@@ -119,7 +119,6 @@ public:
     void setCombinationKey(int keyCode);
 
     int modifierMask() const { return m_modifierMask; }
-    QStringList enteredNames() const { return m_keyNameList; }
 
 public slots:
     void onSoftKeyboardClicked_VirtualKB(int keyCode);

@@ -99,12 +99,10 @@ public:
 
     // ---- state, for the device page and the tests ----
     int keyboardModeCode() const { return m_keyboardModeCode; }
-    int sideModeCode() const { return m_sideModeCode; }
     bool isKeyboardShown() const { return m_isKeyboardShown; }
     colorInfoData colorInfo() const { return m_colorInfo; }
     int usingCustomIndex() const { return m_usingCustomIndex; }
     QList<DCustomLightListItem *> customLightItems() const { return m_customLightItems; }
-    DCustomLightListItem *currentCustomLightItem() const { return m_currentCustomLightItem; }
     hardwareSensingInfoData hardwareSensingRecord() const { return *m_sensingRecord; }
     SVColorArea *colorWheel() const { return m_colorWheel; }
     sliderCustomWidget *brightnessSlider() const { return m_brightnessSlider; }
@@ -118,7 +116,6 @@ public:
     void setGreenChannel(int value);
     void setBlueChannel(int value);
     void clearCustomLightRows();
-    void sendCustomLightSlot(QString index, int slot, int unused);
     void loadCustomLightList();
     void customLightConfigDealAndSend(int usingCustomIndex);
     void loadHardwareSensingConfig();

@@ -130,13 +130,6 @@ void DLightsConfigPage::resendCustomLightConfig()
         customLightConfigDealAndSend(m_usingCustomIndex);
 }
 
-void DLightsConfigPage::sendCustomLightSlot(QString index, int slot, int unused)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(unused)
-    customLightConfigDealAndSend(slot);
-}
-
 void DLightsConfigPage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
 {
     auto *row = qobject_cast<DCustomLightListItem *>(sender());

@@ -62,12 +62,6 @@ void DPluginWidget::setSelectArea(int x, int y, int w, int h)
     update();
 }
 
-void DPluginWidget::setFrameColor(const QColor &colour)
-{
-    m_frameColour = colour;
-    update();
-}
-
 void DPluginWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -33,7 +33,6 @@ public:
     // The selection in the logical screen coordinates a screen grab takes.
     QRect screenArea() const { return m_geometry.screenArea(); }
     bool hasSelection() const { return m_geometry.isPlaced(); }
-    void setFrameColor(const QColor &colour);
 
 signals:
     void sigMouseMovePointXY_Back(int x, int y);

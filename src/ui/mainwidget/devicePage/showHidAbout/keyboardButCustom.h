@@ -82,7 +82,6 @@ public:
 
     void setAxialTypeInfo(int id, int travel, const QString &code, QColor color);
     int getAxialTypeId() const { return m_axialTypeId; }
-    int getAxialTypeTravel() const { return m_axialTypeTravel; }
     void setDeadZoneNum(int top, int bottom);
     int getDeadZoneTop() const { return m_deadZoneTop; }
     int getDeadZoneBottom() const { return m_deadZoneBottom; }
@@ -135,7 +134,6 @@ public:
     // at zoom 1 (the key's size now is its size at zoom 1). A lit key draws
     // it again over its light, in the colour that reads on that light.
     void setLegend(const QStringList &lines, int pixelSize, const QRectF &area, Qt::Alignment alignment);
-    bool hasLegend() const { return !m_legendLines.isEmpty(); }
     // Where the legend is drawn on the key as it is sized now.
     QRectF legendArea() const;
     // Black or white, whichever reads better on `fill` laid over the keycap.
