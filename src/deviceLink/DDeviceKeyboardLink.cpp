@@ -87,7 +87,6 @@ void DDeviceKeyboardLink::setHidStructInfo(int linkNumber, const hidStructInfoAl
 
     m_hidInterFace = std::make_unique<MainHidInterFace>(linkNumber, m_strHidName);
     MainHidInterFace *transport = m_hidInterFace.get();
-    connect(transport, SIGNAL(sigOpenHidSuccessful()), this, SLOT(onOpenHidSuccessful()));
     connect(transport, SIGNAL(sigUpdateAllKeysRgbTimeout()), this, SLOT(onUpdateAllKeysRgbTimeout()));
     // Emitted on the transport thread: queued to this thread, as values.
     connect(transport, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
@@ -102,11 +101,6 @@ void DDeviceKeyboardLink::setHidStructInfo(int linkNumber, const hidStructInfoAl
     transport->start(QThread::TimeCriticalPriority);
     m_cmdSend = std::make_unique<DDeviceHidCmdSend>();
     m_cmdSend->setHidInterFace(transport);
-}
-
-void DDeviceKeyboardLink::onOpenHidSuccessful()
-{
-    // Nothing to send yet: the session's open queries the keyboard.
 }
 
 void DDeviceKeyboardLink::onUpdateAllKeysRgbTimeout()

@@ -126,7 +126,6 @@ public:
     static bool isMagneticModel(const QString &modelName);
 
 public slots:
-    void onOpenHidSuccessful();
     void onHidDataArrived(const QByteArray &data, int length, int threadIndex);
     void onHidSNDataArrived(const QByteArray &data, const QString &strHidName);
     void onUpdateAllKeysRgbTimeout();

@@ -98,8 +98,6 @@ void DDevicePageDownload::subscribe(DDeviceKeyboardLink *link, MainHidInterFace 
     unsubscribe();
     m_subscription << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this,
                               &DDevicePageDownload::onRuningOnboard0x19Cmd)
-                   << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this,
-                              &DDevicePageDownload::onRuningOnboard0x18Cmd)
                    << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this,
                               &DDevicePageDownload::onRuningOnboard0x24Cmd)
                    << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
@@ -131,11 +129,6 @@ void DDevicePageDownload::onRuningOnboard0x19Cmd()
         m_macroAckReceived = true;
     }
     m_waitChanged.notify_all();
-}
-
-void DDevicePageDownload::onRuningOnboard0x18Cmd()
-{
-    // The macro packets are acknowledged by 0x19; the download waits for nothing here.
 }
 
 void DDevicePageDownload::onRuningOnboard0x24Cmd()

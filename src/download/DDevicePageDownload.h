@@ -103,7 +103,6 @@ public:
 
 public slots:
     void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
     void onRuningOnboard0x24Cmd();
     void onRuningOnboardDownloadStatus(int statusNun);
 

@@ -311,7 +311,6 @@ void DMainWidget::initWidgets()
     connect(DDataManager::instance(), &DDataManager::sigCurrentKeyboardStateChanged, this,
             &DMainWidget::showEditionLogo);
     connect(devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this, &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
-    connect(devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
     connect(devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
     connect(devicePage, &DDevicePage::sigShowSnapTapPage, this, &DMainWidget::onShowSnapTapPage);
     connect(devicePage, &DDevicePage::sigRemoveCurrentOpenHid, this, &DMainWidget::onRemoveCurrentOpenHid);

@@ -165,7 +165,6 @@ public slots:
     void showEditionLogo();
     void onHaveCheckUpgradeFirmwareNUC();
     void ontheHidIntoFirmwareUpgradeWait();
-    void onIntoOrRemoveHidOver();
     void onSettingsWindowClose();
     void omUpdataAllUI();
     void onUpdateApp();

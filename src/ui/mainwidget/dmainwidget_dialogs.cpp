@@ -156,10 +156,6 @@ void DMainWidget::onRemoveCurrentOpenHid()
     removeOverlay();
 }
 
-// The end of a removal needs nothing more here: the device page has already
-// switched or emptied the view (sigRemoveCurrentOpenHid).
-void DMainWidget::onIntoOrRemoveHidOver() {}
-
 void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
 {
     sensingColorType = typeIndex;

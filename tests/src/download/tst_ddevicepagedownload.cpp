@@ -407,8 +407,6 @@ private slots:
             connect(&link, ack, &download, [&clock] { clock.noteAck(); });
         connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &download,
                 &DDevicePageDownload::onRuningOnboard0x19Cmd);
-        connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &download,
-                &DDevicePageDownload::onRuningOnboard0x18Cmd);
         connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, &download,
                 &DDevicePageDownload::onRuningOnboard0x24Cmd);
         connect(&link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, &download,

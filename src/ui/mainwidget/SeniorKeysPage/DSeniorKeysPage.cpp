@@ -244,7 +244,6 @@ void DSeniorKeysPage::onLoadDksPage()
 {
     m_grid = new DDksShowWidget(ui.widget_DksDrawPage);
     ui.widget_DksDrawPage->layout()->addWidget(m_grid);
-    connect(m_grid, &DDksShowWidget::sigDksPageMouseMovePointXY, this, &DSeniorKeysPage::onDksPageMouseMovePointXY);
     connect(m_grid, &DDksShowWidget::sigTheSeniorKeyInfoStuNeedUpdate_DKS, this,
             &DSeniorKeysPage::onTheSeniorKeyInfoStuNeedUpdate_DKS);
     m_grid->setDrawSize(ui.widget_DksDrawPage->width(), ui.widget_DksDrawPage->height());
@@ -263,9 +262,6 @@ void DSeniorKeysPage::onAllKeysInfoAlreadyLoaded()
 {
     m_keyNames = m_keyPicker->keyNameMap();
 }
-
-// The DKS grid reports the pointer; the page has nothing that follows it.
-void DSeniorKeysPage::onDksPageMouseMovePointXY(int, int) {}
 
 void DSeniorKeysPage::clearListRows()
 {

@@ -46,7 +46,6 @@ signals:
 public slots:
     void onScrollSheetSet();
     void onLoadDksPage();
-    void onDksPageMouseMovePointXY(int x, int y);
     void onTheSeniorKeyInfoStuNeedUpdate_DKS();
     void onOperateTypeChanged(int id);
     void onSksSelKeyChanged(int id);

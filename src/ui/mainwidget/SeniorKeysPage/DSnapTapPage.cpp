@@ -181,16 +181,10 @@ void DSnapTapPage::onLoadDataPage()
 {
     m_keyPicker = new DAllKeysShowPage(1, ui.scrollAreaWidgetContents_3);
     connect(m_keyPicker, &DAllKeysShowPage::sigKeyListClicked, this, &DSnapTapPage::onKeyListClicked);
-    connect(m_keyPicker, &DAllKeysShowPage::sigAllKeysInfoAlreadyLoadedA, this,
-            &DSnapTapPage::onAllKeysInfoAlreadyLoaded);
     ui.verticalLayout_16->addWidget(m_keyPicker);
     refreshList(0);
     DDataManager::instance()->sendQuerySnaptapBindingKeyStatus();
 }
-
-// The key picker has loaded its keys; the Snap Tap page reads their names
-// only when a key is clicked.
-void DSnapTapPage::onAllKeysInfoAlreadyLoaded() {}
 
 void DSnapTapPage::clearList()
 {

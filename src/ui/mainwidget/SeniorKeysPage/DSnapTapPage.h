@@ -54,7 +54,6 @@ public slots:
     void onScrollSheetSet();
     void onLoadDataPage();
     void onSelKeyChanged(int id);
-    void onAllKeysInfoAlreadyLoaded();
     void onKeyListClicked(int code, QString name);
     void onDeleteSnapTapEventItem(int id);
     void onSnapTapEventItemClick(int id);

@@ -38,7 +38,6 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     m_slider->setValue(1);
     connect(m_slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
     connect(m_slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
-    connect(m_slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
     // A step of the keys is stored once the slider has taken it; the
     // mouse's value when the handle is let go (a press on the groove
     // changes nothing).
@@ -142,8 +141,6 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
 }
 
 // The value is taken while the slider moves and when it is released.
-void DStrokeConfigView::onSliderStrokeViewPressed() {}
-
 void DStrokeConfigView::on_pushButton_Close_clicked()
 {
     close();

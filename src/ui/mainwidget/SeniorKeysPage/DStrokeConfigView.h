@@ -34,7 +34,6 @@ signals:
 public slots:
     void onSliderStrokeViewValue(int value);
     void onSliderStrokeViewReleased();
-    void onSliderStrokeViewPressed();
     void on_pushButton_Close_clicked();
 
 protected:

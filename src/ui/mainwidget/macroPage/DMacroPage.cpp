@@ -89,8 +89,6 @@ DMacroPage::DMacroPage(QWidget *parent)
     connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
     m_keyCodeNameMap = data->getKeyCodeNameMap();
     m_virtualKeyIndexMap = data->getVirtualKeyIndexMap();
-    connect(m_form->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &DMacroPage::onScrollAreaValueChanged);
     updateThemeStyle();
     QMetaObject::connectSlotsByName(this);
     // The main window hands over the store's path right after construction.
@@ -211,9 +209,6 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
     m_form->frame_Center->setMaximumWidth(w * kCentreShare / 100);
     m_form->frame_Right->setMaximumWidth(w * kRightShare / 100);
 }
-
-// Connected to the action list's scroll bar; scrolling needs nothing of the page.
-void DMacroPage::onScrollAreaValueChanged(int) {}
 
 // ---- closing -------------------------------------------------------------------------------
 

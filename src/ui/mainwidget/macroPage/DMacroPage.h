@@ -89,7 +89,6 @@ signals:
 public slots:
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
     void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
-    void onScrollAreaValueChanged(int);
     void onLoadMacroList();
     void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
     void onModifyMacroItemNameIsEmpty();

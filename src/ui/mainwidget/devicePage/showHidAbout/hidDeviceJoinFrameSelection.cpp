@@ -145,9 +145,6 @@ void hidDeviceJoinFrame::onDragMovePoint(int x, int y, int pageIndex)
                 m_hoveredKey->setPointerOverStatus(false);
             found->setPointerOverStatus(true);
             m_hoveredKey = found;
-            if (pageIndex == 4 && m_keyLayer)
-                m_keyLayer->startHoverTriggerQuery(found->getGridRow(), found->getGridColumn(),
-                                                   found->getKeyCode(), found);
         }
     } else if (m_hoveredKey) {
         m_hoveredKey->setPointerOverStatus(false);

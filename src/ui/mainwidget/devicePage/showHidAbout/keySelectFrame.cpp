@@ -50,8 +50,6 @@ keySelectFrame::keySelectFrame(QWidget *parent)
     // Tab reaches the picture once; the arrows go from key to key, Space or
     // Return presses one.
     keyboardOperation::makeSingleTabStop(this);
-    connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo,
-            this, &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
 }
 
 keySelectFrame::~keySelectFrame()
@@ -533,20 +531,6 @@ void keySelectFrame::forgetCurrentKeyAndHideTip()
     closeTip();
 }
 
-void keySelectFrame::startHoverTriggerQuery(int row, int column, int keyCode, keyboardButCustom *key)
-{
-    Q_UNUSED(row)
-    Q_UNUSED(column)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(key)
-}
-
-void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(pressNum)
-    Q_UNUSED(releaseNum)
-}
 
 void keySelectFrame::onArrowWidgetMouseEnter()
 {

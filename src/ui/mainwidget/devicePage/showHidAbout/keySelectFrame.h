@@ -75,7 +75,6 @@ public:
     QString loadError() const { return m_loadError; }
 
     void forgetCurrentKeyAndHideTip();
-    void startHoverTriggerQuery(int row, int column, int keyCode, keyboardButCustom *key);
 
     // The key label that clicks report and tips show.
     QString reportedLabel(const keyboardButCustom *key) const;
@@ -106,7 +105,6 @@ public slots:
     void onKeyButtonClicked();
     void onCustomButMouseEnter();
     void onCustomButMouseLeave();
-    void onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum);
     void onArrowWidgetMouseEnter();
     void ontheArrowWillHide();
 
