@@ -1740,29 +1740,6 @@
     </message>
 </context>
 <context>
-    <name>DMagneticCustomEventTipView</name>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>(Light Press)Remap key</source>
-        <translation>(Pressione leggera) Rimappa tasto</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>(Heavy Press)key combination</source>
-        <translation>(Pressione forte) Combinazione di tasti</translation>
-    </message>
-    <message>
-        <source>L_SHIFT+R_SHIFT+Space</source>
-        <translation>L_SHIFT+R_SHIFT+Space</translation>
-    </message>
-</context>
-<context>
     <name>DMainWidget</name>
     <message>
         <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>

@@ -1745,29 +1745,6 @@
     </message>
 </context>
 <context>
-    <name>DMagneticCustomEventTipView</name>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>(Light Press)Remap key</source>
-        <translation>(Lekkie naciśnięcie) Zmiana klawisza</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>(Heavy Press)key combination</source>
-        <translation>(Mocne naciśnięcie) Kombinacja klawiszy</translation>
-    </message>
-    <message>
-        <source>L_SHIFT+R_SHIFT+Space</source>
-        <translation>L_SHIFT+R_SHIFT+Spacja</translation>
-    </message>
-</context>
-<context>
     <name>DMainWidget</name>
     <message>
         <source>%1 is still running in the tray. Click its icon to open it again, or end it from the icon&apos;s menu.</source>
