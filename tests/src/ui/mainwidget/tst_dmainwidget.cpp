@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -88,6 +89,7 @@ private slots:
     void saveAnswerAfterTheEditorClosed();
     void openKeyboardNamesInTheTitle();
     void startStylesTheWidgetsAFewTimes();
+    void keyboardPartIsStyledAFewTimesAtStart();
 };
 
 void TestMainWidget::init()
@@ -514,6 +516,39 @@ void TestMainWidget::startStylesTheWidgetsAFewTimes()
     const int widgets = window->widget->findChildren<QWidget *>().size() + 1;
     QVERIFY2(changes.count <= 6 * widgets,
              qPrintable(QStringLiteral("%1 style changes for %2 widgets").arg(changes.count).arg(widgets)));
+}
+
+void TestMainWidget::keyboardPartIsStyledAFewTimesAtStart()
+{
+    // The window opens on "Device not connected"; the part that shows an
+    // open keyboard (its picture, the profile controls and every feature
+    // page under them) stays hidden. A sheet the theme sets on one of its
+    // containers restyles everything the container holds when the part was
+    // already polished (the form polishes the page its stack shows first):
+    // built behind the hint, the part is not polished before its sheets
+    // are set, and no container's sheet costs a pass over the whole part.
+    struct StyleChanges : QObject
+    {
+        QHash<QObject *, int> counts;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+                ++counts[watched];
+            return false;
+        }
+    } changes;
+    qApp->installEventFilter(&changes);
+    auto window = makeWindow();
+    qApp->removeEventFilter(&changes);
+    auto *part = window->widget->findChild<QWidget *>(QStringLiteral("page_HaveDevice"));
+    QVERIFY(part);
+    QVERIFY(!part->isVisible());
+    const QList<QWidget *> inside = part->findChildren<QWidget *>() << part;
+    int total = 0;
+    for (QWidget *widget : inside)
+        total += changes.counts.value(widget);
+    QVERIFY2(total <= 4 * inside.size(),
+             qPrintable(QStringLiteral("%1 style changes for %2 widgets").arg(total).arg(inside.size())));
 }
 
 TAVRIN_TEST_MAIN(TestMainWidget)
