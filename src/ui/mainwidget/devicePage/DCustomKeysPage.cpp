@@ -21,6 +21,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -332,7 +333,7 @@ void DCustomKeysPage::markKey(int keyCode, bool marked, bool heavy)
     if (!button)
         return;
     const QColor colour =
-        heavy ? data->getDefaultKeyColor() : ThemeColor::opaque(data->getThemeColorInfo().TextCheckedColor);
+        heavy ? data->getDefaultKeyColor() : ThemeColor::opaque(AppLook::colors().TextCheckedColor);
     button->setCustomKeyFillColor(colour);
     button->setCustomKeyBorderColor(colour);
     button->setCustomKeyMark(marked);
@@ -358,7 +359,7 @@ void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
 
 void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
 {
-    if (DDataManager::instance()->getAppId() != QLatin1String(kQuietEdition))
+    if (AppLook::edition() != QLatin1String(kQuietEdition))
         showTip(tr("Operate successful"));
 }
 

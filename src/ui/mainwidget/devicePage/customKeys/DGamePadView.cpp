@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DToolTipExplain.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -179,7 +180,7 @@ void DGamePadView::retranslateText()
 
 void DGamePadView::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(QStringLiteral("QToolButton{ min-width:30px; max-width:30px; min-height:30px; max-height:30px; "
                                  "border-radius:3px; border:2px solid rgb(%1); }"
                                  "QToolButton:unchecked{ border:2px solid rgb(%1); }"

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/appLook.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -105,7 +106,7 @@ void DKeyFunctionPage::translatePressModes()
 
 void DKeyFunctionPage::stylePressModes()
 {
-    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(DDataManager::instance()->getThemeColorInfo()));
+    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(AppLook::colors()));
 }
 
 void DKeyFunctionPage::setPressModeSelectVisible(bool show)
