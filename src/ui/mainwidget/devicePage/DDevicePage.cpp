@@ -285,6 +285,8 @@ void DDevicePage::handKeyboardDown(KeyboardSession *current)
 {
     if (m_triggerPage)
         m_triggerPage->setKeyboard(current ? current->state() : nullptr);
+    if (m_customKeysPage)
+        m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }
 
 void DDevicePage::setUpCustomKeysPage()
