@@ -446,6 +446,8 @@ void DCustomKeysPage::showKeyboardButtons()
 void DCustomKeysPage::setKeyboard(KeyboardState *state, KeyboardController *controller)
 {
     m_controller = controller;
+    for (DKeyFunctionPage *page : qAsConst(m_pages))
+        page->setKeyboard(state, controller);
     if (state == m_state)
         return;
     if (m_state)

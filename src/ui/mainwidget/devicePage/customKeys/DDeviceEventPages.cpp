@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/customKeys/DDeviceEventPages.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/appLook.h"
 
@@ -184,7 +184,7 @@ void DKeyConfigFunctionPage::showEntriesOfKeyboard()
 {
     // Magnetic keyboards (4) and type 5 have no battery and no wireless
     // connections.
-    const int deviceType = DDataManager::instance()->getHidDeviceType();
+    const int deviceType = keyboardState() ? keyboardState()->deviceType() : 1;
     const bool offered = deviceType != 4 && deviceType != 5;
     for (int i = 0; i < entries().size(); ++i) {
         if (entries().at(i).shown == Shown::NotOnDeviceTypes4And5)

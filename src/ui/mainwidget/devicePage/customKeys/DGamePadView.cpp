@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/customKeys/gamePadPictures.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/ArrowWidget.h"
@@ -195,7 +195,7 @@ void DGamePadView::updateThemeStyle()
 
 void DGamePadView::showModeOfKeyboard()
 {
-    const int mode = DDataManager::instance()->getGamePadMode();
+    const int mode = keyboardState() ? keyboardState()->gamePadMode() : -1;
     if (mode == 1) {
         m_pages->setCurrentIndex(0);
         m_title->setText(QCoreApplication::translate("QObject", "GamePad Xbox360"));
