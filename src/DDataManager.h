@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "deviceInterface/hookTypes.h"
+#include "themeColorInfo.h"
 #include "session/KeyboardState.h"
 
 class DXmlStoreAccess; // the profile store behind the forwards below
@@ -31,74 +32,6 @@ class KeyboardStoreFiles;
 class getPcInfoThread;
 class QSettings;
 class QThread;
-
-// One colour theme: 51 colours as "r,g,b" or "r,g,b,a" texts and the text
-// font family. Pages paste the entries into their style sheets.
-struct themeColorInfo
-{
-    QString TextDefaultColor;
-    QString TextHoverColor;
-    QString TextCheckedColor;
-    QString AllBgColor;
-    QString AllThemeColor;
-    QString AllScrollBgColor;
-    QString AllScrollBarColorDef;
-    QString AllScrollBarColorHover;
-    QString MainWidgetBgColor;
-    QString MainWidgetBorderColor;
-    QString MainWidgetTitleColorStart;
-    QString MainWidgetTitleColorStop;
-    QString DeviceBorderColor;
-    QString DeviceLeftBgColor;
-    QString DeviceRightBgColor;
-    QString DeviceListAreaDefaultBgColor;
-    QString DeviceSoftkeyboardButColor;
-    QString DeviceSoftkeyboardButDefaultTextColor;
-    QString DeviceSliderHorizontalVerticalColor;
-    QString DeviceSliderEllipseColor;
-    QString MacroBorderColor;
-    QString MacroLeftBgColor;
-    QString MacroCenterBgColor;
-    QString MacroRightBgColor;
-    QString MacroListItemTextColor;
-    QString MacroListItemSelectedColor;
-    QString MacroListItemHoverColor;
-    QString SettingsTitleColorStart;
-    QString SettingsTitleColorStop;
-    QString SettingsBgColor;
-    QString SettingsBorderColor;
-    QString SettingsControlBorderColor;
-    QString SettingsControlDefaultColor;
-    QString SettingsControlHoverBgColor;
-    QString SettingsControlSelectedBgColor;
-    QString UpgradeBgColor;
-    QString UpgradeBorderColor;
-    QString UpgradeItemBorderColor;
-    QString UpgradeProgressBarTopColor;
-    QString UpgradeProgressBarBottomColor;
-    QString MagneticAxisTravelValueColor;
-    QString QuickTriggerPressColor;
-    QString QuickTriggerReleaseColor;
-    QString QuickTriggerPressAndReleaseColor;
-    QString QuickTriggerPressAndReleaseBgColor;
-    QString CustomButtonEffectColor;
-    QString CustomButtonEffectBorderColor;
-    QString CustomButtonSelectBgColor;
-    QString CustomButtonHoverBgColor;
-    QString CustomButtonLeaveBgColor;
-    QString DeviceRightBottomBgColor;
-    QString TextFont;
-
-    static constexpr int entryCount = 52;
-    // The key of entry i (0-based) in the ThemeColor section of a theme file.
-    static const char *keyName(int i);
-    // Entry i (0-based); i must lie in 0..51.
-    QString &entry(int i);
-    const QString &entry(int i) const;
-
-    bool operator==(const themeColorInfo &other) const;
-    bool operator!=(const themeColorInfo &other) const { return !(*this == other); }
-};
 
 // One magnetic switch type.
 struct switchAxisInfo
@@ -307,7 +240,6 @@ public:
     void setTriggerRange(int a, int b, int c, int d);
     int getTriggerRangeA() const;
     int getTriggerRangeB() const;
-    int getTriggerRangeD() const;
     int getTriggerRangeKind() const;
     void setAntiShakeNum(int value);
     int getAntiShakeNum() const;
@@ -332,18 +264,7 @@ public:
     // calibration, Snap Tap state) comes out of the signals below.
     void setCurrentKeyboardState(KeyboardState *state);
     KeyboardState *currentKeyboardState() const;
-    // Has `receiver` follow the open keyboard's state: `attach` runs now
-    // with it (when a keyboard is open) and with each keyboard opened later,
-    // and connects what the receiver follows, with the receiver as context.
-    // The connections from the state before to the receiver end first.
-    void followCurrentKeyboard(QObject *receiver, std::function<void(KeyboardState *)> attach);
     bool isHaveSideLight() const;
-    // Two more names of the game-pad mode and of Snap Tap support (below),
-    // which the key customisation page and the Snap Tap dialog use.
-    void setOnboardProfileIndex(int index);
-    int getOnboardProfileIndex() const;
-    void setFirmwareVariant(unsigned char variant);
-    unsigned char getFirmwareVariant() const;
     int getDeviceCapability0() const;
     int getDeviceCapability2() const;
     int getDeviceCapability3() const;
@@ -391,8 +312,6 @@ public:
     bool isSensorReadingWanted() const;
 
     // ---- signal hub: members that emit ---------------------------------
-    // Nothing calls it; kept for the hub's list of signals.
-    void sendDeviceListHaveChanged();
     bool sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     // eventTime: the input system's time stamp of the key event (ms); the
     // receivers of sigRecviveStreamEX_MacroKeyboard read it through
@@ -400,10 +319,7 @@ public:
     void sendRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag, quint32 eventTime = 0);
     quint32 macroKeyEventTime() const { return m_macroKeyEventTime; }
     void sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
-    void sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
     void sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
-    void sendTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
-    void sendMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void sendSeniorKeysListItemHaveChanged();
     void sendQuerySnaptapBindingKeyStatus();
     void sendQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
@@ -418,7 +334,6 @@ signals:
     // follow that state's signals.
     void sigCurrentKeyboardStateChanged(KeyboardState *state);
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
-    void sigDeviceListHaveChanged();
     void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
     void sigRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);

@@ -7,11 +7,6 @@
 
 #include <QDebug>
 
-void DDataManager::sendDeviceListHaveChanged()
-{
-    emit sigDeviceListHaveChanged();
-}
-
 bool DDataManager::sendHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
 {
     // The key customisation page receives this directly and records whether
@@ -32,24 +27,9 @@ void DDataManager::sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPAR
     emit sigRecviveStreamEX_MacroMouse(nCode, wParam, lParam);
 }
 
-void DDataManager::sendBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum)
-{
-    emit sigBackDynamicDisplaySensitivityNum(indexX, indexY, sensitivityNum);
-}
-
 void DDataManager::sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     emit sigTheMagneticKeyboardCalibrationPoint(keyPointX, keyPointY);
-}
-
-void DDataManager::sendTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
-{
-    emit sigTheMagneticKeyboardCalibrationStatusBack(keyCalibrationStatus);
-}
-
-void DDataManager::sendMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
-{
-    emit sigMagneticKeyboardAllKeysCalibrationStatusBack(keyCalibrationStatus);
 }
 
 void DDataManager::sendSeniorKeysListItemHaveChanged()

@@ -235,7 +235,6 @@ void DDataManager::setTriggerRange(int a, int b, int c, int d)
 
 int DDataManager::getTriggerRangeA() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().total : 0; }
 int DDataManager::getTriggerRangeB() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().precision : 0; }
-int DDataManager::getTriggerRangeD() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().minimum : 0; }
 int DDataManager::getTriggerRangeKind() const { return travelRangeOfCurrent().decimals(); }
 void DDataManager::setAntiShakeNum(int value) { if (m_currentKeyboard) m_currentKeyboard->setAntiShake(value); }
 int DDataManager::getAntiShakeNum() const { return m_currentKeyboard ? m_currentKeyboard->antiShake() : 0; }
@@ -258,13 +257,6 @@ QString DDataManager::getCurrentDeviceName() const { return m_currentKeyboard ? 
 // ever asks for that.
 bool DDataManager::getDeviceListFlag() const { return false; }
 bool DDataManager::isHaveSideLight() const { return m_currentKeyboard && m_currentKeyboard->hasSideLight(); }
-// The key customisation page's name for the game-pad mode (the variant the
-// keyboard's product id gives): the same value.
-void DDataManager::setOnboardProfileIndex(int index) { setGamePadMode(index); }
-int DDataManager::getOnboardProfileIndex() const { return getGamePadMode(); }
-// The Snap Tap dialog's name for whether the keyboard takes Snap Tap.
-void DDataManager::setFirmwareVariant(unsigned char variant) { setSnapTapSupported(variant != 0); }
-unsigned char DDataManager::getFirmwareVariant() const { return isSnapTapSupported() ? 1 : 0; }
 int DDataManager::getDeviceCapability0() const { return capabilityOfCurrent(KeyboardState::AnyKeysCalibration); }
 int DDataManager::getDeviceCapability2() const { return capabilityOfCurrent(KeyboardState::SwitchTypes); }
 int DDataManager::getDeviceCapability3() const { return capabilityOfCurrent(KeyboardState::RateOfReturn); }
@@ -302,19 +294,6 @@ void DDataManager::setCurrentKeyboardState(KeyboardState *state)
 }
 KeyboardState *DDataManager::currentKeyboardState() const { return m_currentKeyboard; }
 
-void DDataManager::followCurrentKeyboard(QObject *receiver, std::function<void(KeyboardState *)> attach)
-{
-    auto followed = std::make_shared<QPointer<KeyboardState>>();
-    auto follow = [receiver, attach, followed](KeyboardState *state) {
-        if (*followed)
-            QObject::disconnect(followed->data(), nullptr, receiver, nullptr);
-        *followed = state;
-        if (state)
-            attach(state);
-    };
-    follow(m_currentKeyboard);
-    connect(this, &DDataManager::sigCurrentKeyboardStateChanged, receiver, follow);
-}
 void DDataManager::setGamePadMode(int mode) { if (m_currentKeyboard) m_currentKeyboard->setGamePadMode(mode); }
 int DDataManager::getGamePadMode() const { return m_currentKeyboard ? m_currentKeyboard->gamePadMode() : -1; }
 void DDataManager::setSnapTapSupported(bool supported) { if (m_currentKeyboard) m_currentKeyboard->setSnapTapSupported(supported); }

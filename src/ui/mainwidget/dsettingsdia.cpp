@@ -13,6 +13,7 @@
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/windowTranslucency.h"
 #include "util/settingsFile.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -79,7 +80,7 @@ DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, QWidget *par
     setAttribute(Qt::WA_DeleteOnClose);
     // Rounded corners need a compositing manager; without one the dialog is
     // a box of its own colour.
-    WindowTranslucency::apply(this, ThemeColor::opaque(dm->getThemeColorInfo().SettingsBgColor, QColor(34, 34, 58)));
+    WindowTranslucency::apply(this, ThemeColor::opaque(AppLook::colors().SettingsBgColor, QColor(34, 34, 58)));
 
     if (dm->getAppId() == QLatin1String("55_EDN017")) {
         ui->pushButton_Help->show();
@@ -278,7 +279,7 @@ void DSettingsDia::loadAboutInfo()
 
 QString DSettingsDia::linkText() const
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     return tr("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span><a href=\"Company|%1|\"><span "
               "style=\"font-size:12pt; text-decoration:underline; color:rgb(%2);\">%1</span>")
         .arg(m_companyName, theme.TextCheckedColor, theme.TextFont);

@@ -4,16 +4,16 @@
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui_dsettingsdia.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/DThemeColor.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 void DSettingsDia::updateThemeStyle()
 {
     ThemeColor::polishBeforeStyling(this);
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
-    const QFont boldFont = DDataManager::instance()->getAppFont(0);
+    const themeColorInfo t = AppLook::colors();
+    const QFont boldFont = AppLook::font(AppLook::BoldFont);
     const QString font = t.TextFont;
 
     m_notice->setBackgroundColor(themeRgb(t.AllBgColor, 200));

@@ -1,8 +1,8 @@
 #include "ui/widgets/ArrowWidget.h"
 
-#include "DDataManager.h"
 #include "ui/widgets/themeColor.h"
 #include "ui/widgets/windowTranslucency.h"
+#include "ui/widgets/appLook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,7 +25,7 @@ ArrowWidget::ArrowWidget(int arrowType, QWidget *parent)
     shadow->setBlurRadius(15);
     setGraphicsEffect(shadow);
     installEventFilter(this);
-    m_bgColor = ThemeColor::opaque(DDataManager::instance()->getThemeColorInfo().AllBgColor, m_bgColor);
+    m_bgColor = ThemeColor::opaque(AppLook::colors().AllBgColor, m_bgColor);
     // Without a compositing manager the bubble is a box of its colour.
     WindowTranslucency::apply(this, m_bgColor);
 }

@@ -1,8 +1,8 @@
 #include "ui/widgets/keyboardOperation.h"
 
-#include "DDataManager.h"
 #include "ui/widgets/layerDrawn.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -623,7 +623,7 @@ bool focusRingShown()
 
 QColor ringColor()
 {
-    return ThemeColor::opaque(DDataManager::instance()->getThemeColorInfo().TextCheckedColor, QColor(255, 143, 31));
+    return ThemeColor::opaque(AppLook::colors().TextCheckedColor, QColor(255, 143, 31));
 }
 
 QColor ringInnerColor()

@@ -626,8 +626,8 @@ private slots:
         QTest::newRow("special Enter key") << "enter" << 0;
         QTest::newRow("default layer") << "layer" << 0;
         QTest::newRow("calibration (device-page flag)") << "calibrating" << 0;
-        QTest::newRow("onboard index: the game-pad mode") << "onboard" << -1;
-        QTest::newRow("firmware variant: Snap Tap") << "variant" << 0;
+        QTest::newRow("game-pad mode") << "gamepad" << -1;
+        QTest::newRow("Snap Tap support") << "snaptap" << 0;
     }
 
     void keyboardValuesAreTheCurrentKeyboards()
@@ -651,10 +651,10 @@ private slots:
                 dm->setDefaultLayerSelected(v != 0);
             else if (what == "calibrating")
                 dm->setDevicePageFlag(v != 0);
-            else if (what == "onboard")
-                dm->setOnboardProfileIndex(v);
+            else if (what == "gamepad")
+                dm->setGamePadMode(v);
             else
-                dm->setFirmwareVariant((unsigned char)v);
+                dm->setSnapTapSupported(v != 0);
         };
         const auto get = [&]() -> int {
             if (what == "profile")
@@ -671,12 +671,12 @@ private slots:
                 return dm->isDefaultLayerSelected();
             if (what == "calibrating")
                 return dm->getDevicePageFlag();
-            if (what == "onboard")
-                return dm->getOnboardProfileIndex();
-            return dm->getFirmwareVariant();
+            if (what == "gamepad")
+                return dm->getGamePadMode();
+            return dm->isSnapTapSupported();
         };
         const bool flag = what == "magnetic" || what == "enter" || what == "layer" || what == "calibrating"
-                          || what == "variant";
+                          || what == "snaptap";
         const int first = flag ? 1 : 2;
         const int second = flag ? 0 : 0;
 
@@ -702,7 +702,7 @@ private slots:
         auto dm = make();
         QCOMPARE(dm->getSelectedKeyCode(), -1);
         QCOMPARE(dm->getCurrentProfileIndex(), 1);
-        QCOMPARE(dm->getOnboardProfileIndex(), -1);
+        QCOMPARE(dm->getGamePadMode(), -1);
         QCOMPARE(dm->getDeviceCapability0(), -1);
         QCOMPARE(dm->getAppUpgradeModel(), -1);
         QCOMPARE(dm->getLanguageIndex(), 1);
@@ -717,7 +717,7 @@ private slots:
         QCOMPARE(dm->getTriggerRangeKind(), 1);
         dm->setTriggerRange(40, 100, 1, 2);
         QCOMPARE(dm->getTriggerRangeKind(), 2);
-        QCOMPARE(dm->getTriggerRangeD(), 2);
+        QCOMPARE(keyboard.travelRange().minimum, 2);
         QCOMPARE(keyboard.travelRange().total, 40);
         dm->setCurrentKeyboardState(nullptr);
 

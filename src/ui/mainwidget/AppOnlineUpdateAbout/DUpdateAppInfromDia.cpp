@@ -12,6 +12,7 @@
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -286,8 +287,7 @@ void DUpdateAppInfromDia::buildForm()
 
 void DUpdateAppInfromDia::applyTheme()
 {
-    DDataManager *dm = DDataManager::instance();
-    const themeColorInfo t = dm->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     updateDialogParts::styleNotice(m_notice, t);
 
     // Frames only lay out, except those given a border below.
@@ -321,11 +321,11 @@ void DUpdateAppInfromDia::applyTheme()
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
             .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
 
-    QFont normal = dm->getAppFont(1);
+    QFont normal = AppLook::font(AppLook::NormalFont);
     normal.setPointSize(14);
     for (QLabel *l : {label, label_3, label_ProgressNum, label_OldVer, label_NewVer, label_OldVer_2, label_NewVer_2})
         l->setFont(normal);
-    QFont bold = dm->getAppFont(0);
+    QFont bold = AppLook::font(AppLook::BoldFont);
     bold.setPointSize(12);
     label_Title->setFont(bold);
 }

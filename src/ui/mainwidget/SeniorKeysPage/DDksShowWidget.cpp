@@ -1,8 +1,8 @@
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 
-#include "DDataManager.h"
 #include "ui/widgets/keyboardOperation.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -70,7 +70,7 @@ DDksShowWidget::DDksShowWidget(QWidget *parent)
     setMouseTracking(true);
     m_emptyNode.load(QStringLiteral(":/images/DKS/addEventDef.png"));
     m_setNode.load(QStringLiteral(":/images/DKS/addEventSel.png"));
-    m_barColor = ThemeColor::opaque(DDataManager::instance()->getThemeColorInfo().TextCheckedColor,
+    m_barColor = ThemeColor::opaque(AppLook::colors().TextCheckedColor,
                                     QColor(255, 143, 31));
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {

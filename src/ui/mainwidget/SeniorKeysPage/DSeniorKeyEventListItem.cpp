@@ -1,10 +1,10 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "advancedKeys/seniorKeyRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
+#include "ui/widgets/appLook.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,7 +37,7 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
 
     setFixedHeight(45);
     setFocusPolicy(Qt::TabFocus);
-    m_center->setStyleSheet(advancedKeyStyles::rowKeyLabels(DDataManager::instance()->getThemeColorInfo()));
+    m_center->setStyleSheet(advancedKeyStyles::rowKeyLabels(AppLook::colors()));
     setSelectedStyle(false);
 }
 
@@ -87,7 +87,7 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfoStu info)
 
 void DSeniorKeyEventListItem::setSelectedStyle(bool selected)
 {
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_bg->setStyleSheet(advancedKeyStyles::rowFrame(t, selected));
     for (QLabel *label : m_keys)
         label->setStyleSheet(advancedKeyStyles::rowKeyLabels(t));

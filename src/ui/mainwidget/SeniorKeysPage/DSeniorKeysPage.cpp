@@ -15,6 +15,7 @@
 #include "ui/widgets/buttonText.h"
 #include "ui/widgets/themeColor.h"
 #include "ui/widgets/titleBarNames.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -211,8 +212,7 @@ void DSeniorKeysPage::updateThemeStyle()
 {
     ThemeColor::polishBeforeStyling(this);
     namespace s = advancedKeyStyles;
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo t = data->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     ui.horizontalSlider_HoldDuration->setStyleSheet(s::slider(t));
     for (QFrame *frame : {ui.frame_8, ui.frame_13, ui.frame_20})
         frame->setStyleSheet(s::keyButtons(t, t.TextDefaultColor));
@@ -225,7 +225,7 @@ void DSeniorKeysPage::updateThemeStyle()
     m_scrollSheet = s::scrollBars(t);
     m_accentColour = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
-    QFont small = data->getAppFont(1);
+    QFont small = AppLook::font(AppLook::NormalFont);
     small.setPointSize(8);
     ui.label_Stroke[1]->setFont(small);
     ui.label_Stroke[2]->setFont(small);

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysRecordExplainDia.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
+#include "ui/widgets/appLook.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -79,9 +79,8 @@ DSeniorKeysRecordExplainDia::DSeniorKeysRecordExplainDia(int topic, QWidget *par
     default:
         break;
     }
-    DDataManager *data = DDataManager::instance();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(data->getThemeColorInfo().TextDefaultColor));
-    QFont font = data->getAppFont(1);
+    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(AppLook::colors().TextDefaultColor));
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(10);
     for (QLabel *label : {m_keyRecord, m_types, m_snapTap})
         label->setFont(font);

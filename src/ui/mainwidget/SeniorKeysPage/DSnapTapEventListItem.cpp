@@ -1,10 +1,10 @@
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyStyles.h"
 #include "advancedKeys/snapTapRecord.h"
 #include "ui/mainwidget/devicePage/FormBuilding.h"
+#include "ui/widgets/appLook.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -48,7 +48,7 @@ DSnapTapEventListItem::DSnapTapEventListItem(int rowNumber, QWidget *parent)
 
     setFixedHeight(41);
     m_mode->installEventFilter(this);
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     center->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); font: 75 8pt \"%2\"; border:1px solid rgb(%1); "
                                          "border-radius:6px; }")
                               .arg(t.TextDefaultColor, t.TextFont));
@@ -94,7 +94,7 @@ void DSnapTapEventListItem::setSnapTapInfo(snapTapInfoStu info)
 
 void DSnapTapEventListItem::setSelectedStyle(bool selected)
 {
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_bg->setStyleSheet(advancedKeyStyles::rowFrame(t, selected));
     m_delete->setStyleSheet(advancedKeyStyles::deleteButton());
     m_plus->setStyleSheet(QStringLiteral("QPushButton{ background-color: rgba(0, 0, 0, 0); "

@@ -13,6 +13,7 @@
 #include "ui/widgets/buttonText.h"
 #include "ui/widgets/themeColor.h"
 #include "ui/widgets/titleBarNames.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -144,8 +145,7 @@ void DSnapTapPage::updateThemeStyle()
 {
     ThemeColor::polishBeforeStyling(this);
     namespace s = advancedKeyStyles;
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo t = data->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     ui.frame_13->setStyleSheet(s::keyButtons(t, t.TextDefaultColor));
     s::styleEditor({ui.frame_Bg, ui.frame_Title, ui.frame_TipArea, ui.widget_SeniorKeySetting,
                     ui.scrollAreaWidgetContents_2, ui.scrollAreaWidgetContents_3, ui.frame_Left, ui.frame_TypeSel,

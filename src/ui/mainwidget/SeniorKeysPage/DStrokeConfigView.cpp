@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/FormBuilding.h"
 #include "ui/widgets/MySlider.h"
 #include "ui/widgets/titleBarNames.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -99,13 +100,12 @@ void DStrokeConfigView::buildForm()
 
 void DStrokeConfigView::applyTheme()
 {
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo t = data->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     setStyleSheet(QStringLiteral("\tQLabel{ color: rgb(%1); }\t").arg(t.TextDefaultColor));
     m_title->setStyleSheet(advancedKeyStyles::titleStrip(t));
     m_bg->setStyleSheet(advancedKeyStyles::background(t, "frame_Bg666"));
     m_slider->setStyleSheet(advancedKeyStyles::slider(t));
-    QFont font = data->getAppFont(1);
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(12);
     m_label->setFont(font);
     m_value->setFont(font);

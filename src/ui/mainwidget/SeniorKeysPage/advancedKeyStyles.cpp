@@ -4,6 +4,7 @@
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QLabel>
 
@@ -125,7 +126,6 @@ QString deleteButton()
 
 void styleEditor(const EditorParts &p, const themeColorInfo &t)
 {
-    DDataManager *data = DDataManager::instance();
     p.background->setStyleSheet(background(t));
     p.title->setStyleSheet(titleStrip(t));
     p.tipStrip->setStyleSheet(tipStrip(t));
@@ -139,11 +139,11 @@ void styleEditor(const EditorParts &p, const themeColorInfo &t)
     p.emptyTip->setStyleSheet(
         QStringLiteral("QLabel{ color: rgb(%1); font: 75 14pt \"%2\"; }").arg(t.TextCheckedColor, t.TextFont));
     styleToast(p.toast, t);
-    QFont bold = data->getAppFont(0);
+    QFont bold = AppLook::font(AppLook::BoldFont);
     bold.setPointSize(12);
     p.titleLabel->setFont(bold);
     p.countLabel->setFont(bold);
-    QFont tip = data->getAppFont(1);
+    QFont tip = AppLook::font(AppLook::NormalFont);
     tip.setPointSize(10);
     p.smallTip->setFont(tip);
 }

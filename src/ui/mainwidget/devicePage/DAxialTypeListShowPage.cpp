@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "QtLinguist.h"
 #include "ui/widgets/FlowLayout.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -94,12 +95,11 @@ DAxialTypeListShowItem::DAxialTypeListShowItem(QWidget *parent)
     column->addWidget(top);
     column->addWidget(bottom);
 
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo t = data->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_frame->setStyleSheet(QStringLiteral("QFrame#frame{ border: 2px solid rgb(%1); border-radius:8px; }"
                                           "QFrame#frame:hover{ border: 2px solid rgb(%2); border-radius:8px; }")
                                .arg(t.DeviceBorderColor, t.TextCheckedColor));
-    QFont font = data->getAppFont(1);
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(10);
     for (QLabel *label : {m_code, m_name}) {
         label->setStyleSheet(QStringLiteral(" QLabel{ color: rgb(%1); }\t").arg(t.TextDefaultColor));
@@ -123,7 +123,7 @@ void DAxialTypeListShowItem::setAxialType(int typeId)
     m_chip->setStyleSheet(QStringLiteral("QLabel{\tbackground-color: rgb(%1);  border-radius:4px;}").arg(colour));
     m_typeId = typeId;
     m_travel = travel;
-    const int language = data->getLanguageIndex();
+    const int language = AppLook::language();
     const bool named = language == QtLinguist::Zh_SM || language == QtLinguist::Zh_TR || language == QtLinguist::English;
     if (named && isKnownType(typeId))
         m_name->setText(QCoreApplication::translate("QObject", kTypeNames[typeId - 1]));
@@ -146,9 +146,8 @@ DAxialTypeListShowPage::DAxialTypeListShowPage(QWidget *parent)
     m_flowLayout->setContentsMargins(25, 3, 0, 0);
 }
 
-void DAxialTypeListShowPage::loadAxialTypeList()
+void DAxialTypeListShowPage::loadAxialTypeList(const QList<int> &types)
 {
-    const QList<int> types = DDataManager::instance()->getSupportMixKeysList();
     for (int id : types) {
         if (!DAxialTypeListShowItem::isKnownType(id)) {
             qDebug() << "Switch-type list: the keyboard reports type" << id << "which the switch-type table lacks; left out";

@@ -4,6 +4,7 @@
 // tile asks (through the data manager) for that type on the selected keys;
 // the list itself stores and sends nothing.
 
+#include <QList>
 #include <QWidget>
 
 class FlowLayout;
@@ -45,9 +46,9 @@ class DAxialTypeListShowPage : public QWidget
 public:
     explicit DAxialTypeListShowPage(QWidget *parent = nullptr);
 
-    // One tile per supported type id; an id the switch-type table does not
-    // hold is left out (and logged).
-    void loadAxialTypeList();
+    // One tile per type id of the open keyboard's switch types; an id the
+    // switch-type table does not hold is left out (and logged).
+    void loadAxialTypeList(const QList<int> &types);
     QList<DAxialTypeListShowItem *> items() const;
 
 private:

@@ -6,6 +6,9 @@
 #include "ui_DCustomKeysPage.h"
 
 #include "DDataManager.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "deviceInterface/WindowsHookInterface.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
@@ -21,6 +24,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -292,9 +296,8 @@ void DCustomKeysPage::onClickedCancel()
 storedKeyBinding DCustomKeysPage::lookUpKey(int keyCode)
 {
     storedKeyBinding binding = m_store->lookup(m_profileXmlPath, m_currentProfileIndex, keyCode);
-    DDataManager *data = DDataManager::instance();
-    if (!binding.found && data->isMagneticKeyboard())
-        binding = m_store->lookup(data->getMagneticProfileXmlPath(), 1, keyCode);
+    if (!binding.found && isMagnetic())
+        binding = m_store->lookup(magneticProfilePath(), 1, keyCode);
     return binding;
 }
 
@@ -319,20 +322,18 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 
 bool DCustomKeysPage::isKeyBoundInMagneticProfile(int keyCode)
 {
-    DDataManager *data = DDataManager::instance();
-    if (!data->isMagneticKeyboard() || !data->isDefaultLayerSelected())
+    if (!isMagnetic() || !m_state->isDefaultLayerSelected())
         return false;
-    return m_store->lookup(data->getMagneticProfileXmlPath(), 1, keyCode).found;
+    return m_store->lookup(magneticProfilePath(), 1, keyCode).found;
 }
 
 void DCustomKeysPage::markKey(int keyCode, bool marked, bool heavy)
 {
-    DDataManager *data = DDataManager::instance();
     keyboardButCustom *button = m_viewKeys->getKeyButtonMap().value(keyCode, nullptr);
     if (!button)
         return;
-    const QColor colour =
-        heavy ? data->getDefaultKeyColor() : ThemeColor::opaque(data->getThemeColorInfo().TextCheckedColor);
+    const QColor colour = heavy ? DDataManager::instance()->getDefaultKeyColor()
+                                : ThemeColor::opaque(AppLook::colors().TextCheckedColor);
     button->setCustomKeyFillColor(colour);
     button->setCustomKeyBorderColor(colour);
     button->setCustomKeyMark(marked);
@@ -358,7 +359,7 @@ void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
 
 void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
 {
-    if (DDataManager::instance()->getAppId() != QLatin1String(kQuietEdition))
+    if (AppLook::edition() != QLatin1String(kQuietEdition))
         showTip(tr("Operate successful"));
 }
 
@@ -399,13 +400,12 @@ void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
 
 void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
 {
-    DDataManager *data = DDataManager::instance();
-    const QString model = data->getCurrentDeviceName();
+    const QString model = m_state ? m_state->model() : QString();
     const bool lights = KeyboardModels::has(model, KeyboardModels::LightPage);
     ui->toolButton_KBLightAbout->setVisible(lights);
     ui->toolButton_SideLightAbout->setVisible(lights);
     ui->toolButton_KeyConfigFunction->setVisible(!KeyboardModels::has(model, KeyboardModels::NoKeyConfigFunction));
-    ui->toolButton_SideLightAbout->setVisible(data->isHaveSideLight());
+    ui->toolButton_SideLightAbout->setVisible(m_state && m_state->hasSideLight());
     for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
         if (button)
             button->setLightShowEnabled(false);
@@ -418,7 +418,7 @@ void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
     }
     ui->label_KeyChar->setText(QStringLiteral("NULL"));
     showKeyHint();
-    data->clearSelectedKey();
+    DDataManager::instance()->clearSelectedKey();
     m_resetDefaultPage->clearCurrentKey();
 }
 
@@ -428,15 +428,47 @@ void DCustomKeysPage::initPageForDevice()
     ui->toolButton_Default->setChecked(true);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     m_resetDefaultPage->loadCurrentKeyBinding();
-    DDataManager *data = DDataManager::instance();
-    ui->toolButton_SeniorKeys->setVisible(data->isMagneticKeyboard());
+    showKeyboardButtons();
+}
+
+void DCustomKeysPage::showKeyboardButtons()
+{
+    ui->toolButton_SeniorKeys->setVisible(isMagnetic());
     // The game-pad controls only while the keyboard is a game pad (1 Xbox
     // 360, 2 Classical).
-    const int gamePad = data->getGamePadMode();
+    const int gamePad = m_state ? m_state->gamePadMode() : -1;
     if (gamePad == -1 || gamePad == 0)
         ui->toolButton_GamePad->hide();
     else if (gamePad == 1 || gamePad == 2)
         ui->toolButton_GamePad->show();
+}
+
+void DCustomKeysPage::setKeyboard(KeyboardState *state, KeyboardController *controller)
+{
+    m_controller = controller;
+    for (DKeyFunctionPage *page : qAsConst(m_pages))
+        page->setKeyboard(state, controller);
+    if (state == m_state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    if (!state)
+        return;
+    // What the keyboard tells of itself shows on its buttons at once.
+    connect(state, &KeyboardState::sigMagneticChanged, this, &DCustomKeysPage::showKeyboardButtons);
+    connect(state, &KeyboardState::sigGamePadModeChanged, this, &DCustomKeysPage::showKeyboardButtons);
+    connect(state, &KeyboardState::sigSideLightChanged, ui->toolButton_SideLightAbout, &QWidget::setVisible);
+}
+
+bool DCustomKeysPage::isMagnetic() const
+{
+    return m_state && m_state->isMagnetic();
+}
+
+QString DCustomKeysPage::magneticProfilePath() const
+{
+    return m_controller ? m_controller->storeFiles()->path(KeyboardStoreFiles::MagneticProfile) : QString();
 }
 
 void DCustomKeysPage::setPressModeSelectVisible(int layer)

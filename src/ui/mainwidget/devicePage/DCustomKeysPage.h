@@ -24,6 +24,7 @@
 #include "keyBindings/keyCaptureRouting.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,8 @@
 
 class CustomButton;
 class DChangProfilePage;
+class KeyboardController;
+class KeyboardState;
 class DChangeKeyPage;
 class DHotKeyPage;
 class DKeyCombinationPage;
@@ -89,6 +92,11 @@ public:
     ~DCustomKeysPage() override;
 
     // ---- called by the device page ----
+    // The open keyboard (null: none): its model, side light, magnetic flag,
+    // game-pad mode and layer decide the function buttons, and its magnetic
+    // profile file holds the heavy-press bindings. The device page hands it
+    // down when another keyboard opens.
+    void setKeyboard(KeyboardState *state, KeyboardController *controller);
     void setCurrentProfileIndex(int index);
     void setProfileXmlPath(const QString &path);
     void setProfileXmlPath(const char *path);
@@ -140,6 +148,14 @@ public slots:
     void on_pushButton_Download_clicked();
 
 private:
+    // The Advanced Keys and game-pad buttons as the open keyboard's magnetic
+    // flag and game-pad mode give them.
+    void showKeyboardButtons();
+    QString magneticProfilePath() const;
+    bool isMagnetic() const;
+    QPointer<KeyboardState> m_state;
+    QPointer<KeyboardController> m_controller;
+
     void buildFunctionPages(const DCustomKeysPageServices &services);
     void connectPage(DKeyFunctionPage *page, bool successToast);
     void updateFunctionButtonTexts();

@@ -3,11 +3,11 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui_DCustomKeysPage.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 #include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/CustomButton.h"
+#include "ui/widgets/appLook.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -18,7 +18,7 @@ void DCustomKeysPage::setOwnTexts()
 {
     ui->pushButton_DefaultLayer->setText(tr("Default layer"));
     ui->pushButton_FnLayer->setText(tr("FN layer"));
-    ui->pushButton_Download->setText(DDataManager::instance()->getAppId() == QLatin1String("72_EDN019")
+    ui->pushButton_Download->setText(AppLook::edition() == QLatin1String("72_EDN019")
                                          ? tr("Apply")
                                          : tr("Download"));
     ui->label->setText(tr("Type:"));
@@ -55,7 +55,7 @@ void DCustomKeysPage::retranslateText()
 
 void DCustomKeysPage::updateThemeStyle()
 {
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     const QFont font10 = keyPageStyles::appFont(10);
     const QFont font12 = keyPageStyles::appFont(12);
     ui->frame_Bg01->setStyleSheet(

@@ -4,7 +4,7 @@
 #include "keyboardLayout/pictureFile.h"
 #include "ui_DDeviceListItem.h"
 
-#include "DDataManager.h"
+#include "ui/widgets/appLook.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -115,15 +115,14 @@ void DDeviceListItem::setSelected(bool selected)
 
 void DDeviceListItem::updateThemeStyle()
 {
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo theme = data->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     m_accentColor = theme.TextCheckedColor;
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceListAreaDefaultBgColor));
     ui->label_ProductName->setStyleSheet(QStringLiteral("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     ui->label_DeviceName->setStyleSheet(QStringLiteral("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
-    m_productFont = data->getAppFont(0);
+    m_productFont = AppLook::font(AppLook::BoldFont);
     m_productFont.setPointSize(11);
-    m_nameFont = data->getAppFont(1);
+    m_nameFont = AppLook::font(AppLook::NormalFont);
     m_nameFont.setPointSize(12);
     fitTextLines();
     setSelected(m_selected);

@@ -181,6 +181,7 @@ void DDevicePage::construct()
         KeyboardSession *current = m_sessions->current();
         DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
         DDataManager::instance()->setCurrentStoreFiles(current ? current->controller()->storeFiles() : nullptr);
+        handKeyboardDown(current);
     });
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.
@@ -276,6 +277,16 @@ void DDevicePage::construct()
     connectHallEffectAndDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
+}
+
+// The feature pages show the current keyboard's state and call its
+// controller: each takes them here when another keyboard is current.
+void DDevicePage::handKeyboardDown(KeyboardSession *current)
+{
+    if (m_triggerPage)
+        m_triggerPage->setKeyboard(current ? current->state() : nullptr);
+    if (m_customKeysPage)
+        m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }
 
 void DDevicePage::setUpCustomKeysPage()

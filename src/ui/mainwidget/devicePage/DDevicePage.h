@@ -342,6 +342,8 @@ private:
     void setDragOverlay(bool over);
     // the key customisation page in its tab (DDevicePage.cpp)
     void setUpCustomKeysPage();
+    // the current keyboard handed to the feature pages (DDevicePage.cpp)
+    void handKeyboardDown(KeyboardSession *current);
     // the lighting page in its tab (DDevicePageLightsConfig.cpp): built
     // once, given the open keyboard's profile
     void createLightsConfigPage();

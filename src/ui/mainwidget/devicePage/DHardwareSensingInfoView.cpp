@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -136,7 +137,7 @@ void DHardwareSensingInfoView::applyTheme()
 {
     // The theme is read once: the panel is made with the window, after the
     // theme has been chosen.
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     ThemeColor::polishBeforeStyling(this);
     m_borderColour = theme.SettingsBorderColor;
     m_backgroundColour = theme.SettingsBgColor;
@@ -152,7 +153,7 @@ void DHardwareSensingInfoView::applyTheme()
                                            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ "
                                            "background: transparent; }")
                                 .arg(ThemeColor::css(theme.AllScrollBarColorDef)));
-    QFont font = DDataManager::instance()->getAppFont(1);
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(10);
     const QString text = QStringLiteral("QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor);
     for (QLabel *label : findChildren<QLabel *>()) {

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "QtLinguist.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -114,9 +115,8 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int type, QWidget *parent)
         break;
     }
 
-    DDataManager *data = DDataManager::instance();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(data->getThemeColorInfo().TextDefaultColor));
-    QFont font = data->getAppFont(1);
+    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(AppLook::colors().TextDefaultColor));
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(10);
     for (QLabel *label : qAsConst(m_labels))
         label->setFont(font);

@@ -6,6 +6,7 @@
 #include "lightSettings/LightProfileStore.h"
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -66,8 +67,8 @@ DParameterConfigDia::~DParameterConfigDia()
 
 void DParameterConfigDia::applyTheme()
 {
-    QFont font = DDataManager::instance()->getAppFont(1);
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    QFont font = AppLook::font(AppLook::NormalFont);
+    const themeColorInfo t = AppLook::colors();
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame{border: 1px solid rgb(%1); background-color: rgb(%2); border-radius: 12px;}")
             .arg(t.TextCheckedColor, t.SettingsBgColor));

@@ -1,11 +1,11 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePageForm.h"
 
-#include "DDataManager.h"
 #include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -265,8 +265,8 @@ void DPerformancePage::on_radioButton_GamePadClassical_clicked()
 
 void DPerformancePage::updateThemeStyle()
 {
-    QFont font = DDataManager::instance()->getAppFont(1);
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    QFont font = AppLook::font(AppLook::NormalFont);
+    const themeColorInfo t = AppLook::colors();
     ui->frame_Bg03->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg03{ background-color: rgb(%1); border-radius:0px; }").arg(t.DeviceRightBottomBgColor));
     ui->frame_Right->setStyleSheet(

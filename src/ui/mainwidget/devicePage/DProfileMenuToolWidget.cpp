@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui_DProfileMenuToolWidget.h"
 
-#include "DDataManager.h"
 #include "ui/widgets/keyboardOperation.h"
+#include "ui/widgets/appLook.h"
 
 #include <QEvent>
 
@@ -20,7 +20,7 @@ DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget *parent) : QWidget(parent
         label->installEventFilter(this);
     keyboardOperation::makeMenuEntries(this, entries, [this](QLabel *entry) { choose(entry); });
 
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); background-color: rgb(%2); font: 75 10pt \"%5\";}"
                                  "QLabel:hover{background-color: rgb(%3);}"
                                  "QLabel:pressed{background-color: rgb(%4);}"

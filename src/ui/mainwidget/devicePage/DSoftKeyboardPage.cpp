@@ -5,6 +5,7 @@
 #include "keyboardLayout/keyboardLayoutFile.h"
 
 #include "ui_DSoftKeyboardPage.h"
+#include "ui/widgets/appLook.h"
 
 #include <QDebug>
 
@@ -215,7 +216,7 @@ void DSoftKeyboardPage::resetUnmarkedKey(int code)
 
 void DSoftKeyboardPage::updateTheme()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     m_selectedColor = theme.TextCheckedColor;
     m_textColor = theme.DeviceSoftkeyboardButDefaultTextColor;
     m_backgroundColor = theme.DeviceSoftkeyboardButColor;

@@ -6,7 +6,7 @@
 #include "ui/mainwidget/devicePage/DTriggerSettingPageAction.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/DThemeColor.h"
 #include "ui/mainwidget/devicePage/DAxialTypeListShowPage.h"
 #include "ui/mainwidget/devicePage/DKeyCalibrationExplainDia.h"
@@ -20,6 +20,7 @@
 #include "ui/widgets/DToolTipExplain.h"
 #include "ui/widgets/MySlider.h"
 #include "ui/widgets/sliderCustomWidget.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,10 +69,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
                             static_cast<QWidget *>(ui->pushButton_TriggerApply), static_cast<QWidget *>(ui->frame_BBB)})
         hidden->hide();
 
-    DDataManager *data = DDataManager::instance();
-    connect(data, &DDataManager::sigBackDynamicDisplaySensitivityNum, this,
-            &DTriggerSettingPage::onBackDynamicDisplaySensitivityNum);
-
     m_travelDisplay = new DSensitivityShowWidget(ui->widget_SensitivityShow);
     ui->verticalLayout_4->addWidget(m_travelDisplay);
 
@@ -94,14 +91,6 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     m_antiShakeSlider->setCurrentPosition(0);
     m_rateSlider->setPositionNum(3);
     m_rateSlider->setCurrentPosition(0);
-    // The open keyboard's answers and values, as its session keeps them.
-    data->followCurrentKeyboard(this, [this](KeyboardState *state) {
-        connect(state, &KeyboardState::sigKeyTriggerTold, this,
-                &DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo);
-        connect(state, &KeyboardState::sigAntiShakeChanged, this, &DTriggerSettingPage::showBoardValues);
-        connect(state, &KeyboardState::sigRateOfReturnChanged, this, &DTriggerSettingPage::showBoardValues);
-        showBoardValues();
-    });
 
     const struct
     {
@@ -295,12 +284,12 @@ void DTriggerSettingPage::sendPending()
 void DTriggerSettingPage::resetDeviceTriggerData()
 {
     m_isOperateEnabled = false;
-    DDataManager *data = DDataManager::instance();
+    const KeyboardState::TravelRange told = travelRange();
     triggerUnits::TravelRange range;
-    range.maxPosition = data->getTriggerRangeA();
-    range.factor = data->getTriggerRangeB();
-    range.minPosition = data->getTriggerRangeD();
-    range.decimals = data->getTriggerRangeKind();
+    range.maxPosition = told.total;
+    range.factor = told.precision;
+    range.minPosition = told.minimum;
+    range.decimals = told.decimals();
     m_displayStep = range.displayStep();
     const int a = range.maxPosition;
     const int lowest = range.lowestTravel();
@@ -367,11 +356,12 @@ void DTriggerSettingPage::resetDeviceTriggerData()
     m_isCalibrationRunning = false;
     updateCalibrationButtonTexts();
 
-    ui->stackedWidget_Calibration->setCurrentWidget(data->getDeviceCapability0() == 0 ? ui->page_ModeOld
-                                                                                       : ui->page_ModeNew);
-    ui->toolButton_Axial->setVisible(data->getDeviceCapability2() == 1);
-    ui->toolButton_Rate->setVisible(data->getDeviceCapability3() == 1);
-    ui->toolButton_DeadZone->setVisible(data->getDeviceCapability4() == 1);
+    ui->stackedWidget_Calibration->setCurrentWidget(capability(KeyboardState::AnyKeysCalibration) == 0
+                                                        ? ui->page_ModeOld
+                                                        : ui->page_ModeNew);
+    ui->toolButton_Axial->setVisible(capability(KeyboardState::SwitchTypes) == 1);
+    ui->toolButton_Rate->setVisible(capability(KeyboardState::RateOfReturn) == 1);
+    ui->toolButton_DeadZone->setVisible(capability(KeyboardState::DeadZones) == 1);
 
     m_currFunctionIndex = -1;
     resetFunctionButtons();
@@ -385,7 +375,7 @@ void DTriggerSettingPage::resetDeviceTriggerData()
 
 void DTriggerSettingPage::applyPaintedColours()
 {
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_travelDisplay->setShowColors(themeRgb(t.AllScrollBgColor), themeRgb(t.AllThemeColor),
                                    themeRgb(t.DeviceRightBgColor), themeRgb(t.AllThemeColor),
                                    themeRgb(t.DeviceRightBgColor));
@@ -415,8 +405,8 @@ void DTriggerSettingPage::showRateIndex(int index)
 
 QString DTriggerSettingPage::millimetres(int position) const
 {
-    DDataManager *data = DDataManager::instance();
-    return triggerUnits::millimetreText(position, data->getTriggerRangeB(), data->getTriggerRangeKind());
+    const KeyboardState::TravelRange range = travelRange();
+    return triggerUnits::millimetreText(position, range.precision, range.decimals());
 }
 
 void DTriggerSettingPage::clearLiveTravelDisplay()
@@ -469,7 +459,7 @@ void DTriggerSettingPage::rebuildAxialTypeList()
     // (the list was in the layout: it is already scheduled for deletion)
     m_axialTypeListPage = new DAxialTypeListShowPage(ui->scrollAreaWidgetContents_2);
     m_axialTypeListLayout->insertWidget(m_axialTypeListLayout->count() - 1, m_axialTypeListPage);
-    m_axialTypeListPage->loadAxialTypeList();
+    m_axialTypeListPage->loadAxialTypeList(m_state ? m_state->switchTypes() : QList<int>());
 }
 
 void DTriggerSettingPage::onCurIndexChanged_Function(int selIndex)
@@ -528,7 +518,7 @@ void DTriggerSettingPage::onCurIndexChanged_Function(int selIndex)
 
 QString DTriggerSettingPage::pressText() const
 {
-    if (DDataManager::instance()->getAppId() == QLatin1String(kEditionWithShortCaptions))
+    if (AppLook::edition() == QLatin1String(kEditionWithShortCaptions))
         return tr("Trigger");
     //: The caption of a travel: %1 "Press", %2 "Trigger".
     return tr("%1(%2)").arg(tr("Press"), tr("Trigger"));
@@ -536,7 +526,7 @@ QString DTriggerSettingPage::pressText() const
 
 QString DTriggerSettingPage::releaseText() const
 {
-    if (DDataManager::instance()->getAppId() == QLatin1String(kEditionWithShortCaptions))
+    if (AppLook::edition() == QLatin1String(kEditionWithShortCaptions))
         return tr("Reset");
     //: The caption of a travel: %1 "Release", %2 "Reset".
     return tr("%1(%2)").arg(tr("Release"), tr("Reset"));
@@ -623,12 +613,40 @@ void DTriggerSettingPage::nameControls()
     ui->toolButton_RightIco->setAccessibleName(QObject::tr("Release"));
 }
 
+void DTriggerSettingPage::setKeyboard(KeyboardState *state)
+{
+    if (state == m_state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    // The open keyboard's answers and values, as its session keeps them,
+    // and the travel of the key pressed as it happens.
+    if (state) {
+        connect(state, &KeyboardState::sigKeyTriggerTold, this,
+                &DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo);
+        connect(state, &KeyboardState::sigAntiShakeChanged, this, &DTriggerSettingPage::showBoardValues);
+        connect(state, &KeyboardState::sigRateOfReturnChanged, this, &DTriggerSettingPage::showBoardValues);
+        connect(state, &KeyboardState::sigLiveTravel, this, &DTriggerSettingPage::onBackDynamicDisplaySensitivityNum);
+    }
+    showBoardValues();
+}
+
+KeyboardState::TravelRange DTriggerSettingPage::travelRange() const
+{
+    return m_state ? m_state->travelRange() : KeyboardState::TravelRange();
+}
+
+int DTriggerSettingPage::capability(int which) const
+{
+    return m_state ? m_state->capabilityValue(KeyboardState::Capability(which)) : -1;
+}
+
 void DTriggerSettingPage::showBoardValues()
 {
-    const DDataManager *data = DDataManager::instance();
-    const int antiShake = data->getAntiShakeNum();
+    const int antiShake = m_state ? m_state->antiShake() : 0;
     m_antiShakeSlider->setCurrentPosition(antiShake);
-    const int rate = data->getRateOfReturnNum();
+    const int rate = m_state ? m_state->rateOfReturn() : 0;
     const int rateIndex = triggerUnits::indexOfRate(rate);
     showRateIndex(rateIndex);
     m_rateSlider->setCurrentPosition(qMax(rateIndex, 0));
@@ -644,9 +662,8 @@ void DTriggerSettingPage::retranslateText()
     resetFunctionButtons();
     if (m_currFunctionIndex >= kFunctionTravel && m_currFunctionIndex <= kFunctionDeadZone)
         markFunctionButton(m_currFunctionIndex);
-    DDataManager *data = DDataManager::instance();
-    ui->label_AntiShake->setText(QString::number(data->getAntiShakeNum()));
-    ui->label_Rate->setText(QString::number(data->getRateOfReturnNum()) + QStringLiteral("K"));
+    ui->label_AntiShake->setText(QString::number(m_state ? m_state->antiShake() : 0));
+    ui->label_Rate->setText(QString::number(m_state ? m_state->rateOfReturn() : 0) + QStringLiteral("K"));
     ui->label_Journey3->setText(millimetres(m_strengthNum_QuickTrigger));
     ui->label_PressJourneySecond4->setText(millimetres(m_strengthNum_QuickTrigger_L));
     ui->label_ReleaseJourneySecond5->setText(millimetres(m_strengthNum_QuickTrigger_R));
@@ -783,7 +800,8 @@ void DTriggerSettingPage::on_pushButton_KeyCalibration_AnyKeys_clicked()
 
 void DTriggerSettingPage::exitCalibrationMode()
 {
-    DDataManager::instance()->setDevicePageFlag(false);
+    if (m_state)
+        m_state->setCalibrating(false);
     ui->checkBox_CalibrationMode->setChecked(false);
 }
 

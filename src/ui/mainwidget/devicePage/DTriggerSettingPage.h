@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "session/KeyboardState.h"
+
 class ArrowWidget;
 class DAxialTypeListShowPage;
 class DSensitivityShowWidget;
@@ -45,6 +47,10 @@ public:
     // The keyboard view's keys, which show switch types and dead zones with
     // their functions.
     void setViewKeys(keyboardViewKeys *keys);
+    // The open keyboard's state (null: none): its ranges, capabilities,
+    // anti-shake and rate of return show here, and what it tells as it
+    // happens. The device page hands it down when another keyboard opens.
+    void setKeyboard(KeyboardState *state);
     // Takes over the open keyboard's ranges and resets every control.
     void resetDeviceTriggerData();
     void clearLiveTravelDisplay();
@@ -154,6 +160,12 @@ private slots:
     void onScrollSheetSet();
 
 private:
+    // The open keyboard's travel range and capability values (none open:
+    // an empty range, -1).
+    KeyboardState::TravelRange travelRange() const;
+    int capability(int which) const;
+    QPointer<KeyboardState> m_state;
+
     // The open keyboard's anti-shake and rate of return on the sliders and
     // their labels.
     void showBoardValues();

@@ -3,12 +3,12 @@
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPageForm.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/FeaturePageStyles.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/MySlider.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -40,8 +40,8 @@ const char *const kScrollBarSheet =
 
 void DTriggerSettingPage::updateThemeStyle()
 {
-    QFont font = DDataManager::instance()->getAppFont(1);
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    QFont font = AppLook::font(AppLook::NormalFont);
+    const themeColorInfo t = AppLook::colors();
 
     applyPaintedColours();
 

@@ -1,10 +1,10 @@
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
 #include "keyboardLayout/keyboardModelTables.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 
 #include "ui_DVirtualKeyboardTool.h"
+#include "ui/widgets/appLook.h"
 
 DVirtualKeyboardTool::DVirtualKeyboardTool(int mode, QWidget *parent)
     : QWidget(parent)
@@ -38,9 +38,8 @@ void DVirtualKeyboardTool::updateLanguage()
 
 void DVirtualKeyboardTool::updateTheme()
 {
-    DDataManager *dm = DDataManager::instance();
-    const themeColorInfo theme = dm->getThemeColorInfo();
-    QFont font = dm->getAppFont(1);
+    const themeColorInfo theme = AppLook::colors();
+    QFont font = AppLook::font(AppLook::NormalFont);
     ui->frame_255->setStyleSheet(QStringLiteral("\t\t\t\tQFrame#frame_255\t\t\t\t{\t\t\t\t\tborder: none; "
                                                 "\t\t\t\t\tborder-bottom: 2px solid rgb(%1);\t\t\t\t}\t\t")
                                      .arg(theme.DeviceBorderColor));

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/macroPage/macroPageWidgets.h"
+#include "ui/widgets/appLook.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -88,7 +88,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
     rightLayout->addWidget(m_deleteButton);
     frameLayout->addWidget(right, 1);
 
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     auto take = [](QString &member, const QString &value) {
         if (!value.isEmpty())
             member = value;

@@ -1,9 +1,9 @@
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/macroPage/macroPageWidgets.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/keyboardOperation.h"
+#include "ui/widgets/appLook.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -41,7 +41,7 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
     m_delete = label("label_Delete", tr("Delete"));
     m_rename = label("label_ModifyNanme", tr("Modify Name"));
     keyboardOperation::makeMenuEntries(this, {m_export, m_delete, m_rename}, [this](QLabel *entry) { choose(entry); });
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); font: 75 10pt \"%5\"; background-color: rgb(%2); }"
                                  "QLabel:hover{ background-color: rgb(%3); }"
                                  "QLabel:pressed{ background-color: rgb(%4); }")
@@ -140,7 +140,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->setAccessibleName(tr("Save"));
     findChild<QPushButton *>(QStringLiteral("pushButton_Cancel"))->setAccessibleName(tr("Cancel"));
 
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     if (!theme.MacroBorderColor.isEmpty())
         m_borderColor = theme.MacroBorderColor;
     if (!theme.MacroListItemSelectedColor.isEmpty())

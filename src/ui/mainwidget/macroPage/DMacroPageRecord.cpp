@@ -16,6 +16,7 @@
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/mainwidget/macroPage/macroPageWidgets.h"
+#include "ui/widgets/appLook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -52,8 +53,8 @@ protected:
 
 void DMacroPage::setRecordLook(bool recording)
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    QFont font = DDataManager::instance()->getAppFont(0);
+    const themeColorInfo theme = AppLook::colors();
+    QFont font = AppLook::font(AppLook::BoldFont);
     font.setPointSize(13);
     Form &f = *m_form;
     f.label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}")

@@ -4,10 +4,10 @@
 
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/macroPage/DMacroPageForm.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +57,7 @@ QString panelSheet(const char *name, const themeColorInfo &t)
 void DMacroPage::updateThemeStyle()
 {
     ThemeColor::polishBeforeStyling(this);
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     Form &f = *m_form;
     m_notice->setBackgroundColor(colourOf(t.AllBgColor, 200));
     m_notice->setTextColor(colourOf(t.TextCheckedColor, 255));
@@ -134,19 +134,18 @@ void DMacroPage::updateThemeStyle()
     f.pushButton_InsertMacro->setStyleSheet(action);
     f.pushButton_ModifyMacro->setStyleSheet(action);
 
-    DDataManager *data = DDataManager::instance();
-    QFont captions = data->getAppFont(0);
+    QFont captions = AppLook::font(AppLook::BoldFont);
     captions.setPointSize(12);
     for (QLabel *l : {f.label_Title, f.label_MacroGroup, f.label_10, f.label_12, f.label_InsertMacro, f.label_Property})
         l->setFont(captions);
-    QFont buttons = data->getAppFont(0);
+    QFont buttons = AppLook::font(AppLook::BoldFont);
     buttons.setPointSize(11);
     f.pushButton_InsertMacro->setFont(buttons);
     f.pushButton_ModifyMacro->setFont(buttons);
-    QFont empty = data->getAppFont(0);
+    QFont empty = AppLook::font(AppLook::BoldFont);
     empty.setPointSize(18);
     f.label_14->setFont(empty);
-    QFont small = data->getAppFont(1);
+    QFont small = AppLook::font(AppLook::NormalFont);
     small.setPointSize(10);
     for (QLabel *l : {f.label_5, f.label_6, f.label_7, f.label_2, f.label_4, f.label_3, f.label_13, f.label_SmallTip})
         l->setFont(small);

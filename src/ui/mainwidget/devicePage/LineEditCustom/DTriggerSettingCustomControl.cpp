@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/LineEditCustom/DTriggerSettingCustomControl.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/LineEditCustom/MyLineEdit.h"
 #include "deviceBase/TriggerUnits.h"
+#include "ui/widgets/appLook.h"
 
 #include <QDoubleValidator>
 #include <QEvent>
@@ -167,8 +167,7 @@ void DTriggerSettingCustomControl::setValueName(const QString &name)
 
 void DTriggerSettingCustomControl::updateThemeStyle()
 {
-    DDataManager *data = DDataManager::instance();
-    const themeColorInfo t = data->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_bgFrame->setStyleSheet(QStringLiteral("QFrame#bgFrame{ background-color: rgb(%1); border: 0px; "
                                             "border-top: 0px solid rgb(%2); border-radius: 6px; }")
                                  .arg(t.DeviceRightBgColor, t.DeviceBorderColor));
@@ -188,7 +187,7 @@ void DTriggerSettingCustomControl::updateThemeStyle()
                               .arg(t.TextCheckedColor));
     m_unitLabel->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); background-color: rgba(232,32,32,0); border: 0px; }")
                                    .arg(t.TextDefaultColor));
-    QFont font = data->getAppFont(1);
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(12);
     m_edit->setFont(font);
     font.setPointSize(10);

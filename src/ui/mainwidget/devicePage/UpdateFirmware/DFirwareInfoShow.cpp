@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DFirwareInfoShow.h"
 
-#include "DDataManager.h"
 #include "deviceDiscovery/firmwareInfoList.h"
+#include "ui/widgets/appLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     }
     outer->addWidget(frame);
     const QString look = QStringLiteral("color:rgb(180,180,180); font:75 12pt \"%1\";")
-                             .arg(DDataManager::instance()->getThemeColorInfo().TextFont);
+                             .arg(AppLook::colors().TextFont);
     label_HidInfo->setStyleSheet(look);
     label_DataTimeInfo->setStyleSheet(look);
     frame->setStyleSheet(QStringLiteral("QFrame#frame{border:none; border-bottom:1px solid rgb(50,50,50);}"));
@@ -94,7 +94,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     holder->addWidget(widget_4);
     outer->addWidget(frame_2);
 
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     frame_2->setStyleSheet(
         QStringLiteral("QFrame#frame_2{border:none; border-top:2px solid rgb(%1);}").arg(t.SettingsBorderColor));
     scrollAreaWidgetContents_2->setStyleSheet(

@@ -1,6 +1,5 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSessions.h"
@@ -10,6 +9,7 @@
 #include "ui/widgets/TextMoveWidget.h"
 #include "ui/widgets/themeColor.h"
 #include "ui/widgets/titleBarNames.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -119,7 +119,7 @@ void DUpdateFirmwareDia::buildForm()
 
 void DUpdateFirmwareDia::applyTheme()
 {
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_notice->setTextPixelSize(16);
     updateDialogParts::styleNotice(m_notice, t);
     // The warning is red, as light or as dark as it must be to be read on

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
 #include "session/KeyboardController.h"
+#include "ui/widgets/appLook.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -143,7 +143,7 @@ void UpdateFirmwareInfoItem::buildForm()
 
 void UpdateFirmwareInfoItem::applyTheme()
 {
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     frame_Bg110->setStyleSheet(QStringLiteral("QFrame#frame_Bg110{border:none; border-bottom:2px solid rgb(%1);}"
                                               "QLabel{color:rgb(%2); font:75 12pt \"%3\";}")
                                    .arg(t.UpgradeItemBorderColor, t.TextCheckedColor, t.TextFont));

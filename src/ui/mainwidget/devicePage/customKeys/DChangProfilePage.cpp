@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -54,9 +54,9 @@ void DChangProfilePage::updateThemeStyle()
 {
     // The title and the list in the theme's colours, as on the other pages:
     // a fixed light grey could not be read on a light theme.
-    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo t = AppLook::colors();
     m_title->setStyleSheet(keyPageStyles::label(t, QStringLiteral("QLabel#label_2")));
-    QFont bold = DDataManager::instance()->getAppFont(0);
+    QFont bold = AppLook::font(AppLook::BoldFont);
     bold.setPointSize(11);
     m_title->setFont(bold);
     m_profiles->setStyleSheet(

@@ -1,7 +1,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DDeviceEventPages.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -54,7 +55,7 @@ void DDeviceEventPage::retranslateText()
 
 void DDeviceEventPage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(keyPageStyles::radioButtons(theme));
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel#") + m_title->objectName()));
     m_title->setFont(keyPageStyles::appFont(12));
@@ -141,7 +142,7 @@ DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(std::shared_ptr<key
 void DKeyboardLightCustomEventPage::updateThemeStyle()
 {
     DDeviceEventPage::updateThemeStyle();
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     m_scrollContents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
                                         .arg(theme.DeviceRightBgColor));
     m_scrollHolder->setStyleSheet(keyPageStyles::scrollBars(theme));
@@ -183,7 +184,7 @@ void DKeyConfigFunctionPage::showEntriesOfKeyboard()
 {
     // Magnetic keyboards (4) and type 5 have no battery and no wireless
     // connections.
-    const int deviceType = DDataManager::instance()->getHidDeviceType();
+    const int deviceType = keyboardState() ? keyboardState()->deviceType() : 1;
     const bool offered = deviceType != 4 && deviceType != 5;
     for (int i = 0; i < entries().size(); ++i) {
         if (entries().at(i).shown == Shown::NotOnDeviceTypes4And5)

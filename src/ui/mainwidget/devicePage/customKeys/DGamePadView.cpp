@@ -1,10 +1,11 @@
 #include "ui/mainwidget/devicePage/customKeys/DGamePadView.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/customKeys/gamePadPictures.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DToolTipExplain.h"
+#include "ui/widgets/appLook.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -179,7 +180,7 @@ void DGamePadView::retranslateText()
 
 void DGamePadView::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(QStringLiteral("QToolButton{ min-width:30px; max-width:30px; min-height:30px; max-height:30px; "
                                  "border-radius:3px; border:2px solid rgb(%1); }"
                                  "QToolButton:unchecked{ border:2px solid rgb(%1); }"
@@ -194,7 +195,7 @@ void DGamePadView::updateThemeStyle()
 
 void DGamePadView::showModeOfKeyboard()
 {
-    const int mode = DDataManager::instance()->getGamePadMode();
+    const int mode = keyboardState() ? keyboardState()->gamePadMode() : -1;
     if (mode == 1) {
         m_pages->setCurrentIndex(0);
         m_title->setText(QCoreApplication::translate("QObject", "GamePad Xbox360"));

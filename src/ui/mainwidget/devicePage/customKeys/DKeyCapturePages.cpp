@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -128,14 +129,14 @@ void DKeyCapturePage::retranslateText()
 void DKeyCapturePage::stylePopup()
 {
     int rgb[3] = {0, 0, 0};
-    ThemeColor::components(DDataManager::instance()->getThemeColorInfo().AllBgColor, rgb);
+    ThemeColor::components(AppLook::colors().AllBgColor, rgb);
     m_popup->setBgColor(rgb[0], rgb[1], rgb[2]);
     m_keyboard->updateTheme();
 }
 
 void DKeyCapturePage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));
     m_title->setFont(keyPageStyles::appFont(12));
     m_entry->setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QLineEdit"), 11));

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyChoicePages.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -60,7 +60,7 @@ void DKeyChoicePage::retranslateText()
 
 void DKeyChoicePage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(keyPageStyles::radioButtons(theme));
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel#") + m_title->objectName()));
     m_title->setFont(keyPageStyles::appFont(12));

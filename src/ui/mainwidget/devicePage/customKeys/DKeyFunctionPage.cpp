@@ -1,7 +1,11 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 
 #include "DDataManager.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/appLook.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -12,6 +16,17 @@
 DKeyFunctionPage::DKeyFunctionPage(std::shared_ptr<keyBindingStore> store, QWidget *parent)
     : QWidget(parent), m_store(store ? std::move(store) : keyBindingStore::sdkStore())
 {
+}
+
+void DKeyFunctionPage::setKeyboard(KeyboardState *state, KeyboardController *controller)
+{
+    m_state = state;
+    m_controller = controller;
+}
+
+KeyboardState *DKeyFunctionPage::keyboardState() const
+{
+    return m_state;
 }
 
 void DKeyFunctionPage::takeCurrentKey()
@@ -105,7 +120,7 @@ void DKeyFunctionPage::translatePressModes()
 
 void DKeyFunctionPage::stylePressModes()
 {
-    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(DDataManager::instance()->getThemeColorInfo()));
+    m_pressModeFrame->setStyleSheet(keyPageStyles::radioButtons(AppLook::colors()));
 }
 
 void DKeyFunctionPage::setPressModeSelectVisible(bool show)
@@ -119,7 +134,7 @@ void DKeyFunctionPage::setPressModeSelectVisible(bool show)
 
 void DKeyFunctionPage::usePressModeOfLoad()
 {
-    m_pressModeFrame->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_selectorAllowed);
+    m_pressModeFrame->setVisible(m_state && m_state->isMagnetic() && m_selectorAllowed);
     m_lightPress->setChecked(true);
     onCurIndexChanged_ModeSel(0);
 }
@@ -132,7 +147,8 @@ void DKeyFunctionPage::onCurIndexChanged_ModeSel(int selIndex)
         m_key.profileFile = data->getCurrentProfileXmlPath();
     } else {
         m_key.profile = 1;
-        m_key.profileFile = data->getMagneticProfileXmlPath();
+        m_key.profileFile =
+            m_controller ? m_controller->storeFiles()->path(KeyboardStoreFiles::MagneticProfile) : QString();
     }
     pressModeChanged();
 }

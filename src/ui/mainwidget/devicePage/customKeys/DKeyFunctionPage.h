@@ -12,10 +12,13 @@
 #include "keyBindings/keyBindingStore.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class KeyboardController;
+class KeyboardState;
 class QBoxLayout;
 class QButtonGroup;
 class QFrame;
@@ -48,6 +51,12 @@ public:
     virtual void clearCurrentKey();
 
     const keyBindingSave::KeyContext &keyContext() const { return m_key; }
+
+    // The open keyboard (null: none), which the key customisation page
+    // hands down: its magnetic flag, device type and game-pad mode decide
+    // what a page offers, and its magnetic profile file takes the heavy
+    // presses.
+    void setKeyboard(KeyboardState *state, KeyboardController *controller);
 
     // Pages with a Light/Heavy Press selector keep it hidden, whatever they
     // are given, once the device page has set up the keyboard.
@@ -86,12 +95,15 @@ protected:
     virtual void pressModeChanged() {}
 
     keyBindingSave::KeyContext m_key;
+    KeyboardState *keyboardState() const;
 
 private slots:
     void onCurIndexChanged_ModeSel(int selIndex);
 
 private:
     std::shared_ptr<keyBindingStore> m_store;
+    QPointer<KeyboardState> m_state;
+    QPointer<KeyboardController> m_controller;
     QFrame *m_pressModeFrame = nullptr;
     QRadioButton *m_lightPress = nullptr;
     QRadioButton *m_heavyPress = nullptr;

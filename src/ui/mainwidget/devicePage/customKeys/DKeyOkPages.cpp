@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyOkPages.h"
 
-#include "DDataManager.h"
 #include "keyBindings/shownKeyName.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
+#include "ui/widgets/appLook.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -76,7 +76,7 @@ void DKeyOkPage::clearCurrentKey()
 
 void DKeyOkPage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     const QFont font = keyPageStyles::appFont(12);
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));
     m_title->setFont(font);

@@ -1,9 +1,9 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyTextAppPages.h"
 
-#include "DDataManager.h"
 #include "keyBindings/keyBindingText.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "util/userFolders.h"
+#include "ui/widgets/appLook.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -62,7 +62,7 @@ void DKeyWithTextPage::retranslateText()
 
 void DKeyWithTextPage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     const QFont font = keyPageStyles::appFont(12);
     setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QTextEdit"), 10));
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));
@@ -171,7 +171,7 @@ void DKeyWithAppPage::retranslateText()
 
 void DKeyWithAppPage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     const QFont font = keyPageStyles::appFont(12);
     m_path->setStyleSheet(keyPageStyles::edit(theme, QStringLiteral("QTextEdit#textEdit_appPath"), 10));
     m_title->setStyleSheet(keyPageStyles::label(theme, QStringLiteral("QLabel")));

@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -128,7 +129,7 @@ void DMacroCmdPage::retranslateText()
 
 void DMacroCmdPage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); font: 75 12pt \"%2\"; }").arg(theme.TextDefaultColor,
                                                                                        theme.TextFont)
                   + keyPageStyles::radioButtons(theme)

@@ -4,6 +4,7 @@
 #include "keyBindings/deviceFunctionTable.h"
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void DSeniorKeysBindingPage::retranslateText()
 
 void DSeniorKeysBindingPage::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     m_title->setStyleSheet(QStringLiteral("QLabel#label_2{ color: rgb(%1); font: 75 12pt \"%2\"; }")
                                .arg(theme.TextDefaultColor, theme.TextFont));
     m_list->setStyleSheet(

@@ -1,7 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyPageStyles.h"
 
-#include "DDataManager.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ QFrame *okCancelRow(QWidget *parent, QPushButton **ok, QPushButton **cancel)
 
 QFont appFont(int pointSize)
 {
-    QFont font = DDataManager::instance()->getAppFont(1);
+    QFont font = AppLook::font(AppLook::NormalFont);
     font.setPointSize(pointSize);
     return font;
 }

@@ -1,9 +1,9 @@
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui_DCustomLightListItem.h"
 
-#include "DDataManager.h"
 #include "lightSettings/LightProfileStore.h"
 #include "lightSettings/customLightSlots.h"
+#include "ui/widgets/appLook.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -45,7 +45,7 @@ void DCustomLightListItem::setCustomLightInfo(const QString &index, const QStrin
 
 void DCustomLightListItem::updateThemeStyle()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     m_selectedBgColor = theme.MacroListItemSelectedColor;
     m_hoverBgColor = theme.MacroListItemHoverColor;
     m_normalBgColor = theme.DeviceRightBottomBgColor;

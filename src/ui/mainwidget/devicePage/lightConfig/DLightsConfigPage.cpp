@@ -23,6 +23,7 @@
 #include "ui/widgets/themeColor.h"
 
 #include "lightEngine/lightEffectEngine.h"
+#include "ui/widgets/appLook.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -134,7 +135,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     QSizePolicy fixed(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_effectNotice->setSizePolicy(fixed);
     m_effectNotice->hide();
-    styleEffectNotice(DDataManager::instance()->getThemeColorInfo());
+    styleEffectNotice(AppLook::colors());
     ui->verticalLayout_9->addWidget(m_effectNotice);
 
     m_colorWheel = new SVColorArea(ui->frame_Color);
@@ -181,7 +182,7 @@ DLightsConfigPage::~DLightsConfigPage()
 
 void DLightsConfigPage::buildSliders()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     struct
     {
         QFrame *frame;
@@ -395,7 +396,7 @@ void DLightsConfigPage::setSupportedLightModes(const lightModeSupportInfo &keybo
     }
     ui->frame_B->setVisible(!side.modeCodes.isEmpty());
 
-    if (DDataManager::instance()->getAppId() == QLatin1String("8_EDN020"))
+    if (AppLook::edition() == QLatin1String("8_EDN020"))
         ui->toolButton_MusicalRhythm->hide();
 }
 

@@ -5,13 +5,13 @@
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui_DLightsConfigPage.h"
 
-#include "DDataManager.h"
 #include "lightSettings/colorWheelMath.h"
 #include "ui/mainwidget/devicePage/lightConfig/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/SVColorArea.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/sliderCustomWidget.h"
 #include "ui/widgets/themeColor.h"
+#include "ui/widgets/appLook.h"
 
 // ---- showing a colour ------------------------------------------------------------------------
 
@@ -178,8 +178,8 @@ void DLightsConfigPage::styleEffectNotice(const themeColorInfo &theme)
 
 void DLightsConfigPage::updateThemeStyle()
 {
-    QFont font = DDataManager::instance()->getAppFont(1);
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    QFont font = AppLook::font(AppLook::NormalFont);
+    const themeColorInfo theme = AppLook::colors();
     ThemeColor::components(theme.TextDefaultColor, m_textDefaultRgb);
     ThemeColor::components(theme.TextCheckedColor, m_textCheckedRgb);
     m_swatchBorderColor = theme.DeviceBorderColor;

@@ -2,11 +2,11 @@
 
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
-#include "DDataManager.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "ui_hidDeviceJoinFrame.h"
+#include "ui/widgets/appLook.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -63,7 +63,7 @@ void hidDeviceJoinFrame::selectKeysOfBand(int x1, int y1, int x2, int y2, bool c
 
 void hidDeviceJoinFrame::setButtonStyle(QPushButton *button, bool hovered)
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     const QString border = hovered ? theme.TextCheckedColor : theme.SettingsControlBorderColor;
     // The buttons lie on the keyboard picture's dark stage, the same in
     // every theme: filled with the theme's control background, their text

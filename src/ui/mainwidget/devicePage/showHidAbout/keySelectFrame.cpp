@@ -14,6 +14,7 @@
 #include "ui/widgets/themeColor.h"
 
 #include "ui_keySelectFrame.h"
+#include "ui/widgets/appLook.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -333,7 +334,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
 
 void keySelectFrame::readTipColors()
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = AppLook::colors();
     ThemeColor::components(theme.TextDefaultColor, m_normalTipColor);
     ThemeColor::components(theme.TextCheckedColor, m_highlightTipColor);
 }

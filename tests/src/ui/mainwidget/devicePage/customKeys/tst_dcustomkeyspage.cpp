@@ -10,7 +10,10 @@
 #include "../page/DevicePageFixture.h"
 
 #include "deviceInterface/WindowsHookInterface.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardSession.h"
 #include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/DVirtualKeyboardTool.h"
@@ -56,6 +59,9 @@ struct Rig
         services.hookBackend = [state = hook] { return std::make_unique<FakeHookBackend>(state); };
         services.viewKeys = &viewKeys;
         page = std::make_unique<DCustomKeysPage>(services);
+        // The open keyboard, handed to the page as the device page hands it.
+        dataManager()->setCurrentKeyboardState(session.state());
+        page->setKeyboard(session.state(), session.controller());
         page->setProfileXmlPath(stores.profileFile);
         page->setCurrentProfileIndex(1);
         page->resize(1259, 343);
@@ -66,7 +72,12 @@ struct Rig
         viewKeys.setKeyButtonMap({{kKeyA, &keyA}});
         dataManager()->clearSelectedKey();
     }
-    ~Rig() { viewKeys.setKeyButtonMap({}); }
+    ~Rig()
+    {
+        viewKeys.setKeyButtonMap({});
+        dataManager()->setCurrentKeyboardState(nullptr);
+    }
+    KeyboardState &keyboard() { return *session.state(); }
 
     QString shown() const
     {
@@ -89,6 +100,7 @@ struct Rig
     void click(int code, const QString &name) { dataManager()->setSelectedKey(code, name); }
 
     Stores stores;
+    KeyboardSession session{hidStructInfoAll(), 0, nullptr};
     std::shared_ptr<FailingStore> failing = std::make_shared<FailingStore>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeHookState> hook = std::make_shared<FakeHookState>();
@@ -117,6 +129,8 @@ private slots:
     void failuresAreToldAndNeverSuccessful();
     void layerAndProfileSwitches();
     void tabEntryAndDevice();
+    void buttonsFollowTheKeyboardsState_data();
+    void buttonsFollowTheKeyboardsState();
     void keyBoxKeepsItsKeyInEveryLanguage();
     void layerButtonsRingLeavesTheirTextClear_data();
     void layerButtonsRingLeavesTheirTextClear();
@@ -181,17 +195,16 @@ void TestDCustomKeysPage::magneticKeyboardLooksAtTheHeavyPressFile()
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(magnetic).constData(), "1", "Magnetic", 0), 0);
     QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(magnetic).constData(), "1", "4", "A", "9", "1", "1", "2"),
              0);
-    TavrinTest::openKeyboardFiles();
-    dataManager()->setMagneticProfileXmlPath(magnetic);
-    dataManager()->setMagneticKeyboard(true);
-    dataManager()->setDefaultLayerSelected(true);
+    rig.session.controller()->storeFiles()->setPath(KeyboardStoreFiles::MagneticProfile, magnetic);
+    rig.keyboard().setMagnetic(true);
+    rig.keyboard().setDefaultLayerSelected(true);
     rig.click(kKeyA, QStringLiteral("A"));
     QCOMPARE(rig.shown(), QStringLiteral("page_Shortcuts"));
     // A save on such a key draws it in the heavy-press colour.
     rig.page->findChild<QRadioButton *>(QStringLiteral("radioButton_Copy"))->click();
     QVERIFY(rig.keyA.isCustomKeyMarked());
-    dataManager()->setMagneticKeyboard(false);
-    dataManager()->setMagneticProfileXmlPath(QString());
+    rig.keyboard().setMagnetic(false);
+    rig.session.controller()->storeFiles()->setPath(KeyboardStoreFiles::MagneticProfile, QString());
     // Not magnetic: the file is not asked.
     rig.click(7, QStringLiteral("D"));
     QCOMPARE(rig.shown(), QStringLiteral("page_Default"));
@@ -556,8 +569,8 @@ void TestDCustomKeysPage::tabEntryAndDevice()
     rig.page->onCurIndexChanged_Key(MouseButton);
     // The open keyboard's state, as its session keeps it.
     KeyboardState keyboard;
-    dataManager()->setCurrentKeyboardState(&keyboard);
-    dataManager()->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
+    rig.page->setKeyboard(&keyboard, nullptr);
+    keyboard.setModel(QStringLiteral("KBM002HERGB"));
     keyboard.setSideLight(true);
     rig.page->updateFunctionButtonsByModel(1);
     QCOMPARE(rig.shown(), QStringLiteral("page_Default"));
@@ -571,7 +584,7 @@ void TestDCustomKeysPage::tabEntryAndDevice()
     QVERIFY(rig.page->functionButton(DisableButton)->isHidden());
     QVERIFY(rig.page->functionButton(SwitchProfileButton)->isHidden());
 
-    dataManager()->setCurrentDeviceName(QStringLiteral("KBM062HERGB"));
+    keyboard.setModel(QStringLiteral("KBM062HERGB"));
     keyboard.setSideLight(false);
     rig.page->updateFunctionButtonsByModel(7); // neither layer
     QVERIFY(!rig.page->functionButton(KeyboardLightButton)->isHidden());
@@ -579,21 +592,68 @@ void TestDCustomKeysPage::tabEntryAndDevice()
     QVERIFY(rig.page->functionButton(KeyConfigButton)->isHidden());
     QVERIFY(rig.page->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->isChecked());
 
-    dataManager()->setMagneticKeyboard(true);
-    dataManager()->setGamePadMode(2);
+    keyboard.setMagnetic(true);
+    keyboard.setGamePadMode(2);
     rig.page->initPageForDevice();
     QCOMPARE(rig.page->currentFunctionCode(), int(DefaultFunction));
     QVERIFY(!rig.page->functionButton(SeniorKeysButton)->isHidden());
     QVERIFY(!rig.page->functionButton(GamePadButton)->isHidden());
-    dataManager()->setMagneticKeyboard(false);
-    dataManager()->setGamePadMode(3); // leaves the game-pad button as it is
+    keyboard.setMagnetic(false);
+    keyboard.setGamePadMode(3); // leaves the game-pad button as it is
     rig.page->initPageForDevice();
     QVERIFY(rig.page->functionButton(SeniorKeysButton)->isHidden());
     QVERIFY(!rig.page->functionButton(GamePadButton)->isHidden());
-    dataManager()->setGamePadMode(-1);
+    keyboard.setGamePadMode(-1);
     rig.page->initPageForDevice();
     QVERIFY(rig.page->functionButton(GamePadButton)->isHidden());
-    dataManager()->setCurrentDeviceName(QString());
+}
+
+// What the open keyboard tells of itself after the page has it shows on the
+// function buttons at once; another keyboard's changes do not.
+void TestDCustomKeysPage::buttonsFollowTheKeyboardsState_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("magnetic: Advanced Keys") << int(SeniorKeysButton) << "magnetic";
+    QTest::newRow("game pad: its button") << int(GamePadButton) << "gamepad";
+    QTest::newRow("side light: its button") << int(AtmosphereLightButton) << "sidelight";
+}
+
+void TestDCustomKeysPage::buttonsFollowTheKeyboardsState()
+{
+    QFETCH(int, button);
+    QFETCH(QString, what);
+    Rig rig;
+    const auto tell = [&](KeyboardState &keyboard, bool on) {
+        if (what == "magnetic")
+            keyboard.setMagnetic(on);
+        else if (what == "gamepad")
+            keyboard.setGamePadMode(on ? 1 : 0);
+        else
+            keyboard.setSideLight(on);
+    };
+    rig.page->initPageForDevice();
+    rig.page->updateFunctionButtonsByModel(0);
+    QVERIFY(rig.page->functionButton(button)->isHidden());
+    tell(rig.keyboard(), true);
+    QVERIFY(!rig.page->functionButton(button)->isHidden());
+    KeyboardState other;
+    tell(other, false);
+    QVERIFY(!rig.page->functionButton(button)->isHidden());
+    tell(rig.keyboard(), false);
+    QVERIFY(rig.page->functionButton(button)->isHidden());
+    // Another keyboard handed down: its values, and only its changes.
+    other.setMagnetic(true);
+    other.setGamePadMode(2);
+    other.setSideLight(true);
+    rig.page->setKeyboard(&other, nullptr);
+    rig.page->initPageForDevice();
+    rig.page->updateFunctionButtonsByModel(0);
+    QVERIFY(!rig.page->functionButton(button)->isHidden());
+    tell(rig.keyboard(), false);
+    QVERIFY(!rig.page->functionButton(button)->isHidden());
+    tell(other, false);
+    QVERIFY(rig.page->functionButton(button)->isHidden());
 }
 
 void TestDCustomKeysPage::downloadButton()

@@ -74,18 +74,17 @@ void TestDeviceFunctionPages::init()
     QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(senior.constData()), 0);
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(senior.constData()), 0);
     dataManager()->setSeniorKeyXmlPath(QFile::decodeName(senior));
-    dataManager()->setHidDeviceType(1);
-    // The open keyboard's state, as its session keeps it.
+    // The open keyboard's state, as its session keeps it; the key
+    // customisation page hands it to its function pages.
     m_keyboard = std::make_unique<KeyboardState>();
     dataManager()->setCurrentKeyboardState(m_keyboard.get());
-    dataManager()->setGamePadMode(-1);
+    m_keyboard->setDeviceType(1);
+    m_keyboard->setGamePadMode(-1);
     chooseKey(kKeyA, QStringLiteral("A"));
 }
 
 void TestDeviceFunctionPages::cleanup()
 {
-    dataManager()->setGamePadMode(-1);
-    dataManager()->setHidDeviceType(0);
     m_keyboard.reset();
 }
 
@@ -144,7 +143,9 @@ void TestDeviceFunctionPages::clickStoresTheEvent()
 void TestDeviceFunctionPages::loadShowsOnlyTheKeysOwnEvent()
 {
     DKeyboardLightCustomEventPage keyboardLight;
+    keyboardLight.setKeyboard(m_keyboard.get(), nullptr);
     DSideLightCustomEventPage sideLight;
+    sideLight.setKeyboard(m_keyboard.get(), nullptr);
     keyboardLight.show();
     sideLight.show();
     QVERIFY(m_stores->bind(kKeyA, 26, "7", 1, 1)); // Stop back light, whatever the value
@@ -184,6 +185,7 @@ void TestDeviceFunctionPages::loadShowsOnlyTheKeysOwnEvent()
 void TestDeviceFunctionPages::keyConfigOffersByDeviceType()
 {
     DKeyConfigFunctionPage page;
+    page.setKeyboard(m_keyboard.get(), nullptr);
     page.show();
     const QStringList wireless{"radioButton_PowerQuery", "radioButton_USB",      "radioButton_24G",
                                "radioButton_Pattern1",   "radioButton_Pattern2", "radioButton_Pattern3"};
@@ -191,7 +193,7 @@ void TestDeviceFunctionPages::keyConfigOffersByDeviceType()
                             "radioButton_FNLayer", "radioButton_FN1Layer"};
     auto visible = [&](const QString &name) { return page.findChild<QRadioButton *>(name)->isVisible(); };
     for (int type : {1, 4, 5, 2}) {
-        dataManager()->setHidDeviceType(type);
+        m_keyboard->setDeviceType(type);
         page.loadCurrentKeyBinding();
         const bool offered = type != 4 && type != 5;
         for (const QString &name : wireless)
@@ -212,6 +214,7 @@ void TestDeviceFunctionPages::keyConfigOffersByDeviceType()
 void TestDeviceFunctionPages::malformedConnectionValueShowsNothing()
 {
     DKeyConfigFunctionPage page;
+    page.setKeyboard(m_keyboard.get(), nullptr);
     Reports reports(&page);
     page.show();
     QVERIFY(m_stores->bind(kKeyA, 19, "0,2", 1, 11));
@@ -233,6 +236,7 @@ void TestDeviceFunctionPages::failedSaveKeepsTheOldBinding()
     store->failing << QStringLiteral("replace");
     QVERIFY(m_stores->bind(kKeyA, 21, "1"));
     DKeyboardLightCustomEventPage page(store);
+    page.setKeyboard(m_keyboard.get(), nullptr);
     Reports reports(&page);
     page.show();
     page.loadCurrentKeyBinding();
@@ -251,6 +255,7 @@ void TestDeviceFunctionPages::failedSaveKeepsTheOldBinding()
     QCOMPARE(seniorReports.log, QStringList{QStringLiteral("failed(40,2)")});
 
     DGamePadView pad(store);
+    pad.setKeyboard(m_keyboard.get(), nullptr);
     Reports padReports(&pad);
     pad.loadCurrentKeyBinding();
     pad.controlButton(GamePad::Classical, 3)->click();
@@ -340,6 +345,7 @@ void TestDeviceFunctionPages::seniorKeyLimitDoesNotCountTheKeyItself()
 void TestDeviceFunctionPages::gamePadBindsAndShows()
 {
     DGamePadView page;
+    page.setKeyboard(m_keyboard.get(), nullptr);
     Reports reports(&page);
     page.show();
     // Before a mode is known: the Classical controls under "Xbox360".
@@ -347,7 +353,7 @@ void TestDeviceFunctionPages::gamePadBindsAndShows()
     QCOMPARE(page.modePages()->currentIndex(), 1);
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("Xbox360"));
 
-    dataManager()->setGamePadMode(1);
+    m_keyboard->setGamePadMode(1);
     page.loadCurrentKeyBinding();
     QCOMPARE(page.modePages()->currentWidget()->objectName(), QStringLiteral("page_Xbox360"));
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("GamePad Xbox360"));
@@ -379,14 +385,14 @@ void TestDeviceFunctionPages::gamePadBindsAndShows()
     page.loadCurrentKeyBinding();
     QCOMPARE(page.checkedControl(GamePad::Xbox360), -1);
 
-    dataManager()->setGamePadMode(2);
+    m_keyboard->setGamePadMode(2);
     page.loadCurrentKeyBinding();
     QCOMPARE(page.modePages()->currentWidget()->objectName(), QStringLiteral("page_Classical"));
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("GamePad Classical"));
     page.controlButton(GamePad::Classical, 32)->click(); // Arrow Right
     QCOMPARE(m_stores->binding(5), QStringLiteral("45:32:1:1"));
     // Mode 0 leaves sub-page and title as they were.
-    dataManager()->setGamePadMode(0);
+    m_keyboard->setGamePadMode(0);
     page.loadCurrentKeyBinding();
     QCOMPARE(page.titleLabel()->text(), QStringLiteral("GamePad Classical"));
     QCOMPARE(page.checkedControl(GamePad::Classical), 32);
@@ -407,8 +413,9 @@ void TestDeviceFunctionPages::gamePadBindsAndShows()
 
 void TestDeviceFunctionPages::gamePadTips()
 {
-    dataManager()->setGamePadMode(1);
+    m_keyboard->setGamePadMode(1);
     DGamePadView page;
+    page.setKeyboard(m_keyboard.get(), nullptr);
     page.show();
     page.loadCurrentKeyBinding();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -4,6 +4,7 @@
 
 #include "KeyPageTestSupport.h"
 
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
@@ -198,10 +199,12 @@ void TestKeyFunctionPages::disableAndReset()
     QCOMPARE(resetReports.successes.size(), 2);
     // The press-mode selector never shows once hidden.
     reset.setPressModeSelectVisible(true);
-    dataManager()->setMagneticKeyboard(true);
+    KeyboardState magnetic;
+    magnetic.setMagnetic(true);
+    reset.setKeyboard(&magnetic, nullptr);
     reset.loadCurrentKeyBinding();
     QVERIFY(reset.pressModeFrame()->isHidden());
-    dataManager()->setMagneticKeyboard(false);
+    reset.setKeyboard(nullptr, nullptr);
 }
 
 void TestKeyFunctionPages::profileSwitch()

@@ -50,19 +50,25 @@ QList<Emission> emissions(const QSignalSpy &spy)
 KeyboardState &openKeyboard()
 {
     static KeyboardState state;
-    DDataManager::instance()->setCurrentKeyboardState(&state);
     return state;
 }
+
+// The page with the open keyboard handed to it, as the device page hands it.
+class TriggerPage : public DTriggerSettingPage
+{
+public:
+    TriggerPage() { setKeyboard(&openKeyboard()); }
+};
 
 // A keyboard's ranges as the device page stores them, and its capabilities
 // as it reports them.
 void keyboard(int a, int f, int minimum = 0, int caps = 0b11101)
 {
-    DDataManager *data = DDataManager::instance();
-    data->setTriggerRange(a, f, 0, minimum);
-    openKeyboard().setCapabilityBits(caps);
-    data->setRateOfReturnNum(1);
-    data->setAntiShakeNum(0);
+    KeyboardState &open = openKeyboard();
+    open.setTravelRange({a, f, 0, minimum});
+    open.setCapabilityBits(caps);
+    open.setRateOfReturn(1);
+    open.setAntiShake(0);
 }
 
 // Drags a slider to a value: press, move, release.
@@ -127,7 +133,7 @@ void TestTriggerSettingPage::resetTakesOverTheRanges()
     QFETCH(int, a);
     QFETCH(int, f);
     keyboard(a, f);
-    DTriggerSettingPage page;
+    TriggerPage page;
     QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
     QSignalSpy function(&page, &DTriggerSettingPage::sigTriggerSettingPage_CurrFunction);
     page.resetDeviceTriggerData();
@@ -155,7 +161,7 @@ void TestTriggerSettingPage::resetTakesOverTheRanges()
 void TestTriggerSettingPage::resetWithoutAKeyboard()
 {
     keyboard(0, 0);
-    DTriggerSettingPage page;
+    TriggerPage page;
     QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
     page.resetDeviceTriggerData();
     QCOMPARE(page.displayStep(), 10);
@@ -184,7 +190,7 @@ void TestTriggerSettingPage::capabilitiesChooseTheFunctions()
 {
     QFETCH(int, caps);
     keyboard(400, 1, 0, caps);
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QVERIFY(!ui->toolButton_Travel->isHidden());
@@ -197,7 +203,7 @@ void TestTriggerSettingPage::capabilitiesChooseTheFunctions()
 
 void TestTriggerSettingPage::travelAndRapidTrigger()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
@@ -228,7 +234,7 @@ void TestTriggerSettingPage::travelAndRapidTrigger()
 
 void TestTriggerSettingPage::separateSensitivitiesHandOver()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     drag(ui->horizontalSlider_TriggerTravel, 150);
@@ -246,7 +252,7 @@ void TestTriggerSettingPage::separateSensitivitiesHandOver()
 void TestTriggerSettingPage::typedValueSentOnceAtFullLength()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     ui->checkBox_QuickTrigger->click();
@@ -272,7 +278,7 @@ void TestTriggerSettingPage::typedValueSentOnceAtFullLength()
 
 void TestTriggerSettingPage::readBackShowsWithoutSending()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QSignalSpy applied(&page, &DTriggerSettingPage::sigMagnetsKeysApplyConfig);
@@ -304,7 +310,7 @@ void TestTriggerSettingPage::openKeyboardsAnswersAndValuesOnly()
     KeyboardState &open = openKeyboard();
     open.setAntiShake(2);
     open.setRateOfReturn(2);
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QCOMPARE(ui->label_AntiShake->text(), QStringLiteral("2"));
@@ -328,18 +334,18 @@ void TestTriggerSettingPage::openKeyboardsAnswersAndValuesOnly()
     QCOMPARE(ui->horizontalSlider_PressJourney->value(), 20);
 
     // The other keyboard opened: the page shows its values, and its answers.
-    DDataManager::instance()->setCurrentKeyboardState(&other);
+    page.setKeyboard(&other);
     QCOMPARE(ui->label_AntiShake->text(), QStringLiteral("5"));
     other.tellKeyTrigger({13, 150, 140, 40, 50});
     QCOMPARE(ui->horizontalSlider_PressJourney->value(), 40);
     open.tellKeyTrigger({13, 150, 140, 20, 30});
     QCOMPARE(ui->horizontalSlider_PressJourney->value(), 40);
-    DDataManager::instance()->setCurrentKeyboardState(&open);
+    page.setKeyboard(&open);
 }
 
 void TestTriggerSettingPage::readBackDroppedOnOtherFunctions()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     page.form()->toolButton_Rate->click();
     openKeyboard().tellKeyTrigger({12, 150, 150, 20, 20});
@@ -349,7 +355,7 @@ void TestTriggerSettingPage::readBackDroppedOnOtherFunctions()
 
 void TestTriggerSettingPage::hostileReadBackAndDepth()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     // Values no keyboard should send: the page takes them, nothing breaks.
     for (const Emission &e : QList<Emission>{{13, -5, 70000, -1, 99999}, {77, 0, 0, 0, 0}, {12, 100000, 1, 0, 0}}) {
@@ -357,7 +363,7 @@ void TestTriggerSettingPage::hostileReadBackAndDepth()
         page.grab();
     }
     for (int depth : {-1, 0, 41, 255, 65535}) {
-        DDataManager::instance()->sendBackDynamicDisplaySensitivityNum(3, 4, depth);
+        emit openKeyboard().sigLiveTravel(3, 4, depth);
         QVERIFY(page.travelDisplay()->depth() >= 0 && page.travelDisplay()->depth() <= 41);
     }
     page.clearLiveTravelDisplay();
@@ -367,7 +373,7 @@ void TestTriggerSettingPage::hostileReadBackAndDepth()
 void TestTriggerSettingPage::calibrationTextFollowsTheFlag()
 {
     keyboard(400, 1, 0, 0);
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QSignalSpy calibration(&page, &DTriggerSettingPage::sigAllKeysCalibrationMode);
@@ -408,17 +414,17 @@ void TestTriggerSettingPage::calibrationTextFollowsTheFlag()
     QSignalSpy mode(&page, &DTriggerSettingPage::sigCalibrationMode);
     ui->checkBox_CalibrationMode->click();
     QCOMPARE(emissions(mode), (QList<Emission>{{1}}));
-    DDataManager::instance()->setDevicePageFlag(true);
+    openKeyboard().setCalibrating(true);
     page.exitCalibrationMode();
     QVERIFY(!ui->checkBox_CalibrationMode->isChecked());
-    QVERIFY(!DDataManager::instance()->getDevicePageFlag());
+    QVERIFY(!openKeyboard().isCalibrating());
     QCOMPARE(mode.size(), 1);
 }
 
 void TestTriggerSettingPage::reportRateAndDeadZones()
 {
-    DDataManager::instance()->setRateOfReturnNum(8);
-    DTriggerSettingPage page;
+    openKeyboard().setRateOfReturn(8);
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QVERIFY(ui->radioButton_8K->isChecked());
@@ -429,7 +435,7 @@ void TestTriggerSettingPage::reportRateAndDeadZones()
     QCOMPARE(ui->label_Rate->text(), QStringLiteral("4K"));
 
     // A rate no keyboard has leaves the buttons as they are.
-    DDataManager::instance()->setRateOfReturnNum(3);
+    openKeyboard().setRateOfReturn(3);
     page.resetDeviceTriggerData();
     QVERIFY(ui->radioButton_4K->isChecked());
 
@@ -459,8 +465,8 @@ void TestTriggerSettingPage::reportRateAndDeadZones()
 // captions, and step with the arrows as a drag does.
 void TestTriggerSettingPage::steppedSlidersFromTheKeyboard()
 {
-    DDataManager::instance()->setRateOfReturnNum(1);
-    DTriggerSettingPage page;
+    openKeyboard().setRateOfReturn(1);
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QCOMPARE(page.antiShakeSlider()->accessibleName(), ui->label->text());
@@ -479,7 +485,7 @@ void TestTriggerSettingPage::steppedSlidersFromTheKeyboard()
 
 void TestTriggerSettingPage::functionSwitchSignals()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     QSignalSpy function(&page, &DTriggerSettingPage::sigTriggerSettingPage_CurrFunction);
@@ -501,9 +507,9 @@ void TestTriggerSettingPage::switchTypeList()
 {
     DDataManager *data = DDataManager::instance();
     // The keyboard's order, a duplicate, and ids the table lacks.
-    data->setSupportMixKeysList({7, 0, 3, 21, 7, -4, 255});
+    openKeyboard().setSwitchTypes({7, 0, 3, 21, 7, -4, 255});
     data->setLanguageIndex(QtLinguist::English);
-    DTriggerSettingPage page;
+    TriggerPage page;
     page.resetDeviceTriggerData();
     Ui::DTriggerSettingPage *ui = page.form();
     ui->toolButton_Axial->click();
@@ -531,7 +537,7 @@ void TestTriggerSettingPage::switchTypeList()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(page.axialTypeList()->items().first()->nameLabel()->text(), QStringLiteral("Magnetic Switch"));
     data->setLanguageIndex(QtLinguist::English);
-    data->setSupportMixKeysList({});
+    openKeyboard().setSwitchTypes({});
 }
 
 void TestTriggerSettingPage::helpContent_data()
@@ -579,7 +585,7 @@ void TestTriggerSettingPage::helpContent()
 
 void TestTriggerSettingPage::onePopUpAtATime()
 {
-    DTriggerSettingPage page;
+    TriggerPage page;
     Ui::DTriggerSettingPage *ui = page.form();
     // The marks are hidden in this system; a shown one opens its pop-up.
     ui->toolButton_QuickTriggerExplain->show();
