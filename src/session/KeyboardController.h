@@ -64,6 +64,13 @@ public:
     // (its session's); none for a controller without a session.
     KeyboardState *state() const;
 
+    // The profile and the layer (0 Default, 1 FN) the pages edit, kept in
+    // state(): its current profile and layer. Selecting changes no file (the
+    // file's own current profile is setCurrentProfile's).
+    void selectProfile(int profile);
+    void selectLayer(int layer);
+    void selectProfileAndLayer(int profile, int layer);
+
     // The store files of this keyboard and the shared ones. Every operation
     // reads them here.
     KeyboardStorePaths storePaths() const;
