@@ -64,6 +64,13 @@ public:
     // (its session's); none for a controller without a session.
     KeyboardState *state() const;
 
+    // The profile and the layer (0 Default, 1 FN) the pages edit, kept in
+    // state(): its current profile and layer. Selecting changes no file (the
+    // file's own current profile is setCurrentProfile's).
+    void selectProfile(int profile);
+    void selectLayer(int layer);
+    void selectProfileAndLayer(int profile, int layer);
+
     // The store files of this keyboard and the shared ones. Every operation
     // reads them here.
     KeyboardStorePaths storePaths() const;
@@ -304,6 +311,37 @@ public:
     KeyboardStoreFiles *storeFiles() { return &m_storeFiles; }
     const KeyboardStoreFiles *storeFiles() const { return &m_storeFiles; }
 
+    // The keyboard's folders and store files, named and made by its open:
+    // its data folder under `configDir` by model and serial number (and
+    // game-pad mode, state()), with its Default and FN profile files, and a
+    // magnetic keyboard's trigger-profile file; each file that exists is
+    // kept as it is. The Default file becomes the profile file; a new one
+    // gets profile 1 with the default lights (following the screen with
+    // lightSynchronize) and custom-light schemes for `keyCount` keys. A magnetic
+    // keyboard that takes Snap Tap (state()) gets its Snap Tap file. On an
+    // error (no folder can be named or made: `error` says why) no file is
+    // set.
+    struct StoreFilesOpened
+    {
+        QString error;
+        // The Default profile file was made now (it holds no light settings
+        // of the keyboard yet).
+        bool profileFileMade = false;
+    };
+    StoreFilesOpened openStoreFiles(const QString &configDir, const QString &model, int keyCount,
+                                    bool lightSynchronize);
+    // The magnetic keyboard's trigger file, made where missing (the
+    // profiles of the Default file other than the current one get each key
+    // at half its travel; the current one gets what the keyboard reports)
+    // and used. Nothing before openStoreFiles.
+    void openTriggerFile();
+    // The Snap Tap file of a keyboard found to take Snap Tap after its
+    // store files were opened; nothing before.
+    void openSnapTapFile();
+    // The profile file of a layer (0 Default, 1 FN) in the data folder;
+    // empty before openStoreFiles.
+    QString layerProfileFile(int layer) const;
+
     // Makes a profile file with its first profile (node `nodeName`, index 1)
     // as the current one; a file that exists is kept as it is. True when the
     // file was made.
@@ -323,6 +361,12 @@ public:
     // stored values. False when nothing was written (no answers, no file,
     // no profile) or the file refused it.
     bool storeKeyTriggerValues(int profile, const KeyTriggerValues &values);
+    // What the open read of the keys becomes: the current profile's
+    // (state()) trigger values, kept as storeKeyTriggerValues keeps them.
+    // True when a key that answered held other values in the file before
+    // (the keyboard lost what this computer left on it); a key the file
+    // held nothing for differs from nothing.
+    bool takeKeyTriggerValues(const KeyTriggerValues &values);
     // The effect bytes the lights in use of a profile would send to the
     // keyboard (the keys', and the side light's with sideLight), 12 per
     // light, or one 0xff for a light the profile does not hold.

@@ -8,11 +8,17 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "protocol/commandReports.h"
 #include "protocol/lightModeReports.h"
+#include "deviceBase/deviceConstants.h"
+#include "deviceDiscovery/deviceRecords.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSession.h"
+#include "session/KeyboardState.h"
 
 #include "drovikSdkXml.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QMap>
 #include <QFileInfo>
 #include <QSet>
 
@@ -64,6 +70,90 @@ void KeyboardController::createTriggerFile(const QString &path, const QString &p
     }
 }
 
+KeyboardController::StoreFilesOpened KeyboardController::openStoreFiles(const QString &configDir, const QString &model,
+                                                                        int keyCount, bool lightSynchronize)
+{
+    m_storeFiles.clear();
+    StoreFilesOpened opened;
+    KeyboardState *keyboard = state();
+    if (!keyboard || !m_session->link()) {
+        opened.error = QStringLiteral("no keyboard");
+        return opened;
+    }
+    const deviceRecords::DeviceFolders folders = deviceRecords::deviceFolders(
+        configDir, model, m_session->link()->getDeviceSn(), keyboard->gamePadMode());
+    if (!folders.error.isEmpty()) {
+        opened.error = QStringLiteral("no data folder for the device: ") + folders.error;
+        return opened;
+    }
+    if (!QDir().mkpath(folders.dataDir)) {
+        opened.error = QStringLiteral("cannot create the data folder ") + folders.dataDir;
+        return opened;
+    }
+    m_storeFiles.setFolders(folders.modelSerialDir, folders.dataDir);
+    // The Default layer's file is the keyboard's profile file from here on.
+    m_storeFiles.setPath(KeyboardStoreFiles::Profile, layerProfileFile(0));
+
+    const bool magnetic = keyboard->isMagnetic();
+    const struct
+    {
+        const char *file;
+        const char *node;
+    } stores[] = {
+        {"/appProfile_Default.xml", "Profile1"},
+        {"/appProfile_FN.xml", "ProfileFN1"},
+        {"/appProfile_Magnetic.xml", "Magnetic1"},
+    };
+    const int files = magnetic ? 3 : 2;
+    for (int i = 0; i < files; ++i) {
+        const QString path = folders.dataDir + QLatin1String(stores[i].file);
+        if (i == 2)
+            m_storeFiles.setPath(KeyboardStoreFiles::MagneticProfile, path);
+        if (!createProfileFile(path, QByteArray(stores[i].node)) || i != 0)
+            continue;
+        addDefaultLights(1, lightSynchronize);
+        addDefaultCustomLights(1, keyCount, model);
+        opened.profileFileMade = true;
+    }
+    if (magnetic && keyboard->isSnapTapSupported())
+        openSnapTapFile();
+    return opened;
+}
+
+void KeyboardController::openTriggerFile()
+{
+    const KeyboardState *keyboard = state();
+    if (!keyboard || m_storeFiles.modelSerialDir().isEmpty())
+        return;
+    const QString path = m_storeFiles.modelSerialDir() + QStringLiteral("/MagneticAxisTriggerData.xml");
+    if (!QFileInfo::exists(path)) {
+        const int half = keyboard->travelRange().total / 2;
+        const QVector<int> codes = m_session->keyCodes();
+        std::list<axisTriggerDataStu> defaults;
+        for (int place = 0; place < codes.size() && place < device::kGridPlaces; ++place) {
+            if (codes.at(place) != 0)
+                defaults.push_back({codes.at(place), place / device::kGridColumns, place % device::kGridColumns, 0,
+                                    half, half, 1, 1});
+        }
+        createTriggerFile(path, layerProfileFile(0), keyboard->currentProfile(), defaults);
+    }
+    m_storeFiles.setPath(KeyboardStoreFiles::AxisTrigger, path);
+}
+
+void KeyboardController::openSnapTapFile()
+{
+    if (!m_storeFiles.modelSerialDir().isEmpty())
+        useSnapTapFile(m_storeFiles.modelSerialDir() + QStringLiteral("/SnapTapConfig.xml"));
+}
+
+QString KeyboardController::layerProfileFile(int layer) const
+{
+    if (m_storeFiles.dataDir().isEmpty())
+        return QString();
+    return m_storeFiles.dataDir()
+           + (layer == 1 ? QStringLiteral("/appProfile_FN.xml") : QStringLiteral("/appProfile_Default.xml"));
+}
+
 std::list<axisTriggerDataStu> KeyboardController::storedTriggerValues(int profile) const
 {
     std::list<axisTriggerDataStu> records;
@@ -101,6 +191,30 @@ bool KeyboardController::storeKeyTriggerValues(int profile, const KeyTriggerValu
                              "clear a profile's trigger values")
            && storeArgs::logged(CDrovikXML_AxisTriggerData_AddDataInfoItem(store.constData(), records, index.constData()),
                                 "write a profile's trigger values");
+}
+
+bool KeyboardController::takeKeyTriggerValues(const KeyTriggerValues &values)
+{
+    const KeyboardState *keyboard = state();
+    if (!keyboard)
+        return false;
+    const int profile = keyboard->currentProfile();
+    QMap<int, axisTriggerDataStu> stored;
+    for (const axisTriggerDataStu &record : storedTriggerValues(profile))
+        stored.insert(record.keyCode, record);
+    bool differed = false;
+    for (const axisTriggerDataStu &read : values.records()) {
+        const auto it = stored.constFind(read.keyCode);
+        if (it == stored.constEnd())
+            continue; // nothing stored for the key: nothing differed
+        if (it->mode != read.mode || it->pressTravel != read.pressTravel || it->releaseTravel != read.releaseTravel
+            || it->rapidTriggerPress != read.rapidTriggerPress || it->rapidTriggerRelease != read.rapidTriggerRelease) {
+            differed = true;
+            break;
+        }
+    }
+    storeKeyTriggerValues(profile, values);
+    return differed;
 }
 
 QByteArray KeyboardController::profileLightReports(const QString &profileFile, int profile, bool sideLight) const

@@ -44,14 +44,29 @@ void KeyboardState::setSpecialEnterKey(bool special)
 
 void KeyboardState::setProfileIndex(int index)
 {
-    if (changed(m_profileIndex, index))
-        emit sigProfileIndexChanged(index);
+    setCurrentProfile(index, m_currentLayer);
 }
 
 void KeyboardState::setDefaultLayerSelected(bool selected)
 {
-    if (changed(m_defaultLayerSelected, selected))
-        emit sigDefaultLayerSelectedChanged(selected);
+    if (selected)
+        setCurrentProfile(m_profileIndex, 0);
+    else if (m_currentLayer == 0)
+        setCurrentProfile(m_profileIndex, 1);
+}
+
+void KeyboardState::setCurrentProfile(int profile, int layer)
+{
+    const bool wasDefault = isDefaultLayerSelected();
+    const bool profileChanged = changed(m_profileIndex, profile);
+    const bool layerChanged = changed(m_currentLayer, layer);
+    if (!profileChanged && !layerChanged)
+        return;
+    if (profileChanged)
+        emit sigProfileIndexChanged(profile);
+    if (wasDefault != isDefaultLayerSelected())
+        emit sigDefaultLayerSelectedChanged(isDefaultLayerSelected());
+    emit sigCurrentProfileChanged(profile, layer);
 }
 
 void KeyboardState::setCalibrating(bool calibrating)

@@ -65,9 +65,19 @@ public:
     int profileIndex() const { return m_profileIndex; }
     void setProfileIndex(int index);
 
-    // Whether its Default layer (not the FN layer) is being edited.
-    bool isDefaultLayerSelected() const { return m_defaultLayerSelected; }
+    // Whether its Default layer (not the FN layer) is being edited:
+    // currentLayer() is 0. Not selecting it leaves the FN layer (1) chosen
+    // when the Default one was.
+    bool isDefaultLayerSelected() const { return m_currentLayer == 0; }
     void setDefaultLayerSelected(bool selected);
+
+    // The profile and the layer being edited (KeyboardController changes
+    // them): the profile as profileIndex(), the layer 0 for the Default
+    // layer, 1 for the FN layer, -1 before the keyboard was opened.
+    // sigCurrentProfileChanged tells each change of either, once.
+    int currentProfile() const { return m_profileIndex; }
+    int currentLayer() const { return m_currentLayer; }
+    void setCurrentProfile(int profile, int layer);
 
     // Whether a key calibration runs on it.
     bool isCalibrating() const { return m_calibrating; }
@@ -158,6 +168,7 @@ signals:
     void sigSpecialEnterKeyChanged(bool special);
     void sigProfileIndexChanged(int index);
     void sigDefaultLayerSelectedChanged(bool selected);
+    void sigCurrentProfileChanged(int profile, int layer);
     void sigCalibratingChanged(bool calibrating);
     void sigCapabilitiesChanged(int bits);
     void sigSideLightChanged(bool have);
@@ -184,7 +195,7 @@ private:
     bool m_magnetic = false;
     bool m_specialEnterKey = false;
     int m_profileIndex = 1;
-    bool m_defaultLayerSelected = false;
+    int m_currentLayer = -1;
     bool m_calibrating = false;
     int m_capabilityBits = -1;
     bool m_sideLight = false;

@@ -51,6 +51,13 @@ void KeyboardStoreFiles::clear()
 {
     for (int file = 0; file < kFileCount; ++file)
         setPath(File(file), QString());
+    setFolders(QString(), QString());
+}
+
+void KeyboardStoreFiles::setFolders(const QString &modelSerialDir, const QString &dataDir)
+{
+    m_modelSerialDir = modelSerialDir;
+    m_dataDir = dataDir;
 }
 
 void KeyboardStoreFiles::setShared(SharedFile file, const QByteArray &local)

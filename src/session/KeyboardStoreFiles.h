@@ -35,8 +35,18 @@ public:
     QString path(File file) const { return m_files[file].path; }
     // The path in the local 8-bit form the store takes.
     QByteArray local(File file) const { return m_files[file].local; }
-    // No file of this keyboard is in use (the keyboard was let go).
+    // No file of this keyboard is in use (the keyboard was let go); its
+    // folders are none too.
     void clear();
+
+    // The keyboard's folders, set by its open: the one named by its model
+    // and serial number (its trigger values, Snap Tap pairs and last
+    // download live there), and its data folder (the same, or the game-pad
+    // mode's folder below it) with its profile files. Empty before the open
+    // made them.
+    void setFolders(const QString &modelSerialDir, const QString &dataDir);
+    QString modelSerialDir() const { return m_modelSerialDir; }
+    QString dataDir() const { return m_dataDir; }
 
     // The application's own store files, shared by every keyboard: the macro
     // library and the advanced keys. They are settings: whoever keeps the
@@ -57,4 +67,6 @@ private:
         QByteArray local;
     };
     Field m_files[kFileCount];
+    QString m_modelSerialDir;
+    QString m_dataDir;
 };

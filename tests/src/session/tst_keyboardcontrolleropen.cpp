@@ -4,7 +4,9 @@
 // request to a keyboard that has left), the files the open makes (an
 // existing one is kept as it is), and the trigger values kept per profile
 // (keys that did not answer keep theirs; nothing is written without
-// answers, a file or a profile).
+// answers, a file or a profile); the folders and store files the open names
+// and makes, by model, serial number (also a hostile one) and game-pad
+// mode, and the trigger file's first contents.
 
 #include "../deviceLink/LinkTestSupport.h"
 #include "FakeClock.h"
@@ -14,7 +16,9 @@
 #include "drovikSdkSim.h"
 #include "drovikSdkXml.h"
 #include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
 #include "session/KeyboardStoreFiles.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,12 +26,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace sim = drovik::sim;
 using sessiontest::Keyboard;
 
 namespace {
+
+const QByteArray kHe68 = "KBM065HERGB"; // magnetic, no game pad
+const QByteArray kHe75 = "KBM002HERGB"; // magnetic, game pad
+const QByteArray kTkl = "KBM167JLBTRGB"; // not magnetic
 
 QList<QByteArray> commands(const sim::SimulatedKeyboard &keyboard, quint8 code)
 {
@@ -236,6 +245,65 @@ private slots:
         QCOMPARE(pressByKey(controller->storedTriggerValues(1)), expected);
     }
 
+    // What the open read of the keys becomes: the current profile's values;
+    // whether the keyboard held other values than the file for a key that
+    // answered (a key the file holds nothing for differs from nothing).
+    void openReadIsTheCurrentProfilesValues_data()
+    {
+        QTest::addColumn<QList<int>>("pressRead"); // keys 4, 5, 6; 0: no answer
+        QTest::addColumn<bool>("differed");
+        QTest::addColumn<QList<int>>("pressAfter");
+        QTest::newRow("as stored") << QList<int>{2, 2, 2} << false << QList<int>{2, 2, 2};
+        QTest::newRow("one key other") << QList<int>{2, 50, 2} << true << QList<int>{2, 50, 2};
+        QTest::newRow("a key did not answer") << QList<int>{2, 0, 2} << false << QList<int>{2, 2, 2};
+        QTest::newRow("another key not answering") << QList<int>{0, 0, 70} << true << QList<int>{2, 2, 70};
+    }
+    void openReadIsTheCurrentProfilesValues()
+    {
+        QFETCH(QList<int>, pressRead);
+        QFETCH(bool, differed);
+        QFETCH(QList<int>, pressAfter);
+        const Keyboard k = sessiontest::addKeyboard("KBM002HERGB");
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        KeyboardController *controller = session->controller();
+        const QString profiles = m_dir->filePath(QStringLiteral("appProfile_Default.xml"));
+        QVERIFY(controller->createProfileFile(profiles, "Profile1"));
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(QFile::encodeName(profiles).constData(), "2", "Profile2", 0), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(QFile::encodeName(profiles).constData(), "3", "Profile3", 0), 0);
+        // Profiles 1 and 2 hold the defaults; 3 is current when the file is made.
+        const std::list<axisTriggerDataStu> defaults{{4, 3, 1, 0, 2, 2, 1, 1}, {5, 3, 2, 0, 2, 2, 1, 1},
+                                                     {6, 3, 3, 0, 2, 2, 1, 1}};
+        const QString triggers = m_dir->filePath(QStringLiteral("MagneticAxisTriggerData.xml"));
+        controller->createTriggerFile(triggers, profiles, 3, defaults);
+        QVERIFY(controller->storeFiles()->setPath(KeyboardStoreFiles::AxisTrigger, triggers));
+
+        controller->selectProfile(2);
+        KeyTriggerValues values;
+        values.read = true;
+        values.asked = 3;
+        for (int i = 0; i < pressRead.size(); ++i) {
+            if (pressRead.at(i) != 0) {
+                oneKeyAxisDataStu a = answer(4 + i, 3, 1 + i, pressRead.at(i));
+                a.mode = 0;
+                a.release = pressRead.at(i);
+                a.rapidPress = 1;
+                a.rapidPressAgain = 1;
+                a.rapidRelease = 1;
+                values.answers << a;
+            }
+        }
+        values.complete = values.answers.size() == 3;
+        QCOMPARE(controller->takeKeyTriggerValues(values), differed);
+        QMap<int, int> expected;
+        for (int i = 0; i < pressAfter.size(); ++i)
+            expected.insert(4 + i, pressAfter.at(i));
+        QCOMPARE(pressByKey(controller->storedTriggerValues(2)), expected);
+        QCOMPARE(pressByKey(controller->storedTriggerValues(1)), (QMap<int, int>{{4, 2}, {5, 2}, {6, 2}}));
+        // Nothing stored for the current profile: nothing differed.
+        controller->selectProfile(3);
+        QVERIFY(!controller->takeKeyTriggerValues(values));
+    }
+
     // A profile without lights says so for each light it would send; the
     // side light counts only when the keyboard has one.
     void profileWithoutLightsSendsNone()
@@ -248,7 +316,229 @@ private slots:
         QCOMPARE(controller->profileLightReports(profiles, 1, true), QByteArray(2, char(0xff)));
     }
 
+    // The open's folders and store files, named by model, serial number
+    // and game-pad mode under the configuration folder: the profile files
+    // of each layer, a magnetic keyboard's trigger profiles and Snap Tap
+    // pairs; a new Default file holds profile 1, current, with the default
+    // lights and the five custom-light schemes.
+    void dataFolderAndStores_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("gamePadMode");
+        QTest::addColumn<bool>("magnetic");
+        QTest::addColumn<QString>("dataLevel"); // below model/serial
+        QTest::addColumn<QStringList>("dataFiles");
+        QTest::addColumn<QStringList>("serialFiles");
+        QTest::newRow("magnetic")
+            << kHe68 << -1 << true << QString()
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"}
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
+        QTest::newRow("magnetic with a game pad")
+            << kHe75 << 0 << true << QStringLiteral("/GamePadDisable")
+            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"}
+            << QStringList{"GamePadDisable", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
+        QTest::newRow("not magnetic") << kTkl << -1 << false << QString()
+                                      << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
+                                      << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"};
+    }
+    void dataFolderAndStores()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(int, gamePadMode);
+        QFETCH(bool, magnetic);
+        QFETCH(QString, dataLevel);
+        QFETCH(QStringList, dataFiles);
+        QFETCH(QStringList, serialFiles);
+        KeyboardSession *session = openedSession(model, QByteArray(), gamePadMode, magnetic);
+        QVERIFY(session);
+        KeyboardController *controller = session->controller();
+        // The layout's key count, as the device record tells it.
+        const QVector<int> codes = session->keyCodes();
+        const int keyCount = int(std::count_if(codes.begin(), codes.end(), [](int code) { return code != 0; }));
+        const KeyboardController::StoreFilesOpened opened =
+            controller->openStoreFiles(m_dir->path(), QString::fromLatin1(model), keyCount, false);
+        QCOMPARE(opened.error, QString());
+        QVERIFY(opened.profileFileMade);
+        if (magnetic)
+            controller->openTriggerFile();
+        const QString serialFolder = m_dir->path() + QLatin1Char('/') + QString::fromLatin1(model) + QLatin1Char('/')
+                                     + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(model));
+        QCOMPARE(controller->storeFiles()->modelSerialDir(), serialFolder);
+        QCOMPARE(controller->storeFiles()->dataDir(), serialFolder + dataLevel);
+        QStringList files = QDir(serialFolder + dataLevel).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        files.sort();
+        dataFiles.sort();
+        QCOMPARE(files, dataFiles);
+        QStringList atSerial = QDir(serialFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        atSerial.sort();
+        serialFiles.sort();
+        QCOMPARE(atSerial, serialFiles);
+
+        const QString defaultPath = serialFolder + dataLevel + QStringLiteral("/appProfile_Default.xml");
+        QCOMPARE(controller->storeFiles()->path(KeyboardStoreFiles::Profile), defaultPath);
+        QCOMPARE(controller->layerProfileFile(0), defaultPath);
+        QCOMPARE(controller->layerProfileFile(1), serialFolder + dataLevel + QStringLiteral("/appProfile_FN.xml"));
+        QCOMPARE(controller->storeFiles()->path(KeyboardStoreFiles::MagneticProfile),
+                 magnetic ? serialFolder + dataLevel + QStringLiteral("/appProfile_Magnetic.xml") : QString());
+        QCOMPARE(controller->storeFiles()->path(KeyboardStoreFiles::AxisTrigger),
+                 magnetic ? serialFolder + QStringLiteral("/MagneticAxisTriggerData.xml") : QString());
+        QCOMPARE(controller->storeFiles()->path(KeyboardStoreFiles::SnapTap),
+                 magnetic ? serialFolder + QStringLiteral("/SnapTapConfig.xml") : QString());
+        // The new profile file holds profile 1 with the default lights,
+        const QByteArray defaultFile = QFile::encodeName(defaultPath);
+        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(defaultFile.constData()), 1);
+        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(defaultFile.constData(), "1", 2, 2));
+        // and the five custom-light schemes, the first two filled from the
+        // default list of its key count.
+        std::list<customLightNodeInfo> schemes;
+        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(defaultFile.constData(), "1", &schemes));
+        QCOMPARE(int(schemes.size()), 5);
+        QCOMPARE(QByteArray(schemes.front().name), QByteArray("Alphabets"));
+        QCOMPARE(QByteArray(schemes.back().name), QByteArray("Custom 5"));
+        for (const char *scheme : {"0", "1"}) {
+            std::list<customLightKeyDataInfo> keys;
+            QVERIFY(CDrovikXML_ProFileCustomLightInfoSelectAll(defaultFile.constData(), "1", scheme, &keys));
+            QVERIFY(!keys.empty());
+        }
+
+        // Opened again, every file is kept as it is: none is made anew.
+        QFile before(defaultPath);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray content = before.readAll();
+        before.close();
+        const KeyboardController::StoreFilesOpened again =
+            controller->openStoreFiles(m_dir->path(), QString::fromLatin1(model), keyCount, false);
+        QCOMPARE(again.error, QString());
+        QVERIFY(!again.profileFileMade);
+        QCOMPARE(controller->storeFiles()->path(KeyboardStoreFiles::Profile), defaultPath);
+        QFile after(defaultPath);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), content);
+    }
+
+    // A keyboard without magnetic switches opened by a controller that
+    // opened a magnetic one before: the trigger, Snap Tap and
+    // magnetic-profile files of the first are no longer named, so nothing
+    // reads or writes them for the second; and an open that fails names
+    // none.
+    void storesOfThePreviousKeyboardAreDropped()
+    {
+        KeyboardSession *session = openedSession(kHe68, QByteArray(), -1, true);
+        QVERIFY(session);
+        KeyboardController *controller = session->controller();
+        QCOMPARE(controller->openStoreFiles(m_dir->path(), QString::fromLatin1(kHe68), 68, false).error, QString());
+        controller->openTriggerFile();
+        QVERIFY(!controller->storePaths().axisTrigger.isEmpty());
+        QVERIFY(!controller->storePaths().magneticProfile.isEmpty());
+        QVERIFY(!controller->storePaths().snapTap.isEmpty());
+
+        session->state()->setMagnetic(false);
+        QCOMPARE(controller->openStoreFiles(m_dir->path(), QStringLiteral("KBM167JLBTRGB"), 87, false).error, QString());
+        QVERIFY(controller->storeFiles()->path(KeyboardStoreFiles::Profile).contains(QStringLiteral("/KBM167JLBTRGB/")));
+        QVERIFY(controller->storePaths().axisTrigger.isEmpty());
+        QVERIFY(controller->storePaths().magneticProfile.isEmpty());
+        QVERIFY(controller->storePaths().snapTap.isEmpty());
+
+        const KeyboardController::StoreFilesOpened failed = controller->openStoreFiles(m_dir->path(), QString(), 87, false);
+        QVERIFY(!failed.error.isEmpty());
+        QCOMPARE(controller->storeFiles()->path(KeyboardStoreFiles::Profile), QString());
+        QCOMPARE(controller->storeFiles()->dataDir(), QString());
+        QCOMPARE(controller->storeFiles()->modelSerialDir(), QString());
+        controller->openTriggerFile();
+        controller->openSnapTapFile();
+        QVERIFY(controller->storePaths().axisTrigger.isEmpty());
+        QVERIFY(controller->storePaths().snapTap.isEmpty());
+    }
+
+    void hostileSerialNumbersStayInsideTheConfigFolder_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("climbs out") << QByteArray("../../../../escape") << "%2E.%2F..%2F..%2F..%2Fescape";
+        QTest::newRow("separators and a blank") << QByteArray("a/b\\c d") << "a%2Fb%5Cc%20d";
+        QTest::newRow("one dot") << QByteArray(".") << "%2E";
+        QTest::newRow("two dots") << QByteArray("..") << "%2E.";
+        QTest::newRow("hidden name") << QByteArray(".serial") << "%2Eserial";
+        QTest::newRow("looks encoded") << QByteArray("%2E%2E") << "%252E%252E";
+    }
+    void hostileSerialNumbersStayInsideTheConfigFolder()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, folder);
+        const QString config = m_dir->filePath(QStringLiteral("a/b/c/d/config"));
+        QVERIFY(QDir().mkpath(config));
+        KeyboardSession *session = openedSession(kTkl, serial, -1, false);
+        QVERIFY(session);
+        QCOMPARE(session->link()->getDeviceSn(), QString::fromLatin1(serial));
+        KeyboardController *controller = session->controller();
+        QCOMPARE(controller->openStoreFiles(config, QString::fromLatin1(kTkl), 87, false).error, QString());
+        const QString expected = config + QStringLiteral("/KBM167JLBTRGB/") + folder;
+        QCOMPARE(controller->storeFiles()->dataDir(), expected);
+        QVERIFY(QFileInfo::exists(expected + QStringLiteral("/appProfile_Default.xml")));
+        // Nothing outside the model's folder.
+        QCOMPARE(QDir(config + QStringLiteral("/KBM167JLBTRGB")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{folder});
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("KBM167JLBTRGB")});
+        QVERIFY(!QFileInfo::exists(config + QStringLiteral("/../../../escape")));
+        QVERIFY(!QFileInfo::exists(config + QStringLiteral("/../../escape")));
+    }
+
+    // A magnetic keyboard's trigger file, made at its open: every profile
+    // of the Default file but the current one holds each key of the layout
+    // at half the keyboard's travel (the current one gets what the keyboard
+    // reports); a file that is there is kept.
+    void triggerFileHoldsHalfTravelForTheOtherProfiles()
+    {
+        KeyboardSession *session = openedSession(kHe68, QByteArray(), -1, true);
+        QVERIFY(session);
+        QTRY_COMPARE_WITH_TIMEOUT(session->state()->travelRange().total, 400, TavrinTest::scaledMs(10000));
+        KeyboardController *controller = session->controller();
+        QCOMPARE(controller->openStoreFiles(m_dir->path(), QString::fromLatin1(kHe68), 68, false).error, QString());
+        const QByteArray profiles = QFile::encodeName(controller->layerProfileFile(0));
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(profiles.constData(), "2", "Profile2", 0), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(profiles.constData(), "3", "Profile3", 0), 0);
+        controller->selectProfile(2);
+        controller->openTriggerFile();
+        QVERIFY(controller->storedTriggerValues(2).empty());
+        for (int profile : {1, 3}) {
+            const std::list<axisTriggerDataStu> stored = controller->storedTriggerValues(profile);
+            QCOMPARE(int(stored.size()), 68);
+            for (const axisTriggerDataStu &r : stored) {
+                QCOMPARE(r.pressTravel, 200);
+                QCOMPARE(r.releaseTravel, 200);
+            }
+        }
+        QVERIFY(controller->storedTriggerValues(4).empty());
+
+        const QString path = controller->storeFiles()->path(KeyboardStoreFiles::AxisTrigger);
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray content = before.readAll();
+        before.close();
+        controller->selectProfile(1);
+        controller->openTriggerFile();
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), content);
+    }
+
 private:
+    // A keyboard of the model whose session is ready to open, with what the
+    // open learns before it names the keyboard's files: its game-pad mode,
+    // whether it is magnetic, and (magnetic ones) that it takes Snap Tap.
+    KeyboardSession *openedSession(const QByteArray &model, const QByteArray &serial, int gamePadMode, bool magnetic)
+    {
+        const Keyboard k = sessiontest::addKeyboard(model, serial);
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        if (!QTest::qWaitFor([&] { return session->isSettled() && session->canOpen(); }, TavrinTest::scaledMs(10000)))
+            return nullptr;
+        session->state()->setGamePadMode(gamePadMode);
+        session->state()->setMagnetic(magnetic);
+        session->state()->setSnapTapSupported(magnetic);
+        return session;
+    }
+
     std::shared_ptr<FakeClock> m_clock;
     std::unique_ptr<KeyboardSessions> m_sessions;
     std::unique_ptr<QTemporaryDir> m_dir;

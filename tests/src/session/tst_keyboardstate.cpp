@@ -279,6 +279,55 @@ private slots:
         QCOMPARE(state.profileIndex(), 1);
         QVERIFY(!state.isDefaultLayerSelected());
         QVERIFY(!state.isCalibrating());
+        QCOMPARE(state.currentProfile(), 1);
+        QCOMPARE(state.currentLayer(), -1);
+    }
+
+    // The profile and layer being edited are each keyboard's own: its
+    // controller selects them, its state tells each change once with both
+    // values, and the other keyboard's stay as they were. The Default layer
+    // is layer 0; leaving it selects the FN layer.
+    void currentProfileAndLayerAreEachKeyboards()
+    {
+        const Keyboard withSide = sessiontest::addKeyboard(kWithSideLight);
+        const Keyboard he68 = sessiontest::addKeyboard(kHe68);
+        KeyboardSession *first = m_sessions->arrive(withSide.record);
+        KeyboardSession *second = m_sessions->arrive(he68.record);
+        QSignalSpy firstChanges(first->state(), &KeyboardState::sigCurrentProfileChanged);
+        QSignalSpy secondChanges(second->state(), &KeyboardState::sigCurrentProfileChanged);
+        QSignalSpy firstProfile(first->state(), &KeyboardState::sigProfileIndexChanged);
+        QSignalSpy firstDefault(first->state(), &KeyboardState::sigDefaultLayerSelectedChanged);
+
+        first->controller()->selectProfileAndLayer(3, 0);
+        first->controller()->selectProfileAndLayer(3, 0);
+        QCOMPARE(firstChanges.count(), 1);
+        QCOMPARE(firstChanges.at(0), (QList<QVariant>{3, 0}));
+        QCOMPARE(firstProfile.count(), 1);
+        QCOMPARE(firstDefault.count(), 1);
+        QVERIFY(first->state()->isDefaultLayerSelected());
+
+        first->controller()->selectLayer(1);
+        QCOMPARE(firstChanges.count(), 2);
+        QCOMPARE(firstChanges.at(1), (QList<QVariant>{3, 1}));
+        QCOMPARE(firstProfile.count(), 1);
+        QCOMPARE(firstDefault.count(), 2);
+        QVERIFY(!first->state()->isDefaultLayerSelected());
+
+        second->controller()->selectProfile(5);
+        QCOMPARE(secondChanges.count(), 1);
+        QCOMPARE(secondChanges.at(0), (QList<QVariant>{5, -1}));
+        QCOMPARE(first->state()->currentProfile(), 3);
+        QCOMPARE(first->state()->currentLayer(), 1);
+        QCOMPARE(second->state()->currentProfile(), 5);
+        QCOMPARE(second->state()->currentLayer(), -1);
+
+        // Selecting the Default layer, then leaving it: the FN layer.
+        second->state()->setDefaultLayerSelected(true);
+        QCOMPARE(second->state()->currentLayer(), 0);
+        second->state()->setDefaultLayerSelected(false);
+        QCOMPARE(second->state()->currentLayer(), 1);
+        QCOMPARE(secondChanges.count(), 3);
+        QCOMPARE(firstChanges.count(), 2);
     }
 
     // The layout's key codes, as the advanced-key pages offer them: no empty

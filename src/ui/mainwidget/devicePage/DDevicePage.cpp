@@ -476,7 +476,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     // Only the key customisation page works on the FN layer: the others go
     // back to the default layer (which shows the key customisation page
     // first).
-    if (m_currentLayer == 1 && index != 0) {
+    if (currentLayer() == 1 && index != 0) {
         ui->toolButton_CustomKey->setCheckedStatus(false);
         onDefaultLayerAndFnLayerSwitch(0);
     }
@@ -525,7 +525,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         page.button->setCheckedStatus(true);
     }
     if (index == device::kCustomKeysPage)
-        m_customKeysPage->updateFunctionButtonsByModel(m_currentLayer);
+        m_customKeysPage->updateFunctionButtonsByModel(currentLayer());
     if (index == device::kLightsPage)
         m_lightsPage->reloadProfileLightMode();
     if (index == device::kMacroPage)

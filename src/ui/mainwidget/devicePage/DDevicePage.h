@@ -285,17 +285,18 @@ private:
     // keyboard's side; the page follows its steps.
     void connectOpenSteps(KeyboardSession *session);
     void openAfterLightModes();
-    // The keyboard's travel range as its link last heard it, for every page
-    // (DDataManager::setTriggerRange); the open takes it at its start and
-    // again once the keyboard's first answers are in.
-    void takeTravelRange(DDeviceKeyboardLink *link);
     void onInitLoadHid(hidStructInfoAll info, int unused);
+    // The keyboard's controller names and makes its folders and store files
+    // (KeyboardController::openStoreFiles); an error ends the open.
     bool createDeviceStores();
     // The store paths of the keyboard opened before are dropped, so that no
     // page reads or writes another keyboard's files.
     void forgetDeviceStores();
-    void createTriggerStore(const QString &path);
-    void createSnapTapStore();
+    // The folders of the keyboard being opened, or of the one open, as its
+    // controller named them (KeyboardStoreFiles); empty before its open
+    // made them.
+    QString deviceDataDir() const;
+    QString modelSerialDir() const;
     void finishKeyQueries(const KeyTriggerValues &values);
     // Reads every key's trigger values back from the keyboard of `link`
     // through its session (KeyboardSession::readKeyTriggers). `done` gets
@@ -307,12 +308,6 @@ private:
     // What the keyboard reported, on the keys of the view; a key without an
     // answer shows the current profile's stored values.
     void drawKeyTriggerValues(const KeyTriggerValues &values);
-    // The trigger values of a profile as the store holds them (empty when
-    // it holds none or cannot be read).
-    std::list<axisTriggerDataStu> storedTriggerValues(int profile) const;
-    // Stores what the keyboard answered as the profile's trigger values; the
-    // keys that did not answer keep theirs. False when nothing was written.
-    bool storeKeyTriggerValues(int profile, const KeyTriggerValues &values);
     void drawSwitchTypes(const QList<int> &types);
     void drawDeadZones(const QList<QPair<int, int>> &zones);
     // The open's status report is in.
@@ -367,7 +362,6 @@ private:
     // The keys of the keyboard view, for this page and its feature pages.
     keyboardViewKeys *m_viewKeys = nullptr;
     QPointer<dragShowArea> m_dragArea;
-    int m_currentLayer = -1;
     int m_calibrationRow = -1;
     int m_calibrationColumn = -1;
     int m_triggerFunctionTab = 0;
@@ -419,10 +413,7 @@ private:
     bool m_firstOpen = true;
     QString m_serialNumber;
     hidStructInfoAll m_deviceInfo;
-    QString m_deviceDataDir;
-    QString m_modelSerialDir;
     QString m_xmlProfilePath;
-    int m_currentProfileIndex = 1;
     float m_zoomFactor = 1.3f;
     // The keyboard view's key buttons by grid place; the view's widgets, so
     // an entry whose button went reads as null. Refilled, with the lighting
@@ -545,6 +536,13 @@ private:
     // The open keyboard's controller (its session's); null when no keyboard
     // is open.
     KeyboardController *controller() const;
+    // The profile and layer (0 Default, 1 FN) being edited: the current
+    // keyboard's (its KeyboardState); profile 1 and layer -1 without one.
+    // Selected through its controller (DDevicePageOpen.cpp).
+    int currentProfile() const;
+    int currentLayer() const;
+    void selectProfile(int profile);
+    void selectLayer(int layer);
     // The open keyboard's session while its transport is there; null
     // otherwise.
     KeyboardSession *currentSession() const;
@@ -594,8 +592,6 @@ private:
     DDevicePageDownloadRequest downloadRequest(int signalFrom, KeyboardSession **session) const;
     // The effect bytes the current profile's lights in use send.
     QByteArray profileLightReports() const;
-    // Whether a key that answered holds other trigger values than stored.
-    static bool triggerValuesDiffer(const std::list<axisTriggerDataStu> &stored, const KeyTriggerValues &values);
     // Looks again whether the keyboard holds the current profile's key
     // settings, and shows the banner.
     void checkKeySettingsOnKeyboard();

@@ -81,7 +81,7 @@ void DDevicePage::onDownloadFinished(const DDevicePageDownloadResult &result)
     // What the keyboard holds now: the key settings the download sent.
     if (result.statusNum == 1 && !result.keyboardFolder.isEmpty() && !result.planDigest.isEmpty()) {
         onboardRecord::setLastDownload(result.keyboardFolder, result.planDigest);
-        if (result.keyboardFolder == m_modelSerialDir)
+        if (result.keyboardFolder == modelSerialDir())
             checkKeySettingsOnKeyboard();
     }
     if (result.signalFrom == 0)
@@ -116,7 +116,7 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QStrin
     // The profile keeps its copy of the macro; the next download sends the
     // new events.
     if (KeyboardController *keyboard = controller())
-        keyboard->refreshMacroCopy(m_currentProfileIndex, macro);
+        keyboard->refreshMacroCopy(currentProfile(), macro);
 }
 
 void DDevicePage::onMacroDeleted(QString macroNumber)
@@ -130,8 +130,8 @@ void DDevicePage::onMacroDeleted(QString macroNumber)
     if (!ok || macro < 0)
         return;
     QStringList files = macroBindings::profileFilesUnder(DDataManager::instance()->getUserConfigDir());
-    if (!m_deviceDataDir.isEmpty()) {
-        for (const QString &file : macroBindings::profileFilesUnder(m_deviceDataDir)) {
+    if (!deviceDataDir().isEmpty()) {
+        for (const QString &file : macroBindings::profileFilesUnder(deviceDataDir())) {
             if (!files.contains(file))
                 files << file;
         }
@@ -141,7 +141,7 @@ void DDevicePage::onMacroDeleted(QString macroNumber)
         qDebug().noquote() << "Deleted macro" << macro << ":" << problem;
     const QString shownFile = QFileInfo(m_xmlProfilePath).canonicalFilePath();
     for (const macroBindings::FreedKey &key : outcome.freed) {
-        if (!shownFile.isEmpty() && key.profileIndex == m_currentProfileIndex
+        if (!shownFile.isEmpty() && key.profileIndex == currentProfile()
             && QFileInfo(key.profileFile).canonicalFilePath() == shownFile)
             m_customKeysPage->onKeyboardAlreadyLoad(key.keyCode);
     }

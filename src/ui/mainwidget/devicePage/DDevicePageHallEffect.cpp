@@ -253,11 +253,11 @@ void DDevicePage::AxisTriggerDataUpdate()
     DDataManager *data = DDataManager::instance();
     KeyboardController *keyboard = controller();
     const ::KeyboardState *state = keyboard ? keyboard->state() : nullptr;
-    if (!state || state->deviceType() != kMagneticDeviceType || m_currentLayer != 0)
+    if (!state || state->deviceType() != kMagneticDeviceType || currentLayer() != 0)
         return;
     // The keys take what the keyboard was sent.
     std::list<axisTriggerDataStu> records;
-    if (!keyboard->resendStoredTriggerValues(m_currentProfileIndex, &records))
+    if (!keyboard->resendStoredTriggerValues(currentProfile(), &records))
         return;
     const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
     for (const axisTriggerDataStu &r : records) {

@@ -38,8 +38,8 @@ DDevicePageDownloadRequest DDevicePage::downloadRequest(int signalFrom, Keyboard
     request.signalFrom = signalFrom;
     KeyboardSession *current = currentKeyboardLink ? currentSession() : nullptr;
     if (current) {
-        request.deviceDataDir = m_deviceDataDir;
-        request.keyboardFolder = m_modelSerialDir;
+        request.deviceDataDir = deviceDataDir();
+        request.keyboardFolder = modelSerialDir();
         request.modelName = data->getCurrentDeviceName();
         // The keys in table order come from the model's layout (the
         // session's key list), as the keyboard view places them.
@@ -60,30 +60,14 @@ QByteArray DDevicePage::profileLightReports() const
     // the effect bytes of the keys' report and, with a side light, of the
     // side light's. Empty parts for lights the profile does not hold.
     KeyboardSession *session = m_sessions->current();
-    return session ? session->controller()->profileLightReports(m_xmlProfilePath, m_currentProfileIndex,
+    return session ? session->controller()->profileLightReports(m_xmlProfilePath, currentProfile(),
                                                                 DDataManager::instance()->isHaveSideLight())
                    : QByteArray();
 }
 
-bool DDevicePage::triggerValuesDiffer(const std::list<axisTriggerDataStu> &stored, const KeyTriggerValues &values)
-{
-    QMap<int, axisTriggerDataStu> byKey;
-    for (const axisTriggerDataStu &record : stored)
-        byKey.insert(record.keyCode, record);
-    for (const axisTriggerDataStu &read : values.records()) {
-        const auto it = byKey.constFind(read.keyCode);
-        if (it == byKey.constEnd())
-            continue; // nothing stored for the key: nothing differed
-        if (it->mode != read.mode || it->pressTravel != read.pressTravel || it->releaseTravel != read.releaseTravel
-            || it->rapidTriggerPress != read.rapidTriggerPress || it->rapidTriggerRelease != read.rapidTriggerRelease)
-            return true;
-    }
-    return false;
-}
-
 void DDevicePage::checkKeySettingsOnKeyboard()
 {
-    const int profile = m_currentProfileIndex;
+    const int profile = currentProfile();
     if (m_keyboardState.profile != profile || m_keyboardState.profileFile != m_xmlProfilePath) {
         // What the open found concerned the profile it opened with.
         m_keyboardState = KeyboardState();
@@ -93,8 +77,8 @@ void DDevicePage::checkKeySettingsOnKeyboard()
     KeyboardSession *session = nullptr;
     const DDevicePageDownloadRequest request = downloadRequest(0, &session);
     m_keyboardState.keySettingsNotSent =
-        session && !m_modelSerialDir.isEmpty()
-        && onboardRecord::keyboardHoldsProfile(request, m_modelSerialDir) == onboardRecord::Agreement::NotSent;
+        session && !modelSerialDir().isEmpty()
+        && onboardRecord::keyboardHoldsProfile(request, modelSerialDir()) == onboardRecord::Agreement::NotSent;
     showKeyboardState();
 }
 
@@ -104,7 +88,7 @@ void DDevicePage::showKeyboardState()
         return;
     QString name;
     for (int i = 0; i < ui->comboBox_profileList->count(); ++i) {
-        if (ui->comboBox_profileList->itemData(i).toInt() == m_currentProfileIndex)
+        if (ui->comboBox_profileList->itemData(i).toInt() == currentProfile())
             name = ui->comboBox_profileList->itemText(i);
     }
     QStringList lines;

@@ -76,7 +76,7 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
             stored.push_back(key);
         }
     }
-    if (!keyboard->storeCustomLightScheme(m_currentProfileIndex, scheme, stored))
+    if (!keyboard->storeCustomLightScheme(currentProfile(), scheme, stored))
         qDebug() << "Custom-light scheme" << scheme << "could not be cleared; its key colours are not stored";
 }
 
@@ -115,7 +115,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     std::list<customLightKeyDataInfo> keys;
     if (numeric) {
         if (KeyboardController *keyboard = controller())
-            keyboard->customLightScheme(m_currentProfileIndex, scheme, &keys);
+            keyboard->customLightScheme(currentProfile(), scheme, &keys);
     }
     for (const customLightKeyDataInfo &key : keys) {
         if (key.row < 0 || key.row >= lightDealMain::kRows || key.column < 0 || key.column >= lightDealMain::kColumns)

@@ -37,7 +37,7 @@ void DDevicePage::createLightsConfigPage()
 
 void DDevicePage::lightsPageTakeProfile()
 {
-    m_lightsPage->setProfileNumber(m_currentProfileIndex);
+    m_lightsPage->setProfileNumber(currentProfile());
     m_lightsPage->setController(lightController());
     if (currentKeyboardLink)
         m_lightsPage->setSupportedLightModes(currentKeyboardLink->getKeyboardLightModeInfo(),

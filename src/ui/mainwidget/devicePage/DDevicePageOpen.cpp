@@ -102,7 +102,6 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     }
     m_serialNumber = link->getDeviceSn();
 
-    takeTravelRange(link);
     data->setDevicePageFlag(false);
     ui->widget_MoveTip->hide();
     m_zoomFactor = 1.3f;
@@ -139,7 +138,6 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
                 if (!ours(path))
                     return;
                 if (values.read) {
-                    takeTravelRange(m_open->link);
                     drawKeyTriggerValues(values);
                     finishKeyQueries(values);
                 }
@@ -168,13 +166,6 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
         else
             openFailed(QStringLiteral("openTheUsingDevice: the keyboard went away while it was being opened"));
     });
-}
-
-void DDevicePage::takeTravelRange(DDeviceKeyboardLink *link)
-{
-    if (link)
-        DDataManager::instance()->setTriggerRange(link->getSensitivityTotalNum(), link->getSensitivityPrecision(),
-                                                  link->getSensitivityValueC(), link->getSensitivityValueD());
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
@@ -259,7 +250,7 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
     ui->frame_8->setVisible(!magnetic);
     ui->frame_Battery->setVisible(!magnetic);
     data->setMagneticKeyboard(magnetic);
-    data->setDefaultLayerSelected(true);
+    selectLayer(0);
     m_customKeysPage->setPressModeSelectVisible(magnetic ? 0 : 999);
     m_customKeysPage->initPageForDevice();
 
@@ -282,10 +273,6 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
 
 void DDevicePage::openAfterLightModes()
 {
-    // The keyboard answers its queries in order: its travel range, asked
-    // before the light-mode lists, is in now, also when the open began
-    // before it came (the keys' values are shown in its units).
-    takeTravelRange(m_open->link);
     // The keyboard's stores; an open whose stores cannot be made ends here
     // (openFailed ends the session's open too).
     onInitLoadHid(m_open->info, 0);
@@ -315,12 +302,6 @@ bool DDevicePage::isReadingKeyTriggers() const
     return false;
 }
 
-std::list<axisTriggerDataStu> DDevicePage::storedTriggerValues(int profile) const
-{
-    KeyboardSession *session = m_sessions->current();
-    return session ? session->controller()->storedTriggerValues(profile) : std::list<axisTriggerDataStu>();
-}
-
 void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 {
     DDataManager *data = DDataManager::instance();
@@ -337,7 +318,10 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
     if (values.complete || values.deviceGone)
         return;
     // A key the keyboard did not answer for shows what the profile holds.
-    for (const axisTriggerDataStu &r : storedTriggerValues(m_currentProfileIndex)) {
+    KeyboardSession *session = m_sessions->current();
+    const std::list<axisTriggerDataStu> stored =
+        session ? session->controller()->storedTriggerValues(currentProfile()) : std::list<axisTriggerDataStu>();
+    for (const axisTriggerDataStu &r : stored) {
         if (r.row < 0 || r.row >= kRows || r.column < 0 || r.column >= kColumns
             || answered.contains(r.row * kColumns + r.column))
             continue;
@@ -346,12 +330,6 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
                                        r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
                                        r.rapidTriggerRelease, false);
     }
-}
-
-bool DDevicePage::storeKeyTriggerValues(int profile, const KeyTriggerValues &values)
-{
-    KeyboardSession *session = m_sessions->current();
-    return session && session->controller()->storeKeyTriggerValues(profile, values);
 }
 
 void DDevicePage::finishKeyQueries(const KeyTriggerValues &values)
@@ -368,9 +346,11 @@ void DDevicePage::finishKeyQueries(const KeyTriggerValues &values)
         button->setLightShowEnabled(true);
     }
     // The current profile's trigger values become what the keyboard holds.
-    if (m_open)
-        m_open->triggerValuesTaken = triggerValuesDiffer(storedTriggerValues(m_currentProfileIndex), values);
-    storeKeyTriggerValues(m_currentProfileIndex, values);
+    if (KeyboardSession *session = m_sessions->current()) {
+        const bool taken = session->controller()->takeKeyTriggerValues(values);
+        if (m_open)
+            m_open->triggerValuesTaken = taken;
+    }
 }
 
 void DDevicePage::openStatusIn()
@@ -381,8 +361,7 @@ void DDevicePage::openStatusIn()
     if (state && !state->isSnapTapSupported() && m_open->link && m_open->link->getStatusValue() == 1) {
         state->setSnapTapSupported(true);
         ui->toolButton_SnapTap->show();
-        if (!m_modelSerialDir.isEmpty())
-            createSnapTapStore();
+        m_open->session->controller()->openSnapTapFile();
     }
 }
 
@@ -421,7 +400,7 @@ void DDevicePage::openSucceeded()
     // What the open took from the keyboard in place of the profile's, and
     // whether the keyboard holds the profile's key settings.
     m_keyboardState = KeyboardState();
-    m_keyboardState.profile = m_currentProfileIndex;
+    m_keyboardState.profile = currentProfile();
     m_keyboardState.profileFile = m_xmlProfilePath;
     m_keyboardState.triggerValuesTaken = m_open->triggerValuesTaken;
     m_keyboardState.lightsTaken = m_open->lightsTaken;
@@ -429,7 +408,7 @@ void DDevicePage::openSucceeded()
     // (reset, or set from elsewhere) no longer vouches for the key settings
     // downloaded to it either.
     if (m_open->triggerValuesTaken)
-        onboardRecord::setLastDownload(m_modelSerialDir, QByteArray());
+        onboardRecord::setLastDownload(modelSerialDir(), QByteArray());
     m_open.reset();
     deviceOpening = false;
     checkKeySettingsOnKeyboard();
@@ -472,6 +451,32 @@ void DDevicePage::openFailed(const QString &logLine)
     workFinished();
 }
 
+// ---- the profile and layer being edited ----------------------------------------------------------
+
+int DDevicePage::currentProfile() const
+{
+    KeyboardSession *session = m_sessions ? m_sessions->current() : nullptr;
+    return session ? session->state()->currentProfile() : 1;
+}
+
+int DDevicePage::currentLayer() const
+{
+    KeyboardSession *session = m_sessions ? m_sessions->current() : nullptr;
+    return session ? session->state()->currentLayer() : -1;
+}
+
+void DDevicePage::selectProfile(int profile)
+{
+    if (KeyboardSession *session = m_sessions ? m_sessions->current() : nullptr)
+        session->controller()->selectProfile(profile);
+}
+
+void DDevicePage::selectLayer(int layer)
+{
+    if (KeyboardSession *session = m_sessions ? m_sessions->current() : nullptr)
+        session->controller()->selectLayer(layer);
+}
+
 // ---- the device's data folder and stores ------------------------------------------------------
 
 void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
@@ -482,7 +487,7 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     m_serialNumber = link->getDeviceSn();
     qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_serialNumber;
     m_deviceInfo = info;
-    m_currentLayer = 0;
+    selectLayer(0);
     m_lightEngine->setHidStructInfo(info);
     m_lightEngine->setLightLevelInfo(link->getKeyboardLightModeInfo(), link->getSideLightModeInfo());
     if (qstrcmp(info.deviceKind, "keyboard") != 0)
@@ -492,17 +497,13 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     if (!createDeviceStores())
         return;
     qDebug() << "openTheUsingDevice  Step6, XML Init End...";
-    m_xmlProfilePath = m_deviceDataDir + QStringLiteral("/appProfile_Default.xml");
+    m_xmlProfilePath = m_open->session->controller()->layerProfileFile(0);
     qDebug() << "openTheUsingDevice  Step6, Update data Start...";
     updateDataAndSendToNeedPage();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";
 
-    if (data->isMagneticKeyboard()) {
-        const QString triggerStore = m_modelSerialDir + QStringLiteral("/MagneticAxisTriggerData.xml");
-        if (!QFileInfo::exists(triggerStore))
-            createTriggerStore(triggerStore);
-        storeFilesOf(m_open->session)->setPath(KeyboardStoreFiles::AxisTrigger, triggerStore);
-    }
+    if (data->isMagneticKeyboard())
+        m_open->session->controller()->openTriggerFile();
 
     if (!link->isProfileLightsLoaded()) {
         qDebug() << "openTheUsingDevice  Step6D  001";
@@ -525,6 +526,18 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     // A keyboard that tells its sleep times is asked by its session next.
 }
 
+QString DDevicePage::deviceDataDir() const
+{
+    const KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current());
+    return files ? files->dataDir() : QString();
+}
+
+QString DDevicePage::modelSerialDir() const
+{
+    const KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current());
+    return files ? files->modelSerialDir() : QString();
+}
+
 void DDevicePage::forgetDeviceStores()
 {
     // The files of the keyboard being opened (or of the one open) are none
@@ -532,8 +545,6 @@ void DDevicePage::forgetDeviceStores()
     if (KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current()))
         files->clear();
     m_xmlProfilePath.clear();
-    m_deviceDataDir.clear();
-    m_modelSerialDir.clear();
     m_profileFileUnreadable = false;
     m_profileFileNoted = false;
 }
@@ -542,75 +553,14 @@ bool DDevicePage::createDeviceStores()
 {
     forgetDeviceStores();
     DDataManager *data = DDataManager::instance();
-    const deviceRecords::DeviceFolders folders =
-        deviceRecords::deviceFolders(data->getUserConfigDir(), modelOf(m_open->info), m_serialNumber,
-                                     data->getGamePadMode());
-    if (!folders.error.isEmpty()) {
-        openFailed(QStringLiteral("openTheUsingDevice: no data folder for the device: ") + folders.error);
+    const KeyboardController::StoreFilesOpened opened = m_open->session->controller()->openStoreFiles(
+        data->getUserConfigDir(), modelOf(m_open->info), m_deviceInfo.keyCount, data->isLightSynchronize());
+    if (!opened.error.isEmpty()) {
+        openFailed(QStringLiteral("openTheUsingDevice: ") + opened.error);
         return false;
     }
-    if (!QDir().mkpath(folders.dataDir)) {
-        openFailed(QStringLiteral("openTheUsingDevice: cannot create the data folder ") + folders.dataDir);
-        return false;
-    }
-    m_modelSerialDir = folders.modelSerialDir;
-    m_deviceDataDir = folders.dataDir;
-
-    const bool magnetic = data->isMagneticKeyboard();
-    const int files = magnetic ? 3 : 2;
-    qDebug() << "openTheUsingDevice  Step6, profileNum:" << files;
-    const struct
-    {
-        const char *file;
-        const char *node;
-    } stores[] = {
-        {"/appProfile_Default.xml", "Profile%1"},
-        {"/appProfile_FN.xml", "ProfileFN%1"},
-        {"/appProfile_Magnetic.xml", "Magnetic%1"},
-    };
-    for (int i = 0; i < files; ++i) {
-        const QString path = m_deviceDataDir + QLatin1String(stores[i].file);
-        if (i == 2)
-            storeFilesOf(m_open->session)->setPath(KeyboardStoreFiles::MagneticProfile, path);
-        const QByteArray name = QString::fromLatin1(stores[i].node).arg(1).toUtf8();
-        if (!m_open->session->controller()->createProfileFile(path, name))
-            continue;
-        m_currentProfileIndex = 1;
-        m_xmlProfilePath = path;
-        if (i == 0) {
-            // The new default layer's file is the keyboard's profile file
-            // from here on (the open makes it current).
-            KeyboardController *keyboard = m_open->session->controller();
-            keyboard->storeFiles()->setPath(KeyboardStoreFiles::Profile, path);
-            addDefaultLightInfo(keyboard, 1);
-            addDefaultCustomLights(keyboard, 1);
-            m_open->profileFilesMade = true;
-        }
-    }
-
-    qDebug() << "openTheUsingDevice  Step6, SnapTap";
-    if (magnetic && data->isSnapTapSupported())
-        createSnapTapStore();
+    m_open->profileFilesMade = opened.profileFileMade;
     return true;
-}
-
-void DDevicePage::createSnapTapStore()
-{
-    if (KeyboardSession *session = m_open ? m_open->session.data() : m_sessions->current())
-        session->controller()->useSnapTapFile(m_modelSerialDir + QStringLiteral("/SnapTapConfig.xml"));
-}
-
-void DDevicePage::createTriggerStore(const QString &path)
-{
-    DDataManager *data = DDataManager::instance();
-    const int total = data->getTriggerRangeA();
-    std::list<axisTriggerDataStu> defaults;
-    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
-        if (button && button->getKeyCode() != 0)
-            defaults.push_back({button->getKeyCode(), button->getGridRow(), button->getGridColumn(), 0, total / 2,
-                                total / 2, 1, 1});
-    }
-    m_open->session->controller()->createTriggerFile(path, m_xmlProfilePath, m_currentProfileIndex, defaults);
 }
 
 // ---- zoom -----------------------------------------------------------------------------------------

@@ -164,7 +164,7 @@ bool DDevicePage::profileNodes(std::list<profileNodeInfoStu> *nodes) const
 
 QString DDevicePage::newProfileName(int index) const
 {
-    return (m_currentLayer == 1 ? QStringLiteral("ProfileFN%1") : QStringLiteral("Profile%1")).arg(index);
+    return (currentLayer() == 1 ? QStringLiteral("ProfileFN%1") : QStringLiteral("Profile%1")).arg(index);
 }
 
 void DDevicePage::loadProfileList()
@@ -184,7 +184,7 @@ void DDevicePage::loadProfileList()
         for (const profileNodeInfoStu &node : nodes)
             ui->comboBox_profileList->addItem(nameOf(node), indexOf(node));
         // The current profile by its index: two profiles may share a name.
-        ui->comboBox_profileList->setCurrentIndex(qMax(0, ui->comboBox_profileList->findData(m_currentProfileIndex)));
+        ui->comboBox_profileList->setCurrentIndex(qMax(0, ui->comboBox_profileList->findData(currentProfile())));
     }
 
     // The keys the current profile binds carry a mark.
@@ -198,7 +198,7 @@ void DDevicePage::loadProfileList()
     }
     std::list<profileKeyInfoStu> bindings;
     if (KeyboardController *keyboard = controller())
-        keyboard->profileBindings(m_currentProfileIndex, &bindings);
+        keyboard->profileBindings(currentProfile(), &bindings);
     for (const profileKeyInfoStu &binding : bindings) {
         if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(binding.keyCode).toInt()))
             button->setCustomKeyMark(true);
@@ -226,18 +226,17 @@ void DDevicePage::updateDataAndSendToNeedPage()
         profileNodes(&nodes);
         index = nodes.empty() ? 1 : indexOf(nodes.front());
     }
-    m_currentProfileIndex = index;
-    qDebug() << "updateDataAndSendToNeedPage: profile" << m_currentProfileIndex << "of" << m_xmlProfilePath;
+    selectProfile(index);
+    qDebug() << "updateDataAndSendToNeedPage: profile" << currentProfile() << "of" << m_xmlProfilePath;
     if (currentKeyboardLink) {
-        currentKeyboardLink->setCurrentProfileIndex(m_currentProfileIndex);
+        currentKeyboardLink->setCurrentProfileIndex(currentProfile());
         currentKeyboardLink->setProfileXmlPath(m_xmlProfilePath);
     }
-    data->setCurrentProfileIndex(m_currentProfileIndex);
     data->setCurrentProfileXmlPath(m_xmlProfilePath);
 
     KeyboardController *keyboard = controller();
     const KeyboardController::ProfileLightModes modes =
-        keyboard ? keyboard->profileLightModes(m_currentProfileIndex) : KeyboardController::ProfileLightModes();
+        keyboard ? keyboard->profileLightModes(currentProfile()) : KeyboardController::ProfileLightModes();
     m_keyboardLightMode = modes.keyboard;
     m_sideLightMode = modes.side;
     m_lightRunningStatus = modes.running;
@@ -247,9 +246,9 @@ void DDevicePage::updateDataAndSendToNeedPage()
 
     // The key customisation, performance and lighting pages take the
     // profile here.
-    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_customKeysPage->setCurrentProfileIndex(currentProfile());
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
-    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_performancePage->setCurrentProfileIndex(currentProfile());
     m_performancePage->setKeyboard(controller());
     lightsPageTakeProfile();
     loadProfileList();
@@ -261,7 +260,7 @@ void DDevicePage::updateDataAndSendToNeedPage()
 
     // On the default layer of a magnetic keyboard, the keys the magnetic
     // profile binds are drawn as customised.
-    if (data->isMagneticKeyboard() && m_currentLayer == 0) {
+    if (data->isMagneticKeyboard() && currentLayer() == 0) {
         std::list<profileKeyInfoStu> bindings;
         if (keyboard)
             keyboard->magneticBindings(&bindings);
@@ -360,9 +359,9 @@ void DDevicePage::onProfileCreate()
         return;
     }
     addDefaultLightInfo(controller(), index);
-    if (m_currentLayer == 0)
+    if (currentLayer() == 0)
         addDefaultCustomLights(controller(), index);
-    if (isMagnetic() && m_currentLayer == 0)
+    if (isMagnetic() && currentLayer() == 0)
         addDefaultTriggerData(index);
     loadProfileList();
     // The new profile is the one the page shows and changes now.
@@ -423,7 +422,7 @@ void DDevicePage::onProfileDelete()
         return;
     }
     const QPointer<KeyboardController> asked = controller();
-    const int profile = m_currentProfileIndex;
+    const int profile = currentProfile();
     const QString file = m_xmlProfilePath;
     profileNodeInfoStu node;
     if (!asked || !asked->profileInfo(profile, &node)) {
@@ -438,12 +437,12 @@ void DDevicePage::onProfileDelete()
     // While the question was open the keyboard may have gone, or switched
     // to another profile: only the profile asked about is deleted.
     KeyboardController *keyboard = controller();
-    if (!keyboard || keyboard != asked || profile != m_currentProfileIndex || file != m_xmlProfilePath) {
+    if (!keyboard || keyboard != asked || profile != currentProfile() || file != m_xmlProfilePath) {
         showTip(tr("Delete profile failed"));
         return;
     }
     // The trigger values go with the profile, once the profile is gone.
-    if (keyboard->deleteProfile(profile, isMagnetic() && m_currentLayer == 0)
+    if (keyboard->deleteProfile(profile, isMagnetic() && currentLayer() == 0)
         != KeyboardController::ProfileChange::Done) {
         showTip(tr("Delete profile failed"));
         return;
@@ -451,8 +450,8 @@ void DDevicePage::onProfileDelete()
     nodes.clear();
     profileNodes(&nodes);
     if (!nodes.empty()) {
-        m_currentProfileIndex = indexOf(nodes.front());
-        keyboard->setCurrentProfile(m_currentProfileIndex);
+        selectProfile(indexOf(nodes.front()));
+        keyboard->setCurrentProfile(currentProfile());
         updateDataAndSendToNeedPage();
     }
     resendStoredTriggerData();
@@ -473,12 +472,12 @@ void DDevicePage::onProfileExport()
     }
     KeyboardController *keyboard = controller();
     profileNodeInfoStu node;
-    if (!keyboard || !keyboard->profileInfo(m_currentProfileIndex, &node)) {
+    if (!keyboard || !keyboard->profileInfo(currentProfile(), &node)) {
         showTip(tr("This index node non-existent"));
         return;
     }
     // The profile's name becomes one file name inside the chosen folder.
-    const QString fileName = profileFiles::exportFileName(nameOf(node), m_currentProfileIndex);
+    const QString fileName = profileFiles::exportFileName(nameOf(node), currentProfile());
     const QString target = folder + QLatin1Char('/') + fileName;
     if (QFileInfo::exists(target)
         && !m_services.askYesNo(this, tr("Tip"),
@@ -486,13 +485,13 @@ void DDevicePage::onProfileExport()
         return;
     // The advanced keys and the library's macros the profile's keys use go
     // into the file with it.
-    if (!keyboard->exportProfile(m_currentProfileIndex, target)) {
+    if (!keyboard->exportProfile(currentProfile(), target)) {
         showTip(tr("Export profile failed"));
         return;
     }
     // A profile is one layer's: the other layer's keys are in a profile of
     // their own, which the file does not hold.
-    if (m_currentLayer != 1 && keyboard->fnLayerBindsKeys())
+    if (currentLayer() != 1 && keyboard->fnLayerBindsKeys())
         m_services.showMessage(this, tr("Tip"),
                                tr("Export profile successful") + QStringLiteral("\n\n")
                                    + tr("The FN layer's keys are not in this file: the FN layer keeps them in "
@@ -606,9 +605,9 @@ void DDevicePage::onProfileModifyName()
     if (refuseUnreadableProfileFile())
         return;
     profileNodeInfoStu node;
-    if (!controller() || !controller()->profileInfo(m_currentProfileIndex, &node))
+    if (!controller() || !controller()->profileInfo(currentProfile(), &node))
         return;
-    m_renameProfileIndex = m_currentProfileIndex;
+    m_renameProfileIndex = currentProfile();
     ui->lineEdit_profileName->setText(nameOf(node));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
     // Typing replaces the old name at once.
@@ -708,9 +707,9 @@ bool DDevicePage::startNewProfileFile()
     KeyboardController *keyboard = controller();
     if (!keyboard || !keyboard->startProfileFile(newProfileName(1)))
         return false;
-    m_currentProfileIndex = 1;
+    selectProfile(1);
     addDefaultLightInfo(keyboard, 1);
-    if (m_currentLayer == 0)
+    if (currentLayer() == 0)
         addDefaultCustomLights(keyboard, 1);
     return true;
 }
@@ -738,12 +737,12 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
     const int featurePage = m_currentFeaturePage;
     const int index = data.toInt();
     qDebug() << "Start profileList_currentIndexChanged index:" << index;
-    m_currentProfileIndex = index;
+    selectProfile(index);
     if (!controller() || !controller()->setCurrentProfile(index))
         showTip(tr("The profile is in use, but the profile file could not keep the choice"));
     updateDataAndSendToNeedPage();
 
-    if (m_currentLayer == 0) {
+    if (currentLayer() == 0) {
         DDataManager *dataManager = DDataManager::instance();
         takeViewKeys();
         // The lighting page shows the profile's keyboard light once it exists.
@@ -753,7 +752,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
         }
         if (dataManager->isHaveSideLight()) {
             colorInfoData side{};
-            if (controller() && controller()->lightStore()->readLightRecord(m_currentProfileIndex, 1, m_sideLightMode, &side)) {
+            if (controller() && controller()->lightStore()->readLightRecord(currentProfile(), 1, m_sideLightMode, &side)) {
                 m_lightEngine->setSideColorInfo(side);
                 m_lightsPage->sendSideLightConfig(side);
             }
@@ -771,12 +770,12 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
 
 void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
 {
-    if (layer == m_currentLayer)
+    if (layer == currentLayer())
         return;
-    m_currentLayer = layer;
+    selectLayer(layer);
     m_profileFileNoted = false; // it was about the other layer's file
     qDebug() << "Layer switched to" << (layer == 0 ? "Default" : "FN");
-    m_xmlProfilePath = m_deviceDataDir + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
+    m_xmlProfilePath = deviceDataDir() + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
                                                       : QStringLiteral("/appProfile_FN.xml"));
     updateDataAndSendToNeedPage();
     if (currentKeyboardLink) {
@@ -789,10 +788,8 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
                 button->setKeyUsableStatus(layer == 0);
         }
     }
-    if (DDataManager::instance()->isMagneticKeyboard()) {
+    if (DDataManager::instance()->isMagneticKeyboard())
         m_customKeysPage->setPressModeSelectVisible(layer);
-        DDataManager::instance()->setDefaultLayerSelected(layer == 0);
-    }
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
@@ -804,7 +801,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         qDebug() << "The keyboard switched to profile" << changeProfileIndex << "which the profile file does not hold";
         return;
     }
-    m_currentProfileIndex = changeProfileIndex;
+    selectProfile(changeProfileIndex);
     keyboard->setCurrentProfile(changeProfileIndex);
     updateDataAndSendToNeedPage();
 }
@@ -819,9 +816,9 @@ void DDevicePage::resendStoredTriggerData()
 KeyboardController::ProfileRestore DDevicePage::profileRestore() const
 {
     KeyboardController::ProfileRestore restore;
-    restore.profile = m_currentProfileIndex;
+    restore.profile = currentProfile();
     // The name of a profile the file does not hold.
-    restore.newName = newProfileName(m_currentProfileIndex);
+    restore.newName = newProfileName(currentProfile());
     restore.lightSynchronize = DDataManager::instance()->isLightSynchronize();
     restore.keyCount = m_deviceInfo.keyCount;
     restore.model = deviceRecords::modelOf(m_deviceInfo);
@@ -831,7 +828,7 @@ KeyboardController::ProfileRestore DDevicePage::profileRestore() const
 void DDevicePage::profileRestored()
 {
     // The keyboard's key settings go back to the factory's with its reset.
-    onboardRecord::setLastDownload(m_modelSerialDir, QByteArray());
+    onboardRecord::setLastDownload(modelSerialDir(), QByteArray());
     updateDataAndSendToNeedPage();
 }
 

@@ -158,7 +158,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     const QPointer<DDeviceKeyboardLink> link = currentKeyboardLink.data();
     const QPointer<KeyboardController> keyboard = controller();
     const QByteArray profileFile = keyboard ? keyboard->storePaths().profile : QByteArray();
-    const int profile = m_currentProfileIndex;
+    const int profile = currentProfile();
     m_sleepWait = startDeviceWait(
         link, kSleepTimeWaitMs, [this] { return sleepTimeAcknowledged; },
         [this, link, keyboard, profileFile, profile, lightSleepTime, keyboardSleepTime,

@@ -61,13 +61,13 @@ struct DDevicePageTestAccess
     }
     static bool busy(const DDevicePage &page) { return page.isBusy(); }
     static constexpr int kCalibrationStopWaitMs = DDevicePage::kCalibrationStopWaitMs;
-    static QString dataDir(const DDevicePage &page) { return page.m_deviceDataDir; }
+    static QString dataDir(const DDevicePage &page) { return page.deviceDataDir(); }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
     static AnimationTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
-    static int currentProfile(const DDevicePage &page) { return page.m_currentProfileIndex; }
-    static int layer(const DDevicePage &page) { return page.m_currentLayer; }
+    static int currentProfile(const DDevicePage &page) { return page.currentProfile(); }
+    static int layer(const DDevicePage &page) { return page.currentLayer(); }
     static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
     static bool readingKeyTriggers(const DDevicePage &page) { return page.isReadingKeyTriggers(); }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }

@@ -1,8 +1,9 @@
 // Opening a keyboard: the reports of the open in their order (read from the
-// simulated keyboard's trace), the data folder and stores it creates (also
-// for hostile serial numbers), the zoom, and the clear states a faulty
+// simulated keyboard's trace), the zoom, and the clear states a faulty
 // keyboard leaves: no serial number, a keyboard that vanishes during the
 // open, trigger queries that time out, a restart under another game-pad mode.
+// (The folders and store files the open names and makes are the
+// controller's: tests/src/session/tst_keyboardcontrolleropen.cpp.)
 
 #include "DevicePageFixture.h"
 
@@ -113,108 +114,6 @@ private slots:
         QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
         QVERIFY(page->findChild<hidDeviceJoinFrame *>());
         QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.4"));
-    }
-
-    void dataFolderAndStores_data()
-    {
-        QTest::addColumn<QByteArray>("model");
-        QTest::addColumn<QString>("dataLevel"); // below model/serial
-        QTest::addColumn<QStringList>("dataFiles");
-        QTest::addColumn<QStringList>("serialFiles");
-        QTest::newRow("magnetic")
-            << kHe68 << QString() << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"}
-            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
-        QTest::newRow("magnetic with a game pad")
-            << kHe75 << QStringLiteral("/GamePadDisable")
-            << QStringList{"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"}
-            << QStringList{"GamePadDisable", "MagneticAxisTriggerData.xml", "SnapTapConfig.xml"};
-        QTest::newRow("not magnetic") << kTkl << QString() << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"}
-                                      << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"};
-    }
-    void dataFolderAndStores()
-    {
-        QFETCH(QByteArray, model);
-        QFETCH(QString, dataLevel);
-        QFETCH(QStringList, dataFiles);
-        QFETCH(QStringList, serialFiles);
-        const QByteArray simPath = sim::addKeyboard(keyboard(model));
-        auto page = openPage(path(simPath));
-        const QString serialFolder = userConfig() + QLatin1Char('/') + QString::fromLatin1(model) + QLatin1Char('/')
-                                     + QString::fromLatin1(sim::KeyboardConfig::defaultSerial(model));
-        QCOMPARE(DDevicePageTestAccess::dataDir(*page), serialFolder + dataLevel);
-        QStringList files = QDir(serialFolder + dataLevel).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        files.sort();
-        dataFiles.sort();
-        QCOMPARE(files, dataFiles);
-        QStringList atSerial = QDir(serialFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        atSerial.sort();
-        serialFiles.sort();
-        QCOMPARE(atSerial, serialFiles);
-        // The new profile file holds profile 1 with the default lights.
-        const QByteArray defaultFile = QFile::encodeName(serialFolder + dataLevel + QStringLiteral("/appProfile_Default.xml"));
-        QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(defaultFile.constData()), 1);
-        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(defaultFile.constData(), "1", 2, 2));
-        // and the five custom-light schemes, the first two filled from the
-        // default list of its key count.
-        std::list<customLightNodeInfo> schemes;
-        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(defaultFile.constData(), "1", &schemes));
-        QCOMPARE(int(schemes.size()), 5);
-        QCOMPARE(QByteArray(schemes.front().name), QByteArray("Alphabets"));
-        QCOMPARE(QByteArray(schemes.back().name), QByteArray("Custom 5"));
-        for (const char *scheme : {"0", "1"}) {
-            std::list<customLightKeyDataInfo> keys;
-            QVERIFY(CDrovikXML_ProFileCustomLightInfoSelectAll(defaultFile.constData(), "1", scheme, &keys));
-            QVERIFY(!keys.empty());
-        }
-        QCOMPARE(dataManager()->getCurrentProfileXmlPath(), QString::fromLocal8Bit(defaultFile));
-    }
-
-    // A keyboard without magnetic switches opened after one with them: the
-    // trigger, Snap Tap and magnetic-profile files of the first are no longer
-    // named, so nothing reads or writes them for the second.
-    void storesOfThePreviousKeyboardAreDropped()
-    {
-        const QByteArray magnetic = sim::addKeyboard(keyboard(kHe68));
-        {
-            auto page = openPage(path(magnetic));
-            QVERIFY(!dataManager()->getAxisTriggerXmlPath().isEmpty());
-            QVERIFY(!dataManager()->getMagneticProfileXmlPath().isEmpty());
-        }
-        sim::removeAllKeyboards();
-        const QByteArray plain = sim::addKeyboard(keyboard(kTkl));
-        auto page = openPage(path(plain));
-        QVERIFY(dataManager()->getCurrentProfileXmlPath().contains(QStringLiteral("/KBM167JLBTRGB/")));
-        QCOMPARE(dataManager()->getAxisTriggerXmlPath(), QString());
-        QCOMPARE(dataManager()->getMagneticProfileXmlPath(), QString());
-        QCOMPARE(dataManager()->getSnapTapXmlPath(), QString());
-    }
-
-    void hostileSerialNumbersStayInsideTheConfigFolder_data()
-    {
-        QTest::addColumn<QByteArray>("serial");
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("climbs out") << QByteArray("../../../../escape") << "%2E.%2F..%2F..%2F..%2Fescape";
-        QTest::newRow("separators and a blank") << QByteArray("a/b\\c d") << "a%2Fb%5Cc%20d";
-        QTest::newRow("one dot") << QByteArray(".") << "%2E";
-        QTest::newRow("two dots") << QByteArray("..") << "%2E.";
-        QTest::newRow("hidden name") << QByteArray(".serial") << "%2Eserial";
-        QTest::newRow("looks encoded") << QByteArray("%2E%2E") << "%252E%252E";
-    }
-    void hostileSerialNumbersStayInsideTheConfigFolder()
-    {
-        QFETCH(QByteArray, serial);
-        QFETCH(QString, folder);
-        const QByteArray simPath = sim::addKeyboard(keyboard(kTkl, sim::Connection::Usb, serial));
-        auto page = openPage(path(simPath));
-        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
-        const QString expected = userConfig() + QStringLiteral("/KBM167JLBTRGB/") + folder;
-        QCOMPARE(DDevicePageTestAccess::dataDir(*page), expected);
-        QVERIFY(QFileInfo::exists(expected + QStringLiteral("/appProfile_Default.xml")));
-        // Nothing outside the model's folder.
-        QCOMPARE(QDir(userConfig() + QStringLiteral("/KBM167JLBTRGB")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{folder});
-        QVERIFY(!QFileInfo::exists(userConfig() + QStringLiteral("/../../../escape")));
-        QVERIFY(!QFileInfo::exists(userConfig() + QStringLiteral("/../../escape")));
     }
 
     void snapTapSupportFromALateStatusReport()
