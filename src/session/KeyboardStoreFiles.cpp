@@ -51,6 +51,13 @@ void KeyboardStoreFiles::clear()
 {
     for (int file = 0; file < kFileCount; ++file)
         setPath(File(file), QString());
+    setFolders(QString(), QString());
+}
+
+void KeyboardStoreFiles::setFolders(const QString &dataDir, const QString &keyboardFolder)
+{
+    m_dataDir = dataDir;
+    m_keyboardFolder = keyboardFolder;
 }
 
 void KeyboardStoreFiles::setShared(SharedFile file, const QByteArray &local)

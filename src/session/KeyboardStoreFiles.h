@@ -35,8 +35,17 @@ public:
     QString path(File file) const { return m_files[file].path; }
     // The path in the local 8-bit form the store takes.
     QByteArray local(File file) const { return m_files[file].local; }
-    // No file of this keyboard is in use (the keyboard was let go).
+    // No file of this keyboard is in use (the keyboard was let go); its
+    // folders are none too.
     void clear();
+
+    // The keyboard's folders: its own (model and serial number), which keeps
+    // what was last downloaded to it, and the one its profile files lie in
+    // (the same, or under it for a game-pad level). Set by the open with the
+    // files; empty while the keyboard is not open.
+    void setFolders(const QString &dataDir, const QString &keyboardFolder);
+    QString dataDir() const { return m_dataDir; }
+    QString keyboardFolder() const { return m_keyboardFolder; }
 
     // The application's own store files, shared by every keyboard: the macro
     // library and the advanced keys. They are settings: whoever keeps the
@@ -57,4 +66,6 @@ private:
         QByteArray local;
     };
     Field m_files[kFileCount];
+    QString m_dataDir;
+    QString m_keyboardFolder;
 };

@@ -555,6 +555,7 @@ bool DDevicePage::createDeviceStores()
     }
     m_modelSerialDir = folders.modelSerialDir;
     m_deviceDataDir = folders.dataDir;
+    storeFilesOf(m_open->session)->setFolders(folders.dataDir, folders.modelSerialDir);
 
     const bool magnetic = data->isMagneticKeyboard();
     const int files = magnetic ? 3 : 2;
