@@ -375,6 +375,33 @@ public:
     // starts). False when it could not be asked: no keyboard or transport.
     bool enterBootLoader();
 
+    // ---- sleep times, game-pad mode, key locks, light-mode lists ----
+    // (KeyboardControllerSettings.cpp) False when the keyboard's link is not
+    // there (nothing sent).
+
+    // How long the keyboard has to acknowledge new sleep times.
+    static constexpr int kSleepTimeWaitMs = 1400;
+    enum class SleepTimes {
+        Set,     // the keyboard took them and the profile keeps them
+        NotKept, // the keyboard took them, but the profile could not keep them
+        NotTaken, // no acknowledgement in time (the keyboard is asked for the times it has)
+        Replaced, // a newer request replaced this one (nothing more is done for it)
+    };
+    // Sends the light's and the keyboard's sleep times (seconds) and whether
+    // the keyboard may sleep at all; once the keyboard acknowledges them,
+    // `profile` of the keyboard's profile file (as it is now) keeps them.
+    // `done` runs once with the outcome, unless the session ends first.
+    bool setSleepTimes(int profile, int lightSeconds, int keyboardSeconds, int prohibitSleep,
+                       std::function<void(SleepTimes)> done);
+    // The game-pad mode (the keyboard restarts into it).
+    bool switchGamePadMode(int mode);
+    // Locks (1) or frees (0) the Windows key, Shift+Tab, Alt+Tab and Alt+F4.
+    bool setKeyLocks(int windowsKey, int shiftTab, int altTab, int altF4);
+    // Asks again for the keyboard's light-mode lists when its link has not
+    // heard them (a keyboard behind a receiver that was away when the link
+    // was made). False when they are there already or nothing was asked.
+    bool askMissingLightModes();
+
     // ---- lighting ----
     // (KeyboardControllerLights.cpp)
 
@@ -443,6 +470,17 @@ private:
         QPointer<QObject> pause; // the session's wait running now
     };
     std::unique_ptr<ResetRun> m_reset;
+
+    // the sleep times waiting for the keyboard's acknowledgement
+    struct SleepTimesRun
+    {
+        std::function<void(SleepTimes)> done;
+        QPointer<QObject> wait; // the session's wait for the acknowledgement
+        QMetaObject::Connection acknowledgement;
+        bool acknowledged = false;
+    };
+    std::unique_ptr<SleepTimesRun> m_sleepTimes;
+    void endSleepTimes(SleepTimes outcome);
     // Runs `next` once the reset's pause is over; the reset ends when the
     // keyboard leaves meanwhile.
     void resetPause(void (KeyboardController::*next)());

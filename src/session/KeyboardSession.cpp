@@ -19,6 +19,8 @@ KeyboardSession::KeyboardSession(const hidStructInfoAll &record, int linkNumber,
 {
     m_state.setModel(model());
     m_download = new DDevicePageDownload(this, downloadTiming, m_clock);
+    // The record is written before anyone hears of the outcome.
+    connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &KeyboardSession::recordDownload);
     connect(m_download, &DDevicePageDownload::sigDownloadFinished, this, &KeyboardSession::sigDownloadFinished);
 }
 

@@ -170,6 +170,27 @@ public:
     bool isDownloading() const;
     DDevicePageDownload *download() const { return m_download; }
 
+    // ---- downloads and what the keyboard holds (KeyboardSessionDownload.cpp) ----
+    // The download this keyboard would get now, from what the session knows:
+    // its folders and store files (set by the open; none while the keyboard
+    // is not open), its model, its keys in table order, whether it is
+    // magnetic and takes Snap Tap, and the shared advanced-key file.
+    DDevicePageDownloadRequest downloadRequest(int signalFrom);
+    // A download of what the profiles hold now (signalFrom: 0 the key
+    // customisation page, 1 the Snap Tap editor). Its outcome comes as
+    // sigDownloadFinished; a successful one is recorded in the keyboard's
+    // folder first (what the keyboard holds from then on).
+    bool startDownload(int signalFrom);
+    // Whether the keyboard lacks key settings a download of the profiles
+    // would send now (it was not sent, or the profiles changed since); false
+    // while it is not open or when that cannot be told.
+    bool lacksKeySettings();
+    // The keyboard no longer holds what was last downloaded to it (it was
+    // reset, or set from elsewhere).
+    void forgetLastDownload();
+    // The serial number the keyboard told; empty before it did.
+    QString serialNumber() const;
+
     // A bounded wait for this keyboard, owned by the session: it ends as
     // "device gone" when the session ends, and is dropped (its `done` not
     // run) when the session is destroyed.
@@ -214,6 +235,8 @@ private:
     };
 
     void readLayout();
+    // A successful download is what the keyboard holds from now on.
+    void recordDownload(const DDevicePageDownloadResult &result);
     // A wait of the open: `next` runs when it is over, unless the keyboard
     // left (the open ends not opened) or the open was ended.
     void openStep(int limitMs, std::function<bool()> condition, std::function<void()> next);

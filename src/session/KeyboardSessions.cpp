@@ -130,3 +130,42 @@ bool KeyboardSessions::startDownload(KeyboardSession *session, const DDevicePage
     const bool known = session && m_sessions.value(session->path()) == session;
     return (known ? session : m_noKeyboard)->startDownload(request);
 }
+
+bool KeyboardSessions::startDownload(int signalFrom)
+{
+    KeyboardSession *session = m_current;
+    DDevicePageDownloadRequest request;
+    request.signalFrom = signalFrom;
+    if (session)
+        request = session->downloadRequest(signalFrom);
+    return startDownload(session, request);
+}
+
+// ---- hot-plug rescans ------------------------------------------------------------------------
+
+void KeyboardSessions::hotPlugEventArrived()
+{
+    m_rescansLeft = kMaxRescans;
+}
+
+void KeyboardSessions::hotPlugPassEnded()
+{
+    m_rescanCheck = true;
+}
+
+bool KeyboardSessions::rescanDue()
+{
+    if (!m_rescanCheck)
+        return false;
+    m_rescanCheck = false;
+    if (m_rescansLeft <= 0 || !systemListDiffers())
+        return false;
+    --m_rescansLeft;
+    qDebug() << "The device list changed while it was being updated; it is read again";
+    return true;
+}
+
+bool KeyboardSessions::systemListDiffers() const
+{
+    return deviceRecords::enumerate().connected.keys() != paths();
+}

@@ -61,6 +61,25 @@ public:
     // session (null) or one whose keyboard has left.
     bool startDownload(KeyboardSession *session, const DDevicePageDownloadRequest &request);
     bool isDownloading() const;
+    // A download to the current keyboard of what its profiles hold now
+    // (KeyboardSession::downloadRequest); refused as above.
+    bool startDownload(int signalFrom);
+
+    // ---- hot-plug rescans ----
+    // A hot-plug pass compares the system's keyboards with the sessions once
+    // it is over; while they differ (a keyboard came or went during the
+    // pass) it runs again, at most kMaxRescans times for one event.
+    static constexpr int kMaxRescans = 4;
+    // A keyboard arrived or left: a pass runs for it, with a new budget of
+    // rescans.
+    void hotPlugEventArrived();
+    // A pass ended: the next time its owner is idle, rescanDue() compares.
+    void hotPlugPassEnded();
+    // Whether a pass should run again now: once per ended pass, while the
+    // budget lasts and the system lists other keyboards than the sessions.
+    bool rescanDue();
+    // Whether the system lists other keyboards than there are sessions.
+    bool systemListDiffers() const;
 
 signals:
     void sigSessionStarted(const QString &path);
@@ -85,4 +104,8 @@ private:
     // A session without a keyboard still answers when it refuses a download.
     KeyboardSession *m_noKeyboard = nullptr;
     int m_linkCounter = 0;
+    // hot-plug rescans: whether an ended pass waits for its comparison, and
+    // how many more passes the current event may run
+    bool m_rescanCheck = false;
+    int m_rescansLeft = 0;
 };

@@ -19,6 +19,8 @@ namespace sim = drovik::sim;
 namespace {
 
 const QString kProfile = QStringLiteral("/profiles/sim/appProfile.xml");
+// A reply delayed this long does not come while a test runs.
+constexpr int kNeverMs = 24 * 60 * 60 * 1000;
 
 int commandCount(const sim::SimulatedKeyboard &keyboard, quint8 code)
 {
@@ -264,7 +266,12 @@ private slots:
         auto link = openLink(path, config.model);
         QTRY_VERIFY(link->isLightModeListsReady());
 
-        // Gone after three more reports, in the middle of reading the tables.
+        // Gone after three more reports, in the middle of reading the tables:
+        // the dead-zone table's last packet is still on its way when the
+        // keyboard goes, whichever of the queued queries it answered first
+        // (the earlier packets may have come). A table that never came whole
+        // is not ready.
+        sim::keyboard(path)->injectFault(sim::Fault::delay(0x26, kNeverMs).after(4).always());
         sim::keyboard(path)->disconnectAfter(3);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("USB serial port \\[Read\\] Failed"));
         link->querySupportMixKeys(0);

@@ -6,10 +6,8 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "download/DDevicePageDownload.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -128,8 +126,6 @@ DDevicePage::~DDevicePage()
         m_open->session->cancelOpen();
     m_open.reset();
     m_profileReset.reset();
-    if (m_sleepWait)
-        m_sleepWait->cancel();
     // Every other wait ends too: a link going away below would end its wait
     // as "device gone" and run what comes next (opening the keyboard, telling
     // the half-destroyed main window) from inside this destructor.
@@ -147,11 +143,6 @@ void DDevicePage::stopForQuit()
     m_stopping = true;
     stopLightEngineIfRunning();
     m_sessions->stopForQuit();
-}
-
-QMap<QString, DDeviceKeyboardLink *> DDevicePage::getKeyboardLinkListMap() const
-{
-    return m_sessions->links();
 }
 
 DDeviceBoundedWait *DDevicePage::startDeviceWait(DDeviceKeyboardLink *link, int limitMs,
@@ -467,7 +458,7 @@ void DDevicePage::applyViewLayers(int index)
 
 void DDevicePage::onCurIndexChangedMainPage(int index)
 {
-    if (!currentKeyboardLink) {
+    if (!m_sessions->current()) {
         showTip(tr("Device not connected"));
         return;
     }
@@ -563,7 +554,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 
 void DDevicePage::on_toolButton_SeniorKey_clicked()
 {
-    if (!currentKeyboardLink) {
+    if (!m_sessions->current()) {
         showTip(tr("Device not connected"));
         return;
     }
@@ -575,7 +566,7 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
 
 void DDevicePage::on_toolButton_SnapTap_clicked()
 {
-    if (!currentKeyboardLink) {
+    if (!m_sessions->current()) {
         showTip(tr("Device not connected"));
         return;
     }

@@ -93,13 +93,9 @@ public:
     static constexpr int kLightModeWaitMs = KeyboardSession::kLightModeWaitMs;
     static constexpr int kOneKeyWaitMs = KeyboardSession::kOneKeyWaitMs;
     static constexpr int kTableWaitMs = KeyboardSession::kTableWaitMs;
-    static constexpr int kSleepTimeWaitMs = 1400;
     // the pauses of a profile reset: after the defaults, after the read-back
     static constexpr int kResetPauseMs = KeyboardController::kResetPauseMs;
     static constexpr int kBatteryStepMs = 50;
-    // Hot-plug passes run again while the SDK lists other devices than the
-    // page shows, at most this many times for one event.
-    static constexpr int kMaxRescans = 4;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     explicit DDevicePage(DDevicePageServices services, QWidget *parent = nullptr);
@@ -119,10 +115,9 @@ public:
     // Quit: every keyboard's transport and a download to a keyboard end at
     // once, without waiting; the destructor joins their threads.
     void stopForQuit();
-    // Every known keyboard (connected or not) by its key, and the link of
-    // every connected one by its HID path: copies, for the firmware update.
+    // Every known keyboard (connected or not) by its key: a copy, for the
+    // firmware update.
     QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
-    QMap<QString, DDeviceKeyboardLink *> getKeyboardLinkListMap() const;
     // The connected keyboards' sessions.
     KeyboardSessions *keyboardSessions() const { return m_sessions; }
 
@@ -167,13 +162,8 @@ public slots:
     void onTimerChangingBatteryNum();
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
     void onUpdateDeviceListShow();
-    // replies for the download and the profiles
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onRuningOnboard0x24Cmd();
-    void onRuningOnboardDownloadStatus(int statusNun);
+    // replies for the profiles
     void onQN9080Recv0x0bCmd(int recvNum);
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -271,7 +261,6 @@ private:
     void keyboardGone(const QString &path);
     void forgetOpenDevice();
     bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
-    bool sdkListDiffers() const;
     QList<DDeviceListItem *> tilesInDisplayOrder(bool offlineReceiversWithReceivers) const;
     void reorderDeviceList();
     void workFinished();
@@ -404,10 +393,6 @@ private:
     };
     QList<LinkReadyWaiter> m_linkReadyWaiters;
     QStringList m_settlingLinks;
-    // after a hot-plug pass: whether to compare the SDK's list with the
-    // page's once the page is idle, and how often that may run again
-    bool m_rescanCheck = false;
-    int m_rescansLeft = 0;
 
     // the open device
     bool m_firstOpen = true;
@@ -431,8 +416,6 @@ private:
 
     // status
     int batteryAnimationStep = 0;
-    bool sleepTimeAcknowledged = false;
-    QPointer<DDeviceBoundedWait> m_sleepWait;
 
     // ==== Profiles and profile lights (DDevicePageProfiles.cpp, DDevicePageLights.cpp) ====
 public:
@@ -575,7 +558,6 @@ private:
     bool m_allKeysCalibrationRunning = false;
     QList<QPointer<keyboardButCustom>> m_calibratedKeys;
     QPointer<DDeviceBoundedWait> m_calibrationStopWait;
-    int m_downloadSignalFrom = 0;
 
     // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
     struct KeyboardState
@@ -587,9 +569,6 @@ private:
         bool lightsTaken = false;
         QString closedFor; // what the banner said when the user closed it (keyboardStateSays)
     };
-    // The request a download to the current keyboard would make now; its
-    // device folder is empty without one (session: the keyboard's session).
-    DDevicePageDownloadRequest downloadRequest(int signalFrom, KeyboardSession **session) const;
     // The effect bytes the current profile's lights in use send.
     QByteArray profileLightReports() const;
     // Looks again whether the keyboard holds the current profile's key

@@ -4,8 +4,9 @@
 // Device events never get lost: one that comes while the page discovers,
 // handles another event or opens a keyboard is handled once that is done,
 // and each pass handles every device that came or went. After a pass the
-// page compares the SDK's list with its own and runs again while they
-// differ (a few times at most).
+// keyboards' sessions say whether the system's list differs from theirs,
+// and the pass runs again while it does (a few times at most:
+// KeyboardSessions::rescanDue).
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
@@ -150,11 +151,15 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     DDeviceKeyboardLink *link = session->link();
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
+    // Two keyboards may report the same serial number: only the open one's
+    // reports count.
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
-            &DDevicePage::onSendChargingStatusAndElectricity);
+            [this, session](int charging, int level, int mode, int receiverValid, const QString &serial) {
+                if (m_sessions->current() == session)
+                    onSendChargingStatusAndElectricity(charging, level, mode, receiverValid, serial);
+            });
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
     connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
-    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
             &DDevicePage::onLightConfigHaveChanged_HidSend);
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
@@ -214,13 +219,8 @@ void DDevicePage::theUSB_HaveChangedEvent(int eventType, QString hidPath)
         m_hotPlugPending = true;
         return;
     }
-    m_rescansLeft = kMaxRescans;
+    m_sessions->hotPlugEventArrived();
     runHotPlugPass();
-}
-
-bool DDevicePage::sdkListDiffers() const
-{
-    return deviceRecords::enumerate().connected.keys() != HidStructInfoMap.keys();
 }
 
 void DDevicePage::workFinished()
@@ -228,18 +228,12 @@ void DDevicePage::workFinished()
     if (isBusy())
         return;
     if (m_hotPlugPending) {
-        m_rescansLeft = kMaxRescans;
+        m_sessions->hotPlugEventArrived();
         runHotPlugPass();
         return;
     }
-    if (!m_rescanCheck)
-        return;
-    m_rescanCheck = false;
-    if (m_rescansLeft > 0 && sdkListDiffers()) {
-        --m_rescansLeft;
-        qDebug() << "The device list changed while it was being updated; it is read again";
+    if (m_sessions->rescanDue())
         runHotPlugPass();
-    }
 }
 
 void DDevicePage::runHotPlugPass()
@@ -303,7 +297,7 @@ void DDevicePage::runHotPlugPass()
 void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb)
 {
     bool opening = false;
-    if (!currentKeyboardLink) {
+    if (!m_sessions->current()) {
         if (!arrivedUsb.isEmpty() && HidStructInfoMap.contains(arrivedUsb))
             qDebug() << "-------------------- *** [Insert --- Need open hid] *** --------------------";
         const bool receiverReady = m_receiverReadyDuringPass;
@@ -326,7 +320,7 @@ void DDevicePage::finishHotPlugPass(bool removalSeen, bool openRemoved, const QS
         emit sigIntoOrRemoveHidOver();
     hotPlugBusy = false;
     m_receiverReadyDuringPass = false;
-    m_rescanCheck = true;
+    m_sessions->hotPlugPassEnded();
     workFinished();
 }
 

@@ -1,8 +1,9 @@
-// Downloads to the keyboard as the device page drives them: the key
+// Downloads to the keyboard as the device page shows them: the key
 // customisation page's Apply/Download button and the Snap Tap editor ask
-// for one, the page hands the download a snapshot of the open keyboard and
-// shows the outcome. Also the refresh of a profile's copy of a macro that
-// the macro editor changed.
+// for one, the open keyboard's session makes it (what it sends, and the
+// record of what the keyboard holds afterwards) and the page shows the
+// outcome. Also the refresh of a profile's copy of a macro that the macro
+// editor changed.
 //
 // The download belongs to the keyboard's session (src/session/) and hears
 // the acknowledgements of the keyboard it writes to from that keyboard's
@@ -13,11 +14,8 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "DDataManager.h"
-#include "download/DDevicePageDownload.h"
-#include "download/onboardRecord.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -46,27 +44,9 @@ void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
             this, [this, refusal] { onDownloadFinished(refusal); }, Qt::QueuedConnection);
         return;
     }
-    KeyboardSession *session = nullptr;
-    const DDevicePageDownloadRequest request = downloadRequest(signalFrom, &session);
-    // Without a device the download refuses and answers the asker; the
-    // current keyboard's session gives it its link and transport.
-    if (m_sessions->startDownload(session, request))
-        m_downloadSignalFrom = signalFrom;
-}
-
-// ---- the keyboard's acknowledgements -------------------------------------------------------------
-
-// The download subscribes to the link of the keyboard it writes to
-// (DDevicePageDownload); these are not connected and leave it alone.
-void DDevicePage::onRuningOnboard0x19Cmd() { } // acknowledged in the download
-
-void DDevicePage::onRuningOnboard0x18Cmd() { } // acknowledged in the download
-
-void DDevicePage::onRuningOnboard0x24Cmd() { } // acknowledged in the download
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    Q_UNUSED(statusNun)
+    // The open keyboard's session makes the download; without a keyboard it
+    // refuses and answers the asker.
+    m_sessions->startDownload(signalFrom);
 }
 
 // ---- the outcome ---------------------------------------------------------------------------------
@@ -76,14 +56,13 @@ void DDevicePage::onDownloadFinished(const DDevicePageDownloadResult &result)
     qDebug().noquote() << "[Download] signalFrom" << result.signalFrom << "status" << result.statusNum << "reports"
                        << result.stats.reportsQueued << "attempts" << result.stats.attempts << "ms"
                        << result.stats.wallMs;
+    // The session recorded what the keyboard holds now (the key settings
+    // the download sent); the banner follows for the keyboard shown.
+    if (result.statusNum == 1 && !result.keyboardFolder.isEmpty() && !result.planDigest.isEmpty()
+        && result.keyboardFolder == modelSerialDir())
+        checkKeySettingsOnKeyboard();
     // The key customisation page ends its busy display with this signal
     // once it is part of the device page.
-    // What the keyboard holds now: the key settings the download sent.
-    if (result.statusNum == 1 && !result.keyboardFolder.isEmpty() && !result.planDigest.isEmpty()) {
-        onboardRecord::setLastDownload(result.keyboardFolder, result.planDigest);
-        if (result.keyboardFolder == modelSerialDir())
-            checkKeySettingsOnKeyboard();
-    }
     if (result.signalFrom == 0)
         emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(result.statusNum);
     else

@@ -21,7 +21,6 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "download/onboardRecord.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/widgets/DNoticeBanner.h"
@@ -30,29 +29,6 @@
 #include <QFile>
 #include <QMap>
 #include <QPushButton>
-
-DDevicePageDownloadRequest DDevicePage::downloadRequest(int signalFrom, KeyboardSession **session) const
-{
-    DDataManager *data = DDataManager::instance();
-    DDevicePageDownloadRequest request;
-    request.signalFrom = signalFrom;
-    KeyboardSession *current = currentKeyboardLink ? currentSession() : nullptr;
-    if (current) {
-        request.deviceDataDir = deviceDataDir();
-        request.keyboardFolder = modelSerialDir();
-        request.modelName = data->getCurrentDeviceName();
-        // The keys in table order come from the model's layout (the
-        // session's key list), as the keyboard view places them.
-        request.keyCodes = current->keyCodes();
-        request.magnetic = data->isMagneticKeyboard();
-        request.snapTapSupported = data->isSnapTapSupported();
-        request.seniorKeyXmlPath = data->getSeniorKeyXmlPath();
-        request.snapTapXmlPath = data->getSnapTapXmlPath();
-    }
-    if (session)
-        *session = current;
-    return request;
-}
 
 QByteArray DDevicePage::profileLightReports() const
 {
@@ -74,11 +50,8 @@ void DDevicePage::checkKeySettingsOnKeyboard()
         m_keyboardState.profile = profile;
         m_keyboardState.profileFile = m_xmlProfilePath;
     }
-    KeyboardSession *session = nullptr;
-    const DDevicePageDownloadRequest request = downloadRequest(0, &session);
-    m_keyboardState.keySettingsNotSent =
-        session && !modelSerialDir().isEmpty()
-        && onboardRecord::keyboardHoldsProfile(request, modelSerialDir()) == onboardRecord::Agreement::NotSent;
+    KeyboardSession *session = currentSession();
+    m_keyboardState.keySettingsNotSent = session && session->lacksKeySettings();
     showKeyboardState();
 }
 
@@ -107,7 +80,7 @@ void DDevicePage::showKeyboardState()
                     "now kept in the profile.")
                      .arg(name);
     // Closed by the user, it comes back only with something new to say.
-    if (lines.isEmpty() || keyboardStateSays() == m_keyboardState.closedFor || !currentKeyboardLink) {
+    if (lines.isEmpty() || keyboardStateSays() == m_keyboardState.closedFor || !m_sessions->current()) {
         m_keyboardStateBanner->hide();
         return;
     }

@@ -13,7 +13,6 @@
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
-#include "download/onboardRecord.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
@@ -407,8 +406,8 @@ void DDevicePage::openSucceeded()
     // A keyboard that lost the trigger values this computer left on it
     // (reset, or set from elsewhere) no longer vouches for the key settings
     // downloaded to it either.
-    if (m_open->triggerValuesTaken)
-        onboardRecord::setLastDownload(modelSerialDir(), QByteArray());
+    if (m_open->triggerValuesTaken && m_open->session)
+        m_open->session->forgetLastDownload();
     m_open.reset();
     deviceOpening = false;
     checkKeySettingsOnKeyboard();

@@ -17,7 +17,6 @@
 #include "deviceDiscovery/deviceRecords.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "deviceBase/profileFileNames.h"
-#include "download/onboardRecord.h"
 #include "lightSettings/LightProfileStore.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -828,7 +827,8 @@ KeyboardController::ProfileRestore DDevicePage::profileRestore() const
 void DDevicePage::profileRestored()
 {
     // The keyboard's key settings go back to the factory's with its reset.
-    onboardRecord::setLastDownload(modelSerialDir(), QByteArray());
+    if (KeyboardSession *session = currentSession())
+        session->forgetLastDownload();
     updateDataAndSendToNeedPage();
 }
 

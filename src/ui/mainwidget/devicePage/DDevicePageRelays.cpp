@@ -9,7 +9,6 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -148,35 +147,31 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         showTip(tr("Keyboard enters sleep time is too short"));
         return;
     }
-    if (!currentKeyboardLink)
+    KeyboardSession *session = m_sessions->current();
+    if (!session)
         return;
-    if (m_sleepWait)
-        m_sleepWait->cancel(); // a newer request replaces one still waiting
-    sleepTimeAcknowledged = false;
-    currentKeyboardLink->setSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-
-    const QPointer<DDeviceKeyboardLink> link = currentKeyboardLink.data();
-    const QPointer<KeyboardController> keyboard = controller();
-    const QByteArray profileFile = keyboard ? keyboard->storePaths().profile : QByteArray();
-    const int profile = currentProfile();
-    m_sleepWait = startDeviceWait(
-        link, kSleepTimeWaitMs, [this] { return sleepTimeAcknowledged; },
-        [this, link, keyboard, profileFile, profile, lightSleepTime, keyboardSleepTime,
-         prohibitSleepStatus](DDeviceBoundedWait::Outcome outcome) {
-            if (outcome == DDeviceBoundedWait::Met) {
-                DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
-                if (!keyboard || !keyboard->storeSleepTimes(profileFile, profile, lightSleepTime, keyboardSleepTime / 60)) {
-                    showTip(tr("The keyboard took the sleep time, but the profile could not keep it"));
-                    return;
-                }
-                showTip(tr("Sleep time has been set"));
+    // The keyboard's controller waits for its acknowledgement and keeps the
+    // times in the current profile; a newer request replaces one still
+    // waiting.
+    const QPointer<DDevicePage> page(this);
+    session->controller()->setSleepTimes(
+        currentProfile(), lightSleepTime, keyboardSleepTime, prohibitSleepStatus,
+        [page, prohibitSleepStatus](KeyboardController::SleepTimes outcome) {
+            if (!page)
                 return;
+            switch (outcome) {
+            case KeyboardController::SleepTimes::Set:
+                DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
+                page->showTip(tr("Sleep time has been set"));
+                break;
+            case KeyboardController::SleepTimes::NotKept:
+                DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
+                page->showTip(tr("The keyboard took the sleep time, but the profile could not keep it"));
+                break;
+            default:
+                page->showTip(tr("Sleep time set failed"));
+                break;
             }
-            showTip(tr("Sleep time set failed"));
-            // The report may still reach the keyboard: the profile learns
-            // the times the keyboard ends up with from its answer.
-            if (link)
-                link->querySleepTime();
         });
 }
 
@@ -188,14 +183,15 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
         m_performancePage->updateGamePadModeShow();
         return;
     }
-    if (currentKeyboardLink)
-        currentKeyboardLink->setGamePadMode(gamePadIndex);
+    if (KeyboardSession *session = m_sessions->current())
+        session->controller()->switchGamePadMode(gamePadIndex);
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
-    if (currentKeyboardLink)
-        currentKeyboardLink->setLockWinKey(feature1, feature2, feature3, feature4);
+    // The performance page's order: the Windows key, Shift+Tab, Alt+Tab, Alt+F4.
+    if (KeyboardSession *session = m_sessions->current())
+        session->controller()->setKeyLocks(feature1, feature2, feature3, feature4);
 }
 
 // ---- hidden test buttons ------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include "deviceDiscovery/deviceRecords.h"
 #include "session/KeyboardSessions.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/widgets/AnimationTimer.h"
 
@@ -21,11 +20,6 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
     if (KeyboardMode == 1 && is24GValid == 1)
         return; // a receiver whose keyboard is away
     if (strCurrentSN != m_serialNumber || m_serialNumber.isEmpty())
-        return;
-    // Two keyboards may report the same serial number: only the open one's
-    // reports count.
-    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    if (link && link != currentKeyboardLink)
         return;
 
     if (ChargingStatus == 2)
@@ -89,12 +83,11 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         } else {
             record.isOnline = 1;
             tile->setHidInfo(record);
-            if ((!currentDeviceListItem || !currentKeyboardLink) && is24GValid == 0) {
+            if ((!currentDeviceListItem || !m_sessions->current()) && is24GValid == 0) {
                 // A link made while the keyboard was away never heard its
                 // light-mode lists: ask again before the open waits for them.
-                DDeviceKeyboardLink *link = m_sessions->link(strCurrentHidPath);
-                if (link && !link->isLightModeListsReady())
-                    link->queryLightModeLists();
+                if (KeyboardSession *session = m_sessions->session(strCurrentHidPath))
+                    session->controller()->askMissingLightModes();
                 // While discovery or a hot-plug pass waits for the links, its
                 // end decides what opens: the first USB keyboard comes before
                 // a receiver's.
@@ -119,9 +112,4 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
 {
     Q_UNUSED(strCurrentHidPath)
     Q_UNUSED(strHidName)
-}
-
-void DDevicePage::onSleepTimeSetSuccessful()
-{
-    sleepTimeAcknowledged = true;
 }

@@ -1,7 +1,6 @@
 #include "ui/mainwidget/devicePage/UpdateFirmware/DUpdateFirmwareDia.h"
 
 #include "ui/mainwidget/AppOnlineUpdateAbout/updateDialogParts.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/UpdateFirmware/UpdateFirmwareInfoItem.h"
 #include "firmware/firmwareImageCheck.h"
@@ -165,9 +164,8 @@ void DUpdateFirmwareDia::setUpgradeDeviceList(QList<hidStructInfoAll> devices, c
     for (const hidStructInfoAll &device : qAsConst(devices)) {
         auto *row = new UpdateFirmwareInfoItem(scrollAreaWidgetContents_2);
         KeyboardSession *session = sessions ? sessions->session(hidStructInfoAll::text(device.hidPath)) : nullptr;
-        DDeviceKeyboardLink *link = session ? session->link() : nullptr;
         row->setHidStructInfo(device, session ? session->controller() : nullptr,
-                              link ? link->getDeviceSn() : QString());
+                              session ? session->serialNumber() : QString());
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
         m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
         m_rows.append(row);

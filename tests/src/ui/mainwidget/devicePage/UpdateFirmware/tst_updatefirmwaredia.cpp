@@ -70,7 +70,7 @@ private:
         OpenKeyboard open;
         open.page = openPage(path);
         if (open.page) {
-            open.links = open.page->getKeyboardLinkListMap();
+            open.links = open.page->keyboardSessions()->links();
             open.sessions = open.page->keyboardSessions();
             open.record = open.page->getHidStructInfoListMap().value(path);
         }

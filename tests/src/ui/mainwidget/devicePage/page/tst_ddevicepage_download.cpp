@@ -1,10 +1,10 @@
 // Downloads through the device page, against simulated keyboards: a profile
 // set up through the store reads back identical from the keyboard; a lost
-// acknowledgement is retried and then reported; another keyboard's
-// acknowledgements do not count; a keyboard removed (or a page closed)
-// during a download stops it cleanly; one download at a time; a profile
-// that needs more slots than the keyboard has is refused before anything
-// is sent; an edited macro refreshes the profile's copy.
+// acknowledgement is retried and then reported; a keyboard removed (or a
+// page closed) during a download stops it cleanly; a profile that needs more
+// slots than the keyboard has is refused before anything is sent; an edited
+// macro refreshes the profile's copy. (Which keyboard's acknowledgements
+// count and one download at a time: tests/src/session.)
 
 #include "DevicePageFixture.h"
 #include "OnboardKeyTable.h"
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace pagetest;
 using downloadtest::countReports;
@@ -264,28 +263,6 @@ private slots:
                  qPrintable(rig.messages.first().text));
     }
 
-    // Only the acknowledgements of the keyboard being written count.
-    void anotherKeyboardsAcknowledgementsDoNotCount()
-    {
-        Rig rig(2);
-        QCOMPARE(DDevicePageTestAccess::linkPaths(*rig.page).size(), 2);
-        DDeviceKeyboardLink *other = nullptr;
-        for (const QString &p : DDevicePageTestAccess::linkPaths(*rig.page)) {
-            if (p != DDevicePageTestAccess::openPath(*rig.page))
-                other = DDevicePageTestAccess::link(*rig.page, p);
-        }
-        QVERIFY(other);
-        rig.board->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
-        QTimer echo;
-        connect(&echo, &QTimer::timeout, other, [other] {
-            emit other->sigRuningOnboard0x19Cmd();
-            emit other->sigRuningOnboard0x24Cmd();
-        });
-        echo.start(5);
-        QCOMPARE(rig.download(0), 0);
-        QCOMPARE(rig.count(0x18, 0, 0), 8);
-    }
-
     void keyboardGoesAwayDuringTheDownload_data()
     {
         QTest::addColumn<bool>("closePage");
@@ -316,27 +293,6 @@ private slots:
         QVERIFY(waitIdle(*rig.page));
         QCOMPARE(rig.messages.size(), 1);
         QVERIFY2(rig.messages.first().text.contains(QLatin1String("removed")), qPrintable(rig.messages.first().text));
-    }
-
-    // A second start while one runs is refused and its asker answered; the
-    // first goes on.
-    void oneDownloadAtATime()
-    {
-        Rig rig;
-        QSignalSpy keys(rig.page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
-        QSignalSpy snapTap(rig.page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP);
-        rig.page->theKeyboardIntoDownloading_Start(0);
-        rig.page->theKeyboardIntoDownloading_Start(1);
-        QTRY_COMPARE(snapTap.size(), 1);
-        QCOMPARE(snapTap.at(0).at(0).toInt(), 0);
-        QCOMPARE(keys.size(), 0);
-        rig.clock.driveUntil([&] { return keys.size() >= 1; });
-        QCOMPARE(keys.size(), 1);
-        QCOMPARE(keys.at(0).at(0).toInt(), 1);
-        QCOMPARE(rig.messages.size(), 1);
-        QVERIFY(rig.messages.first().text.contains(QLatin1String("still running")));
-        // Reports of one download only: slot 9's clearing went out once.
-        QCOMPARE(rig.count(0x18, 9, 4), 1);
     }
 
     // The two layers together may bind more macros or advanced keys than

@@ -1,7 +1,9 @@
 // The open keyboard's status on the device page (connection, charging,
 // battery), faulty status reports, the settings the page relays to the
-// keyboard (sleep times, game-pad mode, key locks), page switching and the
-// lighting button across theme changes.
+// keyboard (sleep times and their bounds, the game-pad question), page
+// switching and the lighting button across theme changes. (What the
+// keyboard's controller does with sleep times and key locks:
+// tests/src/session.)
 
 #include "DevicePageFixture.h"
 
@@ -204,19 +206,6 @@ private slots:
         QCOMPARE(dataManager()->getProhibitSleepStatus(), 1);
     }
 
-    void sleepTimeWithoutAnAnswerFails()
-    {
-        Opened opened = openKeyboard(kTkl);
-        opened.keyboard->injectFault(sim::Fault::drop(0x14));
-        QSignalSpy acknowledged(DDevicePageTestAccess::openLink(*opened.page), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
-        opened.page->onLightAndKeyboardSleepTime(300, 900, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"),
-                                  TavrinTest::scaledMs(5000));
-        QCOMPARE(acknowledged.count(), 0);
-        // The keyboard is asked what it ended up with.
-        QTRY_COMPARE(sleepCommands(*opened.keyboard, 2), 1);
-    }
-
     void gamePadQuestion_data()
     {
         QTest::addColumn<bool>("yes");
@@ -239,15 +228,6 @@ private slots:
             QTRY_COMPARE(sleepCommands(*opened.keyboard, 3), 1);
         else
             QCOMPARE(sleepCommands(*opened.keyboard, 3), 0);
-    }
-
-    void keyLocksGoToTheKeyboard()
-    {
-        Opened opened = openKeyboard(kTkl);
-        opened.page->onLockWinKeyAbout(1, 0, 1, 0); // Windows key and Alt+Tab
-        QTRY_COMPARE(int(opened.keyboard->state().lockSwitches[0]), 1);
-        QCOMPARE(int(opened.keyboard->state().lockSwitches[3]), 1);
-        QCOMPARE(int(opened.keyboard->state().lockSwitches[2]), 0);
     }
 
     void pageButtonsWithoutADevice()
