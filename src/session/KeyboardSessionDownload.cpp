@@ -14,7 +14,7 @@ DDevicePageDownloadRequest KeyboardSession::downloadRequest(int signalFrom)
     request.signalFrom = signalFrom;
     const KeyboardStoreFiles *files = m_controller.storeFiles();
     request.deviceDataDir = files->dataDir();
-    request.keyboardFolder = files->keyboardFolder();
+    request.keyboardFolder = files->modelSerialDir();
     request.modelName = m_state.model();
     // The keys in table order come from the model's layout, as the keyboard
     // view places them.
