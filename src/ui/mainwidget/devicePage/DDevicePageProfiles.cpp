@@ -22,7 +22,6 @@
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
@@ -754,7 +753,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
         if (dataManager->isHaveSideLight()) {
             colorInfoData side{};
             if (controller() && controller()->lightStore()->readLightRecord(m_currentProfileIndex, 1, m_sideLightMode, &side)) {
-                m_lightEngine->setSideColorInfo(side);
+                controller()->chooseSideLightEffect(side);
                 m_lightsPage->sendSideLightConfig(side);
             }
         }
