@@ -13,7 +13,8 @@
 #include "session/KeyboardController.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
 #include "lightEngine/lightColorRules.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
@@ -204,15 +205,21 @@ int main(int argc, char **argv)
         keys->setAllKeysMode(true, false);
         keys->setSideLightButtonsShow(true);
 
+        keyboardLightPainter painter;
         lightDealMain engine;
         engine.setHidStructInfo(device);
         engine.setLightLevelInfo(modes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 101, 102}), modes({0, 1, 2, 3, 4, 5}));
         for (keyboardButCustom *button : keys->getKeyButtonMap()) {
             if (button->getGridRow() >= 0 && button->getGridRow() < 6 && button->getGridColumn() >= 0
                 && button->getGridColumn() < 22)
-                engine.setKeyButton(button->getGridRow(), button->getGridColumn(), button);
+                painter.setKeyButton(button->getGridRow(), button->getGridColumn(), button);
         }
-        engine.setSideLightButtons(keys->getSideLightButtonList());
+        QList<int> valid;
+        for (sideLightButtonCustom *led : keys->getSideLightButtonList())
+            valid.append(led->getValidStatus());
+        engine.setSideLedValidity(valid);
+        painter.setSideLightButtons(keys->getSideLightButtonList());
+        painter.setEngine(&engine);
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
         engine.loadProfileLightConfig();
         engine.setController(&lights);

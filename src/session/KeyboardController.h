@@ -35,7 +35,9 @@ class KeyboardSession;
 class KeyboardState;
 class LightProfileStore;
 class MainHidInterFace;
+class lightDealMain;
 struct KeyTriggerValues;
+struct hidStructInfoAll;
 
 // The store files an operation reads and writes, in the local 8-bit form
 // the store takes; empty when not known (no keyboard open).
@@ -442,6 +444,40 @@ public:
     // call) keeps of its lighting. Made on first use; it lives as long as
     // the controller.
     LightProfileStore *lightStore();
+
+    // ---- the lighting engine ----
+    // (KeyboardControllerLightEngine.cpp) The session's engine
+    // (KeyboardSession::lightEngine): what a page asks of the lights the
+    // computer computes. Only the shown keyboard's engine runs: the page
+    // starts the one it shows and lets go of the one it showed before.
+
+    // The engine, made when first asked for; null without a session or once
+    // it has ended.
+    lightDealMain *lightEngine() const;
+    // The open device's record and the light modes its link read.
+    void setLightDevice(const hidStructInfoAll &info);
+    // Starts the engine on the current profile's lights (a keyboard left on
+    // an effect the computer computes waits for its colours: they stream
+    // from the start) with its preview on.
+    void startLightEngine(int keyCountCode);
+    void stopLightEngine();
+    bool isLightEngineRunning() const;
+    // The keyboard is no longer shown: its engine stops, and it runs its own
+    // effects again.
+    void releaseLightEngine();
+    // The user chose an effect for the keys or the side light, or changed
+    // a value of the one in use (by its record's light kind).
+    void chooseKeyLightEffect(const colorInfoData &record);
+    void chooseSideLightEffect(const colorInfoData &record);
+    void changeLightEffect(const colorInfoData &record);
+    // A key pressed on the keyboard, for the effects that react to presses.
+    void lightKeyPressed(int row, int column);
+    // The custom colours the user gave the keys become the custom effect's
+    // (lightDealMain::sendCustomLightToKeyboard).
+    void takeCustomLightColours(int reason, int usingFlagIndex);
+    // Whether an effect is computed on the computer (custom colours, music,
+    // screen colour, hardware sensing).
+    static bool isComputerDrivenEffect(int effect);
 
 private:
     // The transport of a controller without a session.

@@ -4,6 +4,7 @@
 #include "deviceDiscovery/deviceRecords.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
+#include "lightEngine/lightDealMain.h"
 #include "protocol/hallEffectReports.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 
@@ -26,6 +27,8 @@ KeyboardSession::KeyboardSession(const hidStructInfoAll &record, int linkNumber,
 
 KeyboardSession::~KeyboardSession()
 {
+    // The lights stop before the controller they stream through goes.
+    delete m_lightEngine;
     // The download writes to the transport: it ends (its thread joined)
     // before the link closes the transport.
     delete m_download;
@@ -131,6 +134,14 @@ void KeyboardSession::end()
     if (m_ended)
         return;
     m_ended = true;
+    // The engine may be what found the keyboard gone: it stops now and goes
+    // once its own call is over.
+    if (lightDealMain *engine = m_lightEngine) {
+        m_lightEngine = nullptr;
+        engine->setController(nullptr);
+        engine->setLightEngineRunning(false);
+        engine->deleteLater();
+    }
     if (MainHidInterFace *hid = transport()) {
         m_download->stopForTransport(hid);
         hid->hidApi_Close();
@@ -167,6 +178,26 @@ void KeyboardSession::readLayout()
     }
     m_keyCodes = KeyboardLayout::keyCodesInOrder(layout);
     m_deviceType = layout.hidDeviceType;
+    if (layout.sideLightHave) {
+        for (const KeyboardLayout::Cell &led : qAsConst(layout.sideLeds))
+            m_sideLedValidity.append(led.validStatus);
+    }
+}
+
+QList<int> KeyboardSession::sideLedValidity()
+{
+    readLayout();
+    return m_sideLedValidity;
+}
+
+lightDealMain *KeyboardSession::lightEngine()
+{
+    if (!m_lightEngine && !m_ended) {
+        m_lightEngine = new lightDealMain(this);
+        m_lightEngine->setSideLedValidity(sideLedValidity());
+        m_lightEngine->setController(&m_controller);
+    }
+    return m_lightEngine;
 }
 
 QVector<int> KeyboardSession::keyCodes()

@@ -65,6 +65,7 @@ Q_DECLARE_METATYPE(KeyTriggerValues)
 
 class DDeviceKeyboardLink;
 class MainHidInterFace;
+class lightDealMain;
 
 class KeyboardSession : public QObject
 {
@@ -197,6 +198,15 @@ public:
     DDeviceBoundedWait *startWait(int limitMs, std::function<bool()> condition,
                                   std::function<void(DDeviceBoundedWait::Outcome)> done);
 
+    // ---- the lights ----
+    // This keyboard's lighting engine, made when it is first asked for and
+    // ended with the session (null once the session has ended). The pages
+    // reach it through the controller.
+    lightDealMain *lightEngine();
+    // The valid state (0 or 1) of each side-light LED of the layout, in the
+    // layout's order; empty without a side light or a readable layout.
+    QList<int> sideLedValidity();
+
 signals:
     // The keyboard gave its first answers, or did not in time, or left.
     void sigSettled(const QString &path);
@@ -271,4 +281,8 @@ private:
     quint64 m_openRun = 0;
     QPointer<DDeviceBoundedWait> m_openWait;
     std::unique_ptr<KeyTriggerRead> m_keyTriggerRead;
+
+    // the lights
+    QPointer<lightDealMain> m_lightEngine;
+    QList<int> m_sideLedValidity;
 };

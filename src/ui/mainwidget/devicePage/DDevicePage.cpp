@@ -11,7 +11,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
@@ -134,7 +134,6 @@ DDevicePage::~DDevicePage()
         wait->cancel();
     delete m_sessions;
     m_sessions = nullptr;
-    delete m_lightEngine;
     delete ui;
 }
 
@@ -243,7 +242,7 @@ void DDevicePage::construct()
     ui->verticalLayout_36->insertWidget(ui->verticalLayout_36->indexOf(ui->label_Tip) + 1, m_noKeyboardHint, 0,
                                         Qt::AlignHCenter);
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-    m_lightEngine = new lightDealMain(nullptr);
+    m_lightPainter = new keyboardLightPainter(this);
 
     // The feature pages come into their tabs.
     setUpCustomKeysPage();

@@ -74,7 +74,7 @@ class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
 class keyboardViewKeys;
-class lightDealMain;
+class keyboardLightPainter;
 
 namespace Ui {
 class DDevicePage;
@@ -334,6 +334,11 @@ private:
     void lightsPageTakeProfile();
     // The controller of the keyboard shown; null when none is open.
     KeyboardController *lightController() const;
+    // The painter paints the lights of this keyboard's engine from now on
+    // (null: none); the engine painted before stops.
+    void showLightsOf(KeyboardController *keyboard);
+    // The controller of the keyboard whose lights are painted; null when none.
+    KeyboardController *shownLights() const;
 
     Ui::DDevicePage *ui;
     DDevicePageServices m_services;
@@ -343,7 +348,7 @@ private:
     int m_currentKeyboardLightType = -1;
     QString m_companyLink;
     QString m_scrollStyle;
-    lightDealMain *m_lightEngine = nullptr;
+    keyboardLightPainter *m_lightPainter = nullptr;
     DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsPage = nullptr;
     QPointer<QWidget> m_viewContainer;

@@ -18,7 +18,6 @@
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
 #include <QDebug>
@@ -339,9 +338,8 @@ void DDevicePage::forgetOpenDevice()
     m_customKeysPage->setInteractHookStatus(false, 0);
     if (m_keyboardView)
         m_keyboardView->setMultiSelectMode(false);
-    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
-        stopLightEngine();
-    m_lightEngine->setController(nullptr);
+    stopLightEngineIfRunning();
+    showLightsOf(nullptr);
     m_lightsPage->setController(nullptr);
     currentDeviceListItem = nullptr;
     currentKeyboardLink = nullptr;

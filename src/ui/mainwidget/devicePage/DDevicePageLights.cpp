@@ -8,7 +8,7 @@
 #include "deviceDiscovery/deviceRecords.h"
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
@@ -56,9 +56,9 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
         return;
     // Keys left black are not stored: a black key is an unlit one.
     std::list<customLightKeyDataInfo> stored;
-    for (int row = 0; row < lightDealMain::kRows; ++row) {
-        for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            keyboardButCustom *button = m_lightEngine->keyButton(row, column);
+    for (int row = 0; row < keyboardLightPainter::kRows; ++row) {
+        for (int column = 0; column < keyboardLightPainter::kColumns; ++column) {
+            keyboardButCustom *button = m_lightPainter->keyButton(row, column);
             if (!button)
                 continue;
             const QColor colour = button->getCustomLightColor();
@@ -90,7 +90,8 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int unused, colorInfoData colo
         button->setKeyLightColor(colour);
         button->setCustomLightColor(colour);
     }
-    m_lightEngine->sendCustomLightToKeyboard(1, m_customLightFlagIndex);
+    if (KeyboardController *keyboard = lightController())
+        keyboard->takeCustomLightColours(1, m_customLightFlagIndex);
     saveCustomLightKeyColors(selected);
     // The scheme's colours go into the keyboard's slot.
     m_lightsPage->resendCustomLightConfig();
@@ -102,9 +103,9 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
     // Every key goes dark first: keys the scheme does not list show no
     // colour.
     const QColor black(0, 0, 0, 255);
-    for (int row = 0; row < lightDealMain::kRows; ++row) {
-        for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            if (keyboardButCustom *button = m_lightEngine->keyButton(row, column)) {
+    for (int row = 0; row < keyboardLightPainter::kRows; ++row) {
+        for (int column = 0; column < keyboardLightPainter::kColumns; ++column) {
+            if (keyboardButCustom *button = m_lightPainter->keyButton(row, column)) {
                 button->setKeyLightColor(black);
                 button->setCustomLightColor(black);
             }
@@ -118,14 +119,16 @@ void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schem
             keyboard->customLightScheme(currentProfile(), scheme, &keys);
     }
     for (const customLightKeyDataInfo &key : keys) {
-        if (key.row < 0 || key.row >= lightDealMain::kRows || key.column < 0 || key.column >= lightDealMain::kColumns)
+        if (key.row < 0 || key.row >= keyboardLightPainter::kRows || key.column < 0
+            || key.column >= keyboardLightPainter::kColumns)
             continue;
-        if (keyboardButCustom *button = m_lightEngine->keyButton(key.row, key.column)) {
+        if (keyboardButCustom *button = m_lightPainter->keyButton(key.row, key.column)) {
             const QColor colour(key.R, key.G, key.B, 255);
             button->setKeyLightColor(colour);
             button->setCustomLightColor(colour);
         }
     }
     m_customLightFlagIndex = usingFlagIndex;
-    m_lightEngine->sendCustomLightToKeyboard(0, usingFlagIndex);
+    if (KeyboardController *keyboard = lightController())
+        keyboard->takeCustomLightColours(0, usingFlagIndex);
 }

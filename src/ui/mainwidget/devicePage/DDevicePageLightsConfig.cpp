@@ -8,7 +8,7 @@
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 
 #include <QLayout>
 
@@ -31,7 +31,7 @@ void DDevicePage::createLightsConfigPage()
     connect(m_lightsPage, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
             &DDevicePage::sigLightHardwareSensingColorChang_Back);
     // Music rhythm that hears nothing says why on the page.
-    connect(m_lightEngine, &lightDealMain::sigMusicCaptureStateChanged, m_lightsPage,
+    connect(m_lightPainter, &keyboardLightPainter::musicCaptureStateChanged, m_lightsPage,
             &DLightsConfigPage::setMusicCaptureState);
 }
 
@@ -42,7 +42,7 @@ void DDevicePage::lightsPageTakeProfile()
     if (currentKeyboardLink)
         m_lightsPage->setSupportedLightModes(currentKeyboardLink->getKeyboardLightModeInfo(),
                                              currentKeyboardLink->getSideLightModeInfo());
-    m_lightEngine->setController(lightController());
+    showLightsOf(lightController());
 }
 
 KeyboardController *DDevicePage::lightController() const
@@ -50,4 +50,22 @@ KeyboardController *DDevicePage::lightController() const
     KeyboardSession *session =
         currentKeyboardLink && currentSession() ? m_sessions->sessionOf(currentKeyboardLink) : nullptr;
     return session ? session->controller() : nullptr;
+}
+
+void DDevicePage::showLightsOf(KeyboardController *keyboard)
+{
+    lightDealMain *engine = keyboard ? keyboard->lightEngine() : nullptr;
+    lightDealMain *shown = m_lightPainter->engine();
+    if (engine == shown)
+        return;
+    // Only the keyboard shown runs the effects the computer computes.
+    if (KeyboardController *before = shownLights())
+        before->releaseLightEngine();
+    m_lightPainter->setEngine(engine);
+}
+
+KeyboardController *DDevicePage::shownLights() const
+{
+    lightDealMain *engine = m_lightPainter->engine();
+    return engine ? engine->controller() : nullptr;
 }

@@ -17,7 +17,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -228,12 +228,12 @@ void DDevicePage::takeViewKeys()
     const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
     for (int i = 0; i < buttons.size() && i < kGridPlaces; ++i)
         m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
-    for (int row = 0; row < lightDealMain::kRows; ++row) {
-        for (int column = 0; column < lightDealMain::kColumns; ++column)
-            m_lightEngine->setKeyButton(row, column, m_keyButtons[row][column]);
+    for (int row = 0; row < keyboardLightPainter::kRows; ++row) {
+        for (int column = 0; column < keyboardLightPainter::kColumns; ++column)
+            m_lightPainter->setKeyButton(row, column, m_keyButtons[row][column]);
     }
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
-    m_lightEngine->setSideLightButtons(keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>());
+    m_lightPainter->setSideLightButtons(keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>());
 }
 
 void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
@@ -487,8 +487,8 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_serialNumber;
     m_deviceInfo = info;
     selectLayer(0);
-    m_lightEngine->setHidStructInfo(info);
-    m_lightEngine->setLightLevelInfo(link->getKeyboardLightModeInfo(), link->getSideLightModeInfo());
+    if (m_open->session)
+        m_open->session->controller()->setLightDevice(info);
     if (qstrcmp(info.deviceKind, "keyboard") != 0)
         return;
 

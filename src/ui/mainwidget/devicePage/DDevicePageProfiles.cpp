@@ -21,7 +21,6 @@
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
@@ -752,7 +751,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
         if (dataManager->isHaveSideLight()) {
             colorInfoData side{};
             if (controller() && controller()->lightStore()->readLightRecord(currentProfile(), 1, m_sideLightMode, &side)) {
-                m_lightEngine->setSideColorInfo(side);
+                controller()->chooseSideLightEffect(side);
                 m_lightsPage->sendSideLightConfig(side);
             }
         }

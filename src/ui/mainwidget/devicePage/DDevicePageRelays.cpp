@@ -11,7 +11,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
@@ -20,11 +20,6 @@
 #include <QDebug>
 
 namespace {
-
-bool isComputerDrivenEffect(int effect)
-{
-    return effect == 10 || effect == 100 || effect == 101 || effect == 102;
-}
 
 // Effects that light the keys as they are pressed.
 bool isKeyReactiveEffect(int effect)
@@ -39,29 +34,28 @@ constexpr int kShortestKeyboardSleepSeconds = 300;
 
 // ---- the lighting engine ----------------------------------------------------------------
 
+// The engine is the open keyboard's (its session's); the page paints what
+// it computes.
 void DDevicePage::startLightEngine()
 {
     takeViewKeys();
-    m_lightEngine->setMusicRhythmLayout(m_deviceInfo.keyCount, 11, 30.0, 930.0);
-    m_lightEngine->loadProfileLightConfig();
-    // A keyboard left on an effect the computer computes shows nothing of
-    // its own: it waits for the colours, which stream from the start, as
-    // they do when the effect is chosen.
-    m_lightEngine->setLightSynchronousMode(isComputerDrivenEffect(m_lightEngine->keyboardColorInfo().modeCode));
-    m_lightEngine->setPreviewEnabled(true);
-    m_lightEngine->setLightEngineRunning(true);
+    KeyboardController *keyboard = lightController();
+    showLightsOf(keyboard);
+    if (keyboard)
+        keyboard->startLightEngine(m_deviceInfo.keyCount);
 }
 
 void DDevicePage::stopLightEngine()
 {
-    m_lightEngine->setPreviewEnabled(false);
-    m_lightEngine->setLightEngineRunning(false);
+    if (KeyboardController *keyboard = shownLights())
+        keyboard->stopLightEngine();
 }
 
 void DDevicePage::stopLightEngineIfRunning()
 {
-    if (m_lightEngine->isKeyboardTickRunning() || m_lightEngine->isSideTickRunning())
-        stopLightEngine();
+    KeyboardController *keyboard = shownLights();
+    if (keyboard && keyboard->isLightEngineRunning())
+        keyboard->stopLightEngine();
 }
 
 // ---- light settings ------------------------------------------------------------------------
@@ -80,28 +74,28 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
     if (keys)
         keys->setAllKeysLightColorShowStatus(custom);
     m_currentKeyboardLightType = lightIndex;
-    m_lightEngine->setKeyboardColorInfo(colorInfoDataStu);
-    m_lightEngine->setLightSynchronousMode(isComputerDrivenEffect(colorInfoDataStu.modeCode));
+    if (KeyboardController *keyboard = lightController())
+        keyboard->chooseKeyLightEffect(colorInfoDataStu);
 }
 
 void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu)
 {
     Q_UNUSED(lightIndex)
-    m_lightEngine->setSideColorInfo(colorInfoDataStu);
+    if (KeyboardController *keyboard = lightController())
+        keyboard->chooseSideLightEffect(colorInfoDataStu);
 }
 
 void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
 {
     Q_UNUSED(lightConfigChangedFrom)
-    if (colorInfoDataStu.lightKind == 0)
-        m_lightEngine->setKeyboardColorInfoHaveChanged(colorInfoDataStu);
-    else if (colorInfoDataStu.lightKind == 1)
-        m_lightEngine->setSideColorInfoHaveChanged(colorInfoDataStu);
+    if (KeyboardController *keyboard = lightController())
+        keyboard->changeLightEffect(colorInfoDataStu);
 }
 
 void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 {
-    m_lightEngine->setInteractLightsPointXY(indexX, indexY);
+    if (KeyboardController *keyboard = lightController())
+        keyboard->lightKeyPressed(indexX, indexY);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)

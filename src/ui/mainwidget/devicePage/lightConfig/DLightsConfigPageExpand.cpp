@@ -12,7 +12,7 @@
 #include "lightSettings/lightEffectTable.h"
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
 #include "session/KeyboardController.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
 
 #include "lightEngine/lightEffectEngine.h"
 

@@ -9,7 +9,7 @@
 #include "LightsPageRig.h"
 
 #include "ui/mainwidget/devicePage/lightConfig/DPluginWidget.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QDir>

@@ -1,10 +1,11 @@
-// The lighting engine painting the keyboard view: a few effects on the
+// The lighting engine's frames painted on the keyboard view: a few effects on the
 // keys and the side light, saved as screenshots into the build tree
 // (light-engine/ beside bin/).
 
 #include "DDataManager.h"
 #include "TestSupport.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
@@ -63,6 +64,7 @@ private slots:
         keys->setAllKeysMode(true, false); // the keys show their light colours
         keys->setSideLightButtonsShow(true);
 
+        keyboardLightPainter painter;
         lightDealMain engine(nullptr, &time);
         engine.setHidStructInfo(device);
         lightModeSupportInfo keyModes, sideModes;
@@ -76,9 +78,14 @@ private slots:
         for (keyboardButCustom *button : keys->getKeyButtonMap()) {
             if (button->getGridRow() >= 0 && button->getGridRow() < 6 && button->getGridColumn() >= 0
                 && button->getGridColumn() < 22)
-                engine.setKeyButton(button->getGridRow(), button->getGridColumn(), button);
+                painter.setKeyButton(button->getGridRow(), button->getGridColumn(), button);
         }
-        engine.setSideLightButtons(keys->getSideLightButtonList());
+        QList<int> valid;
+        for (sideLightButtonCustom *led : keys->getSideLightButtonList())
+            valid.append(led->getValidStatus());
+        engine.setSideLedValidity(valid);
+        painter.setSideLightButtons(keys->getSideLightButtonList());
+        painter.setEngine(&engine);
         engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
         engine.loadProfileLightConfig();
         colorInfoData record{};
@@ -113,8 +120,7 @@ private slots:
             engine.onDviceUpdateAllKeyColor();
             engine.onDviceUpdateAllSideLightColor();
         }
-        engine.onDviceUpdateAllKeyColorUI();
-        engine.onDviceUpdateAllSideLightColorUI();
+        painter.showFrame(false);
         QCoreApplication::processEvents();
 
         const QImage shot = page.grab().toImage();

@@ -19,7 +19,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/AnimationTimer.h"
@@ -63,7 +63,15 @@ struct DDevicePageTestAccess
     static constexpr int kCalibrationStopWaitMs = DDevicePage::kCalibrationStopWaitMs;
     static QString dataDir(const DDevicePage &page) { return page.deviceDataDir(); }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
-    static lightDealMain *engine(const DDevicePage &page) { return page.m_lightEngine; }
+    static keyboardLightPainter *lightPainter(const DDevicePage &page) { return page.m_lightPainter; }
+    // The lighting engine whose frames the page paints (the shown keyboard's).
+    static lightDealMain *engine(const DDevicePage &page) { return page.m_lightPainter->engine(); }
+    // Whether the shown keyboard's lighting engine runs (none shown: no).
+    static bool lightsRunning(const DDevicePage &page)
+    {
+        const lightDealMain *shown = engine(page);
+        return shown && shown->isKeyboardTickRunning();
+    }
     static AnimationTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
     static int currentProfile(const DDevicePage &page) { return page.currentProfile(); }

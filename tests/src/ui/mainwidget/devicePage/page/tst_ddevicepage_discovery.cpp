@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(order, (QStringList{"HID/RGB", "removed open", "removal over"}));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QVERIFY(DDevicePageTestAccess::linkPaths(*page).isEmpty());
-        QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+        QVERIFY(!DDevicePageTestAccess::lightsRunning(*page));
     }
 
     void rapidPlugAndUnplugEndsInTheRightList()

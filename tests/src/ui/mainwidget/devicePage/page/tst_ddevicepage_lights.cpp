@@ -269,7 +269,8 @@ private slots:
         kb->unplug();
         page->theUSB_HaveChangedEvent(12, path(simPath));
         QTRY_VERIFY_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page).isEmpty(), TavrinTest::scaledMs(20000));
-        QVERIFY(!DDevicePageTestAccess::engine(*page)->controller());
+        const lightDealMain *engine = DDevicePageTestAccess::engine(*page);
+        QVERIFY(!engine || !engine->controller());
         kb->replug();
         page->theUSB_HaveChangedEvent(11, path(simPath));
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::openPath(*page), path(simPath), TavrinTest::scaledMs(20000));

@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!opened.at(0).at(1).toBool());
         QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Failed to open the device, please try again"));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
-        QVERIFY(!DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
+        QVERIFY(!DDevicePageTestAccess::lightsRunning(*page));
         // Nothing half-read went into the trigger store.
         const QString store = triggerStore(kHe68);
         QVERIFY(storedTriggers(store).empty());

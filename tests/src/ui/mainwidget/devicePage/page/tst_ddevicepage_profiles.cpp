@@ -164,7 +164,7 @@ class TestDevicePageProfiles : public QObject
     {
         page.on_pushButton_Reset_clicked();
         QVERIFY(DDevicePageTestAccess::resetRunning(page));
-        QVERIFY(!DDevicePageTestAccess::engine(page)->isKeyboardTickRunning());
+        QVERIFY(!DDevicePageTestAccess::lightsRunning(page));
         QVERIFY(!DDevicePageTestAccess::readingKeyTriggers(page));
         clock.advance(DDevicePage::kResetPauseMs);
         QVERIFY(DDevicePageTestAccess::readingKeyTriggers(page));

@@ -12,7 +12,7 @@
 
 #include "../../../../download/DownloadTestSupport.h"
 
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include "drovikSdkSim.h"
@@ -38,15 +38,15 @@ QByteArray customLightInUse(int slot)
     return report;
 }
 
-// Every key the engine's table names is a key of the view shown now.
+// Every key the light painter's table names is a key of the view shown now.
 bool engineTableFollowsTheView(const DDevicePage &page, QString *what)
 {
     const QList<keyboardButCustom *> keys = viewKeyList();
     const QSet<keyboardButCustom *> live(keys.cbegin(), keys.cend());
-    lightDealMain *engine = DDevicePageTestAccess::engine(page);
-    for (int row = 0; row < lightDealMain::kRows; ++row) {
-        for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            keyboardButCustom *button = engine->keyButton(row, column);
+    keyboardLightPainter *painter = DDevicePageTestAccess::lightPainter(page);
+    for (int row = 0; row < keyboardLightPainter::kRows; ++row) {
+        for (int column = 0; column < keyboardLightPainter::kColumns; ++column) {
+            keyboardButCustom *button = painter->keyButton(row, column);
             if (button && !live.contains(button)) {
                 *what = QStringLiteral("row %1 column %2 names a key of a view that is gone").arg(row).arg(column);
                 return false;

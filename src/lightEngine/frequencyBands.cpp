@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
+#include "lightEngine/frequencyBands.h"
 
 #include <QMutex>
 #include <QMutexLocker>

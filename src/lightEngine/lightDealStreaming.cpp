@@ -2,12 +2,11 @@
 // USB colour frames and the 2.4 GHz light state on the send tick, and the
 // custom per-key colours.
 
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
 
 #include "lightEngine/lightEffectEngine.h"
 #include "lightEngine/lightTickScheduler.h"
 #include "session/KeyboardController.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 #include <QTimer>
 
@@ -122,8 +121,7 @@ void lightDealMain::sendCustomLightToKeyboard(int reason, int usingFlagIndex)
     QColor colours[kRows * kColumns];
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            keyboardButCustom *button = m_keyButtons[row][column];
-            const QColor colour = button ? button->getCustomLightColor() : QColor(0, 0, 0);
+            const QColor colour = m_view ? m_view->customColour(row, column) : QColor(0, 0, 0);
             lightCellInfo &cell = m_keyCells[row * kColumns + column];
             cell = lightCellInfo{};
             cell.value[0] = colour.red();

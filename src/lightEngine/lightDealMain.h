@@ -1,17 +1,21 @@
 #pragma once
-// The lighting engine of the open keyboard. The device page creates one,
-// hands it the open device, its key buttons and side-light LEDs and the
-// light settings the user chooses, and starts and stops it with the device.
+// The lighting engine of one keyboard, without widgets. Its keyboard's
+// session creates it when it is first needed (KeyboardSession::lightEngine)
+// and ends it with the session; the pages reach it through the keyboard's
+// controller, which hands it the light settings the user chooses and starts
+// and stops it.
 //
 // On its key and side ticks the engine asks the SDK's effect engine for the
 // next frame of each effect (or computes the music frame itself), turns
-// every cell into a display colour (lightColorRules), paints the colours on
-// the keyboard view on its paint tick and, in PC-synchronous mode, streams
-// them to the keyboard on its send tick, through the keyboard's controller
-// (KeyboardController::streamLightFrame). The music-rhythm
-// effect captures what the computer plays (DSoundCardAudioCapture) and
-// analyses it (SpectrumAnalyser); the screen-colour effect samples a screen
-// area (lightScreenSampling).
+// every cell into a display colour (lightColorRules) and, in
+// PC-synchronous mode, streams them to the keyboard on its send tick,
+// through the keyboard's controller (KeyboardController::streamLightFrame).
+// On its paint tick it tells its view (lightFrameView: the device page's
+// painter of the keyboard picture) to show the colours of the moment, which
+// the view reads from it. The music-rhythm effect captures what the
+// computer plays (DSoundCardAudioCapture) and analyses it
+// (SpectrumAnalyser); the screen-colour effect samples a screen area
+// (lightScreenSampling).
 //
 // The ticks run on the thread that owns the engine (the interface thread),
 // from one precise timer armed for the earliest deadline
@@ -21,16 +25,18 @@
 //
 // The preview costs nothing while the keyboard picture cannot be seen (its
 // window closed to the tray or minimised, another page shown, its keys
-// showing the key page's states instead of their light colours): then only
+// showing the key page's states instead of their light colours; the view
+// says so, and tells the engine when it changes: pictureChanged): then only
 // what goes to the keyboard is computed, and nothing at all when nothing
 // streams. When the picture shows again it gets the current colours at once.
 // While only the preview needs the effect frames, they are computed in the
 // paint tick's wake-ups (as many steps as their own interval gives).
 
 #include "lightEngine/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
+#include "lightEngine/frequencyBands.h"
 #include "deviceBase/hidStructInfoAll.h"
 #include "lightEngine/lightColorRules.h"
+#include "lightEngine/lightFrameView.h"
 #include "lightEngine/lightTickScheduler.h"
 #include "deviceBase/lightModeSupportInfo.h"
 
@@ -43,7 +49,6 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <list>
 #include <vector>
@@ -51,9 +56,6 @@
 class DSoundCardAudioCapture;
 class KeyboardController;
 class QTimer;
-class QWidget;
-class keyboardButCustom;
-class sideLightButtonCustom;
 
 class lightDealMain : public QObject
 {
@@ -73,13 +75,13 @@ public:
     explicit lightDealMain(QObject *parent = nullptr, drovik::light::TimeSource *time = nullptr);
     ~lightDealMain() override;
 
-    // The open device's key buttons, row by row (empty cells null), and
-    // side-light LEDs (at most kSideLeds are used); the page hands them over
-    // when it builds the keyboard view and before it starts the engine. They
-    // are the view's widgets: one that went reads as null.
-    void setKeyButton(int row, int column, keyboardButCustom *button);
-    keyboardButCustom *keyButton(int row, int column) const;
-    void setSideLightButtons(const QList<sideLightButtonCustom *> &buttons);
+    // Whoever shows the frames (null: nobody; the frames are then computed
+    // as if somebody watched). A view that goes away sets null first.
+    void setView(lightFrameView *view);
+    lightFrameView *view() const { return m_view; }
+    // The view's picture was shown or hidden, or its keys began or stopped
+    // showing their light colours.
+    void pictureChanged();
 
     void setHidStructInfo(const hidStructInfoAll &info);
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
@@ -94,19 +96,25 @@ public:
     int sideBrightnessLevels() const { return m_sideBrightnessCount; }
     void setMusicRhythmLayout(int keyCountCode, int barCount, double lowFrequency, double highFrequency);
     int musicRhythmBars() const { return int(m_musicBars.size()); }
+    // The valid state (0 or 1) of each side-light LED of the keyboard's
+    // layout, in its order (its session hands them over).
+    void setSideLedValidity(const QList<int> &valid) { m_sideLedValidity = valid; }
     // Reads the current profile's keyboard and side-light records in use
     // from the keyboard's profile file (the controller's light store; none
-    // without a controller) and hands them to the effect engine.
+    // without a controller) and hands them to the effect engine, with the
+    // side LEDs' valid states.
     void loadProfileLightConfig();
     // Whether the paint tick may paint.
     void setPreviewEnabled(bool enabled);
-    void setLightShowStatus(bool enabled) { setPreviewEnabled(enabled); }
     bool isPreviewEnabled() const { return m_isLightShowing; }
     void setLightEngineRunning(bool running);
+    // Nobody shows this keyboard any more: what the effects take from the
+    // computer stops (the sound capture, the sensor readings, the screen
+    // samples) until the engine runs again.
+    void releaseComputedSources();
     bool isKeyboardTickRunning() const { return m_isKeyLightRunning; }
     bool isSideTickRunning() const { return m_isSideLightRunning; }
-    bool isKeyLightRunning() const { return m_isKeyLightRunning; }
-    bool isSideLightRunning() const { return m_isSideLightRunning; }
+    bool hasSideLight() const { return m_hasSideLight; }
     // On: the keyboard takes its colours from the computer (report 0x16
     // with byte 6 = 1, repeated every 3 s, and a frame every 30 ms); off:
     // the keyboard runs its own effects again (0x16 with byte 6 = 0).
@@ -121,8 +129,9 @@ public:
     // A key press for the 2.4 GHz light state; kept only while the device is
     // connected through its receiver.
     void setInteractLightsPointXY(int row, int column);
-    // The key buttons' custom colours become the custom effect's cells; over
-    // the receiver they are also sent (reason 0: a scheme became current;
+    // The view's custom colours (lightFrameView::customColour; black without
+    // a view) become the custom effect's cells; over the receiver they are
+    // also sent (reason 0: a scheme became current;
     // 1: a key of it was edited, sent only when it is bound to no slot, -1).
     void sendCustomLightToKeyboard(int reason, int usingFlagIndex);
     void clearKeyLightColorsHalfAlpha();
@@ -158,8 +167,6 @@ public slots:
     void onSendLightSynchronize0x17Cmd();
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
-    void onDviceUpdateAllKeyColorUI();
-    void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
     void onSendCaptureAudioData(const QByteArray &data);
@@ -167,50 +174,14 @@ public slots:
     void onSpectrumChanged(const FrequencySpectrum &spectrum);
     void onAudioOutputDevListChanging();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
-    void onLitButtonGone();
-
 private:
-    class PictureRepaint;
-    // The buttons whose lights the ticks show, in a compact list with their
-    // places: a tick touches nothing else of a button whose light stayed,
-    // and asks no widget where it lies. Made again when the buttons are
-    // handed over or one goes, and when any drawn button moved, was resized,
-    // shown or hidden (layerDrawn::placesChanged).
-    struct LitKey
-    {
-        keyboardButCustom *button;
-        QWidget *parent;
-        QRect place; // in the parent
-        int cell;
-    };
-    struct LitLed
-    {
-        sideLightButtonCustom *button;
-        QWidget *parent;
-        QRect place;
-        int led;
-        bool hidden;
-    };
-    void followLitButtons();
-    // The keys' and LEDs' lights of the moment on the picture, in one
-    // repaint; now: painted before it returns (the paint tick), rather than
-    // when the event loop comes to it.
-    void showLights(bool now = false);
-    void showKeyLights(PictureRepaint &repaint);
-    void showSideLights(PictureRepaint &repaint);
     void applyColorInfo(int kind);
     void setMusicCaptureState(int state);
-    // Follows the keyboard picture the key buttons sit on.
-    void watchPicture();
     bool hasPicture() const;
     bool isPictureSeen() const;
-    // The picture was shown or hidden, or its keys began or stopped showing
-    // their light colours.
-    void onPictureChanged();
+    void followPicture();
+    // The view shows the colours of the moment.
+    void showLights(bool now = false);
     bool isStreaming() const;
     // Runs the ticks the current state needs, and only those.
     void updateTicks();
@@ -244,6 +215,7 @@ private:
     bool m_isKeyLightRunning = false;
     bool m_isSideLightRunning = false;
     bool m_isLightShowing = false;
+    bool m_sourcesReleased = false;
     int m_keyCountCode = 104;
 
     // the ticks; all made in createTicks()
@@ -252,17 +224,7 @@ private:
     QTimer *m_audioDeviceTimer = nullptr;
     void createTicks();
 
-    QPointer<keyboardButCustom> m_keyButtons[kRows][kColumns];
-    QList<QPointer<sideLightButtonCustom>> m_sideButtons;
-    std::vector<LitKey> m_litKeys;
-    std::vector<LitLed> m_litLeds;
-    bool m_litListed = false;
-    quint64 m_litPlaces = 0; // layerDrawn::placesChanged() when listed
-
-    QPointer<QWidget> m_picture;
-    // The keys as they were handed over: a new layout deletes them.
-    QList<QPointer<keyboardButCustom>> m_watchedKeys;
-    bool m_pictureShown = false;
+    lightFrameView *m_view = nullptr;
     bool m_previewSeen = false; // as the ticks were last set
 
     QList<int> m_keyLightModes;
@@ -271,6 +233,7 @@ private:
     QColor m_sideColors[kSideLeds];
     lightCellInfo m_keyCells[kRows * kColumns] = {};
     lightCellInfo m_sideCells[kSideLeds] = {};
+    QList<int> m_sideLedValidity;
     std::list<int> m_sideLedValidStatus;
     int m_keySpeedCount = 0;
     int m_keyBrightnessCount = 1;

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
 
 #include "DDataManager.h"
 #include "keyboardLayout/keyboardModelTables.h"
@@ -9,31 +9,15 @@
 #include "lightEngine/lightScreenSampling.h"
 #include "lightEngine/musicRhythm.h"
 #include "session/KeyboardController.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
-#include "ui/widgets/layerDrawn.h"
-#include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+#include "session/KeyboardState.h"
 
 #include <QDebug>
-#include <QEvent>
-#include <QFile>
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QTimer>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-// The widget a key or LED of the picture is drawn in (the key layer), or the
-// button itself when it stands alone.
-QWidget *drawnIn(QWidget *button)
-{
-    QWidget *layer = layerDrawn::layerOf(button);
-    return layer ? layer : button;
-}
 
 // The engine the SDK's frame callbacks (plain functions) hand frames to.
 lightDealMain *g_lightDealMain = nullptr;
@@ -57,71 +41,6 @@ template <size_t N> int intervalFor(const int (&table)[N], int speedIndex)
 }
 
 } // namespace
-
-// The buttons whose light changed in a tick, repainted together as one
-// rectangle of each layer that draws them (the keys and the side light's
-// LEDs lie in one): one repaint request a tick, however many buttons
-// changed. A button no layer draws is left to the caller.
-class lightDealMain::PictureRepaint
-{
-public:
-    bool add(QWidget *button) { return add(button, button->parentWidget(), button->geometry()); }
-    // A button whose parent and place (in the parent) are known.
-    bool add(QWidget *button, QWidget *parent, const QRect &place)
-    {
-        if (!parent)
-            return false;
-        Layer *layer = nullptr;
-        for (Layer &l : m_layers) {
-            if (l.parent == parent) {
-                layer = &l;
-                break;
-            }
-        }
-        if (!layer) {
-            Layer found;
-            found.parent = parent;
-            found.layer = layerDrawn::layerOf(button, &found.offset);
-            m_layers.push_back(found);
-            layer = &m_layers.back();
-        }
-        if (!layer->layer)
-            return false;
-        layer->changed |= place.translated(layer->offset);
-        return true;
-    }
-    // now: each layer paints the changes at once, rather than when the
-    // event loop comes to it (the paint tick, which asks for nothing else).
-    void send(bool now = false)
-    {
-        for (int i = 0; i < m_layers.size(); ++i) {
-            QRect changed = m_layers[i].changed;
-            if (!m_layers[i].layer || changed.isEmpty())
-                continue;
-            // Parents in one layer: its changes go as one rectangle.
-            for (int j = i + 1; j < m_layers.size(); ++j) {
-                if (m_layers[j].layer == m_layers[i].layer) {
-                    changed |= m_layers[j].changed;
-                    m_layers[j].changed = QRect();
-                }
-            }
-            if (now)
-                m_layers[i].layer->repaint(changed);
-            else
-                m_layers[i].layer->update(changed);
-        }
-    }
-
-private:
-    struct Layer
-    {
-        QWidget *parent = nullptr;
-        QWidget *layer = nullptr;
-        QPoint offset;
-        QRect changed;
-    };
-    QVarLengthArray<Layer, 2> m_layers;
-};
 
 lightDealMain::lightDealMain(QObject *parent, drovik::light::TimeSource *time)
     : QObject(parent), m_time(time ? time : lightEffectEngine::timeSource())
@@ -233,7 +152,8 @@ void lightDealMain::setLightLevelInfo(const lightModeSupportInfo &keys, const li
 
 int lightDealMain::usbSideLedCount() const
 {
-    return KeyboardModels::usbSideLedCount(m_modelName, DDataManager::instance()->isHaveSideLight());
+    const KeyboardState *state = m_controller ? m_controller->state() : nullptr;
+    return KeyboardModels::usbSideLedCount(m_modelName, state && state->hasSideLight());
 }
 
 int lightDealMain::sideLedsInUse() const
@@ -291,8 +211,8 @@ void lightDealMain::pushSideColorInfoToSdk()
 void lightDealMain::loadProfileLightConfig()
 {
     clearAllLightColors();
-    DDataManager *data = DDataManager::instance();
-    m_profileIndex = data->getCurrentProfileIndex();
+    const KeyboardState *state = m_controller ? m_controller->state() : nullptr;
+    m_profileIndex = state ? state->profileIndex() : 1;
     // The keyboard's profile file of the moment, through its controller.
     if (const LightProfileStore *store = m_controller ? m_controller->lightStore() : nullptr) {
         for (int kind = 0; kind <= 1; ++kind) {
@@ -305,13 +225,13 @@ void lightDealMain::loadProfileLightConfig()
         }
     }
     pushKeyboardColorInfoToSdk();
-    watchPicture();
+    followPicture();
     if (m_hasSideLight) {
         m_sideLedValidStatus.clear();
-        for (sideLightButtonCustom *button : qAsConst(m_sideButtons)) {
+        for (int status : qAsConst(m_sideLedValidity)) {
             if (int(m_sideLedValidStatus.size()) == kSideLeds)
                 break;
-            m_sideLedValidStatus.push_back(button ? button->getValidStatus() : 0);
+            m_sideLedValidStatus.push_back(status);
         }
         pushSideColorInfoToSdk();
     }
@@ -391,9 +311,21 @@ void lightDealMain::setLightEngineRunning(bool running)
 {
     m_isKeyLightRunning = running;
     m_isSideLightRunning = running;
-    if (running)
-        watchPicture();
+    if (running) {
+        if (m_sourcesReleased) {
+            m_sourcesReleased = false;
+            applyColorInfo(0);
+        }
+        followPicture();
+    }
     updateTicks();
+}
+
+void lightDealMain::releaseComputedSources()
+{
+    m_sourcesReleased = true;
+    setMusicRhythmEnabled(false);
+    DDataManager::instance()->setSensorReadingWanted(this, false);
 }
 
 void lightDealMain::setPreviewEnabled(bool enabled)
@@ -402,11 +334,27 @@ void lightDealMain::setPreviewEnabled(bool enabled)
         return;
     m_isLightShowing = enabled;
     if (enabled)
-        watchPicture();
-    onPictureChanged();
+        followPicture();
+    pictureChanged();
 }
 
-void lightDealMain::onPictureChanged()
+void lightDealMain::setView(lightFrameView *view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    if (view)
+        view->followPicture();
+    pictureChanged();
+}
+
+void lightDealMain::followPicture()
+{
+    if (m_view)
+        m_view->followPicture();
+}
+
+void lightDealMain::pictureChanged()
 {
     if (!m_previewSeen && isPictureSeen())
         catchUpPreview();
@@ -421,61 +369,12 @@ bool lightDealMain::isStreaming() const
 
 bool lightDealMain::hasPicture() const
 {
-    return !m_picture.isNull();
+    return m_view && m_view->hasPicture();
 }
 
 bool lightDealMain::isPictureSeen() const
 {
-    if (!m_isLightShowing || !hasPicture() || !m_pictureShown)
-        return false;
-    return std::any_of(m_watchedKeys.cbegin(), m_watchedKeys.cend(),
-                       [](const QPointer<keyboardButCustom> &key) { return key && key->isLightColorShown(); });
-}
-
-void lightDealMain::watchPicture()
-{
-    QWidget *picture = nullptr;
-    m_watchedKeys.clear();
-    for (int cell = 0; cell < kRows * kColumns; ++cell) {
-        keyboardButCustom *button = m_keyButtons[cell / kColumns][cell % kColumns];
-        if (!button)
-            continue;
-        if (!picture)
-            picture = drawnIn(button);
-        m_watchedKeys.append(button);
-        connect(button, &keyboardButCustom::lightColorShownChanged, this, &lightDealMain::onPictureChanged,
-                Qt::UniqueConnection);
-    }
-    for (int i = 0; i < m_sideButtons.size() && !picture; ++i) {
-        if (sideLightButtonCustom *button = m_sideButtons.at(i))
-            picture = drawnIn(button);
-    }
-    if (picture == m_picture)
-        return;
-    if (m_picture)
-        m_picture->removeEventFilter(this);
-    m_picture = picture;
-    // A minimised window's widgets stay "visible"; they only got a hide event.
-    m_pictureShown = picture && picture->isVisible() && !picture->window()->isMinimized();
-    if (picture)
-        picture->installEventFilter(this);
-}
-
-bool lightDealMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // Show and hide events come also when a page or the window around the
-    // picture is shown or hidden, and spontaneous ones when the window is
-    // minimised or restored.
-    if (watched == m_picture) {
-        if (event->type() == QEvent::Show && !m_pictureShown) {
-            m_pictureShown = true;
-            onPictureChanged();
-        } else if (event->type() == QEvent::Hide && m_pictureShown) {
-            m_pictureShown = false;
-            onPictureChanged();
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    return m_isLightShowing && m_view && m_view->isPictureSeen();
 }
 
 void lightDealMain::updateTicks()
@@ -573,13 +472,8 @@ void lightDealMain::onKeyboardLightFrame(const lightCellInfo *frame)
     if (m_keyWorking.modeCode == kCustomEffect) {
         lightColorRules::applyKeyRule(kCustomEffect, m_keyCells, m_keyWorking, m_keyDimming, nullptr, m_keyColors,
                                       nullptr);
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
-                const lightCellInfo &cell = m_keyCells[row * kColumns + column];
-                if (keyboardButCustom *button = m_keyButtons[row][column])
-                    button->setCustomLightColor(QColor(cell.value[0], cell.value[1], cell.value[2]));
-            }
-        }
+        if (m_view)
+            m_view->showCustomColours();
         return;
     }
     const int mode = m_keyWorking.modeCode;
@@ -605,100 +499,8 @@ void lightDealMain::onSideLightFrame(const lightCellInfo *frame)
                                    m_sideDimming, m_sideColors);
 }
 
-void lightDealMain::onDviceUpdateAllKeyColorUI()
-{
-    PictureRepaint repaint;
-    showKeyLights(repaint);
-    repaint.send();
-}
-
-void lightDealMain::onDviceUpdateAllSideLightColorUI()
-{
-    PictureRepaint repaint;
-    showSideLights(repaint);
-    repaint.send();
-}
-
 void lightDealMain::showLights(bool now)
 {
-    PictureRepaint repaint;
-    showKeyLights(repaint);
-    showSideLights(repaint);
-    repaint.send(now);
-}
-
-void lightDealMain::showKeyLights(PictureRepaint &repaint)
-{
-    if (!m_isKeyLightRunning || !m_isLightShowing)
-        return;
-    followLitButtons();
-    for (const LitKey &key : m_litKeys) {
-        if (key.button->changeKeyLightColor(m_keyColors[key.cell])
-            && !repaint.add(key.button, key.parent, key.place))
-            key.button->repaintKey();
-    }
-}
-
-void lightDealMain::showSideLights(PictureRepaint &repaint)
-{
-    if (!m_isSideLightRunning || !m_hasSideLight || !m_isLightShowing)
-        return;
-    followLitButtons();
-    for (const LitLed &led : m_litLeds) {
-        if (led.button->changeLightColor(m_sideColors[led.led]) && !led.hidden
-            && !repaint.add(led.button, led.parent, led.place))
-            led.button->repaintLed();
-    }
-}
-
-// ---- the buttons ---------------------------------------------------------------------------
-
-void lightDealMain::setKeyButton(int row, int column, keyboardButCustom *button)
-{
-    if (m_keyButtons[row][column] == button)
-        return;
-    m_keyButtons[row][column] = button;
-    m_litListed = false;
-    if (button)
-        connect(button, &QObject::destroyed, this, &lightDealMain::onLitButtonGone, Qt::UniqueConnection);
-}
-
-keyboardButCustom *lightDealMain::keyButton(int row, int column) const
-{
-    return m_keyButtons[row][column];
-}
-
-void lightDealMain::setSideLightButtons(const QList<sideLightButtonCustom *> &buttons)
-{
-    m_sideButtons.clear();
-    for (sideLightButtonCustom *button : buttons) {
-        m_sideButtons.append(button);
-        if (button)
-            connect(button, &QObject::destroyed, this, &lightDealMain::onLitButtonGone, Qt::UniqueConnection);
-    }
-    m_litListed = false;
-}
-
-void lightDealMain::onLitButtonGone()
-{
-    m_litListed = false;
-}
-
-void lightDealMain::followLitButtons()
-{
-    if (m_litListed && m_litPlaces == layerDrawn::placesChanged())
-        return;
-    m_litKeys.clear();
-    m_litLeds.clear();
-    for (int cell = 0; cell < kRows * kColumns; ++cell) {
-        if (keyboardButCustom *button = m_keyButtons[cell / kColumns][cell % kColumns])
-            m_litKeys.push_back({button, button->parentWidget(), button->geometry(), cell});
-    }
-    const int leds = std::min(int(m_sideButtons.size()), int(kSideLeds));
-    for (int i = 0; i < leds; ++i) {
-        if (sideLightButtonCustom *button = m_sideButtons.at(i))
-            m_litLeds.push_back({button, button->parentWidget(), button->geometry(), i, button->isHidden()});
-    }
-    m_litListed = true;
-    m_litPlaces = layerDrawn::placesChanged();
+    if (m_view && m_isLightShowing && m_isKeyLightRunning)
+        m_view->showFrame(now);
 }

@@ -7,7 +7,7 @@
 
 #include "DDataManager.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
 
 #include "drovikSdkLight.h"
 

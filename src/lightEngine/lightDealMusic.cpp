@@ -1,13 +1,13 @@
 // The effects the computer computes from its own sources: music rhythm
 // (capture, spectrum, bars and the falling columns) and the screen colour.
 
-#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "lightEngine/lightDealMain.h"
 
-#include "DDataManager.h"
 #include "lightEngine/DSoundCardAudioCapture.h"
 #include "lightEngine/lightScreenSampling.h"
 #include "lightEngine/musicRhythm.h"
-#include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -26,7 +26,8 @@ void lightDealMain::setMusicRhythmLayout(int keyCountCode, int barCount, double 
     m_musicBars = QVector<double>(barCount, 0.0);
     m_musicLowFrequency = lowFrequency;
     m_musicHighFrequency = highFrequency;
-    const QString model = m_modelName.isEmpty() ? DDataManager::instance()->getCurrentDeviceName() : m_modelName;
+    const KeyboardState *state = m_controller ? m_controller->state() : nullptr;
+    const QString model = m_modelName.isEmpty() && state ? state->model() : m_modelName;
     const int columns = musicRhythm::columnCount(keyCountCode, model);
     m_musicBarColumns = musicRhythm::barColumns(columns, barCount, model);
     m_musicColumnBar = musicRhythm::columnBars(m_musicBarColumns, barCount);
@@ -47,13 +48,10 @@ void lightDealMain::initMusicBaseColors()
             cell.value[1] = colour.green();
             cell.value[2] = colour.blue();
             m_keyColors[row * kColumns + column] = colour;
-            if (keyboardButCustom *button = m_keyButtons[row][column]) {
-                QColor shown = colour;
-                shown.setAlpha(180);
-                button->setKeyLightColor(shown);
-            }
         }
     }
+    if (m_view)
+        m_view->showMusicBaseColours();
 }
 
 void lightDealMain::computeMusicFrame()
@@ -196,6 +194,8 @@ void lightDealMain::onAudioOutputDevListChanging()
 
 void lightDealMain::onDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH)
 {
+    if (m_sourcesReleased)
+        return;
     QScreen *screen = QGuiApplication::primaryScreen();
     const QImage image = screen && sizeW > 0 && sizeH > 0
                              ? screen->grabWindow(0, posX, posY, sizeW, sizeH).toImage()

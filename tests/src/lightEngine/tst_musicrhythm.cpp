@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 
-#include "ui/mainwidget/devicePage/MusicalRhythmAbout/frequencyBands.h"
+#include "lightEngine/frequencyBands.h"
 #include "lightEngine/musicRhythm.h"
 
 #include <QSignalSpy>
