@@ -206,6 +206,16 @@ private slots:
         QCOMPARE(dataManager()->getProhibitSleepStatus(), 1);
     }
 
+    void sleepTimeWithoutAnAnswerSaysSo()
+    {
+        // What the keyboard is asked then: tests/src/session.
+        Opened opened = openKeyboard(kTkl);
+        opened.keyboard->injectFault(sim::Fault::drop(0x14));
+        opened.page->onLightAndKeyboardSleepTime(300, 900, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"),
+                                  TavrinTest::scaledMs(5000));
+    }
+
     void gamePadQuestion_data()
     {
         QTest::addColumn<bool>("yes");
