@@ -47,39 +47,6 @@
 class HidWriteTracker;
 class MainHidInterFace;
 
-struct DDevicePageDownloadTiming
-{
-    int ackTimeoutMs = 100; // one wait for a macro or Snap Tap acknowledgement
-    int macroResends = 3;   // resends of an unacknowledged macro report
-    int pauseMs = 400;      // after the key tables, and before the advanced-key clearing
-    int drainTimeoutMs = 10000; // longest wait for the transport to write what was queued
-};
-
-struct DDevicePageDownloadStats
-{
-    int attempts = 0;
-    int reportsQueued = 0;   // resends included
-    int macroResends = 0;
-    qint64 wallMs = 0;
-    qint64 pauseMs = 0;      // spent in the fixed pauses
-    qint64 ackWaitMs = 0;    // spent waiting for acknowledgements
-    int acksMissing = 0;     // acknowledgements not awaited that did not come (logged)
-};
-
-struct DDevicePageDownloadResult
-{
-    int signalFrom = 0;
-    int statusNum = 0;     // 1 success, 0 failure
-    QString message;       // why a download failed or was refused (translated); may be empty
-    QStringList notices;   // what the user should know about a download that went ahead
-    DDevicePageDownloadStats stats;
-    // The keyboard's folder of the request, and the digest of what a
-    // successful download sent (onboardRecord::planDigest).
-    QString keyboardFolder;
-    QByteArray planDigest;
-};
-Q_DECLARE_METATYPE(DDevicePageDownloadResult)
-
 class DDevicePageDownload : public QObject
 {
     Q_OBJECT

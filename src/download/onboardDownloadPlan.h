@@ -15,6 +15,7 @@
 // layers than the keyboard has slots) is refused with a message for the user, so nothing of it
 // reaches the keyboard.
 
+#include "deviceBase/onboardDownloadRecords.h"
 #include "protocol/onboardReports.h"
 
 #include "drovikSdkXmlRecords.h"
@@ -23,33 +24,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class DDeviceKeyboardLink;
-class MainHidInterFace;
-
-// What the device page hands a download: a snapshot taken on the interface
-// thread when the download starts.
-struct DDevicePageDownloadRequest
-{
-    int signalFrom = 0;        // 0 the key customisation page, 1 the Snap Tap editor
-    QString deviceDataDir;     // holds appProfile_Default.xml and appProfile_FN.xml
-    QString modelName;
-    QVector<int> keyCodes;     // the layout's key cells in order, 0 for an empty cell
-    bool magnetic = false;
-    bool snapTapSupported = false;
-    QString seniorKeyXmlPath;
-    QString snapTapXmlPath;
-    // The keyboard's own folder (model and serial number): a successful
-    // download is recorded there (download/onboardRecord). Empty: not
-    // recorded.
-    QString keyboardFolder;
-    // The keyboard written to. With a link, the download hears that
-    // keyboard's acknowledgements and status from it for as long as it runs
-    // (and writes to its transport when none is given); without one, only
-    // what is handed to its on... slots.
-    DDeviceKeyboardLink *link = nullptr;
-    MainHidInterFace *transport = nullptr;
-};
 
 struct DDevicePageDownloadStep
 {

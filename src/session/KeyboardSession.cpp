@@ -7,6 +7,7 @@
 #include "lightEngine/lightDealMain.h"
 #include "protocol/hallEffectReports.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "download/DDevicePageDownload.h"
 
 #include <QDebug>
 

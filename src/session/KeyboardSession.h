@@ -20,9 +20,9 @@
 // with them what a page does (the keyboard view, its stores, the lights).
 
 #include "session/boundedWait.h"
-#include "download/DDevicePageDownload.h"
 #include "deviceBase/hidStructInfoAll.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
+#include "deviceBase/keyTriggerAnswer.h"
+#include "deviceBase/onboardDownloadRecords.h"
 #include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
 
@@ -64,6 +64,7 @@ struct KeyTriggerValues
 Q_DECLARE_METATYPE(KeyTriggerValues)
 
 class DDeviceKeyboardLink;
+class DDevicePageDownload;
 class MainHidInterFace;
 class lightDealMain;
 

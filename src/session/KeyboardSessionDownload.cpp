@@ -3,6 +3,8 @@
 // keyboard holds after a successful one (download/onboardRecord).
 
 #include "session/KeyboardSession.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
+#include "download/DDevicePageDownload.h"
 
 #include "download/onboardRecord.h"
 

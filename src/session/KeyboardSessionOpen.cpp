@@ -5,6 +5,8 @@
 // leaves (the open ends as not opened, and nothing more is sent).
 
 #include "session/KeyboardSession.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
+#include "download/DDevicePageDownload.h"
 
 #include "deviceBase/deviceConstants.h"
 #include "hidInterface/MainHidInterFace.h"

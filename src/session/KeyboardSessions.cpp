@@ -1,4 +1,6 @@
 #include "session/KeyboardSessions.h"
+#include "deviceLink/DDeviceKeyboardLink.h"
+#include "download/DDevicePageDownload.h"
 
 #include "deviceDiscovery/deviceRecords.h"
 

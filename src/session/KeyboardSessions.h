@@ -7,7 +7,6 @@
 // Widget-free: the device page and the other pages observe the registry and
 // its sessions through signals.
 
-#include "download/DDevicePageDownload.h"
 #include "session/KeyboardSession.h"
 
 #include "tavrinClock.h"

@@ -8,6 +8,7 @@
 #include "SessionTestSupport.h"
 #include "TestSupport.h"
 
+#include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSessions.h"
 
 #include "drovikSdkSim.h"

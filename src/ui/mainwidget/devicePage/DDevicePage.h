@@ -30,7 +30,6 @@
 // refresh).
 
 #include "session/boundedWait.h"
-#include "download/onboardDownloadPlan.h"
 #include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
 #include "deviceBase/hidStructInfoAll.h"
