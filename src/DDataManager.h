@@ -1,9 +1,11 @@
 #pragma once
 // The process-wide data manager: the program's folders and settings files,
-// the theme colour set and fonts, the shared tables (key-function names,
-// switch types), the state that pages share about the open keyboard, the
-// update account with its internet-state poll, the last PC sensor values,
-// and the signal hub through which pages that do not know each other talk.
+// the theme colour set and fonts, the language, the shared tables
+// (key-function names, switch types, the soft keyboard's keys), the key
+// chosen on the keyboard view, the update account with its internet-state
+// poll, the last PC sensor values, and the signal hub through which pages
+// that do not know each other talk. What a keyboard told is its session's
+// (session/KeyboardState.h), not kept here.
 //
 // Reached through DDataManager::instance(); lives on the GUI thread.
 
@@ -15,7 +17,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWaitCondition>
 
@@ -25,10 +26,8 @@
 
 #include "deviceInterface/hookTypes.h"
 #include "themeColorInfo.h"
-#include "session/KeyboardState.h"
 
-class DXmlStoreAccess; // the profile store behind the forwards below
-class KeyboardStoreFiles;
+class DXmlStoreAccess; // the store the key-function names are read from
 class getPcInfoThread;
 class QSettings;
 class QThread;
@@ -111,10 +110,8 @@ public:
     // while the rest of the program is taken down; shutdown() joins them).
     void requestStop();
 
-    // Longest path, in bytes of its local 8-bit form, that a path field takes
-    // (the callers' buffers are 256 bytes).
+    // Longest path, in bytes of its local 8-bit form, that a path field takes.
     static constexpr int maxPathLength = 255;
-    static constexpr int pathBufferSize = maxPathLength + 1;
 
     // ---- folders and versions ------------------------------------------
     QString getUserConfigDir() const;
@@ -145,70 +142,28 @@ public:
     // installed font that covers the same scripts. Idempotent.
     static void installFontSubstitutions();
 
-    // ---- SDK file paths of the open keyboard -----------------------------
+    // ---- the application's store files ----------------------------------
+    // The macro library and the advanced keys, which every keyboard shares
+    // (a keyboard's own files are its session's: KeyboardStoreFiles).
     // Setters refuse (and log) a path whose local 8-bit form is longer than
-    // maxPathLength bytes; the field is then empty, never the previous
-    // keyboard's file. The char* getters copy
-    // the path, zero-terminated, into a caller's buffer of bufferSize bytes.
-    // The macro and advanced-key files are the application's; the profile,
-    // magnetic profile, Snap Tap and trigger-data files are the open
-    // keyboard's, kept by its session (setCurrentStoreFiles): empty while no
-    // keyboard is open, and a setter then does nothing.
-    void setCurrentStoreFiles(KeyboardStoreFiles *files);
-    KeyboardStoreFiles *currentStoreFiles() const;
-    void setCurrentProfileXmlPath(const QString &path);
-    void setCurrentProfileXmlPath(const char *path);
-    void getCurrentProfileXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
-    QString getCurrentProfileXmlPath() const;
+    // maxPathLength bytes; the field is then empty, never the previous file.
     void setMacroXmlPath(const QString &path);
-    void setMacroXmlPath(const char *path);
-    void getMacroXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
     QString getMacroXmlPath() const;
-    void setMagneticProfileXmlPath(const QString &path);
-    void setMagneticProfileXmlPath(const char *path);
-    void getMagneticProfileXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
-    QString getMagneticProfileXmlPath() const;
     void setSeniorKeyXmlPath(const QString &path);
-    void setSeniorKeyXmlPath(const char *path);
-    void getSeniorKeyXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
     QString getSeniorKeyXmlPath() const;
-    void setSnapTapXmlPath(const QString &path);
-    void setSnapTapXmlPath(const char *path);
-    void getSnapTapXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
-    QString getSnapTapXmlPath() const;
-    void setAxisTriggerXmlPath(const QString &path);
-    void setAxisTriggerXmlPath(const char *path);
-    void getAxisTriggerXmlPath(char *buffer, int bufferSize = pathBufferSize) const;
-    QString getAxisTriggerXmlPath() const;
-
-    // The open keyboard's profile being edited (its session's state; 1 while
-    // no keyboard is open, and the setter then does nothing).
-    void setCurrentProfileIndex(int index);
-    int getCurrentProfileIndex() const;
 
     // ---- keyboard view and keys ----------------------------------------
     void setKeyCodeNameMap(const QMap<int, QString> &map);
     QMap<int, QString> getKeyCodeNameMap() const;
     void setVirtualKeyIndexMap(const QMap<int, int> &map);
-    // The soft keyboard's map with the open keyboard's model's own places.
-    QMap<int, int> getVirtualKeyIndexMap() const;
-    // The key codes of the open keyboard's layout (its session's state) in
-    // ascending order, each once, followed by 250 (the Fn key); only 250
-    // while no keyboard is open.
-    QList<int> getKeyIndexListWithExtra() const;
-    // The keyboard view's key buttons, which the view's key registry
-    // (keyboardViewKeys) passes on. The download's key list is their last
-    // user here; the pages reach the buttons through the registry.
-    // The open keyboard's layout's device type (1 while none is open) and
-    // Enter key: its session's state, as below.
-    void setHidDeviceType(int type);
-    int getHidDeviceType() const;
+    // The soft keyboard's map with the own places of a keyboard model (none
+    // for no model).
+    QMap<int, int> getVirtualKeyIndexMap(const QString &model = QString()) const;
+    // The key chosen on the keyboard view (-1 and empty: none).
     void setSelectedKey(int keyCode, const QString &keyText);
     void clearSelectedKey();
     int getSelectedKeyCode() const;
     QString getSelectedKeyChar() const;
-    void setSpecialEnterKey(bool special);
-    bool isSpecialEnterKey() const;
     void setLightValueB(int width);
     int getLightValueB() const;
     void setLightValueA(int height);
@@ -225,58 +180,18 @@ public:
         return keyFunctionName(QByteArray(binding.typeCode), QByteArray(binding.subCode),
                                QByteArray(binding.value));
     }
-    // The same over the binding's type code, sub-code and value texts.
-    QString keyFunctionName(const QByteArray &typeCode, const QByteArray &subCode, const QByteArray &value);
+    // The same over the binding's type code, sub-code and value texts;
+    // profileFile (local 8-bit form) names the profiles a switch-profile
+    // binding chooses among: the keyboard's profile file.
+    QString keyFunctionName(const QByteArray &typeCode, const QByteArray &subCode, const QByteArray &value,
+                            const QByteArray &profileFile = QByteArray());
     QString getKeyFunctionValueName() const;
     // Replaces the access to the SDK's XML store (tests).
     void setXmlStoreAccess(std::unique_ptr<DXmlStoreAccess> access);
 
-    // ---- open keyboard state -------------------------------------------
-    // The trigger range, anti-shake, rate of return, magnetic flag, layer,
-    // calibration flag (the device-page flag), prohibit-sleep value, model
-    // and switch types below are the open keyboard's session's state (0,
-    // false or empty while no keyboard is open; a setter then does nothing).
+    // ---- key capture and language ----------------------------------------
+    // Whether the key capture could start or stop (sendHookRuningStrtusCtrl_MacroRecord).
     void setKeyCaptureBusy(bool busy);
-    void setTriggerRange(int a, int b, int c, int d);
-    int getTriggerRangeA() const;
-    int getTriggerRangeB() const;
-    int getTriggerRangeKind() const;
-    void setAntiShakeNum(int value);
-    int getAntiShakeNum() const;
-    void setRateOfReturnNum(int value);
-    int getRateOfReturnNum() const;
-    void setMagneticKeyboard(bool magnetic);
-    bool isMagneticKeyboard() const;
-    void setDefaultLayerSelected(bool selected);
-    bool isDefaultLayerSelected() const;
-    void setDevicePageFlag(bool flag);
-    bool getDevicePageFlag() const;
-    void setProhibitSleepStatus(int status);
-    int getProhibitSleepStatus() const;
-    void setCurrentDeviceName(const QString &name);
-    QString getCurrentDeviceName() const;
-    bool getDeviceListFlag() const;
-    // The open keyboard's state, which its session keeps: the accessors of
-    // its side light, capabilities, game-pad mode and Snap Tap support use
-    // it (false and -1 while no keyboard is open; a setter then does
-    // nothing). Set by the device page when it opens a keyboard. While a
-    // keyboard is open, what it tells as it happens (live travel,
-    // calibration, Snap Tap state) comes out of the signals below.
-    void setCurrentKeyboardState(KeyboardState *state);
-    KeyboardState *currentKeyboardState() const;
-    bool isHaveSideLight() const;
-    int getDeviceCapability0() const;
-    int getDeviceCapability2() const;
-    int getDeviceCapability3() const;
-    int getDeviceCapability4() const;
-    void setSupportMixKeysList(const QList<int> &list);
-    QList<int> getSupportMixKeysList() const;
-    // The open keyboard's game-pad mode: -1 none, 0 game pad off, 1 Xbox 360,
-    // 2 classical (its session's state).
-    void setGamePadMode(int mode);
-    int getGamePadMode() const;
-    void setSnapTapSupported(bool supported);
-    bool isSnapTapSupported() const;
     void setLanguageIndex(int index);
     int getLanguageIndex() const;
 
@@ -321,32 +236,17 @@ public:
     void sendRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
     void sendTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void sendSeniorKeysListItemHaveChanged();
-    void sendQuerySnaptapBindingKeyStatus();
-    void sendQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
-    void sendSetSnaptapBindingKeyStatus(int statusNum);
-    void sendTheDownloadOrUploadFileSize_Progressing(int progressSize);
     void sendMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
     void sendDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
     void sendHardwareSensingColorChanged(int typeIndex);
 
 signals:
-    // Another keyboard is open (null: none); pages that show its state
-    // follow that state's signals.
-    void sigCurrentKeyboardStateChanged(KeyboardState *state);
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
     void sigRecviveStreamEX_MacroMouse(int nCode, WPARAM wParam, LPARAM lParam);
-    void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
-    void sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int type, int pressNum, int releaseNum);
     void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
-    void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
-    void sigMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
     void sigSeniorKeysListItemHaveChanged();
-    void sigQuerySnaptapBindingKeyStatus();
-    void sigQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01, int bindingKeyCodeNum_02);
-    void sigSetSnaptapBindingKeyStatus(int statusNum);
-    void sigTheDownloadOrUploadFileSize_Progressing(int progressSize);
     void sigMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum);
     void sigDesktopDetectionAreaInfo(int posX, int posY, int sizeW, int sizeH);
     void sigGetPcHardwareSensingInfoOk();
@@ -365,11 +265,6 @@ private:
         QByteArray local;
     };
     bool storePath(PathField &field, const QString &path, const char *what);
-    int capabilityOfCurrent(int capability) const;
-    KeyboardState::TravelRange travelRangeOfCurrent() const;
-    static void copyPath(const QByteArray &local, char *buffer, int bufferSize);
-    QByteArray currentStoreFile(int file) const;
-    QString currentStorePath(int file) const;
 
     void construct(const QString &defaultConfigFile);
     void initOnlineDownloadDir();
@@ -384,7 +279,7 @@ private:
     QString remapKeyName(const QByteArray &value) const;
     QString macroName(const QByteArray &value);
     QString combinationName(const QByteArray &value) const;
-    QString profileName(const QByteArray &value);
+    QString profileName(const QByteArray &profileFile, const QByteArray &value);
     QString keyConfigName(int subCode, const QByteArray &value) const;
     QString keyboardLightName(int type, int subCode, int value) const;
     QString sideLightName(int type, int subCode, int value) const;
@@ -416,7 +311,7 @@ private:
     QFont m_fixedFont;
     themeColorInfo m_themeColorInfo;
 
-    // paths of the open keyboard's files
+    // the application's store files
     PathField m_macroPath;
     PathField m_seniorKeyPath;
 
@@ -430,12 +325,9 @@ private:
     QString m_keyFunctionValueName;
     std::unique_ptr<DXmlStoreAccess> m_xmlStore;
 
-    // open keyboard
+    // key capture, switch types, language, keyboard picture
     bool m_keyCaptureBusy = false;
     quint32 m_macroKeyEventTime = 0;
-    QPointer<KeyboardState> m_currentKeyboard;
-    QList<QMetaObject::Connection> m_currentKeyboardRelays;
-    QPointer<KeyboardStoreFiles> m_currentStoreFiles;
     QMap<int, switchAxisInfo> m_switchAxisInfoMap;
     int m_languageIndex = 1;
     int m_lightValueB = 0;

@@ -37,29 +37,6 @@ void DDataManager::sendSeniorKeysListItemHaveChanged()
     emit sigSeniorKeysListItemHaveChanged();
 }
 
-void DDataManager::sendQuerySnaptapBindingKeyStatus()
-{
-    emit sigQuerySnaptapBindingKeyStatus();
-}
-
-void DDataManager::sendQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
-                                                             int bindingKeyCodeNum_02)
-{
-    emit sigQuerySnaptapBindingKeyStatus_BackInfo(statusNum, bindingKeyCodeNum_01, bindingKeyCodeNum_02);
-}
-
-void DDataManager::sendSetSnaptapBindingKeyStatus(int statusNum)
-{
-    emit sigSetSnaptapBindingKeyStatus(statusNum);
-}
-
-void DDataManager::sendTheDownloadOrUploadFileSize_Progressing(int progressSize)
-{
-    // Called on the transfer's worker thread; receivers on the GUI thread get
-    // it queued.
-    emit sigTheDownloadOrUploadFileSize_Progressing(progressSize);
-}
-
 void DDataManager::sendMagneticSwitchKeysAxialType(int theAxialType, int theTravelNum)
 {
     emit sigMagneticSwitchKeysAxialType(theAxialType, theTravelNum);

@@ -143,7 +143,8 @@ QString tableName(const char *name)
 
 } // namespace
 
-QString DDataManager::keyFunctionName(const QByteArray &typeCode, const QByteArray &subCode, const QByteArray &value)
+QString DDataManager::keyFunctionName(const QByteArray &typeCode, const QByteArray &subCode, const QByteArray &value,
+                                      const QByteArray &profileFile)
 {
     m_keyFunctionValueName = QObject::tr(kUnknown);
     const int type = leadingNumber(typeCode);
@@ -173,7 +174,7 @@ QString DDataManager::keyFunctionName(const QByteArray &typeCode, const QByteArr
         m_keyFunctionValueName = QString::fromUtf8(value);
         return QObject::tr("Text");
     case 7:
-        m_keyFunctionValueName = profileName(value);
+        m_keyFunctionValueName = profileName(profileFile, value);
         return QObject::tr("Switch Profile");
     case 8:
         m_keyFunctionValueName = QString::fromUtf8(value);
@@ -237,10 +238,10 @@ QString DDataManager::combinationName(const QByteArray &value) const
     return names.join(QLatin1Char('+'));
 }
 
-QString DDataManager::profileName(const QByteArray &value)
+QString DDataManager::profileName(const QByteArray &profileFile, const QByteArray &value)
 {
     QString name;
-    if (m_xmlStore && m_xmlStore->profileName(currentStoreFile(KeyboardStoreFiles::Profile), value, &name))
+    if (m_xmlStore && m_xmlStore->profileName(profileFile, value, &name))
         return name;
     return QString();
 }

@@ -1,10 +1,9 @@
-// The data manager's field accessors: folders, paths of the open keyboard's
-// files, keys and the state that pages share about the open keyboard.
+// The data manager's field accessors: folders, the application's store
+// files, the key tables, the key chosen on the keyboard view, language.
 
 #include "DDataManager.h"
 #include "DXmlStoreAccess.h"
 #include "keyboardLayout/keyboardModelTables.h"
-#include "session/KeyboardState.h"
 #include "util/pathLimits.h"
 #include "session/KeyboardStoreFiles.h"
 #include "util/programFiles.h"
@@ -13,7 +12,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 
 // ---- folders and versions ----------------------------------------------
 
@@ -65,54 +63,8 @@ bool DDataManager::storePath(PathField &field, const QString &path, const char *
     return true;
 }
 
-void DDataManager::copyPath(const QByteArray &local, char *buffer, int bufferSize)
-{
-    if (!buffer || bufferSize <= 0)
-        return;
-    if (local.size() >= bufferSize) {
-        qDebug() << "Path does not fit the caller's buffer of" << bufferSize << "bytes; handed out empty";
-        buffer[0] = '\0';
-        return;
-    }
-    std::memcpy(buffer, local.constData(), size_t(local.size()));
-    buffer[local.size()] = '\0';
-}
-
-QByteArray DDataManager::currentStoreFile(int file) const
-{
-    return m_currentStoreFiles ? m_currentStoreFiles->local(KeyboardStoreFiles::File(file)) : QByteArray();
-}
-
-QString DDataManager::currentStorePath(int file) const
-{
-    return m_currentStoreFiles ? m_currentStoreFiles->path(KeyboardStoreFiles::File(file)) : QString();
-}
-
-// The char* setter and both getters of a path; localForm and pathForm give
-// the path's two forms.
-#define TAVRIN_PATH_ACCESSORS(Name, localForm, pathForm)                                \
-    void DDataManager::set##Name(const char *path)                                        \
-    {                                                                                     \
-        set##Name(path ? QFile::decodeName(path) : QString());                            \
-    }                                                                                     \
-    void DDataManager::get##Name(char *buffer, int bufferSize) const                      \
-    {                                                                                     \
-        copyPath(localForm, buffer, bufferSize);                                          \
-    }                                                                                     \
-    QString DDataManager::get##Name() const { return pathForm; }
-
-TAVRIN_PATH_ACCESSORS(MacroXmlPath, m_macroPath.local, m_macroPath.path)
-TAVRIN_PATH_ACCESSORS(SeniorKeyXmlPath, m_seniorKeyPath.local, m_seniorKeyPath.path)
-// The open keyboard's files: forwards to its session's.
-TAVRIN_PATH_ACCESSORS(CurrentProfileXmlPath, currentStoreFile(KeyboardStoreFiles::Profile),
-                      currentStorePath(KeyboardStoreFiles::Profile))
-TAVRIN_PATH_ACCESSORS(MagneticProfileXmlPath, currentStoreFile(KeyboardStoreFiles::MagneticProfile),
-                      currentStorePath(KeyboardStoreFiles::MagneticProfile))
-TAVRIN_PATH_ACCESSORS(SnapTapXmlPath, currentStoreFile(KeyboardStoreFiles::SnapTap),
-                      currentStorePath(KeyboardStoreFiles::SnapTap))
-TAVRIN_PATH_ACCESSORS(AxisTriggerXmlPath, currentStoreFile(KeyboardStoreFiles::AxisTrigger),
-                      currentStorePath(KeyboardStoreFiles::AxisTrigger))
-#undef TAVRIN_PATH_ACCESSORS
+QString DDataManager::getMacroXmlPath() const { return m_macroPath.path; }
+QString DDataManager::getSeniorKeyXmlPath() const { return m_seniorKeyPath.path; }
 
 // The keyboards' controllers take these two from the shared store files.
 void DDataManager::setMacroXmlPath(const QString &path)
@@ -127,37 +79,6 @@ void DDataManager::setSeniorKeyXmlPath(const QString &path)
 }
 
 static_assert(DDataManager::maxPathLength == KeyboardStoreFiles::kMaxPathLength, "one path limit");
-void DDataManager::setCurrentStoreFiles(KeyboardStoreFiles *files) { m_currentStoreFiles = files; }
-KeyboardStoreFiles *DDataManager::currentStoreFiles() const { return m_currentStoreFiles; }
-
-void DDataManager::setCurrentProfileXmlPath(const QString &path)
-{
-    if (!m_currentStoreFiles || !m_currentStoreFiles->setPath(KeyboardStoreFiles::Profile, path))
-        return;
-    // Every profile of the open file carries an expand-light node.
-    const QByteArray local = currentStoreFile(KeyboardStoreFiles::Profile);
-    if (m_xmlStore && !local.isEmpty())
-        m_xmlStore->createExpandLightNode(local, QByteArray::number(getCurrentProfileIndex()));
-}
-
-void DDataManager::setMagneticProfileXmlPath(const QString &path)
-{
-    if (m_currentStoreFiles)
-        m_currentStoreFiles->setPath(KeyboardStoreFiles::MagneticProfile, path);
-}
-void DDataManager::setSnapTapXmlPath(const QString &path)
-{
-    if (m_currentStoreFiles)
-        m_currentStoreFiles->setPath(KeyboardStoreFiles::SnapTap, path);
-}
-void DDataManager::setAxisTriggerXmlPath(const QString &path)
-{
-    if (m_currentStoreFiles)
-        m_currentStoreFiles->setPath(KeyboardStoreFiles::AxisTrigger, path);
-}
-
-void DDataManager::setCurrentProfileIndex(int index) { if (m_currentKeyboard) m_currentKeyboard->setProfileIndex(index); }
-int DDataManager::getCurrentProfileIndex() const { return m_currentKeyboard ? m_currentKeyboard->profileIndex() : 1; }
 
 // ---- keys ----------------------------------------------------------------
 
@@ -165,27 +86,17 @@ void DDataManager::setKeyCodeNameMap(const QMap<int, QString> &map) { m_keyCodeN
 QMap<int, QString> DDataManager::getKeyCodeNameMap() const { return m_keyCodeNameMap; }
 void DDataManager::setVirtualKeyIndexMap(const QMap<int, int> &map) { m_virtualKeyIndexMap = map; }
 
-QMap<int, int> DDataManager::getVirtualKeyIndexMap() const
+QMap<int, int> DDataManager::getVirtualKeyIndexMap(const QString &model) const
 {
     QMap<int, int> map = m_virtualKeyIndexMap;
     // Some models have the key left of Backspace and the extra key of the
-    // ISO/ABNT layouts at other places of their layout; only while such a
-    // keyboard is open.
-    if (KeyboardModels::has(getCurrentDeviceName(), KeyboardModels::IsoKeysElsewhere)) {
+    // ISO/ABNT layouts at other places of their layout.
+    if (KeyboardModels::has(model, KeyboardModels::IsoKeysElsewhere)) {
         map.insert(220, 50);
         map.insert(193, 135);
     }
     return map;
 }
-QList<int> DDataManager::getKeyIndexListWithExtra() const
-{
-    QList<int> keys = m_currentKeyboard ? m_currentKeyboard->keyCodes() : QList<int>();
-    keys.append(250); // the Fn key
-    return keys;
-}
-
-void DDataManager::setHidDeviceType(int type) { if (m_currentKeyboard) m_currentKeyboard->setDeviceType(type); }
-int DDataManager::getHidDeviceType() const { return m_currentKeyboard ? m_currentKeyboard->deviceType() : 1; }
 
 void DDataManager::setSelectedKey(int keyCode, const QString &keyText)
 {
@@ -202,8 +113,6 @@ void DDataManager::clearSelectedKey()
 
 int DDataManager::getSelectedKeyCode() const { return m_selectedKeyCode; }
 QString DDataManager::getSelectedKeyChar() const { return m_selectedKeyChar; }
-void DDataManager::setSpecialEnterKey(bool special) { if (m_currentKeyboard) m_currentKeyboard->setSpecialEnterKey(special); }
-bool DDataManager::isSpecialEnterKey() const { return m_currentKeyboard && m_currentKeyboard->hasSpecialEnterKey(); }
 void DDataManager::setLightValueB(int width) { m_lightValueB = width; }
 int DDataManager::getLightValueB() const { return m_lightValueB; }
 void DDataManager::setLightValueA(int height) { m_lightValueA = height; }
@@ -223,83 +132,10 @@ void DDataManager::setXmlStoreAccess(std::unique_ptr<DXmlStoreAccess> access)
     m_xmlStore = std::move(access);
 }
 
-// ---- open keyboard -------------------------------------------------------
+// ---- key capture and language ------------------------------------------
 
 void DDataManager::setKeyCaptureBusy(bool busy) { m_keyCaptureBusy = busy; }
 
-void DDataManager::setTriggerRange(int a, int b, int c, int d)
-{
-    if (m_currentKeyboard)
-        m_currentKeyboard->setTravelRange({a, b, c, d});
-}
-
-int DDataManager::getTriggerRangeA() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().total : 0; }
-int DDataManager::getTriggerRangeB() const { return m_currentKeyboard ? m_currentKeyboard->travelRange().precision : 0; }
-int DDataManager::getTriggerRangeKind() const { return travelRangeOfCurrent().decimals(); }
-void DDataManager::setAntiShakeNum(int value) { if (m_currentKeyboard) m_currentKeyboard->setAntiShake(value); }
-int DDataManager::getAntiShakeNum() const { return m_currentKeyboard ? m_currentKeyboard->antiShake() : 0; }
-void DDataManager::setRateOfReturnNum(int value) { if (m_currentKeyboard) m_currentKeyboard->setRateOfReturn(value); }
-int DDataManager::getRateOfReturnNum() const { return m_currentKeyboard ? m_currentKeyboard->rateOfReturn() : 0; }
-void DDataManager::setMagneticKeyboard(bool magnetic) { if (m_currentKeyboard) m_currentKeyboard->setMagnetic(magnetic); }
-bool DDataManager::isMagneticKeyboard() const { return m_currentKeyboard && m_currentKeyboard->isMagnetic(); }
-void DDataManager::setDefaultLayerSelected(bool selected) { if (m_currentKeyboard) m_currentKeyboard->setDefaultLayerSelected(selected); }
-bool DDataManager::isDefaultLayerSelected() const { return m_currentKeyboard && m_currentKeyboard->isDefaultLayerSelected(); }
-void DDataManager::setDevicePageFlag(bool flag) { if (m_currentKeyboard) m_currentKeyboard->setCalibrating(flag); }
-bool DDataManager::getDevicePageFlag() const { return m_currentKeyboard && m_currentKeyboard->isCalibrating(); }
-void DDataManager::setProhibitSleepStatus(int status) { if (m_currentKeyboard) m_currentKeyboard->setProhibitSleep(status); }
-int DDataManager::getProhibitSleepStatus() const { return m_currentKeyboard ? m_currentKeyboard->prohibitSleep() : 0; }
-
-// The open keyboard's session names its model; the device page names it
-// again when it opens it.
-void DDataManager::setCurrentDeviceName(const QString &name) { if (m_currentKeyboard) m_currentKeyboard->setModel(name); }
-QString DDataManager::getCurrentDeviceName() const { return m_currentKeyboard ? m_currentKeyboard->model() : QString(); }
-// The main window asks whether to show the device list at start; nothing
-// ever asks for that.
-bool DDataManager::getDeviceListFlag() const { return false; }
-bool DDataManager::isHaveSideLight() const { return m_currentKeyboard && m_currentKeyboard->hasSideLight(); }
-int DDataManager::getDeviceCapability0() const { return capabilityOfCurrent(KeyboardState::AnyKeysCalibration); }
-int DDataManager::getDeviceCapability2() const { return capabilityOfCurrent(KeyboardState::SwitchTypes); }
-int DDataManager::getDeviceCapability3() const { return capabilityOfCurrent(KeyboardState::RateOfReturn); }
-int DDataManager::getDeviceCapability4() const { return capabilityOfCurrent(KeyboardState::DeadZones); }
-KeyboardState::TravelRange DDataManager::travelRangeOfCurrent() const
-{
-    return m_currentKeyboard ? m_currentKeyboard->travelRange() : KeyboardState::TravelRange();
-}
-int DDataManager::capabilityOfCurrent(int capability) const
-{
-    return m_currentKeyboard ? m_currentKeyboard->capabilityValue(KeyboardState::Capability(capability)) : -1;
-}
-void DDataManager::setCurrentKeyboardState(KeyboardState *state)
-{
-    if (state == m_currentKeyboard)
-        return;
-    for (const QMetaObject::Connection &c : qAsConst(m_currentKeyboardRelays))
-        disconnect(c);
-    m_currentKeyboardRelays.clear();
-    m_currentKeyboard = state;
-    // What the shown keyboard tells as it happens reaches the pages that
-    // listen here; another keyboard's does not.
-    if (state) {
-        m_currentKeyboardRelays = {
-            connect(state, &KeyboardState::sigLiveTravel, this, &DDataManager::sigBackDynamicDisplaySensitivityNum),
-            connect(state, &KeyboardState::sigKeyCalibration, this,
-                    &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack),
-            connect(state, &KeyboardState::sigAllKeysCalibration, this,
-                    &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack),
-            connect(state, &KeyboardState::sigSnapTapState, this,
-                    &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo),
-        };
-    }
-    emit sigCurrentKeyboardStateChanged(state);
-}
-KeyboardState *DDataManager::currentKeyboardState() const { return m_currentKeyboard; }
-
-void DDataManager::setGamePadMode(int mode) { if (m_currentKeyboard) m_currentKeyboard->setGamePadMode(mode); }
-int DDataManager::getGamePadMode() const { return m_currentKeyboard ? m_currentKeyboard->gamePadMode() : -1; }
-void DDataManager::setSnapTapSupported(bool supported) { if (m_currentKeyboard) m_currentKeyboard->setSnapTapSupported(supported); }
-bool DDataManager::isSnapTapSupported() const { return m_currentKeyboard && m_currentKeyboard->isSnapTapSupported(); }
-void DDataManager::setSupportMixKeysList(const QList<int> &list) { if (m_currentKeyboard) m_currentKeyboard->setSwitchTypes(list); }
-QList<int> DDataManager::getSupportMixKeysList() const { return m_currentKeyboard ? m_currentKeyboard->switchTypes() : QList<int>(); }
 void DDataManager::setLanguageIndex(int index) { m_languageIndex = index; }
 int DDataManager::getLanguageIndex() const { return m_languageIndex; }
 void DDataManager::setAppUpgradeModel(int model) { m_appUpgradeModel = model; }

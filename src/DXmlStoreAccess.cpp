@@ -1,5 +1,4 @@
 #include "DXmlStoreAccess.h"
-#include "deviceBase/storeArgs.h"
 
 #include "drovikSdkXml.h"
 
@@ -12,11 +11,6 @@ namespace {
 class SdkXmlStoreAccess final : public DXmlStoreAccess
 {
 public:
-    void createExpandLightNode(const QByteArray &profilePath, const QByteArray &profileIndex) override
-    {
-        storeArgs::logged(CDrovikXML_ExpandLight_CreateDataInfoNode(profilePath.constData(), profileIndex.constData()), "create the extended light settings");
-    }
-
     QMap<QString, QString> macroNames(const QByteArray &macroPath) override
     {
         QMap<QString, QString> names;

@@ -1,7 +1,6 @@
 #pragma once
-// What the data manager asks of the keyboard SDK's XML store: the
-// expand-light node of a profile and the names of macros, profiles and
-// advanced keys shown for key bindings. The program uses the SDK-backed
+// What the data manager asks of the keyboard SDK's XML store: the names of
+// macros, profiles and advanced keys shown for key bindings. The program uses the SDK-backed
 // implementation; tests hand in their own.
 
 #include <QByteArray>
@@ -16,10 +15,6 @@ class DXmlStoreAccess
 {
 public:
     virtual ~DXmlStoreAccess() = default;
-
-    // Makes sure the profile file holds an expand-light node for the profile
-    // (index as decimal text). The result is not needed by any caller.
-    virtual void createExpandLightNode(const QByteArray &profilePath, const QByteArray &profileIndex) = 0;
 
     // Every macro of the macro file: index text -> macro name.
     virtual QMap<QString, QString> macroNames(const QByteArray &macroPath) = 0;

@@ -84,7 +84,6 @@ public:
     void pictureChanged();
 
     void setHidStructInfo(const hidStructInfoAll &info);
-    hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
     // The controller of the keyboard the reports go to; null when the open
     // device went. While PC-synchronous mode is on, a new keyboard is told
     // so at once and streaming goes on to it; without one streaming pauses.
@@ -92,10 +91,7 @@ public:
     KeyboardController *controller() const;
     // Supported modes, speed and brightness levels of both light kinds.
     void setLightLevelInfo(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight);
-    int keyBrightnessLevels() const { return m_keyBrightnessCount; }
-    int sideBrightnessLevels() const { return m_sideBrightnessCount; }
     void setMusicRhythmLayout(int keyCountCode, int barCount, double lowFrequency, double highFrequency);
-    int musicRhythmBars() const { return int(m_musicBars.size()); }
     // The valid state (0 or 1) of each side-light LED of the keyboard's
     // layout, in its order (its session hands them over).
     void setSideLedValidity(const QList<int> &valid) { m_sideLedValidity = valid; }
@@ -106,7 +102,6 @@ public:
     void loadProfileLightConfig();
     // Whether the paint tick may paint.
     void setPreviewEnabled(bool enabled);
-    bool isPreviewEnabled() const { return m_isLightShowing; }
     void setLightEngineRunning(bool running);
     // Nobody shows this keyboard any more: what the effects take from the
     // computer stops (the sound capture, the sensor readings, the screen
@@ -145,7 +140,6 @@ public:
     bool isMusicRhythmOn() const { return m_isMusicRhythmOn; }
     bool isCapturing() const;
     int analysedBatches() const { return m_analysedBatches; }
-    QList<int> musicBarColumns() const { return m_musicBarColumns; }
     QList<int> musicColumnLevels() const { return m_musicColumnLevels; }
     QMap<int, int> speedRespondLevels() const { return m_speedRespondLevels; }
     int usbSideLedCount() const;

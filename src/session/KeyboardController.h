@@ -350,6 +350,9 @@ public:
     bool createProfileFile(const QString &path, const QByteArray &nodeName);
     // Makes the keyboard's Snap Tap file where it is missing, and uses it.
     void useSnapTapFile(const QString &path);
+    // Uses the profile file (false, and none in use, when the path is
+    // refused); its current profile gets an expand-light node.
+    bool useProfileFile(const QString &path);
     // Makes the keyboard's trigger file with ten profiles: the profiles of
     // profileFile other than currentProfile get `defaults` (the current one
     // gets what the keyboard reports when it is read). Does not use it.

@@ -41,6 +41,20 @@ bool KeyboardController::createProfileFile(const QString &path, const QByteArray
     return true;
 }
 
+bool KeyboardController::useProfileFile(const QString &path)
+{
+    if (!m_storeFiles.setPath(KeyboardStoreFiles::Profile, path))
+        return false;
+    // Every profile of the file in use carries an expand-light node.
+    const QByteArray file = m_storeFiles.local(KeyboardStoreFiles::Profile);
+    const KeyboardState *s = state();
+    if (!file.isEmpty())
+        storeArgs::logged(CDrovikXML_ExpandLight_CreateDataInfoNode(file.constData(),
+                                                                    number(s ? s->currentProfile() : 1).constData()),
+                          "create the extended light settings");
+    return true;
+}
+
 void KeyboardController::useSnapTapFile(const QString &path)
 {
     if (!QFileInfo::exists(path))

@@ -8,6 +8,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "protocol/hallEffectReports.h"
 #include "session/KeyboardSession.h"
+#include "session/KeyboardState.h"
 
 #include "drovikSdkXml.h"
 
@@ -130,12 +131,21 @@ bool KeyboardController::resendStoredTriggerValues(int profile, std::list<axisTr
 
 bool KeyboardController::setAntiShake(int value)
 {
-    return send(hidReport::magneticSetAntiShake(value), "USB serial port [Write Sensitivity-data] Failed ... 5");
+    if (!send(hidReport::magneticSetAntiShake(value), "USB serial port [Write Sensitivity-data] Failed ... 5"))
+        return false;
+    // The keyboard reports no new value; the state holds what was sent.
+    if (KeyboardState *s = state())
+        s->setAntiShake(value);
+    return true;
 }
 
 bool KeyboardController::setReportRate(int rate)
 {
-    return send(hidReport::magneticSetReportRate(rate), "USB serial port [Write Sensitivity-data] Failed ... 6");
+    if (!send(hidReport::magneticSetReportRate(rate), "USB serial port [Write Sensitivity-data] Failed ... 6"))
+        return false;
+    if (KeyboardState *s = state())
+        s->setRateOfReturn(rate);
+    return true;
 }
 
 bool KeyboardController::querySnapTapSwitch()

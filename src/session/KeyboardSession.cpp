@@ -64,11 +64,6 @@ QString KeyboardSession::model() const
     return deviceRecords::modelOf(m_record);
 }
 
-QPointer<MainHidInterFace> KeyboardSession::guardedTransport() const
-{
-    return transport();
-}
-
 MainHidInterFace *KeyboardSession::transport() const
 {
     return m_link ? m_link->getHidInterFace() : nullptr;
@@ -84,8 +79,12 @@ void KeyboardSession::start()
 {
     if (m_link)
         return;
-    // The layout's keys, read before the link opens the keyboard.
+    // The layout's keys, device type and Enter key, read before the link
+    // opens the keyboard.
     m_state.setKeyCodes(keyCodes().toList());
+    m_state.setDeviceType(deviceType());
+    m_state.setMagnetic(isMagnetic());
+    m_state.setSpecialEnterKey(m_specialEnterKey);
     m_link = new DDeviceKeyboardLink(nullptr);
     connect(m_link, &DDeviceKeyboardLink::sigDeviceGone, this, [this] {
         if (!m_ended)
@@ -179,6 +178,7 @@ void KeyboardSession::readLayout()
     }
     m_keyCodes = KeyboardLayout::keyCodesInOrder(layout);
     m_deviceType = layout.hidDeviceType;
+    m_specialEnterKey = layout.hasKeyboardObject && layout.specialEnterKey;
     if (layout.sideLightHave) {
         for (const KeyboardLayout::Cell &led : qAsConst(layout.sideLeds))
             m_sideLedValidity.append(led.validStatus);

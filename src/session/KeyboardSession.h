@@ -103,7 +103,6 @@ public:
     QString path() const { return m_path; }
     QString model() const;
     hidStructInfoAll record() const { return m_record; }
-    void setRecord(const hidStructInfoAll &record) { m_record = record; }
     DDeviceKeyboardLink *link() const { return m_link; }
     // What the keyboard told about itself, as its link reads it.
     KeyboardState *state() { return &m_state; }
@@ -111,9 +110,6 @@ public:
     // What the pages ask of this keyboard (see KeyboardController.h).
     KeyboardController *controller() { return &m_controller; }
     MainHidInterFace *transport() const;
-    // The same, guarded: for a holder that keeps it past this call and
-    // only needs to know whether it is still there.
-    QPointer<MainHidInterFace> guardedTransport() const;
     // Whether the transport is open and the keyboard has not left.
     bool isConnected() const;
     bool isSettled() const { return m_settled; }
@@ -273,6 +269,7 @@ private:
     QPointer<DDeviceBoundedWait> m_readyWait;
     QVector<int> m_keyCodes;
     int m_deviceType = 1;
+    bool m_specialEnterKey = false; // the layout's Enter key spans two rows
     bool m_layoutRead = false;
     bool m_settled = false;
     bool m_ended = false;

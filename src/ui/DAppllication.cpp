@@ -98,8 +98,8 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     connect(this, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_mainWidget)
             m_mainWidget->stopWorkForQuit();
-        else if (m_dataManagerUsed)
-            DDataManager::instance()->requestStop();
+        else if (m_dataManager)
+            m_dataManager->requestStop();
     });
 }
 
@@ -108,8 +108,8 @@ DAppllication::~DAppllication()
     delete m_mainWidget.data();
     delete m_loginWidget;
     delete m_linguist;
-    if (m_dataManagerUsed)
-        DDataManager::instance()->shutdown();
+    if (m_dataManager)
+        m_dataManager->shutdown();
 }
 
 QtLinguist *DAppllication::getLinguist()
@@ -126,8 +126,9 @@ bool DAppllication::switchLanguage(int index)
 
 DDataManager *DAppllication::dataManager()
 {
-    m_dataManagerUsed = true;
-    return DDataManager::instance();
+    if (!m_dataManager)
+        m_dataManager = DDataManager::instance();
+    return m_dataManager;
 }
 
 void DAppllication::initSettings()

@@ -66,7 +66,7 @@ private:
     QLocalServer *m_localServer = nullptr;
     QString m_channelName;
     QPointer<QWidget> m_raiseWindow;
-    bool m_dataManagerUsed = false;
+    DDataManager *m_dataManager = nullptr;
     DataFolderLock m_dataFolderLock;
     // This copy holds the data folder: no updater runs meanwhile.
     bool m_holdsDataFolder = false;

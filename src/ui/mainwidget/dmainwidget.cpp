@@ -11,7 +11,12 @@
 #include "deviceDiscovery/DHidHotplugMonitor.h"
 #include "firmware/DFirmwareUpdateFlow.h"
 #include "logCollect/StartupTrace.h"
+#include "session/KeyboardSession.h"
+#include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
+#include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DHardwareSensingInfoView.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/widgets/keyboardOperation.h"
@@ -22,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDebug>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -99,8 +105,13 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
         m_services.quitApplication = defaults.quitApplication;
     if (!m_services.switchLanguage)
         m_services.switchLanguage = defaults.switchLanguage;
+    // The program's data manager unless the caller hands its own.
+    if (!m_services.settings)
+        m_services.settings = DDataManager::instance();
+    if (!m_services.devicePage.settings)
+        m_services.devicePage.settings = m_services.settings;
 
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     ui->setupUi(this);
     StartupTrace::mark("main window form");
     // Tab, Return and the focus ring in every window of the program.
@@ -189,22 +200,17 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     StartupTrace::mark("device page");
     initOnlineUpdate();
 
-    hardwareSensingView = new DHardwareSensingInfoView(this);
+    hardwareSensingView = new DHardwareSensingInfoView(m_services.settings, this);
     hardwareSensingView->hide();
 
     if (!macroXmlPath.isEmpty())
-        dm->setMacroXmlPath(macroXmlPath.constData());
+        dm->setMacroXmlPath(QFile::decodeName(macroXmlPath));
     if (!seniorKeyXmlPath.isEmpty())
-        dm->setSeniorKeyXmlPath(seniorKeyXmlPath.constData());
+        dm->setSeniorKeyXmlPath(QFile::decodeName(seniorKeyXmlPath));
 
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
             &DMainWidget::onHidDeviceConnectChanging_Remove);
-
-    if (dm->getDeviceListFlag()) {
-        deviceListShown = true;
-        onClickCtrlHidListStatusBut();
-    }
 
     const int themeIndex = userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
     qDebug() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
@@ -308,8 +314,17 @@ void DMainWidget::initWidgets()
     connect(devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
     // The logo is the shown keyboard's model's.
-    connect(DDataManager::instance(), &DDataManager::sigCurrentKeyboardStateChanged, this,
+    connect(devicePage->keyboardSessions(), &KeyboardSessions::sigCurrentChanged, this,
             &DMainWidget::showEditionLogo);
+    // The advanced-key editors edit the shown keyboard's pairs and warn of
+    // its bindings.
+    connect(devicePage->keyboardSessions(), &KeyboardSessions::sigCurrentChanged, this, [this] {
+        KeyboardSession *current = devicePage->keyboardSessions()->current();
+        if (snapTapPage)
+            snapTapPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+        if (seniorKeysPage)
+            seniorKeysPage->setKeyboard(current ? current->controller() : nullptr);
+    });
     connect(devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this, &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
     connect(devicePage, &DDevicePage::sigShowSnapTapPage, this, &DMainWidget::onShowSnapTapPage);
@@ -343,7 +358,7 @@ void DMainWidget::onChangAppTheme(int themeIndex)
 
 void DMainWidget::setThemeSheets(int themeIndex)
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     const themeColorInfo theme = dm->getThemeColorInfo();
 
     dm->setFontsReady(defaultSettingFlag("UseLocalFont/useFontStatus"));
@@ -426,7 +441,6 @@ void DMainWidget::onClickCtrlHidListStatusBut()
 
 void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 {
-    DDataManager *dm = DDataManager::instance();
     const bool noDevice = productName == QLatin1String("HID") && likeName == QLatin1String("RGB");
     // "HID" and "RGB" only say that no keyboard is open: the title shows no
     // keyboard names then, the page below says that none is connected.
@@ -440,13 +454,7 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     ui->label_ProductName->setText(this->productName);
     ui->label_DeviceName->setText(this->likeName);
 
-    if (dm->getDeviceListFlag()) {
-        deviceListShown = noDevice;
-        onClickCtrlHidListStatusBut();
-    }
-
     if (noDevice) {
-        dm->setCurrentDeviceName(QString());
         hardwareSensingView->hide();
     } else {
         hardwareSensingView->show();
@@ -457,7 +465,9 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 
 void DMainWidget::showEditionLogo()
 {
-    DDataManager *dm = DDataManager::instance();
-    logoLabel->setVisible(KeyboardModels::has(dm->getCurrentDeviceName(), KeyboardModels::EditionLogo)
-                          && dm->getAppId() == QLatin1String("8_EDN020"));
+    // While the title names no keyboard, none is shown.
+    const KeyboardSession *current = devicePage ? devicePage->keyboardSessions()->current() : nullptr;
+    const QString model = current && !productName.isEmpty() ? current->state()->model() : QString();
+    logoLabel->setVisible(KeyboardModels::has(model, KeyboardModels::EditionLogo)
+                          && m_services.settings->getAppId() == QLatin1String("8_EDN020"));
 }

@@ -38,6 +38,7 @@ class DFirmwareUpdateFlow;
 class DHardwareSensingInfoView;
 class DHidHotplugMonitor;
 class DSeniorKeysPage;
+class DDataManager;
 class DSettingsDia;
 class DSnapTapPage;
 class DUpdateAppInfromDia;
@@ -70,6 +71,9 @@ struct DMainWidgetServices
     // Loads and installs an interface language; false when it cannot.
     std::function<bool(int languageIndex)> switchLanguage;
     DOnlineUpdateServices onlineUpdate;
+    // The program's settings, theme and shared tables, which the window
+    // hands to the dialogs and pages it builds; null: the program's.
+    DDataManager *settings = nullptr;
     // The device page's clock and dialogs; what is left empty is the page's
     // own.
     DDevicePageServices devicePage;

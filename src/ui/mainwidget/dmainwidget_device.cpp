@@ -25,7 +25,7 @@ void DMainWidget::initDrovikSdk()
         return;
     }
 
-    const QString configDir = DDataManager::instance()->getUserConfigDir();
+    const QString configDir = m_services.settings->getUserConfigDir();
     const QString macroPath = configDir + QStringLiteral("/appMacro.xml");
     macroXmlPath = QFile::encodeName(macroPath);
     if (!QFileInfo::exists(macroPath) && sdk->createMacroStore(macroXmlPath) != 0)

@@ -4,6 +4,11 @@
 #include "ui/mainwidget/dmainwidget.h"
 
 #include "DDataManager.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardSession.h"
+#include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -75,7 +80,8 @@ void DMainWidget::placeOverWindow(QWidget *dialog)
 void DMainWidget::onShowMacroPage()
 {
     layOverlay();
-    auto *page = new DMacroPage(this);
+    const KeyboardSession *shown = devicePage->keyboardSessions()->current();
+    auto *page = new DMacroPage(m_services.settings, shown ? shown->state()->model() : QString(), this);
     connect(page, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
     connect(page, &DMacroPage::sigMacroListHaveChanged, devicePage, &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(page, &DMacroPage::sigMacroDeleted, devicePage, &DDevicePage::onMacroDeleted);
@@ -93,7 +99,9 @@ void DMainWidget::onShowSeniorKeysPage()
 {
     editorOpen = true;
     layOverlay();
-    seniorKeysPage = new DSeniorKeysPage(this);
+    seniorKeysPage = new DSeniorKeysPage(m_services.settings, this);
+    KeyboardSession *shown = devicePage->keyboardSessions()->current();
+    seniorKeysPage->setKeyboard(shown ? shown->controller() : nullptr);
     connect(seniorKeysPage, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
     tieOverlayTo(seniorKeysPage);
     placeOverWindow(seniorKeysPage);
@@ -110,8 +118,12 @@ void DMainWidget::onShowSnapTapPage()
 {
     editorOpen = true;
     layOverlay();
-    snapTapPage = new DSnapTapPage(this);
+    KeyboardSession *current = devicePage->keyboardSessions()->current();
+    snapTapPage = new DSnapTapPage(current ? current->state() : nullptr, current ? current->controller() : nullptr, this);
     connect(snapTapPage, &DSnapTapPage::sigSnapTapPageClose, this, &DMainWidget::onSnapTapPageClose);
+    // The editor's switch is the shown keyboard's.
+    connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchQuery, devicePage, &DDevicePage::onQuerySnaptapBindingKeyStatus);
+    connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchSet, devicePage, &DDevicePage::onSetSnaptapBindingKeyStatus);
     connect(snapTapPage, &DSnapTapPage::sigQzapDataSaveToDevice, this, &DMainWidget::onQzapDataSaveToDevice);
     tieOverlayTo(snapTapPage);
     placeOverWindow(snapTapPage);
@@ -160,7 +172,11 @@ void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
 {
     sensingColorType = typeIndex;
     layOverlay();
-    auto *dialog = new DParameterConfigDia(this);
+    // The shown keyboard's profile being edited.
+    KeyboardSession *current = devicePage->keyboardSessions()->current();
+    const QString profileFile =
+        current ? current->controller()->storeFiles()->path(KeyboardStoreFiles::Profile) : QString();
+    auto *dialog = new DParameterConfigDia(profileFile, current ? current->state()->profileIndex() : 1, this);
     dialog->loadColorConfig(typeIndex);
     connect(dialog, &DParameterConfigDia::sigTheParameterConfigDiaClose, this,
             &DMainWidget::onLightHardwareSensingColorChangClose);
@@ -171,14 +187,14 @@ void DMainWidget::onLightHardwareSensingColorChang(int typeIndex)
 void DMainWidget::onLightHardwareSensingColorChangClose(int closeType)
 {
     if (closeType == 0)
-        DDataManager::instance()->sendHardwareSensingColorChanged(sensingColorType);
+        m_services.settings->sendHardwareSensingColorChanged(sensingColorType);
     removeOverlay();
 }
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
     layOverlay();
-    auto *dialog = new DSettingsDia(m_services.switchLanguage, this);
+    auto *dialog = new DSettingsDia(m_services.switchLanguage, m_services.settings, this);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);

@@ -299,7 +299,7 @@ void DMainWidget::layoutFloatingWidgets()
 
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
-    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const themeColorInfo theme = m_services.settings->getThemeColorInfo();
     const QColor left = themeRgb(theme.DeviceLeftBgColor);
     const QColor right = themeRgb(theme.DeviceRightBgColor);
     const QColor bottom = themeRgb(theme.DeviceRightBottomBgColor);
@@ -450,7 +450,7 @@ void DMainWidget::stopWorkForQuit()
 {
     if (devicePage)
         devicePage->stopForQuit();
-    DDataManager::instance()->requestStop();
+    m_services.settings->requestStop();
 }
 
 void DMainWidget::quitProgram(int exitCode)
@@ -462,6 +462,6 @@ void DMainWidget::quitProgram(int exitCode)
     // rest goes with the objects as main() returns.
     if (userSettings)
         syncSettingsFile(*userSettings);
-    DDataManager::instance()->shutdown();
+    m_services.settings->shutdown();
     m_services.quitApplication(exitCode);
 }

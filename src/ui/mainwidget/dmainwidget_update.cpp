@@ -33,13 +33,15 @@ void DMainWidget::initOnlineUpdate()
     if (!update.clock)
         update.clock = m_services.clock;
     if (!update.internetConnected)
-        update.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
+        update.internetConnected = [settings = m_services.settings] { return settings->isInternetConnected(); };
     if (!update.transferOptions)
         update.transferOptions = &updateServer::configuredTransferOptions;
     if (!update.appDialog.quitApplication)
         update.appDialog.quitApplication = [this] { quitProgram(0); };
     if (!update.appDialog.internetConnected)
         update.appDialog.internetConnected = update.internetConnected;
+    if (!update.appDialog.settings)
+        update.appDialog.settings = m_services.settings;
 
     appCheck = new DAppUpdateCheck(this);
     connect(appCheck, &DAppUpdateCheck::finished, this, &DMainWidget::onAppUpdateCheckFinished);
@@ -80,7 +82,7 @@ bool DMainWidget::internetConnected() const
 
 void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     if (!dm->isSupportAppOnLineUpgrade() || !internetConnected()) {
         qDebug() << "[SupportOnlineUpgrade!=OK Or Interner!=OK]";
         qDebug() << "APP Version Checked [Over]";
@@ -93,7 +95,7 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
 
 void DMainWidget::startAppUpdateCheck()
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     appCheck->setTransferOptions(m_services.onlineUpdate.transferOptions());
     qDebug() << "Connect To Server [Start]";
     if (!appCheck->start(dm->getFtpAccount(), dm->getAppId(), dm->getOnlineDownloadDir()))
@@ -102,7 +104,7 @@ void DMainWidget::startAppUpdateCheck()
 
 void DMainWidget::onAppUpdateCheckFinished(const appUpdateCheckResult &result)
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     const bool atStartUp = appCheckAtStartUp;
     appCheckAtStartUp = false;
     bool offered = false;
@@ -155,7 +157,7 @@ void DMainWidget::onAppUpdateCheckFinished(const appUpdateCheckResult &result)
 void DMainWidget::onUpdateApp()
 {
     auto *dialog = qobject_cast<DSettingsDia *>(sender());
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     if (!dm->isSupportAppOnLineUpgrade() || !internetConnected()) {
         if (dialog)
             dialog->showAppUpdateCheckResult(1);
@@ -174,7 +176,7 @@ void DMainWidget::onUpdateApp()
 
 void DMainWidget::answerUpdateRequest(DSettingsDia *dialog)
 {
-    const QString running = DDataManager::instance()->getAppVersion();
+    const QString running = m_services.settings->getAppVersion();
     if (!updateServer::isValidVersionText(serverAppVersion)
         || DDataManager::compareVersions(serverAppVersion, running) <= 0) {
         if (dialog)

@@ -63,17 +63,13 @@ QString themeEntryText(int themeIndex)
 
 } // namespace
 
-DSettingsDia::DSettingsDia(QWidget *parent)
-    : DSettingsDia(&DSettingsDia::switchApplicationLanguage, parent)
-{
-}
-
-DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, QWidget *parent)
+DSettingsDia::DSettingsDia(std::function<bool(int)> switchLanguage, DDataManager *settings, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DSettingsDia)
     , m_switchLanguage(std::move(switchLanguage))
+    , m_dataManager(settings)
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_dataManager;
     ui->setupUi(this);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
@@ -209,7 +205,7 @@ void DSettingsDia::fillThemeList()
     ui->comboBox_Theme->clear();
     ui->comboBox_Theme->addItem(themeEntryText(0));
     ui->comboBox_Theme->addItem(themeEntryText(1));
-    if (DDataManager::instance()->isMyselfConfig())
+    if (m_dataManager->isMyselfConfig())
         ui->comboBox_Theme->addItem(themeEntryText(4));
 }
 
@@ -265,7 +261,7 @@ void DSettingsDia::loadAboutInfo()
 {
     QSettings defaults(QString::fromLatin1(kDefaultConfigResource), QSettings::IniFormat);
     defaults.setIniCodec("UTF_8");
-    ui->label_AppVersion->setText(DDataManager::instance()->getAppVersion());
+    ui->label_AppVersion->setText(m_dataManager->getAppVersion());
     const QString appName = defaults.value(QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName")).toString();
     ui->label_AppName->setText(appName);
     QString copyright = defaults.value(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright")).toString();
@@ -343,7 +339,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         return;
     }
     m_languageIndex = index;
-    DDataManager::instance()->setLanguageIndex(index);
+    m_dataManager->setLanguageIndex(index);
     const bool saved = writeSetting(QStringLiteral("Language/selectLanguageIndex"), index);
 
     ui->comboBox_Theme->blockSignals(true);
@@ -368,7 +364,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
     }
     writeSetting(QStringLiteral("Theme/selectThemeIndex"), index);
     m_themeIndex = index;
-    DDataManager::instance()->setThemeIndex(index);
+    m_dataManager->setThemeIndex(index);
     updateThemeStyle();
     emit sigChangAppTheme(index);
 }
@@ -377,7 +373,7 @@ void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
     writeSetting(QStringLiteral("ThemeBgImage/BgImageIsUsing"), on);
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_dataManager;
     dm->setBgImageUsing(on);
     dm->setThemeIndex(m_themeIndex);
     updateThemeStyle();
@@ -409,7 +405,7 @@ void DSettingsDia::showAppUpdateCheckResult(int result)
     if (result == 0) {
         showToast(QObject::tr("No new software version found"));
     } else if (result == 1) {
-        if (DDataManager::instance()->getFtpAccount().mode == 404)
+        if (m_dataManager->getFtpAccount().mode == 404)
             showToast(QObject::tr("Failed to connect to server"));
         else
             showToast(QObject::tr("Network abnormality, please check"));

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CbNotice;
+class DDataManager;
 class QLabel;
 class QSettings;
 
@@ -30,9 +31,10 @@ class DSettingsDia : public QDialog
 
 public:
     // Switches languages through the application object.
-    explicit DSettingsDia(QWidget *parent = nullptr);
     // switchLanguage loads and installs a language; false when it cannot.
-    DSettingsDia(std::function<bool(int languageIndex)> switchLanguage, QWidget *parent = nullptr);
+    // settings: the program's settings, which the dialog shows and changes.
+    DSettingsDia(std::function<bool(int languageIndex)> switchLanguage, DDataManager *settings,
+                 QWidget *parent = nullptr);
     ~DSettingsDia() override;
 
     void showNoUpgradeableDevice();
@@ -104,4 +106,5 @@ private:
     int m_themeIndex = 0;
     int m_languageIndex = 1;
     std::function<bool(int)> m_switchLanguage;
+    DDataManager *m_dataManager = nullptr;
 };

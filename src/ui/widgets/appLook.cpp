@@ -4,24 +4,32 @@
 
 namespace AppLook {
 
+namespace {
+// Where the program keeps its settings.
+const DDataManager &settings()
+{
+    return *DDataManager::instance();
+}
+} // namespace
+
 themeColorInfo colors()
 {
-    return DDataManager::instance()->getThemeColorInfo();
+    return settings().getThemeColorInfo();
 }
 
 QFont font(FontRole role)
 {
-    return DDataManager::instance()->getAppFont(int(role));
+    return settings().getAppFont(int(role));
 }
 
 int language()
 {
-    return DDataManager::instance()->getLanguageIndex();
+    return settings().getLanguageIndex();
 }
 
 QString edition()
 {
-    return DDataManager::instance()->getAppId();
+    return settings().getAppId();
 }
 
 } // namespace AppLook

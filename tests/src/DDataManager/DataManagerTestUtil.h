@@ -4,7 +4,6 @@
 // framework's message handler in place of the daily log's.
 
 #include "DDataManager.h"
-#include "session/KeyboardStoreFiles.h"
 #include "MonitorInfoGetAbout/getPcInfoThread.h"
 
 #include <QDir>
@@ -91,9 +90,6 @@ inline std::unique_ptr<DDataManager> make(const QString &defaultConfig = QString
     std::unique_ptr<DDataManager> dm = defaultConfig.isEmpty() ? std::make_unique<DDataManager>()
                                                                : std::make_unique<DDataManager>(defaultConfig);
     qInstallMessageHandler(testHandler);
-    // A keyboard is open: its store files are the ones the path accessors
-    // reach.
-    dm->setCurrentStoreFiles(new KeyboardStoreFiles(dm.get()));
     return dm;
 }
 

@@ -14,58 +14,6 @@ class TestDataManagerHub : public QObject
 private slots:
     void init() { clearAppData(); }
 
-    // What a keyboard tells as it happens reaches the pages that listen to
-    // the hub only while that keyboard is the open one, and once.
-    void liveAnswersOfTheOpenKeyboardOnly_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("live travel") << "live";
-        QTest::newRow("one key's calibration") << "key";
-        QTest::newRow("all keys' calibration") << "all";
-        QTest::newRow("Snap Tap state") << "snap";
-    }
-    void liveAnswersOfTheOpenKeyboardOnly()
-    {
-        QFETCH(QString, what);
-        auto dm = make();
-        KeyboardState first;
-        KeyboardState second;
-        QSignalSpy live(dm.get(), &DDataManager::sigBackDynamicDisplaySensitivityNum);
-        QSignalSpy key(dm.get(), &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
-        QSignalSpy all(dm.get(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
-        QSignalSpy snap(dm.get(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
-        const auto tell = [&what](KeyboardState &state, int value) {
-            if (what == "live")
-                emit state.sigLiveTravel(1, 2, value);
-            else if (what == "key")
-                emit state.sigKeyCalibration(value);
-            else if (what == "all")
-                emit state.sigAllKeysCalibration(value);
-            else
-                emit state.sigSnapTapState(1, value, 5);
-        };
-        const auto heard = [&]() -> QList<int> {
-            QSignalSpy *spy = what == "live" ? &live : what == "key" ? &key : what == "all" ? &all : &snap;
-            QList<int> values;
-            for (const QList<QVariant> &args : qAsConst(*spy))
-                values << args.at(what == "key" || what == "all" ? 0 : what == "live" ? 2 : 1).toInt();
-            return values;
-        };
-
-        tell(first, 10); // no keyboard open
-        dm->setCurrentKeyboardState(&first);
-        dm->setCurrentKeyboardState(&first); // the same again connects nothing twice
-        tell(first, 11);
-        tell(second, 12);
-        dm->setCurrentKeyboardState(&second);
-        tell(first, 13);
-        tell(second, 14);
-        dm->setCurrentKeyboardState(nullptr);
-        tell(second, 15);
-        QCOMPARE(heard(), (QList<int>{11, 14}));
-        QCOMPARE(live.count() + key.count() + all.count() + snap.count(), 2);
-    }
-
     void hookStatusReturnsWhatTheReceiverLeft_data()
     {
         QTest::addColumn<bool>("start");

@@ -10,6 +10,9 @@ using namespace DataManagerTest;
 
 namespace {
 
+// The keyboard's profile file, which names its profiles.
+const QByteArray kProfileFile("/cfg/dev/appProfile_Default.xml");
+
 // Stands in for the SDK's store: two macros, one profile, two advanced keys.
 class FakeStore : public DXmlStoreAccess
 {
@@ -18,7 +21,6 @@ public:
     QByteArray lastMacroPath;
     QByteArray lastProfilePath;
 
-    void createExpandLightNode(const QByteArray &, const QByteArray &) override {}
     QMap<QString, QString> macroNames(const QByteArray &path) override
     {
         lastMacroPath = path;
@@ -72,7 +74,6 @@ private slots:
         m_dm->setKeyCodeNameMap({{30, QStringLiteral("A")}, {4, QStringLiteral("4$")}});
         m_dm->setMacroXmlPath(QStringLiteral("/cfg/appMacro.xml"));
         m_dm->setSeniorKeyXmlPath(QStringLiteral("/cfg/SeniorKeyConfig.xml"));
-        m_dm->setCurrentProfileXmlPath(QStringLiteral("/cfg/dev/appProfile_Default.xml"));
     }
 
     void cleanupTestCase() { m_dm.reset(); }
@@ -153,7 +154,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, typeName);
         QFETCH(QString, valueName);
-        QCOMPARE(m_dm->keyFunctionName(type, sub, value), typeName);
+        QCOMPARE(m_dm->keyFunctionName(type, sub, value, kProfileFile), typeName);
         QCOMPARE(m_dm->getKeyFunctionValueName(), valueName);
     }
 
@@ -161,8 +162,8 @@ private slots:
     {
         m_dm->keyFunctionName("1", "1", "7");
         QCOMPARE(m_store->lastMacroPath, QByteArray("/cfg/appMacro.xml"));
-        m_dm->keyFunctionName("7", "1", "3");
-        QCOMPARE(m_store->lastProfilePath, QByteArray("/cfg/dev/appProfile_Default.xml"));
+        m_dm->keyFunctionName("7", "1", "3", kProfileFile);
+        QCOMPARE(m_store->lastProfilePath, kProfileFile);
     }
 
     void unreadableAdvancedKeys()

@@ -5,7 +5,6 @@
 #include "DXmlStoreAccess.h"
 #include "DataManagerTestUtil.h"
 #include "TestSupport.h"
-#include "session/KeyboardState.h"
 
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -59,12 +58,8 @@ struct PathAccessors
 };
 
 const PathAccessors kPathFields[] = {
-    {"profile", &DDataManager::setCurrentProfileXmlPath, &DDataManager::getCurrentProfileXmlPath},
     {"macro", &DDataManager::setMacroXmlPath, &DDataManager::getMacroXmlPath},
-    {"magnetic profile", &DDataManager::setMagneticProfileXmlPath, &DDataManager::getMagneticProfileXmlPath},
     {"advanced keys", &DDataManager::setSeniorKeyXmlPath, &DDataManager::getSeniorKeyXmlPath},
-    {"snap tap", &DDataManager::setSnapTapXmlPath, &DDataManager::getSnapTapXmlPath},
-    {"trigger data", &DDataManager::setAxisTriggerXmlPath, &DDataManager::getAxisTriggerXmlPath},
 };
 
 } // namespace
@@ -409,15 +404,10 @@ private slots:
         // A refused path leaves no file in use, not the one set before.
         QCOMPARE(dm->getMacroXmlPath(), accepted ? path : QString());
 
-        char buffer[DDataManager::pathBufferSize];
-        std::memset(buffer, 'x', sizeof buffer);
-        dm->getMacroXmlPath(buffer);
-        QCOMPARE(QString::fromUtf8(buffer), accepted ? path : QString());
-
         // Multi-byte characters count by their bytes: 128 two-byte letters
         // do not fit.
-        dm->setSnapTapXmlPath(QString(128, QChar(0x00e9)));
-        QVERIFY(dm->getSnapTapXmlPath().isEmpty());
+        dm->setMacroXmlPath(QString(128, QChar(0x00e9)));
+        QVERIFY(dm->getMacroXmlPath().isEmpty());
     }
 
     // The stores of the keyboard opened before must not be read or written
@@ -447,43 +437,6 @@ private slots:
         QVERIFY((dm.get()->*path.get)().isEmpty());
     }
 
-    void pathToSmallBufferHandedOutEmpty()
-    {
-        auto dm = make();
-        dm->setAxisTriggerXmlPath("/some/longer/path/MagneticAxisTriggerData.xml");
-        char small[8];
-        std::memset(small, 'x', sizeof small);
-        dm->getAxisTriggerXmlPath(small, int(sizeof small));
-        QCOMPARE(small[0], '\0');
-    }
-
-    void profilePathMakesExpandLightNode()
-    {
-        struct Store : DXmlStoreAccess
-        {
-            QList<QPair<QByteArray, QByteArray>> *calls;
-            void createExpandLightNode(const QByteArray &p, const QByteArray &i) override { calls->append({p, i}); }
-            QMap<QString, QString> macroNames(const QByteArray &) override { return {}; }
-            bool profileName(const QByteArray &, const QByteArray &, QString *) override { return false; }
-            bool seniorKeyNames(const QByteArray &, QList<QPair<int, QString>> *) override { return false; }
-        };
-        QList<QPair<QByteArray, QByteArray>> calls;
-        auto store = std::make_unique<Store>();
-        store->calls = &calls;
-        auto dm = make();
-        dm->setXmlStoreAccess(std::move(store));
-        KeyboardState keyboard;
-        dm->setCurrentKeyboardState(&keyboard);
-        dm->setCurrentProfileIndex(3);
-        dm->setCurrentProfileXmlPath(QStringLiteral("/dev/KBM004/appProfile_Default.xml"));
-        QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls.at(0).first, QByteArray("/dev/KBM004/appProfile_Default.xml"));
-        QCOMPARE(calls.at(0).second, QByteArray("3"));
-        // A refused path asks nothing of the store.
-        dm->setCurrentProfileXmlPath(QString(300, QLatin1Char('a')));
-        QCOMPARE(calls.size(), 1);
-    }
-
     void deviceNameAddsVirtualKeys_data()
     {
         QTest::addColumn<QString>("model");
@@ -498,12 +451,8 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, added);
         auto dm = make();
-        KeyboardState keyboard;
-        dm->setCurrentKeyboardState(&keyboard);
         dm->setVirtualKeyIndexMap({{220, 7}, {65, 30}});
-        dm->setCurrentDeviceName(model);
-        const QMap<int, int> map = dm->getVirtualKeyIndexMap();
-        QCOMPARE(dm->getCurrentDeviceName(), model);
+        const QMap<int, int> map = dm->getVirtualKeyIndexMap(model);
         QCOMPARE(map.value(65), 30);
         QCOMPARE(map.value(220), added ? 50 : 7);
         QCOMPARE(map.contains(193), added);
@@ -511,215 +460,18 @@ private slots:
             QCOMPARE(map.value(193), 135);
         // The soft keyboard reads its layout again: the model's places stay.
         dm->setVirtualKeyIndexMap({{220, 7}, {65, 30}});
-        QCOMPARE(dm->getVirtualKeyIndexMap().value(220), added ? 50 : 7);
-        // Another keyboard open, then none: the soft keyboard's map alone.
-        KeyboardState other;
-        other.setModel(QStringLiteral("KBM062HERGB"));
-        dm->setCurrentKeyboardState(&other);
+        QCOMPARE(dm->getVirtualKeyIndexMap(model).value(220), added ? 50 : 7);
+        // Another model, then none: the soft keyboard's map alone.
+        QCOMPARE(dm->getVirtualKeyIndexMap(QStringLiteral("KBM062HERGB")), (QMap<int, int>{{220, 7}, {65, 30}}));
         QCOMPARE(dm->getVirtualKeyIndexMap(), (QMap<int, int>{{220, 7}, {65, 30}}));
-        dm->setCurrentKeyboardState(nullptr);
-        QCOMPARE(dm->getVirtualKeyIndexMap(), (QMap<int, int>{{220, 7}, {65, 30}}));
-        QCOMPARE(dm->getCurrentDeviceName(), QString());
     }
 
-    // The key codes of the open keyboard's layout, as the advanced-key
-    // editors read them: ascending, each once, the Fn key last.
-    void keyIndexListEndsWithTheFnKey_data()
-    {
-        QTest::addColumn<QList<int>>("codes");
-        QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("no layout") << QList<int>{} << QList<int>{250};
-        QTest::newRow("ascending") << QList<int>{4, 30} << QList<int>{4, 30, 250};
-        QTest::newRow("in any order, repeated") << QList<int>{30, 4, 30, 225, 4} << QList<int>{4, 30, 225, 250};
-        QTest::newRow("empty places' 0 is no key") << QList<int>{0, 41, 0} << QList<int>{41, 250};
-    }
-
-    void keyIndexListEndsWithTheFnKey()
-    {
-        QFETCH(QList<int>, codes);
-        QFETCH(QList<int>, expected);
-        auto dm = make();
-        QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
-        KeyboardState keyboard;
-        KeyboardState other;
-        other.setKeyCodes({7, 8, 9});
-        keyboard.setKeyCodes({7, 8, 9});
-        keyboard.setKeyCodes(codes);
-        dm->setCurrentKeyboardState(&keyboard);
-        QCOMPARE(dm->getKeyIndexListWithExtra(), expected);
-        QCOMPARE(keyboard.keyCodes() + QList<int>{250}, expected);
-        // Another keyboard open: its codes.
-        dm->setCurrentKeyboardState(&other);
-        QCOMPARE(dm->getKeyIndexListWithExtra(), (QList<int>{7, 8, 9, 250}));
-    }
-
-    // The open keyboard's capabilities and side light are its session's:
-    // the data manager reads the current keyboard's state, and nothing once
-    // that keyboard is gone.
-    void capabilitiesAreTheCurrentKeyboards()
-    {
-        auto dm = make();
-        auto first = std::make_unique<KeyboardState>();
-        KeyboardState second;
-        first->setCapabilityBits(0x1d);
-        first->setSideLight(true);
-        second.setCapabilityBits(0x02);
-
-        dm->setCurrentKeyboardState(first.get());
-        const QList<int> firstValues{dm->getDeviceCapability0(), dm->getDeviceCapability2(),
-                                     dm->getDeviceCapability3(), dm->getDeviceCapability4()};
-        QCOMPARE(firstValues, (QList<int>{1, 1, 1, 1}));
-        QVERIFY(dm->isHaveSideLight());
-
-        dm->setCurrentKeyboardState(&second);
-        const QList<int> secondValues{dm->getDeviceCapability0(), dm->getDeviceCapability2(),
-                                      dm->getDeviceCapability3(), dm->getDeviceCapability4()};
-        QCOMPARE(secondValues, (QList<int>{0, 0, 0, 0}));
-        QVERIFY(!dm->isHaveSideLight());
-
-        dm->setCurrentKeyboardState(first.get());
-        first.reset();
-        QCOMPARE(dm->currentKeyboardState(), nullptr);
-        QCOMPARE(dm->getDeviceCapability2(), -1);
-        QVERIFY(!dm->isHaveSideLight());
-    }
-
-    // The game-pad mode and Snap Tap support are the open keyboard's too:
-    // set and read through the data manager, they stay with the keyboard
-    // that was open; with none open nothing is kept.
-    void modesAreTheCurrentKeyboards()
-    {
-        auto dm = make();
-        KeyboardState first;
-        KeyboardState second;
-        dm->setGamePadMode(1);
-        dm->setSnapTapSupported(true);
-        QCOMPARE(dm->getGamePadMode(), -1);
-        QVERIFY(!dm->isSnapTapSupported());
-
-        dm->setCurrentKeyboardState(&first);
-        dm->setGamePadMode(2);
-        dm->setSnapTapSupported(true);
-        dm->setCurrentKeyboardState(&second);
-        QCOMPARE(dm->getGamePadMode(), -1);
-        QVERIFY(!dm->isSnapTapSupported());
-        dm->setGamePadMode(0);
-        dm->setCurrentKeyboardState(&first);
-        QCOMPARE(dm->getGamePadMode(), 2);
-        QVERIFY(dm->isSnapTapSupported());
-        QCOMPARE(second.gamePadMode(), 0);
-        QVERIFY(!second.isSnapTapSupported());
-    }
-
-    // What the program keeps about the open keyboard is that keyboard's:
-    // set and read through the data manager, each value stays with the
-    // keyboard that was open; with none open the default comes back and a
-    // setter keeps nothing.
-    void keyboardValuesAreTheCurrentKeyboards_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<int>("none");
-        QTest::newRow("profile index") << "profile" << 1;
-        QTest::newRow("device type") << "type" << 1;
-        QTest::newRow("model") << "model" << 0;
-        QTest::newRow("magnetic") << "magnetic" << 0;
-        QTest::newRow("special Enter key") << "enter" << 0;
-        QTest::newRow("default layer") << "layer" << 0;
-        QTest::newRow("calibration (device-page flag)") << "calibrating" << 0;
-        QTest::newRow("game-pad mode") << "gamepad" << -1;
-        QTest::newRow("Snap Tap support") << "snaptap" << 0;
-    }
-
-    void keyboardValuesAreTheCurrentKeyboards()
-    {
-        QFETCH(QString, what);
-        QFETCH(int, none);
-        auto dm = make();
-        // Values 2 and 1 (true) in turn; the model as its number.
-        const auto set = [&](int v) {
-            if (what == "profile")
-                dm->setCurrentProfileIndex(v);
-            else if (what == "type")
-                dm->setHidDeviceType(v);
-            else if (what == "model")
-                dm->setCurrentDeviceName(QString::number(v));
-            else if (what == "magnetic")
-                dm->setMagneticKeyboard(v != 0);
-            else if (what == "enter")
-                dm->setSpecialEnterKey(v != 0);
-            else if (what == "layer")
-                dm->setDefaultLayerSelected(v != 0);
-            else if (what == "calibrating")
-                dm->setDevicePageFlag(v != 0);
-            else if (what == "gamepad")
-                dm->setGamePadMode(v);
-            else
-                dm->setSnapTapSupported(v != 0);
-        };
-        const auto get = [&]() -> int {
-            if (what == "profile")
-                return dm->getCurrentProfileIndex();
-            if (what == "type")
-                return dm->getHidDeviceType();
-            if (what == "model")
-                return dm->getCurrentDeviceName().toInt();
-            if (what == "magnetic")
-                return dm->isMagneticKeyboard();
-            if (what == "enter")
-                return dm->isSpecialEnterKey();
-            if (what == "layer")
-                return dm->isDefaultLayerSelected();
-            if (what == "calibrating")
-                return dm->getDevicePageFlag();
-            if (what == "gamepad")
-                return dm->getGamePadMode();
-            return dm->isSnapTapSupported();
-        };
-        const bool flag = what == "magnetic" || what == "enter" || what == "layer" || what == "calibrating"
-                          || what == "snaptap";
-        const int first = flag ? 1 : 2;
-        const int second = flag ? 0 : 0;
-
-        set(first); // no keyboard open: kept nowhere
-        QCOMPARE(get(), none);
-        KeyboardState one;
-        KeyboardState two;
-        dm->setCurrentKeyboardState(&one);
-        set(first);
-        QCOMPARE(get(), first);
-        dm->setCurrentKeyboardState(&two);
-        QCOMPARE(get(), (what == "profile" || what == "type") ? 1 : none == -1 ? -1 : 0);
-        set(second);
-        QCOMPARE(get(), second);
-        dm->setCurrentKeyboardState(&one);
-        QCOMPARE(get(), first);
-        dm->setCurrentKeyboardState(nullptr);
-        QCOMPARE(get(), none);
-    }
-
-    void openKeyboardState()
+    void keyChoiceAndDefaults()
     {
         auto dm = make();
         QCOMPARE(dm->getSelectedKeyCode(), -1);
-        QCOMPARE(dm->getCurrentProfileIndex(), 1);
-        QCOMPARE(dm->getGamePadMode(), -1);
-        QCOMPARE(dm->getDeviceCapability0(), -1);
         QCOMPARE(dm->getAppUpgradeModel(), -1);
         QCOMPARE(dm->getLanguageIndex(), 1);
-
-        KeyboardState keyboard;
-        dm->setTriggerRange(40, 0, 1, 2); // no keyboard open: kept nowhere
-        QCOMPARE(dm->getTriggerRangeA(), 0);
-        dm->setCurrentKeyboardState(&keyboard);
-        dm->setTriggerRange(40, 0, 1, 2);
-        QCOMPARE(dm->getTriggerRangeKind(), 1);
-        dm->setTriggerRange(40, 10, 1, 2);
-        QCOMPARE(dm->getTriggerRangeKind(), 1);
-        dm->setTriggerRange(40, 100, 1, 2);
-        QCOMPARE(dm->getTriggerRangeKind(), 2);
-        QCOMPARE(keyboard.travelRange().minimum, 2);
-        QCOMPARE(keyboard.travelRange().total, 40);
-        dm->setCurrentKeyboardState(nullptr);
 
         QSignalSpy clicked(dm.get(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         dm->setSelectedKey(4, QStringLiteral("A"));

@@ -109,7 +109,6 @@ private slots:
     void init()
     {
         m_backend->state = std::make_shared<FakeHidState>();
-        DDataManager::instance()->setCurrentDeviceName(QString());
     }
 
     void repliesReachTheirReceivers_data()
@@ -549,11 +548,9 @@ private slots:
     // has open: the link tells them from every status report.
     void capabilitiesOfEveryKeyboard()
     {
-        DDataManager *data = DDataManager::instance();
         auto link = openLink("KBM044RGB");
         QSignalSpy told(link.get(), &DDeviceKeyboardLink::sigCapabilitiesReported);
         QCOMPARE(link->getStatusValue(), -1);
-        data->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
         deliver(*link, "status"); // capability bits 0x14
         QVERIFY(link->isStatusReportReady());
         QCOMPARE(link->getStatusValue(), 1);

@@ -70,8 +70,6 @@ private slots:
         config.tracePath = dir.filePath(QStringLiteral("trace.txt"));
         const QByteArray path = sim::addKeyboard(config);
         const auto keyboard = sim::keyboard(path);
-        DDataManager *data = DDataManager::instance();
-        data->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
 
         auto link = openLink(path, config.model);
         QSignalSpy sideLight(link.get(), &DDeviceKeyboardLink::sigSideLightReported);

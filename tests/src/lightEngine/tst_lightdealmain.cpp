@@ -167,7 +167,6 @@ private slots:
         sim::removeAllKeyboards();
         light::setTimeSource(&m_time);
         light::resetEffects();
-        DDataManager::instance()->setCurrentKeyboardState(nullptr); // no side light
     }
     void cleanup() { sim::removeAllKeyboards(); }
     void cleanupTestCase() { light::setTimeSource(nullptr); }
@@ -400,7 +399,6 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        DDataManager::instance()->setCurrentProfileIndex(1);
         struct Stored
         {
             int keyEffect;

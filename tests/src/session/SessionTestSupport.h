@@ -57,7 +57,6 @@ inline KeyboardSession *settledSession(KeyboardSessions *sessions, const QByteAr
                                        const QString &tracePath = QString())
 {
     const Keyboard k = addKeyboard(model, QByteArray(), tracePath);
-    DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(model));
     QSignalSpy settled(sessions, &KeyboardSessions::sigSessionSettled);
     KeyboardSession *session = sessions->arrive(k.record);
     if (!QTest::qWaitFor([&] { return settled.size() == 1 && session->canOpen(); }, TavrinTest::scaledMs(10000)))

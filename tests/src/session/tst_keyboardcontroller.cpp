@@ -90,9 +90,6 @@ private slots:
     }
     void cleanup()
     {
-        DDataManager *data = DDataManager::instance();
-        data->setCurrentProfileXmlPath(QString());
-        data->setAxisTriggerXmlPath(QString());
         m_sessions.reset();
         sim::removeAllKeyboards();
         m_dir.reset();
@@ -138,6 +135,8 @@ private slots:
         }
         case 2:
             QVERIFY(keyboard->setAntiShake(before.antiShake + 2));
+            // The state holds what was sent at once; the keyboard tells nothing.
+            QCOMPARE(keyboard->state()->antiShake(), before.antiShake + 2);
             QTRY_COMPARE(int(kb->state().antiShake), before.antiShake + 2);
             break;
         case 3: {

@@ -73,6 +73,8 @@ private slots:
         QList<SleepTimes> outcomes;
         QVERIFY(m_session->controller()->setSleepTimes(1, 30, 359, 1, [&](SleepTimes o) { outcomes << o; }));
         QTRY_COMPARE(outcomes, QList<SleepTimes>{SleepTimes::Set});
+        // The state holds the prohibit-sleep value the keyboard took.
+        QCOMPARE(m_session->state()->prohibitSleep(), 1);
         QCOMPARE(m_keyboard.keyboard->state().keyboardSleepSeconds, 359);
         QCOMPARE(m_keyboard.keyboard->state().lightSleepSeconds, 30);
         profileSleepTimeInfo times{-1, -1};

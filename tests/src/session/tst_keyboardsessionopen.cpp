@@ -271,7 +271,6 @@ private slots:
         // The keyboard's time is the session's: its late answer comes at
         // the moment the session stops waiting for it.
         const Keyboard k = sessiontest::addKeyboard(kHe68, QByteArray(), QString(), m_clock);
-        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kHe68));
         KeyboardSession *session = m_sessions->arrive(k.record);
         QTRY_VERIFY_WITH_TIMEOUT(session->canOpen(), TavrinTest::scaledMs(10000));
         // Keys with values of their own, on both sides of the late one.
@@ -358,7 +357,6 @@ private slots:
             k.keyboard->injectFault(sim::Fault::drop(0x21).always().after(10).withSubCode(5));
         else
             k.keyboard->injectFault(sim::Fault::drop(0x25).always());
-        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(model));
         QPointer<KeyboardSession> session = m_sessions->arrive(k.record);
         QTRY_VERIFY(session->canOpen());
         if (stage == 0)

@@ -91,6 +91,31 @@ private slots:
         QCOMPARE(session->keyCodes().size(), 132);
     }
 
+    // What the keyboard's layout says of it is in its state as soon as its
+    // session starts: the keys, the device type and the two-row Enter key.
+    void layoutFactsAreInTheState_data()
+    {
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<bool>("specialEnter");
+        QTest::newRow("Hall-effect keyboard") << QByteArray("KBM129HERGB") << 4 << false;
+        QTest::newRow("two-row Enter key") << QByteArray("KBM167JLBTRGB") << 2 << true;
+    }
+    void layoutFactsAreInTheState()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(int, deviceType);
+        QFETCH(bool, specialEnter);
+        const Keyboard k = sessiontest::addKeyboard(model, sim::KeyboardConfig::defaultSerial(model));
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        QVERIFY(session);
+        QCOMPARE(session->state()->deviceType(), deviceType);
+        QCOMPARE(session->state()->deviceType(), session->deviceType());
+        QCOMPARE(session->state()->hasSpecialEnterKey(), specialEnter);
+        QCOMPARE(session->state()->isMagnetic(), deviceType == 4);
+        QVERIFY(!session->state()->keyCodes().isEmpty());
+    }
+
     // A keyboard that answers nothing: the session settles when its time
     // limit has passed, not before.
     void silentKeyboardSettlesAtItsLimit()

@@ -114,7 +114,6 @@ private slots:
         const Keyboard he68 = sessiontest::addKeyboard(kHe68);
         withSide.keyboard->setCapabilities(0x09);
         he68.keyboard->setCapabilities(0x14);
-        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kWithSideLight));
         KeyboardSession *first = m_sessions->arrive(withSide.record);
         KeyboardSession *second = m_sessions->arrive(he68.record);
         m_sessions->setCurrent(first->path());
@@ -160,7 +159,6 @@ private slots:
         KeyboardSession *open = m_sessions->arrive(other.record);
         KeyboardSession *session = m_sessions->arrive(he68.record);
         m_sessions->setCurrent(open->path());
-        DDataManager::instance()->setCurrentDeviceName(QString::fromLatin1(kWithSideLight));
         QTRY_VERIFY_WITH_TIMEOUT(session->isSettled() && session->canOpen(), TavrinTest::scaledMs(10000));
 
         QSignalSpy finished(session, &KeyboardSession::sigOpenFinished);
@@ -441,6 +439,43 @@ private slots:
         // A keyboard that left is not asked.
         second->end();
         QVERIFY(!second->queryKeyTrigger(1, 2));
+    }
+
+    // The decimals the trigger values are shown with follow the travel
+    // range's precision.
+    void travelRangeDecimals()
+    {
+        KeyboardState keyboard;
+        keyboard.setTravelRange({40, 0, 1, 2});
+        QCOMPARE(keyboard.travelRange().decimals(), 1);
+        keyboard.setTravelRange({40, 10, 1, 2});
+        QCOMPARE(keyboard.travelRange().decimals(), 1);
+        keyboard.setTravelRange({40, 100, 1, 2});
+        QCOMPARE(keyboard.travelRange().decimals(), 2);
+        QCOMPARE(keyboard.travelRange().minimum, 2);
+        QCOMPARE(keyboard.travelRange().total, 40);
+    }
+
+    // The key codes of the keyboard's layout, as the advanced-key editors
+    // offer them: ascending, each once, no empty place.
+    void keyCodesAscendingEachOnce_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("no layout") << QList<int>{} << QList<int>{};
+        QTest::newRow("ascending") << QList<int>{4, 30} << QList<int>{4, 30};
+        QTest::newRow("in any order, repeated") << QList<int>{30, 4, 30, 225, 4} << QList<int>{4, 30, 225};
+        QTest::newRow("empty places' 0 is no key") << QList<int>{0, 41, 0} << QList<int>{41};
+    }
+
+    void keyCodesAscendingEachOnce()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QList<int>, expected);
+        KeyboardState keyboard;
+        keyboard.setKeyCodes({7, 8, 9});
+        keyboard.setKeyCodes(codes);
+        QCOMPARE(keyboard.keyCodes(), expected);
     }
 
 private:

@@ -14,11 +14,15 @@
 #include "session/KeyboardSession.h"
 #include "session/KeyboardSessions.h"
 #include "session/KeyboardStoreFiles.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "drovikSdkXml.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <memory>
@@ -44,14 +48,11 @@ private slots:
     }
     void cleanup()
     {
-        DDataManager::instance()->setCurrentStoreFiles(nullptr);
         m_sessions.reset();
         sim::removeAllKeyboards();
     }
 
-    // Each keyboard's controller reads its own files; the data manager's
-    // accessors follow the open keyboard, and a path set through them while
-    // one keyboard is open never reaches the other's.
+    // Each keyboard's controller reads its own files.
     void twoKeyboardsKeepTheirOwnFiles()
     {
         const Keyboard a = sessiontest::addKeyboard("KBM002HERGB");
@@ -76,34 +77,34 @@ private slots:
         QCOMPARE(second->controller()->storePaths().snapTap, QByteArray("/data/KBM065HERGB/SN-B/SnapTapConfig.xml"));
         QCOMPARE(second->controller()->storePaths().axisTrigger, QByteArray());
 
-        DDataManager *data = DDataManager::instance();
-        data->setCurrentStoreFiles(firstFiles);
-        QCOMPARE(data->getCurrentProfileXmlPath(), dirA + QStringLiteral("/appProfile_Default.xml"));
-        char buffer[DDataManager::pathBufferSize];
-        data->getAxisTriggerXmlPath(buffer);
-        QCOMPARE(QByteArray(buffer), QByteArray("/data/KBM002HERGB/SN-A/Trigger.xml"));
-        QSignalSpy secondChanged(secondFiles, &KeyboardStoreFiles::sigPathChanged);
-        data->setMagneticProfileXmlPath(dirA + QStringLiteral("/appProfile_Magnetic.xml"));
-        QCOMPARE(firstFiles->path(KeyboardStoreFiles::MagneticProfile), dirA + QStringLiteral("/appProfile_Magnetic.xml"));
-        QCOMPARE(secondFiles->path(KeyboardStoreFiles::MagneticProfile), QString());
-        QCOMPARE(secondChanged.count(), 0);
-
-        data->setCurrentStoreFiles(secondFiles);
-        QCOMPARE(data->getCurrentProfileXmlPath(), dirB + QStringLiteral("/appProfile_Default.xml"));
-        QCOMPARE(data->getAxisTriggerXmlPath(), QString());
-        QCOMPARE(data->getMagneticProfileXmlPath(), QString());
-
-        // A keyboard that leaves takes its files with it: the accessors
-        // read none, not the other keyboard's.
+        // A keyboard that leaves takes its files with it; the other keeps
+        // its own.
+        QPointer<KeyboardStoreFiles> secondKept(secondFiles);
         QVERIFY(m_sessions->remove(second->path()));
-        QTRY_VERIFY_WITH_TIMEOUT(!data->currentStoreFiles(), TavrinTest::scaledMs(10000));
-        QCOMPARE(data->getCurrentProfileXmlPath(), QString());
-        data->getCurrentProfileXmlPath(buffer);
-        QCOMPARE(buffer[0], '\0');
-        // Without an open keyboard a setter sets nothing.
-        data->setSnapTapXmlPath(dirB + QStringLiteral("/SnapTapConfig.xml"));
-        QCOMPARE(data->getSnapTapXmlPath(), QString());
-        QCOMPARE(firstFiles->path(KeyboardStoreFiles::SnapTap), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(secondKept.isNull(), TavrinTest::scaledMs(10000));
+        QCOMPARE(firstFiles->path(KeyboardStoreFiles::AxisTrigger), dirA + QStringLiteral("/Trigger.xml"));
+    }
+
+    // The profile file a keyboard uses: its current profile gets the
+    // expand-light settings (the hardware-sensing record with its
+    // defaults); a path the store cannot take leaves no file in use.
+    void profileFileInUseGetsExpandLight()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        KeyboardController keyboard(static_cast<MainHidInterFace *>(nullptr));
+        const QString file = dir.filePath(QStringLiteral("appProfile_Default.xml"));
+        QVERIFY(keyboard.createProfileFile(file, "Profile1"));
+        const QByteArray local = QFile::encodeName(file);
+        hardwareSensingInfoData record{};
+        QVERIFY(!CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(local.constData(), "1", &record));
+
+        QVERIFY(keyboard.useProfileFile(file));
+        QCOMPARE(keyboard.storeFiles()->path(KeyboardStoreFiles::Profile), file);
+        QVERIFY(CDrovikXML_ExpandLight_SelectProfileHardwareSensingInfoDataInfo(local.constData(), "1", &record));
+
+        QVERIFY(!keyboard.useProfileFile(QLatin1Char('/') + QString(300, QLatin1Char('p'))));
+        QVERIFY(keyboard.storeFiles()->path(KeyboardStoreFiles::Profile).isEmpty());
     }
 
     // A path the store cannot take (longer than its 255 bytes, counted in

@@ -114,7 +114,8 @@ DUpdateAppServices DUpdateAppServices::systemDefaults()
     };
     services.programFile = [] { return QCoreApplication::applicationFilePath(); };
     services.quitApplication = [] { QCoreApplication::exit(0); };
-    services.internetConnected = [] { return DDataManager::instance()->isInternetConnected(); };
+    services.settings = DDataManager::instance();
+    services.internetConnected = [settings = services.settings] { return settings->isInternetConnected(); };
     return services;
 }
 
@@ -141,6 +142,8 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, DUpdateAppServices ser
         m_services.quitApplication = defaults.quitApplication;
     if (!m_services.internetConnected)
         m_services.internetConnected = defaults.internetConnected;
+    if (!m_services.settings)
+        m_services.settings = defaults.settings;
 
     buildForm();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
@@ -155,7 +158,8 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString version, DUpdateAppServices ser
     m_worker = new DUpdateWorker(this);
 
     connect(this, &DUpdateAppInfromDia::sigProgressNumUpgrade, this, &DUpdateAppInfromDia::onProgressNumUpgrade);
-    connect(DDataManager::instance(), &DDataManager::sigTheDownloadOrUploadFileSize_Progressing, this,
+    // Queued: the download's thread emits it.
+    connect(this, &DUpdateAppInfromDia::sigPackageBytesArrived, this,
             &DUpdateAppInfromDia::onTheDownloadOrUploadFileSize_Progressing);
     connect(this, &DUpdateAppInfromDia::sigFtpFileDownloadOver, this, &DUpdateAppInfromDia::onFtpFileDownloadOver);
     connect(this, &DUpdateAppInfromDia::sigFtpFileDownloadOver_AppDownload, this,
@@ -370,7 +374,7 @@ void DUpdateAppInfromDia::on_checkBox_SkipCurrentVersion_clicked()
         return;
     }
     qDebug().noquote() << "SkipAppVersion Ver:" << m_version;
-    QSettings user(DDataManager::instance()->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
+    QSettings user(m_services.settings->getUserConfigDir() + QStringLiteral("/DrovikConfig.ini"),
                    QSettings::IniFormat);
     user.setIniCodec("UTF-8");
     user.setValue(QStringLiteral("SkipAppVersion/Version"), m_version);
@@ -383,7 +387,7 @@ void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
 {
     if (m_worker->isRunning())
         return;
-    if (DDataManager::instance()->getAppUpgradeModel() == 1) {
+    if (m_services.settings->getAppUpgradeModel() == 1) {
         qDebug() << "APP Online upgrade Mode 1 [Into ...]";
         startAppDownload();
     } else {
@@ -401,7 +405,7 @@ void DUpdateAppInfromDia::startAppDownload()
     progressBar->setValue(0);
     label_ProgressNum->setText(QStringLiteral("0%"));
     stackedWidget->setCurrentWidget(page_DownloadRuning);
-    label_OldVer->setText(DDataManager::instance()->getAppVersion());
+    label_OldVer->setText(m_services.settings->getAppVersion());
     label_NewVer->setText(m_version);
     QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] { runDownload(true); });
 }
@@ -410,14 +414,14 @@ void DUpdateAppInfromDia::startResourceDownload()
 {
     stackedWidget->setCurrentWidget(page_DownloadFileProgress);
     m_lastPercent = 0;
-    label_OldVer_2->setText(DDataManager::instance()->getAppVersion());
+    label_OldVer_2->setText(m_services.settings->getAppVersion());
     label_NewVer_2->setText(m_version);
     QTimer::singleShot(kPauseBeforeDownloadMs, this, [this] { runDownload(false); });
 }
 
 void DUpdateAppInfromDia::runDownload(bool package)
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager *dm = m_services.settings;
     qDebug() << "Online Download Thread Runing...";
     if (!dm->isSupportAppOnLineUpgrade() || !m_services.internetConnected()) {
         downloadFailed(QStringLiteral("Online Download -> Over Failed [Network disconnection] ..."));
@@ -425,8 +429,9 @@ void DUpdateAppInfromDia::runDownload(bool package)
     }
     const std::shared_ptr<ftpCurlClient> client = updateServer::clientFor(dm->getFtpAccount(), m_options);
     if (package) {
-        client->setProgressHandler([](qint64 bytes) {
-            DDataManager::instance()->sendTheDownloadOrUploadFileSize_Progressing(int(qMin<qint64>(bytes, INT_MAX)));
+        // The dialog joins the download before it goes (~DUpdateAppInfromDia).
+        client->setProgressHandler([this](qint64 bytes) {
+            emit sigPackageBytesArrived(int(qMin<qint64>(bytes, INT_MAX)));
         });
     }
     auto result = std::make_shared<appUpdateDownload::Result>();
@@ -566,7 +571,7 @@ void DUpdateAppInfromDia::installPackage()
     // checks the signature over that copy with the key installed with the
     // program, and has apt-get install the copy. The app id and version
     // only name the statement the signature must be of.
-    const QStringList arguments{step, m_location, m_signatureFile, DDataManager::instance()->getAppId(), m_version};
+    const QStringList arguments{step, m_location, m_signatureFile, m_services.settings->getAppId(), m_version};
     qDebug().noquote() << "App upgrade Runing -> installer:" << pkexec << arguments.join(QLatin1Char(' '));
     m_installing = true;
     // Nothing closes the dialog meanwhile; its title bar stays as it was.
@@ -576,7 +581,7 @@ void DUpdateAppInfromDia::installPackage()
     pushButton_Close->setEnabled(false);
     pushButton_Close->hide();
     stackedWidget->setCurrentWidget(page_DownloadFileProgress);
-    label_OldVer_2->setText(DDataManager::instance()->getAppVersion());
+    label_OldVer_2->setText(m_services.settings->getAppVersion());
     label_NewVer_2->setText(m_version);
     auto exitCode = std::make_shared<int>(-1);
     auto error = std::make_shared<QString>();
@@ -680,7 +685,7 @@ void DUpdateAppInfromDia::handOverFiles()
     const QFileInfo program(m_services.programFile());
     const QString programFolder = program.absolutePath();
     const QString updater = programFolder + QLatin1Char('/') + QLatin1String(kUpdaterFileName);
-    qDebug().noquote() << "App upgrade Runing -> AppVersion ( From " << DDataManager::instance()->getAppVersion()
+    qDebug().noquote() << "App upgrade Runing -> AppVersion ( From " << m_services.settings->getAppVersion()
                        << " To " << m_version << " )";
     qDebug().noquote() << "App upgrade Runing -> exeRuningDirPath:" << programFolder;
     // The updater runs as this user: every folder it writes must let it.

@@ -33,6 +33,7 @@
 #include <memory>
 
 class CbNotice;
+class DDataManager;
 class DUpdateWorker;
 class QCheckBox;
 class QFrame;
@@ -61,6 +62,9 @@ struct DUpdateAppServices
     std::function<void()> quitApplication;
     // Whether the computer is online.
     std::function<bool()> internetConnected;
+    // The program's settings: its version, edition, update account and
+    // download folder.
+    DDataManager *settings = nullptr;
 
     static DUpdateAppServices systemDefaults();
 };
@@ -88,6 +92,9 @@ signals:
     void sigProgressNumUpgrade(int downloadProgressNum);
     void sigFtpFileDownloadOver();
     void sigFtpFileDownloadOver_AppDownload();
+    // Bytes of the package that have arrived so far; emitted on the
+    // download's thread.
+    void sigPackageBytesArrived(int bytes);
 
 private slots:
     void onProgressNumUpgrade(int updateUpgradeProgressNum);

@@ -1,6 +1,6 @@
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysItemKey.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
 #include "ui/widgets/FlowLayout.h"
@@ -10,11 +10,14 @@
 
 #include <QDebug>
 
-DAllKeysShowPage::DAllKeysShowPage(int showMode, QWidget *parent)
+DAllKeysShowPage::DAllKeysShowPage(int showMode, QWidget *parent, const KeyboardState *keyboard)
     : QWidget(parent)
     , ui(new Ui::DAllKeysShowPage)
     , m_showMode(showMode)
 {
+    if (keyboard)
+        m_keyboardKeys = keyboard->keyCodes();
+    m_keyboardKeys.append(250); // the Fn key
     ui->setupUi(this);
     ui->label_15->setText(tr("Key Combination"));
     ui->label_16->setText(tr("Normal Keys"));
@@ -60,8 +63,7 @@ void DAllKeysShowPage::parseKeyboardInfo(const QByteArray &text)
     if (KeyboardLayout::parseKeyList(text, &list, &error)) {
         if (list.skippedCells > 0)
             qDebug() << "key list:" << list.skippedCells << "entries without a key code skipped";
-        const QList<int> keyboardKeys =
-            m_showMode == 1 ? DDataManager::instance()->getKeyIndexListWithExtra() : QList<int>();
+        const QList<int> keyboardKeys = m_showMode == 1 ? m_keyboardKeys : QList<int>();
         for (int n = 1; n <= 3; ++n) {
             FlowLayout *layout = sectionLayout(n - 1);
             for (const KeyboardLayout::Cell &cell : qAsConst(list.rows[size_t(n)])) {

@@ -13,13 +13,15 @@ class FlowLayout;
 namespace Ui {
 class DAllKeysShowPage;
 }
+class KeyboardState;
 
 class DAllKeysShowPage : public QWidget
 {
     Q_OBJECT
 public:
-    // showMode 0: every key of the list; 1: only the keys the open keyboard has.
-    explicit DAllKeysShowPage(int showMode, QWidget *parent = nullptr);
+    // showMode 0: every key of the list; 1: only the keys keyboard has (none
+    // but Fn without a keyboard).
+    explicit DAllKeysShowPage(int showMode, QWidget *parent = nullptr, const KeyboardState *keyboard = nullptr);
     ~DAllKeysShowPage() override;
 
     void loadKeyboardInfo();
@@ -39,6 +41,7 @@ private:
 
     Ui::DAllKeysShowPage *ui;
     int m_showMode;
+    QList<int> m_keyboardKeys; // showMode 1: the keyboard's keys and Fn
     FlowLayout *m_keyCombinationLayout = nullptr;
     FlowLayout *m_normalKeysLayout = nullptr;
     FlowLayout *m_specialKeysLayout = nullptr;

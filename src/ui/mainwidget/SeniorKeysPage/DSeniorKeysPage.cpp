@@ -1,6 +1,8 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 
 #include "DDataManager.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
@@ -49,8 +51,9 @@ QString countText(int count)
 
 } // namespace
 
-DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
+DSeniorKeysPage::DSeniorKeysPage(DDataManager *settings, QWidget *parent)
     : QDialog(parent)
+    , m_dataManager(settings)
 {
     std::memset(&m_current, 0, sizeof(m_current));
     ui.setupUi(this);
@@ -65,7 +68,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(24);
     retranslateText();
-    m_storePath = DDataManager::instance()->getSeniorKeyXmlPath();
+    m_storePath = m_dataManager->getSeniorKeyXmlPath();
 
     m_keyButtons[0] = ui.toolButton_SeniorKey[0];
     m_keyButtons[1] = ui.toolButton_SeniorKey[1];
@@ -135,6 +138,11 @@ DSeniorKeysPage::~DSeniorKeysPage()
 {
     if (m_explainPopup)
         m_explainPopup->close();
+}
+
+void DSeniorKeysPage::setKeyboard(KeyboardController *controller)
+{
+    m_keyboard = controller;
 }
 
 DStrokeConfigView *DSeniorKeysPage::strokeView() const
@@ -601,7 +609,7 @@ void DSeniorKeysPage::showStrokeConfigView()
     m_overlay->resize(size());
     m_overlay->show();
     m_overlay->raise();
-    m_strokeView = new DStrokeConfigView(this);
+    m_strokeView = new DStrokeConfigView(m_storePath, this);
     m_strokeView->setSeniorKeyInfo(m_current);
     connect(m_strokeView, &DStrokeConfigView::sigTheStrokeConfigViewClose, this,
             &DSeniorKeysPage::onTheStrokeConfigViewClose);
@@ -663,10 +671,9 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 
 void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int type, int id)
 {
-    const QString deviceDir = QFileInfo(DDataManager::instance()->getCurrentProfileXmlPath()).absolutePath();
-    const int bound = DDataManager::instance()->getCurrentProfileXmlPath().isEmpty()
-                          ? 0
-                          : seniorKey::boundKeyCount(deviceDir, id);
+    const QString profileFile =
+        m_keyboard ? m_keyboard->storeFiles()->path(KeyboardStoreFiles::Profile) : QString();
+    const int bound = profileFile.isEmpty() ? 0 : seniorKey::boundKeyCount(QFileInfo(profileFile).absolutePath(), id);
     if (bound == 0) {
         deleteSeniorKey(type, id);
         return;
@@ -721,7 +728,7 @@ void DSeniorKeysPage::closeEvent(QCloseEvent *event)
         if (m_strokeView)
             m_strokeView->close();
         if (m_listChanged)
-            DDataManager::instance()->sendSeniorKeysListItemHaveChanged();
+            m_dataManager->sendSeniorKeysListItemHaveChanged();
         emit sigSeniorKeysPageClose();
     }
     event->accept();

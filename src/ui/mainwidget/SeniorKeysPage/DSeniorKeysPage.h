@@ -16,6 +16,8 @@
 class ArrowWidget;
 class CbNotice;
 class DAllKeysShowPage;
+class DDataManager;
+class KeyboardController;
 class DDksShowWidget;
 class DSeniorKeyEventListItem;
 class DStrokeConfigView;
@@ -27,7 +29,11 @@ class DSeniorKeysPage : public QDialog
     Q_OBJECT
 
 public:
-    explicit DSeniorKeysPage(QWidget *parent = nullptr);
+    // settings: the data manager that names the advanced-key store.
+    explicit DSeniorKeysPage(DDataManager *settings, QWidget *parent = nullptr);
+    // The keyboard shown (null: none): an entry that its profiles bind to
+    // keys is deleted only after the user agreed.
+    void setKeyboard(KeyboardController *controller);
     ~DSeniorKeysPage() override;
 
     // For tests and the demo.
@@ -104,6 +110,8 @@ private:
     QString m_fontFamily;
     bool m_listChanged = false;
     bool m_closing = false;
+    DDataManager *m_dataManager = nullptr;
+    QPointer<KeyboardController> m_keyboard;
     QString m_storePath;
     DDksShowWidget *m_grid = nullptr;
     DAllKeysShowPage *m_keyPicker = nullptr;

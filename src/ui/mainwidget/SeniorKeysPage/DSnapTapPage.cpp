@@ -1,6 +1,8 @@
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 
-#include "DDataManager.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/advancedKeyForms.h"
@@ -46,7 +48,7 @@ QString countText(int count)
 
 } // namespace
 
-DSnapTapPage::DSnapTapPage(QWidget *parent)
+DSnapTapPage::DSnapTapPage(KeyboardState *state, KeyboardController *controller, QWidget *parent)
     : QDialog(parent)
 {
     std::memset(&m_working, 0, sizeof(m_working));
@@ -62,7 +64,8 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     setFixedSize(930, 660);
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(24);
-    m_storePath = DDataManager::instance()->getSnapTapXmlPath();
+    setKeyboard(state, controller);
+    m_storePath = keyboardStorePath();
 
     ui.toolButton_Key01->setText(QString());
     ui.toolButton_Key02->setText(QString());
@@ -83,8 +86,6 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     // Until the keyboard answers, the switch shows the state the editor
     // assumes: off.
     showSwitch(false);
-    connect(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo, this,
-            &DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo);
 
     m_movie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
     m_loading = new QLabel(this);
@@ -179,11 +180,11 @@ void DSnapTapPage::showNotice(const QString &text)
 
 void DSnapTapPage::onLoadDataPage()
 {
-    m_keyPicker = new DAllKeysShowPage(1, ui.scrollAreaWidgetContents_3);
+    m_keyPicker = new DAllKeysShowPage(1, ui.scrollAreaWidgetContents_3, m_keyboard);
     connect(m_keyPicker, &DAllKeysShowPage::sigKeyListClicked, this, &DSnapTapPage::onKeyListClicked);
     ui.verticalLayout_16->addWidget(m_keyPicker);
     refreshList(0);
-    DDataManager::instance()->sendQuerySnaptapBindingKeyStatus();
+    emit sigSnapTapSwitchQuery();
 }
 
 void DSnapTapPage::clearList()
@@ -262,9 +263,25 @@ void DSnapTapPage::chooseKeySlot(int slot)
 
 // ---- editing ----------------------------------------------------------------------------------
 
+void DSnapTapPage::setKeyboard(KeyboardState *state, KeyboardController *controller)
+{
+    disconnect(m_snapTapAnswers);
+    m_keyboard = state;
+    m_controller = controller;
+    // Only the handed keyboard's answers reach the editor.
+    if (state)
+        m_snapTapAnswers = connect(state, &KeyboardState::sigSnapTapState, this,
+                                   &DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo);
+}
+
+QString DSnapTapPage::keyboardStorePath() const
+{
+    return m_controller ? m_controller->storeFiles()->path(KeyboardStoreFiles::SnapTap) : QString();
+}
+
 bool DSnapTapPage::followOpenKeyboard()
 {
-    const QString path = DDataManager::instance()->getSnapTapXmlPath();
+    const QString path = keyboardStorePath();
     if (path == m_storePath)
         return false;
     // Another keyboard is open now: its pairs are the ones to edit.
@@ -276,7 +293,7 @@ bool DSnapTapPage::followOpenKeyboard()
     m_storePath = path;
     m_working = snapTapInfoStu();
     refreshList(0);
-    DDataManager::instance()->sendQuerySnaptapBindingKeyStatus();
+    emit sigSnapTapSwitchQuery();
     showNotice(QObject::tr("Another keyboard is open; its Snap Tap pairs are shown"));
     return true;
 }
@@ -402,12 +419,11 @@ void DSnapTapPage::showSwitch(bool on)
 void DSnapTapPage::on_pushButton_SnapTapStatus_clicked()
 {
     const bool on = !m_on;
-    DDataManager *data = DDataManager::instance();
-    data->sendSetSnaptapBindingKeyStatus(on ? 1 : 0);
+    emit sigSnapTapSwitchSet(on ? 1 : 0);
     showNotice(on ? QObject::tr("Open QZAP function") : QObject::tr("Close QZAP function"));
     showSwitch(on);
     // What the keyboard answers then is what the switch shows.
-    data->sendQuerySnaptapBindingKeyStatus();
+    emit sigSnapTapSwitchQuery();
 }
 
 void DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo(int status, int key1, int key2)
@@ -419,7 +435,8 @@ void DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo(int status, int key1,
     if ((key1 == 0 && key2 == 0) || !m_keyPicker)
         return;
     const QMap<int, QString> names = m_keyPicker->keyNameMap();
-    const QList<int> codes = DDataManager::instance()->getKeyIndexListWithExtra();
+    QList<int> codes = m_keyboard ? m_keyboard->keyCodes() : QList<int>();
+    codes.append(250); // the Fn key
     if (codes.contains(key1))
         ui.lineEdit_Key01->setText(names.value(key1));
     if (codes.contains(key2))

@@ -19,6 +19,8 @@
 class ArrowWidget;
 class CbNotice;
 class DAllKeysShowPage;
+class KeyboardController;
+class KeyboardState;
 class DSnapTapEventListItem;
 class QButtonGroup;
 class QLabel;
@@ -30,11 +32,16 @@ class DSnapTapPage : public QDialog
     Q_OBJECT
 
 public:
-    explicit DSnapTapPage(QWidget *parent = nullptr);
+    // state, controller: the keyboard whose Snap Tap pairs the editor edits
+    // (its store file) and whose switch it shows.
+    DSnapTapPage(KeyboardState *state, KeyboardController *controller, QWidget *parent = nullptr);
     ~DSnapTapPage() override;
 
     // Ends the saving state: 1 saved to the keyboard, anything else failed.
     void showQzapSaveResult(int ok);
+    // Another keyboard is open (null: none). The editor turns to its pairs
+    // at the next edit, or closes when it has no Snap Tap store.
+    void setKeyboard(KeyboardState *state, KeyboardController *controller);
 
     // For tests and the demo.
     const SnapTapPageForm &form() const { return ui; }
@@ -49,6 +56,11 @@ public:
 signals:
     void sigSnapTapPageClose();
     void sigQzapDataSaveToDevice();
+    // The keyboard is to tell its Snap Tap switch and pair; its answer comes
+    // as the state's sigSnapTapState.
+    void sigSnapTapSwitchQuery();
+    // The keyboard's Snap Tap switch is to be turned on (1) or off (0).
+    void sigSnapTapSwitchSet(int value);
 
 public slots:
     void onScrollSheetSet();
@@ -102,6 +114,10 @@ private:
     bool m_saving = false;
     bool m_closing = false;
     QString m_scrollSheet;
+    QString keyboardStorePath() const;
+    QPointer<KeyboardState> m_keyboard;
+    QPointer<KeyboardController> m_controller;
+    QMetaObject::Connection m_snapTapAnswers;
     QString m_storePath;
     int m_hoveredKeySlot = -1;
     QToolButton *m_currentKeyButton = nullptr;

@@ -22,8 +22,9 @@
 
 using namespace formBuilding;
 
-DStrokeConfigView::DStrokeConfigView(QWidget *parent)
+DStrokeConfigView::DStrokeConfigView(const QString &storePath, QWidget *parent)
     : QWidget(parent)
+    , m_storePath(storePath)
 {
     std::memset(&m_info, 0, sizeof(m_info));
     buildForm();
@@ -130,7 +131,7 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
     seniorKeyInfoStu changed = m_info;
     changed.values[seniorKey::kStroke1] = v;
     changed.values[seniorKey::kStroke4] = v;
-    AdvancedKeyStore store(QFile::encodeName(DDataManager::instance()->getSeniorKeyXmlPath()));
+    AdvancedKeyStore store(QFile::encodeName(m_storePath));
     if (store.save(changed) == AdvancedKeyStore::Outcome::Done) {
         m_info = changed;
         emit sigTheDKSStrokeStuChanged();

@@ -17,7 +17,8 @@ class DStrokeConfigView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DStrokeConfigView(QWidget *parent = nullptr);
+    // storePath: the advanced-key store the view saves to.
+    explicit DStrokeConfigView(const QString &storePath, QWidget *parent = nullptr);
     ~DStrokeConfigView() override;
 
     void setSeniorKeyInfo(seniorKeyInfoStu info);
@@ -44,6 +45,7 @@ private:
     void buildForm();
     void applyTheme();
 
+    QString m_storePath;
     seniorKeyInfoStu m_info;
     QFrame *m_bg = nullptr;
     QFrame *m_title = nullptr;

@@ -53,12 +53,13 @@ DCustomKeysPage::DCustomKeysPage(DCustomKeysPageServices services, QWidget *pare
     m_store = services.store ? services.store : keyBindingStore::sdkStore();
     m_clock = services.clock ? services.clock : tavrin::Clock::system();
     m_viewKeys = services.viewKeys ? services.viewKeys : new keyboardViewKeys(this);
+    m_dataManager = services.settings ? services.settings : DDataManager::instance();
     m_hookInterface = services.hookBackend ? std::make_unique<WindowsHookInterface>(services.hookBackend())
                                            : std::make_unique<WindowsHookInterface>();
     ui->setupUi(this);
     setOwnTexts();
 
-    DDataManager *data = DDataManager::instance();
+    DDataManager *data = m_dataManager;
     connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
             &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
     connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
@@ -156,6 +157,7 @@ void DCustomKeysPage::buildFunctionPages(const DCustomKeysPageServices &services
     };
     for (const auto &entry : pages) {
         m_pages.insert(entry.buttonId, entry.page);
+        entry.page->setDataManager(m_dataManager);
         entry.page->parentWidget()->layout()->addWidget(entry.page);
         connectPage(entry.page, entry.successToast);
     }
@@ -258,7 +260,7 @@ void DCustomKeysPage::updateFunctionButtonTexts()
 
 void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
 {
-    if (DDataManager::instance()->getSelectedKeyCode() == -1 && !m_isInnerSwitch) {
+    if (m_dataManager->getSelectedKeyCode() == -1 && !m_isInnerSwitch) {
         showTip(tr("Please select one Key first"));
         ui->toolButton_Default->setChecked(true);
         ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
@@ -332,7 +334,7 @@ void DCustomKeysPage::markKey(int keyCode, bool marked, bool heavy)
     keyboardButCustom *button = m_viewKeys->getKeyButtonMap().value(keyCode, nullptr);
     if (!button)
         return;
-    const QColor colour = heavy ? DDataManager::instance()->getDefaultKeyColor()
+    const QColor colour = heavy ? m_dataManager->getDefaultKeyColor()
                                 : ThemeColor::opaque(AppLook::colors().TextCheckedColor);
     button->setCustomKeyFillColor(colour);
     button->setCustomKeyBorderColor(colour);
@@ -418,7 +420,7 @@ void DCustomKeysPage::updateFunctionButtonsByModel(int layer)
     }
     ui->label_KeyChar->setText(QStringLiteral("NULL"));
     showKeyHint();
-    DDataManager::instance()->clearSelectedKey();
+    m_dataManager->clearSelectedKey();
     m_resetDefaultPage->clearCurrentKey();
 }
 

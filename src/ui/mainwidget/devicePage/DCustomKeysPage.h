@@ -34,6 +34,7 @@
 class CustomButton;
 class DChangProfilePage;
 class KeyboardController;
+class DDataManager;
 class KeyboardState;
 class DChangeKeyPage;
 class DHotKeyPage;
@@ -76,6 +77,9 @@ struct DCustomKeysPageServices
     // The keyboard view's keys, which the page marks and reads; it must
     // outlive the page. Null: a page without a keyboard view.
     keyboardViewKeys *viewKeys = nullptr;
+    // The program's settings and shared tables, and the feed of recorded
+    // input; null: the program's.
+    DDataManager *settings = nullptr;
 };
 
 class DCustomKeysPage : public QWidget
@@ -153,6 +157,7 @@ private:
     void showKeyboardButtons();
     QString magneticProfilePath() const;
     bool isMagnetic() const;
+    DDataManager *m_dataManager = nullptr;
     QPointer<KeyboardState> m_state;
     QPointer<KeyboardController> m_controller;
 

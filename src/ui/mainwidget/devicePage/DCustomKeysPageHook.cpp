@@ -13,6 +13,7 @@
 
 #include "DDataManager.h"
 #include "deviceInterface/WindowsHookInterface.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCapturePages.h"
 #include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -56,7 +57,7 @@ void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
         m_hookModes.stopCapture();
         applyHookMode();
     }
-    DDataManager::instance()->setKeyCaptureBusy(outcome);
+    m_dataManager->setKeyCaptureBusy(outcome);
 }
 
 void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
@@ -84,9 +85,9 @@ void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
 void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
     Q_UNUSED(scCode)
-    DDataManager *data = DDataManager::instance();
+    DDataManager *data = m_dataManager;
     const Route route = keyCapture::routeKeyEvent(keyCode, flag, hookFlag, m_hookModes.mode(), m_currentFunctionCode,
-                                                  data->getVirtualKeyIndexMap());
+                                                  data->getVirtualKeyIndexMap(m_state ? m_state->model() : QString()));
     switch (route.target) {
     case Target::RemapPage:
         m_changeKeyPage->setRemapKey(route.keyCode);

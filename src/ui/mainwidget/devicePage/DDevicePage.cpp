@@ -90,6 +90,7 @@ DDevicePageServices DDevicePageServices::systemDefaults()
                                  const QString &filter) {
         return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
     };
+    services.settings = DDataManager::instance();
     return services;
 }
 
@@ -114,6 +115,8 @@ DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
         m_services.chooseFolder = defaults.chooseFolder;
     if (!m_services.chooseOpenFile)
         m_services.chooseOpenFile = defaults.chooseOpenFile;
+    if (!m_services.settings)
+        m_services.settings = defaults.settings;
     construct();
 }
 
@@ -154,6 +157,12 @@ DDeviceBoundedWait *DDevicePage::startDeviceWait(DDeviceKeyboardLink *link, int 
                                      this);
 }
 
+::KeyboardState *DDevicePage::shownState() const
+{
+    KeyboardSession *current = m_sessions ? m_sessions->current() : nullptr;
+    return current ? current->state() : nullptr;
+}
+
 KeyboardSession *DDevicePage::currentSession() const
 {
     KeyboardSession *session = m_sessions ? m_sessions->current() : nullptr;
@@ -165,14 +174,10 @@ void DDevicePage::construct()
     m_sessions = new KeyboardSessions(m_services.clock, this);
     connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
     connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
-    // The pages that read the open keyboard's state and store files through
-    // the data manager read the current session's.
-    connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this, [this] {
-        KeyboardSession *current = m_sessions->current();
-        DDataManager::instance()->setCurrentKeyboardState(current ? current->state() : nullptr);
-        DDataManager::instance()->setCurrentStoreFiles(current ? current->controller()->storeFiles() : nullptr);
-        handKeyboardDown(current);
-    });
+    // The pages that show the open keyboard's state follow the current
+    // session's.
+    connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this,
+            [this] { handKeyboardDown(m_sessions->current()); });
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.
     connect(m_sessions, &KeyboardSessions::sigLightFramesLate, this, [this](const QString &path) {
@@ -277,6 +282,8 @@ void DDevicePage::handKeyboardDown(KeyboardSession *current)
         m_triggerPage->setKeyboard(current ? current->state() : nullptr);
     if (m_customKeysPage)
         m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    if (m_keyboardView)
+        m_keyboardView->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }
 
 void DDevicePage::setUpCustomKeysPage()
@@ -285,6 +292,7 @@ void DDevicePage::setUpCustomKeysPage()
     services.clock = m_services.clock;
     services.chooseFile = m_services.chooseOpenFile;
     services.viewKeys = m_viewKeys;
+    services.settings = m_services.settings;
     m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
@@ -388,7 +396,7 @@ void DDevicePage::resetPageButtons()
 
 bool DDevicePage::calibrationRefuses()
 {
-    if (m_currentFeaturePage != device::kTriggerPage || !DDataManager::instance()->getDevicePageFlag())
+    if (m_currentFeaturePage != device::kTriggerPage || !(shownState() && shownState()->isCalibrating()))
         return false;
     ui->toolButton_TriggerSetting->setChecked(true);
     showTip(tr("Key calibration in progress, please wait a moment"));

@@ -533,6 +533,10 @@ private:
     // The open keyboard's session while its transport is there; null
     // otherwise.
     KeyboardSession *currentSession() const;
+    // ---- the shown keyboard's state (dm) ----
+    // The current keyboard's state, with or without its transport; null
+    // while no keyboard is current.
+    ::KeyboardState *shownState() const;
     QList<keyboardButCustom *> selectedKeys() const;
     // The selected keys for a per-key setting: false when no keyboard is
     // open (nothing said) or no key is selected (the user is told).

@@ -96,12 +96,22 @@ void DDevicePage::connectHallEffectAndDownload()
     DDataManager *data = DDataManager::instance();
     connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
             &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
-    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
-            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
-    connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
-            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
-    connect(data, &DDataManager::sigQuerySnaptapBindingKeyStatus, this, &DDevicePage::onQuerySnaptapBindingKeyStatus);
-    connect(data, &DDataManager::sigSetSnaptapBindingKeyStatus, this, &DDevicePage::onSetSnaptapBindingKeyStatus);
+    // The calibration answers of the shown keyboard; another keyboard's are
+    // not this page's.
+    connect(m_sessions, &KeyboardSessions::sigSessionStarted, this, [this](const QString &path) {
+        KeyboardSession *session = m_sessions->session(path);
+        if (!session)
+            return;
+        ::KeyboardState *state = session->state();
+        connect(state, &::KeyboardState::sigKeyCalibration, this, [this, state](int status) {
+            if (state == shownState())
+                onTheMagneticKeyboardCalibrationStatusBack(status);
+        });
+        connect(state, &::KeyboardState::sigAllKeysCalibration, this, [this, state](int status) {
+            if (state == shownState())
+                onMagneticKeyboardAllKeysCalibrationStatusBack(status);
+        });
+    });
     connect(data, &DDataManager::sigMagneticSwitchKeysAxialType, this, &DDevicePage::onMagneticSwitchKeysAxialType);
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
@@ -180,7 +190,8 @@ void DDevicePage::onTheDragAreaHaveChanged(int clicked, int change, int row, int
             triggerPageShowDeadZones(key->getDeadZoneTop(), key->getDeadZoneBottom());
         return;
     }
-    if (triggerPage && m_triggerFunctionTab == kTravelTab && DDataManager::instance()->getDeviceCapability2() == 1) {
+    if (triggerPage && m_triggerFunctionTab == kTravelTab && shownState()
+        && shownState()->capabilityValue(::KeyboardState::SwitchTypes) == 1) {
         QSet<int> types;
         for (const keyboardButCustom *key : selectedKeys())
             types.insert(key->getAxialTypeId());
@@ -232,9 +243,9 @@ void DDevicePage::onMagnetsKeysApplyConfig(int mode, int press, int release, int
         return; // not from this page: its keys are on the grid, its fields in range (logged)
     }
     // What the keyboard now holds is drawn on the keys.
-    DDataManager *data = DDataManager::instance();
+    const ::KeyboardState::TravelRange range = shownState() ? shownState()->travelRange() : ::KeyboardState::TravelRange();
     for (keyboardButCustom *key : keys)
-        key->setTriggerShowInfo(mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), press, release,
+        key->setTriggerShowInfo(mode, range.precision, range.decimals(), press, release,
                                 rapidPress, rapidPress, rapidRelease, true);
     showTip(tr("Operate successful"));
 }
@@ -250,7 +261,6 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 
 void DDevicePage::AxisTriggerDataUpdate()
 {
-    DDataManager *data = DDataManager::instance();
     KeyboardController *keyboard = controller();
     const ::KeyboardState *state = keyboard ? keyboard->state() : nullptr;
     if (!state || state->deviceType() != kMagneticDeviceType || currentLayer() != 0)
@@ -262,7 +272,7 @@ void DDevicePage::AxisTriggerDataUpdate()
     const QMap<int, keyboardButCustom *> buttons = m_viewKeys->getKeyButtonMap();
     for (const axisTriggerDataStu &r : records) {
         if (keyboardButCustom *key = buttons.value(r.keyCode))
-            key->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
+            key->setTriggerShowInfo(r.mode, state->travelRange().precision, state->travelRange().decimals(), r.pressTravel,
                                     r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
                                     r.rapidTriggerRelease, true);
     }
@@ -275,7 +285,6 @@ void DDevicePage::onKeyAntiShakeCurrentNum(int value)
 {
     KeyboardController *keyboard = controller();
     if (keyboard && keyboard->setAntiShake(value)) {
-        DDataManager::instance()->setAntiShakeNum(value);
         showTip(tr("Operate successful"));
     } else {
         showTip(tr("Device not connected"));
@@ -287,7 +296,6 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rate)
     m_services.showMessage(this, tr("Tip"), tr("Note that the device will restart!"));
     KeyboardController *keyboard = controller();
     if (keyboard && keyboard->setReportRate(rate)) {
-        DDataManager::instance()->setRateOfReturnNum(rate);
         showTip(tr("Operate successful"));
     } else {
         showTip(tr("Device not connected"));
@@ -390,8 +398,8 @@ void DDevicePage::showDragState()
 
 void DDevicePage::onCalibrationMode(int on)
 {
-    DDataManager *data = DDataManager::instance();
-    data->setDevicePageFlag(on != 0);
+    if (::KeyboardState *state = shownState())
+        state->setCalibrating(on != 0);
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(on != 0);
     m_calibrationRow = -1;
@@ -417,7 +425,7 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int row, int column)
 
 void DDevicePage::onKeyCalibrationStartRuning()
 {
-    if (!DDataManager::instance()->getDevicePageFlag()) {
+    if (!(shownState() && shownState()->isCalibrating())) {
         showTip(tr("Please switch to key calibration mode first"));
         return;
     }
@@ -462,14 +470,14 @@ QString DDevicePage::mixedSwitchTipText()
 
 void DDevicePage::onAllKeysCalibrationMode(int kind, int start)
 {
-    DDataManager *data = DDataManager::instance();
     if (m_calibrationStopWait)
         m_calibrationStopWait->cancel();
     if (start == 1) {
         ui->widget_MoveTip->setText(calibrationTipText(kind));
         ui->widget_MoveTip->show();
         showTip(tr("The key calibration runing"));
-        data->setDevicePageFlag(true);
+        if (::KeyboardState *state = shownState())
+            state->setCalibrating(true);
         m_allKeysCalibrationRunning = true;
     } else {
         ui->widget_MoveTip->hide();
@@ -527,7 +535,8 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int status)
             if (key)
                 key->setSelectStatus(false, true, 0);
         }
-        DDataManager::instance()->setDevicePageFlag(false);
+        if (::KeyboardState *state = shownState())
+            state->setCalibrating(false);
         showTip(tr("The key calibration successful"));
     } else {
         for (const QPointer<keyboardButCustom> &key : qAsConst(m_calibratedKeys)) {
@@ -543,8 +552,8 @@ void DDevicePage::endAllKeysCalibration()
 {
     m_allKeysCalibrationRunning = false;
     m_calibratedKeys.clear();
-    DDataManager *data = DDataManager::instance();
-    data->setDevicePageFlag(false);
+    if (::KeyboardState *state = shownState())
+        state->setCalibrating(false);
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
     m_calibrationRow = -1;

@@ -37,7 +37,7 @@ QByteArray DDevicePage::profileLightReports() const
     // side light's. Empty parts for lights the profile does not hold.
     KeyboardSession *session = m_sessions->current();
     return session ? session->controller()->profileLightReports(m_xmlProfilePath, currentProfile(),
-                                                                DDataManager::instance()->isHaveSideLight())
+                                                                session->state()->hasSideLight())
                    : QByteArray();
 }
 

@@ -14,7 +14,7 @@
 
 void DDevicePage::createLightsConfigPage()
 {
-    m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock);
+    m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock, m_services.settings);
     m_lightsPage->setViewKeys(m_viewKeys);
     ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
     connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,

@@ -58,7 +58,6 @@ KeyboardStoreFiles *storeFilesOf(KeyboardSession *session)
 
 void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 {
-    DDataManager *data = DDataManager::instance();
     const QString path = pathOf(info);
     const QString model = modelOf(info);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
@@ -74,7 +73,6 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 
     if (m_firstOpen) {
         m_firstOpen = false;
-        data->setCurrentDeviceName(model);
         emit sigReturnHidLikeName(hidStructInfoAll::text(info.productName), hidStructInfoAll::text(info.likeName));
         DDeviceListItem *tile = DeviceListItemMap.value(path);
         for (DDeviceListItem *each : qAsConst(DeviceListItemMap))
@@ -101,7 +99,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     }
     m_serialNumber = link->getDeviceSn();
 
-    data->setDevicePageFlag(false);
+    session->state()->setCalibrating(false);
     ui->widget_MoveTip->hide();
     m_zoomFactor = 1.3f;
     ui->label_Multiple->setText(QString::number(double(m_zoomFactor), 'f', 1));
@@ -116,7 +114,6 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     setDeviceTypeLook(info);
 
     qDebug() << "openTheUsingDevice  Step6";
-    data->setCurrentDeviceName(model);
     // The session runs the keyboard's side of the open; the page follows
     // its steps (connectOpenSteps).
     session->open();
@@ -199,6 +196,8 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
 
     m_keyboardView->setWindowFlags(m_keyboardView->windowFlags() | Qt::WindowStaysOnTopHint);
     m_keyboardView->setViewKeys(m_viewKeys);
+    if (KeyboardSession *current = m_sessions->current())
+        m_keyboardView->setKeyboard(current->state(), current->controller());
     m_keyboardView->loadHidDevice(info);
     auto *stack = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -239,8 +238,7 @@ void DDevicePage::takeViewKeys()
 void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
 {
     Q_UNUSED(info)
-    DDataManager *data = DDataManager::instance();
-    const int type = data->getHidDeviceType();
+    const int type = shownState() ? shownState()->deviceType() : 1;
     ui->frame_7->setMinimumWidth(200);
     const bool magnetic = type == kMagneticDeviceType;
     ui->toolButton_TriggerSetting->setVisible(magnetic);
@@ -248,7 +246,6 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
     ui->frame_6->setVisible(!magnetic);
     ui->frame_8->setVisible(!magnetic);
     ui->frame_Battery->setVisible(!magnetic);
-    data->setMagneticKeyboard(magnetic);
     selectLayer(0);
     m_customKeysPage->setPressModeSelectVisible(magnetic ? 0 : 999);
     m_customKeysPage->initPageForDevice();
@@ -259,7 +256,7 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
         ui->frame_8->hide();
         ui->frame_Battery->hide();
     }
-    const int gamePad = data->getGamePadMode();
+    const int gamePad = shownState() ? shownState()->gamePadMode() : -1;
     if (gamePad == -1) {
         ui->frame_10->hide();
     } else {
@@ -303,14 +300,14 @@ bool DDevicePage::isReadingKeyTriggers() const
 
 void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 {
-    DDataManager *data = DDataManager::instance();
+    const ::KeyboardState::TravelRange range = shownState() ? shownState()->travelRange() : ::KeyboardState::TravelRange();
     QSet<int> answered;
     for (const oneKeyAxisDataStu &answer : values.answers) {
         if (answer.row < 0 || answer.row >= kRows || answer.column < 0 || answer.column >= kColumns)
             continue;
         answered.insert(answer.row * kColumns + answer.column);
         if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
-            button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), answer.press,
+            button->setTriggerShowInfo(answer.mode, range.precision, range.decimals(), answer.press,
                                        answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
                                        false);
     }
@@ -325,7 +322,7 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
             || answered.contains(r.row * kColumns + r.column))
             continue;
         if (keyboardButCustom *button = m_keyButtons[r.row][r.column])
-            button->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
+            button->setTriggerShowInfo(r.mode, range.precision, range.decimals(), r.pressTravel,
                                        r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
                                        r.rapidTriggerRelease, false);
     }
@@ -481,7 +478,6 @@ void DDevicePage::selectLayer(int layer)
 void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
 {
     Q_UNUSED(unused)
-    DDataManager *data = DDataManager::instance();
     DDeviceKeyboardLink *link = m_open->link;
     m_serialNumber = link->getDeviceSn();
     qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_serialNumber;
@@ -501,7 +497,7 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     updateDataAndSendToNeedPage();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";
 
-    if (data->isMagneticKeyboard())
+    if (m_open->session->state()->isMagnetic())
         m_open->session->controller()->openTriggerFile();
 
     if (!link->isProfileLightsLoaded()) {

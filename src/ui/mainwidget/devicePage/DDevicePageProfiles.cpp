@@ -19,6 +19,7 @@
 #include "deviceBase/profileFileNames.h"
 #include "lightSettings/LightProfileStore.h"
 #include "session/KeyboardController.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -52,11 +53,6 @@ int indexOf(const profileNodeInfoStu &node)
 QString nameOf(const profileNodeInfoStu &node)
 {
     return QString::fromStdString(node.name);
-}
-
-bool isMagnetic()
-{
-    return DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType;
 }
 
 // The copies the store kept of an unreadable file ("<name>.corrupt-<date>").
@@ -230,7 +226,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
         currentKeyboardLink->setCurrentProfileIndex(currentProfile());
         currentKeyboardLink->setProfileXmlPath(m_xmlProfilePath);
     }
-    data->setCurrentProfileXmlPath(m_xmlProfilePath);
+    if (KeyboardSession *shown = m_sessions->current())
+        shown->controller()->useProfileFile(m_xmlProfilePath);
 
     KeyboardController *keyboard = controller();
     const KeyboardController::ProfileLightModes modes =
@@ -258,7 +255,7 @@ void DDevicePage::updateDataAndSendToNeedPage()
 
     // On the default layer of a magnetic keyboard, the keys the magnetic
     // profile binds are drawn as customised.
-    if (data->isMagneticKeyboard() && currentLayer() == 0) {
+    if (shownState() && shownState()->isMagnetic() && currentLayer() == 0) {
         std::list<profileKeyInfoStu> bindings;
         if (keyboard)
             keyboard->magneticBindings(&bindings);
@@ -359,7 +356,7 @@ void DDevicePage::onProfileCreate()
     addDefaultLightInfo(controller(), index);
     if (currentLayer() == 0)
         addDefaultCustomLights(controller(), index);
-    if (isMagnetic() && currentLayer() == 0)
+    if (shownState() && shownState()->isMagnetic() && currentLayer() == 0)
         addDefaultTriggerData(index);
     loadProfileList();
     // The new profile is the one the page shows and changes now.
@@ -402,7 +399,7 @@ void DDevicePage::addDefaultTriggerData(int profileIndex)
         if (button && button->getKeyCode() != 0)
             keys.append({button->getKeyCode(), button->getGridRow(), button->getGridColumn()});
     }
-    keyboard->writeDefaultTriggerValues(profileIndex, keys, DDataManager::instance()->getTriggerRangeA() / 2);
+    keyboard->writeDefaultTriggerValues(profileIndex, keys, keyboard->state()->travelRange().total / 2);
 }
 
 void DDevicePage::onProfileDelete()
@@ -440,7 +437,7 @@ void DDevicePage::onProfileDelete()
         return;
     }
     // The trigger values go with the profile, once the profile is gone.
-    if (keyboard->deleteProfile(profile, isMagnetic() && currentLayer() == 0)
+    if (keyboard->deleteProfile(profile, shownState() && shownState()->isMagnetic() && currentLayer() == 0)
         != KeyboardController::ProfileChange::Done) {
         showTip(tr("Delete profile failed"));
         return;
@@ -741,14 +738,13 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
     updateDataAndSendToNeedPage();
 
     if (currentLayer() == 0) {
-        DDataManager *dataManager = DDataManager::instance();
         takeViewKeys();
         // The lighting page shows the profile's keyboard light once it exists.
         for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
             button->setLightShowEnabled(false);
             button->setLightColorShowStatus(true);
         }
-        if (dataManager->isHaveSideLight()) {
+        if (shownState() && shownState()->hasSideLight()) {
             colorInfoData side{};
             if (controller() && controller()->lightStore()->readLightRecord(currentProfile(), 1, m_sideLightMode, &side)) {
                 controller()->chooseSideLightEffect(side);
@@ -786,7 +782,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
                 button->setKeyUsableStatus(layer == 0);
         }
     }
-    if (DDataManager::instance()->isMagneticKeyboard())
+    if (shownState() && shownState()->isMagnetic())
         m_customKeysPage->setPressModeSelectVisible(layer);
 }
 
@@ -886,8 +882,8 @@ void DDevicePage::on_pushButton_Reset_clicked()
     stopLightEngine();
     KeyboardController::ProfileReset reset;
     reset.restore = profileRestore();
-    reset.magnetic = isMagnetic();
-    reset.deadZones = reset.magnetic && DDataManager::instance()->getDeviceCapability4() == 1;
+    reset.magnetic = shownState() && shownState()->isMagnetic();
+    reset.deadZones = reset.magnetic && shownState() && shownState()->capabilityValue(::KeyboardState::DeadZones) == 1;
     reset.defaultsSent = [this] { triggerPageResetData(); };
     reset.keysRead = [this](const KeyTriggerValues &values) { drawKeyTriggerValues(values); };
     reset.deadZonesCleared = [this] {

@@ -150,16 +150,14 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     const QPointer<DDevicePage> page(this);
     session->controller()->setSleepTimes(
         currentProfile(), lightSleepTime, keyboardSleepTime, prohibitSleepStatus,
-        [page, prohibitSleepStatus](KeyboardController::SleepTimes outcome) {
+        [page](KeyboardController::SleepTimes outcome) {
             if (!page)
                 return;
             switch (outcome) {
             case KeyboardController::SleepTimes::Set:
-                DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
                 page->showTip(tr("Sleep time has been set"));
                 break;
             case KeyboardController::SleepTimes::NotKept:
-                DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
                 page->showTip(tr("The keyboard took the sleep time, but the profile could not keep it"));
                 break;
             default:

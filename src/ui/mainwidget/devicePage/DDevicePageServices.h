@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class DDataManager;
 class QUrl;
 class QWidget;
 
@@ -29,6 +30,9 @@ struct DDevicePageServices
     // An existing file chosen by the user; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter)>
         chooseOpenFile;
+    // The program's settings and shared tables, which the page hands to the
+    // pages it builds (the custom keys and lighting pages).
+    DDataManager *settings = nullptr;
 
     static DDevicePageServices systemDefaults();
 };

@@ -76,13 +76,14 @@ void DDevicePage::retranslateText()
     showKeyboardState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
-    DDataManager *data = DDataManager::instance();
-    if (m_currentFeaturePage == device::kTriggerPage && data->getDeviceCapability2() == 1 && m_triggerFunctionTab == 0)
+    const ::KeyboardState *shown = shownState();
+    if (m_currentFeaturePage == device::kTriggerPage && shown && shown->capabilityValue(::KeyboardState::SwitchTypes) == 1
+        && m_triggerFunctionTab == 0)
         ui->widget_MoveTip->setText(mixedSwitchTipText());
     else
         ui->widget_MoveTip->setText(calibrationTipText(0));
 
-    const int gamePad = data->getGamePadMode();
+    const int gamePad = shown ? shown->gamePadMode() : -1;
     if (gamePad == -1) {
         ui->frame_10->hide();
     } else {

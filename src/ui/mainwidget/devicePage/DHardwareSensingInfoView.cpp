@@ -32,8 +32,9 @@ QLabel *panelLabel(QWidget *parent, int number)
 
 } // namespace
 
-DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
+DHardwareSensingInfoView::DHardwareSensingInfoView(DDataManager *sensors, QWidget *parent)
     : QWidget(parent)
+    , m_sensors(sensors)
 {
     setObjectName(QStringLiteral("DHardwareSensingInfoView"));
     // It only shows values: clicks go to what lies under it.
@@ -41,13 +42,13 @@ DHardwareSensingInfoView::DHardwareSensingInfoView(QWidget *parent)
     buildForm();
     applyTheme();
     updateLanguageTexts();
-    connect(DDataManager::instance(), &DDataManager::sigGetPcHardwareSensingInfoOk, this,
+    connect(m_sensors, &DDataManager::sigGetPcHardwareSensingInfoOk, this,
             &DHardwareSensingInfoView::refreshValues);
 }
 
 DHardwareSensingInfoView::~DHardwareSensingInfoView()
 {
-    DDataManager::instance()->setSensorReadingWanted(this, false);
+    m_sensors->setSensorReadingWanted(this, false);
 }
 
 void DHardwareSensingInfoView::buildForm()
@@ -201,13 +202,13 @@ void DHardwareSensingInfoView::followHeight()
 void DHardwareSensingInfoView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    DDataManager::instance()->setSensorReadingWanted(this, true);
+    m_sensors->setSensorReadingWanted(this, true);
 }
 
 void DHardwareSensingInfoView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    DDataManager::instance()->setSensorReadingWanted(this, false);
+    m_sensors->setSensorReadingWanted(this, false);
 }
 
 void DHardwareSensingInfoView::updateLanguageTexts()
@@ -232,8 +233,8 @@ void DHardwareSensingInfoView::updateLanguageTexts()
 
 void DHardwareSensingInfoView::refreshValues()
 {
-    const pcSensorInfo info = DDataManager::instance()->getPcSensorInfo();
-    const pcSensorFound found = DDataManager::instance()->getPcSensorFound();
+    const pcSensorInfo info = m_sensors->getPcSensorInfo();
+    const pcSensorFound found = m_sensors->getPcSensorFound();
     const int values[kRows] = {info.cpuTemperature, info.cpuUsage, info.cpuClock,
                                info.gpuTemperature, info.gpuUsage, info.gpuClock};
     const bool known[kRows] = {found.cpuTemperature, found.cpuUsage,

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+class DDataManager;
 class QFrame;
 class QLabel;
 class QScrollArea;
@@ -23,7 +24,8 @@ class DHardwareSensingInfoView : public QWidget
     Q_OBJECT
 
 public:
-    explicit DHardwareSensingInfoView(QWidget *parent = nullptr);
+    // sensors: the data manager that reads the computer's sensors.
+    explicit DHardwareSensingInfoView(DDataManager *sensors, QWidget *parent = nullptr);
     ~DHardwareSensingInfoView() override;
 
     void updateLanguageTexts();
@@ -45,6 +47,7 @@ private:
     static constexpr int kWidth = 100;
     static constexpr int kBorder = 2; // the outline
     static constexpr int kMargin = 3; // inside the outline, left and right
+    DDataManager *m_sensors = nullptr;
     QString m_borderColour;
     QString m_backgroundColour;
     QFrame *m_outline = nullptr;

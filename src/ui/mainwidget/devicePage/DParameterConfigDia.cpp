@@ -1,7 +1,6 @@
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui_DParameterConfigDia.h"
 
-#include "DDataManager.h"
 #include "deviceBase/storeArgs.h"
 #include "lightSettings/LightProfileStore.h"
 #include "ui/widgets/titleBarNames.h"
@@ -33,7 +32,7 @@ int *rangeColour(hardwareSensingInfoData *record, int type)
 
 } // namespace
 
-DParameterConfigDia::DParameterConfigDia(QWidget *parent)
+DParameterConfigDia::DParameterConfigDia(const QString &profileFile, int profileIndex, QWidget *parent)
     : QDialog(parent), ui(new Ui::DParameterConfigDia)
 {
     ui->setupUi(this);
@@ -51,11 +50,8 @@ DParameterConfigDia::DParameterConfigDia(QWidget *parent)
     ui->SliderGreen->setAccessibleName(QObject::tr("Green"));
     ui->SliderBlue->setAccessibleName(QObject::tr("Blue"));
 
-    DDataManager *data = DDataManager::instance();
-    m_profileIndex = data->getCurrentProfileIndex();
-    // The current keyboard's profile file when the dialog opens: the colours
-    // are read and stored there even if another keyboard is shown meanwhile.
-    const QByteArray file = storeArgs::local(data->getCurrentProfileXmlPath());
+    m_profileIndex = profileIndex;
+    const QByteArray file = storeArgs::local(profileFile);
     m_store = new LightProfileStore([file] { return file; }, this);
     applyTheme();
 }

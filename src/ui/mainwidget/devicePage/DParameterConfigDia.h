@@ -22,7 +22,9 @@ class DParameterConfigDia : public QDialog
     Q_OBJECT
 
 public:
-    explicit DParameterConfigDia(QWidget *parent = nullptr);
+    // profileFile, profileIndex: the keyboard's profile whose colours the
+    // dialog reads and stores, even if another keyboard is shown meanwhile.
+    DParameterConfigDia(const QString &profileFile, int profileIndex, QWidget *parent = nullptr);
     ~DParameterConfigDia() override;
 
     // 0 background, 1 low, 2 middle, 3 high range colour.

@@ -53,11 +53,12 @@ DMacroPageServices DMacroPageServices::systemDefaults()
     return services;
 }
 
-DMacroPage::DMacroPage(QWidget *parent)
+DMacroPage::DMacroPage(DDataManager *settings, const QString &keyboardModel, QWidget *parent)
     : QDialog(parent)
     , m_form(new Form)
     , m_services(DMacroPageServices::systemDefaults())
 {
+    m_dataManager = settings;
     buildForm();
     setTexts();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
@@ -84,11 +85,11 @@ DMacroPage::DMacroPage(QWidget *parent)
     // The event list is one Tab stop, the arrows move among its rows.
     keyboardOperation::makeSingleTabStop(m_form->scrollAreaWidgetContents_3);
 
-    DDataManager *data = DDataManager::instance();
+    DDataManager *data = m_dataManager;
     connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
     connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
     m_keyCodeNameMap = data->getKeyCodeNameMap();
-    m_virtualKeyIndexMap = data->getVirtualKeyIndexMap();
+    m_virtualKeyIndexMap = data->getVirtualKeyIndexMap(keyboardModel);
     updateThemeStyle();
     QMetaObject::connectSlotsByName(this);
     // The main window hands over the store's path right after construction.
@@ -98,7 +99,7 @@ DMacroPage::DMacroPage(QWidget *parent)
 DMacroPage::~DMacroPage()
 {
     if (m_isRecording)
-        DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(false);
+        m_dataManager->sendHookRuningStrtusCtrl_MacroRecord(false);
     delete m_form;
 }
 
@@ -220,7 +221,7 @@ void DMacroPage::endSession()
         m_isRecording = false;
         qApp->removeEventFilter(m_keyBlocker);
     }
-    DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(false);
+    m_dataManager->sendHookRuningStrtusCtrl_MacroRecord(false);
     emit sigMacroPageClose();
 }
 

@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class DDataManager;
 class CbNotice;
 class QButtonGroup;
 class QFrame;
@@ -53,7 +54,10 @@ class DMacroPage : public QDialog
     Q_OBJECT
 
 public:
-    explicit DMacroPage(QWidget *parent = nullptr);
+    // settings: the data manager whose key tables the page shows and whose
+    // feed of recorded input it follows; keyboardModel: the model of the
+    // keyboard shown, whose own key places the recorded keys take.
+    explicit DMacroPage(DDataManager *settings, const QString &keyboardModel = QString(), QWidget *parent = nullptr);
     ~DMacroPage() override;
 
     // The macro store's path in the local 8-bit encoding.
@@ -181,6 +185,7 @@ private:
     QVBoxLayout *m_macroListLayout = nullptr;
     QVBoxLayout *m_eventListLayout = nullptr;
     CbNotice *m_notice = nullptr;
+    DDataManager *m_dataManager = nullptr;
     QMap<int, QString> m_keyCodeNameMap;
     QMap<int, int> m_virtualKeyIndexMap;
     QButtonGroup *m_delayModeGroup = nullptr;

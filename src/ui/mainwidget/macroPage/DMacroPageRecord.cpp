@@ -130,7 +130,7 @@ void DMacroPage::startRecording()
 {
     if (!m_currentMacroItem || m_currentMacroIndex.isEmpty())
         return;
-    if (!DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(true)) {
+    if (!m_dataManager->sendHookRuningStrtusCtrl_MacroRecord(true)) {
         showNotice(tr("Recording cannot start: the keyboard and mouse cannot be watched"));
         return;
     }
@@ -162,7 +162,7 @@ void DMacroPage::startRecording()
 
 void DMacroPage::stopRecording()
 {
-    if (!DDataManager::instance()->sendHookRuningStrtusCtrl_MacroRecord(false))
+    if (!m_dataManager->sendHookRuningStrtusCtrl_MacroRecord(false))
         return;
     m_isRecording = false;
     m_stopRequested = false;
@@ -253,7 +253,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         return;
     }
     handleRecorderOutcome(m_recorder.keyEvent(code, m_keyCodeNameMap.value(code), press,
-                                              DDataManager::instance()->macroKeyEventTime()));
+                                              m_dataManager->macroKeyEventTime()));
 }
 
 void DMacroPage::onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "MainWidgetFixture.h"
+#include "ShownKeyboard.h"
 #include "TestSupport.h"
 #include "deviceBase/deviceConstants.h"
 #include "drovikSdk.h"
@@ -107,7 +108,11 @@ inline std::unique_ptr<Window> windowOnKeyboard(const char *model, const std::fu
     const QList<QVariant> opened = showAndWaitForOpen(window->widget.get());
     if (opened.isEmpty() || !opened.at(1).toBool())
         return nullptr;
-    if (!QTest::qWaitFor([dm] { return dm->getDeviceCapability3() == 1; }, TavrinTest::scaledMs(10000)))
+    const DDevicePage *page = window->widget->findChild<DDevicePage *>();
+    if (!page
+        || !QTest::qWaitFor(
+            [page] { return TavrinTest::shownKeyboard(*page).capabilityValue(KeyboardState::RateOfReturn) == 1; },
+            TavrinTest::scaledMs(10000)))
         return nullptr;
     return window;
 }

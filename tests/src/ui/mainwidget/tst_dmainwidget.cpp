@@ -467,7 +467,6 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     QCOMPARE(product->text(), QString());
     QCOMPARE(model->text(), QString());
 
-    dataManager()->setCurrentDeviceName(QStringLiteral("KBM002HERGB"));
     emit page->sigReturnHidLikeName(QStringLiteral("HE75 Magnetic"), QStringLiteral("KBM002HERGB"));
     QCOMPARE(product->text(), QStringLiteral("HE75 Magnetic"));
     QCOMPARE(model->text(), QStringLiteral("KBM002HERGB"));
@@ -479,7 +478,6 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     QCOMPARE(product->text(), QString());
     QCOMPARE(model->text(), QString());
     QVERIFY(!sensing->isVisible());
-    QCOMPARE(dataManager()->getCurrentDeviceName(), QString());
     QStringList read;
     std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
         if (!node || node->state().invisible)

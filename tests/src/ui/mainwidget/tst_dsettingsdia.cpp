@@ -51,10 +51,12 @@ std::unique_ptr<Dialog> makeDialog(bool languageLoads = true)
     auto d = std::make_unique<Dialog>();
     d->languageLoads = languageLoads;
     Dialog *raw = d.get();
-    d->dialog = std::make_unique<DSettingsDia>([raw](int index) {
-        raw->languageRequests << index;
-        return raw->languageLoads;
-    });
+    d->dialog = std::make_unique<DSettingsDia>(
+        [raw](int index) {
+            raw->languageRequests << index;
+            return raw->languageLoads;
+        },
+        dataManager());
     // Closing deletes the dialog; the test owns it.
     d->dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     return d;

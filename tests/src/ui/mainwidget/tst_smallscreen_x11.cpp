@@ -241,7 +241,7 @@ void TestSmallScreen::windowFitsTheFreeArea()
     }
     // The trigger page's select buttons are beside the picture, not under
     // the device list.
-    if (dataManager()->isMagneticKeyboard()) {
+    if (TavrinTest::shownKeyboard().isMagnetic()) {
         page->onCurIndexChangedMainPage(4);
         for (int i = 0; i < 3; ++i) {
             QPushButton *button = view->selectButton(i);

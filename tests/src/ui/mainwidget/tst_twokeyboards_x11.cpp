@@ -96,7 +96,7 @@ class TestTwoKeyboardsX11 : public QObject
                                      && !DDevicePageTestAccess::busy(*m_page),
                                  TavrinTest::scaledMs(60000));
         QTRY_VERIFY(key(kA) && key(kA)->isVisible());
-        QCOMPARE(DDataManager::instance()->getCurrentDeviceName(), QString::fromLatin1(model));
+        QCOMPARE(TavrinTest::shownKeyboard().model(), QString::fromLatin1(model));
     }
 
     // ---- the pages, each on the first keyboard, then the second, then the first again ----

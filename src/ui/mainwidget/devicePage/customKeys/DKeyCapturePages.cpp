@@ -151,7 +151,7 @@ void DKeyCapturePage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
     // The names as shown (the arrow keys' in the interface's language).
-    m_keyNames = DDataManager::instance()->getKeyCodeNameMap();
+    m_keyNames = dataManager()->getKeyCodeNameMap();
     for (QString &name : m_keyNames)
         name = keyNames::shown(name);
     usePressModeOfLoad();
@@ -310,7 +310,7 @@ void DChangeKeyPage::showBinding(const storedKeyBinding &binding)
 
 void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyCode)
 {
-    m_entry->setText(keyNames::shown(DDataManager::instance()->getKeyCodeNameMap().value(keyCode)));
+    m_entry->setText(keyNames::shown(dataManager()->getKeyCodeNameMap().value(keyCode)));
     setRemapKey(keyCode);
 }
 

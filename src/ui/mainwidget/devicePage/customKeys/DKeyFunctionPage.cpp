@@ -29,13 +29,23 @@ KeyboardState *DKeyFunctionPage::keyboardState() const
     return m_state;
 }
 
+DDataManager *DKeyFunctionPage::dataManager() const
+{
+    return m_dataManager ? m_dataManager : DDataManager::instance();
+}
+
 void DKeyFunctionPage::takeCurrentKey()
 {
-    DDataManager *data = DDataManager::instance();
+    const DDataManager *data = dataManager();
     m_key.keyCode = data->getSelectedKeyCode();
     m_key.keyName = data->getSelectedKeyChar();
-    m_key.profile = data->getCurrentProfileIndex();
-    m_key.profileFile = data->getCurrentProfileXmlPath();
+    takeEditedProfile();
+}
+
+void DKeyFunctionPage::takeEditedProfile()
+{
+    m_key.profile = m_state ? m_state->profileIndex() : 1;
+    m_key.profileFile = m_controller ? m_controller->storeFiles()->path(KeyboardStoreFiles::Profile) : QString();
 }
 
 void DKeyFunctionPage::clearCurrentKey()
@@ -141,10 +151,8 @@ void DKeyFunctionPage::usePressModeOfLoad()
 
 void DKeyFunctionPage::onCurIndexChanged_ModeSel(int selIndex)
 {
-    DDataManager *data = DDataManager::instance();
     if (selIndex == 0) {
-        m_key.profile = data->getCurrentProfileIndex();
-        m_key.profileFile = data->getCurrentProfileXmlPath();
+        takeEditedProfile();
     } else {
         m_key.profile = 1;
         m_key.profileFile =

@@ -18,6 +18,7 @@
 #include <memory>
 
 class KeyboardController;
+class DDataManager;
 class KeyboardState;
 class QBoxLayout;
 class QButtonGroup;
@@ -57,6 +58,10 @@ public:
     // what a page offers, and its magnetic profile file takes the heavy
     // presses.
     void setKeyboard(KeyboardState *state, KeyboardController *controller);
+    // The program's settings and shared tables (key names, the application's
+    // store files, the key chosen on the keyboard view); the custom keys page
+    // hands its own. Without one the page uses the program's.
+    void setDataManager(DDataManager *settings) { m_dataManager = settings; }
 
     // Pages with a Light/Heavy Press selector keep it hidden, whatever they
     // are given, once the device page has set up the keyboard.
@@ -69,9 +74,12 @@ signals:
     void sigCustomKeyInfoSaveFailed(int operateType, int errorIndex);
 
 protected:
-    // Takes the chosen key, the current profile and its file from the data
-    // manager.
+    // Takes the key chosen on the keyboard view (kept by the data manager)
+    // and the edited profile with its file.
     void takeCurrentKey();
+    // The profile being edited of the keyboard handed to the page, and its
+    // file (1 and none without a keyboard).
+    void takeEditedProfile();
     storedKeyBinding storedBinding();
     // Saves the binding for the page's key and sends the signals; true when
     // it was stored.
@@ -96,12 +104,14 @@ protected:
 
     keyBindingSave::KeyContext m_key;
     KeyboardState *keyboardState() const;
+    DDataManager *dataManager() const;
 
 private slots:
     void onCurIndexChanged_ModeSel(int selIndex);
 
 private:
     std::shared_ptr<keyBindingStore> m_store;
+    DDataManager *m_dataManager = nullptr;
     QPointer<KeyboardState> m_state;
     QPointer<KeyboardController> m_controller;
     QFrame *m_pressModeFrame = nullptr;

@@ -167,7 +167,7 @@ void DMacroCmdPage::onScrollSheetSet()
 void DMacroCmdPage::loadCurrentKeyBinding()
 {
     takeCurrentKey();
-    m_macroFile = DDataManager::instance()->getMacroXmlPath();
+    m_macroFile = dataManager()->getMacroXmlPath();
     m_playType = 1;
     const QSignalBlocker blockList(m_macros);
     const QSignalBlocker blockCount(m_playCount);

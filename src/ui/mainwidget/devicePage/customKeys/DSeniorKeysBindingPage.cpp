@@ -97,7 +97,7 @@ void DSeniorKeysBindingPage::loadSeniorKeysAndBinding()
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     QList<QPair<int, QString>> keys;
-    const QString file = DDataManager::instance()->getSeniorKeyXmlPath();
+    const QString file = dataManager()->getSeniorKeyXmlPath();
     if (!store().seniorKeys(file, &keys))
         qDebug() << "The advanced keys cannot be read from" << file;
     for (const auto &key : qAsConst(keys))

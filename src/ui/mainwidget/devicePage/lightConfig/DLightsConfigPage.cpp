@@ -97,9 +97,9 @@ QString sideEffectName(int code)
 
 } // namespace
 
-DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Clock> clock)
+DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Clock> clock, DDataManager *settings)
     : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(clock ? std::move(clock) : tavrin::Clock::system()),
-      m_sensingRecord(std::make_unique<hardwareSensingInfoData>())
+      m_dataManager(settings ? settings : DDataManager::instance()), m_sensingRecord(std::make_unique<hardwareSensingInfoData>())
 {
     static const bool swatchesAccessible = [] {
         QAccessible::installFactory(swatchAccessible);
@@ -150,7 +150,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent, std::shared_ptr<tavrin::Cl
     buildSliders();
     buildEffectGroups();
 
-    DDataManager *data = DDataManager::instance();
+    DDataManager *data = m_dataManager;
     connect(data, &DDataManager::sigGetPcHardwareSensingInfoOk, this, &DLightsConfigPage::onGetPcHardwareSensingInfoOk);
     connect(data, &DDataManager::sigHardwareSensingColorChanged, this,
             &DLightsConfigPage::onHardwareSensingColorChanged);

@@ -41,6 +41,7 @@
 
 class ArrowWidget;
 class DCustomLightListItem;
+class DDataManager;
 class DPluginWidget;
 class KeyboardController;
 class LightProfileStore;
@@ -71,7 +72,10 @@ public:
     static constexpr int kCustomModeReportDelayMs = 5;
 
     // A null clock means the event loop's timers.
-    explicit DLightsConfigPage(QWidget *parent = nullptr, std::shared_ptr<tavrin::Clock> clock = nullptr);
+    // settings: the data manager with the computer's sensor values and the
+    // keyboard picture's size; null: the program's.
+    explicit DLightsConfigPage(QWidget *parent = nullptr, std::shared_ptr<tavrin::Clock> clock = nullptr,
+                               DDataManager *settings = nullptr);
     ~DLightsConfigPage() override;
 
     // ---- called by the device page ----
@@ -255,6 +259,7 @@ private:
 
     Ui::DLightsConfigPage *ui;
     std::shared_ptr<tavrin::Clock> m_clock;
+    DDataManager *m_dataManager = nullptr;
     QPointer<keyboardViewKeys> m_viewKeys;
     int m_profileNumber = 1;
     QString m_swatchBorderColor = QStringLiteral("52, 52, 86");

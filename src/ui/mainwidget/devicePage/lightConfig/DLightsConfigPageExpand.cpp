@@ -70,9 +70,9 @@ QPixmap DLightsConfigPage::grabScreen() const
 // Puts a new screenshot into the picker with the profile's area, or a new
 // centred area (stored) when the profile has none. False when the screen
 // or the keyboard picture could not be measured.
-static bool placeScreenArea(DPluginWidget *picker, const QPixmap &shot, LightProfileStore *store, int profile)
+static bool placeScreenArea(const DDataManager *data, DPluginWidget *picker, const QPixmap &shot,
+                            LightProfileStore *store, int profile)
 {
-    DDataManager *data = DDataManager::instance();
     if (!picker->setScreenPixmap(shot, data->getLightValueB(), data->getLightValueA()))
         return false;
     desktopAreaColorCollectInfo stored{};
@@ -92,7 +92,7 @@ static bool placeScreenArea(DPluginWidget *picker, const QPixmap &shot, LightPro
 void DLightsConfigPage::startScreenColour()
 {
     stopScreenColour();
-    if (!placeScreenArea(m_picker, grabScreen(), lightStore(), m_profileNumber))
+    if (!placeScreenArea(m_dataManager, m_picker, grabScreen(), lightStore(), m_profileNumber))
         qDebug() << "Screen colour: the screen or the keyboard picture has no size yet; the area is placed later";
     m_collectTicks = 0;
     scheduleCollect();
@@ -124,14 +124,14 @@ void DLightsConfigPage::onCollectDataUpdateRuning()
         // The picture is only for the eye: it is taken again while it can
         // be seen, or while the area has not been placed yet.
         if (!m_picker->hasSelection())
-            placeScreenArea(m_picker, grabScreen(), lightStore(), m_profileNumber);
+            placeScreenArea(m_dataManager, m_picker, grabScreen(), lightStore(), m_profileNumber);
         else if (m_picker->isVisible())
             m_picker->updateScreenPixmap(grabScreen());
     }
     if (!m_picker->hasSelection())
         return;
     const QRect area = m_picker->screenArea();
-    DDataManager::instance()->sendDesktopDetectionAreaInfo(area.x(), area.y(), area.width(), area.height());
+    m_dataManager->sendDesktopDetectionAreaInfo(area.x(), area.y(), area.width(), area.height());
 }
 
 void DLightsConfigPage::onTheEndMouseRelease()
@@ -151,9 +151,8 @@ void DLightsConfigPage::onTheEndMouseRelease()
 // ---- hardware sensing ---------------------------------------------------------------------------
 
 // The values the computer gave, with which of them it gave.
-static hardwareSensing::SensorValues currentSensorValues()
+static hardwareSensing::SensorValues currentSensorValues(const DDataManager *data)
 {
-    DDataManager *data = DDataManager::instance();
     const pcSensorInfo sensors = data->getPcSensorInfo();
     const pcSensorFound found = data->getPcSensorFound();
     hardwareSensing::SensorValues values{sensors.cpuTemperature, sensors.cpuUsage, sensors.gpuTemperature,
@@ -167,9 +166,9 @@ static hardwareSensing::SensorValues currentSensorValues()
 
 // The sensors the page offers: those the computer gives values of (every
 // one until the first reading).
-static QVector<int> offeredSensorTypes()
+static QVector<int> offeredSensorTypes(const DDataManager *data)
 {
-    switch (DDataManager::instance()->getPcSensorState()) {
+    switch (data->getPcSensorState()) {
     case DDataManager::PcSensorState::Unknown:
         return {hardwareSensing::CpuTemperature, hardwareSensing::CpuLoad, hardwareSensing::GpuTemperature,
                 hardwareSensing::GpuLoad};
@@ -178,7 +177,7 @@ static QVector<int> offeredSensorTypes()
     case DDataManager::PcSensorState::Read:
         break;
     }
-    return hardwareSensing::readableSensorTypes(currentSensorValues());
+    return hardwareSensing::readableSensorTypes(currentSensorValues(data));
 }
 
 void DLightsConfigPage::fillSensorTypes()
@@ -186,7 +185,7 @@ void DLightsConfigPage::fillSensorTypes()
     QComboBox *types = ui->comboBox_HardwareSensingType;
     const QSignalBlocker blocker(types);
     types->clear();
-    for (int type : offeredSensorTypes())
+    for (int type : offeredSensorTypes(m_dataManager))
         types->addItem(tr(hardwareSensing::sensorTypeName(type)), type);
     types->setCurrentIndex(types->findData(shownSensingType()));
     types->setEnabled(types->count() > 0);
@@ -194,7 +193,7 @@ void DLightsConfigPage::fillSensorTypes()
 
 int DLightsConfigPage::shownSensingType() const
 {
-    return hardwareSensing::shownSensorType(m_sensingRecord->sensingType, offeredSensorTypes());
+    return hardwareSensing::shownSensorType(m_sensingRecord->sensingType, offeredSensorTypes(m_dataManager));
 }
 
 void DLightsConfigPage::followOfferedSensors()
@@ -205,7 +204,8 @@ void DLightsConfigPage::followOfferedSensors()
     const int shown = shownSensingType();
     // A sweep without the chosen sensor shows the first one the computer
     // gives; the profile keeps the choice, which is back with its sensor.
-    if (listed != offeredSensorTypes() || ui->comboBox_HardwareSensingType->currentData().toInt() != shown) {
+    if (listed != offeredSensorTypes(m_dataManager)
+        || ui->comboBox_HardwareSensingType->currentData().toInt() != shown) {
         if (shown != m_sensingRecord->sensingType)
             qDebug() << "Hardware sensing: no value of sensor" << m_sensingRecord->sensingType << "now; showing"
                      << shown;
@@ -241,9 +241,9 @@ void DLightsConfigPage::updateEffectNotice()
 {
     QString notice;
     if (m_isKeyboardShown && m_keyboardModeCode == kHardwareSensing) {
-        const bool known = DDataManager::instance()->getPcSensorState() != DDataManager::PcSensorState::Unknown;
+        const bool known = m_dataManager->getPcSensorState() != DDataManager::PcSensorState::Unknown;
         const int shown = shownSensingType();
-        if (known && !hardwareSensing::hasSensorValue(shown, currentSensorValues()))
+        if (known && !hardwareSensing::hasSensorValue(shown, currentSensorValues(m_dataManager)))
             notice = tr("This computer reports none of these sensors, so the keys stay dark.");
         else if (shown != m_sensingRecord->sensingType
                  && *hardwareSensing::sensorTypeName(m_sensingRecord->sensingType))
@@ -269,9 +269,9 @@ colorInfoData DLightsConfigPage::withSensedColour(const colorInfoData &record, i
 {
     colorInfoData sensed = record;
     *level = 0;
-    const hardwareSensing::SensorValues values = currentSensorValues();
+    const hardwareSensing::SensorValues values = currentSensorValues(m_dataManager);
     const int type = shownSensingType();
-    if (DDataManager::instance()->getPcSensorState() != DDataManager::PcSensorState::Read
+    if (m_dataManager->getPcSensorState() != DDataManager::PcSensorState::Read
         || !hardwareSensing::hasSensorValue(type, values)) {
         // Nothing was read: the keys stay dark rather than show a low
         // value.

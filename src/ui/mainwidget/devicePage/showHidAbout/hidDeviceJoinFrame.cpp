@@ -2,6 +2,8 @@
 
 #include "DDataManager.h"
 #include "deviceBase/hidDeviceDescription.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyColorRgbFrameItem.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -49,6 +51,14 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
 hidDeviceJoinFrame::~hidDeviceJoinFrame()
 {
     delete ui;
+}
+
+void hidDeviceJoinFrame::setKeyboard(KeyboardState *state, KeyboardController *controller)
+{
+    m_keyboardState = state;
+    m_keyboardController = controller;
+    if (m_keyLayer)
+        m_keyLayer->setKeyboard(state, controller);
 }
 
 QWidget *hidDeviceJoinFrame::pictureArea() const
@@ -104,6 +114,7 @@ void hidDeviceJoinFrame::loadHidDevice(hidStructInfoAll device)
     m_layerContainer = new QWidget(ui->frame_hidSpace);
     m_keyLayer = new keySelectFrame(m_layerContainer);
     m_keyLayer->setViewKeys(m_viewKeys);
+    m_keyLayer->setKeyboard(m_keyboardState, m_keyboardController);
     m_colourLayer = new keyColorRgbFrameItem(m_layerContainer);
     m_imageLayer = new keyboardImageFrameItem(m_layerContainer);
     connect(m_keyLayer, &keySelectFrame::sigKeyboardAlreadyLoad, this, &hidDeviceJoinFrame::onKeyboardAlreadyLoad);

@@ -10,11 +10,14 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
 class QPainter;
 
+class KeyboardController;
+class KeyboardState;
 class QPushButton;
 class keyColorRgbFrameItem;
 class keySelectFrame;
@@ -36,6 +39,8 @@ public:
     // Where the key layer hands its keys (keySelectFrame::setViewKeys); set
     // before loadHidDevice.
     void setViewKeys(keyboardViewKeys *keys) { m_viewKeys = keys; }
+    // The keyboard shown (keySelectFrame::setKeyboard).
+    void setKeyboard(KeyboardState *state, KeyboardController *controller);
     void loadHidDevice(hidStructInfoAll device);
     void setKeyboardZoom(float factor, int unused = 0);
     void setKeyboardImageType(int type);
@@ -109,6 +114,8 @@ private:
     Ui::hidDeviceJoinFrame *ui;
     keySelectFrame *m_keyLayer = nullptr;
     keyboardViewKeys *m_viewKeys = nullptr;
+    QPointer<KeyboardState> m_keyboardState;
+    QPointer<KeyboardController> m_keyboardController;
     keyColorRgbFrameItem *m_colourLayer = nullptr;
     keyboardImageFrameItem *m_imageLayer = nullptr;
     QWidget *m_layerContainer = nullptr;

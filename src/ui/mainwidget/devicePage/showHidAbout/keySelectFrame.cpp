@@ -1,6 +1,9 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 
 #include "DDataManager.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "keyBindings/shownKeyName.h"
@@ -17,6 +20,7 @@
 #include "ui/widgets/appLook.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -71,6 +75,12 @@ void keySelectFrame::setViewKeys(keyboardViewKeys *keys)
 void keySelectFrame::setKeyBindingLookup(KeyBindingLookup lookup)
 {
     m_bindingLookup = std::move(lookup);
+}
+
+void keySelectFrame::setKeyboard(KeyboardState *state, KeyboardController *controller)
+{
+    m_keyboard = state;
+    m_controller = controller;
 }
 
 keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
@@ -232,15 +242,12 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
     if (m_errorLabel)
         m_errorLabel->hide();
 
-    DDataManager *dm = DDataManager::instance();
     if (layout.hasKeyboardObject) {
         m_sideLightHave = layout.sideLightHave;
         m_specialEnterKey = layout.specialEnterKey;
         if (m_specialEnterKey)
             m_specialEnterKeyShape = layout.specialEnterKeyShape;
-        dm->setSpecialEnterKey(m_specialEnterKey);
         m_hidDeviceType = layout.hidDeviceType;
-        dm->setHidDeviceType(m_hidDeviceType);
     }
 
     if (m_sideLightHave) {
@@ -423,8 +430,7 @@ void keySelectFrame::onKeyButtonClicked()
         emit sigKeyNotRemappable(tr("This key cannot be remapped."));
         return;
     }
-    DDataManager *dm = DDataManager::instance();
-    const bool calibrating = dm->getDevicePageFlag();
+    const bool calibrating = m_keyboard && m_keyboard->isCalibrating();
     // The overlay takes the mouse's clicks; only the keyboard presses a key
     // under it.
     if (key->isMultiSelectMode() && !calibrating) {
@@ -457,6 +463,7 @@ void keySelectFrame::onKeyButtonClicked()
     key->setSelectStatus(true, true, 11);
     m_currentKey = key;
 
+    DDataManager *dm = DDataManager::instance();
     if (calibrating)
         dm->sendTheMagneticKeyboardCalibrationPoint(key->getGridRow(), key->getGridColumn());
     else
@@ -478,10 +485,13 @@ void keySelectFrame::onCustomButMouseEnter()
 
     DDataManager *dm = DDataManager::instance();
     KeyTipBinding binding;
-    if (!dm->getDevicePageFlag() && m_bindingLookup)
-        m_bindingLookup(dm->getCurrentProfileXmlPath(), dm->getCurrentProfileIndex(), code, &binding);
+    const QString profileFile =
+        m_controller ? m_controller->storeFiles()->path(KeyboardStoreFiles::Profile) : QString();
+    if (!(m_keyboard && m_keyboard->isCalibrating()) && m_bindingLookup)
+        m_bindingLookup(profileFile, m_keyboard ? m_keyboard->profileIndex() : 1, code, &binding);
 
-    const QString type = dm->keyFunctionName(binding.typeCode, binding.subCode, binding.value);
+    const QString type =
+        dm->keyFunctionName(binding.typeCode, binding.subCode, binding.value, QFile::encodeName(profileFile));
     bool headOk = false;
     const int head = binding.head.trimmed().toInt(&headOk);
     if (headOk && head == -1) {

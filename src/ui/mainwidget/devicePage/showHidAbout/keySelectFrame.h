@@ -23,6 +23,8 @@ class QPainter;
 
 class ArrowWidget;
 class DCustomEventTipExplain;
+class KeyboardController;
+class KeyboardState;
 class QLabel;
 class keyboardButCustom;
 class keyboardViewKeys;
@@ -88,6 +90,10 @@ public:
 
     // Replaces how the tip learns a key's binding (tests).
     void setKeyBindingLookup(KeyBindingLookup lookup);
+    // The keyboard the view shows: while it calibrates, a click sends the
+    // key's grid cell and the tips ask no store; otherwise the tips read the
+    // binding in its edited profile. Null: none (profile 1, no file).
+    void setKeyboard(KeyboardState *state, KeyboardController *controller);
     ArrowWidget *tipBubble() const { return m_tipBubble; }
     DCustomEventTipExplain *tipContent() const { return m_tipContent; }
 
@@ -140,6 +146,8 @@ private:
     int m_normalTipColor[3] = {0, 0, 0};
     int m_highlightTipColor[3] = {0, 0, 0};
     KeyBindingLookup m_bindingLookup;
+    QPointer<KeyboardState> m_keyboard;
+    QPointer<KeyboardController> m_controller;
     QString m_loadError;
     QLabel *m_errorLabel = nullptr;
     // The parent of the keys and LEDs (see the constructor).

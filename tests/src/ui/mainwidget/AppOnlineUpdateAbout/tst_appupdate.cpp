@@ -989,7 +989,7 @@ private slots:
         Record record;
         QPointer<DUpdateAppInfromDia> dialog = makeDialog(&record, 1);
         QSignalSpy closed(dialog.data(), &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose);
-        QSignalSpy arriving(dataManager(), &DDataManager::sigTheDownloadOrUploadFileSize_Progressing);
+        QSignalSpy arriving(dialog.data(), &DUpdateAppInfromDia::sigPackageBytesArrived);
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_UpdateNow"))->click();
         // Wait until the package has begun to arrive.
         const QString folder = dataManager()->getOnlineDownloadDir();

@@ -25,7 +25,10 @@
 #include "QtLinguist.h"
 #include "advancedKeys/seniorKeyRecord.h"
 #include "keyBindings/keyFunctionTable.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
@@ -181,7 +184,6 @@ void TestAdvancedKeysKeyboardX11::cleanup()
     m_window.reset();
     m_board.reset();
     sim::removeAllKeyboards();
-    DDataManager::instance()->setCurrentKeyboardState(nullptr);
     delete m_dir;
     m_dir = nullptr;
 }
@@ -471,7 +473,6 @@ void TestAdvancedKeysKeyboardX11::everyEditorControlFromTheKeyboard()
     QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(QFile::encodeName(file).constData()), 0);
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(QFile::encodeName(file).constData()), 0);
     dataManager()->setSeniorKeyXmlPath(file);
-    dataManager()->setCurrentProfileXmlPath(QString());
     const QByteArray store = QFile::encodeName(file);
     QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(store.constData(), seniorKey::kTypeDks,
                                              seniorKey::makeNew(seniorKey::kTypeDks, 1)));
@@ -480,7 +481,7 @@ void TestAdvancedKeysKeyboardX11::everyEditorControlFromTheKeyboard()
     QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(store.constData(), seniorKey::kTypeMt, modTap));
 
     pointerAway();
-    auto *editor = new DSeniorKeysPage;
+    auto *editor = new DSeniorKeysPage(DDataManager::instance());
     showAlone(editor);
     QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->rows().size() == 2, kSettle);
     const SeniorKeysPageForm &ui = editor->form();
@@ -580,17 +581,14 @@ void TestAdvancedKeysKeyboardX11::focusPictures()
     QVERIFY(CDrovikXML_SeniorKey_AddInfoItem(QFile::encodeName(file).constData(), seniorKey::kTypeDks, dks));
     const QString pairs = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(QFile::encodeName(pairs).constData()), 0);
-    dataManager()->setSnapTapXmlPath(pairs);
+    KeyboardController controller(static_cast<MainHidInterFace *>(nullptr));
+    QVERIFY(controller.storeFiles()->setPath(KeyboardStoreFiles::SnapTap, pairs));
     KeyboardState keyboard;
     keyboard.setKeyCodes({4, 5, 6, 7, 22, 26, 44});
-    DDataManager::instance()->setCurrentKeyboardState(&keyboard);
-    const auto noKeyboard = qScopeGuard([this] {
-        delete m_alone;
-        DDataManager::instance()->setCurrentKeyboardState(nullptr);
-    });
+    const auto noKeyboard = qScopeGuard([this] { delete m_alone; });
 
     pointerAway();
-    auto *editor = new DSeniorKeysPage;
+    auto *editor = new DSeniorKeysPage(DDataManager::instance());
     showAlone(editor);
     QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->grid() && editor->hasSelection(), kSettle);
     QVERIFY(tabInto(editor->grid()));
@@ -657,7 +655,7 @@ void TestAdvancedKeysKeyboardX11::focusPictures()
     QVERIFY(editor->grab().save(picturePath(QStringLiteral("senior-keys-picker-") + tag)));
     delete m_alone;
 
-    auto *snapTap = new DSnapTapPage;
+    auto *snapTap = new DSnapTapPage(&keyboard, &controller);
     showAlone(snapTap);
     QTRY_VERIFY_WITH_TIMEOUT(snapTap->keyPicker(), kSettle);
     QVERIFY(tabInto(snapTap->keyPicker()));

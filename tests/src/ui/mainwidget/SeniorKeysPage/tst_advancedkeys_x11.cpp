@@ -4,10 +4,12 @@
 // right click on a toggle key's field clears it.
 
 #include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "PickerKeys.h"
 #include "TestSupport.h"
-#include "OpenKeyboardFiles.h"
 #include "advancedKeys/seniorKeyRecord.h"
 #include "advancedKeys/snapTapRecord.h"
 #include "drovikSdkXml.h"
@@ -83,17 +85,13 @@ void TestAdvancedKeysX11::init()
     QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(seniorKeys).constData()), 0);
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(seniorKeys).constData()), 0);
     DDataManager::instance()->setSeniorKeyXmlPath(seniorKeys);
-    TavrinTest::openKeyboardFiles();
-    DDataManager::instance()->setCurrentProfileXmlPath(QString());
     const QString snapTap = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(snapTap).constData()), 0);
-    DDataManager::instance()->setSnapTapXmlPath(snapTap);
 }
 
 void TestAdvancedKeysX11::cleanup()
 {
     delete m_editor;
-    DDataManager::instance()->setCurrentKeyboardState(nullptr);
     delete m_dir;
     m_dir = nullptr;
 }
@@ -132,7 +130,7 @@ void TestAdvancedKeysX11::advancedKeyFieldsTakeClickedKeys()
         }
         return seniorKeyInfoStu{};
     };
-    auto *page = new DSeniorKeysPage;
+    auto *page = new DSeniorKeysPage(DDataManager::instance());
     QVERIFY(show(page, [page] { return page->keyPicker(); }));
     const SeniorKeysPageForm &ui = page->form();
 
@@ -172,15 +170,17 @@ void TestAdvancedKeysX11::snapTapFieldsTakeClickedKeys()
     // session's key codes).
     KeyboardState keyboard;
     keyboard.setKeyCodes({4, 7});
-    DDataManager::instance()->setCurrentKeyboardState(&keyboard);
-    const QByteArray store = local(DDataManager::instance()->getSnapTapXmlPath());
+    KeyboardController controller(static_cast<MainHidInterFace *>(nullptr));
+    const QString snapTapFile = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
+    QVERIFY(controller.storeFiles()->setPath(KeyboardStoreFiles::SnapTap, snapTapFile));
+    const QByteArray store = local(snapTapFile);
     QVERIFY(CDrovikXML_SnapTap_CreateNode(store.constData(), snapTap::makeNew(1, QStringLiteral("QZAP"))));
     auto stored = [&store] {
         std::list<snapTapInfoStu> pairs;
         (void)CDrovikXML_SnapTap_SelectAllNodes(store.constData(), &pairs);
         return pairs.empty() ? snapTapInfoStu{} : pairs.front();
     };
-    auto *page = new DSnapTapPage;
+    auto *page = new DSnapTapPage(&keyboard, &controller);
     QVERIFY(show(page, [page] { return page->keyPicker(); }));
     const SnapTapPageForm &ui = page->form();
 

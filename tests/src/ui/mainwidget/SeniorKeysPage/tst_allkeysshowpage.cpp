@@ -122,9 +122,7 @@ void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()
     QVERIFY2(KeyboardLayout::loadKeyboardLayout(QStringLiteral("KBM065HERGB"), &layout, &error), qPrintable(error));
     KeyboardState keyboard;
     keyboard.setKeyCodes(KeyboardLayout::keyCodesInOrder(layout).toList());
-    DDataManager::instance()->setCurrentKeyboardState(&keyboard);
-
-    DAllKeysShowPage page(1);
+    DAllKeysShowPage page(1, nullptr, &keyboard);
     const QMap<int, QString> names = page.keyNameMap();
     // The 68-key keyboard has no keypad and no F row.
     for (int code = 89; code <= 99; ++code)
@@ -141,7 +139,6 @@ void TestAllKeysShowPage::onlyTheOpenKeyboardsKeys()
 
 void TestAllKeysShowPage::noKeyboardLoadedLeavesOnlyFn()
 {
-    DDataManager::instance()->setCurrentKeyboardState(nullptr);
     DAllKeysShowPage page(1);
     for (int s = 0; s < 3; ++s)
         QVERIFY(buttonsOf(page, s).isEmpty());

@@ -6,7 +6,9 @@
 #include "DDataManager.h"
 #include "DrawnText.h"
 #include "TestSupport.h"
-#include "OpenKeyboardFiles.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardStoreFiles.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DDksShowWidget.h"
@@ -97,8 +99,6 @@ void TestDSeniorKeysPage::init()
     QCOMPARE(CDrovikXML_SeniorKey_CreateXMLFile(local(m_store).constData()), 0);
     QCOMPARE(CDrovikXML_SeniorKey_CreateProFileXmlParentNode(local(m_store).constData()), 0);
     DDataManager::instance()->setSeniorKeyXmlPath(m_store);
-    TavrinTest::openKeyboardFiles();
-    DDataManager::instance()->setCurrentProfileXmlPath(QString());
 }
 
 void TestDSeniorKeysPage::cleanup()
@@ -110,7 +110,7 @@ void TestDSeniorKeysPage::cleanup()
 
 DSeniorKeysPage *TestDSeniorKeysPage::open()
 {
-    m_page = new DSeniorKeysPage;
+    m_page = new DSeniorKeysPage(DDataManager::instance());
     m_page->show();
     // The editor loads its picker, grid and list after it is shown.
     if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, TavrinTest::scaledMs(20000)))
@@ -383,10 +383,12 @@ void TestDSeniorKeysPage::deletingABoundEntryWarns()
     QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(profile).constData(), "1", "4", "A", "40", "1", "1",
                                                            "2"),
              0);
-    DDataManager::instance()->setCurrentProfileXmlPath(profile);
+    KeyboardController keyboard(static_cast<MainHidInterFace *>(nullptr));
+    QVERIFY(keyboard.storeFiles()->setPath(KeyboardStoreFiles::Profile, profile));
     addEntry(m_store, seniorKey::kTypeDks, 1);
     addEntry(m_store, seniorKey::kTypeMt, 2);
     DSeniorKeysPage *page = open();
+    page->setKeyboard(&keyboard);
 
     page->rows().value(1)->deleteButton()->click(); // no key uses it
     QCOMPARE(stored(m_store).keys(), QList<int>{2});

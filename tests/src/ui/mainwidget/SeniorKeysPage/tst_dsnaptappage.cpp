@@ -6,7 +6,10 @@
 #include "DDataManager.h"
 #include "DrawnText.h"
 #include "TestSupport.h"
-#include "OpenKeyboardFiles.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "drovikSdkXml.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapEventListItem.h"
@@ -24,6 +27,7 @@
 #include <QToolButton>
 
 #include <list>
+#include <memory>
 
 namespace {
 
@@ -71,8 +75,19 @@ private slots:
 
 private:
     DSnapTapPage *open();
+    // A keyboard whose pairs are in its Snap Tap store file; no transport.
+    struct Keyboard
+    {
+        KeyboardState state;
+        KeyboardController controller{static_cast<MainHidInterFace *>(nullptr)};
+        explicit Keyboard(const QString &store)
+        {
+            controller.storeFiles()->setPath(KeyboardStoreFiles::SnapTap, store);
+        }
+    };
     QTemporaryDir *m_dir = nullptr;
     QString m_store;
+    std::unique_ptr<Keyboard> m_keyboard;
     QPointer<DSnapTapPage> m_page;
 };
 
@@ -81,19 +96,19 @@ void TestDSnapTapPage::init()
     m_dir = new QTemporaryDir;
     m_store = m_dir->filePath(QStringLiteral("SnapTapConfig.xml"));
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(m_store).constData()), 0);
-    TavrinTest::openKeyboardFiles();
-    DDataManager::instance()->setSnapTapXmlPath(m_store);
+    m_keyboard = std::make_unique<Keyboard>(m_store);
 }
 
 void TestDSnapTapPage::cleanup()
 {
     delete m_page;
+    m_keyboard.reset();
     delete m_dir;
 }
 
 DSnapTapPage *TestDSnapTapPage::open()
 {
-    m_page = new DSnapTapPage;
+    m_page = new DSnapTapPage(&m_keyboard->state, &m_keyboard->controller);
     m_page->show();
     // The editor loads its picker and list after it is shown.
     if (!QTest::qWaitFor([this] { return m_page->keyPicker() != nullptr; }, TavrinTest::scaledMs(20000)))
@@ -251,7 +266,8 @@ void TestDSnapTapPage::anotherKeyboardIsFollowed()
     QCOMPARE(CDrovikXML_SnapTap_CreateXMLFile(local(other).constData()), 0);
     addPair(other, 4);
     addPair(other, 5);
-    DDataManager::instance()->setSnapTapXmlPath(other);
+    Keyboard second(other);
+    page->setKeyboard(&second.state, &second.controller);
     QSignalSpy save(page, &DSnapTapPage::sigQzapDataSaveToDevice);
     page->form().pushButton_SaveToDevice->click();
     QVERIFY(!page->isSaving()); // not this keyboard's pairs: no save
@@ -263,7 +279,7 @@ void TestDSnapTapPage::anotherKeyboardIsFollowed()
     // A keyboard without Snap Tap: the editor closes.
     QPointer<DSnapTapPage> guard = page;
     QSignalSpy closed(page, &DSnapTapPage::sigSnapTapPageClose);
-    DDataManager::instance()->setSnapTapXmlPath(QString());
+    page->setKeyboard(nullptr, nullptr);
     page->form().pushButton_NewCreate->click();
     QCOMPARE(closed.count(), 1);
     QTRY_VERIFY(guard.isNull());
@@ -274,23 +290,32 @@ void TestDSnapTapPage::switchFollowsTheKeyboard()
     DSnapTapPage *page = open();
     QVERIFY(!page->isSwitchOn());
     QVERIFY(page->form().pushButton_SnapTapStatus->styleSheet().contains(QStringLiteral("snapTapClose")));
-    QSignalSpy set(DDataManager::instance(), &DDataManager::sigSetSnaptapBindingKeyStatus);
-    QSignalSpy query(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus);
+    QSignalSpy set(page, &DSnapTapPage::sigSnapTapSwitchSet);
+    QSignalSpy query(page, &DSnapTapPage::sigSnapTapSwitchQuery);
     page->form().pushButton_SnapTapStatus->click();
     QCOMPARE(set.count(), 1);
     QCOMPARE(set.first().first().toInt(), 1);
     QCOMPARE(query.count(), 1); // asked again after the set
     QCOMPARE(page->notice()->text(), QStringLiteral("Open QZAP function"));
 
-    DDataManager *data = DDataManager::instance();
-    data->sendQuerySnaptapBindingKeyStatus_BackInfo(0, 0, 0); // the keyboard did not take it
+    KeyboardState &keyboard = m_keyboard->state;
+    emit keyboard.sigSnapTapState(0, 0, 0); // the keyboard did not take it
     QVERIFY(!page->isSwitchOn());
     QCOMPARE(page->form().lineEdit_Key01->text(), QStringLiteral("FN"));
-    data->sendQuerySnaptapBindingKeyStatus_BackInfo(1, 250, 4); // 4 is no key of this keyboard
+    emit keyboard.sigSnapTapState(1, 250, 4); // 4 is no key of this keyboard
     QVERIFY(page->isSwitchOn());
     QVERIFY(page->form().pushButton_SnapTapStatus->styleSheet().contains(QStringLiteral("snapTapOpen")));
     QCOMPARE(page->form().lineEdit_Key01->text(), QStringLiteral("FN"));
     QCOMPARE(page->form().lineEdit_Key02->text(), QStringLiteral("R_Shift"));
+
+    // Another keyboard handed over (its pairs in the same store): only its
+    // answers reach the switch.
+    Keyboard second(m_store);
+    page->setKeyboard(&second.state, &second.controller);
+    emit keyboard.sigSnapTapState(0, 0, 0);
+    QVERIFY(page->isSwitchOn());
+    emit second.state.sigSnapTapState(0, 0, 0);
+    QVERIFY(!page->isSwitchOn());
 }
 
 void TestDSnapTapPage::oneSaveAtATime()

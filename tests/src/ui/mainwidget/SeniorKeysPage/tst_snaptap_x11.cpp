@@ -109,7 +109,7 @@ void TestSnapTapX11::pick(int code)
 std::list<snapTapInfoStu> TestSnapTapX11::storedPairs() const
 {
     std::list<snapTapInfoStu> pairs;
-    if (!CDrovikXML_SnapTap_SelectAllNodes(QFile::encodeName(dataManager()->getSnapTapXmlPath()).constData(), &pairs))
+    if (!CDrovikXML_SnapTap_SelectAllNodes(QFile::encodeName(TavrinTest::shownFile(*m_devicePage, KeyboardStoreFiles::SnapTap)).constData(), &pairs))
         qWarning("the Snap Tap store cannot be read");
     return pairs;
 }

@@ -139,7 +139,7 @@ void TestHardwareSensingView::readsOnlyWhileShown()
 {
     DDataManager *dm = dataManager();
     QWidget window;
-    auto *view = new DHardwareSensingInfoView(&window);
+    auto *view = new DHardwareSensingInfoView(dataManager(), &window);
     QVERIFY(!dm->isSensorReadingWanted());
     window.show();
     QVERIFY(dm->isSensorReadingWanted());
@@ -202,7 +202,7 @@ void TestHardwareSensingView::formTakesTheTheme()
     DDataManagerTestAccess::storeSensorValues(*m_dm, values, found);
 
     QWidget window;
-    auto *view = new DHardwareSensingInfoView(&window);
+    auto *view = new DHardwareSensingInfoView(dataManager(), &window);
     view->setGeometry(0, 0, 100, 360);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -165,7 +165,7 @@ void TestDMacroPage::cleanup()
 
 DMacroPage *TestDMacroPage::open()
 {
-    m_page = new DMacroPage;
+    m_page = new DMacroPage(dataManager());
     m_page->setMacroXmlPath(m_library->path().constData());
     DMacroPageServices services;
     services.chooseFolder = [this](QWidget *, const QString &, const QString &) {

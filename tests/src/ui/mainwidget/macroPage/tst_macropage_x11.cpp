@@ -440,8 +440,8 @@ void TestMacroPageX11::recordedMacroReachesTheKeyboard()
 
 void TestMacroPageX11::deletedMacroFreesItsKeys()
 {
-    const QByteArray profiles = QFile::encodeName(dataManager()->getCurrentProfileXmlPath());
-    const QByteArray profile = QByteArray::number(dataManager()->getCurrentProfileIndex());
+    const QByteArray profiles = QFile::encodeName(TavrinTest::shownFile(KeyboardStoreFiles::Profile));
+    const QByteArray profile = QByteArray::number(TavrinTest::shownKeyboard().profileIndex());
     QCOMPARE(CDrovikXML_GetProFileValueNum(profiles.constData(), profile.constData(), "1", "1"), 1);
 
     m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_MacroDialog"))->click();

@@ -4,12 +4,15 @@
 // test names and forwards the rest to the keyboard SDK's store.
 
 #include "TestSupport.h"
-#include "OpenKeyboardFiles.h"
 #include "StoreRecords.h"
 
 #include "../../MainWidgetFixture.h"
 
 #include "DDataManager.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyFunctionPage.h"
 #include "keyBindings/keyBindingStore.h"
 
@@ -63,15 +66,21 @@ public:
         QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(local(macroFile).constData(), events, number.constData()), 0);
     }
 
-    // Makes these files the open keyboard's, as the device page does.
-    void open(int profile = 1, const QString &file = QString()) const
+    // Makes these files the keyboard's (its profile `profile` of `file`, the
+    // Default file when empty) and the macro library the program's, as the
+    // device page and the main window do.
+    void open(int profile = 1, const QString &file = QString())
     {
-        DDataManager *data = dataManager();
-        TavrinTest::openKeyboardFiles();
-        data->setCurrentProfileXmlPath(file.isEmpty() ? profileFile : file);
-        data->setCurrentProfileIndex(profile);
-        data->setMacroXmlPath(macroFile);
+        QVERIFY(controller.storeFiles()->setPath(KeyboardStoreFiles::Profile, file.isEmpty() ? profileFile : file));
+        keyboard.setProfileIndex(profile);
+        dataManager()->setMacroXmlPath(macroFile);
     }
+    // Hands the keyboard to a page, as the custom keys page does.
+    void handTo(DKeyFunctionPage &page) { page.setKeyboard(&keyboard, &controller); }
+
+    // The keyboard whose files these are; no transport.
+    KeyboardState keyboard;
+    KeyboardController controller{static_cast<MainHidInterFace *>(nullptr)};
 
     bool bind(int key, int type, const QByteArray &value, int profile = 1, int subCode = 1, int count = 1) const
     {

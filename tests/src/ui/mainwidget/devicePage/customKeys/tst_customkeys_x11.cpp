@@ -97,6 +97,7 @@ void TestCustomKeysX11::showPage(DCustomKeysPageServices services)
 {
     m_page.reset();
     m_page = std::make_unique<DCustomKeysPage>(std::move(services));
+    m_page->setKeyboard(&m_stores->keyboard, &m_stores->controller);
     m_page->setProfileXmlPath(m_stores->profileFile);
     m_page->setCurrentProfileIndex(1);
     m_page->resize(1259, 343);

@@ -60,8 +60,7 @@ struct Rig
         services.viewKeys = &viewKeys;
         page = std::make_unique<DCustomKeysPage>(services);
         // The open keyboard, handed to the page as the device page hands it.
-        dataManager()->setCurrentKeyboardState(session.state());
-        page->setKeyboard(session.state(), session.controller());
+        page->setKeyboard(&stores.keyboard, &stores.controller);
         page->setProfileXmlPath(stores.profileFile);
         page->setCurrentProfileIndex(1);
         page->resize(1259, 343);
@@ -75,9 +74,8 @@ struct Rig
     ~Rig()
     {
         viewKeys.setKeyButtonMap({});
-        dataManager()->setCurrentKeyboardState(nullptr);
     }
-    KeyboardState &keyboard() { return *session.state(); }
+    KeyboardState &keyboard() { return stores.keyboard; }
 
     QString shown() const
     {
@@ -100,7 +98,6 @@ struct Rig
     void click(int code, const QString &name) { dataManager()->setSelectedKey(code, name); }
 
     Stores stores;
-    KeyboardSession session{hidStructInfoAll(), 0, nullptr};
     std::shared_ptr<FailingStore> failing = std::make_shared<FailingStore>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeHookState> hook = std::make_shared<FakeHookState>();
@@ -195,7 +192,7 @@ void TestDCustomKeysPage::magneticKeyboardLooksAtTheHeavyPressFile()
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(magnetic).constData(), "1", "Magnetic", 0), 0);
     QCOMPARE(CDrovikXML_ReplaceProFileMacroWithKeyInfoItem(local(magnetic).constData(), "1", "4", "A", "9", "1", "1", "2"),
              0);
-    rig.session.controller()->storeFiles()->setPath(KeyboardStoreFiles::MagneticProfile, magnetic);
+    rig.stores.controller.storeFiles()->setPath(KeyboardStoreFiles::MagneticProfile, magnetic);
     rig.keyboard().setMagnetic(true);
     rig.keyboard().setDefaultLayerSelected(true);
     rig.click(kKeyA, QStringLiteral("A"));
@@ -204,7 +201,7 @@ void TestDCustomKeysPage::magneticKeyboardLooksAtTheHeavyPressFile()
     rig.page->findChild<QRadioButton *>(QStringLiteral("radioButton_Copy"))->click();
     QVERIFY(rig.keyA.isCustomKeyMarked());
     rig.keyboard().setMagnetic(false);
-    rig.session.controller()->storeFiles()->setPath(KeyboardStoreFiles::MagneticProfile, QString());
+    rig.stores.controller.storeFiles()->setPath(KeyboardStoreFiles::MagneticProfile, QString());
     // Not magnetic: the file is not asked.
     rig.click(7, QStringLiteral("D"));
     QCOMPARE(rig.shown(), QStringLiteral("page_Default"));

@@ -77,7 +77,6 @@ void TestDeviceFunctionPages::init()
     // The open keyboard's state, as its session keeps it; the key
     // customisation page hands it to its function pages.
     m_keyboard = std::make_unique<KeyboardState>();
-    dataManager()->setCurrentKeyboardState(m_keyboard.get());
     m_keyboard->setDeviceType(1);
     m_keyboard->setGamePadMode(-1);
     chooseKey(kKeyA, QStringLiteral("A"));
@@ -143,9 +142,9 @@ void TestDeviceFunctionPages::clickStoresTheEvent()
 void TestDeviceFunctionPages::loadShowsOnlyTheKeysOwnEvent()
 {
     DKeyboardLightCustomEventPage keyboardLight;
-    keyboardLight.setKeyboard(m_keyboard.get(), nullptr);
+    keyboardLight.setKeyboard(m_keyboard.get(), &m_stores->controller);
     DSideLightCustomEventPage sideLight;
-    sideLight.setKeyboard(m_keyboard.get(), nullptr);
+    sideLight.setKeyboard(m_keyboard.get(), &m_stores->controller);
     keyboardLight.show();
     sideLight.show();
     QVERIFY(m_stores->bind(kKeyA, 26, "7", 1, 1)); // Stop back light, whatever the value
@@ -185,7 +184,7 @@ void TestDeviceFunctionPages::loadShowsOnlyTheKeysOwnEvent()
 void TestDeviceFunctionPages::keyConfigOffersByDeviceType()
 {
     DKeyConfigFunctionPage page;
-    page.setKeyboard(m_keyboard.get(), nullptr);
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     page.show();
     const QStringList wireless{"radioButton_PowerQuery", "radioButton_USB",      "radioButton_24G",
                                "radioButton_Pattern1",   "radioButton_Pattern2", "radioButton_Pattern3"};
@@ -214,7 +213,7 @@ void TestDeviceFunctionPages::keyConfigOffersByDeviceType()
 void TestDeviceFunctionPages::malformedConnectionValueShowsNothing()
 {
     DKeyConfigFunctionPage page;
-    page.setKeyboard(m_keyboard.get(), nullptr);
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports reports(&page);
     page.show();
     QVERIFY(m_stores->bind(kKeyA, 19, "0,2", 1, 11));
@@ -236,7 +235,7 @@ void TestDeviceFunctionPages::failedSaveKeepsTheOldBinding()
     store->failing << QStringLiteral("replace");
     QVERIFY(m_stores->bind(kKeyA, 21, "1"));
     DKeyboardLightCustomEventPage page(store);
-    page.setKeyboard(m_keyboard.get(), nullptr);
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports reports(&page);
     page.show();
     page.loadCurrentKeyBinding();
@@ -255,7 +254,7 @@ void TestDeviceFunctionPages::failedSaveKeepsTheOldBinding()
     QCOMPARE(seniorReports.log, QStringList{QStringLiteral("failed(40,2)")});
 
     DGamePadView pad(store);
-    pad.setKeyboard(m_keyboard.get(), nullptr);
+    pad.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports padReports(&pad);
     pad.loadCurrentKeyBinding();
     pad.controlButton(GamePad::Classical, 3)->click();
@@ -345,7 +344,7 @@ void TestDeviceFunctionPages::seniorKeyLimitDoesNotCountTheKeyItself()
 void TestDeviceFunctionPages::gamePadBindsAndShows()
 {
     DGamePadView page;
-    page.setKeyboard(m_keyboard.get(), nullptr);
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports reports(&page);
     page.show();
     // Before a mode is known: the Classical controls under "Xbox360".
@@ -415,7 +414,7 @@ void TestDeviceFunctionPages::gamePadTips()
 {
     m_keyboard->setGamePadMode(1);
     DGamePadView page;
-    page.setKeyboard(m_keyboard.get(), nullptr);
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     page.show();
     page.loadCurrentKeyBinding();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

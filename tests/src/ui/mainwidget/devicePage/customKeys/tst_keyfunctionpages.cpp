@@ -114,6 +114,7 @@ void TestKeyFunctionPages::choicePages()
     QFETCH(QString, button);
     QFETCH(QString, stored);
     const std::unique_ptr<DKeyChoicePage> page = choicePage(type);
+    m_stores->handTo(*page);
     QVERIFY(m_stores->bind(kKeyA, 1, "2")); // another function before
     Reports reports(page.get());
     page->show();
@@ -159,6 +160,7 @@ void TestKeyFunctionPages::choicePageShowsStoredEntry()
     QFETCH(int, checked);
     QFETCH(bool, visible);
     const std::unique_ptr<DKeyChoicePage> page = choicePage(type);
+    m_stores->handTo(*page);
     page->show();
     QVERIFY(m_stores->bind(kKeyA, type, value));
     page->loadCurrentKeyBinding();
@@ -170,6 +172,7 @@ void TestKeyFunctionPages::choicePageShowsStoredEntry()
 void TestKeyFunctionPages::disableAndReset()
 {
     DKeyDisablePage disable;
+    m_stores->handTo(disable);
     Reports reports(&disable);
     QSignalSpy cancelled(&disable, &DKeyOkPage::sigClickedCancel);
     QVERIFY(m_stores->bind(kKeyA, 6, "text"));
@@ -183,6 +186,7 @@ void TestKeyFunctionPages::disableAndReset()
     QCOMPARE(reports.last(), QStringLiteral("saved"));
 
     DResetDefaultPage reset;
+    m_stores->handTo(reset);
     Reports resetReports(&reset);
     // Before a key is chosen there is nothing to reset.
     QCOMPARE(reset.keyLabel()->text(), QStringLiteral("NULL"));
@@ -210,6 +214,7 @@ void TestKeyFunctionPages::disableAndReset()
 void TestKeyFunctionPages::profileSwitch()
 {
     DChangProfilePage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     page.loadCurrentKeyBinding();
     QComboBox *list = page.profileList();
@@ -235,6 +240,7 @@ void TestKeyFunctionPages::profileSwitch()
 void TestKeyFunctionPages::macroBinding()
 {
     DMacroCmdPage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     page.show();
     QVERIFY(m_stores->bind(kKeyA, 1, "3", 1, 2, 5));
@@ -301,6 +307,7 @@ void TestKeyFunctionPages::macroBinding()
 void TestKeyFunctionPages::macroLimit()
 {
     DMacroCmdPage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     for (int i = 0; i < 10; ++i)
         QVERIFY(m_stores->bind(10 + i, 1, "1"));
@@ -320,6 +327,7 @@ void TestKeyFunctionPages::macroLimit()
 void TestKeyFunctionPages::textPage()
 {
     DKeyWithTextPage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     QSignalSpy cancelled(&page, &DKeyWithTextPage::sigClickedCancel);
     page.show();
@@ -401,6 +409,7 @@ void TestKeyFunctionPages::launchPage()
                              dialogs << caption + QLatin1Char('|') + filter;
                              return chosen;
                          });
+    m_stores->handTo(page);
     Reports reports(&page);
     QVERIFY(m_stores->bind(kKeyA, 3, "2"));
     page.loadCurrentKeyBinding();
@@ -446,6 +455,7 @@ void TestKeyFunctionPages::launchValueOfAnOlderVersion()
     profile.close();
 
     DKeyWithAppPage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     QSignalSpy refused(&page, &DKeyWithAppPage::sigStoredValueRefused);
     page.loadCurrentKeyBinding();
@@ -483,6 +493,7 @@ void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists()
         startedIn = folder;
         return QString();
     });
+    m_stores->handTo(page);
     page.findChild<QPushButton *>(QStringLiteral("pushButton_selectAppPath"))->click();
     QCOMPARE(startedIn, hasDesktop ? desktop : QDir::homePath());
     QVERIFY(QFileInfo(startedIn).isDir());
@@ -492,6 +503,7 @@ void TestKeyFunctionPages::launchDialogStartsInAFolderThatExists()
 void TestKeyFunctionPages::remap()
 {
     DChangeKeyPage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     QVERIFY(m_stores->bind(kKeyA, 0, "5"));
     page.loadCurrentKeyBinding();
@@ -540,6 +552,7 @@ void TestKeyFunctionPages::combination()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     DKeyCombinationPage page;
+    m_stores->handTo(page);
     page.loadCurrentKeyBinding();
     for (int key : keys)
         page.setCombinationKey(key);
@@ -559,6 +572,7 @@ void TestKeyFunctionPages::failedSaveShowsTheOldBinding()
     store->failing << QStringLiteral("replace");
     QVERIFY(m_stores->bind(kKeyA, 3, "2"));
     DMultimediaPage multimedia(store);
+    m_stores->handTo(multimedia);
     Reports reports(&multimedia);
     multimedia.show();
     multimedia.loadCurrentKeyBinding();
@@ -569,6 +583,7 @@ void TestKeyFunctionPages::failedSaveShowsTheOldBinding()
     QCOMPARE(multimedia.checkedValue(), 2);
 
     DChangeKeyPage remap(store);
+    m_stores->handTo(remap);
     Reports remapReports(&remap);
     QVERIFY(m_stores->bind(kKeyA, 0, "5"));
     remap.loadCurrentKeyBinding();
@@ -582,6 +597,7 @@ void TestKeyFunctionPages::clearedKeyStoresNothing()
     // A page still shown when the layer or profile changes stores nothing
     // until it is brought up for a key again.
     DKeyDisablePage page;
+    m_stores->handTo(page);
     Reports reports(&page);
     page.loadCurrentKeyBinding();
     page.clearCurrentKey();

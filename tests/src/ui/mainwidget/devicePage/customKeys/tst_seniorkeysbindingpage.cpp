@@ -74,6 +74,7 @@ void TestSeniorKeysBindingPage::listAndPreselection()
     QVERIFY(m_stores->bind(21, 40, "7"));  // deleted since
     QVERIFY(m_stores->bind(22, 6, "5"));   // a text that happens to read 5
     DSeniorKeysBindingPage page;
+    m_stores->handTo(page);
     choose(page, 4);
     QComboBox *list = page.seniorKeyList();
     QCOMPARE(list->count(), 3);
@@ -105,6 +106,7 @@ void TestSeniorKeysBindingPage::okWithinTheLimit()
     for (int key = 4; key < 4 + 40; ++key)
         QVERIFY(m_stores->bind(key, 40, "1"));
     DSeniorKeysBindingPage page;
+    m_stores->handTo(page);
     QSignalSpy updates(&page, &DKeyFunctionPage::sigShoudUpdateKeyboard);
     // One of the 40 moves to another advanced key.
     choose(page, 10);
@@ -122,6 +124,7 @@ void TestSeniorKeysBindingPage::okWithinTheLimit()
 void TestSeniorKeysBindingPage::nothingToBind()
 {
     DSeniorKeysBindingPage page;
+    m_stores->handTo(page);
     choose(page, 4);
     QCOMPARE(page.seniorKeyList()->count(), 0);
     QSignalSpy updates(&page, &DKeyFunctionPage::sigShoudUpdateKeyboard);
@@ -151,6 +154,7 @@ void TestSeniorKeysBindingPage::openListReadableInEveryTheme()
     dataManager()->setThemeIndex(theme);
     const auto darkAgain = qScopeGuard([] { dataManager()->setThemeIndex(0); });
     DSeniorKeysBindingPage page;
+    m_stores->handTo(page);
     page.updateThemeStyle();
     choose(page, 4);
     page.resize(400, 300);

@@ -4,7 +4,6 @@
 // ends it with exactly one close signal.
 
 #include "../page/DevicePageFixture.h"
-#include "OpenKeyboardFiles.h"
 
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 
@@ -33,9 +32,6 @@ struct Profile
             QVERIFY(CDrovikXML_ExpandLight_AddProfileHardwareSensingInfoDataInfo(
                 file.constData(), "1", hardwareSensingInfoData{2, 0, 40, 1, 2, 3, 41, 70, 4, 5, 6, 71, 100, 7, 8, 9}));
         }
-        TavrinTest::openKeyboardFiles();
-        dataManager()->setCurrentProfileXmlPath(QFile::decodeName(file));
-        dataManager()->setCurrentProfileIndex(1);
     }
     colorInfoData light() const
     {
@@ -98,7 +94,7 @@ void TestParameterConfigDia::eachTypeSavesItsOwnColour()
     Profile profile(true);
     const colorInfoData lightBefore = profile.light();
     const hardwareSensingInfoData sensingBefore = profile.sensing();
-    QPointer<DParameterConfigDia> dialog = new DParameterConfigDia;
+    QPointer<DParameterConfigDia> dialog = new DParameterConfigDia(QFile::decodeName(profile.file), 1);
     QSignalSpy closed(dialog.data(), &DParameterConfigDia::sigTheParameterConfigDiaClose);
     dialog->loadColorConfig(type);
     QCOMPARE(sliders(*dialog), loaded);
@@ -132,7 +128,7 @@ void TestParameterConfigDia::colourNotReadIsNotSaved()
     // A profile without the effect's light record: the background colour
     // cannot be read.
     Profile profile(false);
-    auto *dialog = new DParameterConfigDia;
+    auto *dialog = new DParameterConfigDia(QFile::decodeName(profile.file), 1);
     QSignalSpy closed(dialog, &DParameterConfigDia::sigTheParameterConfigDiaClose);
     dialog->loadColorConfig(0);
     QCOMPARE(sliders(*dialog), (QList<int>{255, 0, 128}));

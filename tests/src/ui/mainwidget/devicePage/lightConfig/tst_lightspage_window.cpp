@@ -112,8 +112,8 @@ void TestLightsPageWindow::sensingColoursFromTheWindow()
         TavrinTest::scaledMs(20000));
     QVERIFY(save(windowWithDialog(w, nullptr), QStringLiteral("window-sensing")));
 
-    const QByteArray file = QFile::encodeName(pagetest::dataManager()->getCurrentProfileXmlPath());
-    const QByteArray profile = QByteArray::number(pagetest::dataManager()->getCurrentProfileIndex());
+    const QByteArray file = QFile::encodeName(TavrinTest::shownFile(KeyboardStoreFiles::Profile));
+    const QByteArray profile = QByteArray::number(TavrinTest::shownKeyboard().profileIndex());
     QVERIFY(!file.isEmpty());
 
     // The middle range's colour: the dialog opens over the dimmed window

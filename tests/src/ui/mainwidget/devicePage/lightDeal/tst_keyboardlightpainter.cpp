@@ -212,7 +212,6 @@ private slots:
         sim::removeAllKeyboards();
         light::setTimeSource(&m_time);
         light::resetEffects();
-        DDataManager::instance()->setCurrentKeyboardState(nullptr); // no side light
     }
     void cleanup() { sim::removeAllKeyboards(); }
     void cleanupTestCase() { light::setTimeSource(nullptr); }

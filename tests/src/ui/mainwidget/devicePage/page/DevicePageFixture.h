@@ -4,6 +4,7 @@
 // names and a friend of the class.
 
 #include "FakeClock.h"
+#include "ShownKeyboard.h"
 #include "TestSupport.h"
 
 #include "../../MainWidgetFixture.h"
@@ -116,6 +117,10 @@ struct DDevicePageTestAccess
 };
 
 namespace pagetest {
+
+using TavrinTest::shownFile;
+using TavrinTest::shownKeyboard;
+using TavrinTest::shownSession;
 
 // The data manager, keeping the test framework's message handler.
 using MainWidgetTest::dataManager;

@@ -137,7 +137,7 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QVERIFY(seniorButton && !seniorButton->isHidden());
     seniorButton->click();
     QCOMPARE(askSeniorKeys.count(), 1);
-    QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage(page.get());
+    QPointer<DSeniorKeysPage> editor = new DSeniorKeysPage(DDataManager::instance(), page.get());
     editor->setWindowModality(Qt::WindowModal);
     editor->show();
     QTRY_VERIFY_WITH_TIMEOUT(editor->keyPicker() && editor->grid(), TavrinTest::scaledMs(10000));
@@ -207,8 +207,14 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QVERIFY(snapTapButton && !snapTapButton->isHidden());
     snapTapButton->click();
     QCOMPARE(askSnapTap.count(), 1);
-    QSignalSpy answers(dataManager(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
-    QPointer<DSnapTapPage> snapTap = new DSnapTapPage(page.get());
+    // Made as the main window makes it: for the shown keyboard, its switch
+    // through the page.
+    KeyboardSession *shown = shownSession(*page);
+    QVERIFY(shown);
+    QSignalSpy answers(shown->state(), &KeyboardState::sigSnapTapState);
+    QPointer<DSnapTapPage> snapTap = new DSnapTapPage(shown->state(), shown->controller(), page.get());
+    connect(snapTap, &DSnapTapPage::sigSnapTapSwitchQuery, page.get(), &DDevicePage::onQuerySnaptapBindingKeyStatus);
+    connect(snapTap, &DSnapTapPage::sigSnapTapSwitchSet, page.get(), &DDevicePage::onSetSnaptapBindingKeyStatus);
     connect(snapTap, &DSnapTapPage::sigQzapDataSaveToDevice, page.get(),
             [&page] { page->theKeyboardIntoDownloading_Start(1); });
     connect(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP, snapTap,

@@ -107,7 +107,7 @@ void TestCustomKeysDemo::cleanupTestCase()
 {
     m_page.reset();
     sim::removeAllKeyboards();
-    dataManager()->setGamePadMode(-1);
+    TavrinTest::setShownGamePadMode(-1);
     dataManager()->setSeniorKeyXmlPath(QString());
 }
 
@@ -166,7 +166,7 @@ void TestCustomKeysDemo::gamePadModes()
 {
     QFETCH(int, mode);
     // The keyboard in a game-pad mode offers the function.
-    dataManager()->setGamePadMode(mode);
+    TavrinTest::setShownGamePadMode(mode);
     m_keys->initPageForDevice();
     QVERIFY(!m_keys->functionButton(GamePadButton)->isHidden());
     dataManager()->setSelectedKey(20, QStringLiteral("Q"));

@@ -168,7 +168,7 @@ private slots:
     void cleanup()
     {
         sim::removeAllKeyboards();
-        dataManager()->setGamePadMode(-1);
+        TavrinTest::setShownGamePadMode(-1);
     }
 
     void magneticKeyboard();
@@ -209,7 +209,7 @@ void TestDevicePageDeviceFunctions::magneticKeyboard()
     // The FN layer: every game-pad control, Xbox 360 first, on as many keys
     // as the layout has.
     rig.keys->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->click();
-    dataManager()->setGamePadMode(1);
+    TavrinTest::setShownGamePadMode(1);
     auto *pad = qobject_cast<DGamePadView *>(rig.keys->functionPage(GamePadButton));
     QVERIFY(pad);
     int key = 0;

@@ -82,7 +82,7 @@ public:
                                                : QStringLiteral("/appProfile_FN.xml")));
     }
     QByteArray seniorKeyStore() const { return QFile::encodeName(dataManager()->getSeniorKeyXmlPath()); }
-    QByteArray snapTapStore() const { return QFile::encodeName(dataManager()->getSnapTapXmlPath()); }
+    QByteArray snapTapStore() const { return QFile::encodeName(shownFile(*page, KeyboardStoreFiles::SnapTap)); }
     QByteArray macroStore() const { return QFile::encodeName(dataManager()->getMacroXmlPath()); }
 
     bool bind(int layer, int keyCode, const char *type, const char *subCode, const char *value) const

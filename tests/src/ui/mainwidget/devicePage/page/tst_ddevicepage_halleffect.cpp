@@ -51,7 +51,7 @@ keyboardButCustom *keyAt(int row, int column)
 std::list<axisTriggerDataStu> storedTriggers(int profile = 1, QString store = {})
 {
     if (store.isEmpty())
-        store = dataManager()->getAxisTriggerXmlPath();
+        store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
     std::list<axisTriggerDataStu> records;
     // A store that cannot be read leaves the list empty, which the caller's checks catch.
     (void)CDrovikXML_AxisTriggerData_SelectAllKeysDataInfo(QFile::encodeName(store).constData(),
@@ -215,7 +215,7 @@ private slots:
         keyboardButCustom *key = nthKeyOfRow(2, 0);
         rig.select({key});
         const axisTriggerDataStu before = storedTrigger(key);
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
         // The keyboard's session ends with it and takes its transport along,
         // so follow the transport through a guarded pointer.
         const QPointer<MainHidInterFace> transport = DDevicePageTestAccess::openLink(*rig.page)->getHidInterFace();
@@ -255,8 +255,8 @@ private slots:
         case 0: rig.page->onKeyAntiShakeCurrentNum(3); break;
         case 1: rig.page->onKeyRateOfReturnCurrentNum(4); break;
         case 2: rig.page->onMagnetsKeyboardDefaultSensitivity(); break;
-        case 3: emit dataManager()->sigQuerySnaptapBindingKeyStatus(); break;
-        case 4: emit dataManager()->sigSetSnaptapBindingKeyStatus(1); break;
+        case 3: rig.page->onQuerySnaptapBindingKeyStatus(); break;
+        case 4: rig.page->onSetSnaptapBindingKeyStatus(1); break;
         case 5: rig.page->onIntensityTrackingListenStatus(false); break;
         }
         const QList<QByteArray> sent = rig.received(quint8(expected.at(1)), 1);
@@ -269,7 +269,7 @@ private slots:
         switch (setting) {
         case 0:
             QCOMPARE(int(state.antiShake), 3);
-            QCOMPARE(dataManager()->getAntiShakeNum(), 3);
+            QCOMPARE(shownKeyboard(*rig.page).antiShake(), 3);
             break;
         case 1:
             // The user is warned before the keyboard restarts.
@@ -277,7 +277,7 @@ private slots:
             QCOMPARE(rig.messages.first().title, QStringLiteral("Tip"));
             QCOMPARE(rig.messages.first().text, QStringLiteral("Note that the device will restart!"));
             QCOMPARE(int(state.reportRate), 4);
-            QCOMPARE(dataManager()->getRateOfReturnNum(), 4);
+            QCOMPARE(shownKeyboard(*rig.page).rateOfReturn(), 4);
             break;
         case 4: QCOMPARE(int(state.snapTapOn), 1); break;
         default: break;
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(rig.toast(), QStringLiteral("Please switch to key calibration mode first"));
 
         rig.page->onCalibrationMode(1);
-        QVERIFY(dataManager()->getDevicePageFlag());
+        QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
         QTRY_COMPARE(rig.magneticReports(2).size(), 1);
         QCOMPARE(rig.magneticReports(2).first().toHex(' '), magnetic({{6, 2}}).toHex(' '));
         rig.page->onKeyCalibrationStartRuning();
@@ -414,7 +414,7 @@ private slots:
                                   TavrinTest::scaledMs(5000));
 
         rig.page->onCalibrationMode(0);
-        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         QTRY_COMPARE(rig.magneticReports(3).size(), 1);
     }
 
@@ -459,7 +459,7 @@ private slots:
         rig.page->onAllKeysCalibrationMode(kind, 1);
         QCOMPARE(rig.moveTip()->text(), tip);
         QVERIFY(!rig.moveTip()->isHidden());
-        QVERIFY(dataManager()->getDevicePageFlag());
+        QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
         QTRY_COMPARE(commands(*rig.board, 0x29).size(), 1);
         QCOMPARE(commands(*rig.board, 0x29).first().toHex(' '), startReport.toHex(' '));
         // The page switch is refused while it runs.
@@ -469,7 +469,7 @@ private slots:
         // The keyboard ends it after a second, every key calibrated.
         QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
                                   TavrinTest::scaledMs(5000));
-        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         QVERIFY(rig.moveTip()->isHidden());
         for (keyboardButCustom *key : viewKeyList())
             QVERIFY(!key->isSelected());
@@ -480,7 +480,7 @@ private slots:
         QVERIFY(rig.moveTip()->isHidden());
         QTRY_COMPARE(commands(*rig.board, 0x29).size(), 3);
         QCOMPARE(commands(*rig.board, 0x29).last().toHex(' '), stopReport.toHex(' '));
-        QTRY_VERIFY(!dataManager()->getDevicePageFlag());
+        QTRY_VERIFY(!TavrinTest::shownKeyboard().isCalibrating());
     }
 
     // A stopped calibration that the keyboard never ends does not keep the
@@ -497,9 +497,9 @@ private slots:
         QVERIFY(drainTransport(*rig.page));
         QCoreApplication::processEvents();
         clock->advance(DDevicePageTestAccess::kCalibrationStopWaitMs - 1);
-        QVERIFY(dataManager()->getDevicePageFlag());
+        QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
         clock->advance(1);
-        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         rig.page->onCurIndexChangedMainPage(0);
         QVERIFY(rig.toast() != QStringLiteral("Key calibration in progress, please wait a moment"));
     }
@@ -517,7 +517,7 @@ private slots:
         rig.page->onAllKeysCalibrationMode(0, 1);
         rig.page->onMagneticKeyboardAllKeysCalibrationStatusBack(status);
         QCOMPARE(rig.toast(), QStringLiteral("The key calibration failed"));
-        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         QVERIFY(rig.moveTip()->isHidden());
     }
 };

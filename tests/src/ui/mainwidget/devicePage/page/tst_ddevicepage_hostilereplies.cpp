@@ -76,7 +76,7 @@ struct Held
         const QMap<int, int> calibration = link->getCalibrationKeyMap();
         for (auto it = calibration.constBegin(); it != calibration.constEnd(); ++it)
             calibrated << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
-        DDataManager *data = dataManager();
+        const KeyboardState &shown = shownKeyboard(page);
         held.values = QStringList{
             QStringLiteral("key modes ") + modes(link->getKeyboardLightModeInfo()),
             QStringLiteral("side modes ") + modes(link->getSideLightModeInfo()),
@@ -88,8 +88,8 @@ struct Held
                 .arg(link->getSensitivityPrecision())
                 .arg(link->getSensitivityValueC())
                 .arg(link->getSensitivityValueD()),
-            QStringLiteral("rate %1 anti-shake %2").arg(data->getRateOfReturnNum()).arg(data->getAntiShakeNum()),
-            QStringLiteral("prohibit sleep %1 side light %2").arg(data->getProhibitSleepStatus()).arg(data->isHaveSideLight()),
+            QStringLiteral("rate %1 anti-shake %2").arg(shown.rateOfReturn()).arg(shown.antiShake()),
+            QStringLiteral("prohibit sleep %1 side light %2").arg(shown.prohibitSleep()).arg(shown.hasSideLight()),
         };
         return held;
     }
@@ -184,14 +184,14 @@ private slots:
         QSignalSpy lightSaved(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
         QSignalSpy customLight(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
         QSignalSpy oneKey(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack);
-        QSignalSpy live(dataManager(), &DDataManager::sigBackDynamicDisplaySensitivityNum);
+        QVERIFY(shownSession(*m_page));
+        KeyboardState *shown = shownSession(*m_page)->state();
+        QSignalSpy live(shown, &KeyboardState::sigLiveTravel);
         // A key's trigger values go to the page that asked for them (a hover
         // or a click on the trigger page).
-        QSignalSpy hovered(dataManager(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
-        QVERIFY(dataManager()->currentKeyboardState());
-        QSignalSpy clicked(dataManager()->currentKeyboardState(), &KeyboardState::sigKeyTriggerTold);
-        QSignalSpy calibration(dataManager(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
-        QSignalSpy snapTap(dataManager(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QSignalSpy clicked(shown, &KeyboardState::sigKeyTriggerTold);
+        QSignalSpy calibration(shown, &KeyboardState::sigAllKeysCalibration);
+        QSignalSpy snapTap(shown, &KeyboardState::sigSnapTapState);
         TavrinTest::MessageCapture log;
 
         m_keyboard->sendUnaskedReport(report);
@@ -208,7 +208,7 @@ private slots:
         const sim::KeyboardState state = m_keyboard->state();
         for (const QList<QVariant> &shown : qAsConst(battery))
             QVERIFY(shown.at(0).toInt() == state.chargingStatus && shown.at(1).toInt() == state.batteryLevel);
-        for (QSignalSpy *spy : {&lightSaved, &customLight, &oneKey, &live, &hovered, &clicked, &calibration, &snapTap})
+        for (QSignalSpy *spy : {&lightSaved, &customLight, &oneKey, &live, &clicked, &calibration, &snapTap})
             QVERIFY2(spy->isEmpty(), spy->signal().constData());
         // Nothing of it went back to the keyboard either (a key report is
         // answered with the keys it reports).

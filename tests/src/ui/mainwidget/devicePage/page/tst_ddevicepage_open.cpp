@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(stored.front().pressTravel, 150);
         QCOMPARE(stored.front().rapidTriggerRelease, 30);
 
-        QVERIFY(dataManager()->isMagneticKeyboard());
-        QVERIFY(dataManager()->isSnapTapSupported());
+        QVERIFY(shownKeyboard(*page).isMagnetic());
+        QVERIFY(shownKeyboard(*page).isSnapTapSupported());
         QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
         QVERIFY(page->findChild<hidDeviceJoinFrame *>());
         QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.4"));
@@ -122,7 +122,7 @@ private slots:
         config.firstStatusDelayMs = 800; // after the open has looked at the status value
         const QByteArray simPath = sim::addKeyboard(config);
         auto page = openPage(path(simPath));
-        QVERIFY(dataManager()->isSnapTapSupported());
+        QVERIFY(shownKeyboard(*page).isSnapTapSupported());
         QVERIFY(!child(*page, "toolButton_SnapTap")->isHidden());
         QVERIFY(QFileInfo::exists(userConfig() + QStringLiteral("/KBM065HERGB/")
                                   + QString::fromLatin1(config.serial) + QStringLiteral("/SnapTapConfig.xml")));
@@ -137,8 +137,8 @@ private slots:
                                    "toolButton_LightConfig", "toolButton_Performance", "toolButton_MacroDialog",
                                    "toolButton_SnapTap"})
             QVERIFY2(!child(*page, button)->isHidden(), button);
-        QVERIFY(dataManager()->isMagneticKeyboard());
-        QVERIFY(dataManager()->isHaveSideLight());
+        QVERIFY(TavrinTest::shownKeyboard().isMagnetic());
+        QVERIFY(TavrinTest::shownKeyboard().hasSideLight());
     }
 
     void zoomStaysBetweenOneAndTwo()
@@ -367,8 +367,8 @@ private slots:
         clock->advance(50);
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
         QVERIFY(opened.at(0).at(1).toBool());
-        QCOMPARE(dataManager()->getTriggerRangeB(), link->getSensitivityPrecision());
-        QCOMPARE(dataManager()->getTriggerRangeA(), 400);
+        QCOMPARE(TavrinTest::shownKeyboard().travelRange().precision, link->getSensitivityPrecision());
+        QCOMPARE(TavrinTest::shownKeyboard().travelRange().total, 400);
         const QMap<int, keyboardButCustom *> keys = viewKeyMap();
         QVERIFY(keys.value(4));
         QCOMPARE(keys.value(4)->getTriggerTravel(), 150);
@@ -384,7 +384,7 @@ private slots:
         const QByteArray simPath = sim::addKeyboard(config);
         const auto kb = sim::keyboard(simPath);
         auto page = openPage(path(simPath));
-        QCOMPARE(dataManager()->getGamePadMode(), 0);
+        QCOMPARE(TavrinTest::shownKeyboard().gamePadMode(), 0);
         QVERIFY(DDevicePageTestAccess::dataDir(*page).endsWith(QStringLiteral("/GamePadDisable")));
         QVERIFY(child(*page, "frame_10")->isHidden());
 
@@ -402,7 +402,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
-        QCOMPARE(dataManager()->getGamePadMode(), 1);
+        QCOMPARE(TavrinTest::shownKeyboard().gamePadMode(), 1);
         QVERIFY(DDevicePageTestAccess::dataDir(*page).endsWith(QStringLiteral("/GamePadXbox360")));
         QVERIFY(!child(*page, "frame_10")->isHidden());
         QCOMPARE(widgetText(*page, "label_GamePadMode"), QStringLiteral("GamePad Xbox360"));

@@ -200,7 +200,7 @@ private slots:
         // 1 2 3, delete 2, create: 4.
         pick(*page, 2);
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
-        QCOMPARE(dataManager()->getCurrentProfileIndex(), 2);
+        QCOMPARE(TavrinTest::shownKeyboard().profileIndex(), 2);
         page->onProfileDelete();
         QCOMPARE(toast(*page), QStringLiteral("Delete profile successful"));
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 1); // the first in file order
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(profileList(*page)->currentText(), QStringLiteral("Profile2"));
         QCOMPARE(profileList(*page)->currentData().toInt(), 2);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
-        QCOMPARE(dataManager()->getCurrentProfileIndex(), 2);
+        QCOMPARE(TavrinTest::shownKeyboard().profileIndex(), 2);
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
         remapA(5);
         QCOMPARE(remappedIn(2), QByteArray("5"));
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(profileList(*page)->currentText(), QStringLiteral("Profile2 (2)"));
         QCOMPARE(profileList(*page)->currentData().toInt(), 3);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 3);
-        QCOMPARE(dataManager()->getCurrentProfileIndex(), 3);
+        QCOMPARE(TavrinTest::shownKeyboard().profileIndex(), 3);
         QCOMPARE(remappedIn(3), QByteArray("5"));
         remapA(6);
         QCOMPARE(remappedIn(3), QByteArray("6"));
@@ -350,8 +350,8 @@ private slots:
     void newProfilesOfAMagneticKeyboardGetDefaultTriggerValues()
     {
         auto page = openKeyboard(kHe68);
-        const QString store = dataManager()->getAxisTriggerXmlPath();
-        const int half = dataManager()->getTriggerRangeA() / 2;
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
+        const int half = TavrinTest::shownKeyboard().travelRange().total / 2;
         for (int i = 0; i < 9; ++i)
             page->onProfileCreate();
         pick(*page, 1);
@@ -409,7 +409,7 @@ private slots:
         page->onDefaultLayerAndFnLayerSwitch(1);
         const QString fnFile = DDevicePageTestAccess::profileFile(*page);
         QVERIFY(fnFile.endsWith(QStringLiteral("/appProfile_FN.xml")));
-        QCOMPARE(dataManager()->getCurrentProfileXmlPath(), fnFile);
+        QCOMPARE(TavrinTest::shownFile(KeyboardStoreFiles::Profile), fnFile);
         QCOMPARE(listedNames(*page), QStringList{"ProfileFN1"});
         QVERIFY(!key->isKeyUsable());
         page->onProfileCreate();
@@ -811,7 +811,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("not a profile file");
         }
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
         const std::list<axisTriggerDataStu> before = storedTriggers(store);
         resetMagneticOnTheClock(*page, *clock);
         if (QTest::currentTestFailed())
@@ -1238,7 +1238,7 @@ private slots:
         auto clock = std::make_shared<FakeClock>();
         auto page = openKeyboard(kHe68, &dialogs, clock);
         const auto kb = sim::keyboard(m_simPath);
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
         const QString file = DDevicePageTestAccess::profileFile(*page);
         axisTriggerDataStu mine = storedTriggers(store).front();
         mine.pressTravel = 222;
@@ -1286,7 +1286,7 @@ private slots:
         Dialogs dialogs;
         auto page = openKeyboard(kHe68, &dialogs);
         const auto kb = sim::keyboard(m_simPath);
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
         const std::list<axisTriggerDataStu> before = storedTriggers(store);
         kb->setLatency(15);
         kb->clearReceivedReports();
@@ -1307,7 +1307,7 @@ private slots:
         page->onCustomEventChangProfile(2);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
-        QCOMPARE(dataManager()->getCurrentProfileIndex(), 2);
+        QCOMPARE(TavrinTest::shownKeyboard().profileIndex(), 2);
         QCOMPARE(profileList(*page)->currentData().toInt(), 2);
         // A profile the file does not hold is not made current.
         page->onCustomEventChangProfile(9);

@@ -173,7 +173,7 @@ private slots:
         QVERIFY(keyboardRunsUntil([this] {
             return DDevicePageTestAccess::openPath(*m_page) == path(m_path) && !DDevicePageTestAccess::busy(*m_page);
         }));
-        QCOMPARE(dataManager()->getDeviceCapability3(), 1);
+        QCOMPARE(shownKeyboard(*m_page).capabilityValue(KeyboardState::RateOfReturn), 1);
     }
 
     void cleanup()
@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, restart);
         QCOMPARE(tile()->nameText(), QStringLiteral("HE75 RGB(USB)"));
         QCOMPARE(windowDeviceName(), QStringLiteral("HE75 RGB"));
-        QCOMPARE(dataManager()->getGamePadMode(), 0);
+        QCOMPARE(TavrinTest::shownKeyboard().gamePadMode(), 0);
 
         // The user's choice, and the question before the keyboard restarts.
         if (restart == kGamePadMode) {
@@ -233,7 +233,7 @@ private slots:
         const sim::KeyboardState state = m_board->state();
         if (restart == kGamePadMode) {
             QCOMPARE(state.gamePadMode, 1);
-            QCOMPARE(dataManager()->getGamePadMode(), 1);
+            QCOMPARE(TavrinTest::shownKeyboard().gamePadMode(), 1);
             QCOMPARE(widgetText(*m_page, "label_GamePadMode"), QStringLiteral("GamePad Xbox360"));
             QVERIFY(DDevicePageTestAccess::dataDir(*m_page).endsWith(QStringLiteral("/GamePadXbox360")));
             QVERIFY(click(find<QWidget>("toolButton_Performance")));

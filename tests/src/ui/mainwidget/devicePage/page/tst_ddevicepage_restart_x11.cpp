@@ -229,8 +229,8 @@ private slots:
         QVERIFY(keyboardRunsUntil([&] { return m_board->state().lockSwitches[3] == 1; }));
         QCOMPARE(int(m_board->state().lockSwitches[0]), 0);
         profileFunctionInfo stored{};
-        const QByteArray profileFile = QFile::encodeName(dataManager()->getCurrentProfileXmlPath());
-        const QByteArray profile = QByteArray::number(dataManager()->getCurrentProfileIndex());
+        const QByteArray profileFile = QFile::encodeName(TavrinTest::shownFile(KeyboardStoreFiles::Profile));
+        const QByteArray profile = QByteArray::number(TavrinTest::shownKeyboard().profileIndex());
         QCOMPARE(CDrovikXML_GetProFileFunctionInfo(profileFile.constData(), profile.constData(), &stored), 0);
         QCOMPARE(QByteArray(stored.altTab), QByteArray("1"));
         QCOMPARE(QByteArray(stored.altF4), QByteArray("0"));

@@ -103,11 +103,11 @@ QStringList outOfRange(const DDevicePage &page)
             }
         }
     }
-    DDataManager *data = dataManager();
-    if (hidReplyCheck::reportRate(data->getRateOfReturnNum()) && data->getRateOfReturnNum() != 0)
-        found << QStringLiteral("report rate %1").arg(data->getRateOfReturnNum());
-    if (hidReplyCheck::antiShake(data->getAntiShakeNum()))
-        found << QStringLiteral("anti-shake %1").arg(data->getAntiShakeNum());
+    const KeyboardState &shown = shownKeyboard(page);
+    if (hidReplyCheck::reportRate(shown.rateOfReturn()) && shown.rateOfReturn() != 0)
+        found << QStringLiteral("report rate %1").arg(shown.rateOfReturn());
+    if (hidReplyCheck::antiShake(shown.antiShake()))
+        found << QStringLiteral("anti-shake %1").arg(shown.antiShake());
     if (link && link->getSensitivityTotalNum() < 1)
         found << QStringLiteral("full travel %1").arg(link->getSensitivityTotalNum());
     return found;

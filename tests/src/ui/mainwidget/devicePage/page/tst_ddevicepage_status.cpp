@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(opened.keyboard->state().keyboardSleepSeconds, keyboard);
         QCOMPARE(times.lightSleepSeconds, light);
         QCOMPARE(times.keyboardSleepMinutes, storedMinutes);
-        QCOMPARE(dataManager()->getProhibitSleepStatus(), 1);
+        QCOMPARE(shownKeyboard(*opened.page).prohibitSleep(), 1);
     }
 
     void sleepTimeWithoutAnAnswerSaysSo()

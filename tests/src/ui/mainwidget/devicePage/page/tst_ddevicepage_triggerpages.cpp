@@ -138,8 +138,8 @@ QImage capDrawnWith(keyboardButCustom *key, const axisTriggerDataStu &r)
 {
     const int shown[] = {key->getTriggerMode(), key->getTriggerTravel(), key->getTriggerReleaseTravel(),
                          key->getRapidTriggerPress(), key->getRapidTriggerRelease()};
-    const int unit = dataManager()->getTriggerRangeB();
-    const int decimals = dataManager()->getTriggerRangeKind();
+    const int unit = TavrinTest::shownKeyboard().travelRange().precision;
+    const int decimals = TavrinTest::shownKeyboard().travelRange().decimals();
     key->setTriggerShowInfo(r.mode, unit, decimals, r.pressTravel, r.releaseTravel, r.rapidTriggerPress,
                             r.rapidTriggerPress, r.rapidTriggerRelease, false);
     const QImage image = key->grab().toImage();
@@ -339,7 +339,7 @@ private slots:
 
         rig.board->clearReceivedReports();
         ui->checkBox_CalibrationMode->click();
-        QVERIFY(dataManager()->getDevicePageFlag());
+        QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
         keyboardButCustom *key = nthKeyOfRow(3, 2);
         QVERIFY(key);
         // In calibration mode the picture's keys are buttons: a click picks
@@ -357,7 +357,7 @@ private slots:
                                   TavrinTest::scaledMs(20000));
 
         ui->checkBox_CalibrationMode->click();
-        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(3).size(), 1, TavrinTest::scaledMs(10000));
     }
 
@@ -379,7 +379,7 @@ private slots:
         Rig rig(kMagnetic);
         if (anyKeys) {
             rig.board->setCapabilities(0x15);
-            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability0(), 1, TavrinTest::scaledMs(10000));
+            QTRY_COMPARE_WITH_TIMEOUT(shownKeyboard(*rig.page).capabilityValue(KeyboardState::AnyKeysCalibration), 1, TavrinTest::scaledMs(10000));
         }
         Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Calibration);
         QCOMPARE(ui->stackedWidget_Calibration->currentWidget(), anyKeys ? ui->page_ModeNew : ui->page_ModeOld);
@@ -389,13 +389,13 @@ private slots:
         rig.board->clearReceivedReports();
         button->click();
         QCOMPARE(button->text(), QStringLiteral("Stop calibration"));
-        QVERIFY(dataManager()->getDevicePageFlag());
+        QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
         QTRY_COMPARE_WITH_TIMEOUT(rig.magneticReports(sub).size(), 1, TavrinTest::scaledMs(10000));
         // The keyboard ends it by itself, every key calibrated.
         QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
                                   TavrinTest::scaledMs(20000));
         QCOMPARE(button->text(), QStringLiteral("Start calibration"));
-        QVERIFY(!dataManager()->getDevicePageFlag());
+        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         for (keyboardButCustom *key : viewKeyList())
             QVERIFY(!key->isSelected());
     }
@@ -411,7 +411,7 @@ private slots:
         DTriggerSettingPage *trigger = rig.trigger();
         Ui::DTriggerSettingPage *ui = trigger->form();
         QVERIFY(trigger->isVisible());
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
         const int profile = DDevicePageTestAccess::currentProfile(*rig.page);
         keyboardButCustom *d = keyLabelled(QStringLiteral("D"));
         keyboardButCustom *q = keyLabelled(QStringLiteral("Q"));
@@ -503,14 +503,14 @@ private slots:
         Rig rig(kMagnetic);
         // A keyboard that offers the report rate (capability bit 3).
         rig.board->setCapabilities(0x1c);
-        QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, TavrinTest::scaledMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(shownKeyboard(*rig.page).capabilityValue(KeyboardState::RateOfReturn), 1, TavrinTest::scaledMs(10000));
         rig.page->onCurIndexChangedMainPage(4);
         Ui::DTriggerSettingPage *ui = rig.trigger()->form();
         QVERIFY(!ui->toolButton_Rate->isHidden());
         ui->toolButton_Rate->click();
         ui->radioButton_4K->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().reportRate), 4, TavrinTest::scaledMs(10000));
-        QCOMPARE(dataManager()->getRateOfReturnNum(), 4);
+        QCOMPARE(shownKeyboard(*rig.page).rateOfReturn(), 4);
         // Back on the page later: the keyboard's rate is shown.
         rig.page->onCurIndexChangedMainPage(0);
         rig.page->onCurIndexChangedMainPage(4);

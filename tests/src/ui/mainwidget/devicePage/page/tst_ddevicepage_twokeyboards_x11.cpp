@@ -139,8 +139,8 @@ private slots:
             const KeyboardStoreFiles *shownFiles =
                 page->keyboardSessions()->session(path(b.simPath))->controller()->storeFiles();
             QVERIFY(!shownFiles->path(KeyboardStoreFiles::AxisTrigger).isEmpty());
-            QCOMPARE(dataManager()->getCurrentProfileXmlPath(), shownFiles->path(KeyboardStoreFiles::Profile));
-            QCOMPARE(dataManager()->getAxisTriggerXmlPath(), shownFiles->path(KeyboardStoreFiles::AxisTrigger));
+            QCOMPARE(TavrinTest::shownFile(KeyboardStoreFiles::Profile), shownFiles->path(KeyboardStoreFiles::Profile));
+            QCOMPARE(TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger), shownFiles->path(KeyboardStoreFiles::AxisTrigger));
 
             // The profile shown is the shown keyboard's: the second model
             // gets a second profile, chosen with the keyboard in the list;
@@ -168,14 +168,14 @@ private slots:
             const int profile = board == 1 ? 2 : 1;
             QTRY_COMPARE(profiles->currentData().toInt(), profile);
             QCOMPARE(shownSession->state()->profileIndex(), profile);
-            QCOMPARE(dataManager()->getCurrentProfileIndex(), profile);
+            QCOMPARE(TavrinTest::shownKeyboard().profileIndex(), profile);
             // The layout's device type (both models are magnetic keyboards):
             // the trigger page is offered.
             QCOMPARE(shownSession->state()->deviceType(), 4);
-            QCOMPARE(dataManager()->getHidDeviceType(), 4);
-            QVERIFY(dataManager()->isMagneticKeyboard());
+            QCOMPARE(TavrinTest::shownKeyboard().deviceType(), 4);
+            QVERIFY(TavrinTest::shownKeyboard().isMagnetic());
             QVERIFY(offered(*page, "toolButton_TriggerSetting"));
-            QCOMPARE(dataManager()->getCurrentDeviceName(), QString::fromLatin1(b.model));
+            QCOMPARE(TavrinTest::shownKeyboard().model(), QString::fromLatin1(b.model));
             if (profileChosen) {
                 const Board &otherBoard = boards[1 - board];
                 const KeyboardSession *hidden = sessions->session(path(otherBoard.simPath));

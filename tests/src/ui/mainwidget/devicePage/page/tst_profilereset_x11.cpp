@@ -147,7 +147,7 @@ private slots:
         QVERIFY(page);
         const auto kb = sim::keyboard(simPath);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
         const int profile = DDevicePageTestAccess::currentProfile(*page);
         const QByteArray index = QByteArray::number(profile);
         // A binding and a trigger value of the user's, which the reset drops.

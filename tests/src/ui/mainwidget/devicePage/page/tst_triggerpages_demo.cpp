@@ -54,8 +54,9 @@ private slots:
         if (model.contains("HE")) {
             // Every function: switch types, report rate, dead zones.
             sim::keyboard(simPath)->setCapabilities(0x1c);
-            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getDeviceCapability3(), 1, TavrinTest::scaledMs(10000));
-            dataManager()->setSupportMixKeysList({1, 2, 3, 4, 5, 6, 7});
+            KeyboardState *shown = shownSession(*page)->state();
+            QTRY_COMPARE_WITH_TIMEOUT(shown->capabilityValue(KeyboardState::RateOfReturn), 1, TavrinTest::scaledMs(10000));
+            shown->setSwitchTypes({1, 2, 3, 4, 5, 6, 7});
         }
         page->updateThemeStyle();
         page->show();

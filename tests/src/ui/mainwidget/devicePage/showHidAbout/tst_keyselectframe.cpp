@@ -6,10 +6,11 @@
 #include "../../../../download/DownloadTestSupport.h"
 #include "DDataManager.h"
 #include "TestSupport.h"
-#include "OpenKeyboardFiles.h"
 #include "drovikSdkXml.h"
 #include "keyboardLayout/keyboardLayoutFile.h"
+#include "session/KeyboardController.h"
 #include "session/KeyboardState.h"
+#include "session/KeyboardStoreFiles.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
@@ -133,9 +134,7 @@ QList<int> sessionCodes(const QString &model)
 
 void TestKeySelectFrame::init()
 {
-    DDataManager *dm = DDataManager::instance();
     m_keyboard = std::make_unique<KeyboardState>();
-    dm->setCurrentKeyboardState(m_keyboard.get());
     m_keys = std::make_unique<keyboardViewKeys>();
 }
 
@@ -217,8 +216,10 @@ void TestKeySelectFrame::buildsTheKeysOfEveryModel()
             drawn << code;
     }
     QCOMPARE(sessionCodes(model), drawn);
-    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
-    QCOMPARE(dm->getHidDeviceType(), layer.hidDeviceType());
+    // Nor does it tell the open keyboard's state what its layout says.
+    QCOMPARE(m_keyboard->keyCodes(), QList<int>());
+    QCOMPARE(m_keyboard->deviceType(), 1);
+    Q_UNUSED(dm)
 }
 
 void TestKeySelectFrame::onboardKeyListIsTheKeysOfTheView_data()
@@ -292,12 +293,11 @@ void TestKeySelectFrame::specialEnterKeyGetsTheModelsNotch()
     QVERIFY(enterKey);
     QVERIFY(enterKey->isSpecialEnterKey());
     QCOMPARE(enterKey->specialEnterNotch(), QPoint(10, 35));
-    QVERIFY(DDataManager::instance()->isSpecialEnterKey());
+    QVERIFY(!m_keyboard->hasSpecialEnterKey()); // the keyboard's session tells it
 
     keySelectFrame other;
     other.setHidDevice(deviceOf(QStringLiteral("KBM129HERGB")));
     QVERIFY(!keyOf(other, 40)->isSpecialEnterKey());
-    QVERIFY(!DDataManager::instance()->isSpecialEnterKey());
 }
 
 void TestKeySelectFrame::sideLightButtonsStartHiddenAndShowOnlyValidOnes()
@@ -362,7 +362,7 @@ void TestKeySelectFrame::refusedLayoutKeepsTheRegisteredKeys()
         QVERIFY2(!layer.loadError().isEmpty(), qPrintable(file));
         QCOMPARE(m_keys->getKeySelectFrame(), &good);
         QCOMPARE(m_keys->getKeyButtonMap(), keys);
-        QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+        QCOMPARE(m_keyboard->keyCodes(), QList<int>());
     }
 }
 
@@ -380,12 +380,12 @@ void TestKeySelectFrame::reloadOfTheRegisteredLayerLetsItsKeysGo()
     QVERIFY(m_keys->getKeyButtonMap().isEmpty());
     QVERIFY(m_keys->getKeyInfoList().isEmpty());
     DDataManager *dm = DDataManager::instance();
-    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+    QCOMPARE(m_keyboard->keyCodes(), QList<int>());
 
     layer.loadKeyboardInfo(QStringLiteral("KBM004HERGB"), 0);
     QCOMPARE(m_keys->getKeySelectFrame(), &layer);
     QCOMPARE(m_keys->getKeyInfoList(), layer.getKeyButtonList());
-    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+    QCOMPARE(m_keyboard->keyCodes(), QList<int>());
 
     // A layer given no registry hands its keys to none.
     keySelectFrame loose;
@@ -496,7 +496,8 @@ void TestKeySelectFrame::clicksDuringCalibrationSendTheGridCell()
     DDataManager *dm = DDataManager::instance();
     QSignalSpy chosen(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
     QSignalSpy point(dm, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
-    dm->setDevicePageFlag(true);
+    layer.setKeyboard(m_keyboard.get(), nullptr);
+    m_keyboard->setCalibrating(true);
     keyboardButCustom *fn = keyOf(layer, -10);
     fn->click();
     QCOMPARE(point.count(), 1);
@@ -504,7 +505,7 @@ void TestKeySelectFrame::clicksDuringCalibrationSendTheGridCell()
     QCOMPARE(point.last().at(1).toInt(), fn->getGridColumn());
     QCOMPARE(chosen.count(), 0);
     QVERIFY(fn->isSelected());
-    dm->setDevicePageFlag(false);
+    m_keyboard->setCalibrating(false);
 }
 
 void TestKeySelectFrame::ownOutlineKeysCannotBeChosen()
@@ -582,12 +583,13 @@ void TestKeySelectFrame::keyTipDuringCalibrationDoesNotAskTheStore()
     layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
     int asked = 0;
     layer.setKeyBindingLookup([&](const QString &, int, int, KeyTipBinding *) { ++asked; });
-    DDataManager::instance()->setDevicePageFlag(true);
+    layer.setKeyboard(m_keyboard.get(), nullptr);
+    m_keyboard->setCalibrating(true);
     enter(keyOf(layer, 4));
     QCOMPARE(asked, 0);
     QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("A"));
     leave(keyOf(layer, 4));
-    DDataManager::instance()->setDevicePageFlag(false);
+    m_keyboard->setCalibrating(false);
     enter(keyOf(layer, 4));
     QCOMPARE(asked, 1);
     leave(keyOf(layer, 4));
@@ -599,13 +601,13 @@ void TestKeySelectFrame::keyTipReadsTheProfileStore()
     QCOMPARE(CDrovikXML_CreateXMLFile(path.constData()), 0);
     QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0), 0);
     QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "5", "B", "6", "1", "0", "hello"), 0);
-    DDataManager *dm = DDataManager::instance();
-    TavrinTest::openKeyboardFiles();
-    dm->setCurrentProfileXmlPath(QString::fromLocal8Bit(path));
-    dm->setCurrentProfileIndex(1);
+    KeyboardController controller(static_cast<MainHidInterFace *>(nullptr));
+    QVERIFY(controller.storeFiles()->setPath(KeyboardStoreFiles::Profile, QString::fromLocal8Bit(path)));
+    m_keyboard->setProfileIndex(1);
 
     keySelectFrame layer; // with the lookup through the store
     layer.setHidDevice(deviceOf(QStringLiteral("KBM002HERGB")));
+    layer.setKeyboard(m_keyboard.get(), &controller);
     enter(keyOf(layer, 5));
     QCOMPARE(layer.tipContent()->typeLabel()->text(), QStringLiteral("Text"));
     QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("hello"));
@@ -616,12 +618,10 @@ void TestKeySelectFrame::keyTipReadsTheProfileStore()
     leave(keyOf(layer, 4));
 
     // Another profile of the file knows nothing of the binding.
-    dm->setCurrentProfileIndex(2);
+    m_keyboard->setProfileIndex(2);
     enter(keyOf(layer, 5));
     QCOMPARE(layer.tipContent()->valueLabel()->text(), QStringLiteral("B"));
     leave(keyOf(layer, 5));
-    dm->setCurrentProfileXmlPath(QString());
-    dm->setCurrentProfileIndex(1);
 }
 
 void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
@@ -638,7 +638,7 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
     QVERIFY(!m_keys->getKeySelectFrame());
     QVERIFY(m_keys->getKeyButtonMap().isEmpty());
     QVERIFY(m_keys->getKeyInfoList().isEmpty());
-    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+    QCOMPARE(m_keyboard->keyCodes(), QList<int>());
 
     // A registry that goes first takes back what it passed on, and is no
     // longer told.
@@ -646,7 +646,7 @@ void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
     layer.setViewKeys(m_keys.get());
     layer.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
     m_keys.reset();
-    QCOMPARE(dm->getKeyIndexListWithExtra(), QList<int>{250});
+    QCOMPARE(m_keyboard->keyCodes(), QList<int>());
 }
 
 // A side-light LED on whole pixels is filled as a plain rectangle; at every

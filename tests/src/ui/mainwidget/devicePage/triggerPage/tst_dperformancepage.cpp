@@ -45,7 +45,6 @@ QList<QList<int>> emissions(const QSignalSpy &spy)
 void openKeyboard(KeyboardState *state, const QString &model, bool magnetic, int gamePad, int prohibitSleep = 0,
                   int deviceType = 1)
 {
-    DDataManager::instance()->setCurrentKeyboardState(state);
     state->setModel(model);
     state->setMagnetic(magnetic);
     state->setGamePadMode(gamePad);
@@ -258,9 +257,7 @@ void TestPerformancePage::followsItsKeyboardsState()
     QVERIFY(ui->frame_GamePad->isHidden());
     m_session->state()->setGamePadMode(1);
 
-    // The other keyboard (the data manager's current one) changes: nothing
-    // here changes.
-    QCOMPARE(DDataManager::instance()->currentKeyboardState(), other.state());
+    // The other keyboard changes: nothing here changes.
     other.state()->setProhibitSleep(0);
     other.state()->setGamePadMode(2);
     QVERIFY(ui->checkBox_ProhibitSleep->isChecked());
@@ -276,7 +273,6 @@ void TestPerformancePage::followsItsKeyboardsState()
     m_session->state()->setProhibitSleep(1);
     QVERIFY(ui->radioButton_GamePadClassical->isChecked());
     QVERIFY(!ui->checkBox_ProhibitSleep->isChecked());
-    DDataManager::instance()->setCurrentKeyboardState(nullptr);
 }
 
 void TestPerformancePage::keyboardSettingsFoundOnThePath()
