@@ -88,7 +88,7 @@ private slots:
 
     void beforeAnyReadingNothingIsZero()
     {
-        DHardwareSensingInfoView view;
+        DHardwareSensingInfoView view(dataManager());
         const QString none = QStringLiteral("unavailable");
         QCOMPARE(shownValues(view), (QStringList{none, none, none, none, none, none}));
     }
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QVector<float>, values);
         QFETCH(QVector<bool>, found);
         QFETCH(QStringList, shown);
-        DHardwareSensingInfoView view;
+        DHardwareSensingInfoView view(dataManager());
         bool flags[13];
         std::copy(found.begin(), found.end(), flags);
         DDataManagerTestAccess::storeSensorValues(*m_dm, values.constData(), flags);
@@ -158,7 +158,7 @@ void TestHardwareSensingView::readsOnlyWhileShown()
 void TestHardwareSensingView::unchangedValuesAreNotDrawnAgain()
 {
     storeCpuTemperature(40);
-    DHardwareSensingInfoView view;
+    DHardwareSensingInfoView view(dataManager());
     view.resize(100, 360);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -247,7 +247,7 @@ void TestHardwareSensingView::formTakesTheTheme()
 // that words it shorter, after a switch as well.
 void TestHardwareSensingView::captionsTakeTheLinesTheirLanguageNeeds()
 {
-    DHardwareSensingInfoView view;
+    DHardwareSensingInfoView view(dataManager());
     auto *caption = view.findChild<QLabel *>(QStringLiteral("label"));
     QVERIFY(caption);
     // One line is as high as the font; a second adds less than that.

@@ -156,7 +156,7 @@ void TestParameterConfigDia::everyCloseEndsOnce()
         {"window system", [](DParameterConfigDia *d) { d->close(); }, 1},
     };
     for (const Way &way : ways) {
-        QPointer<DParameterConfigDia> dialog = new DParameterConfigDia;
+        QPointer<DParameterConfigDia> dialog = new DParameterConfigDia(QFile::decodeName(profile.file), 1);
         dialog->loadColorConfig(1);
         dialog->show();
         QSignalSpy closed(dialog.data(), &DParameterConfigDia::sigTheParameterConfigDiaClose);

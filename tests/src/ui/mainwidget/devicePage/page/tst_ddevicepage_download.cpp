@@ -429,7 +429,7 @@ private slots:
 
         // The editor as the main window opens it, the macro deleted from its
         // row's menu.
-        DMacroPage editor;
+        DMacroPage editor(dataManager(), shownKeyboard(*rig.page).model());
         QObject::connect(&editor, &DMacroPage::sigMacroListHaveChanged, rig.page.get(),
                          &DDevicePage::sigMacroListHaveChangedSendToDevice);
         QObject::connect(&editor, &DMacroPage::sigMacroDeleted, rig.page.get(), &DDevicePage::onMacroDeleted);

@@ -346,7 +346,6 @@ void TestKeySelectFrame::refusedLayoutKeepsTheRegisteredKeys()
     keySelectFrame good;
     good.setViewKeys(m_keys.get());
     good.setHidDevice(deviceOf(QStringLiteral("KBM065HERGB")));
-    DDataManager *dm = DDataManager::instance();
     const auto keys = m_keys->getKeyButtonMap();
     QCOMPARE(keys.size(), 69);
 
@@ -379,7 +378,6 @@ void TestKeySelectFrame::reloadOfTheRegisteredLayerLetsItsKeysGo()
     QVERIFY(!m_keys->getKeySelectFrame());
     QVERIFY(m_keys->getKeyButtonMap().isEmpty());
     QVERIFY(m_keys->getKeyInfoList().isEmpty());
-    DDataManager *dm = DDataManager::instance();
     QCOMPARE(m_keyboard->keyCodes(), QList<int>());
 
     layer.loadKeyboardInfo(QStringLiteral("KBM004HERGB"), 0);
@@ -626,7 +624,6 @@ void TestKeySelectFrame::keyTipReadsTheProfileStore()
 
 void TestKeySelectFrame::destroyedLayerIsForgottenByTheRegistry()
 {
-    DDataManager *dm = DDataManager::instance();
     {
         keySelectFrame layer;
         layer.setViewKeys(m_keys.get());
