@@ -117,6 +117,7 @@ void TestDeviceFunctionPages::clickStoresTheEvent()
     QFETCH(QString, button);
     QFETCH(QString, stored);
     const std::unique_ptr<DDeviceEventPage> shown = eventPage(page);
+    shown->setKeyboard(m_keyboard.get(), &m_stores->controller);
     QVERIFY(m_stores->bind(kKeyA, 1, "2")); // a macro before: replaced
     Reports reports(shown.get());
     shown->show();
