@@ -1,5 +1,5 @@
 # tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
-#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [OWN_DISPLAY]
+#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [OWN_DISPLAY] [RUN_SERIAL]
 #                 [RESOURCE_LOCK <name>] [ROWS <function> <data tags...>])
 #
 # Builds one Qt Test executable and registers it with CTest. A test of the
@@ -16,7 +16,10 @@
 # the shared display while one of them reads the screen). A test marked
 # OWN_DISPLAY (it grabs the keyboard or sends input with XTest) runs on an
 # X server of its own (scripts/x-display.sh), so it is an X11 test that
-# still runs beside the others.
+# still runs beside the others. RUN_SERIAL runs a test alone: the whole
+# window downloading to the keyboard on the system clock, whose answers come
+# through the window's thread in the keyboard's time, which a suite that
+# keeps every core busy would not leave it.
 #
 # TIMEOUT (default 120 s) is what the test needs on an ordinary build of a
 # busy machine; the sanitizer build runs several times slower, so there every
@@ -49,7 +52,7 @@ set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 function(tavrin_add_test name)
-  cmake_parse_arguments(T "X11;OWN_DISPLAY" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS;PARTS" ${ARGN})
+  cmake_parse_arguments(T "X11;OWN_DISPLAY;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS;PARTS" ${ARGN})
   if(NOT T_SOURCES)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
@@ -152,6 +155,9 @@ function(tavrin_add_test name)
     list(APPEND env "QTEST_FUNCTION_TIMEOUT=${timeout}000" "TAVRIN_TEST_TIMEOUT_FACTOR=${TAVRIN_TEST_TIMEOUT_FACTOR}")
     list(APPEND env ${T_ENV})
     set_tests_properties("${instance}" PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
+    if(T_RUN_SERIAL)
+      set_tests_properties("${instance}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
     if(T_RESOURCE_LOCK)
       set_tests_properties("${instance}" PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
     endif()
