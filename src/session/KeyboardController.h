@@ -139,6 +139,38 @@ public:
     bool calibrateKey(int row, int column);
     bool runBoardCalibration(bool anyKeys, bool start);
 
+    // ---- calibration runs (KeyboardControllerCalibration.cpp) ----
+    // One key at a time: the mode on (state()'s isCalibrating(); the
+    // keyboard reports the travel of every key), a key chosen (the keyboard
+    // reports that key's), then the start. Off ends the mode and forgets
+    // the key. False when the report did not go out.
+    bool setKeyCalibrationMode(bool on);
+    bool chooseCalibrationKey(int row, int column);
+    void forgetCalibrationKey();
+    enum class KeyCalibration { Started, NotInMode, NoKey, NotSent };
+    KeyCalibration startKeyCalibration();
+
+    // The whole board (every key pressed) or any keys the user presses:
+    // started, it runs (state() calibrating) until the keyboard's status
+    // ends it (sigBoardCalibrationEnded). Stopped, the keyboard's next
+    // status ends it; a keyboard that has not sent one within
+    // kCalibrationStopWaitMs (or leaves) ends it without it (NoAnswer).
+    static constexpr int kCalibrationStopWaitMs = 2000;
+    enum class BoardCalibrationEnd { Done, Failed, NoAnswer };
+    bool startBoardCalibration(bool anyKeys);
+    bool stopBoardCalibration(bool anyKeys);
+    bool isBoardCalibrationRunning() const { return m_boardCalibrationRunning; }
+
+signals:
+    // The keys (row, column) the keyboard counts as calibrated so far in a
+    // board calibration, with each of its progress and done statuses.
+    void sigBoardCalibrationKeys(const QList<QPair<int, int>> &places);
+    // A board calibration ended (BoardCalibrationEnd); the keyboard's
+    // status may end one that this controller did not start.
+    void sigBoardCalibrationEnded(int end);
+
+public:
+
     // (KeyboardControllerProfiles.cpp) What a profile of the open layer's
     // file keeps beside its keys. The reads leave what they are given as it
     // is when the profile holds no such record or cannot be read.
@@ -524,4 +556,13 @@ private:
     void resetAfterReadBack(const KeyTriggerValues &values);
     void finishReset();
     void endReset(ResetOutcome outcome);
+
+    // the calibration runs (KeyboardControllerCalibration.cpp)
+    void followCalibrationStatus();
+    void boardCalibrationStatus(int status);
+    void endBoardCalibration(BoardCalibrationEnd end);
+    int m_calibrationRow = -1;
+    int m_calibrationColumn = -1;
+    bool m_boardCalibrationRunning = false;
+    QPointer<QObject> m_calibrationStopWait;
 };

@@ -9,7 +9,7 @@
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
-#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -132,6 +132,9 @@ DDevicePage::~DDevicePage()
     m_linkReadyWaiters.clear();
     for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
         wait->cancel();
+    // What the keyboards' controllers tell as their sessions end no longer
+    // reaches the page's views.
+    m_hallEffect->setKeyboard(nullptr, nullptr);
     delete m_sessions;
     m_sessions = nullptr;
     delete ui;
@@ -264,7 +267,7 @@ void DDevicePage::construct()
     m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
     connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
-    connectHallEffectAndDownload();
+    connectDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
 }
@@ -273,8 +276,8 @@ void DDevicePage::construct()
 // controller: each takes them here when another keyboard is current.
 void DDevicePage::handKeyboardDown(KeyboardSession *current)
 {
-    if (m_triggerPage)
-        m_triggerPage->setKeyboard(current ? current->state() : nullptr);
+    if (m_hallEffect)
+        m_hallEffect->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_customKeysPage)
         m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }
@@ -484,14 +487,12 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
 
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
-    m_calibrationRow = -1;
-    m_calibrationColumn = -1;
+    m_hallEffect->forgetCalibrationKey();
     applyViewLayers(index);
 
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
-    m_triggerFunctionTab = -1;
-    m_triggerPage->exitCalibrationMode();
+    m_hallEffect->leaveTriggerPage();
 
     resetPageButtons();
     struct

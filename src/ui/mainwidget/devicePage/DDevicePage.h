@@ -24,9 +24,9 @@
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
 // create, delete, rename, switch, export, import, reset and restore),
 // DDevicePageLights.cpp (a profile's default lights and custom-light
-// schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageHallEffect.cpp (trigger values, calibration,
-// switch types, dead zones, report rate, anti-shake, the Snap Tap switch)
-// and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
+// schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageFeaturePages.cpp
+// (the trigger and performance pages; the Hall-effect settings are
+// HallEffectRelay's) and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
 
 #include "session/boundedWait.h"
@@ -58,7 +58,7 @@ class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
 class DPerformancePage;
-class DTriggerSettingPage;
+class HallEffectRelay;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class DNoticeBanner;
@@ -154,7 +154,6 @@ public slots:
     void onDragAreaMousePressOrRelease(bool pressed);
     void onKeyChosenUnderOverlay(keyboardButCustom *key);
     void onDragAreaMoveOneKey(bool overKeyOrButton);
-    void onTheDragAreaHaveChanged(int clicked, int change, int row, int column);
     // connection and battery
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
                                             QString strCurrentSN);
@@ -166,25 +165,7 @@ public slots:
     void onQN9080Recv0x0bCmd(int recvNum);
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
-    // Hall-effect settings and download (DDevicePageHallEffect.cpp,
-    // DDevicePageDownloadSlots.cpp)
-    void onTriggerSettingPage_CurrFunction(int function);
-    void onMagnetsKeysApplyConfig(int mode, int press, int release, int rapidPress, int rapidRelease);
-    void onMagnetsKeyboardDefaultSensitivity();
-    void onKeyAntiShakeCurrentNum(int value);
-    void onKeyRateOfReturnCurrentNum(int rate);
-    void onIntensityTrackingListenStatus(bool on);
-    void onCalibrationMode(int on);
-    void onKeyCalibrationStartRuning();
-    void onTheMagneticKeyboardCalibrationPoint(int row, int column);
-    void onTheMagneticKeyboardCalibrationStatusBack(int status);
-    void onAllKeysCalibrationMode(int kind, int start);
-    void onMagneticKeyboardAllKeysCalibrationStatusBack(int status);
-    void onQuerySnaptapBindingKeyStatus();
-    void onSetSnaptapBindingKeyStatus(int value);
-    void onMagneticSwitchKeysAxialType(int switchType, int travel);
-    void onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom);
-    void AxisTriggerDataUpdate();
+    // download (DDevicePageDownloadSlots.cpp)
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void onMacroListHaveChangedSendToDevice(QString macroNumber, QString unused);
@@ -221,11 +202,6 @@ public slots:
 
 private:
     friend struct DDevicePageTestAccess;
-
-    // The hint over the keyboard during a calibration (kind 0: all keys,
-    // 1: chosen keys), and while the keyboard is in mixed-switch mode.
-    static QString calibrationTipText(int kind);
-    static QString mixedSwitchTipText();
 
     // One open in progress (DDevicePageOpen.cpp).
     struct OpenRun
@@ -355,9 +331,6 @@ private:
     // The keys of the keyboard view, for this page and its feature pages.
     keyboardViewKeys *m_viewKeys = nullptr;
     QPointer<dragShowArea> m_dragArea;
-    int m_calibrationRow = -1;
-    int m_calibrationColumn = -1;
-    int m_triggerFunctionTab = 0;
     AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
@@ -513,12 +486,8 @@ private:
     int m_customLightFlagIndex = -1;
 
 
-    // ---- Hall-effect settings and download ----
-    // How long a stopped all-keys or any-keys calibration waits for the
-    // keyboard's last status before it ends without it.
-    static constexpr int kCalibrationStopWaitMs = 2000;
-
-    void connectHallEffectAndDownload();
+    // ---- the feature pages and download ----
+    void connectDownload();
     void setUpDownload();
     // The open keyboard's controller (its session's); null when no keyboard
     // is open.
@@ -533,35 +502,15 @@ private:
     // The open keyboard's session while its transport is there; null
     // otherwise.
     KeyboardSession *currentSession() const;
-    QList<keyboardButCustom *> selectedKeys() const;
-    // The selected keys for a per-key setting: false when no keyboard is
-    // open (nothing said) or no key is selected (the user is told).
-    bool keysForSetting(QList<keyboardButCustom *> *keys);
-    keyboardButCustom *keyAt(int row, int column) const;
-    void sendLiveTravelMask();
-    void showClickState(bool multiSelect, bool lightColours);
-    void showDragState();
-    void endAllKeysCalibration();
-    // The trigger and performance pages (DDevicePageFeaturePages.cpp): built
-    // once, told when they are shown and what the keyboard's state is.
+    // The trigger page and the Hall-effect settings (HallEffectRelay) and
+    // the performance page (DDevicePageFeaturePages.cpp): built once, told
+    // when they are shown and what the keyboard's state is.
     void createTriggerAndPerformancePages();
     void showFeaturePage(int index);
-    void triggerPageClearLiveTravel();
-    void triggerPageResetData();
-    // The trigger page's Travel function shows the values the chosen keys
-    // hold (with none chosen, most keys).
-    void showChosenKeysTriggerValues();
-    void triggerPageShowKeyValues(int mode, int press, int release, int rapidPress, int rapidRelease);
-    void triggerPageShowDeadZones(int top, int bottom);
-    void triggerPageResetCalibrationButtons();
     void onDownloadFinished(const DDevicePageDownloadResult &result);
 
-    DTriggerSettingPage *m_triggerPage = nullptr;
+    HallEffectRelay *m_hallEffect = nullptr;
     DPerformancePage *m_performancePage = nullptr;
-    bool m_liveTracking = false;
-    bool m_allKeysCalibrationRunning = false;
-    QList<QPointer<keyboardButCustom>> m_calibratedKeys;
-    QPointer<DDeviceBoundedWait> m_calibrationStopWait;
 
     // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
     struct KeyboardState

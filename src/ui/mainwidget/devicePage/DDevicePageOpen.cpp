@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -184,7 +185,8 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     qDebug() << "openTheUsingDevice  Step2";
     m_keyboardView = new hidDeviceJoinFrame(m_viewContainer);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
-    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, m_hallEffect,
+            &HallEffectRelay::onTheDragAreaHaveChanged);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay, this, &DDevicePage::onKeyChosenUnderOverlay);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyNotRemappable, this, &DDevicePage::showTip);
 

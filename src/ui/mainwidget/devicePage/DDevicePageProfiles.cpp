@@ -21,6 +21,7 @@
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
@@ -806,7 +807,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 
 void DDevicePage::resendStoredTriggerData()
 {
-    AxisTriggerDataUpdate();
+    m_hallEffect->AxisTriggerDataUpdate();
 }
 
 // ---- restore and reset -----------------------------------------------------------------------------
@@ -888,7 +889,7 @@ void DDevicePage::on_pushButton_Reset_clicked()
     reset.restore = profileRestore();
     reset.magnetic = isMagnetic();
     reset.deadZones = reset.magnetic && DDataManager::instance()->getDeviceCapability4() == 1;
-    reset.defaultsSent = [this] { triggerPageResetData(); };
+    reset.defaultsSent = [this] { m_hallEffect->resetTriggerPage(); };
     reset.keysRead = [this](const KeyTriggerValues &values) { drawKeyTriggerValues(values); };
     reset.deadZonesCleared = [this] {
         for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())

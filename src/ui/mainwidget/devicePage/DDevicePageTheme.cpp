@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -76,11 +77,8 @@ void DDevicePage::retranslateText()
     showKeyboardState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
+    ui->widget_MoveTip->setText(m_hallEffect->moveTipText());
     DDataManager *data = DDataManager::instance();
-    if (m_currentFeaturePage == device::kTriggerPage && data->getDeviceCapability2() == 1 && m_triggerFunctionTab == 0)
-        ui->widget_MoveTip->setText(mixedSwitchTipText());
-    else
-        ui->widget_MoveTip->setText(calibrationTipText(0));
 
     const int gamePad = data->getGamePadMode();
     if (gamePad == -1) {
@@ -108,7 +106,7 @@ void DDevicePage::retranslateText()
     // The feature pages' texts follow while a keyboard is open.
     if (currentDeviceListItem) {
         m_performancePage->retranslateText();
-        m_triggerPage->retranslateText();
+        m_hallEffect->triggerPage()->retranslateText();
     }
     m_lightsPage->updateLanguageTexts();
 }
@@ -134,7 +132,7 @@ void DDevicePage::updateThemeStyle()
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(withAlpha(t.TextCheckedColor, 255));
-    ui->widget_MoveTip->setText(calibrationTipText(0));
+    ui->widget_MoveTip->setText(HallEffectRelay::calibrationTipText(0));
     ui->widget_MoveTip->hide();
 
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
@@ -208,7 +206,7 @@ void DDevicePage::updateThemeStyle()
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
     m_performancePage->updateThemeStyle();
-    m_triggerPage->updateThemeStyle();
+    m_hallEffect->triggerPage()->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();

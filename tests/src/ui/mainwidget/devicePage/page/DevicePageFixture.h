@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -60,7 +61,6 @@ struct DDevicePageTestAccess
                    : QString();
     }
     static bool busy(const DDevicePage &page) { return page.isBusy(); }
-    static constexpr int kCalibrationStopWaitMs = DDevicePage::kCalibrationStopWaitMs;
     static QString dataDir(const DDevicePage &page) { return page.deviceDataDir(); }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static keyboardLightPainter *lightPainter(const DDevicePage &page) { return page.m_lightPainter; }
@@ -79,7 +79,8 @@ struct DDevicePageTestAccess
     static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
     static bool readingKeyTriggers(const DDevicePage &page) { return page.isReadingKeyTriggers(); }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
-    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_triggerPage; }
+    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
+    static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
     // The lights a new profile gets, for a keyboard that is not open: its
     // record and the profile file they go to.

@@ -227,10 +227,10 @@ private slots:
                  untouchedPress);
 
         // A click on one of the keys reads its values back into the page.
-        rig.page->onTriggerSettingPage_CurrFunction(0);
+        DDevicePageTestAccess::hallEffect(*rig.page)->onTriggerSettingPage_CurrFunction(0);
         trigger->resetDeviceTriggerData();
         rig.select({});
-        rig.page->onTheDragAreaHaveChanged(1, 1, a->getGridRow(), a->getGridColumn());
+        DDevicePageTestAccess::hallEffect(*rig.page)->onTheDragAreaHaveChanged(1, 1, a->getGridRow(), a->getGridColumn());
         QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 40, 40, 40}),
                                   TavrinTest::scaledMs(10000));
         QVERIFY(ui->checkBox_QuickTrigger->isChecked());
