@@ -6,6 +6,7 @@
 
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 
 #include <QLayout>
 
@@ -14,7 +15,7 @@ void DDevicePage::createTriggerAndPerformancePages()
     m_performancePage = new DPerformancePage(ui->page_Performance);
     ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
-            &DDevicePage::onResetoreCurrentProfile);
+            [this] { m_profileBar->onResetoreCurrentProfile(); });
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
