@@ -12,6 +12,4 @@ set(tavrin_ui_layer_holes
   "ui/mainwidget/devicePage/DDevicePageLightsConfig.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
   "ui/mainwidget/devicePage/DDevicePageOpen.cpp > deviceLink/DDeviceKeyboardLink.h"
   "ui/mainwidget/devicePage/DDevicePageOpen.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp > deviceLink/DDeviceKeyboardLink.h"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
 )

@@ -323,8 +323,67 @@ public:
     void cancelProfileReset();
     // The profile emptied and made again with its name (or newName) and its
     // default light settings, then the keyboard's factory reset and a query
-    // of its sleep times. `restored` runs between the store and the reports.
+    // of its sleep times; the record of the last download is forgotten.
+    // `restored` runs between the store and the reports.
     ResetOutcome restoreProfile(const ProfileRestore &restore, const std::function<void()> &restored = {});
+
+    // ---- the open layer's profile list: what the profile bar asks ----
+    // (KeyboardControllerProfileList.cpp) The open layer's file is the
+    // profile file of storeFiles(); the current profile and the layer are
+    // state()'s.
+
+    // The name a new profile of this index gets on the selected layer:
+    // "Profile<n>" on the Default layer, "ProfileFN<n>" on the FN layer.
+    QString newProfileName(int profile) const;
+    // What a new profile gets beside its name: the default lights (following
+    // the screen with lightSynchronize); on the Default layer the five
+    // custom-light schemes placed on keyCount keys of `model` and, on a
+    // magnetic keyboard, `keys` at half their travel (`travel`, the full
+    // travel in steps).
+    struct NewProfile
+    {
+        bool lightSynchronize = false;
+        int keyCount = 0;
+        QString model;
+        bool magnetic = false;
+        QList<Key> keys;
+        int travel = 0;
+    };
+    // A new profile after the last one of the open layer's file (an index
+    // is not used again while a later one exists), with its defaults. Full
+    // when the file holds the most profiles it may; Failed when the file
+    // cannot be read or written.
+    struct ProfileAdded
+    {
+        enum Result { Done, Full, Exists, Failed };
+        Result result = Failed;
+        int profile = -1;
+    };
+    ProfileAdded addProfile(const NewProfile &defaults);
+    // A new profile file in place of one that cannot be read
+    // (startProfileFile): its profile 1 is selected and gets its defaults.
+    bool startNewProfileFile(const NewProfile &defaults);
+    // The current profile deleted, with its trigger values on a magnetic
+    // keyboard's Default layer; the file's first profile left becomes the
+    // current one (selected and named current in the file).
+    ProfileChange deleteCurrentProfile(bool magnetic);
+    // The profile selected and named current in the file; false (logged)
+    // when the file could not keep the choice (the profile is selected
+    // all the same).
+    bool makeProfileCurrent(int profile);
+    // The keyboard switched to a profile itself: made current when the file
+    // holds it; false (logged) when it does not, and nothing changes.
+    bool followKeyboardProfile(int profile);
+    // The profile a layer's file names as current, or its first one, or 1.
+    static int profileToEdit(const QString &profileFile);
+    // What the keyboard reports from now on (its lights, sleep times and key
+    // locks) is kept in the current profile of `profileFile`.
+    void keepReportsIn(const QString &profileFile);
+    // The places (row, column) of the keys the keyboard keeps for itself on
+    // the FN layer; none before it told them.
+    QList<QPair<int, int>> fnLayerKeptKeys() const;
+    // A restore of the current profile with the defaults a new one gets.
+    ProfileRestore currentProfileRestore(const NewProfile &defaults) const;
 
     // ---- a profile's lights ----
     // (KeyboardControllerProfileLights.cpp)

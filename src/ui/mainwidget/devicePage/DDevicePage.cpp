@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -125,7 +126,7 @@ DDevicePage::~DDevicePage()
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open.reset();
-    m_profileReset.reset();
+    m_profileBar->cancelReset();
     // Every other wait ends too: a link going away below would end its wait
     // as "device gone" and run what comes next (opening the keyboard, telling
     // the half-destroyed main window) from inside this destructor.
@@ -212,22 +213,11 @@ void DDevicePage::construct()
         ui->frame_11->setFixedHeight(325);
     }
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
-    // A new profile name is kept with Return and dropped with Escape, as the
-    // two buttons beside the field do.
-    connect(ui->lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_Save_clicked);
-    auto *cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), ui->lineEdit_profileName, nullptr, nullptr,
-                                       Qt::WidgetShortcut);
-    connect(cancelRename, &QShortcut::activated, this, &DDevicePage::on_pushButton_Cancel_clicked);
-
     m_deviceListLayout = ui->verticalLayout_17;
     ui->label_ElectricityNum->setLevel(60);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
-    // What lasts longer than a toast: a profile file that cannot be read,
-    // above the profile controls.
-    m_profileFileBanner = new DNoticeBanner(ui->frame_RightTop);
-    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_profileFileBanner);
-    connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNoted = false; });
+    setUpProfileBar();
     // Where the keyboard does not hold what the profile shows, under it.
     m_keyboardStateBanner = new DNoticeBanner(ui->frame_RightTop);
     m_keyboardStateBanner->setObjectName(QStringLiteral("keyboardStateBanner"));
@@ -278,6 +268,7 @@ void DDevicePage::handKeyboardDown(KeyboardSession *current)
 {
     if (m_hallEffect)
         m_hallEffect->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_customKeysPage)
         m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }

@@ -59,6 +59,7 @@ class DDeviceKeyboardLink;
 class DDevicePageDownload;
 class DPerformancePage;
 class HallEffectRelay;
+class DeviceProfileBar;
 struct DDevicePageDownloadResult;
 class DDeviceListItem;
 class DNoticeBanner;
@@ -402,76 +403,25 @@ public:
     // Hands the open layer's current profile to the link, the data manager,
     // the lighting engine and the profile list.
     void updateDataAndSendToNeedPage();
+    // The profile list, its menu, rename, reset and restore.
+    DeviceProfileBar *profileBar() const { return m_profileBar; }
 
 public slots:
-    void on_pushButton_ProfileOperate_clicked();
-    void onCloseMenuWidow();
-    void onProfileCreate();
-    void onProfileDelete();
-    void onProfileExport();
-    void onProfileImport();
-    void onProfileModifyName();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
-    void on_comboBox_profileList_currentIndexChanged(const QString &text);
-    void on_pushButton_Reset_clicked();
-    void onResetoreCurrentProfile();
     void onDefaultLayerAndFnLayerSwitch(int layer);
     void onLightConfigHaveChanged_Custom(int unused, colorInfoData colorInfo);
     void onCustomLightItemHaveChanged(int usingFlagIndex, QString schemeIndex, QString schemeName);
 
 private:
-    // One profile reset in progress on the open keyboard's controller; it
-    // ends there too when the page stops waiting for it.
-    struct ProfileReset
-    {
-        QPointer<KeyboardController> keyboard;
-        ~ProfileReset();
-    };
-
-    // profiles (DDevicePageProfiles.cpp)
-    QString newProfileName(int index) const;
-    // Closes the rename row without renaming: every other profile action,
-    // and every change of the current profile, ends a rename first.
-    void endRename();
-    // The lasting notice and the actions that need readable profiles.
-    void showProfileFileState();
-    // True (and the user told) while the open layer's file cannot be read.
-    bool refuseUnreadableProfileFile();
-    // Starts a new profile file in place of the unreadable one (which the
-    // store keeps aside), as the first open makes a missing one.
-    bool startNewProfileFile();
-    // After a write replaced an unreadable profile file: where it was kept.
-    void noteKeptAside(const QStringList &asideBefore);
-    bool profileNodes(std::list<profileNodeInfoStu> *nodes) const;
-    // The profiles of the open layer's file that `before` did not list.
-    QList<int> profilesAddedSince(const std::list<profileNodeInfoStu> &before) const;
-    // A profile of the list made the current one, as a pick in the list does.
-    void selectListedProfile(int profileIndex);
-    void addDefaultTriggerData(int profileIndex);
-    void resendStoredTriggerData();
-    // What a restore of the current profile needs to know of the page's
-    // keyboard, what the page does once the profile is made again, and the
-    // outcome told to the user (false when there is nothing to tell).
-    KeyboardController::ProfileRestore profileRestore() const;
-    void profileRestored();
-    bool showRestoreOutcome(KeyboardController::ResetOutcome outcome);
+    // profiles (DDevicePageProfiles.cpp): the bar on the page's form, and a
+    // profile picked in its list shown with its lights and trigger values
+    void setUpProfileBar();
+    void showPickedProfile();
     // profile lights (DDevicePageLights.cpp)
     void addDefaultLightInfo(KeyboardController *keyboard, int profileIndex);
     void addDefaultCustomLights(KeyboardController *keyboard, int profileIndex);
     void saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys);
 
-    QPointer<ArrowWidget> m_profileMenuPopup;
-    // The profile the open rename row renames (-1: no rename open).
-    int m_renameProfileIndex = -1;
-    // The open layer's profile file exists but cannot be read.
-    bool m_profileFileUnreadable = false;
-    // A new file replaced an unreadable one: the banner says so until it is
-    // closed, naming the copy the old file was kept as when there is one.
-    // The text is built when shown, so it follows the language.
-    bool m_profileFileNoted = false;
-    QString m_profileFileKeptAs;
-    DNoticeBanner *m_profileFileBanner = nullptr;
+    DeviceProfileBar *m_profileBar = nullptr;
     // Under "Device not connected" while no supported keyboard is listed.
     QLabel *m_noKeyboardHint = nullptr;
     // Sets its text in the current language, at the height that text needs.
@@ -480,7 +430,6 @@ private:
     int m_sideLightMode = -1;
     int m_lightRunningStatus = -1;
     int m_lightSynchronizeStatus = -1;
-    std::unique_ptr<ProfileReset> m_profileReset;
     // the using-flag index of the custom-light scheme last picked on the
     // lighting page (-1: none yet)
     int m_customLightFlagIndex = -1;

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 
 #include <QLayout>
 
@@ -35,7 +36,7 @@ void DDevicePage::createTriggerAndPerformancePages()
     m_performancePage = new DPerformancePage(ui->page_Performance);
     ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
-            &DDevicePage::onResetoreCurrentProfile);
+            [this] { m_profileBar->onResetoreCurrentProfile(); });
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);

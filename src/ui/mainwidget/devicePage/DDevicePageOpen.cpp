@@ -25,6 +25,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/widgets/themeColor.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     deviceOpening = true;
     // A profile reset of the device open before ends here, and so does an
     // open still running.
-    m_profileReset.reset();
+    m_profileBar->cancelReset();
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open = std::make_unique<OpenRun>();
@@ -546,8 +547,7 @@ void DDevicePage::forgetDeviceStores()
     if (KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current()))
         files->clear();
     m_xmlProfilePath.clear();
-    m_profileFileUnreadable = false;
-    m_profileFileNoted = false;
+    m_profileBar->forgetProfileFile();
 }
 
 bool DDevicePage::createDeviceStores()

@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
@@ -73,7 +74,7 @@ void DDevicePage::retranslateText()
     ui->label_Tip->setText(tr("Device not connected"));
     setNoKeyboardHintText();
     ui->pushButton_Reset->setText(tr("Reset"));
-    showProfileFileState();
+    m_profileBar->showProfileFileState();
     showKeyboardState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
@@ -182,7 +183,7 @@ void DDevicePage::updateThemeStyle()
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
     m_noKeyboardHint->setStyleSheet(
         QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
-    m_profileFileBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_profileBar->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
     m_keyboardStateBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -76,7 +77,7 @@ struct DDevicePageTestAccess
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
     static int currentProfile(const DDevicePage &page) { return page.currentProfile(); }
     static int layer(const DDevicePage &page) { return page.currentLayer(); }
-    static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
+    static bool resetRunning(const DDevicePage &page) { return page.m_profileBar->isResetting(); }
     static bool readingKeyTriggers(const DDevicePage &page) { return page.isReadingKeyTriggers(); }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
