@@ -875,7 +875,7 @@ DDevicePage::ProfileReset::~ProfileReset()
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     KeyboardController *keyboard = controller();
-    if (!currentKeyboardLink || !keyboard || m_profileReset || deviceOpening)
+    if (!currentKeyboardLink || !keyboard || m_profileReset || m_sessions->isOpening())
         return;
     endRename();
     if (refuseUnreadableProfileFile())
