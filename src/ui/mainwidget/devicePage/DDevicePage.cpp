@@ -129,8 +129,8 @@ DDevicePage::~DDevicePage()
     m_profileBar->cancelReset();
     // Every other wait ends too: a link going away below would end its wait
     // as "device gone" and run what comes next (opening the keyboard, telling
-    // the half-destroyed main window) from inside this destructor.
-    m_linkReadyWaiters.clear();
+    // the half-destroyed main window) from inside this destructor. (What
+    // waits for the sessions to settle ends with the registry.)
     for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
         wait->cancel();
     // What the keyboards' controllers tell as their sessions end no longer
@@ -143,7 +143,6 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::stopForQuit()
 {
-    m_stopping = true;
     stopLightEngineIfRunning();
     m_sessions->stopForQuit();
 }
@@ -167,8 +166,6 @@ KeyboardSession *DDevicePage::currentSession() const
 void DDevicePage::construct()
 {
     m_sessions = new KeyboardSessions(m_services.clock, this);
-    connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
-    connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
     // The pages that read the open keyboard's state and store files through
     // the data manager read the current session's.
     connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this, [this] {
@@ -186,6 +183,8 @@ void DDevicePage::construct()
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
     m_viewKeys = new keyboardViewKeys(this);
+    // The device list follows the keyboards' registry.
+    connectDeviceList();
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -213,7 +212,6 @@ void DDevicePage::construct()
         ui->frame_11->setFixedHeight(325);
     }
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
-    m_deviceListLayout = ui->verticalLayout_17;
     ui->label_ElectricityNum->setLevel(60);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
@@ -327,7 +325,7 @@ void DDevicePage::showNoDevice()
 {
     // With no supported keyboard listed at all, the reason is often that
     // Linux lets only root open the keyboard.
-    m_noKeyboardHint->setVisible(HidStructInfoMap.isEmpty());
+    m_noKeyboardHint->setVisible(m_sessions->records().isEmpty());
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }

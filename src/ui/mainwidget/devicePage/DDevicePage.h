@@ -5,10 +5,11 @@
 // (connection, charging, battery, game-pad mode, profiles) and the feature
 // pages below. Each connected keyboard has a session (KeyboardSessions,
 // src/session/: its device link and transport, its download, its waits);
-// the page starts and ends them as keyboards arrive and leave, follows
-// receivers reporting their keyboard, opens the chosen keyboard and creates
-// its data stores, and relays the feature pages' settings to the keyboard
-// and the lighting engine.
+// the registry starts and ends them as keyboards arrive and leave, follows
+// receivers reporting their keyboard and says which keyboard to open; the
+// page shows the list, opens that keyboard and creates its data stores, and
+// relays the feature pages' settings to the keyboard and the lighting
+// engine.
 //
 // Everything waits for the keyboard without blocking: the open, the device
 // switch and the settings that need an answer run as steps that the
@@ -16,9 +17,10 @@
 //
 // The implementation is split by concern: DDevicePage.cpp (construction,
 // page switching, dialog requests, tips), DDevicePageDiscovery.cpp
-// (discovery, arrival, removal, switching, the device list),
+// (following the registry's discovery and hot-plug passes, switching the
+// open device; the tiles are DeviceTileList's),
 // DDevicePageOpen.cpp (opening a device and its data folder),
-// DDevicePageStatus.cpp (connection, battery, receivers),
+// DDevicePageStatus.cpp (connection, battery),
 // DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
 // key selection on the keyboard view), DDevicePageTheme.cpp (theme and
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
@@ -31,6 +33,7 @@
 
 #include "session/boundedWait.h"
 #include "session/KeyboardSession.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
 #include "deviceBase/hidStructInfoAll.h"
 
@@ -61,7 +64,7 @@ class DPerformancePage;
 class HallEffectRelay;
 class DeviceProfileBar;
 struct DDevicePageDownloadResult;
-class DDeviceListItem;
+class DeviceTileList;
 class DNoticeBanner;
 class KeyboardSessions;
 class DLightsConfigPage;
@@ -69,7 +72,6 @@ class QButtonGroup;
 class QLabel;
 class AnimationTimer;
 class QTimer;
-class QVBoxLayout;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
@@ -87,7 +89,7 @@ class DDevicePage : public QWidget
 public:
     // The page's waits, in milliseconds.
     static constexpr int kLoadDeviceListDelayMs = 200;
-    static constexpr int kLoadDeviceListOverMs = 1000;
+    static constexpr int kLoadDeviceListOverMs = KeyboardSessions::kUpdateCheckDelayMs;
     static constexpr int kLinkReadyWaitMs = KeyboardSession::kLinkReadyWaitMs;
     static constexpr int kSwitchPauseMs = 300;
     static constexpr int kLightModeWaitMs = KeyboardSession::kLightModeWaitMs;
@@ -117,7 +119,7 @@ public:
     void stopForQuit();
     // Every known keyboard (connected or not) by its key: a copy, for the
     // firmware update.
-    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
+    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const;
     // The connected keyboards' sessions.
     KeyboardSessions *keyboardSessions() const { return m_sessions; }
 
@@ -125,8 +127,6 @@ public:
     // Where the page's tips are centred, in page coordinates.
     QPoint showOperateTip() const;
     void resetPageButtons();
-    void createKeyboardLink(hidStructInfoAll info);
-    void clearDeviceList();
     void openTheUsingDevice(hidStructInfoAll info);
     void startLightEngine();
     void stopLightEngine();
@@ -159,9 +159,6 @@ public slots:
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
                                             QString strCurrentSN);
     void onTimerChangingBatteryNum();
-    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onUpdateDeviceListShow();
     // replies for the profiles
     void onQN9080Recv0x0bCmd(int recvNum);
     void onTheKeyboardModeChanged(int mode);
@@ -226,23 +223,16 @@ private:
     QString companyLinkText(const QString &colour) const;
     void applyCompanyLink(const QString &colour);
 
-    // discovery and hot-plug (DDevicePageDiscovery.cpp)
-    DDeviceListItem *addTile(const hidStructInfoAll &info, const QString &key);
-    void whenLinksReady(const QStringList &paths, std::function<void()> next);
-    void linkSettled(const QString &path);
-    void runHotPlugPass();
-    void finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb);
-    void removeDevice(const QString &path, bool *wasOpen);
-    // A keyboard's transport found it gone: handled as its removal.
-    void keyboardGone(const QString &path);
+    // the device list and switching (DDevicePageDiscovery.cpp): the page
+    // follows the registry's discovery and passes
+    void connectDeviceList();
     void forgetOpenDevice();
-    bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
-    QList<DDeviceListItem *> tilesInDisplayOrder(bool offlineReceiversWithReceivers) const;
-    void reorderDeviceList();
-    void workFinished();
-    bool isBusy() const;
-    void scheduleUpdateCheckWhenDiscoveryDone();
-    void continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen);
+    // A tile's click, or an open the registry asks for: after a pause the
+    // device opens (itsTileIsOpen: the user clicked the open device's tile).
+    void switchTo(const hidStructInfoAll &info, bool itsTileIsOpen);
+    void continueSwitch(const QString &path, const hidStructInfoAll &info);
+    // The keyboard behind a receiver went away: its switch or open ends.
+    void receiverKeyboardLeft(const QString &path);
     // Whether a switch to the device at path waits for its pause or its open runs.
     bool isBeingOpened(const QString &path) const;
 
@@ -337,40 +327,13 @@ private:
     bool m_testMode = false;
 
     // devices
-    QMap<QString, hidStructInfoAll> HidStructInfoMap;
-    QMap<QString, int> DongleStatusMap;
-    QMap<QString, DDeviceListItem *> DeviceListItemMap;
-    // The sessions of the connected keyboards; the open one's link and
-    // transport are the current session's.
+    // The sessions of the connected keyboards (discovery, hot-plug, which
+    // keyboard opens); the open one's link and transport are the current
+    // session's.
     KeyboardSessions *m_sessions = nullptr;
-    QPointer<DDeviceListItem> currentDeviceListItem;
+    // the device list's tiles
+    DeviceTileList *m_tiles = nullptr;
     QPointer<DDeviceKeyboardLink> currentKeyboardLink;
-    QVBoxLayout *m_deviceListLayout = nullptr;
-    int m_currentTilePosition = -1;
-
-    // work in progress; device events that come meanwhile are handled after it
-    bool m_discoveryRunning = false;
-    // The update check follows discovery and the open it starts.
-    bool m_updateCheckPending = false;
-    bool hotPlugBusy = false;
-    // a receiver's keyboard reported in while a hot-plug pass waited for its
-    // links (the pass's end opens it when no USB keyboard came)
-    bool m_receiverReadyDuringPass = false;
-    bool deviceOpening = false;
-    bool m_hotPlugPending = false;
-    bool m_removalPending = false;
-    // Quitting: the transports stop, and a keyboard they lose is not looked
-    // for again.
-    bool m_stopping = false;
-    // links still waiting for their keyboard's first answers, and what waits
-    // for them
-    struct LinkReadyWaiter
-    {
-        QStringList paths;
-        std::function<void()> next;
-    };
-    QList<LinkReadyWaiter> m_linkReadyWaiters;
-    QStringList m_settlingLinks;
 
     // the open device
     bool m_firstOpen = true;

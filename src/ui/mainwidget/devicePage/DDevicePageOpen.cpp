@@ -18,6 +18,7 @@
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -64,7 +65,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     const QString path = pathOf(info);
     const QString model = modelOf(info);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-    deviceOpening = true;
+    m_sessions->setOpening(true);
     // A profile reset of the device open before ends here, and so does an
     // open still running.
     m_profileBar->cancelReset();
@@ -78,13 +79,9 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
         m_firstOpen = false;
         data->setCurrentDeviceName(model);
         emit sigReturnHidLikeName(hidStructInfoAll::text(info.productName), hidStructInfoAll::text(info.likeName));
-        DDeviceListItem *tile = DeviceListItemMap.value(path);
-        for (DDeviceListItem *each : qAsConst(DeviceListItemMap))
-            each->setSelected(each == tile);
-        currentDeviceListItem = tile;
+        m_tiles->choose(path);
     }
     qDebug().noquote() << "openTheUsingDevice  Step1, hidFirmwareVer:" << hidStructInfoAll::text(info.hidFirmwareVer);
-    m_currentTilePosition = currentDeviceListItem ? m_deviceListLayout->indexOf(currentDeviceListItem) : -1;
 
     KeyboardSession *session = m_sessions->session(path);
     if (!session || !session->link()) {
@@ -412,14 +409,13 @@ void DDevicePage::openSucceeded()
     if (m_open->triggerValuesTaken && m_open->session)
         m_open->session->forgetLastDownload();
     m_open.reset();
-    deviceOpening = false;
+    m_sessions->setOpening(false);
     checkKeySettingsOnKeyboard();
     if (link && m_refreshLightsPath == path)
         link->refreshLightConfig();
     m_refreshLightsPath.clear();
     emit deviceOpenFinished(path, true);
-    scheduleUpdateCheckWhenDiscoveryDone();
-    workFinished();
+    m_sessions->openEnded();
 }
 
 void DDevicePage::openFailed(const QString &logLine)
@@ -439,18 +435,16 @@ void DDevicePage::openFailed(const QString &logLine)
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open.reset();
-    deviceOpening = false;
+    m_sessions->setOpening(false);
     m_refreshLightsPath.clear();
     forgetOpenDevice();
     forgetDeviceStores();
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
-        tile->setSelected(false);
+    m_tiles->unmarkAll();
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     showTip(tr("Failed to open the device, please try again"));
     emit deviceOpenFinished(path, false);
-    scheduleUpdateCheckWhenDiscoveryDone();
-    workFinished();
+    m_sessions->openEnded();
 }
 
 // ---- the profile and layer being edited ----------------------------------------------------------

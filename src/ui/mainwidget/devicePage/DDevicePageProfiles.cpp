@@ -72,7 +72,7 @@ void DDevicePage::setUpProfileBar()
         profile.travel = data->getTriggerRangeA();
         return profile;
     };
-    page.opening = [this] { return deviceOpening; };
+    page.opening = [this] { return m_sessions->isOpening(); };
     page.showProfile = [this] { updateDataAndSendToNeedPage(); };
     page.showPickedProfile = [this] { showPickedProfile(); };
     page.resendTriggerValues = [this] { m_hallEffect->AxisTriggerDataUpdate(); };

@@ -6,7 +6,7 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "deviceDiscovery/deviceRecords.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
@@ -99,13 +99,12 @@ void DDevicePage::retranslateText()
     case device::kTriggerPage: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
     default: break;
     }
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
-        tile->retranslateText();
+    m_tiles->retranslateText();
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_customKeysPage->retranslateText();
     // The feature pages' texts follow while a keyboard is open.
-    if (currentDeviceListItem) {
+    if (m_tiles->currentTile()) {
         m_performancePage->retranslateText();
         m_hallEffect->triggerPage()->retranslateText();
     }
@@ -155,8 +154,7 @@ void DDevicePage::updateThemeStyle()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:rgb(%1); "
                        "border-radius:3px; }")
             .arg(t.AllScrollBgColor, ThemeColor::css(t.AllScrollBarColorDef), ThemeColor::css(t.AllScrollBarColorHover));
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
-        tile->updateThemeStyle();
+    m_tiles->updateThemeStyle();
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
     ui->comboBox_profileList->setStyleSheet(
         QStringLiteral("QComboBox#comboBox_profileList{ background-color: rgb(%1); padding-left:5px; "

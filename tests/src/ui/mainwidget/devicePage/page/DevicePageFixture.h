@@ -17,6 +17,7 @@
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
@@ -47,8 +48,8 @@ namespace sim = drovik::sim;
 // The page's inner state, for the tests.
 struct DDevicePageTestAccess
 {
-    static QStringList connectedPaths(const DDevicePage &page) { return page.HidStructInfoMap.keys(); }
-    static QMap<QString, int> dongleStatus(const DDevicePage &page) { return page.DongleStatusMap; }
+    static QStringList connectedPaths(const DDevicePage &page) { return page.m_sessions->records().keys(); }
+    static QMap<QString, int> dongleStatus(const DDevicePage &page) { return page.m_sessions->receiverStatus(); }
     static QStringList linkPaths(const DDevicePage &page) { return page.keyboardSessions()->paths(); }
     static DDeviceKeyboardLink *link(const DDevicePage &page, const QString &path)
     {
@@ -57,11 +58,9 @@ struct DDevicePageTestAccess
     static DDeviceKeyboardLink *openLink(const DDevicePage &page) { return page.currentKeyboardLink; }
     static QString openPath(const DDevicePage &page)
     {
-        return page.currentKeyboardLink && page.currentDeviceListItem
-                   ? deviceRecords::pathOf(page.currentDeviceListItem->getHidInfo())
-                   : QString();
+        return page.currentKeyboardLink && page.m_tiles->currentTile() ? page.m_tiles->currentPath() : QString();
     }
-    static bool busy(const DDevicePage &page) { return page.isBusy(); }
+    static bool busy(const DDevicePage &page) { return page.m_sessions->isBusy(); }
     static QString dataDir(const DDevicePage &page) { return page.deviceDataDir(); }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static keyboardLightPainter *lightPainter(const DDevicePage &page) { return page.m_lightPainter; }
@@ -97,16 +96,7 @@ struct DDevicePageTestAccess
         page.addDefaultCustomLights(&keyboard, profile);
     }
     // The tiles in the order the list shows them.
-    static QList<DDeviceListItem *> tiles(const DDevicePage &page)
-    {
-        QList<DDeviceListItem *> tiles;
-        QLayout *layout = page.m_deviceListLayout;
-        for (int i = 0; i < layout->count(); ++i) {
-            if (auto *tile = qobject_cast<DDeviceListItem *>(layout->itemAt(i)->widget()))
-                tiles.append(tile);
-        }
-        return tiles;
-    }
+    static QList<DDeviceListItem *> tiles(const DDevicePage &page) { return page.m_tiles->tiles(); }
     // Each tile's name line ("name(USB)", "name(OffLine)" ...).
     static QStringList tileNames(const DDevicePage &page)
     {
