@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -91,11 +92,6 @@ DDevicePageServices DDevicePageServices::systemDefaults()
         return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
     };
     return services;
-}
-
-DDevicePage::DDevicePage(QWidget *parent)
-    : DDevicePage(DDevicePageServices::systemDefaults(), parent)
-{
 }
 
 DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
@@ -182,6 +178,7 @@ void DDevicePage::construct()
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
     m_viewKeys = new keyboardViewKeys(this);
+    m_viewPanel = new KeyboardViewPanel(ui->hidDeviceShowFrame, ui->label_Multiple, this);
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -576,11 +573,6 @@ void DDevicePage::on_toolButton_SnapTap_clicked()
 }
 
 // ---- replies of the keyboard ---------------------------------------------------------------------
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    Q_UNUSED(recvNum)
-}
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {

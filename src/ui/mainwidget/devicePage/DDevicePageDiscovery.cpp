@@ -149,7 +149,6 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
     KeyboardSession *session = m_sessions->arrive(info);
     DDeviceKeyboardLink *link = session->link();
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
     // Two keyboards may report the same serial number: only the open one's
     // reports count.
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
@@ -158,7 +157,6 @@ void DDevicePage::createKeyboardLink(hidStructInfoAll info)
                     onSendChargingStatusAndElectricity(charging, level, mode, receiverValid, serial);
             });
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
-    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
             &DDevicePage::onLightConfigHaveChanged_HidSend);
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,

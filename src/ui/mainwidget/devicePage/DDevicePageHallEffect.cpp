@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 
 #include <QDebug>
 #include <QSet>
@@ -86,9 +87,7 @@ bool DDevicePage::keysForSetting(QList<keyboardButCustom *> *keys)
 
 keyboardButCustom *DDevicePage::keyAt(int row, int column) const
 {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
-        return nullptr;
-    return m_keyButtons[row][column];
+    return m_viewPanel->keyAt(row, column);
 }
 
 void DDevicePage::connectHallEffectAndDownload()
@@ -319,7 +318,7 @@ void DDevicePage::onMagneticSwitchKeysAxialType(int switchType, int travel)
     const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
     QVector<int> types(device::kGridPlaces, 0);
     for (int place = 0; place < device::kGridPlaces; ++place) {
-        if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
+        if (const keyboardButCustom *key = keyAt(place / kColumns, place % kColumns))
             types[place] = chosen.contains(key) ? switchType : key->getAxialTypeId();
     }
     if (!controller()->applySwitchTypes(types)) {
@@ -340,7 +339,7 @@ void DDevicePage::onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom)
     const QSet<const keyboardButCustom *> chosen(keys.cbegin(), keys.cend());
     QVector<QPair<int, int>> zones(device::kGridPlaces, qMakePair(0, 0));
     for (int place = 0; place < device::kGridPlaces; ++place) {
-        if (const keyboardButCustom *key = m_keyButtons[place / kColumns][place % kColumns])
+        if (const keyboardButCustom *key = keyAt(place / kColumns, place % kColumns))
             zones[place] = chosen.contains(key) ? qMakePair(top, bottom)
                                                 : qMakePair(key->getDeadZoneTop(), key->getDeadZoneBottom());
     }

@@ -107,9 +107,3 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     }
     onUpdateDeviceListShow();
 }
-
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    Q_UNUSED(strCurrentHidPath)
-    Q_UNUSED(strHidName)
-}
