@@ -291,9 +291,10 @@ private:
     void buildKeyboardView(const hidStructInfoAll &info);
     void takeViewKeys();
     void setDeviceTypeLook(const hidStructInfoAll &info);
-    // The lighting button shows when the edition does not hide it and the
-    // open keyboard's model has lights (DDevicePageTheme.cpp).
-    bool lightButtonShown() const;
+    // The lighting button shows when the edition (its application id) does
+    // not hide it and the open keyboard's model has lights
+    // (DDevicePageTheme.cpp).
+    bool lightButtonShown(const QString &appId) const;
     // A bounded wait for the keyboard of `link`, held by its session (so
     // that it ends when the keyboard leaves); without a session, by the page.
     DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,

@@ -103,7 +103,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     // The session's open tells whether the keyboard takes Snap Tap; until
     // it does, the button shows what it told before.
     ui->toolButton_SnapTap->setVisible(session->state()->isSnapTapSupported());
-    ui->toolButton_LightConfig->setVisible(lightButtonShown());
+    ui->toolButton_LightConfig->setVisible(lightButtonShown(data->getAppId()));
     setDeviceTypeLook(info);
 
     qDebug() << "openTheUsingDevice  Step6";

@@ -231,17 +231,17 @@ void DDevicePage::updateThemeStyle()
         button->setColorInfo(colours);
 
     const QString appId = data->getAppId();
-    ui->toolButton_LightConfig->setVisible(lightButtonShown());
+    ui->toolButton_LightConfig->setVisible(lightButtonShown(appId));
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
     m_customKeysPage->updateThemeStyle();
 }
 
-bool DDevicePage::lightButtonShown() const
+bool DDevicePage::lightButtonShown(const QString &appId) const
 {
     // The edition and the open keyboard's model (any, while none is open)
     // both decide.
     KeyboardSession *open = m_sessions ? m_sessions->current() : nullptr;
-    return !editionHidesLighting(DDataManager::instance()->getAppId())
+    return !editionHidesLighting(appId)
            && (!open || KeyboardModels::has(open->model(), KeyboardModels::LightPage));
 }
