@@ -464,6 +464,15 @@ public:
     // keyboard (the keys', and the side light's with sideLight), 12 per
     // light, or one 0xff for a light the profile does not hold.
     QByteArray profileLightReports(const QString &profileFile, int profile, bool sideLight) const;
+    // ---- the device page's open (KeyboardControllerOpen.cpp) ----
+    // The keyboard's own light settings (its keys', and its side light's
+    // when it listed side-light modes) go into the current profile, once
+    // per connection: false, with nothing written, when they went in
+    // before or there is no keyboard.
+    bool takeKeyboardLightsOnce();
+    // Asks the keyboard again for its light configurations; from then on
+    // the ones it reports are saved into the profile.
+    void refreshLights();
     // Asks the keyboard to restart into its boot loader (a firmware update
     // starts). False when it could not be asked: no keyboard or transport.
     bool enterBootLoader();

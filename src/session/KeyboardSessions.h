@@ -156,10 +156,9 @@ signals:
     void sigReceiverListChanged();
     void sigUpdateCheckDue();
     // What the keyboards report that the device page shows: any keyboard's
-    // profile switch, profile answer, mode and light changes; the current
+    // profile switch, mode and light changes; the current
     // keyboard's status report.
     void sigProfileSwitchedOnKeyboard(int profile);
-    void sigProfileAnswer(int answer);
     void sigKeyboardModeChanged(int mode);
     void sigLightsChangedOnKeyboard(int hidType, int ledType);
     void sigCustomLightChangedOnKeyboard(int hidType, int ledType, int usingCustomIndex);

@@ -22,7 +22,6 @@ void KeyboardSessions::relayReports(KeyboardSession *session)
         return;
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             &KeyboardSessions::sigProfileSwitchedOnKeyboard);
-    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &KeyboardSessions::sigProfileAnswer);
     // Two keyboards may report the same serial number: only the current
     // one's reports count.
     connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,

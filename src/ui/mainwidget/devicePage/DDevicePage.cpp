@@ -11,6 +11,8 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
+#include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -92,11 +94,6 @@ DDevicePageServices DDevicePageServices::systemDefaults()
         return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
     };
     return services;
-}
-
-DDevicePage::DDevicePage(QWidget *parent)
-    : DDevicePage(DDevicePageServices::systemDefaults(), parent)
-{
 }
 
 DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
@@ -183,6 +180,7 @@ void DDevicePage::construct()
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
     m_viewKeys = new keyboardViewKeys(this);
+    m_viewPanel = new KeyboardViewPanel(ui->hidDeviceShowFrame, ui->label_Multiple, this);
     // The device list follows the keyboards' registry.
     connectDeviceList();
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
@@ -566,11 +564,6 @@ void DDevicePage::on_toolButton_SnapTap_clicked()
 }
 
 // ---- replies of the keyboard ---------------------------------------------------------------------
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    Q_UNUSED(recvNum)
-}
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {

@@ -19,7 +19,8 @@
 // page switching, dialog requests, tips), DDevicePageDiscovery.cpp
 // (following the registry's discovery and hot-plug passes, switching the
 // open device; the tiles are DeviceTileList's),
-// DDevicePageOpen.cpp (opening a device and its data folder),
+// DDevicePageOpen.cpp (following a device's open: its view, its store
+// files; the view's room and zoom are KeyboardViewPanel's),
 // DDevicePageStatus.cpp (connection, battery),
 // DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
 // key selection on the keyboard view), DDevicePageTheme.cpp (theme and
@@ -67,6 +68,7 @@ struct DDevicePageDownloadResult;
 class DeviceTileList;
 class DNoticeBanner;
 class KeyboardSessions;
+class KeyboardViewPanel;
 class DLightsConfigPage;
 class QButtonGroup;
 class QLabel;
@@ -99,7 +101,6 @@ public:
     static constexpr int kResetPauseMs = KeyboardController::kResetPauseMs;
     static constexpr int kBatteryStepMs = 50;
 
-    explicit DDevicePage(QWidget *parent = nullptr);
     explicit DDevicePage(DDevicePageServices services, QWidget *parent = nullptr);
     ~DDevicePage() override;
 
@@ -160,7 +161,6 @@ public slots:
                                             QString strCurrentSN);
     void onTimerChangingBatteryNum();
     // replies for the profiles
-    void onQN9080Recv0x0bCmd(int recvNum);
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
     // download (DDevicePageDownloadSlots.cpp)
@@ -206,14 +206,11 @@ private:
     {
         hidStructInfoAll info;
         QString path;
-        QPointer<DDeviceKeyboardLink> link;
         QPointer<KeyboardSession> session;
-        bool refreshLightsWhenOpen = false;
-        // The open made the profile files; the keyboard's lights and
-        // trigger values replaced other ones of the profile.
+        // The open made the profile files; the keyboard's lights replaced
+        // other ones of the profile.
         bool profileFilesMade = false;
         bool lightsTaken = false;
-        bool triggerValuesTaken = false;
     };
 
     void construct();
@@ -252,34 +249,20 @@ private:
     // made them.
     QString deviceDataDir() const;
     QString modelSerialDir() const;
-    void finishKeyQueries(const KeyTriggerValues &values);
-    // Reads every key's trigger values back from the keyboard of `link`
-    // through its session (KeyboardSession::readKeyTriggers). `done` gets
-    // whether the keyboard went away, and the answers that could be matched
-    // to their keys (drawn on the keys too).
-    using KeyTriggersDone = std::function<void(bool deviceGone, const KeyTriggerValues &values)>;
-    void readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done);
-    bool isReadingKeyTriggers() const;
+    // The keys show trigger values in the theme's colours from now on.
+    void finishKeyQueries();
     // What the keyboard reported, on the keys of the view; a key without an
     // answer shows the current profile's stored values.
     void drawKeyTriggerValues(const KeyTriggerValues &values);
-    void drawSwitchTypes(const QList<int> &types);
-    void drawDeadZones(const QList<QPair<int, int>> &zones);
-    // The open's status report is in.
-    void openStatusIn();
     void openSucceeded();
     void openFailed(const QString &logLine);
     void buildKeyboardView(const hidStructInfoAll &info);
     void takeViewKeys();
     void setDeviceTypeLook(const hidStructInfoAll &info);
-    void setZoom(float factor);
-    // Shows the view at the zoom asked for, or smaller where the page has
-    // not the room for it; force: lays the keys out again also when the
-    // zoom stays.
-    void fitKeyboardView(bool force = false);
-    void watchViewRoom(QWidget *container);
-    static constexpr int kMinFitZoomTenths = 5;
-    static constexpr int kViewSideRoom = 110;
+    // The lighting button shows when the edition (its application id) does
+    // not hide it and the open keyboard's model has lights
+    // (DDevicePageTheme.cpp).
+    bool lightButtonShown(const QString &appId) const;
     // A bounded wait for the keyboard of `link`, held by its session (so
     // that it ends when the keyboard leaves); without a session, by the page.
     DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,
@@ -317,7 +300,8 @@ private:
     keyboardLightPainter *m_lightPainter = nullptr;
     DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsPage = nullptr;
-    QPointer<QWidget> m_viewContainer;
+    // The room of the keyboard view and its zoom.
+    KeyboardViewPanel *m_viewPanel = nullptr;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
     // The keys of the keyboard view, for this page and its feature pages.
     keyboardViewKeys *m_viewKeys = nullptr;
@@ -340,20 +324,11 @@ private:
     QString m_serialNumber;
     hidStructInfoAll m_deviceInfo;
     QString m_xmlProfilePath;
-    float m_zoomFactor = 1.3f;
-    // The keyboard view's key buttons by grid place; the view's widgets, so
-    // an entry whose button went reads as null. Refilled, with the lighting
-    // engine's table, by takeViewKeys in the step that builds a new view.
-    QPointer<keyboardButCustom> m_keyButtons[6][22];
     std::unique_ptr<OpenRun> m_open;
     // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;
     QString m_pausePath;
     QString m_refreshLightsPath;
-    // The lighting button shows when the model has lights and the edition
-    // does not hide it.
-    bool m_lightButtonForModel = true;
-    bool m_lightButtonForEdition = true;
 
     // status
     int batteryAnimationStep = 0;
@@ -389,10 +364,6 @@ private:
     QLabel *m_noKeyboardHint = nullptr;
     // Sets its text in the current language, at the height that text needs.
     void setNoKeyboardHintText();
-    int m_keyboardLightMode = -1;
-    int m_sideLightMode = -1;
-    int m_lightRunningStatus = -1;
-    int m_lightSynchronizeStatus = -1;
     // the using-flag index of the custom-light scheme last picked on the
     // lighting page (-1: none yet)
     int m_customLightFlagIndex = -1;

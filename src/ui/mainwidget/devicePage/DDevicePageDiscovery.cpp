@@ -63,7 +63,6 @@ void DDevicePage::connectDeviceList()
 
     // What the keyboards report that the page shows.
     connect(m_sessions, &KeyboardSessions::sigProfileSwitchedOnKeyboard, this, &DDevicePage::onCustomEventChangProfile);
-    connect(m_sessions, &KeyboardSessions::sigProfileAnswer, this, &DDevicePage::onQN9080Recv0x0bCmd);
     connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, this,
             &DDevicePage::onSendChargingStatusAndElectricity);
     connect(m_sessions, &KeyboardSessions::sigLightsChangedOnKeyboard, this,

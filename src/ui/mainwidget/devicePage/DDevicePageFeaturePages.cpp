@@ -49,7 +49,7 @@ void DDevicePage::createTriggerAndPerformancePages()
     view.moveTip = ui->widget_MoveTip;
     view.keyboardView = [this] { return m_keyboardView.data(); };
     view.dragArea = [this] { return m_dragArea.data(); };
-    view.keyAt = [this](int row, int column) { return m_keyButtons[row][column].data(); };
+    view.keyAt = [this](int row, int column) { return m_viewPanel->keyAt(row, column); };
     view.setDragOverlay = [this](bool over) { setDragOverlay(over); };
     view.featurePage = [this] { return m_currentFeaturePage; };
     view.showTip = [this](const QString &text) { showTip(text); };

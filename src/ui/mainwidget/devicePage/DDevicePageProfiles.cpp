@@ -135,12 +135,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
     KeyboardController *keyboard = controller();
     const KeyboardController::ProfileLightModes modes =
         keyboard ? keyboard->profileLightModes(currentProfile()) : KeyboardController::ProfileLightModes();
-    m_keyboardLightMode = modes.keyboard;
-    m_sideLightMode = modes.side;
-    m_lightRunningStatus = modes.running;
-    m_lightSynchronizeStatus = modes.synchronize;
-    qDebug() << "updateDataAndSendToNeedPage: light modes" << m_keyboardLightMode << m_sideLightMode << "running"
-             << m_lightRunningStatus << "synchronised" << m_lightSynchronizeStatus;
+    qDebug() << "updateDataAndSendToNeedPage: light modes" << modes.keyboard << modes.side << "running"
+             << modes.running << "synchronised" << modes.synchronize;
 
     // The key customisation, performance and lighting pages take the
     // profile here.
@@ -193,7 +189,9 @@ void DDevicePage::showPickedProfile()
         }
         if (dataManager->isHaveSideLight()) {
             colorInfoData side{};
-            if (controller() && controller()->lightStore()->readLightRecord(currentProfile(), 1, m_sideLightMode, &side)) {
+            if (controller()
+                && controller()->lightStore()->readLightRecord(
+                    currentProfile(), 1, controller()->profileLightModes(currentProfile()).side, &side)) {
                 controller()->chooseSideLightEffect(side);
                 m_lightsPage->sendSideLightConfig(side);
             }
@@ -224,7 +222,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
         for (const QPair<int, int> &place : session->controller()->fnLayerKeptKeys()) {
             if (place.first < 0 || place.first >= 6 || place.second < 0 || place.second >= 22)
                 continue;
-            if (keyboardButCustom *button = m_keyButtons[place.first][place.second])
+            if (keyboardButCustom *button = keyAt(place.first, place.second))
                 button->setKeyUsableStatus(layer == 0);
         }
     }

@@ -8,6 +8,8 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "deviceDiscovery/deviceRecords.h"
+#include "keyboardLayout/keyboardModelTables.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
@@ -225,11 +227,18 @@ void DDevicePage::updateThemeStyle()
                                  ui->toolButton_SnapTap})
         button->setColorInfo(colours);
 
-    // The edition and the open model both decide about the lighting button.
     const QString appId = data->getAppId();
-    m_lightButtonForEdition = !editionHidesLighting(appId);
-    ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
+    ui->toolButton_LightConfig->setVisible(lightButtonShown(appId));
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
     m_customKeysPage->updateThemeStyle();
+}
+
+bool DDevicePage::lightButtonShown(const QString &appId) const
+{
+    // The edition and the open keyboard's model (any, while none is open)
+    // both decide.
+    KeyboardSession *open = m_sessions ? m_sessions->current() : nullptr;
+    return !editionHidesLighting(appId)
+           && (!open || KeyboardModels::has(open->model(), KeyboardModels::LightPage));
 }

@@ -77,7 +77,16 @@ struct DDevicePageTestAccess
     static int currentProfile(const DDevicePage &page) { return page.currentProfile(); }
     static int layer(const DDevicePage &page) { return page.currentLayer(); }
     static bool resetRunning(const DDevicePage &page) { return page.m_profileBar->isResetting(); }
-    static bool readingKeyTriggers(const DDevicePage &page) { return page.isReadingKeyTriggers(); }
+    // Whether a keyboard's session reads its keys' trigger values back.
+    static bool readingKeyTriggers(const DDevicePage &page)
+    {
+        const KeyboardSessions *sessions = page.keyboardSessions();
+        for (const QString &path : sessions->paths()) {
+            if (sessions->session(path)->isReadingKeyTriggers())
+                return true;
+        }
+        return false;
+    }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
     static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
