@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"

@@ -203,7 +203,7 @@ void DDevicePage::takeViewKeys()
     m_viewPanel->takeKeys(m_viewKeys->getKeyInfoList());
     for (int row = 0; row < keyboardLightPainter::kRows; ++row) {
         for (int column = 0; column < keyboardLightPainter::kColumns; ++column)
-            m_lightPainter->setKeyButton(row, column, keyAt(row, column));
+            m_lightPainter->setKeyButton(row, column, m_viewPanel->keyAt(row, column));
     }
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     m_lightPainter->setSideLightButtons(keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>());
@@ -260,7 +260,7 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
         if (answer.row < 0 || answer.row >= kRows || answer.column < 0 || answer.column >= kColumns)
             continue;
         answered.insert(answer.row * kColumns + answer.column);
-        if (keyboardButCustom *button = keyAt(answer.row, answer.column))
+        if (keyboardButCustom *button = m_viewPanel->keyAt(answer.row, answer.column))
             button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), answer.press,
                                        answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
                                        false);
@@ -275,7 +275,7 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
         if (r.row < 0 || r.row >= kRows || r.column < 0 || r.column >= kColumns
             || answered.contains(r.row * kColumns + r.column))
             continue;
-        if (keyboardButCustom *button = keyAt(r.row, r.column))
+        if (keyboardButCustom *button = m_viewPanel->keyAt(r.row, r.column))
             button->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
                                        r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
                                        r.rapidTriggerRelease, false);

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
@@ -222,7 +223,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
         for (const QPair<int, int> &place : session->controller()->fnLayerKeptKeys()) {
             if (place.first < 0 || place.first >= 6 || place.second < 0 || place.second >= 22)
                 continue;
-            if (keyboardButCustom *button = keyAt(place.first, place.second))
+            if (keyboardButCustom *button = m_viewPanel->keyAt(place.first, place.second))
                 button->setKeyUsableStatus(layer == 0);
         }
     }
