@@ -280,7 +280,10 @@ private slots:
             QCOMPARE(rig.messages.first().title, QStringLiteral("Tip"));
             QCOMPARE(rig.messages.first().text, QStringLiteral("Note that the device will restart!"));
             QCOMPARE(int(state.reportRate), 4);
-            QCOMPARE(dataManager()->getRateOfReturnNum(), 4);
+            // The keyboard restarts with the new rate: whether the page still
+            // shows the session that sent it or already the one that opened
+            // the keyboard again, it shows the rate the keyboard keeps.
+            QTRY_COMPARE_WITH_TIMEOUT(dataManager()->getRateOfReturnNum(), 4, TavrinTest::scaledMs(15000));
             break;
         case 4: QCOMPARE(int(state.snapTapOn), 1); break;
         default: break;
