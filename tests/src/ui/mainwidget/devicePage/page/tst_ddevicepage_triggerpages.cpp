@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace pagetest;
 
@@ -508,8 +509,14 @@ private slots:
         Ui::DTriggerSettingPage *ui = rig.trigger()->form();
         QVERIFY(!ui->toolButton_Rate->isHidden());
         ui->toolButton_Rate->click();
+        QSignalSpy reopened(rig.page.get(), &DDevicePage::deviceOpenFinished);
         ui->radioButton_4K->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().reportRate), 4, TavrinTest::scaledMs(10000));
+        // The keyboard restarts with its new rate and the page opens it
+        // again; the rate shown is the one the keyboard keeps.
+        QVERIFY(reopened.count() > 0 || reopened.wait(TavrinTest::scaledMs(30000)));
+        QVERIFY(waitIdle(*rig.page));
+        QCOMPARE(reopened.last().at(0).toString(), QString::fromLatin1(rig.path));
         QCOMPARE(dataManager()->getRateOfReturnNum(), 4);
         // Back on the page later: the keyboard's rate is shown.
         rig.page->onCurIndexChangedMainPage(0);
