@@ -1,5 +1,5 @@
 # tavrin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [X11]
-#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [RUN_SERIAL]
+#                 [ENV <VAR=value...>] [TIMEOUT <seconds>] [OWN_DISPLAY] [RUN_SERIAL]
 #                 [RESOURCE_LOCK <name>] [ROWS <function> <data tags...>])
 #
 # Builds one Qt Test executable and registers it with CTest. A test of the
@@ -13,7 +13,13 @@
 # the display that scripts/test.sh provides (Xvfb with a window manager) and
 # carry the label "x11". Tests that hold the same RESOURCE_LOCK never run at
 # the same time (for instance tests whose windows would cover each other on
-# the shared display while one of them reads the screen).
+# the shared display while one of them reads the screen). A test marked
+# OWN_DISPLAY (it grabs the keyboard or sends input with XTest) runs on an
+# X server of its own (scripts/x-display.sh), so it is an X11 test that
+# still runs beside the others. RUN_SERIAL runs a test alone: the whole
+# window downloading to the keyboard on the system clock, whose answers come
+# through the window's thread in the keyboard's time, which a suite that
+# keeps every core busy would not leave it.
 #
 # TIMEOUT (default 120 s) is what the test needs on an ordinary build of a
 # busy machine; the sanitizer build runs several times slower, so there every
@@ -46,7 +52,7 @@ set(TAVRIN_LSAN_SUPPRESSIONS "${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 set(TAVRIN_TEST_FIXTURES "${PROJECT_SOURCE_DIR}/tests/fixtures")
 
 function(tavrin_add_test name)
-  cmake_parse_arguments(T "X11;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS;PARTS" ${ARGN})
+  cmake_parse_arguments(T "X11;OWN_DISPLAY;RUN_SERIAL" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;ENV;ROWS;PARTS" ${ARGN})
   if(NOT T_SOURCES)
     message(FATAL_ERROR "tavrin_add_test(${name}): no SOURCES")
   endif()
@@ -69,6 +75,16 @@ function(tavrin_add_test name)
     TAVRIN_TEST_FIXTURES="${TAVRIN_TEST_FIXTURES}"
     TAVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TAVRIN_APP_DIR="${TAVRIN_APP_DIR}")
+  # A test that grabs the keyboard or sends input with XTest runs on an X
+  # server of its own, where no other test's window takes its input or
+  # focus, and so runs beside the others.
+  set(display)
+  set(program ${name})
+  if(T_OWN_DISPLAY)
+    set(T_X11 TRUE)
+    set(display "${PROJECT_SOURCE_DIR}/scripts/x-display.sh")
+    set(program "$<TARGET_FILE:${name}>")
+  endif()
   if(T_ROWS)
     list(POP_FRONT T_ROWS function)
     set(T_PARTS)
@@ -87,7 +103,7 @@ function(tavrin_add_test name)
       string(REPLACE "+" ";" args "${part_0}")
       list(APPEND all_args ${args})
       list(APPEND instances "${name}:${part_1}")
-      add_test(NAME "${name}:${part_1}" COMMAND ${name} ${args})
+      add_test(NAME "${name}:${part_1}" COMMAND ${display} ${program} ${args})
     endforeach()
     set(parts_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.parts")
     list(JOIN all_args "\n" parts_text)
@@ -98,7 +114,7 @@ function(tavrin_add_test name)
               -P "${PROJECT_SOURCE_DIR}/cmake/tavrin_check_parts.cmake")
   else()
     set(instances ${name})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${display} ${program})
   endif()
 
   if(NOT T_TIMEOUT)

@@ -6,14 +6,4 @@
 # through KeyboardController and KeyboardState alone, its entries go, and
 # the check fails on an entry that is no longer true.
 set(tavrin_ui_layer_holes
-  "ui/mainwidget/devicePage/DDevicePageDiscovery.cpp > deviceLink/DDeviceKeyboardLink.h"
-  "ui/mainwidget/devicePage/DDevicePageDiscovery.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
-  "ui/mainwidget/devicePage/DDevicePageHallEffect.cpp > deviceLink/DDeviceKeyboardLink.h"
-  "ui/mainwidget/devicePage/DDevicePageHallEffect.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
-  "ui/mainwidget/devicePage/DDevicePageLightsConfig.cpp > deviceLink/DDeviceKeyboardLink.h"
-  "ui/mainwidget/devicePage/DDevicePageLightsConfig.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
-  "ui/mainwidget/devicePage/DDevicePageOpen.cpp > deviceLink/DDeviceKeyboardLink.h"
-  "ui/mainwidget/devicePage/DDevicePageOpen.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp > deviceLink/DDeviceKeyboardLink.h"
-  "ui/mainwidget/devicePage/DDevicePageProfiles.cpp > deviceLink/DDeviceKeyboardLink.h > deviceLink/DDeviceLinkProfileStore.h"
 )

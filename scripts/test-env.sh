@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command inside what the tests need: a virtual X server on a free
-# display with a window manager (tray icons and full-screen windows need one)
-# and a PulseAudio null sink (the music-rhythm capture reads its monitor).
+# display with a window manager (scripts/x-display.sh) and a PulseAudio null
+# sink (the music-rhythm capture reads its monitor).
 # Everything started here is stopped when the command ends, on failure too.
 #   scripts/test-env.sh ctest --test-dir build-test -R tst_customkeys_x11
 set -euo pipefail
 [[ $# -gt 0 ]] || { echo "usage: $0 <command> [args...]" >&2; exit 2; }
 
 rundir="$(mktemp -d "${TMPDIR:-/tmp}/tavrin-test.XXXXXX")"
-pids=()
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   if [[ -n "${PULSE_RUNTIME_PATH:-}" ]]; then
     pulseaudio --kill 2>/dev/null || true
     for _ in $(seq 50); do pulseaudio --check 2>/dev/null || break; sleep 0.1; done
@@ -20,24 +16,6 @@ cleanup() {
   rm -rf "$rundir"
 }
 trap cleanup EXIT INT TERM
-
-exec 3>"$rundir/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$rundir/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s "$rundir/display" ]] && break
-  sleep 0.1
-done
-exec 3>&-
-[[ -s "$rundir/display" ]] || { echo "Xvfb did not start:"; cat "$rundir/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$rundir/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-icewm >"$rundir/icewm.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
 
 export PULSE_RUNTIME_PATH="$rundir/pulse"
 mkdir -p "$PULSE_RUNTIME_PATH"
@@ -50,4 +28,4 @@ else
 fi
 
 # Not exec: the trap above must still stop what was started.
-"$@"
+"$(dirname "${BASH_SOURCE[0]}")/x-display.sh" "$@"

@@ -139,6 +139,9 @@ signals:
     // The side-light effect list came: whether the keyboard has a side
     // light (the list is not empty).
     void sigSideLightReported(bool have);
+    // A list of the light modes the keys or the side light support came
+    // (getKeyboardLightModeInfo, getSideLightModeInfo).
+    void sigLightModesReported();
     // The transport found the streamed light frames coming too slowly.
     void sigLightFramesLate();
     // What the keyboard told about itself and its keys, for its session's

@@ -182,6 +182,7 @@ void DDeviceKeyboardLink::onKeyboardLightModeList(const Report &r, int length)
         return;
     m_keyboardLightModeInfo = list;
     m_keyboardLightModesKnown = true;
+    emit sigLightModesReported();
     if (m_cmdSend)
         m_cmdSend->sendHid_QuerySideLight_0x02Cmd();
 }
@@ -199,6 +200,7 @@ void DDeviceKeyboardLink::onSideLightModeList(const Report &r, int length)
     if (m_hidInterFace)
         m_hidInterFace->setSideLight(sideLight);
     emit sigSideLightReported(sideLight);
+    emit sigLightModesReported();
     m_lightModeListsReady = true;
     if (m_cmdSend)
         m_cmdSend->sendHid_CheckAllKeysSupportCustom_0x0eCmd();

@@ -362,6 +362,7 @@ bool DDevicePageDownload::awaitMacroAck(DDevicePageDownloadStats *stats)
     int tries = 0;
     while (m_downloadSucceeding && !m_stopRequested) {
         const qint64 waitStart = m_clock->nowMs();
+        awaitQueuedWritten();
         const bool acknowledged = waitFor([this] { return bool(m_macroAckReceived); }, m_timing.ackTimeoutMs);
         stats->ackWaitMs += m_clock->nowMs() - waitStart;
         if (acknowledged)
@@ -391,9 +392,25 @@ void DDevicePageDownload::macroDataWriteSendCMD(const hidReport::Report &report,
     queue(report, "USB serial port [Write keyboard Macro-data list Failed ...", stats);
 }
 
+void DDevicePageDownload::awaitQueuedWritten()
+{
+    // A busy machine can hold a queued report longer than the keyboard takes
+    // to answer it: a report still in the queue has not been missed by the
+    // keyboard. A report that is never written fails the attempt at its end
+    // (awaitWritten).
+    std::shared_ptr<HidWriteTracker> tracker;
+    {
+        QMutexLocker lock(&m_transportMutex);
+        tracker = m_tracker;
+    }
+    if (tracker)
+        tracker->waitUntilWritten(m_timing.drainTimeoutMs);
+}
+
 bool DDevicePageDownload::awaitSnapTapAcks(int count, DDevicePageDownloadStats *stats)
 {
     const qint64 waitStart = m_clock->nowMs();
+    awaitQueuedWritten();
     const bool acknowledged = waitFor([this, count] { return m_snapTapAcks >= count; }, m_timing.ackTimeoutMs);
     stats->ackWaitMs += m_clock->nowMs() - waitStart;
     return acknowledged;

@@ -86,6 +86,9 @@ private:
     void macroDataWriteSendCMD(const hidReport::Report &report, DDevicePageDownloadStats *stats);
     bool awaitMacroAck(DDevicePageDownloadStats *stats);
     bool awaitSnapTapAcks(int count, DDevicePageDownloadStats *stats);
+    // Waits until the transport has written what was queued: the keyboard's
+    // time to answer a report counts from then.
+    void awaitQueuedWritten();
     // Waits for the transport to write every report of the attempt; false
     // (and the attempt fails) when one could not be written.
     bool awaitWritten(HidWriteTracker &tracker);

@@ -5,6 +5,7 @@
 KeyboardController::KeyboardController(KeyboardSession *session)
     : m_session(session)
 {
+    followCalibrationStatus();
 }
 
 KeyboardController::~KeyboardController()

@@ -139,6 +139,38 @@ public:
     bool calibrateKey(int row, int column);
     bool runBoardCalibration(bool anyKeys, bool start);
 
+    // ---- calibration runs (KeyboardControllerCalibration.cpp) ----
+    // One key at a time: the mode on (state()'s isCalibrating(); the
+    // keyboard reports the travel of every key), a key chosen (the keyboard
+    // reports that key's), then the start. Off ends the mode and forgets
+    // the key. False when the report did not go out.
+    bool setKeyCalibrationMode(bool on);
+    bool chooseCalibrationKey(int row, int column);
+    void forgetCalibrationKey();
+    enum class KeyCalibration { Started, NotInMode, NoKey, NotSent };
+    KeyCalibration startKeyCalibration();
+
+    // The whole board (every key pressed) or any keys the user presses:
+    // started, it runs (state() calibrating) until the keyboard's status
+    // ends it (sigBoardCalibrationEnded). Stopped, the keyboard's next
+    // status ends it; a keyboard that has not sent one within
+    // kCalibrationStopWaitMs (or leaves) ends it without it (NoAnswer).
+    static constexpr int kCalibrationStopWaitMs = 2000;
+    enum class BoardCalibrationEnd { Done, Failed, NoAnswer };
+    bool startBoardCalibration(bool anyKeys);
+    bool stopBoardCalibration(bool anyKeys);
+    bool isBoardCalibrationRunning() const { return m_boardCalibrationRunning; }
+
+signals:
+    // The keys (row, column) the keyboard counts as calibrated so far in a
+    // board calibration, with each of its progress and done statuses.
+    void sigBoardCalibrationKeys(const QList<QPair<int, int>> &places);
+    // A board calibration ended (BoardCalibrationEnd); the keyboard's
+    // status may end one that this controller did not start.
+    void sigBoardCalibrationEnded(int end);
+
+public:
+
     // (KeyboardControllerProfiles.cpp) What a profile of the open layer's
     // file keeps beside its keys. The reads leave what they are given as it
     // is when the profile holds no such record or cannot be read.
@@ -291,8 +323,67 @@ public:
     void cancelProfileReset();
     // The profile emptied and made again with its name (or newName) and its
     // default light settings, then the keyboard's factory reset and a query
-    // of its sleep times. `restored` runs between the store and the reports.
+    // of its sleep times; the record of the last download is forgotten.
+    // `restored` runs between the store and the reports.
     ResetOutcome restoreProfile(const ProfileRestore &restore, const std::function<void()> &restored = {});
+
+    // ---- the open layer's profile list: what the profile bar asks ----
+    // (KeyboardControllerProfileList.cpp) The open layer's file is the
+    // profile file of storeFiles(); the current profile and the layer are
+    // state()'s.
+
+    // The name a new profile of this index gets on the selected layer:
+    // "Profile<n>" on the Default layer, "ProfileFN<n>" on the FN layer.
+    QString newProfileName(int profile) const;
+    // What a new profile gets beside its name: the default lights (following
+    // the screen with lightSynchronize); on the Default layer the five
+    // custom-light schemes placed on keyCount keys of `model` and, on a
+    // magnetic keyboard, `keys` at half their travel (`travel`, the full
+    // travel in steps).
+    struct NewProfile
+    {
+        bool lightSynchronize = false;
+        int keyCount = 0;
+        QString model;
+        bool magnetic = false;
+        QList<Key> keys;
+        int travel = 0;
+    };
+    // A new profile after the last one of the open layer's file (an index
+    // is not used again while a later one exists), with its defaults. Full
+    // when the file holds the most profiles it may; Failed when the file
+    // cannot be read or written.
+    struct ProfileAdded
+    {
+        enum Result { Done, Full, Exists, Failed };
+        Result result = Failed;
+        int profile = -1;
+    };
+    ProfileAdded addProfile(const NewProfile &defaults);
+    // A new profile file in place of one that cannot be read
+    // (startProfileFile): its profile 1 is selected and gets its defaults.
+    bool startNewProfileFile(const NewProfile &defaults);
+    // The current profile deleted, with its trigger values on a magnetic
+    // keyboard's Default layer; the file's first profile left becomes the
+    // current one (selected and named current in the file).
+    ProfileChange deleteCurrentProfile(bool magnetic);
+    // The profile selected and named current in the file; false (logged)
+    // when the file could not keep the choice (the profile is selected
+    // all the same).
+    bool makeProfileCurrent(int profile);
+    // The keyboard switched to a profile itself: made current when the file
+    // holds it; false (logged) when it does not, and nothing changes.
+    bool followKeyboardProfile(int profile);
+    // The profile a layer's file names as current, or its first one, or 1.
+    static int profileToEdit(const QString &profileFile);
+    // What the keyboard reports from now on (its lights, sleep times and key
+    // locks) is kept in the current profile of `profileFile`.
+    void keepReportsIn(const QString &profileFile);
+    // The places (row, column) of the keys the keyboard keeps for itself on
+    // the FN layer; none before it told them.
+    QList<QPair<int, int>> fnLayerKeptKeys() const;
+    // A restore of the current profile with the defaults a new one gets.
+    ProfileRestore currentProfileRestore(const NewProfile &defaults) const;
 
     // ---- a profile's lights ----
     // (KeyboardControllerProfileLights.cpp)
@@ -376,6 +467,15 @@ public:
     // keyboard (the keys', and the side light's with sideLight), 12 per
     // light, or one 0xff for a light the profile does not hold.
     QByteArray profileLightReports(const QString &profileFile, int profile, bool sideLight) const;
+    // ---- the device page's open (KeyboardControllerOpen.cpp) ----
+    // The keyboard's own light settings (its keys', and its side light's
+    // when it listed side-light modes) go into the current profile, once
+    // per connection: false, with nothing written, when they went in
+    // before or there is no keyboard.
+    bool takeKeyboardLightsOnce();
+    // Asks the keyboard again for its light configurations; from then on
+    // the ones it reports are saved into the profile.
+    void refreshLights();
     // Asks the keyboard to restart into its boot loader (a firmware update
     // starts). False when it could not be asked: no keyboard or transport.
     bool enterBootLoader();
@@ -527,4 +627,13 @@ private:
     void resetAfterReadBack(const KeyTriggerValues &values);
     void finishReset();
     void endReset(ResetOutcome outcome);
+
+    // the calibration runs (KeyboardControllerCalibration.cpp)
+    void followCalibrationStatus();
+    void boardCalibrationStatus(int status);
+    void endBoardCalibration(BoardCalibrationEnd end);
+    int m_calibrationRow = -1;
+    int m_calibrationColumn = -1;
+    bool m_boardCalibrationRunning = false;
+    QPointer<QObject> m_calibrationStopWait;
 };

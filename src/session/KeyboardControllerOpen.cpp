@@ -252,6 +252,24 @@ QByteArray KeyboardController::profileLightReports(const QString &profileFile, i
     return reports;
 }
 
+bool KeyboardController::takeKeyboardLightsOnce()
+{
+    DDeviceKeyboardLink *link = m_session ? m_session->link() : nullptr;
+    if (!link || link->isProfileLightsLoaded())
+        return false;
+    link->saveLightInfoToProfile(0);
+    if (!link->getSideLightModeInfo().modeCodes.isEmpty())
+        link->saveLightInfoToProfile(1);
+    link->setProfileLightsLoaded(true);
+    return true;
+}
+
+void KeyboardController::refreshLights()
+{
+    if (DDeviceKeyboardLink *link = m_session ? m_session->link() : nullptr)
+        link->refreshLightConfig();
+}
+
 bool KeyboardController::enterBootLoader()
 {
     const hidReport::Report report = hidReport::enterBootMode();

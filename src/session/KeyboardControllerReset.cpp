@@ -153,6 +153,9 @@ KeyboardController::ResetOutcome KeyboardController::restoreProfile(const Profil
     }
     addDefaultLights(index, restore.lightSynchronize);
     addDefaultCustomLights(index, restore.keyCount, restore.model);
+    // The keyboard's key settings go back to the factory's with its reset:
+    // no download is on it any more.
+    m_session->forgetLastDownload();
     if (restored)
         restored();
     // The keyboard goes back to its factory settings, then says its sleep

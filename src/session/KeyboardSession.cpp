@@ -94,6 +94,8 @@ void KeyboardSession::start()
     // ready flags.
     connect(m_link, &DDeviceKeyboardLink::sigCapabilitiesReported, &m_state, &KeyboardState::setCapabilityBits);
     connect(m_link, &DDeviceKeyboardLink::sigSideLightReported, &m_state, &KeyboardState::setSideLight);
+    connect(m_link, &DDeviceKeyboardLink::sigLightModesReported, &m_state,
+            [this] { m_state.setLightModes(m_link->getKeyboardLightModeInfo(), m_link->getSideLightModeInfo()); });
     connect(m_link, &DDeviceKeyboardLink::sigTravelRangeReported, &m_state, [this] {
         m_state.setTravelRange({m_link->getSensitivityTotalNum(), m_link->getSensitivityPrecision(),
                                 m_link->getSensitivityValueC(), m_link->getSensitivityValueD()});

@@ -133,15 +133,24 @@ public:
     // transport is open.
     bool canOpen() const;
     // Runs the keyboard's side of the open:
+    //  0. whether it takes Snap Tap (its model does, or its last status
+    //     report says so) goes into state();
     //  1. waits (kLightModeWaitMs) for the light-mode lists: sigOpenLightModesIn;
     //  2. a keyboard of device type 3 is asked for its sleep times;
-    //  3. a magnetic keyboard's keys are read (readKeyTriggers):
-    //     sigOpenKeysRead, for every keyboard;
-    //  4. a magnetic keyboard: waits (kTableWaitMs) for its status report
-    //     (sigOpenStatusIn), then, as its capabilities say, asks for its
+    //  3. a magnetic keyboard's keys are read (readKeyTriggers), and what
+    //     they answered becomes the current profile's trigger values
+    //     (KeyboardController::takeKeyTriggerValues): sigOpenKeysRead, for
+    //     every keyboard;
+    //  4. a magnetic keyboard: waits (kTableWaitMs) for its status report;
+    //     one that says the keyboard takes Snap Tap when the open thought it
+    //     did not counts (state(), and its Snap Tap file is opened):
+    //     sigOpenStatusIn; then, as its capabilities say, asks for its
     //     switch types and its dead zones and waits for each (kTableWaitMs):
     //     sigOpenSwitchTypes, sigOpenDeadZones when they came whole;
-    //  5. sigOpenFinished: opened, or not when the keyboard left meanwhile.
+    //  5. opened: a keyboard whose trigger values differed from the
+    //     profile's no longer vouches for the last download to it
+    //     (forgetLastDownload); sigOpenFinished: opened, or not when the
+    //     keyboard left meanwhile.
     // A wait that runs out goes on without its answer. The signals are
     // meant for direct connections: a receiver may end the open
     // (cancelOpen()), and nothing more of it runs then.
@@ -149,6 +158,11 @@ public:
     // Ends a running open without its signals.
     void cancelOpen();
     bool isOpening() const { return m_opening; }
+    // Whether the last open's read found trigger values on the keyboard
+    // other than the profile's (they replaced them).
+    bool openTookTriggerValues() const { return m_openTookTriggerValues; }
+    // The link, guarded, for the device page's parts that still follow it.
+    QPointer<DDeviceKeyboardLink> guardedLink() const;
 
     // Reads every key's trigger values back from the keyboard, one key at a
     // time, in the layout's order: each key is asked as soon as the answer
@@ -278,6 +292,7 @@ private:
     bool m_opening = false;
     quint64 m_openRun = 0;
     QPointer<DDeviceBoundedWait> m_openWait;
+    bool m_openTookTriggerValues = false;
     std::unique_ptr<KeyTriggerRead> m_keyTriggerRead;
 
     // the lights

@@ -10,6 +10,7 @@
 
 #include "deviceBase/deviceConstants.h"
 #include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardModelTables.h"
 #include "protocol/hallEffectReports.h"
 
 #include <QDebug>
@@ -36,11 +37,19 @@ bool KeyboardSession::canOpen() const
     return m_link && !m_link->getDeviceSn().isEmpty() && isConnected();
 }
 
+QPointer<DDeviceKeyboardLink> KeyboardSession::guardedLink() const
+{
+    return m_link;
+}
+
 void KeyboardSession::open()
 {
     cancelOpen();
     m_opening = true;
     ++m_openRun;
+    m_openTookTriggerValues = false;
+    m_state.setSnapTapSupported(KeyboardModels::has(model(), KeyboardModels::SnapTapByModel)
+                                || (m_link && m_link->getStatusValue() == 1));
     // The transport passes on only a status report that changed; the ones
     // before this open went by while nobody looked (the serial number, the
     // capabilities): the next one is taken as it is.
@@ -104,6 +113,8 @@ void KeyboardSession::openAfterLightModes()
             finishOpen(false);
             return;
         }
+        // The current profile's trigger values become what the keyboard holds.
+        m_openTookTriggerValues = m_controller.takeKeyTriggerValues(values);
         emit sigOpenKeysRead(m_path, values);
         if (openRuns(run))
             openReadTables();
@@ -122,6 +133,12 @@ void KeyboardSession::openReadTables()
     openStep(
         kTableWaitMs, [link] { return link && link->isStatusReportReady(); },
         [this, run, link] {
+            // The status report may come after the open looked at Snap Tap
+            // support: what it says counts.
+            if (!m_state.isSnapTapSupported() && link && link->getStatusValue() == 1) {
+                m_state.setSnapTapSupported(true);
+                m_controller.openSnapTapFile();
+            }
             emit sigOpenStatusIn(m_path);
             if (!openRuns(run))
                 return;
@@ -174,6 +191,11 @@ void KeyboardSession::finishOpen(bool opened)
     ++m_openRun;
     if (m_openWait)
         m_openWait->cancel();
+    // A keyboard that lost the trigger values this computer left on it
+    // (reset, or set from elsewhere) no longer vouches for the key settings
+    // downloaded to it either.
+    if (opened && m_openTookTriggerValues)
+        forgetLastDownload();
     emit sigOpenFinished(m_path, opened);
 }
 

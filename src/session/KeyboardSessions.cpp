@@ -16,6 +16,8 @@ KeyboardSessions::KeyboardSessions(std::shared_ptr<tavrin::Clock> clock, QObject
 
 KeyboardSessions::~KeyboardSessions()
 {
+    // Nothing that waited for a session to settle runs any more.
+    m_settleWaiters.clear();
     m_current = nullptr;
     const QList<KeyboardSession *> sessions = findChildren<KeyboardSession *>(QString(), Qt::FindDirectChildrenOnly);
     m_sessions.clear();
@@ -35,11 +37,16 @@ KeyboardSession *KeyboardSessions::arrive(const hidStructInfoAll &record)
         retire(old);
     auto *session = new KeyboardSession(record, ++m_linkCounter, m_clock, m_downloadTiming, this);
     connect(session, &KeyboardSession::sigSettled, this, &KeyboardSessions::sigSessionSettled);
+    connect(session, &KeyboardSession::sigSettled, this, &KeyboardSessions::sessionSettled);
     connect(session, &KeyboardSession::sigKeyboardGone, this, &KeyboardSessions::sigKeyboardGone);
+    connect(session, &KeyboardSession::sigKeyboardGone, this, &KeyboardSessions::keyboardGone);
     connect(session, &KeyboardSession::sigLightFramesLate, this, &KeyboardSessions::sigLightFramesLate);
     connect(session, &KeyboardSession::sigDownloadFinished, this, &KeyboardSessions::sigDownloadFinished);
     m_sessions.insert(path, session);
+    m_settling.append(path);
     session->start();
+    // The link is made as the session starts.
+    relayReports(session);
     emit sigSessionStarted(path);
     return session;
 }
@@ -74,6 +81,7 @@ void KeyboardSessions::retire(KeyboardSession *session)
 
 void KeyboardSessions::stopForQuit()
 {
+    m_stopping = true;
     for (KeyboardSession *session : qAsConst(m_sessions))
         session->stopForQuit();
 }

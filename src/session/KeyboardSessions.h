@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class DDeviceKeyboardLink;
@@ -79,6 +80,120 @@ public:
     bool rescanDue();
     // Whether the system lists other keyboards than there are sessions.
     bool systemListDiffers() const;
+
+    // ==== discovery and hot-plug passes (KeyboardSessionsPasses.cpp) ====
+    // The device list's keyboard side: which devices are connected, their
+    // sessions started and ended as they come and go, receivers reporting
+    // their keyboard, and which keyboard is to be opened. The device page
+    // shows the list and opens the keyboard asked for (sigOpenWanted,
+    // sigSwitchWanted), telling when its open runs (setOpening) and ends
+    // (openEnded).
+    //
+    // Device events never get lost: one that comes while discovery, a pass
+    // or an open runs is handled once that is done, and each pass handles
+    // every device that came or went. After a pass the sessions are compared
+    // with the system's list, and the pass runs again while they differ
+    // (rescanDue).
+
+    // How long after discovery, and the open it started, the update check
+    // comes (sigUpdateCheckDue).
+    static constexpr int kUpdateCheckDelayMs = 1000;
+    // Reads the system's list, starts a session for each connected device
+    // and, once they have settled, asks for the first USB keyboard to be
+    // opened (or a receiver's keyboard that reported in meanwhile).
+    void discover();
+    // A supported keyboard arrived (11) or went away (12): a pass runs now
+    // or once what runs has ended. Another event reorders the list when
+    // nothing runs.
+    void deviceEvent(int eventType);
+    // Discovery, a pass or an open runs.
+    bool isBusy() const { return m_discoveryRunning || m_passRunning || deviceOpening; }
+    bool isDiscovering() const { return m_discoveryRunning; }
+    // The page opens a keyboard: from its choice (a switch's pause
+    // included) to the end of its open.
+    void setOpening(bool opening) { deviceOpening = opening; }
+    bool isOpening() const { return deviceOpening; }
+    // The open has ended, opened or not: the update check and the device
+    // events that waited for it follow.
+    void openEnded();
+    // The connected devices by path (receivers included, online or not).
+    QMap<QString, hidStructInfoAll> records() const { return HidStructInfoMap; }
+    // Each receiver's last report: 0 its keyboard is there, 1 it is not.
+    QMap<QString, int> receiverStatus() const { return DongleStatusMap; }
+    // Asks for the next keyboard to open (sigSwitchWanted): preferredArrival
+    // when it is listed, else with anyUsable the first USB keyboard or
+    // receiver whose keyboard is there. refreshReceiverLights: a receiver's
+    // keyboard gets its light settings read again once it is open. Returns
+    // whether an open started.
+    bool openNextUsable(const QString &preferredArrival, bool anyUsable, bool refreshReceiverLights = false);
+    // Runs next once each of the sessions at paths has settled (at once
+    // when none is settling).
+    void whenSettled(const QStringList &paths, std::function<void()> next);
+
+signals:
+    // Discovery read the list: every device in the list's order (USB,
+    // receivers, models not connected).
+    void sigDeviceListRead(const QList<hidStructInfoAll> &shown);
+    // Nothing connected, or nothing usable to open.
+    void sigNoKeyboardToOpen();
+    // Discovery's first USB keyboard: to be opened now.
+    void sigOpenWanted(const hidStructInfoAll &record);
+    // A keyboard to switch to, as a click on its tile does.
+    void sigSwitchWanted(const hidStructInfoAll &record, bool refreshLights);
+    // A pass found a device gone (its record as the list shows it now:
+    // offline, named by its model) or come.
+    void sigDeviceLeft(const QString &path, const hidStructInfoAll &offline, bool wasOpen);
+    void sigDeviceCame(const hidStructInfoAll &record);
+    void sigPassEnded(bool removalSeen, bool openRemoved);
+    // The list's order may have changed (a device event that is no arrival
+    // or removal).
+    void sigListOrderChanged();
+    // A receiver reported whether its keyboard is there: its record, online
+    // or not; then, when it is gone, sigReceiverKeyboardLeft; then
+    // sigReceiverListChanged.
+    void sigReceiverReported(const hidStructInfoAll &record);
+    void sigReceiverKeyboardLeft(const QString &path);
+    void sigReceiverListChanged();
+    void sigUpdateCheckDue();
+    // What the keyboards report that the device page shows: any keyboard's
+    // profile switch, mode and light changes; the current
+    // keyboard's status report.
+    void sigProfileSwitchedOnKeyboard(int profile);
+    void sigKeyboardModeChanged(int mode);
+    void sigLightsChangedOnKeyboard(int hidType, int ledType);
+    void sigCustomLightChangedOnKeyboard(int hidType, int ledType, int usingCustomIndex);
+    void sigCurrentStatusReport(int charging, int level, int mode, int receiverValid, const QString &serial);
+
+private:
+    void relayReports(KeyboardSession *session);
+    void sessionSettled(const QString &path);
+    void onDongleStatus(int is24GValid, const QString &path);
+    void keyboardGone(const QString &path);
+    void workFinished();
+    void runPass();
+    void finishPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb);
+    void removeDevice(const QString &path, bool *wasOpen);
+    void scheduleUpdateCheck();
+
+    QMap<QString, hidStructInfoAll> HidStructInfoMap;
+    QMap<QString, int> DongleStatusMap;
+    bool m_discoveryRunning = false;
+    bool m_updateCheckPending = false;
+    bool m_passRunning = false;
+    bool deviceOpening = false;
+    bool m_eventPending = false;
+    // a receiver's keyboard reported in while a pass waited for its
+    // sessions (the pass's end opens it when no USB keyboard came)
+    bool m_receiverReadyDuringPass = false;
+    // Quitting: a keyboard the transports lose is not looked for again.
+    bool m_stopping = false;
+    struct SettleWaiter
+    {
+        QStringList paths;
+        std::function<void()> next;
+    };
+    QList<SettleWaiter> m_settleWaiters;
+    QStringList m_settling;
 
 signals:
     void sigSessionStarted(const QString &path);

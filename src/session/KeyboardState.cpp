@@ -110,6 +110,15 @@ void KeyboardState::setSnapTapSupported(bool supported)
         emit sigSnapTapSupportChanged(supported);
 }
 
+void KeyboardState::setLightModes(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight)
+{
+    if (m_lightModes.keys == keys && m_lightModes.sideLight == sideLight)
+        return;
+    m_lightModes.keys = keys;
+    m_lightModes.sideLight = sideLight;
+    emit sigLightModesChanged();
+}
+
 void KeyboardState::setTravelRange(const TravelRange &range)
 {
     if (changed(m_travelRange, range))

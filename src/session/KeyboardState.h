@@ -1,9 +1,10 @@
 #pragma once
 // What one connected keyboard told about itself, kept by its session: the
-// capability bits of its status report, whether it has a side light, its
-// game-pad mode, whether it takes Snap Tap, its keys' travel range, its
-// anti-shake, rate of return and prohibit-sleep values, the switch types it
-// knows, its layout's key codes and the last trigger values it told for a
+// capability bits of its status report, whether it has a side light, the
+// light modes its keys and side light support, its game-pad mode, whether
+// it takes Snap Tap, its keys' travel range, its anti-shake, rate of
+// return and prohibit-sleep values, the switch types it knows, its
+// layout's key codes and the last trigger values it told for a
 // key that was asked; and what the program keeps about it while it is open:
 // its model, its layout's device type and Enter key, the profile and layer
 // being edited and whether a key calibration runs on it.
@@ -13,6 +14,8 @@
 //
 // Lives on the interface thread. The transport does not read it: the link
 // hands the transport what it needs (MainHidInterFace::setSideLight).
+
+#include "deviceBase/lightModeSupportInfo.h"
 
 #include <QList>
 #include <QObject>
@@ -161,6 +164,12 @@ public:
     };
     void tellKeyTrigger(const KeyTrigger &values);
 
+    // ---- the open and the lights (the device page's open, its lighting page) ----
+    // The light modes its keys and its side light support, as it listed
+    // them; empty lists before it did.
+    lightModeSupportInfoAll lightModes() const { return m_lightModes; }
+    void setLightModes(const lightModeSupportInfo &keys, const lightModeSupportInfo &sideLight);
+
 signals:
     void sigModelChanged(const QString &model);
     void sigDeviceTypeChanged(int type);
@@ -188,6 +197,7 @@ signals:
     void sigKeyCalibration(int status);
     void sigAllKeysCalibration(int status);
     void sigSnapTapState(int status, int firstKey, int secondKey);
+    void sigLightModesChanged();
 
 private:
     QString m_model;
@@ -207,4 +217,5 @@ private:
     int m_prohibitSleep = 0;
     QList<int> m_switchTypes;
     QList<int> m_keyCodes;
+    lightModeSupportInfoAll m_lightModes;
 };

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DParameterConfigDia.h"
 #include "ui/mainwidget/dsettingsdia.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
@@ -122,8 +123,9 @@ void DMainWidget::onShowSnapTapPage()
     snapTapPage = new DSnapTapPage(current ? current->state() : nullptr, current ? current->controller() : nullptr, this);
     connect(snapTapPage, &DSnapTapPage::sigSnapTapPageClose, this, &DMainWidget::onSnapTapPageClose);
     // The editor's switch is the shown keyboard's.
-    connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchQuery, devicePage, &DDevicePage::onQuerySnaptapBindingKeyStatus);
-    connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchSet, devicePage, &DDevicePage::onSetSnaptapBindingKeyStatus);
+    HallEffectRelay *relay = devicePage->hallEffectRelay();
+    connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchQuery, relay, &HallEffectRelay::onQuerySnaptapBindingKeyStatus);
+    connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchSet, relay, &HallEffectRelay::onSetSnaptapBindingKeyStatus);
     connect(snapTapPage, &DSnapTapPage::sigQzapDataSaveToDevice, this, &DMainWidget::onQzapDataSaveToDevice);
     tieOverlayTo(snapTapPage);
     placeOverWindow(snapTapPage);

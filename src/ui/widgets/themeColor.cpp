@@ -144,13 +144,20 @@ void polishBeforeStyling(QWidget *page)
 
 void restyleAfterSheets(QWidget *window)
 {
-    polishBeforeStyling(window);
     // findChildren lists a container before the widgets in it: each widget
     // is styled after every container whose sheet applies to it.
     QList<QWidget *> widgets{window};
     widgets += window->findChildren<QWidget *>();
+    // A widget not yet polished takes its rules from the sheets as they are
+    // now when it is polished; only one polished under the old sheets is
+    // styled again.
+    QList<QWidget *> stale;
+    for (QWidget *widget : qAsConst(widgets))
+        if (widget->testAttribute(Qt::WA_WState_Polished))
+            stale << widget;
+    polishBeforeStyling(window);
     QEvent changed(QEvent::StyleChange);
-    for (QWidget *widget : qAsConst(widgets)) {
+    for (QWidget *widget : qAsConst(stale)) {
         // The polish computes the widget's rules afresh; a sheet of its own,
         // parsed when it was another, goes with an unpolish first.
         QStyle *style = widget->style();

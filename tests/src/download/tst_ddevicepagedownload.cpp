@@ -168,7 +168,10 @@ private:
 class Rig
 {
 public:
-    explicit Rig(bool slowWrites = false) : download(nullptr, testTiming(), clock.clock)
+    explicit Rig(bool slowWrites = false, const DDevicePageDownloadTiming &timing = testTiming(),
+                 bool systemClock = false)
+        : systemTime(systemClock)
+        , download(nullptr, timing, systemClock ? tavrin::Clock::system() : clock.clock)
     {
         sim::KeyboardConfig config;
         config.model = "KBM002HERGB";
@@ -213,7 +216,10 @@ public:
         QSignalSpy finished(&download, &DDevicePageDownload::sigDownloadFinished);
         if (!download.start(request))
             qFatal("the download did not start");
-        clock.driveUntil([&] { return !finished.isEmpty(); });
+        if (systemTime)
+            (void)QTest::qWaitFor([&] { return !finished.isEmpty(); }, TavrinTest::scaledMs(120000)); // checked below
+        else
+            clock.driveUntil([&] { return !finished.isEmpty(); });
         if (finished.size() != 1)
             qFatal("the download did not finish");
         return finished.at(0).at(0).value<DDevicePageDownloadResult>();
@@ -221,6 +227,7 @@ public:
 
     QByteArray path;
     std::shared_ptr<sim::SimulatedKeyboard> keyboard;
+    bool systemTime = false; // the download waits on the system clock, not on `clock`
     DownloadClock clock;
     DDevicePageDownload download;
     std::unique_ptr<MainHidInterFace> transport;
@@ -468,6 +475,22 @@ private slots:
         QCOMPARE(result.stats.attempts, 1);
         QCOMPARE(result.stats.macroResends, 0);
         QCOMPARE(rig.count(0x18, 2, 0), 1); // the 11th macro report went out once
+    }
+
+    // The same on the system clock, as the program runs: the keyboard's time
+    // to answer counts from when the report was written, so a report the
+    // machine held for longer than every wait and resend together is not
+    // taken for a lost one.
+    void reportHeldByABusyMachineIsAnsweredInTime()
+    {
+        DeviceStores stores;
+        DDevicePageDownloadTiming timing = testTiming();
+        timing.ackTimeoutMs = TavrinTest::scaledMs(100);
+        SlowWrites::instance()->stallOnce(0x18, 10, 2 * (timing.macroResends + 1) * timing.ackTimeoutMs);
+        Rig rig(true, timing, true);
+        const DDevicePageDownloadResult result = rig.run(stores.request());
+        QCOMPARE(result.statusNum, 1);
+        QCOMPARE(result.stats.attempts, 1);
     }
 
     // Nothing waits for the acknowledgements of the last macro report and of

@@ -50,6 +50,17 @@ inline Keyboard addKeyboard(const QByteArray &model, const QByteArray &serial = 
     return k;
 }
 
+// The session of a keyboard added above once it has settled (its link's
+// first answers in, or their wait over); null when it did not.
+inline KeyboardSession *arriveAndSettle(KeyboardSessions *sessions, const Keyboard &k)
+{
+    QSignalSpy settled(sessions, &KeyboardSessions::sigSessionSettled);
+    KeyboardSession *session = sessions->arrive(k.record);
+    if (!session || !QTest::qWaitFor([&] { return settled.size() == 1; }, TavrinTest::scaledMs(10000)))
+        return nullptr;
+    return session;
+}
+
 // A keyboard of the model whose session has settled, about to be opened:
 // the device page names it the current device first (its status report's
 // capabilities count for that one only). Null when it did not settle.

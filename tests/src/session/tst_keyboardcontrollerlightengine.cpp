@@ -46,14 +46,7 @@ class TestKeyboardControllerLightEngine : public QObject
     std::shared_ptr<FakeClock> m_clock;
     std::unique_ptr<KeyboardSessions> m_sessions;
 
-    KeyboardSession *settled(const Keyboard &k)
-    {
-        QSignalSpy settled(m_sessions.get(), &KeyboardSessions::sigSessionSettled);
-        KeyboardSession *session = m_sessions->arrive(k.record);
-        if (!session || !QTest::qWaitFor([&] { return settled.size() == 1; }, TavrinTest::scaledMs(10000)))
-            return nullptr;
-        return session;
-    }
+    KeyboardSession *settled(const Keyboard &k) { return sessiontest::arriveAndSettle(m_sessions.get(), k); }
 
 private slots:
     void init()

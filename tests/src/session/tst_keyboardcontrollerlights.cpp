@@ -86,11 +86,8 @@ class TestKeyboardControllerLights : public QObject
     // reports of the open are forgotten.
     KeyboardController *settledController(const Keyboard &k)
     {
-        QSignalSpy settled(m_sessions.get(), &KeyboardSessions::sigSessionSettled);
-        KeyboardSession *session = m_sessions->arrive(k.record);
+        KeyboardSession *session = sessiontest::arriveAndSettle(m_sessions.get(), k);
         if (!session)
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return settled.size() == 1; }, TavrinTest::scaledMs(10000)))
             return nullptr;
         k.keyboard->clearReceivedReports();
         return session->controller();

@@ -2,8 +2,9 @@
 // keyboards and real store files: the profile reset (its reports byte for
 // byte and in order, its pauses on the session's clock, the store after it,
 // and a keyboard that leaves at each step), the import of files that are
-// no exported profile, and a new profile file in place of one that cannot
-// be read.
+// no exported profile, a new profile file in place of one that cannot be
+// read, new profiles with their defaults, deletes, and the profile switches
+// the keyboard makes itself.
 
 #include "FakeClock.h"
 #include "SessionTestSupport.h"
@@ -15,6 +16,8 @@
 #include "protocol/hallEffectReports.h"
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
+#include "download/onboardRecord.h"
 #include "FailingStoreWrites.h"
 #include "StoreRecords.h"
 
@@ -532,6 +535,145 @@ private slots:
         QCOMPARE(readAll(m_dir->filePath(aside.first())), broken);
     }
 
+    // A new profile comes after the last one of the open layer's file: an
+    // index is not used again while a later one exists. The first profile
+    // left becomes the current one when the current one is deleted.
+    void newProfilesComeAfterTheLastOne()
+    {
+        KeyboardSession *session = settledSession(kTkl);
+        QVERIFY(session);
+        KeyboardController *keyboard = session->controller();
+        keyboard->selectProfileAndLayer(2, 0);
+        const auto add = [&] { return keyboard->addProfile(newProfile(false)); };
+        const auto current = [&] {
+            return qMakePair(session->state()->currentProfile(), KeyboardController::currentProfileOf(m_profileFile));
+        };
+        KeyboardController::ProfileAdded added = add();
+        QCOMPARE(added.result, KeyboardController::ProfileAdded::Done);
+        QCOMPARE(added.profile, 4);
+        QCOMPARE(profilesIn(m_profileFile).last(), qMakePair(4, QStringLiteral("Profile4")));
+        // Its default lights and, on the Default layer, its custom-light schemes.
+        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(local(m_profileFile).constData(), "4", 0, 2));
+        std::list<customLightNodeInfo> schemes;
+        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(local(m_profileFile).constData(), "4", &schemes));
+        QVERIFY(!schemes.empty());
+
+        // 1 2 3 4, delete 2: 1 is current; the next is 5.
+        QCOMPARE(keyboard->deleteCurrentProfile(false), KeyboardController::ProfileChange::Done);
+        QCOMPARE(current(), qMakePair(1, 1));
+        QCOMPARE(add().profile, 5);
+        // Delete 5 and add: 5 again.
+        QVERIFY(keyboard->makeProfileCurrent(5));
+        QCOMPARE(current(), qMakePair(5, 5));
+        QCOMPARE(keyboard->deleteCurrentProfile(false), KeyboardController::ProfileChange::Done);
+        QCOMPARE(add().profile, 5);
+        // Delete 1: 3 becomes current.
+        keyboard->makeProfileCurrent(1);
+        QCOMPARE(keyboard->deleteCurrentProfile(false), KeyboardController::ProfileChange::Done);
+        QCOMPARE(current(), qMakePair(3, 3));
+        QCOMPARE(add().profile, 6);
+        QList<int> indexes;
+        for (const auto &profile : profilesIn(m_profileFile))
+            indexes << profile.first;
+        QCOMPARE(indexes, (QList<int>{3, 4, 5, 6}));
+
+        // The FN layer's new profiles have their own names and no
+        // custom-light schemes.
+        keyboard->selectLayer(1);
+        QCOMPARE(keyboard->newProfileName(7), QStringLiteral("ProfileFN7"));
+        added = add();
+        QCOMPARE(profilesIn(m_profileFile).last(), qMakePair(7, QStringLiteral("ProfileFN7")));
+        QVERIFY(CDrovikXML_IsProFileAlreadyHaveLightInfo(local(m_profileFile).constData(), "7", 0, 2));
+        schemes.clear();
+        (void)CDrovikXML_SelectProFileCustomLightAllNodes(local(m_profileFile).constData(), "7", &schemes);
+        QVERIFY(schemes.empty());
+    }
+
+    // A file holds at most ten profiles: an eleventh changes nothing.
+    void atMostTenProfiles()
+    {
+        KeyboardSession *session = settledSession(kTkl);
+        QVERIFY(session);
+        KeyboardController *keyboard = session->controller();
+        keyboard->selectProfileAndLayer(2, 0);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(keyboard->addProfile(newProfile(false)).result, KeyboardController::ProfileAdded::Done);
+        QCOMPARE(profilesIn(m_profileFile).size(), 10);
+        const QByteArray full = readAll(m_profileFile);
+        QCOMPARE(keyboard->addProfile(newProfile(false)).result, KeyboardController::ProfileAdded::Full);
+        QCOMPARE(readAll(m_profileFile), full);
+        // A file that cannot be read takes none.
+        writeAll(m_profileFile, "<drovikStore version=\"1\"><profile index=\"1\" name=");
+        QCOMPARE(keyboard->addProfile(newProfile(false)).result, KeyboardController::ProfileAdded::Failed);
+    }
+
+    // A magnetic keyboard's new profile on the Default layer gets every key
+    // given at half the travel; its trigger values go when it is deleted.
+    void newProfilesOfAMagneticKeyboardGetDefaultTriggerValues()
+    {
+        KeyboardSession *session = settledSession(kHe68);
+        QVERIFY(session);
+        KeyboardController *keyboard = session->controller();
+        keyboard->selectProfileAndLayer(2, 0);
+        QVERIFY(!storedTriggers(m_triggerStore, 2).empty());
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(keyboard->addProfile(newProfile(true)).result, KeyboardController::ProfileAdded::Done);
+        // Profile 2 goes with its trigger values; 1 becomes current.
+        QCOMPARE(keyboard->deleteCurrentProfile(true), KeyboardController::ProfileChange::Done);
+        QVERIFY(storedTriggers(m_triggerStore, 2).empty());
+        QCOMPARE(keyboard->addProfile(newProfile(true)).profile, 11);
+        for (int profile : {5, 11}) {
+            const std::list<axisTriggerDataStu> records = storedTriggers(m_triggerStore, profile);
+            QCOMPARE(int(records.size()), 3);
+            for (const axisTriggerDataStu &record : records) {
+                QCOMPARE(record.mode, 0);
+                QCOMPARE(record.pressTravel, 100);
+                QCOMPARE(record.releaseTravel, 100);
+                QCOMPARE(record.rapidTriggerPress, 1);
+                QCOMPARE(record.rapidTriggerRelease, 1);
+            }
+        }
+        // Not on the FN layer.
+        QCOMPARE(keyboard->deleteCurrentProfile(true), KeyboardController::ProfileChange::Done);
+        keyboard->selectLayer(1);
+        const KeyboardController::ProfileAdded fn = keyboard->addProfile(newProfile(true));
+        QCOMPARE(fn.result, KeyboardController::ProfileAdded::Done);
+        QCOMPARE(fn.profile, 12);
+        QVERIFY(storedTriggers(m_triggerStore, fn.profile).empty());
+    }
+
+    // The keyboard switched to a profile itself: the file's profile becomes
+    // the current one; one the file does not hold changes nothing.
+    void profileSwitchesTheKeyboardReports()
+    {
+        KeyboardSession *session = settledSession(kTkl);
+        QVERIFY(session);
+        KeyboardController *keyboard = session->controller();
+        keyboard->selectProfileAndLayer(2, 0);
+        QVERIFY(keyboard->followKeyboardProfile(3));
+        QCOMPARE(session->state()->currentProfile(), 3);
+        QCOMPARE(KeyboardController::currentProfileOf(m_profileFile), 3);
+        QVERIFY(!keyboard->followKeyboardProfile(9));
+        QCOMPARE(session->state()->currentProfile(), 3);
+        QCOMPARE(KeyboardController::currentProfileOf(m_profileFile), 3);
+    }
+
+    // A restore puts the keyboard's key settings back to the factory's: the
+    // record of what was downloaded to it goes.
+    void restoreForgetsTheLastDownload()
+    {
+        KeyboardSession *session = settledSession(kTkl);
+        QVERIFY(session);
+        KeyboardController *keyboard = session->controller();
+        keyboard->storeFiles()->setFolders(m_dir->path(), m_dir->path());
+        QVERIFY(onboardRecord::setLastDownload(m_dir->path(), QByteArray(64, 'a')));
+        QVERIFY(!onboardRecord::lastDownload(m_dir->path()).isEmpty());
+        keyboard->selectProfileAndLayer(2, 0);
+        QCOMPARE(keyboard->restoreProfile(keyboard->currentProfileRestore(newProfile(false))), Outcome::Done);
+        QVERIFY(onboardRecord::lastDownload(m_dir->path()).isEmpty());
+        QVERIFY(profilesIn(m_profileFile).contains(qMakePair(2, QStringLiteral("Mine"))));
+    }
+
 private:
     KeyboardController::ProfileReset reset(bool magnetic, bool deadZones)
     {
@@ -554,6 +696,18 @@ private:
             m_steps << QStringLiteral("restored (factory resets sent: %1)").arg(kb ? factoryResets(*kb) : -1);
         };
         return reset;
+    }
+    // What a new profile gets: three keys of a magnetic keyboard at half
+    // a travel of 200.
+    static KeyboardController::NewProfile newProfile(bool magnetic)
+    {
+        KeyboardController::NewProfile profile;
+        profile.keyCount = 68;
+        profile.model = QString::fromLatin1(kHe68);
+        profile.magnetic = magnetic;
+        profile.keys = {{4, 3, 1}, {5, 4, 5}, {6, 4, 3}};
+        profile.travel = 200;
+        return profile;
     }
     std::function<void(Outcome)> recordOutcome()
     {

@@ -1,13 +1,17 @@
 // A keyboard's downloads as its session makes them, without any page or
 // widget, over simulated keyboards: the request is built from what the
 // session knows of the open keyboard; a successful download is recorded as
-// what the keyboard holds; only the acknowledgements of the keyboard being
-// written count; one download runs at a time. Also the hot-plug rescans the
+// what the keyboard holds; what the stores hold reads back from the
+// keyboard; lost acknowledgements fail it; a profile over the keyboard's
+// slots is refused before anything is sent; an edited macro refreshes the
+// profile's copy; only the acknowledgements of the keyboard being written
+// count; one download runs at a time. Also the hot-plug rescans the
 // sessions allow. The download's waits run on a fake clock that moves only
 // when nothing but time can end them.
 
 #include "../download/DownloadClock.h"
 #include "../download/DownloadTestSupport.h"
+#include "../download/OnboardKeyEntries.h"
 #include "SessionTestSupport.h"
 #include "TestSupport.h"
 
@@ -16,8 +20,11 @@
 #include "session/KeyboardSessions.h"
 
 #include "drovikSdkSim.h"
+#include "drovikSdkSimOnboard.h"
+#include "drovikSdkXml.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -91,6 +98,18 @@ public:
     std::unique_ptr<KeyboardSessions> sessions;
     KeyboardSession *session = nullptr;
 };
+
+// Ordinary keys of the keyboard's layout (codes 4 to 99, none of the
+// special ones), in layout order.
+QList<int> plainKeys(const Rig &rig)
+{
+    QList<int> keys;
+    for (const int code : rig.session->keyCodes()) {
+        if (code >= 4 && code < 100)
+            keys.append(code);
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -173,6 +192,190 @@ private slots:
 
         rig.session->forgetLastDownload();
         QVERIFY(onboardRecord::lastDownload(rig.stores.dir()).isEmpty());
+    }
+
+    // Both layers' bindings, the macros and advanced keys they use and the
+    // Snap Tap pairs, set up through the store as the pages and editors do,
+    // are what the keyboard holds after the download.
+    void profileReadsBackFromTheKeyboard()
+    {
+        Rig rig;
+        const QList<int> keys = plainKeys(rig);
+        QVERIFY(keys.size() > 20);
+        seniorKeyInfoStu dks = seniorKey(1, 1, "4", "1,5");
+        dks.values[0] = 1;
+        dks.values[7] = 2;
+        seniorKeyInfoStu modTap = seniorKey(2, 2, "225", "1,4");
+        modTap.values[20] = 200;
+        QVERIFY(rig.stores.addSeniorKey(dks));
+        QVERIFY(rig.stores.addSeniorKey(modTap));
+        QVERIFY(rig.stores.addSnapTap(snapTapPair(1, 0, 26, 7)));
+        QVERIFY(rig.stores.addSnapTap(snapTapPair(2, 3, 4, 22)));
+        const macroEventList macro1{macroEvent(1, 0, "key", 4, "down"), macroEvent(1, 50, "key", 4, "up"),
+                                    macroEvent(2, 300, "key", 5, "down")};
+        const macroEventList macro2{macroEvent(1, 0, "mouse", 513, "down"), macroEvent(1, 120, "mouse", 514, "up")};
+        QVERIFY(rig.stores.bind(0, keys[0], "0", "1", "6"));
+        QVERIFY(rig.stores.bind(0, keys[1], "2", "1", "3,7"));
+        QVERIFY(rig.stores.bindMacro(0, keys[2], 1, macro1));
+        QVERIFY(rig.stores.bind(0, keys[3], "40", "1", "1"));
+        QVERIFY(rig.stores.bind(0, keys[4], "3", "1", "2"));
+        QVERIFY(rig.stores.bind(1, keys[5], "6", "1", "hi"));
+        QVERIFY(rig.stores.bindMacro(1, keys[6], 2, macro2, 3));
+        QVERIFY(rig.stores.bind(1, keys[7], "40", "1", "2"));
+        QVERIFY(rig.stores.bind(1, keys[8], "9", "1", "5"));
+
+        const DDevicePageDownloadResult result = rig.download(0);
+        QCOMPARE(result.statusNum, 1);
+        QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
+
+        const QVector<int> codes = rig.session->keyCodes();
+        QCOMPARE(codes.size(), 132);
+        QByteArray table0, table2;
+        for (const int code : codes) {
+            table0 += unboundEntryOfCode(code);
+            table2 += unboundEntryOfCode(code);
+        }
+        auto set = [&](QByteArray &table, int keyCode, const QByteArray &entry) {
+            table.replace(4 * codes.indexOf(keyCode), 4, entry);
+        };
+        set(table0, keys[0], hex("00060000"));
+        set(table0, keys[1], hex("13e0e107"));
+        set(table0, keys[2], QByteArray(1, 0x10) + char(keys[2]) + hex("0000"));
+        set(table0, keys[3], hex("17000000"));
+        set(table0, keys[4], hex("07120000"));
+        set(table2, keys[5], QByteArray(1, 0x16) + hex("0063") + char(keys[5]));
+        set(table2, keys[6], QByteArray(1, 0x10) + char(keys[6]) + hex("0100"));
+        set(table2, keys[7], hex("17010000"));
+        set(table2, keys[8], hex("13e00600"));
+        const sim::KeyboardState state = rig.board()->state();
+        QCOMPARE(sim::onboardKeyTable(state, 0).toHex(' '), table0.toHex(' '));
+        QCOMPARE(sim::onboardKeyTable(state, 2).toHex(' '), table2.toHex(' '));
+        struct Macro { int playMode; int length; QByteArray body; };
+        const Macro macros[2] = {{0, 12, hex("04100032" "0400012c" "05100000")}, {2, 8, hex("01110078" "01010000")}};
+        for (int slot = 0; slot < 10; ++slot) {
+            const sim::OnboardMacro m = sim::onboardMacro(state, slot);
+            QVERIFY(m.complete);
+            const Macro want = slot < 2 ? macros[slot] : Macro{0, 0, QByteArray()};
+            QCOMPARE(int(m.playMode), want.playMode);
+            QCOMPARE(int(m.bodyLength), want.length);
+            QCOMPARE(m.body.toHex(), want.body.leftJustified(248, '\0').toHex());
+        }
+        const QByteArray advanced[2] = {hex("01" "0f1e1e0f" "00040000" "01000000" "13e00500" "00000002"),
+                                        hex("02" "00e10000" "13e00400" "14")};
+        for (int slot = 0; slot < 40; ++slot)
+            QCOMPARE(sim::onboardAdvancedKey(state, slot).toHex(),
+                     (slot < 2 ? advanced[slot] : QByteArray()).leftJustified(50, '\0').toHex());
+        const QList<QByteArray> pairs = sim::onboardSnapTapEntries(state);
+        QCOMPARE(pairs.at(0).toHex(), QByteArray("01001a07"));
+        QCOMPARE(pairs.at(1).toHex(), QByteArray("01030416"));
+        for (int i = 2; i < 20; ++i)
+            QCOMPARE(pairs.at(i).toHex(), QByteArray("00000000"));
+    }
+
+    // A keyboard that never acknowledges: each attempt resends the first
+    // macro report three times, the second attempt fails the same way, and
+    // the outcome says so.
+    void lostAcknowledgementsFailTheDownload()
+    {
+        Rig rig;
+        rig.board()->injectFault({sim::Fault::Drop, 100000, 0x19, 0});
+        const DDevicePageDownloadResult result = rig.download(0);
+        QCOMPARE(result.statusNum, 0);
+        QCOMPARE(rig.count(0x18, 0, 0), 8);
+        QCOMPARE(rig.count(0x18, 0, 1), 0);
+        QVERIFY2(result.message.contains(QLatin1String("did not confirm")), qPrintable(result.message));
+    }
+
+    // The two layers together may bind more macros or advanced keys than
+    // the keyboard has slots; such a profile is refused before anything is
+    // sent, naming what is over.
+    void profileOverTheSlotsIsRefused_data()
+    {
+        QTest::addColumn<int>("macrosPerLayer0");
+        QTest::addColumn<int>("macrosPerLayer1");
+        QTest::addColumn<int>("advancedPerLayer0");
+        QTest::addColumn<int>("advancedPerLayer1");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("11 macros") << 6 << 5 << 0 << 0
+                                   << QStringList{QStringLiteral("11 keys are bound to macros")};
+        QTest::newRow("41 advanced keys") << 0 << 0 << 21 << 20
+                                          << QStringList{QStringLiteral("41 keys are bound to advanced keys")};
+        QTest::newRow("both") << 10 << 10 << 40 << 1
+                              << QStringList{QStringLiteral("20 keys are bound to macros"),
+                                             QStringLiteral("41 keys are bound to advanced keys")};
+    }
+    void profileOverTheSlotsIsRefused()
+    {
+        QFETCH(int, macrosPerLayer0);
+        QFETCH(int, macrosPerLayer1);
+        QFETCH(int, advancedPerLayer0);
+        QFETCH(int, advancedPerLayer1);
+        QFETCH(QStringList, named);
+        Rig rig;
+        QVERIFY(rig.stores.addSeniorKey(seniorKey(1, 3, "4")));
+        const QList<int> keys = plainKeys(rig);
+        const int counts[2][2] = {{macrosPerLayer0, advancedPerLayer0}, {macrosPerLayer1, advancedPerLayer1}};
+        for (int layer = 0; layer <= 1; ++layer) {
+            int next = 0;
+            for (int m = 0; m < counts[layer][0]; ++m)
+                QVERIFY(rig.stores.bindMacro(layer, keys.at(next++), m + 1, keyTaps(1, 4, 10)));
+            for (int a = 0; a < counts[layer][1]; ++a)
+                QVERIFY(rig.stores.bind(layer, keys.at(next++), "40", "1", "1"));
+        }
+        const DDevicePageDownloadResult result = rig.download(0);
+        QCOMPARE(result.statusNum, 0);
+        for (const QString &part : named)
+            QVERIFY2(result.message.contains(part), qPrintable(result.message));
+        QVERIFY(!rig.session->isDownloading());
+        QVERIFY(downloadReports(*rig.board()).isEmpty());
+    }
+
+    // An edited macro replaces the current profile's copy when a key of
+    // the profile plays it; the keyboard gets it with the next download.
+    void editedMacroRefreshesTheProfileCopy_data()
+    {
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<int>("storeState"); // 0 edited, 1 deleted, 2 unreadable
+        QTest::addColumn<int>("copyEvents");
+        QTest::newRow("bound and edited") << true << 0 << 6;
+        QTest::newRow("not bound in the profile") << false << 0 << -1;
+        QTest::newRow("deleted from the macro store") << true << 1 << 0;
+        QTest::newRow("macro store unreadable") << true << 2 << 2;
+    }
+    void editedMacroRefreshesTheProfileCopy()
+    {
+        QFETCH(bool, bound);
+        QFETCH(int, storeState);
+        QFETCH(int, copyEvents);
+        Rig rig;
+        const QByteArray macroStore = rig.stores.file("appMacro.xml");
+        QCOMPARE(CDrovikXML_CreateXMLFile(macroStore.constData()), 0);
+        const QByteArray sharedBefore = KeyboardStoreFiles::shared(KeyboardStoreFiles::MacroLibrary);
+        const auto restore = qScopeGuard(
+            [&] { KeyboardStoreFiles::setShared(KeyboardStoreFiles::MacroLibrary, sharedBefore); });
+        KeyboardStoreFiles::setShared(KeyboardStoreFiles::MacroLibrary, macroStore);
+        const int key = plainKeys(rig).first();
+        if (bound)
+            QVERIFY(rig.stores.bindMacro(0, key, 3, keyTaps(1, 4, 10)));
+        QCOMPARE(CDrovikXML_CreateMacroXmlParentNode(macroStore, "3", "M3"), 0);
+        QCOMPARE(CDrovikXML_AddKeyOrMouseEventItem(macroStore, keyTaps(3, 5, 20), "3"), 0);
+        if (storeState == 1)
+            QCOMPARE(CDrovikXML_DeleteMacroNode(macroStore, "3"), 0);
+        if (storeState == 2) {
+            QFile store(QFile::decodeName(macroStore));
+            QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            store.write("<broken");
+        }
+        rig.session->controller()->refreshMacroCopy(1, 3);
+        macroEventList copy;
+        const bool hasCopy =
+            CDrovikXML_ProFileMacroWithKeyInfoSelectAll(rig.stores.profile(0), "1", "3", "Macro3", &copy);
+        QCOMPARE(hasCopy ? int(copy.size()) : -1, copyEvents);
+        if (copyEvents == 6)
+            QCOMPARE(QByteArray(copy.front().keyCode), QByteArray("5"));
+        // Nothing goes to the keyboard now.
+        QVERIFY(!rig.session->isDownloading());
+        QVERIFY(downloadReports(*rig.board()).isEmpty());
     }
 
     // Only the acknowledgements of the keyboard being written count.

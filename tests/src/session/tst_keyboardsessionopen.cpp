@@ -11,14 +11,17 @@
 #include "SessionTestSupport.h"
 #include "TestSupport.h"
 
-#include "DDataManager.h"
 #include "drovikSdkSim.h"
+#include "drovikSdkXml.h"
 #include "hidInterface/MainHidInterFace.h"
 #include "protocol/hallEffectReports.h"
+#include "session/KeyboardState.h"
 #include "session/KeyboardSessions.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -492,6 +495,154 @@ private slots:
         QCOMPARE(stored.releaseTravel, 120);
         QCOMPARE(stored.rapidTriggerPress, 12);
         QCOMPARE(stored.rapidTriggerRelease, 45);
+    }
+
+    // Whether the keyboard takes Snap Tap is the open's to tell: from a
+    // status report that came before the open, or from the one the open
+    // waits for, which then opens the keyboard's Snap Tap file too. The
+    // keyboard's time is the session's: its status reports come only when
+    // the test lets the clock run.
+    void snapTapSupportFromTheStatusReport_data()
+    {
+        QTest::addColumn<bool>("statusBeforeTheOpen");
+        QTest::newRow("status report before the open") << true;
+        QTest::newRow("status report during the open") << false;
+    }
+    void snapTapSupportFromTheStatusReport()
+    {
+        QFETCH(bool, statusBeforeTheOpen);
+        const Keyboard k = sessiontest::addKeyboard(kHe68, QByteArray(), QString(), m_clock);
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        QTRY_VERIFY_WITH_TIMEOUT(session->canOpen() && session->isSettled(), TavrinTest::scaledMs(10000));
+        KeyboardState *state = session->state();
+        state->setMagnetic(true);
+        QVERIFY(!state->isSnapTapSupported());
+        if (statusBeforeTheOpen) {
+            m_clock->advance(50);
+            QTRY_VERIFY_WITH_TIMEOUT(session->link()->isStatusReportReady(), TavrinTest::scaledMs(10000));
+        }
+        QSignalSpy told(state, &KeyboardState::sigSnapTapSupportChanged);
+        // The store files, made where the device page makes them.
+        QTemporaryDir dir;
+        connect(session, &KeyboardSession::sigOpenLightModesIn, m_context.get(), [&] {
+            session->controller()->openStoreFiles(dir.path(), QString::fromLatin1(kHe68), 68, false);
+        });
+        recordSteps(session);
+
+        session->open();
+        QCOMPARE(state->isSnapTapSupported(), statusBeforeTheOpen);
+        QTRY_VERIFY_WITH_TIMEOUT(m_steps.contains(QStringLiteral("keysRead")), TavrinTest::scaledMs(30000));
+        if (!statusBeforeTheOpen) {
+            // The open waits for the status report.
+            QVERIFY(session->isOpening());
+            QVERIFY(!state->isSnapTapSupported());
+        }
+        // The status reports come; the open ends.
+        QVERIFY(!session->isOpening() || QTest::qWaitFor(
+            [&] {
+                m_clock->advance(50);
+                return !session->isOpening();
+            },
+            TavrinTest::scaledMs(30000)));
+        QCOMPARE(m_steps.last(), QStringLiteral("opened"));
+        QVERIFY(state->isSnapTapSupported());
+        QCOMPARE(told.size(), 1);
+        const QString snapTapFile = session->controller()->storeFiles()->modelSerialDir()
+                                    + QStringLiteral("/SnapTapConfig.xml");
+        QVERIFY(QFileInfo::exists(snapTapFile));
+        QCOMPARE(session->controller()->storePaths().snapTap, QFile::encodeName(snapTapFile));
+    }
+
+    // What the keys answered in the open becomes the current profile's
+    // trigger values; a key that did not answer, or whose answer cannot be
+    // told to be its own, keeps what the profile holds. Whether the
+    // keyboard held other values than the profile is told.
+    void openTakesWhatTheKeysAnswered_data()
+    {
+        QTest::addColumn<int>("silentAfter"); // keys that answer before the silent ones
+        QTest::addColumn<int>("silent");      // keys that never answer; 0: none
+        QTest::addColumn<bool>("keyboardsValue");  // the 6th key: the keyboard's value, not the profile's
+        QTest::addColumn<bool>("profilesValue");   // the 21st key: the profile's value, not the keyboard's
+        QTest::newRow("every key answered") << 0 << 0 << true << false;
+        QTest::newRow("a key after ten does not answer") << 10 << 1 << true << true;
+        QTest::newRow("the first three keys do not answer") << 0 << 3 << false << true;
+    }
+    void openTakesWhatTheKeysAnswered()
+    {
+        QFETCH(int, silentAfter);
+        QFETCH(int, silent);
+        QFETCH(bool, keyboardsValue);
+        QFETCH(bool, profilesValue);
+        KeyboardSession *session = settledSession(kHe68);
+        QVERIFY(session);
+        const auto kb = sim::keyboard(session->path().toLatin1());
+        KeyboardController *controller = session->controller();
+        session->state()->setMagnetic(true);
+        QTemporaryDir dir;
+        connect(session, &KeyboardSession::sigOpenLightModesIn, m_context.get(), [&] {
+            controller->openStoreFiles(dir.path(), QString::fromLatin1(kHe68), 68, false);
+            controller->openTriggerFile();
+        });
+        // The first open: the profile takes every key's values.
+        session->open();
+        QTRY_VERIFY_WITH_TIMEOUT(!session->isOpening(), TavrinTest::scaledMs(30000));
+        QVERIFY(!session->openTookTriggerValues());
+        QList<axisTriggerDataStu> keys;
+        for (const axisTriggerDataStu &record : controller->storedTriggerValues(1))
+            keys << record;
+        QCOMPARE(keys.size(), 68);
+        // The keyboard holds a value of its own for the 6th key (set
+        // elsewhere); the profile holds one of its own for the 21st.
+        const axisTriggerDataStu early = keys.at(5);
+        axisTriggerDataStu late = keys.at(20);
+        QVERIFY(session->transport()->hidApi_Write(
+                    hidReport::magneticApply(1, hidReport::keyMask({{early.row, early.column}}), 77, 78, 5, 6).data())
+                >= 0);
+        QTRY_COMPARE(kb->state().triggers.at(early.row * 22 + early.column).press, 77);
+        late.pressTravel = 222;
+        QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(controller->storePaths().axisTrigger.constData(), "1", late), 0);
+        if (silent > 0)
+            kb->injectFault(sim::Fault::drop(0x21).times(silent).after(silentAfter).withSubCode(5));
+
+        const int askedBefore = oneKeyQueries(*kb);
+        session->open();
+        for (int i = 1; i <= silent; ++i) {
+            // The next key is asked when the silent one's wait ran out.
+            QTRY_COMPARE_WITH_TIMEOUT(oneKeyQueries(*kb), askedBefore + silentAfter + i, TavrinTest::scaledMs(30000));
+            m_clock->advance(KeyboardSession::kOneKeyWaitMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(oneKeyQueries(*kb), askedBefore + 68, TavrinTest::scaledMs(30000));
+        if (silent > 0) {
+            // After the last key the read waits its limit for the answers
+            // that never come.
+            QTRY_VERIFY(session->isReadingKeyTriggers() && m_clock->pendingTimers() > 0);
+            m_clock->advance(KeyboardSession::kOneKeyWaitMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!session->isOpening(), TavrinTest::scaledMs(30000));
+        QCOMPARE(session->openTookTriggerValues(), keyboardsValue);
+
+        QMap<int, axisTriggerDataStu> stored;
+        for (const axisTriggerDataStu &record : controller->storedTriggerValues(1))
+            stored.insert(record.keyCode, record);
+        QCOMPARE(stored.size(), 68);
+        QCOMPARE(stored.value(early.keyCode).pressTravel, keyboardsValue ? 77 : early.pressTravel);
+        QCOMPARE(stored.value(early.keyCode).rapidTriggerRelease, keyboardsValue ? 6 : early.rapidTriggerRelease);
+        QCOMPARE(stored.value(late.keyCode).pressTravel, profilesValue ? 222 : keys.at(20).pressTravel);
+    }
+
+    // The light modes the keyboard lists for its keys and its side light
+    // are in its state once it told them.
+    void lightModesTheKeyboardListed()
+    {
+        const Keyboard k = addKeyboard(kHe68);
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        QSignalSpy changed(session->state(), &KeyboardState::sigLightModesChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(session->link()->isLightModeListsReady(), TavrinTest::scaledMs(10000));
+        const lightModeSupportInfoAll modes = session->state()->lightModes();
+        QVERIFY(!modes.keys.modeCodes.isEmpty());
+        QCOMPARE(modes.keys, session->link()->getKeyboardLightModeInfo());
+        QCOMPARE(modes.sideLight, session->link()->getSideLightModeInfo());
+        QVERIFY(changed.size() >= 1);
     }
 
 private:

@@ -9,7 +9,10 @@
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -94,11 +97,6 @@ DDevicePageServices DDevicePageServices::systemDefaults()
     return services;
 }
 
-DDevicePage::DDevicePage(QWidget *parent)
-    : DDevicePage(DDevicePageServices::systemDefaults(), parent)
-{
-}
-
 DDevicePage::DDevicePage(DDevicePageServices services, QWidget *parent)
     : QWidget(parent), ui(new Ui::DDevicePage), m_services(std::move(services))
 {
@@ -128,13 +126,16 @@ DDevicePage::~DDevicePage()
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open.reset();
-    m_profileReset.reset();
+    m_profileBar->cancelReset();
     // Every other wait ends too: a link going away below would end its wait
     // as "device gone" and run what comes next (opening the keyboard, telling
-    // the half-destroyed main window) from inside this destructor.
-    m_linkReadyWaiters.clear();
+    // the half-destroyed main window) from inside this destructor. (What
+    // waits for the sessions to settle ends with the registry.)
     for (DDeviceBoundedWait *wait : findChildren<DDeviceBoundedWait *>(QString(), Qt::FindDirectChildrenOnly))
         wait->cancel();
+    // What the keyboards' controllers tell as their sessions end no longer
+    // reaches the page's views.
+    m_hallEffect->setKeyboard(nullptr, nullptr);
     delete m_sessions;
     m_sessions = nullptr;
     delete ui;
@@ -142,7 +143,6 @@ DDevicePage::~DDevicePage()
 
 void DDevicePage::stopForQuit()
 {
-    m_stopping = true;
     stopLightEngineIfRunning();
     m_sessions->stopForQuit();
 }
@@ -172,8 +172,6 @@ KeyboardSession *DDevicePage::currentSession() const
 void DDevicePage::construct()
 {
     m_sessions = new KeyboardSessions(m_services.clock, this);
-    connect(m_sessions, &KeyboardSessions::sigSessionSettled, this, &DDevicePage::linkSettled);
-    connect(m_sessions, &KeyboardSessions::sigKeyboardGone, this, &DDevicePage::keyboardGone);
     // The pages that show the open keyboard's state follow the current
     // session's.
     connect(m_sessions, &KeyboardSessions::sigCurrentChanged, this,
@@ -187,6 +185,9 @@ void DDevicePage::construct()
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
     m_viewKeys = new keyboardViewKeys(this);
+    m_viewPanel = new KeyboardViewPanel(ui->hidDeviceShowFrame, ui->label_Multiple, this);
+    // The device list follows the keyboards' registry.
+    connectDeviceList();
     for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
                             static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
                             static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
@@ -214,22 +215,10 @@ void DDevicePage::construct()
         ui->frame_11->setFixedHeight(325);
     }
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
-    // A new profile name is kept with Return and dropped with Escape, as the
-    // two buttons beside the field do.
-    connect(ui->lineEdit_profileName, &QLineEdit::returnPressed, this, &DDevicePage::on_pushButton_Save_clicked);
-    auto *cancelRename = new QShortcut(QKeySequence(Qt::Key_Escape), ui->lineEdit_profileName, nullptr, nullptr,
-                                       Qt::WidgetShortcut);
-    connect(cancelRename, &QShortcut::activated, this, &DDevicePage::on_pushButton_Cancel_clicked);
-
-    m_deviceListLayout = ui->verticalLayout_17;
     ui->label_ElectricityNum->setLevel(60);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
-    // What lasts longer than a toast: a profile file that cannot be read,
-    // above the profile controls.
-    m_profileFileBanner = new DNoticeBanner(ui->frame_RightTop);
-    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_profileFileBanner);
-    connect(m_profileFileBanner, &DNoticeBanner::closed, this, [this] { m_profileFileNoted = false; });
+    setUpProfileBar();
     // Where the keyboard does not hold what the profile shows, under it.
     m_keyboardStateBanner = new DNoticeBanner(ui->frame_RightTop);
     m_keyboardStateBanner->setObjectName(QStringLiteral("keyboardStateBanner"));
@@ -269,7 +258,7 @@ void DDevicePage::construct()
     m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
     connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 
-    connectHallEffectAndDownload();
+    connectDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
 }
@@ -278,8 +267,9 @@ void DDevicePage::construct()
 // controller: each takes them here when another keyboard is current.
 void DDevicePage::handKeyboardDown(KeyboardSession *current)
 {
-    if (m_triggerPage)
-        m_triggerPage->setKeyboard(current ? current->state() : nullptr);
+    if (m_hallEffect)
+        m_hallEffect->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_customKeysPage)
         m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_keyboardView)
@@ -341,7 +331,7 @@ void DDevicePage::showNoDevice()
 {
     // With no supported keyboard listed at all, the reason is often that
     // Linux lets only root open the keyboard.
-    m_noKeyboardHint->setVisible(HidStructInfoMap.isEmpty());
+    m_noKeyboardHint->setVisible(m_sessions->records().isEmpty());
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
@@ -492,14 +482,12 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
 
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
-    m_calibrationRow = -1;
-    m_calibrationColumn = -1;
+    m_hallEffect->forgetCalibrationKey();
     applyViewLayers(index);
 
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
-    m_triggerFunctionTab = -1;
-    m_triggerPage->exitCalibrationMode();
+    m_hallEffect->leaveTriggerPage();
 
     resetPageButtons();
     struct
@@ -584,11 +572,6 @@ void DDevicePage::on_toolButton_SnapTap_clicked()
 }
 
 // ---- replies of the keyboard ---------------------------------------------------------------------
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    Q_UNUSED(recvNum)
-}
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {

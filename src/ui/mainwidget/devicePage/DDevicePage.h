@@ -5,10 +5,11 @@
 // (connection, charging, battery, game-pad mode, profiles) and the feature
 // pages below. Each connected keyboard has a session (KeyboardSessions,
 // src/session/: its device link and transport, its download, its waits);
-// the page starts and ends them as keyboards arrive and leave, follows
-// receivers reporting their keyboard, opens the chosen keyboard and creates
-// its data stores, and relays the feature pages' settings to the keyboard
-// and the lighting engine.
+// the registry starts and ends them as keyboards arrive and leave, follows
+// receivers reporting their keyboard and says which keyboard to open; the
+// page shows the list, opens that keyboard and creates its data stores, and
+// relays the feature pages' settings to the keyboard and the lighting
+// engine.
 //
 // Everything waits for the keyboard without blocking: the open, the device
 // switch and the settings that need an answer run as steps that the
@@ -16,21 +17,24 @@
 //
 // The implementation is split by concern: DDevicePage.cpp (construction,
 // page switching, dialog requests, tips), DDevicePageDiscovery.cpp
-// (discovery, arrival, removal, switching, the device list),
-// DDevicePageOpen.cpp (opening a device and its data folder),
-// DDevicePageStatus.cpp (connection, battery, receivers),
+// (following the registry's discovery and hot-plug passes, switching the
+// open device; the tiles are DeviceTileList's),
+// DDevicePageOpen.cpp (following a device's open: its view, its store
+// files; the view's room and zoom are KeyboardViewPanel's),
+// DDevicePageStatus.cpp (connection, battery),
 // DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
 // key selection on the keyboard view), DDevicePageTheme.cpp (theme and
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
 // create, delete, rename, switch, export, import, reset and restore),
 // DDevicePageLights.cpp (a profile's default lights and custom-light
-// schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageHallEffect.cpp (trigger values, calibration,
-// switch types, dead zones, report rate, anti-shake, the Snap Tap switch)
-// and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
+// schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageFeaturePages.cpp
+// (the trigger and performance pages; the Hall-effect settings are
+// HallEffectRelay's) and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh).
 
 #include "session/boundedWait.h"
 #include "session/KeyboardSession.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DDevicePageServices.h"
 #include "deviceBase/hidStructInfoAll.h"
 
@@ -58,17 +62,18 @@ class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDevicePageDownload;
 class DPerformancePage;
-class DTriggerSettingPage;
+class HallEffectRelay;
+class DeviceProfileBar;
 struct DDevicePageDownloadResult;
-class DDeviceListItem;
+class DeviceTileList;
 class DNoticeBanner;
 class KeyboardSessions;
+class KeyboardViewPanel;
 class DLightsConfigPage;
 class QButtonGroup;
 class QLabel;
 class AnimationTimer;
 class QTimer;
-class QVBoxLayout;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
@@ -86,7 +91,7 @@ class DDevicePage : public QWidget
 public:
     // The page's waits, in milliseconds.
     static constexpr int kLoadDeviceListDelayMs = 200;
-    static constexpr int kLoadDeviceListOverMs = 1000;
+    static constexpr int kLoadDeviceListOverMs = KeyboardSessions::kUpdateCheckDelayMs;
     static constexpr int kLinkReadyWaitMs = KeyboardSession::kLinkReadyWaitMs;
     static constexpr int kSwitchPauseMs = 300;
     static constexpr int kLightModeWaitMs = KeyboardSession::kLightModeWaitMs;
@@ -96,7 +101,6 @@ public:
     static constexpr int kResetPauseMs = KeyboardController::kResetPauseMs;
     static constexpr int kBatteryStepMs = 50;
 
-    explicit DDevicePage(QWidget *parent = nullptr);
     explicit DDevicePage(DDevicePageServices services, QWidget *parent = nullptr);
     ~DDevicePage() override;
 
@@ -116,16 +120,17 @@ public:
     void stopForQuit();
     // Every known keyboard (connected or not) by its key: a copy, for the
     // firmware update.
-    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const { return HidStructInfoMap; }
+    QMap<QString, hidStructInfoAll> getHidStructInfoListMap() const;
     // The connected keyboards' sessions.
     KeyboardSessions *keyboardSessions() const { return m_sessions; }
+    // The trigger page's relay, which also runs the Snap Tap switch of the
+    // shown keyboard.
+    HallEffectRelay *hallEffectRelay() const { return m_hallEffect; }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
     QPoint showOperateTip() const;
     void resetPageButtons();
-    void createKeyboardLink(hidStructInfoAll info);
-    void clearDeviceList();
     void openTheUsingDevice(hidStructInfoAll info);
     void startLightEngine();
     void stopLightEngine();
@@ -154,37 +159,14 @@ public slots:
     void onDragAreaMousePressOrRelease(bool pressed);
     void onKeyChosenUnderOverlay(keyboardButCustom *key);
     void onDragAreaMoveOneKey(bool overKeyOrButton);
-    void onTheDragAreaHaveChanged(int clicked, int change, int row, int column);
     // connection and battery
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
                                             QString strCurrentSN);
     void onTimerChangingBatteryNum();
-    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
-    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onUpdateDeviceListShow();
     // replies for the profiles
-    void onQN9080Recv0x0bCmd(int recvNum);
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
-    // Hall-effect settings and download (DDevicePageHallEffect.cpp,
-    // DDevicePageDownloadSlots.cpp)
-    void onTriggerSettingPage_CurrFunction(int function);
-    void onMagnetsKeysApplyConfig(int mode, int press, int release, int rapidPress, int rapidRelease);
-    void onMagnetsKeyboardDefaultSensitivity();
-    void onKeyAntiShakeCurrentNum(int value);
-    void onKeyRateOfReturnCurrentNum(int rate);
-    void onIntensityTrackingListenStatus(bool on);
-    void onCalibrationMode(int on);
-    void onKeyCalibrationStartRuning();
-    void onTheMagneticKeyboardCalibrationPoint(int row, int column);
-    void onTheMagneticKeyboardCalibrationStatusBack(int status);
-    void onAllKeysCalibrationMode(int kind, int start);
-    void onMagneticKeyboardAllKeysCalibrationStatusBack(int status);
-    void onQuerySnaptapBindingKeyStatus();
-    void onSetSnaptapBindingKeyStatus(int value);
-    void onMagneticSwitchKeysAxialType(int switchType, int travel);
-    void onDeadZoneNumHaveChanged_TopOrBottom(int top, int bottom);
-    void AxisTriggerDataUpdate();
+    // download (DDevicePageDownloadSlots.cpp)
     void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void onMacroListHaveChangedSendToDevice(QString macroNumber, QString unused);
@@ -222,24 +204,16 @@ public slots:
 private:
     friend struct DDevicePageTestAccess;
 
-    // The hint over the keyboard during a calibration (kind 0: all keys,
-    // 1: chosen keys), and while the keyboard is in mixed-switch mode.
-    static QString calibrationTipText(int kind);
-    static QString mixedSwitchTipText();
-
     // One open in progress (DDevicePageOpen.cpp).
     struct OpenRun
     {
         hidStructInfoAll info;
         QString path;
-        QPointer<DDeviceKeyboardLink> link;
         QPointer<KeyboardSession> session;
-        bool refreshLightsWhenOpen = false;
-        // The open made the profile files; the keyboard's lights and
-        // trigger values replaced other ones of the profile.
+        // The open made the profile files; the keyboard's lights replaced
+        // other ones of the profile.
         bool profileFilesMade = false;
         bool lightsTaken = false;
-        bool triggerValuesTaken = false;
     };
 
     void construct();
@@ -249,23 +223,16 @@ private:
     QString companyLinkText(const QString &colour) const;
     void applyCompanyLink(const QString &colour);
 
-    // discovery and hot-plug (DDevicePageDiscovery.cpp)
-    DDeviceListItem *addTile(const hidStructInfoAll &info, const QString &key);
-    void whenLinksReady(const QStringList &paths, std::function<void()> next);
-    void linkSettled(const QString &path);
-    void runHotPlugPass();
-    void finishHotPlugPass(bool removalSeen, bool openRemoved, const QString &arrivedUsb);
-    void removeDevice(const QString &path, bool *wasOpen);
-    // A keyboard's transport found it gone: handled as its removal.
-    void keyboardGone(const QString &path);
+    // the device list and switching (DDevicePageDiscovery.cpp): the page
+    // follows the registry's discovery and passes
+    void connectDeviceList();
     void forgetOpenDevice();
-    bool openNextUsableDevice(const QString &preferredArrival, bool anyUsable);
-    QList<DDeviceListItem *> tilesInDisplayOrder(bool offlineReceiversWithReceivers) const;
-    void reorderDeviceList();
-    void workFinished();
-    bool isBusy() const;
-    void scheduleUpdateCheckWhenDiscoveryDone();
-    void continueSwitch(QString path, hidStructInfoAll info, QPointer<DDeviceListItem> chosen);
+    // A tile's click, or an open the registry asks for: after a pause the
+    // device opens (itsTileIsOpen: the user clicked the open device's tile).
+    void switchTo(const hidStructInfoAll &info, bool itsTileIsOpen);
+    void continueSwitch(const QString &path, const hidStructInfoAll &info);
+    // The keyboard behind a receiver went away: its switch or open ends.
+    void receiverKeyboardLeft(const QString &path);
     // Whether a switch to the device at path waits for its pause or its open runs.
     bool isBeingOpened(const QString &path) const;
 
@@ -285,34 +252,20 @@ private:
     // made them.
     QString deviceDataDir() const;
     QString modelSerialDir() const;
-    void finishKeyQueries(const KeyTriggerValues &values);
-    // Reads every key's trigger values back from the keyboard of `link`
-    // through its session (KeyboardSession::readKeyTriggers). `done` gets
-    // whether the keyboard went away, and the answers that could be matched
-    // to their keys (drawn on the keys too).
-    using KeyTriggersDone = std::function<void(bool deviceGone, const KeyTriggerValues &values)>;
-    void readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done);
-    bool isReadingKeyTriggers() const;
+    // The keys show trigger values in the theme's colours from now on.
+    void finishKeyQueries();
     // What the keyboard reported, on the keys of the view; a key without an
     // answer shows the current profile's stored values.
     void drawKeyTriggerValues(const KeyTriggerValues &values);
-    void drawSwitchTypes(const QList<int> &types);
-    void drawDeadZones(const QList<QPair<int, int>> &zones);
-    // The open's status report is in.
-    void openStatusIn();
     void openSucceeded();
     void openFailed(const QString &logLine);
     void buildKeyboardView(const hidStructInfoAll &info);
     void takeViewKeys();
     void setDeviceTypeLook(const hidStructInfoAll &info);
-    void setZoom(float factor);
-    // Shows the view at the zoom asked for, or smaller where the page has
-    // not the room for it; force: lays the keys out again also when the
-    // zoom stays.
-    void fitKeyboardView(bool force = false);
-    void watchViewRoom(QWidget *container);
-    static constexpr int kMinFitZoomTenths = 5;
-    static constexpr int kViewSideRoom = 110;
+    // The lighting button shows when the edition (its application id) does
+    // not hide it and the open keyboard's model has lights
+    // (DDevicePageTheme.cpp).
+    bool lightButtonShown(const QString &appId) const;
     // A bounded wait for the keyboard of `link`, held by its session (so
     // that it ends when the keyboard leaves); without a session, by the page.
     DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,
@@ -350,73 +303,35 @@ private:
     keyboardLightPainter *m_lightPainter = nullptr;
     DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsPage = nullptr;
-    QPointer<QWidget> m_viewContainer;
+    // The room of the keyboard view and its zoom.
+    KeyboardViewPanel *m_viewPanel = nullptr;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
     // The keys of the keyboard view, for this page and its feature pages.
     keyboardViewKeys *m_viewKeys = nullptr;
     QPointer<dragShowArea> m_dragArea;
-    int m_calibrationRow = -1;
-    int m_calibrationColumn = -1;
-    int m_triggerFunctionTab = 0;
     AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
 
     // devices
-    QMap<QString, hidStructInfoAll> HidStructInfoMap;
-    QMap<QString, int> DongleStatusMap;
-    QMap<QString, DDeviceListItem *> DeviceListItemMap;
-    // The sessions of the connected keyboards; the open one's link and
-    // transport are the current session's.
+    // The sessions of the connected keyboards (discovery, hot-plug, which
+    // keyboard opens); the open one's link and transport are the current
+    // session's.
     KeyboardSessions *m_sessions = nullptr;
-    QPointer<DDeviceListItem> currentDeviceListItem;
+    // the device list's tiles
+    DeviceTileList *m_tiles = nullptr;
     QPointer<DDeviceKeyboardLink> currentKeyboardLink;
-    QVBoxLayout *m_deviceListLayout = nullptr;
-    int m_currentTilePosition = -1;
-
-    // work in progress; device events that come meanwhile are handled after it
-    bool m_discoveryRunning = false;
-    // The update check follows discovery and the open it starts.
-    bool m_updateCheckPending = false;
-    bool hotPlugBusy = false;
-    // a receiver's keyboard reported in while a hot-plug pass waited for its
-    // links (the pass's end opens it when no USB keyboard came)
-    bool m_receiverReadyDuringPass = false;
-    bool deviceOpening = false;
-    bool m_hotPlugPending = false;
-    bool m_removalPending = false;
-    // Quitting: the transports stop, and a keyboard they lose is not looked
-    // for again.
-    bool m_stopping = false;
-    // links still waiting for their keyboard's first answers, and what waits
-    // for them
-    struct LinkReadyWaiter
-    {
-        QStringList paths;
-        std::function<void()> next;
-    };
-    QList<LinkReadyWaiter> m_linkReadyWaiters;
-    QStringList m_settlingLinks;
 
     // the open device
     bool m_firstOpen = true;
     QString m_serialNumber;
     hidStructInfoAll m_deviceInfo;
     QString m_xmlProfilePath;
-    float m_zoomFactor = 1.3f;
-    // The keyboard view's key buttons by grid place; the view's widgets, so
-    // an entry whose button went reads as null. Refilled, with the lighting
-    // engine's table, by takeViewKeys in the step that builds a new view.
-    QPointer<keyboardButCustom> m_keyButtons[6][22];
     std::unique_ptr<OpenRun> m_open;
     // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;
     QString m_pausePath;
     QString m_refreshLightsPath;
-    // The lighting button shows when the model has lights and the edition
-    // does not hide it.
-    bool m_lightButtonForModel = true;
-    bool m_lightButtonForEdition = true;
 
     // status
     int batteryAnimationStep = 0;
@@ -429,96 +344,36 @@ public:
     // Hands the open layer's current profile to the link, the data manager,
     // the lighting engine and the profile list.
     void updateDataAndSendToNeedPage();
+    // The profile list, its menu, rename, reset and restore.
+    DeviceProfileBar *profileBar() const { return m_profileBar; }
 
 public slots:
-    void on_pushButton_ProfileOperate_clicked();
-    void onCloseMenuWidow();
-    void onProfileCreate();
-    void onProfileDelete();
-    void onProfileExport();
-    void onProfileImport();
-    void onProfileModifyName();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
-    void on_comboBox_profileList_currentIndexChanged(const QString &text);
-    void on_pushButton_Reset_clicked();
-    void onResetoreCurrentProfile();
     void onDefaultLayerAndFnLayerSwitch(int layer);
     void onLightConfigHaveChanged_Custom(int unused, colorInfoData colorInfo);
     void onCustomLightItemHaveChanged(int usingFlagIndex, QString schemeIndex, QString schemeName);
 
 private:
-    // One profile reset in progress on the open keyboard's controller; it
-    // ends there too when the page stops waiting for it.
-    struct ProfileReset
-    {
-        QPointer<KeyboardController> keyboard;
-        ~ProfileReset();
-    };
-
-    // profiles (DDevicePageProfiles.cpp)
-    QString newProfileName(int index) const;
-    // Closes the rename row without renaming: every other profile action,
-    // and every change of the current profile, ends a rename first.
-    void endRename();
-    // The lasting notice and the actions that need readable profiles.
-    void showProfileFileState();
-    // True (and the user told) while the open layer's file cannot be read.
-    bool refuseUnreadableProfileFile();
-    // Starts a new profile file in place of the unreadable one (which the
-    // store keeps aside), as the first open makes a missing one.
-    bool startNewProfileFile();
-    // After a write replaced an unreadable profile file: where it was kept.
-    void noteKeptAside(const QStringList &asideBefore);
-    bool profileNodes(std::list<profileNodeInfoStu> *nodes) const;
-    // The profiles of the open layer's file that `before` did not list.
-    QList<int> profilesAddedSince(const std::list<profileNodeInfoStu> &before) const;
-    // A profile of the list made the current one, as a pick in the list does.
-    void selectListedProfile(int profileIndex);
-    void addDefaultTriggerData(int profileIndex);
-    void resendStoredTriggerData();
-    // What a restore of the current profile needs to know of the page's
-    // keyboard, what the page does once the profile is made again, and the
-    // outcome told to the user (false when there is nothing to tell).
-    KeyboardController::ProfileRestore profileRestore() const;
-    void profileRestored();
-    bool showRestoreOutcome(KeyboardController::ResetOutcome outcome);
+    // profiles (DDevicePageProfiles.cpp): the bar on the page's form, and a
+    // profile picked in its list shown with its lights and trigger values
+    void setUpProfileBar();
+    void showPickedProfile();
     // profile lights (DDevicePageLights.cpp)
     void addDefaultLightInfo(KeyboardController *keyboard, int profileIndex);
     void addDefaultCustomLights(KeyboardController *keyboard, int profileIndex);
     void saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys);
 
-    QPointer<ArrowWidget> m_profileMenuPopup;
-    // The profile the open rename row renames (-1: no rename open).
-    int m_renameProfileIndex = -1;
-    // The open layer's profile file exists but cannot be read.
-    bool m_profileFileUnreadable = false;
-    // A new file replaced an unreadable one: the banner says so until it is
-    // closed, naming the copy the old file was kept as when there is one.
-    // The text is built when shown, so it follows the language.
-    bool m_profileFileNoted = false;
-    QString m_profileFileKeptAs;
-    DNoticeBanner *m_profileFileBanner = nullptr;
+    DeviceProfileBar *m_profileBar = nullptr;
     // Under "Device not connected" while no supported keyboard is listed.
     QLabel *m_noKeyboardHint = nullptr;
     // Sets its text in the current language, at the height that text needs.
     void setNoKeyboardHintText();
-    int m_keyboardLightMode = -1;
-    int m_sideLightMode = -1;
-    int m_lightRunningStatus = -1;
-    int m_lightSynchronizeStatus = -1;
-    std::unique_ptr<ProfileReset> m_profileReset;
     // the using-flag index of the custom-light scheme last picked on the
     // lighting page (-1: none yet)
     int m_customLightFlagIndex = -1;
 
 
-    // ---- Hall-effect settings and download ----
-    // How long a stopped all-keys or any-keys calibration waits for the
-    // keyboard's last status before it ends without it.
-    static constexpr int kCalibrationStopWaitMs = 2000;
-
-    void connectHallEffectAndDownload();
+    // ---- the feature pages and download ----
+    void connectDownload();
     void setUpDownload();
     // The open keyboard's controller (its session's); null when no keyboard
     // is open.
@@ -537,35 +392,15 @@ private:
     // The current keyboard's state, with or without its transport; null
     // while no keyboard is current.
     ::KeyboardState *shownState() const;
-    QList<keyboardButCustom *> selectedKeys() const;
-    // The selected keys for a per-key setting: false when no keyboard is
-    // open (nothing said) or no key is selected (the user is told).
-    bool keysForSetting(QList<keyboardButCustom *> *keys);
-    keyboardButCustom *keyAt(int row, int column) const;
-    void sendLiveTravelMask();
-    void showClickState(bool multiSelect, bool lightColours);
-    void showDragState();
-    void endAllKeysCalibration();
-    // The trigger and performance pages (DDevicePageFeaturePages.cpp): built
-    // once, told when they are shown and what the keyboard's state is.
+    // The trigger page and the Hall-effect settings (HallEffectRelay) and
+    // the performance page (DDevicePageFeaturePages.cpp): built once, told
+    // when they are shown and what the keyboard's state is.
     void createTriggerAndPerformancePages();
     void showFeaturePage(int index);
-    void triggerPageClearLiveTravel();
-    void triggerPageResetData();
-    // The trigger page's Travel function shows the values the chosen keys
-    // hold (with none chosen, most keys).
-    void showChosenKeysTriggerValues();
-    void triggerPageShowKeyValues(int mode, int press, int release, int rapidPress, int rapidRelease);
-    void triggerPageShowDeadZones(int top, int bottom);
-    void triggerPageResetCalibrationButtons();
     void onDownloadFinished(const DDevicePageDownloadResult &result);
 
-    DTriggerSettingPage *m_triggerPage = nullptr;
+    HallEffectRelay *m_hallEffect = nullptr;
     DPerformancePage *m_performancePage = nullptr;
-    bool m_liveTracking = false;
-    bool m_allKeysCalibrationRunning = false;
-    QList<QPointer<keyboardButCustom>> m_calibratedKeys;
-    QPointer<DDeviceBoundedWait> m_calibrationStopWait;
 
     // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
     struct KeyboardState

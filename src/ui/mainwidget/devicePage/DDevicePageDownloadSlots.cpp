@@ -34,7 +34,7 @@ void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
 
 void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
 {
-    if (deviceOpening) {
+    if (m_sessions->isOpening()) {
         // The open device's folder and stores are not settled yet.
         qDebug().noquote() << "[Download start] signalFrom:" << signalFrom << "refused: a keyboard is being opened";
         DDevicePageDownloadResult refusal;

@@ -4,9 +4,9 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
-#include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 
@@ -39,16 +39,18 @@ void DDevicePage::lightsPageTakeProfile()
 {
     m_lightsPage->setProfileNumber(currentProfile());
     m_lightsPage->setController(lightController());
-    if (currentKeyboardLink)
-        m_lightsPage->setSupportedLightModes(currentKeyboardLink->getKeyboardLightModeInfo(),
-                                             currentKeyboardLink->getSideLightModeInfo());
+    // The light modes the open keyboard listed.
+    if (KeyboardSession *open = currentKeyboardLink.isNull() ? nullptr : m_sessions->current()) {
+        const lightModeSupportInfoAll modes = open->state()->lightModes();
+        m_lightsPage->setSupportedLightModes(modes.keys, modes.sideLight);
+    }
     showLightsOf(lightController());
 }
 
 KeyboardController *DDevicePage::lightController() const
 {
-    KeyboardSession *session =
-        currentKeyboardLink && currentSession() ? m_sessions->sessionOf(currentKeyboardLink) : nullptr;
+    // The open keyboard's, while its transport is there.
+    KeyboardSession *session = currentKeyboardLink.isNull() ? nullptr : currentSession();
     return session ? session->controller() : nullptr;
 }
 

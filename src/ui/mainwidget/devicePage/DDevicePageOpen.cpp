@@ -1,22 +1,24 @@
 // Opening a device: the keyboard view, the device's data folder and stores,
 // and what a magnetic keyboard reports of its keys (trigger values, switch
 // types, dead zones), drawn on the keys. The keyboard's side of the open
-// (the reports, the waits for the answers and their limits, when the
-// keyboard counts as open) is its session's (KeyboardSession::open); the
-// page follows the session's steps. A keyboard that goes away during the
-// open ends it as not opened.
+// (the reports, the waits for the answers and their limits, Snap Tap
+// support, what the keys' answers do to the profile, when the keyboard
+// counts as open) is its session's (KeyboardSession::open); the page
+// follows the session's steps and its state. A keyboard that goes away
+// during the open ends it as not opened.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "deviceBase/deviceConstants.h"
-#include "keyboardLayout/keyboardModelTables.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/DeviceTileList.h"
+#include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -24,14 +26,11 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/sideLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/widgets/themeColor.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <list>
@@ -43,7 +42,6 @@ namespace {
 
 constexpr int kRows = device::kGridRows;
 constexpr int kColumns = device::kGridColumns;
-using device::kGridPlaces;
 using device::kMagneticDeviceType;
 
 // The store files of the keyboard a session holds; none without a session.
@@ -61,10 +59,10 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     const QString path = pathOf(info);
     const QString model = modelOf(info);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-    deviceOpening = true;
+    m_sessions->setOpening(true);
     // A profile reset of the device open before ends here, and so does an
     // open still running.
-    m_profileReset.reset();
+    m_profileBar->cancelReset();
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open = std::make_unique<OpenRun>();
@@ -74,43 +72,35 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     if (m_firstOpen) {
         m_firstOpen = false;
         emit sigReturnHidLikeName(hidStructInfoAll::text(info.productName), hidStructInfoAll::text(info.likeName));
-        DDeviceListItem *tile = DeviceListItemMap.value(path);
-        for (DDeviceListItem *each : qAsConst(DeviceListItemMap))
-            each->setSelected(each == tile);
-        currentDeviceListItem = tile;
+        m_tiles->choose(path);
     }
     qDebug().noquote() << "openTheUsingDevice  Step1, hidFirmwareVer:" << hidStructInfoAll::text(info.hidFirmwareVer);
-    m_currentTilePosition = currentDeviceListItem ? m_deviceListLayout->indexOf(currentDeviceListItem) : -1;
 
     KeyboardSession *session = m_sessions->session(path);
     if (!session || !session->link()) {
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]"));
         return;
     }
-    DDeviceKeyboardLink *link = session->link();
-    currentKeyboardLink = link;
+    currentKeyboardLink = session->guardedLink();
     m_sessions->setCurrent(path);
     session->state()->setGamePadMode(info.gamePadMode);
-    m_open->link = link;
     m_open->session = session;
     if (!session->canOpen()) {
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [SN == NULL]"));
         return;
     }
-    m_serialNumber = link->getDeviceSn();
+    m_serialNumber = session->serialNumber();
 
     session->state()->setCalibrating(false);
     ui->widget_MoveTip->hide();
-    m_zoomFactor = 1.3f;
-    ui->label_Multiple->setText(QString::number(double(m_zoomFactor), 'f', 1));
+    m_viewPanel->resetZoom();
 
     buildKeyboardView(info);
 
-    const bool snapTap = KeyboardModels::has(model, KeyboardModels::SnapTapByModel) || link->getStatusValue() == 1;
-    session->state()->setSnapTapSupported(snapTap);
-    ui->toolButton_SnapTap->setVisible(snapTap);
-    m_lightButtonForModel = KeyboardModels::has(model, KeyboardModels::LightPage);
-    ui->toolButton_LightConfig->setVisible(m_lightButtonForModel && m_lightButtonForEdition);
+    // The session's open tells whether the keyboard takes Snap Tap; until
+    // it does, the button shows what it told before.
+    ui->toolButton_SnapTap->setVisible(session->state()->isSnapTapSupported());
+    ui->toolButton_LightConfig->setVisible(lightButtonShown(m_services.settings->getAppId()));
     setDeviceTypeLook(info);
 
     qDebug() << "openTheUsingDevice  Step6";
@@ -135,24 +125,25 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
                     return;
                 if (values.read) {
                     drawKeyTriggerValues(values);
-                    finishKeyQueries(values);
+                    finishKeyQueries();
                 }
                 qDebug() << "openTheUsingDevice  Step7B";
                 startLightEngine();
             });
-    connect(session, &KeyboardSession::sigOpenStatusIn, this, [this, ours](const QString &path) {
-        if (ours(path))
-            openStatusIn();
+    // Snap Tap support the open's status report told late shows at once.
+    connect(session->state(), &::KeyboardState::sigSnapTapSupportChanged, this, [this, session](bool supported) {
+        if (m_sessions->current() == session)
+            ui->toolButton_SnapTap->setVisible(supported);
     });
     connect(session, &KeyboardSession::sigOpenSwitchTypes, this,
             [this, ours](const QString &path, const QList<int> &types) {
                 if (ours(path))
-                    drawSwitchTypes(types);
+                    m_viewPanel->drawSwitchTypes(types);
             });
     connect(session, &KeyboardSession::sigOpenDeadZones, this,
             [this, ours](const QString &path, const QList<QPair<int, int>> &zones) {
                 if (ours(path))
-                    drawDeadZones(zones);
+                    m_viewPanel->drawDeadZones(zones);
             });
     connect(session, &KeyboardSession::sigOpenFinished, this, [this, ours](const QString &path, bool opened) {
         if (!ours(path))
@@ -168,24 +159,17 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
 {
     delete m_keyboardView;
     delete m_dragArea;
-    delete m_viewContainer;
-    m_viewContainer = new QWidget(ui->hidDeviceShowFrame);
-    // The space the page gives the view decides its zoom, not the other way
-    // round: a window smaller than the picture at its zoom shows it smaller
-    // instead of squeezing the rows under it.
-    m_viewContainer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    // The keyboard picture and the drag area over it are never mirrored.
-    m_viewContainer->setLayoutDirection(Qt::LeftToRight);
-    watchViewRoom(m_viewContainer);
+    QWidget *room = m_viewPanel->newRoom();
 
     qDebug() << "openTheUsingDevice  Step2";
-    m_keyboardView = new hidDeviceJoinFrame(m_viewContainer);
+    m_keyboardView = new hidDeviceJoinFrame(room);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
-    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, m_hallEffect,
+            &HallEffectRelay::onTheDragAreaHaveChanged);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay, this, &DDevicePage::onKeyChosenUnderOverlay);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyNotRemappable, this, &DDevicePage::showTip);
 
-    m_dragArea = new dragShowArea(m_viewContainer);
+    m_dragArea = new dragShowArea(room);
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
     connect(m_dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this, &DDevicePage::onDragShowAreaMouseMovePoint);
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this, &DDevicePage::onDragAreaMousePressOrRelease);
@@ -199,12 +183,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     if (KeyboardSession *current = m_sessions->current())
         m_keyboardView->setKeyboard(current->state(), current->controller());
     m_keyboardView->loadHidDevice(info);
-    auto *stack = new QStackedLayout;
-    stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(m_keyboardView);
-    stack->addWidget(m_dragArea);
-    m_viewContainer->setLayout(stack);
-    ui->hidDeviceShowFrame->layout()->addWidget(m_viewContainer);
+    m_viewPanel->placeView(m_keyboardView, m_dragArea);
 
     qDebug() << "openTheUsingDevice  Step3";
     // The old view's buttons are gone: every table of them follows the new
@@ -220,16 +199,10 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
 
 void DDevicePage::takeViewKeys()
 {
-    for (auto &row : m_keyButtons) {
-        for (QPointer<keyboardButCustom> &cell : row)
-            cell = nullptr;
-    }
-    const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
-    for (int i = 0; i < buttons.size() && i < kGridPlaces; ++i)
-        m_keyButtons[i / kColumns][i % kColumns] = buttons.at(i);
+    m_viewPanel->takeKeys(m_viewKeys->getKeyInfoList());
     for (int row = 0; row < keyboardLightPainter::kRows; ++row) {
         for (int column = 0; column < keyboardLightPainter::kColumns; ++column)
-            m_lightPainter->setKeyButton(row, column, m_keyButtons[row][column]);
+            m_lightPainter->setKeyButton(row, column, m_viewPanel->keyAt(row, column));
     }
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     m_lightPainter->setSideLightButtons(keys ? keys->getSideLightButtonList() : QList<sideLightButtonCustom *>());
@@ -276,28 +249,6 @@ void DDevicePage::openAfterLightModes()
 
 // ---- what the keyboard reported, on the keys ---------------------------------------------------
 
-void DDevicePage::readKeyTriggerValues(DDeviceKeyboardLink *link, KeyTriggersDone done)
-{
-    KeyboardSession *session = m_sessions->sessionOf(link);
-    if (!session) {
-        done(true, KeyTriggerValues());
-        return;
-    }
-    session->readKeyTriggers([this, done = std::move(done)](const KeyTriggerValues &values) {
-        drawKeyTriggerValues(values);
-        done(values.deviceGone, values);
-    });
-}
-
-bool DDevicePage::isReadingKeyTriggers() const
-{
-    for (const QString &path : m_sessions->paths()) {
-        if (m_sessions->session(path)->isReadingKeyTriggers())
-            return true;
-    }
-    return false;
-}
-
 void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 {
     const ::KeyboardState::TravelRange range = shownState() ? shownState()->travelRange() : ::KeyboardState::TravelRange();
@@ -306,7 +257,7 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
         if (answer.row < 0 || answer.row >= kRows || answer.column < 0 || answer.column >= kColumns)
             continue;
         answered.insert(answer.row * kColumns + answer.column);
-        if (keyboardButCustom *button = m_keyButtons[answer.row][answer.column])
+        if (keyboardButCustom *button = m_viewPanel->keyAt(answer.row, answer.column))
             button->setTriggerShowInfo(answer.mode, range.precision, range.decimals(), answer.press,
                                        answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
                                        false);
@@ -321,14 +272,14 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
         if (r.row < 0 || r.row >= kRows || r.column < 0 || r.column >= kColumns
             || answered.contains(r.row * kColumns + r.column))
             continue;
-        if (keyboardButCustom *button = m_keyButtons[r.row][r.column])
+        if (keyboardButCustom *button = m_viewPanel->keyAt(r.row, r.column))
             button->setTriggerShowInfo(r.mode, range.precision, range.decimals(), r.pressTravel,
                                        r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
                                        r.rapidTriggerRelease, false);
     }
 }
 
-void DDevicePage::finishKeyQueries(const KeyTriggerValues &values)
+void DDevicePage::finishKeyQueries()
 {
     DDataManager *data = DDataManager::instance();
     qDebug() << "openTheUsingDevice  Step7A";
@@ -341,79 +292,28 @@ void DDevicePage::finishKeyQueries(const KeyTriggerValues &values)
                                     ThemeColor::opaque(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
         button->setLightShowEnabled(true);
     }
-    // The current profile's trigger values become what the keyboard holds.
-    if (KeyboardSession *session = m_sessions->current()) {
-        const bool taken = session->controller()->takeKeyTriggerValues(values);
-        if (m_open)
-            m_open->triggerValuesTaken = taken;
-    }
-}
-
-void DDevicePage::openStatusIn()
-{
-    // The status report may come after the open looked at Snap Tap support:
-    // what it says counts.
-    auto *state = m_open->session ? m_open->session->state() : nullptr;
-    if (state && !state->isSnapTapSupported() && m_open->link && m_open->link->getStatusValue() == 1) {
-        state->setSnapTapSupported(true);
-        ui->toolButton_SnapTap->show();
-        m_open->session->controller()->openSnapTapFile();
-    }
-}
-
-void DDevicePage::drawSwitchTypes(const QList<int> &types)
-{
-    DDataManager *data = DDataManager::instance();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            keyboardButCustom *button = m_keyButtons[row][column];
-            if (!button)
-                continue;
-            const int type = types.value(row * kColumns + column);
-            const switchAxisInfo axis = data->getSwitchAxisInfo(type);
-            button->setAxialTypeInfo(type, axis.travel, axis.code, axis.color);
-        }
-    }
-}
-
-void DDevicePage::drawDeadZones(const QList<QPair<int, int>> &zones)
-{
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            if (keyboardButCustom *button = m_keyButtons[row][column]) {
-                const QPair<int, int> zone = zones.value(row * kColumns + column);
-                button->setDeadZoneNum(zone.first, zone.second);
-            }
-        }
-    }
 }
 
 void DDevicePage::openSucceeded()
 {
     qDebug() << "openTheUsingDevice  Step9";
     const QString path = m_open->path;
-    DDeviceKeyboardLink *link = m_open->link;
+    const QPointer<KeyboardSession> session = m_open->session;
     // What the open took from the keyboard in place of the profile's, and
     // whether the keyboard holds the profile's key settings.
     m_keyboardState = KeyboardState();
     m_keyboardState.profile = currentProfile();
     m_keyboardState.profileFile = m_xmlProfilePath;
-    m_keyboardState.triggerValuesTaken = m_open->triggerValuesTaken;
+    m_keyboardState.triggerValuesTaken = session && session->openTookTriggerValues();
     m_keyboardState.lightsTaken = m_open->lightsTaken;
-    // A keyboard that lost the trigger values this computer left on it
-    // (reset, or set from elsewhere) no longer vouches for the key settings
-    // downloaded to it either.
-    if (m_open->triggerValuesTaken && m_open->session)
-        m_open->session->forgetLastDownload();
     m_open.reset();
-    deviceOpening = false;
+    m_sessions->setOpening(false);
     checkKeySettingsOnKeyboard();
-    if (link && m_refreshLightsPath == path)
-        link->refreshLightConfig();
+    if (session && m_refreshLightsPath == path)
+        session->controller()->refreshLights();
     m_refreshLightsPath.clear();
     emit deviceOpenFinished(path, true);
-    scheduleUpdateCheckWhenDiscoveryDone();
-    workFinished();
+    m_sessions->openEnded();
 }
 
 void DDevicePage::openFailed(const QString &logLine)
@@ -433,18 +333,16 @@ void DDevicePage::openFailed(const QString &logLine)
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open.reset();
-    deviceOpening = false;
+    m_sessions->setOpening(false);
     m_refreshLightsPath.clear();
     forgetOpenDevice();
     forgetDeviceStores();
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
-        tile->setSelected(false);
+    m_tiles->unmarkAll();
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     showTip(tr("Failed to open the device, please try again"));
     emit deviceOpenFinished(path, false);
-    scheduleUpdateCheckWhenDiscoveryDone();
-    workFinished();
+    m_sessions->openEnded();
 }
 
 // ---- the profile and layer being edited ----------------------------------------------------------
@@ -478,13 +376,12 @@ void DDevicePage::selectLayer(int layer)
 void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
 {
     Q_UNUSED(unused)
-    DDeviceKeyboardLink *link = m_open->link;
-    m_serialNumber = link->getDeviceSn();
+    KeyboardController *keyboard = m_open->session->controller();
+    m_serialNumber = m_open->session->serialNumber();
     qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_serialNumber;
     m_deviceInfo = info;
     selectLayer(0);
-    if (m_open->session)
-        m_open->session->controller()->setLightDevice(info);
+    keyboard->setLightDevice(info);
     if (qstrcmp(info.deviceKind, "keyboard") != 0)
         return;
 
@@ -492,32 +389,20 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
     if (!createDeviceStores())
         return;
     qDebug() << "openTheUsingDevice  Step6, XML Init End...";
-    m_xmlProfilePath = m_open->session->controller()->layerProfileFile(0);
+    m_xmlProfilePath = keyboard->layerProfileFile(0);
     qDebug() << "openTheUsingDevice  Step6, Update data Start...";
     updateDataAndSendToNeedPage();
     qDebug() << "openTheUsingDevice  Step6, Update data End...";
 
     if (m_open->session->state()->isMagnetic())
-        m_open->session->controller()->openTriggerFile();
+        keyboard->openTriggerFile();
 
-    if (!link->isProfileLightsLoaded()) {
-        qDebug() << "openTheUsingDevice  Step6D  001";
-        // The keyboard's own light settings go into the profile once per
-        // connection; the user learns when they were other than the
-        // profile's (a profile the open made has none of its own yet).
-        const QByteArray profileLights = profileLightReports();
-        if (!link->getSideLightModeInfo().modeCodes.isEmpty()) {
-            link->saveLightInfoToProfile(0);
-            link->saveLightInfoToProfile(1);
-            qDebug() << "openTheUsingDevice  Step6D  002";
-        } else {
-            link->saveLightInfoToProfile(0);
-            qDebug() << "openTheUsingDevice  Step6D  003";
-        }
-        link->setProfileLightsLoaded(true);
-        qDebug() << "openTheUsingDevice  Step6D  004";
+    // The keyboard's own light settings go into the profile once per
+    // connection; the user learns when they were other than the profile's
+    // (a profile the open made has none of its own yet).
+    const QByteArray profileLights = profileLightReports();
+    if (keyboard->takeKeyboardLightsOnce())
         m_open->lightsTaken = !m_open->profileFilesMade && profileLightReports() != profileLights;
-    }
     // A keyboard that tells its sleep times is asked by its session next.
 }
 
@@ -540,8 +425,7 @@ void DDevicePage::forgetDeviceStores()
     if (KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current()))
         files->clear();
     m_xmlProfilePath.clear();
-    m_profileFileUnreadable = false;
-    m_profileFileNoted = false;
+    m_profileBar->forgetProfileFile();
 }
 
 bool DDevicePage::createDeviceStores()
@@ -560,65 +444,12 @@ bool DDevicePage::createDeviceStores()
 
 // ---- zoom -----------------------------------------------------------------------------------------
 
-void DDevicePage::setZoom(float factor)
-{
-    m_zoomFactor = factor;
-    ui->label_Multiple->setText(QString::number(double(m_zoomFactor), 'f', 1));
-    fitKeyboardView(true);
-}
-
-void DDevicePage::fitKeyboardView(bool force)
-{
-    if (!m_keyboardView || !m_viewContainer)
-        return;
-    // The zoom asked for, or the largest step below it at which the whole
-    // picture fits the room the page has for it, with the trigger page's
-    // select buttons on its left and the sensor panel on its right.
-    int tenths = qRound(m_zoomFactor * 10.0f);
-    if (m_viewContainer->isVisible()) {
-        const QSize room = m_viewContainer->size();
-        while (tenths > kMinFitZoomTenths) {
-            const QSize need = m_keyboardView->sizeAtZoom(float(tenths) / 10.0f);
-            if (need.width() + 2 * kViewSideRoom <= room.width() && need.height() <= room.height())
-                break;
-            --tenths;
-        }
-    }
-    const float zoom = float(tenths) / 10.0f;
-    if (force || qAbs(zoom - m_keyboardView->zoomFactor()) > 0.001f)
-        m_keyboardView->setKeyboardZoom(zoom);
-}
-
-void DDevicePage::watchViewRoom(QWidget *container)
-{
-    // Refits on every resize and show of the room.
-    class RoomWatcher : public QObject
-    {
-    public:
-        RoomWatcher(DDevicePage *page, QObject *parent) : QObject(parent), m_page(page) {}
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-                m_page->fitKeyboardView();
-            return QObject::eventFilter(watched, event);
-        }
-
-    private:
-        DDevicePage *m_page;
-    };
-    container->installEventFilter(new RoomWatcher(this, container));
-}
-
 void DDevicePage::on_pushButton_MoreBig_clicked()
 {
-    if (ui->label_Multiple->text() == QLatin1String("2.0"))
-        return;
-    setZoom(m_zoomFactor + 0.1f);
+    m_viewPanel->zoomIn();
 }
 
 void DDevicePage::on_pushButton_MoreSmall_clicked()
 {
-    if (ui->label_Multiple->text() == QLatin1String("1.0"))
-        return;
-    setZoom(m_zoomFactor - 0.1f);
+    m_viewPanel->zoomOut();
 }

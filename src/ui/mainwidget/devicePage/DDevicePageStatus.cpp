@@ -1,18 +1,13 @@
-// Connection and battery state of the open keyboard, and the keyboards
-// behind 2.4 GHz receivers coming and going.
+// Connection and battery state of the open keyboard (its status reports,
+// KeyboardSessions::sigCurrentStatusReport).
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
-#include "deviceDiscovery/deviceRecords.h"
-#include "session/KeyboardSessions.h"
-#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/widgets/AnimationTimer.h"
 
 #include <QDebug>
 #include <QTimer>
-
-using deviceRecords::pathOf;
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                                      int is24GValid, QString strCurrentSN)
@@ -55,61 +50,4 @@ void DDevicePage::onTimerChangingBatteryNum()
 {
     ui->label_ElectricityNum->setLevel(batteryAnimationStep);
     batteryAnimationStep = batteryAnimationStep >= 99 ? 0 : batteryAnimationStep + 1;
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName)
-    DongleStatusMap.insert(strCurrentHidPath, is24GValid);
-    DDeviceListItem *tile = DeviceListItemMap.value(strCurrentHidPath);
-    if (tile && HidStructInfoMap.contains(strCurrentHidPath)) {
-        hidStructInfoAll record = HidStructInfoMap.value(strCurrentHidPath);
-        if (is24GValid == 1) {
-            record.isOnline = 0;
-            tile->setHidInfo(record);
-            const bool opening = isBeingOpened(strCurrentHidPath);
-            if (tile == currentDeviceListItem || opening) {
-                qDebug() << "The keyboard behind the receiver" << strCurrentHidPath << "went away";
-                // The receiver stays connected, with its link. A switch to
-                // the keyboard or its open ends: nothing answers behind the
-                // receiver any more.
-                if (opening)
-                    openFailed(QStringLiteral("openTheUsingDevice: the keyboard behind the receiver went away"));
-                else
-                    forgetOpenDevice();
-                if (!openNextUsableDevice(QString(), true))
-                    showNoDevice();
-            }
-        } else {
-            record.isOnline = 1;
-            tile->setHidInfo(record);
-            if ((!currentDeviceListItem || !m_sessions->current()) && is24GValid == 0) {
-                // A link made while the keyboard was away never heard its
-                // light-mode lists: ask again before the open waits for them.
-                if (KeyboardSession *session = m_sessions->session(strCurrentHidPath))
-                    session->controller()->askMissingLightModes();
-                // While discovery or a hot-plug pass waits for the links, its
-                // end decides what opens: the first USB keyboard comes before
-                // a receiver's.
-                if (hotPlugBusy) {
-                    m_receiverReadyDuringPass = true;
-                } else if (!m_discoveryRunning) {
-                    // The keyboard's light settings are read again once it is open.
-                    m_refreshLightsPath = strCurrentHidPath;
-                    onHidItemMouseClicked(record);
-                    if (deviceOpening)
-                        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                    else
-                        m_refreshLightsPath.clear();
-                }
-            }
-        }
-    }
-    onUpdateDeviceListShow();
-}
-
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    Q_UNUSED(strCurrentHidPath)
-    Q_UNUSED(strHidName)
 }

@@ -6,15 +6,19 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "deviceDiscovery/deviceRecords.h"
+#include "keyboardLayout/keyboardModelTables.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
@@ -72,16 +76,12 @@ void DDevicePage::retranslateText()
     ui->label_Tip->setText(tr("Device not connected"));
     setNoKeyboardHintText();
     ui->pushButton_Reset->setText(tr("Reset"));
-    showProfileFileState();
+    m_profileBar->showProfileFileState();
     showKeyboardState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
+    ui->widget_MoveTip->setText(m_hallEffect->moveTipText());
     const ::KeyboardState *shown = shownState();
-    if (m_currentFeaturePage == device::kTriggerPage && shown && shown->capabilityValue(::KeyboardState::SwitchTypes) == 1
-        && m_triggerFunctionTab == 0)
-        ui->widget_MoveTip->setText(mixedSwitchTipText());
-    else
-        ui->widget_MoveTip->setText(calibrationTipText(0));
 
     const int gamePad = shown ? shown->gamePadMode() : -1;
     if (gamePad == -1) {
@@ -101,15 +101,14 @@ void DDevicePage::retranslateText()
     case device::kTriggerPage: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
     default: break;
     }
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
-        tile->retranslateText();
+    m_tiles->retranslateText();
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_customKeysPage->retranslateText();
     // The feature pages' texts follow while a keyboard is open.
-    if (currentDeviceListItem) {
+    if (m_tiles->currentTile()) {
         m_performancePage->retranslateText();
-        m_triggerPage->retranslateText();
+        m_hallEffect->triggerPage()->retranslateText();
     }
     m_lightsPage->updateLanguageTexts();
 }
@@ -135,7 +134,7 @@ void DDevicePage::updateThemeStyle()
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(withAlpha(t.TextCheckedColor, 255));
-    ui->widget_MoveTip->setText(calibrationTipText(0));
+    ui->widget_MoveTip->setText(HallEffectRelay::calibrationTipText(0));
     ui->widget_MoveTip->hide();
 
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
@@ -157,8 +156,7 @@ void DDevicePage::updateThemeStyle()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background:rgb(%1); "
                        "border-radius:3px; }")
             .arg(t.AllScrollBgColor, ThemeColor::css(t.AllScrollBarColorDef), ThemeColor::css(t.AllScrollBarColorHover));
-    for (DDeviceListItem *tile : qAsConst(DeviceListItemMap))
-        tile->updateThemeStyle();
+    m_tiles->updateThemeStyle();
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
     ui->comboBox_profileList->setStyleSheet(
         QStringLiteral("QComboBox#comboBox_profileList{ background-color: rgb(%1); padding-left:5px; "
@@ -185,7 +183,7 @@ void DDevicePage::updateThemeStyle()
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
     m_noKeyboardHint->setStyleSheet(
         QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
-    m_profileFileBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_profileBar->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
     m_keyboardStateBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
@@ -209,7 +207,7 @@ void DDevicePage::updateThemeStyle()
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
     m_performancePage->updateThemeStyle();
-    m_triggerPage->updateThemeStyle();
+    m_hallEffect->triggerPage()->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
@@ -229,11 +227,18 @@ void DDevicePage::updateThemeStyle()
                                  ui->toolButton_SnapTap})
         button->setColorInfo(colours);
 
-    // The edition and the open model both decide about the lighting button.
     const QString appId = data->getAppId();
-    m_lightButtonForEdition = !editionHidesLighting(appId);
-    ui->toolButton_LightConfig->setVisible(m_lightButtonForEdition && m_lightButtonForModel);
+    ui->toolButton_LightConfig->setVisible(lightButtonShown(appId));
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
     m_customKeysPage->updateThemeStyle();
+}
+
+bool DDevicePage::lightButtonShown(const QString &appId) const
+{
+    // The edition and the open keyboard's model (any, while none is open)
+    // both decide.
+    KeyboardSession *open = m_sessions ? m_sessions->current() : nullptr;
+    return !editionHidesLighting(appId)
+           && (!open || KeyboardModels::has(open->model(), KeyboardModels::LightPage));
 }

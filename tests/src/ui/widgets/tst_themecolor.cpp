@@ -23,6 +23,7 @@ private slots:
     void sheetReachesButtonsPolishedFirst();
     void restyleAfterSheetsReachesEveryWidget_data();
     void restyleAfterSheetsReachesEveryWidget();
+    void restyleAfterSheetsPolishesTheRestOnce();
     void sheetsQtCannotReadFailTheTest_data();
     void sheetsQtCannotReadFailTheTest();
 };
@@ -134,6 +135,43 @@ void TestThemeColor::restyleAfterSheetsReachesEveryWidget()
     QCoreApplication::processEvents();
     QCOMPARE(radio->palette().color(QPalette::WindowText), QColor(205, 205, 205));
     QCOMPARE(neighbour->palette().color(QPalette::WindowText), QColor(205, 205, 205));
+}
+
+// At the start most of the window is not polished yet when the theme's
+// sheets go on: those widgets take the sheets when they are polished and
+// are not styled a second time; only one polished under the old sheets is.
+void TestThemeColor::restyleAfterSheetsPolishesTheRestOnce()
+{
+    struct StyleChanges : QObject
+    {
+        QHash<QObject *, int> counts;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++counts[watched];
+            return false;
+        }
+    };
+    QWidget window;
+    auto *frame = new QFrame(&window);
+    (new QVBoxLayout(&window))->addWidget(frame);
+    auto *layout = new QVBoxLayout(frame);
+    auto *early = new QPushButton(QStringLiteral("Early"), frame);
+    auto *late = new QPushButton(QStringLiteral("Late"), frame);
+    layout->addWidget(early);
+    layout->addWidget(late);
+    early->ensurePolished();
+    frame->setStyleSheet(QStringLiteral("QPushButton{ color: rgb(205, 205, 205); }"));
+
+    StyleChanges changes;
+    early->installEventFilter(&changes);
+    late->installEventFilter(&changes);
+    ThemeColor::restyleAfterSheets(&window);
+    QCOMPARE(changes.counts.value(early), 1);
+    QCOMPARE(changes.counts.value(late), 0);
+    QVERIFY(late->testAttribute(Qt::WA_WState_Polished));
+    QCOMPARE(early->palette().color(QPalette::ButtonText), QColor(205, 205, 205));
+    QCOMPARE(late->palette().color(QPalette::ButtonText), QColor(205, 205, 205));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // move, keys of an earlier layout left alone, and the colours the buttons
 // take from the engine and give it.
 
+#include "LightEngineKeyboards.h"
 #include "TestSupport.h"
 
 #include "DDataManager.h"
@@ -28,74 +29,8 @@ namespace light = drovik::light;
 
 namespace {
 
-struct Keyboard
-{
-    QByteArray path;
-    std::shared_ptr<sim::SimulatedKeyboard> sim;
-    std::unique_ptr<MainHidInterFace> hid;
-    std::unique_ptr<KeyboardController> controller;
-
-    sim::KeyboardState state() const { return sim->state(); }
-};
-
-Keyboard openKeyboard(const QByteArray &model)
-{
-    sim::KeyboardConfig config;
-    config.model = model;
-    config.connection = sim::Connection::Usb;
-    Keyboard k;
-    k.path = sim::addKeyboard(config);
-    k.sim = sim::keyboard(k.path);
-    k.hid = std::make_unique<MainHidInterFace>(0, QString::fromLatin1(model));
-    if (k.hid->hidApi_Open(QString::fromLatin1(k.path)) == 0)
-        k.hid->start();
-    k.controller = std::make_unique<KeyboardController>(k.hid.get());
-    return k;
-}
-
-hidStructInfoAll deviceInfo(const QByteArray &model, int connectType)
-{
-    hidStructInfoAll info;
-    hidStructInfoAll::setText(info.hidName, model);
-    info.connectType = connectType;
-    info.keyCount = 104;
-    return info;
-}
-
-lightModeSupportInfo modes(int first, int last, int speeds, int brightness)
-{
-    lightModeSupportInfo m;
-    for (int code = first; code <= last; ++code)
-        m.modeCodes.append(code);
-    m.speedLevelCount = speeds;
-    m.brightnessLevelCount = brightness;
-    return m;
-}
-
-colorInfoData record(int kind, int mode, int full = 1)
-{
-    colorInfoData d{};
-    d.lightKind = kind;
-    d.modeCode = mode;
-    d.brightness = 5;
-    d.speed = 3;
-    d.color1R = 255, d.color1G = 80, d.color1B = 0;
-    d.direction = 0;
-    d.fullColor = full;
-    return d;
-}
-
-QByteArray keyColourBytes(const lightDealMain &engine)
-{
-    QByteArray bytes;
-    for (int row = 0; row < lightDealMain::kRows; ++row) {
-        for (int column = 0; column < lightDealMain::kColumns; ++column) {
-            const QColor c = engine.keyColor(row, column);
-            bytes.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
-        }
-    }
-    return bytes;
-}
+// (the keyboards, records and colours: LightEngineKeyboards.h)
+using namespace lighttest;
 
 // A window with a keyboard picture of a few keys that show their light
 // colours, on the first page of a stack; the second page is another one.

@@ -18,8 +18,11 @@
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -46,8 +49,8 @@ namespace sim = drovik::sim;
 // The page's inner state, for the tests.
 struct DDevicePageTestAccess
 {
-    static QStringList connectedPaths(const DDevicePage &page) { return page.HidStructInfoMap.keys(); }
-    static QMap<QString, int> dongleStatus(const DDevicePage &page) { return page.DongleStatusMap; }
+    static QStringList connectedPaths(const DDevicePage &page) { return page.m_sessions->records().keys(); }
+    static QMap<QString, int> dongleStatus(const DDevicePage &page) { return page.m_sessions->receiverStatus(); }
     static QStringList linkPaths(const DDevicePage &page) { return page.keyboardSessions()->paths(); }
     static DDeviceKeyboardLink *link(const DDevicePage &page, const QString &path)
     {
@@ -56,12 +59,9 @@ struct DDevicePageTestAccess
     static DDeviceKeyboardLink *openLink(const DDevicePage &page) { return page.currentKeyboardLink; }
     static QString openPath(const DDevicePage &page)
     {
-        return page.currentKeyboardLink && page.currentDeviceListItem
-                   ? deviceRecords::pathOf(page.currentDeviceListItem->getHidInfo())
-                   : QString();
+        return page.currentKeyboardLink && page.m_tiles->currentTile() ? page.m_tiles->currentPath() : QString();
     }
-    static bool busy(const DDevicePage &page) { return page.isBusy(); }
-    static constexpr int kCalibrationStopWaitMs = DDevicePage::kCalibrationStopWaitMs;
+    static bool busy(const DDevicePage &page) { return page.m_sessions->isBusy(); }
     static QString dataDir(const DDevicePage &page) { return page.deviceDataDir(); }
     static QString toast(const DDevicePage &page) { return page.m_toast->text(); }
     static keyboardLightPainter *lightPainter(const DDevicePage &page) { return page.m_lightPainter; }
@@ -77,10 +77,20 @@ struct DDevicePageTestAccess
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
     static int currentProfile(const DDevicePage &page) { return page.currentProfile(); }
     static int layer(const DDevicePage &page) { return page.currentLayer(); }
-    static bool resetRunning(const DDevicePage &page) { return page.m_profileReset != nullptr; }
-    static bool readingKeyTriggers(const DDevicePage &page) { return page.isReadingKeyTriggers(); }
+    static bool resetRunning(const DDevicePage &page) { return page.m_profileBar->isResetting(); }
+    // Whether a keyboard's session reads its keys' trigger values back.
+    static bool readingKeyTriggers(const DDevicePage &page)
+    {
+        const KeyboardSessions *sessions = page.keyboardSessions();
+        for (const QString &path : sessions->paths()) {
+            if (sessions->session(path)->isReadingKeyTriggers())
+                return true;
+        }
+        return false;
+    }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
-    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_triggerPage; }
+    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
+    static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
     // The lights a new profile gets, for a keyboard that is not open: its
     // record and the profile file they go to.
@@ -96,16 +106,7 @@ struct DDevicePageTestAccess
         page.addDefaultCustomLights(&keyboard, profile);
     }
     // The tiles in the order the list shows them.
-    static QList<DDeviceListItem *> tiles(const DDevicePage &page)
-    {
-        QList<DDeviceListItem *> tiles;
-        QLayout *layout = page.m_deviceListLayout;
-        for (int i = 0; i < layout->count(); ++i) {
-            if (auto *tile = qobject_cast<DDeviceListItem *>(layout->itemAt(i)->widget()))
-                tiles.append(tile);
-        }
-        return tiles;
-    }
+    static QList<DDeviceListItem *> tiles(const DDevicePage &page) { return page.m_tiles->tiles(); }
     // Each tile's name line ("name(USB)", "name(OffLine)" ...).
     static QStringList tileNames(const DDevicePage &page)
     {

@@ -5,15 +5,13 @@
 // a binding.
 
 #include "DevicePageFixture.h"
+#include "../../../../download/OnboardKeyEntries.h"
 
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 
 namespace pagetest {
 
-inline QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
+using downloadtest::hex;
 
 // The key codes of the layout, 132 cells row by row (0 for an empty cell).
 inline QVector<int> layoutCodes()
@@ -38,18 +36,7 @@ inline QList<int> plainKeys()
 // What the keyboard (KBM065HERGB) gets for a key without a binding.
 inline QByteArray unboundEntry(int code)
 {
-    switch (code) {
-    case 0: return hex("00000000");
-    case -10: return hex("01000000");
-    case 215: return hex("07320000");
-    case 127: return hex("07120000");
-    case 129: return hex("07110000");
-    case 128: return hex("07100000");
-    default: break;
-    }
-    QByteArray entry(4, '\0');
-    entry[1] = char(code >= 255 ? 255 : code);
-    return entry;
+    return downloadtest::unboundEntryOfCode(code);
 }
 
 } // namespace pagetest

@@ -9,6 +9,7 @@
 #include "DevicePageFixture.h"
 
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "keyBindings/keyFunctionTable.h"
 #include "ui/mainwidget/SeniorKeysPage/DAllKeysShowPage.h"
@@ -213,8 +214,9 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QVERIFY(shown);
     QSignalSpy answers(shown->state(), &KeyboardState::sigSnapTapState);
     QPointer<DSnapTapPage> snapTap = new DSnapTapPage(shown->state(), shown->controller(), page.get());
-    connect(snapTap, &DSnapTapPage::sigSnapTapSwitchQuery, page.get(), &DDevicePage::onQuerySnaptapBindingKeyStatus);
-    connect(snapTap, &DSnapTapPage::sigSnapTapSwitchSet, page.get(), &DDevicePage::onSetSnaptapBindingKeyStatus);
+    HallEffectRelay *relay = page->hallEffectRelay();
+    connect(snapTap, &DSnapTapPage::sigSnapTapSwitchQuery, relay, &HallEffectRelay::onQuerySnaptapBindingKeyStatus);
+    connect(snapTap, &DSnapTapPage::sigSnapTapSwitchSet, relay, &HallEffectRelay::onSetSnaptapBindingKeyStatus);
     connect(snapTap, &DSnapTapPage::sigQzapDataSaveToDevice, page.get(),
             [&page] { page->theKeyboardIntoDownloading_Start(1); });
     connect(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QZAP, snapTap,

@@ -1,7 +1,9 @@
-// The device page's device list over simulated keyboards: discovery and its
-// order, the first USB keyboard opened, receivers and their keyboards, two
-// keyboards of one model, and keyboards arriving and leaving, one at a time,
-// in quick succession and through the main window's device events.
+// The device page's device list over simulated keyboards: the tiles and
+// their order after discovery, receivers and their keyboards, two keyboards
+// of one model, keyboards arriving and leaving, one at a time, in quick
+// succession and through the main window's device events; what the page
+// shows and tells the main window. Which keyboard is opened, and when, is
+// the keyboards' registry's (tests/src/session/tst_keyboardsessionspasses).
 
 #include "DevicePageFixture.h"
 
@@ -68,9 +70,7 @@ private slots:
         expected += offlineModels({"HE84 ISO RGB", "HE87 Frame RGB", "HE82 Contour RGB", "HE87 TKL RGB",
                                    "HE100 Full RGB", "Macro Pad RGB", "Magnetic 82 RGB"});
         QCOMPARE(DDevicePageTestAccess::tileNames(*page), expected);
-        QCOMPARE(DDevicePageTestAccess::linkPaths(*page),
-                 (QStringList{path(receiver), path(he68), path(tkl)}));
-        QCOMPARE(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1);
+        Q_UNUSED(tkl)
     }
 
     // With no supported keyboard listed at all, the page says how Linux may
@@ -127,8 +127,6 @@ private slots:
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(receiver));
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(2.4G)"));
         QTRY_COMPARE(widgetText(*page, "label_Mode"), QStringLiteral("2.4G"));
-        // The link heard the light-mode lists it missed while the keyboard was away.
-        QVERIFY(DDevicePageTestAccess::link(*page, path(receiver))->isLightModeListsReady());
 
         // It goes away again: nothing is open, the receiver stays listed.
         names.clear();
@@ -137,7 +135,6 @@ private slots:
         QCOMPARE(names.last(), (QList<QVariant>{"HID", "RGB"}));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).first(), QStringLiteral("TKL Wireless RGB(OffLine)"));
-        QCOMPARE(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver)), 1);
     }
 
     void receiverReportDuringDiscoveryLeavesTheFirstUsbKeyboardOpen()
@@ -166,63 +163,12 @@ private slots:
                  (QStringList{"TKL Wireless RGB(USB)", "HE75 RGB(2.4G)"}));
     }
 
-    void receiverReportDuringAHotPlugPassWaitsForItsEnd_data()
-    {
-        QTest::addColumn<bool>("slowOneIsUsb");
-        QTest::newRow("a USB keyboard arrived with it: the USB keyboard opens") << true;
-        QTest::newRow("a receiver without its keyboard arrived with it: the reporting one opens") << false;
-    }
-
-    void receiverReportDuringAHotPlugPassWaitsForItsEnd()
-    {
-        // Two devices arrive in one pass. The receiver's link settles and its
-        // keyboard reports in while the other link waits for answers that do
-        // not come before its time limit on the test's clock.
-        QFETCH(bool, slowOneIsUsb);
-        auto clock = std::make_shared<FakeClock>();
-        auto page = discoveringPage(clock);
-        QVERIFY(!DDevicePageTestAccess::busy(*page));
-
-        sim::KeyboardConfig slowConfig = keyboard(kTkl, slowOneIsUsb ? sim::Connection::Usb : sim::Connection::Receiver);
-        slowConfig.latencyMs = 60000;
-        const QByteArray slow = sim::addKeyboard(slowConfig);
-        if (!slowOneIsUsb)
-            sim::keyboard(slow)->setReceiverKeyboardPresent(false);
-        const QByteArray receiver = sim::addKeyboard(keyboard(kHe75, sim::Connection::Receiver));
-        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
-        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        page->theUSB_HaveChangedEvent(11, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::dongleStatus(*page).value(path(receiver), -1), 0,
-                                  TavrinTest::scaledMs(10000));
-        QVERIFY(DDevicePageTestAccess::busy(*page));
-
-        // Nothing opens while the pass waits; its end decides.
-        clock->advance(DDevicePage::kSwitchPauseMs);
-        QCoreApplication::processEvents();
-        QCOMPARE(names.count(), 0);
-        clock->advance(DDevicePage::kLinkReadyWaitMs);
-        clock->advance(DDevicePage::kSwitchPauseMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!names.isEmpty(), TavrinTest::scaledMs(10000));
-        if (slowOneIsUsb) {
-            // Chosen is what counts: it never answers, so its open fails later.
-            QCOMPARE(names.at(0), (QList<QVariant>{"TKL Wireless", "TKL Wireless RGB"}));
-        } else {
-            QCOMPARE(names.at(0), (QList<QVariant>{"HE75 Magnetic", "HE75 RGB"}));
-            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
-            QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
-            QVERIFY(opened.at(0).at(1).toBool());
-            QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
-        }
-    }
-
     void receiverKeyboardPresentAtDiscoveryOpensWithoutAUsbKeyboard()
     {
         const QByteArray receiver = sim::addKeyboard(keyboard(kTkl, sim::Connection::Receiver));
         auto page = makePage();
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
-        QCOMPARE(opened.at(0).at(0).toString(), path(receiver));
-        QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(receiver));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_HaveDevice"));
@@ -289,7 +235,6 @@ private slots:
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(20000));
         QCOMPARE(opened.at(0).at(0).toString(), path(first));
-        QCOMPARE(DDevicePageTestAccess::linkPaths(*page).size(), 2);
         QCOMPARE(DDevicePageTestAccess::tileNames(*page).mid(0, 2),
                  (QStringList{"TKL Wireless RGB(USB)", "TKL Wireless RGB(USB)"}));
 
@@ -297,37 +242,6 @@ private slots:
         // it has not changed since: the open still shows it.
         auto *battery = page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         QTRY_COMPARE(battery->level(), 80);
-        // Only a status that changed crosses to the page: the second
-        // keyboard's battery runs down.
-        QSignalSpy secondReports(DDevicePageTestAccess::link(*page, path(second)),
-                                 &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        for (int level = 19; level >= 17; --level) {
-            sim::keyboard(second)->setBattery(0, quint8(level));
-            QTRY_VERIFY(secondReports.count() >= 20 - level);
-        }
-        QCOMPARE(battery->level(), 80);
-    }
-
-    void pageDestroyedWhileLinksSettleStartsNothing()
-    {
-        // Quitting while the links still wait for the keyboard's first
-        // replies: the links go with the page, and that must not count as
-        // "link settled" and open a keyboard from inside the destructor
-        // (the main window it tells is half gone by then).
-        sim::KeyboardConfig slow = keyboard(kHe68);
-        slow.latencyMs = 60000;
-        sim::addKeyboard(slow);
-        auto clock = std::make_shared<FakeClock>();
-        auto page = discoveringPage(clock);
-        QCOMPARE(DDevicePageTestAccess::linkPaths(*page).size(), 1);
-        QVERIFY(DDevicePageTestAccess::busy(*page));
-        QSignalSpy names(page.get(), &DDevicePage::sigReturnHidLikeName);
-        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QSignalSpy removed(page.get(), &DDevicePage::sigRemoveCurrentOpenHid);
-        page.reset();
-        QCOMPARE(names.count(), 0);
-        QCOMPARE(opened.count(), 0);
-        QCOMPARE(removed.count(), 0);
     }
 
     void arrivalOpensTheKeyboardWhenNoneIsOpen()
@@ -371,7 +285,6 @@ private slots:
         QCOMPARE(opened.at(1).at(0).toString(), path(tkl));
         QCOMPARE(removedOpen.count(), 1);
         QCOMPARE(removedOver.count(), 1);
-        QCOMPARE(DDevicePageTestAccess::linkPaths(*page), QStringList{path(tkl)});
         const QStringList tiles = DDevicePageTestAccess::tileNames(*page);
         QCOMPARE(tiles.first(), QStringLiteral("TKL Wireless RGB(USB)"));
         QVERIFY(tiles.contains(QStringLiteral("HE68 RGB(OffLine)")));
@@ -399,7 +312,6 @@ private slots:
         QVERIFY(waitIdle(*page));
         QCOMPARE(order, (QStringList{"HID/RGB", "removed open", "removal over"}));
         QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
-        QVERIFY(DDevicePageTestAccess::linkPaths(*page).isEmpty());
         QVERIFY(!DDevicePageTestAccess::lightsRunning(*page));
     }
 
@@ -431,7 +343,6 @@ private slots:
             },
             TavrinTest::scaledMs(30000)));
         QVERIFY(waitIdle(*page));
-        QCOMPARE(DDevicePageTestAccess::linkPaths(*page), (QStringList{path(c), path(d)}));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(c));
         const QStringList tiles = DDevicePageTestAccess::tileNames(*page);
         QCOMPARE(tiles.size(), 10);
@@ -496,36 +407,6 @@ private slots:
         QVERIFY(opened.at(0).at(1).toBool());
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(tkl));
         QCOMPARE(oneKeyQueries(*sim::keyboard(he68)), 0);
-    }
-
-    void updateCheckFollowsDiscoveryAndItsOpen_data()
-    {
-        QTest::addColumn<bool>("withKeyboard");
-        QTest::newRow("no keyboard") << false;
-        QTest::newRow("a keyboard opened") << true;
-    }
-    void updateCheckFollowsDiscoveryAndItsOpen()
-    {
-        QFETCH(bool, withKeyboard);
-        if (withKeyboard)
-            sim::addKeyboard(keyboard(kTkl));
-        auto clock = std::make_shared<FakeClock>();
-        auto page = discoveringPage(clock);
-        // The keyboard opens once its link has heard from it, after this.
-        QSignalSpy check(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        QVERIFY(waitIdle(*page));
-        QCOMPARE(opened.count(), withKeyboard ? 1 : 0);
-
-        // The main window checks for updates a second after discovery and
-        // the open it started have ended, once.
-        QCOMPARE(check.count(), 0);
-        clock->advance(DDevicePage::kLoadDeviceListOverMs - 1);
-        QCOMPARE(check.count(), 0);
-        clock->advance(1);
-        QCOMPARE(check.count(), 1);
-        clock->advance(10 * DDevicePage::kLoadDeviceListOverMs);
-        QCOMPARE(check.count(), 1);
     }
 
     void mainWindowDeviceEventsReachThePage()

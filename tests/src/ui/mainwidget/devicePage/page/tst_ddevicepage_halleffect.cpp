@@ -1,8 +1,10 @@
-// The Hall-effect settings through the device page, against a simulated
-// magnetic keyboard: the bytes each slot sends (from what the keyboard
-// received), what the keyboard and the trigger store hold afterwards, the
-// selection routing of the trigger page, the calibration flows with the
-// keyboard's answers, and what a keyboard that has gone away leaves behind.
+// The Hall-effect settings through the device page's relay, against a
+// simulated magnetic keyboard: the bytes each slot sends (from what the
+// keyboard received), what the keyboard, the trigger store and the keys hold
+// afterwards, the selection routing of the trigger page, what the page shows
+// of the calibrations (their runs are the keyboard controller's:
+// tests/src/session/tst_keyboardcontrollercalibration.cpp), and what a
+// keyboard that has gone away leaves behind.
 
 #include "DevicePageFixture.h"
 
@@ -85,11 +87,12 @@ public:
         page->show();
         QCoreApplication::processEvents();
         page->onCurIndexChangedMainPage(4);
-        page->onTriggerSettingPage_CurrFunction(0);
+        relay()->onTriggerSettingPage_CurrFunction(0);
         QCoreApplication::processEvents();
         board->clearReceivedReports();
     }
 
+    HallEffectRelay *relay() const { return DDevicePageTestAccess::hallEffect(*page); }
     hidDeviceJoinFrame *view() const { return page->findChild<hidDeviceJoinFrame *>(); }
     TextMoveWidget *moveTip() const { return page->findChild<TextMoveWidget *>(QStringLiteral("widget_MoveTip")); }
     QString toast() const { return DDevicePageTestAccess::toast(*page); }
@@ -149,7 +152,7 @@ private slots:
         QCOMPARE(rig.view()->getSelectedKeys().size(), 2);
         rig.board->clearReceivedReports();
 
-        rig.page->onMagnetsKeysApplyConfig(13, 300, 150, 30, 600);
+        rig.relay()->onMagnetsKeysApplyConfig(13, 300, 150, 30, 600);
         QList<QByteArray> sent;
         QTRY_COMPARE((sent = rig.magneticReports(13)).size(), 1);
         QByteArray expected = magnetic({{6, 13}, {29, 44}, {30, 150}, {31, 30}, {32, 0x58}, {33, 1}, {36, 2}});
@@ -180,7 +183,7 @@ private slots:
 
         // The stored values go out again, one report per key.
         rig.board->clearReceivedReports();
-        rig.page->AxisTriggerDataUpdate();
+        rig.relay()->AxisTriggerDataUpdate();
         const int keys = int(storedTriggers().size());
         QCOMPARE(keys, 68);
         // (a key query of the pointer's hover may come in between)
@@ -203,10 +206,10 @@ private slots:
     void applyRefusals()
     {
         Rig rig;
-        rig.page->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
+        rig.relay()->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
         QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
-        rig.page->onMagneticSwitchKeysAxialType(3, 0);
-        rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
+        rig.relay()->onMagneticSwitchKeysAxialType(3, 0);
+        rig.relay()->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
         QVERIFY(drainTransport(*rig.page));
         QCOMPARE(commands(*rig.board, 0x29).size() + commands(*rig.board, 0x91).size()
                      + commands(*rig.board, 0x92).size(),
@@ -221,13 +224,13 @@ private slots:
         const QPointer<MainHidInterFace> transport = DDevicePageTestAccess::openLink(*rig.page)->getHidInterFace();
         rig.board->unplug();
         QTRY_VERIFY(!transport || !transport->isOpened());
-        rig.page->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
+        rig.relay()->onMagnetsKeysApplyConfig(0, 200, 200, 5, 5);
         QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
         QCOMPARE(storedTrigger(key, store).pressTravel, before.pressTravel);
-        rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
+        rig.relay()->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
         QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
         QCOMPARE(key->getDeadZoneTop(), 5);
-        rig.page->onKeyAntiShakeCurrentNum(3);
+        rig.relay()->onKeyAntiShakeCurrentNum(3);
         QCOMPARE(rig.toast(), QStringLiteral("Device not connected"));
     }
 
@@ -252,12 +255,12 @@ private slots:
         QFETCH(QString, toast);
         Rig rig;
         switch (setting) {
-        case 0: rig.page->onKeyAntiShakeCurrentNum(3); break;
-        case 1: rig.page->onKeyRateOfReturnCurrentNum(4); break;
-        case 2: rig.page->onMagnetsKeyboardDefaultSensitivity(); break;
-        case 3: rig.page->onQuerySnaptapBindingKeyStatus(); break;
-        case 4: rig.page->onSetSnaptapBindingKeyStatus(1); break;
-        case 5: rig.page->onIntensityTrackingListenStatus(false); break;
+        case 0: rig.relay()->onKeyAntiShakeCurrentNum(3); break;
+        case 1: rig.relay()->onKeyRateOfReturnCurrentNum(4); break;
+        case 2: rig.relay()->onMagnetsKeyboardDefaultSensitivity(); break;
+        case 3: rig.relay()->onQuerySnaptapBindingKeyStatus(); break;
+        case 4: rig.relay()->onSetSnaptapBindingKeyStatus(1); break;
+        case 5: rig.relay()->onIntensityTrackingListenStatus(false); break;
         }
         const QList<QByteArray> sent = rig.received(quint8(expected.at(1)), 1);
         QCOMPARE(sent.size(), 1);
@@ -269,7 +272,7 @@ private slots:
         switch (setting) {
         case 0:
             QCOMPARE(int(state.antiShake), 3);
-            QCOMPARE(shownKeyboard(*rig.page).antiShake(), 3);
+            QCOMPARE(TavrinTest::shownKeyboard().antiShake(), 3);
             break;
         case 1:
             // The user is warned before the keyboard restarts.
@@ -277,7 +280,10 @@ private slots:
             QCOMPARE(rig.messages.first().title, QStringLiteral("Tip"));
             QCOMPARE(rig.messages.first().text, QStringLiteral("Note that the device will restart!"));
             QCOMPARE(int(state.reportRate), 4);
-            QCOMPARE(shownKeyboard(*rig.page).rateOfReturn(), 4);
+            // The keyboard restarts with the new rate: whether the page still
+            // shows the session that sent it or already the one that opened
+            // the keyboard again, it shows the rate the keyboard keeps.
+            QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::shownKeyboard().rateOfReturn(), 4, TavrinTest::scaledMs(15000));
             break;
         case 4: QCOMPARE(int(state.snapTapOn), 1); break;
         default: break;
@@ -296,7 +302,7 @@ private slots:
         rig.board->clearReceivedReports();
         const sim::KeyboardState before = rig.board->state();
 
-        rig.page->onMagneticSwitchKeysAxialType(3, 999);
+        rig.relay()->onMagneticSwitchKeysAxialType(3, 999);
         const QList<QByteArray> types = rig.received(0x91, 3);
         QCOMPARE(types.size(), 3);
         const int typeLengths[3] = {58, 58, 16};
@@ -306,7 +312,7 @@ private slots:
         QCOMPARE(a->getAxialTypeId(), 3);
         QCOMPARE(other->getAxialTypeId(), 1);
 
-        rig.page->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
+        rig.relay()->onDeadZoneNumHaveChanged_TopOrBottom(2, 7);
         const QList<QByteArray> zones = rig.received(0x92, 5);
         QCOMPARE(zones.size(), 5);
         const int zoneLengths[5] = {58, 58, 58, 58, 32};
@@ -336,19 +342,19 @@ private slots:
         keyboardButCustom *a = nthKeyOfRow(2, 3);
         keyboardButCustom *b = nthKeyOfRow(2, 4);
         rig.select({a});
-        rig.page->onMagneticSwitchKeysAxialType(2, 0);
+        rig.relay()->onMagneticSwitchKeysAxialType(2, 0);
         QVERIFY(rig.moveTip()->isHidden());
         rig.select({a, b});
         QVERIFY(!rig.moveTip()->isHidden());
         QCOMPARE(rig.moveTip()->text(), QStringLiteral("(Into mix axial modle)"));
-        rig.page->onTriggerSettingPage_CurrFunction(1);
+        rig.relay()->onTriggerSettingPage_CurrFunction(1);
         QVERIFY(rig.moveTip()->isHidden());
 
-        rig.page->onTriggerSettingPage_CurrFunction(0);
+        rig.relay()->onTriggerSettingPage_CurrFunction(0);
         // The queries of the clicks above have reached the keyboard.
         QVERIFY(drainTransport(*rig.page));
         rig.board->clearReceivedReports();
-        rig.page->onIntensityTrackingListenStatus(true);
+        rig.relay()->onIntensityTrackingListenStatus(true);
         QList<QByteArray> live;
         QTRY_COMPARE((live = rig.magneticReports(2)).size(), 1);
         QByteArray mask(22, '\0');
@@ -369,9 +375,9 @@ private slots:
         QCOMPARE(int(rig.magneticReports(5).last().at(7)), b->getGridRow());
         QCOMPARE(int(rig.magneticReports(5).last().at(8)), b->getGridColumn());
 
-        rig.page->onTriggerSettingPage_CurrFunction(4);
+        rig.relay()->onTriggerSettingPage_CurrFunction(4);
         rig.board->clearReceivedReports();
-        rig.page->onIntensityTrackingListenStatus(true);
+        rig.relay()->onIntensityTrackingListenStatus(true);
         rig.click(a);
         QVERIFY(drainTransport(*rig.page));
         QCOMPARE(rig.magneticReports(2).size(), 0);
@@ -383,39 +389,38 @@ private slots:
         QVERIFY(rig.view()->getSelectedKeys().isEmpty());
     }
 
-    // One key: the mode first, then a key, then the start; the keyboard's
-    // answers are shown.
+    // One key: what the page tells the user at each step (the mode first,
+    // then a key picked on the view, then the start) and of the keyboard's
+    // answer.
     void keyCalibration()
     {
         Rig rig;
-        rig.page->onKeyCalibrationStartRuning();
+        rig.relay()->onKeyCalibrationStartRuning();
         QCOMPARE(rig.toast(), QStringLiteral("Please switch to key calibration mode first"));
 
-        rig.page->onCalibrationMode(1);
+        rig.relay()->onCalibrationMode(1);
         QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
-        QTRY_COMPARE(rig.magneticReports(2).size(), 1);
-        QCOMPARE(rig.magneticReports(2).first().toHex(' '), magnetic({{6, 2}}).toHex(' '));
-        rig.page->onKeyCalibrationStartRuning();
+        rig.relay()->onKeyCalibrationStartRuning();
         QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
 
+        // The key picked on the view in calibration mode is the one the
+        // start calibrates.
         keyboardButCustom *key = nthKeyOfRow(3, 2);
         emit dataManager()->sigTheMagneticKeyboardCalibrationPoint(key->getGridRow(), key->getGridColumn());
-        QTRY_COMPARE(rig.magneticReports(2).size(), 2);
-        QByteArray mask = magnetic({{6, 2}});
-        mask[7 + key->getGridColumn()] = char(1 << key->getGridRow());
-        QCOMPARE(rig.magneticReports(2).last().toHex(' '), mask.toHex(' '));
-
-        rig.page->onKeyCalibrationStartRuning();
+        rig.relay()->onKeyCalibrationStartRuning();
         QCOMPARE(rig.toast(), QStringLiteral("Operate successful"));
         QTRY_COMPARE(rig.magneticReports(7).size(), 1);
-        QCOMPARE(rig.magneticReports(7).first().toHex(' '),
-                 magnetic({{6, 7}, {7, key->getGridRow()}, {8, key->getGridColumn()}}).toHex(' '));
+        QCOMPARE(int(rig.magneticReports(7).first().at(7)), key->getGridRow());
+        QCOMPARE(int(rig.magneticReports(7).first().at(8)), key->getGridColumn());
         QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
                                   TavrinTest::scaledMs(5000));
 
-        rig.page->onCalibrationMode(0);
+        // The mode off ends it, and forgets the key.
+        rig.relay()->onCalibrationMode(0);
         QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
-        QTRY_COMPARE(rig.magneticReports(3).size(), 1);
+        rig.relay()->onCalibrationMode(1);
+        rig.relay()->onKeyCalibrationStartRuning();
+        QCOMPARE(rig.toast(), QStringLiteral("Please select one Key first"));
     }
 
     void keyCalibrationStatusTexts_data()
@@ -431,37 +436,31 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, toast);
-        auto page = makePage();
-        page->onTheMagneticKeyboardCalibrationStatusBack(status);
-        QCOMPARE(DDevicePageTestAccess::toast(*page), toast);
+        // As the shown keyboard tells it.
+        Rig rig;
+        emit rig.page->keyboardSessions()->current()->state()->sigKeyCalibration(status);
+        QCOMPARE(rig.toast(), toast);
     }
 
-    // All keys (sub-command 8) and the keys the user presses (15 and 16):
-    // the keyboard reports progress and then the end.
+    // All keys and the keys the user presses: the hint over the view while
+    // it runs, the page switch refused, the keys and the hint when the
+    // keyboard ends it, and when the user stops it.
     void allKeysCalibration_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QByteArray>("startReport");
-        QTest::addColumn<QByteArray>("stopReport");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("all keys") << 0 << magnetic({{6, 8}}) << magnetic({{6, 8}, {7, 1}})
-                                  << QStringLiteral("(Please press all keys)All keys calibration in progress ...");
-        QTest::newRow("any keys") << 1 << magnetic({{6, 15}}) << magnetic({{6, 16}})
-                                  << QStringLiteral("(Please press keys)Keys calibration in progress ...");
+        QTest::newRow("all keys") << 0 << QStringLiteral("(Please press all keys)All keys calibration in progress ...");
+        QTest::newRow("any keys") << 1 << QStringLiteral("(Please press keys)Keys calibration in progress ...");
     }
     void allKeysCalibration()
     {
         QFETCH(int, kind);
-        QFETCH(QByteArray, startReport);
-        QFETCH(QByteArray, stopReport);
         QFETCH(QString, tip);
         Rig rig;
-        rig.page->onAllKeysCalibrationMode(kind, 1);
+        rig.relay()->onAllKeysCalibrationMode(kind, 1);
         QCOMPARE(rig.moveTip()->text(), tip);
         QVERIFY(!rig.moveTip()->isHidden());
         QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
-        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 1);
-        QCOMPARE(commands(*rig.board, 0x29).first().toHex(' '), startReport.toHex(' '));
         // The page switch is refused while it runs.
         rig.page->onCurIndexChangedMainPage(0);
         QCOMPARE(rig.toast(), QStringLiteral("Key calibration in progress, please wait a moment"));
@@ -469,37 +468,16 @@ private slots:
         // The keyboard ends it after a second, every key calibrated.
         QTRY_COMPARE_WITH_TIMEOUT(rig.toast(), QStringLiteral("The key calibration successful"),
                                   TavrinTest::scaledMs(5000));
-        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         QVERIFY(rig.moveTip()->isHidden());
         for (keyboardButCustom *key : viewKeyList())
             QVERIFY(!key->isSelected());
 
-        // Stopped by the user: the keyboard's answer ends it.
-        rig.page->onAllKeysCalibrationMode(kind, 1);
-        rig.page->onAllKeysCalibrationMode(kind, 0);
+        // Stopped by the user: the hint goes at once; the keyboard's answer
+        // ends it.
+        rig.relay()->onAllKeysCalibrationMode(kind, 1);
+        rig.relay()->onAllKeysCalibrationMode(kind, 0);
         QVERIFY(rig.moveTip()->isHidden());
-        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 3);
-        QCOMPARE(commands(*rig.board, 0x29).last().toHex(' '), stopReport.toHex(' '));
         QTRY_VERIFY(!TavrinTest::shownKeyboard().isCalibrating());
-    }
-
-    // A stopped calibration that the keyboard never ends does not keep the
-    // page in calibration for good.
-    void stoppedCalibrationWithoutAnswer()
-    {
-        auto clock = std::make_shared<FakeClock>();
-        Rig rig(clock);
-        rig.board->injectFault(sim::Fault::drop(0x21).times(1000).withSubCode(8));
-        rig.page->onAllKeysCalibrationMode(0, 1);
-        rig.page->onAllKeysCalibrationMode(0, 0);
-        // The stop reached the keyboard, and whatever it answered arrived.
-        QTRY_COMPARE(commands(*rig.board, 0x29).size(), 2);
-        QVERIFY(drainTransport(*rig.page));
-        QCoreApplication::processEvents();
-        clock->advance(DDevicePageTestAccess::kCalibrationStopWaitMs - 1);
-        QVERIFY(TavrinTest::shownKeyboard().isCalibrating());
-        clock->advance(1);
-        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         rig.page->onCurIndexChangedMainPage(0);
         QVERIFY(rig.toast() != QStringLiteral("Key calibration in progress, please wait a moment"));
     }
@@ -514,10 +492,9 @@ private slots:
     {
         QFETCH(int, status);
         Rig rig;
-        rig.page->onAllKeysCalibrationMode(0, 1);
-        rig.page->onMagneticKeyboardAllKeysCalibrationStatusBack(status);
+        rig.relay()->onAllKeysCalibrationMode(0, 1);
+        emit rig.page->keyboardSessions()->current()->state()->sigAllKeysCalibration(status);
         QCOMPARE(rig.toast(), QStringLiteral("The key calibration failed"));
-        QVERIFY(!TavrinTest::shownKeyboard().isCalibrating());
         QVERIFY(rig.moveTip()->isHidden());
     }
 };

@@ -46,7 +46,7 @@ private slots:
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
 
-        page->on_pushButton_ProfileOperate_clicked();
+        page->profileBar()->on_pushButton_ProfileOperate_clicked();
         auto *popup = page->findChild<ArrowWidget *>();
         QVERIFY(popup);
         QVERIFY(QTest::qWaitForWindowExposed(popup));

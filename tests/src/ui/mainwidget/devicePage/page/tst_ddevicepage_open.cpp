@@ -1,9 +1,11 @@
 // Opening a keyboard: the reports of the open in their order (read from the
 // simulated keyboard's trace), the zoom, and the clear states a faulty
 // keyboard leaves: no serial number, a keyboard that vanishes during the
-// open, trigger queries that time out, a restart under another game-pad mode.
+// open, a key that does not answer, a restart under another game-pad mode.
 // (The folders and store files the open names and makes are the
-// controller's: tests/src/session/tst_keyboardcontrolleropen.cpp.)
+// controller's: tests/src/session/tst_keyboardcontrolleropen.cpp; what the
+// keys' answers do to the profile, the waits for them and Snap Tap support
+// are the session's: tests/src/session/tst_keyboardsessionopen.cpp.)
 
 #include "DevicePageFixture.h"
 
@@ -16,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <list>
 
@@ -61,71 +62,40 @@ private slots:
     void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
-    void magneticOpenAsksKeyByKeyThenSwitchTypesThenDeadZones()
+    // What a magnetic keyboard told in the open is on the keys of the view
+    // (the reports of the open in their order: tests/src/session/
+    // tst_keyboardsessionopen.cpp).
+    void magneticOpenDrawsWhatTheKeyboardTold()
     {
-        QTemporaryDir traceDir;
-        sim::KeyboardConfig config = keyboard(kHe68);
-        config.tracePath = traceDir.filePath(QStringLiteral("trace.txt"));
-        const QByteArray simPath = sim::addKeyboard(config);
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
         auto page = openPage(path(simPath));
         QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
-
-        // The trace: one-key queries (0x29 sub-command 5) in layout order,
-        // each after the answer to the one before; then the switch types
-        // (0x91), then the dead zones (0x92).
-        QFile trace(config.tracePath);
-        QVERIFY(trace.open(QIODevice::ReadOnly));
-        QStringList steps;
-        QList<QPair<int, int>> asked;
-        for (const QByteArray &line : trace.readAll().split('\n')) {
-            const QList<QByteArray> b = line.split(' ');
-            if (b.size() < 10)
-                continue;
-            if (b[0] == "out" && b[2] == "29" && b[7] == "05") {
-                steps << QStringLiteral("ask");
-                asked << qMakePair(b[8].toInt(nullptr, 16), b[9].toInt(nullptr, 16));
-            } else if (b[0] == "in" && b[2] == "21" && b[7] == "05") {
-                steps << QStringLiteral("answer");
-            } else if (b[0] == "out" && (b[2] == "91" || b[2] == "92") && b[3] == "00") {
-                steps << QString::fromLatin1(b[2]);
-            }
-        }
         const QList<QPair<int, int>> keys = layoutKeys();
         QCOMPARE(keys.size(), 68);
-        QCOMPARE(asked, keys);
-        QStringList expected;
-        for (int i = 0; i < keys.size(); ++i)
-            expected << QStringLiteral("ask") << QStringLiteral("answer");
-        expected << QStringLiteral("91") << QStringLiteral("92");
-        QCOMPARE(steps, expected);
 
-        // What the keyboard reported is on the keys and in the trigger store.
+        // What the keyboard reported is on the keys.
         keyboardButCustom *key = viewKeyList().at(keys.first().first * 22 + keys.first().second);
         QCOMPARE(key->getAxialTypeId(), 1);
         QCOMPARE(key->getDeadZoneTop(), 5);
-        const QString folder = userConfig() + QStringLiteral("/KBM065HERGB/") + QString::fromLatin1(config.serial);
-        const std::list<axisTriggerDataStu> stored = storedTriggers(folder + QStringLiteral("/MagneticAxisTriggerData.xml"));
-        QCOMPARE(int(stored.size()), 68);
-        QCOMPARE(stored.front().pressTravel, 150);
-        QCOMPARE(stored.front().rapidTriggerRelease, 30);
+        QCOMPARE(key->getTriggerTravel(), 150);
 
-        QVERIFY(shownKeyboard(*page).isMagnetic());
-        QVERIFY(shownKeyboard(*page).isSnapTapSupported());
+        QVERIFY(TavrinTest::shownKeyboard().isMagnetic());
+        QVERIFY(!child(*page, "toolButton_SnapTap")->isHidden());
         QVERIFY(DDevicePageTestAccess::engine(*page)->isKeyboardTickRunning());
         QVERIFY(page->findChild<hidDeviceJoinFrame *>());
         QCOMPARE(widgetText(*page, "label_Multiple"), QStringLiteral("1.4"));
     }
 
+    // The session tells Snap Tap support (tests/src/session/
+    // tst_keyboardsessionopen.cpp); the page shows the Snap Tap button as
+    // soon as it does, also when the status report comes late.
     void snapTapSupportFromALateStatusReport()
     {
         sim::KeyboardConfig config = keyboard(kHe68);
         config.firstStatusDelayMs = 800; // after the open has looked at the status value
         const QByteArray simPath = sim::addKeyboard(config);
         auto page = openPage(path(simPath));
-        QVERIFY(shownKeyboard(*page).isSnapTapSupported());
         QVERIFY(!child(*page, "toolButton_SnapTap")->isHidden());
-        QVERIFY(QFileInfo::exists(userConfig() + QStringLiteral("/KBM065HERGB/")
-                                  + QString::fromLatin1(config.serial) + QStringLiteral("/SnapTapConfig.xml")));
     }
 
     // What `make run` shows without a keyboard attached has every page.
@@ -216,58 +186,10 @@ private slots:
         QVERIFY(DDevicePageTestAccess::tileNames(*page).contains(QStringLiteral("HE68 RGB(OffLine)")));
     }
 
-    void triggerQueriesThatTimeOutKeepTheStoredValues()
-    {
-        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
-        const auto kb = sim::keyboard(simPath);
-        const QString store = triggerStore(kHe68);
-        // The pages run on clocks of the test's: a key's query times out
-        // only when the test says so, however slow the machine.
-        PageOptions options;
-        {
-            options.clock = std::make_shared<FakeClock>();
-            auto page = openPage(path(simPath), nullptr, options);
-            QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
-            QCOMPARE(int(storedTriggers(store).size()), 68);
-        }
-        // The user's values, then an open where three keys do not answer.
-        axisTriggerDataStu mine = storedTriggers(store).front();
-        mine.pressTravel = 222;
-        QCOMPARE(CDrovikXML_AxisTriggerData_ModifyNode(QFile::encodeName(store).constData(), "1", mine), 0);
-        kb->injectFault(sim::Fault::drop(0x21).times(3).withSubCode(5));
-
-        const int askedBefore = oneKeyQueries(*kb);
-        options.clock = std::make_shared<FakeClock>();
-        auto page = makePage(options);
-        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        options.clock->advance(DDevicePage::kLoadDeviceListDelayMs);
-        for (int unanswered = 1; unanswered <= 3; ++unanswered) {
-            // The page asks for the next key only when the last one answered
-            // or its wait ran out.
-            QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + unanswered; },
-                                    TavrinTest::scaledMs(30000)));
-            QCOMPARE(oneKeyQueries(*kb), askedBefore + unanswered);
-            options.clock->advance(DDevicePage::kOneKeyWaitMs);
-        }
-        // After the last key the read waits its limit for the three answers
-        // that never come.
-        QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= askedBefore + 68; }, TavrinTest::scaledMs(30000)));
-        QTRY_VERIFY(options.clock->pendingTimers() > 0);
-        options.clock->advance(DDevicePage::kOneKeyWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, TavrinTest::scaledMs(30000));
-        QVERIFY(opened.at(0).at(1).toBool());
-        QVERIFY(waitIdle(*page));
-        QCOMPARE(oneKeyQueries(*kb), askedBefore + 68);
-        QCOMPARE(DDevicePageTestAccess::openPath(*page), path(simPath));
-        const std::list<axisTriggerDataStu> stored = storedTriggers(store);
-        QCOMPARE(int(stored.size()), 68);
-        QCOMPARE(stored.front().pressTravel, 222);
-    }
-
     // A read in which one key never answers: the keys that answered before
-    // it show what the keyboard holds and the profile takes it; from the
-    // silent key on, the answers cannot be told apart, and those keys show
-    // and keep what the profile holds.
+    // it show what the keyboard holds; from the silent key on, the answers
+    // cannot be told apart, and those keys show what the profile holds.
+    // (What the profile keeps: tests/src/session/tst_keyboardsessionopen.cpp.)
     void triggerReadWithAGapKeepsWhatAnswered()
     {
         const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
@@ -313,13 +235,6 @@ private slots:
         QVERIFY(opened.at(0).at(1).toBool());
         QVERIFY(waitIdle(*page));
 
-        QMap<int, axisTriggerDataStu> stored;
-        for (const axisTriggerDataStu &record : storedTriggers(store))
-            stored.insert(record.keyCode, record);
-        QCOMPARE(stored.size(), 68);
-        QCOMPARE(stored.value(early.keyCode).pressTravel, 77);
-        QCOMPARE(stored.value(early.keyCode).rapidTriggerRelease, 6);
-        QCOMPARE(stored.value(late.keyCode).pressTravel, 222);
         const QMap<int, keyboardButCustom *> buttons = viewKeyMap();
         QVERIFY(buttons.value(early.keyCode) && buttons.value(late.keyCode));
         QCOMPARE(buttons.value(early.keyCode)->getTriggerTravel(), 77);

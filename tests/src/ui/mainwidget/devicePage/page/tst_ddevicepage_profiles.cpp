@@ -92,9 +92,9 @@ void pick(DDevicePage &page, int profileIndex)
 
 void rename(DDevicePage &page, const QString &name)
 {
-    page.onProfileModifyName();
+    page.profileBar()->onProfileModifyName();
     page.findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText(name);
-    page.on_pushButton_Save_clicked();
+    page.profileBar()->on_pushButton_Save_clicked();
 }
 
 QString toast(const DDevicePage &page)
@@ -140,6 +140,17 @@ int settingsReports(const sim::SimulatedKeyboard &keyboard, int sub, int byte6 =
     return count;
 }
 
+// What Qt says of the form's automatic connections while it is caught.
+QStringList *g_wiringWarnings = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+void catchWiring(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_wiringWarnings && message.contains(QLatin1String("connectSlotsByName")))
+        *g_wiringWarnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestDevicePageProfiles : public QObject
@@ -162,7 +173,7 @@ class TestDevicePageProfiles : public QObject
     // time in between.
     static void resetMagneticOnTheClock(DDevicePage &page, FakeClock &clock)
     {
-        page.on_pushButton_Reset_clicked();
+        page.profileBar()->on_pushButton_Reset_clicked();
         QVERIFY(DDevicePageTestAccess::resetRunning(page));
         QVERIFY(!DDevicePageTestAccess::lightsRunning(page));
         QVERIFY(!DDevicePageTestAccess::readingKeyTriggers(page));
@@ -182,14 +193,38 @@ private slots:
     void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
 
+    // The profile bar's buttons are wired by hand, once each: the form's
+    // automatic connections find nothing of them, one click on the reset
+    // button asks once, and one click on the menu button opens one menu.
+    void theBarsButtonsAreWiredOnce()
+    {
+        QStringList wiring;
+        g_wiringWarnings = &wiring;
+        g_previousHandler = qInstallMessageHandler(catchWiring);
+        const auto restore = qScopeGuard([] {
+            qInstallMessageHandler(g_previousHandler);
+            g_wiringWarnings = nullptr;
+        });
+        Dialogs dialogs;
+        dialogs.answers = {false};
+        auto page = openKeyboard(kTkl, &dialogs);
+        QCOMPARE(wiring, QStringList());
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
+        QCOMPARE(dialogs.questions, QStringList{"Whether to reset the current profile?"});
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate")), Qt::LeftButton);
+        QTRY_COMPARE(page->findChildren<ArrowWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
     void newProfilesComeAfterTheLastOne()
     {
         auto page = openKeyboard(kTkl);
         const QString file = DDevicePageTestAccess::profileFile(*page);
         QCOMPARE(indexesIn(file), (QList<int>{1}));
 
-        page->onProfileCreate();
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
         QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Profile2"}, {3, "Profile3"}}));
         QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2", "Profile3"}));
@@ -201,22 +236,22 @@ private slots:
         pick(*page, 2);
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
         QCOMPARE(TavrinTest::shownKeyboard().profileIndex(), 2);
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(toast(*page), QStringLiteral("Delete profile successful"));
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 1); // the first in file order
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(indexesIn(file), (QList<int>{1, 3, 4}));
         // Delete 4 and create: 4 again.
         pick(*page, 4);
-        page->onProfileDelete();
-        page->onProfileCreate();
+        page->profileBar()->onProfileDelete();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(indexesIn(file), (QList<int>{1, 3, 4}));
         // Delete 1: 3 becomes current; the next is 5.
         pick(*page, 1);
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 3);
         QCOMPARE(profileList(*page)->currentData().toInt(), 3);
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(indexesIn(file), (QList<int>{3, 4, 5}));
         QCOMPARE(listedNames(*page), (QStringList{"Profile3", "Profile4", "Profile5"}));
     }
@@ -229,13 +264,13 @@ private slots:
         Dialogs dialogs;
         auto page = openKeyboard(kTkl, &dialogs);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
         QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "2", "4", "A", "0", "1", "1", "5"), 0);
         const QByteArray before = readAll(file);
 
         dialogs.answers = {false};
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(dialogs.questions, QStringList{"Delete profile \"Profile2\" with its key bindings and settings?"});
         QCOMPARE(readAll(file), before);
         QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
@@ -244,7 +279,7 @@ private slots:
         // The keyboard switches to profile 1 while the question is open.
         dialogs.questions.clear();
         dialogs.whileAsked = [&page] { page->onCustomEventChangProfile(1); };
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(dialogs.questions.size(), 1);
         QCOMPARE(toast(*page), QStringLiteral("Delete profile failed"));
         QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
@@ -252,7 +287,7 @@ private slots:
 
         pick(*page, 2);
         dialogs.questions.clear();
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(dialogs.questions, QStringList{"Delete profile \"Profile2\" with its key bindings and settings?"});
         QCOMPARE(toast(*page), QStringLiteral("Delete profile successful"));
         QCOMPARE(indexesIn(file), (QList<int>{1}));
@@ -260,7 +295,7 @@ private slots:
 
         // The last profile is kept without a question.
         dialogs.questions.clear();
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(toast(*page), QStringLiteral("Need keep at least one profile"));
         QVERIFY(dialogs.questions.isEmpty());
     }
@@ -290,7 +325,7 @@ private slots:
             return QByteArray(record.head) == "-1" ? QByteArray() : QByteArray(record.value);
         };
 
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
         QCOMPARE(profileList(*page)->currentText(), QStringLiteral("Profile2"));
         QCOMPARE(profileList(*page)->currentData().toInt(), 2);
@@ -303,11 +338,11 @@ private slots:
 
         QTemporaryDir folder;
         dialogs.folder = folder.path();
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
         pick(*page, 1);
         dialogs.file = folder.filePath(QStringLiteral("Profile2.xml"));
-        page->onProfileImport();
+        page->profileBar()->onProfileImport();
         QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"Profile2 (2)\""));
         QCOMPARE(profileList(*page)->currentText(), QStringLiteral("Profile2 (2)"));
         QCOMPARE(profileList(*page)->currentData().toInt(), 3);
@@ -324,7 +359,7 @@ private slots:
     {
         auto page = openKeyboard(kTkl);
         page->show();
-        page->on_pushButton_ProfileOperate_clicked();
+        page->profileBar()->on_pushButton_ProfileOperate_clicked();
         auto *popup = page->findChild<ArrowWidget *>();
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
@@ -335,8 +370,8 @@ private slots:
         QVERIFY(!popup->isVisible());
         QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)), (QList<int>{1, 2}));
         // Each click makes a new menu; the last one goes.
-        page->on_pushButton_ProfileOperate_clicked();
-        page->on_pushButton_ProfileOperate_clicked();
+        page->profileBar()->on_pushButton_ProfileOperate_clicked();
+        page->profileBar()->on_pushButton_ProfileOperate_clicked();
         // (The key customisation page keeps pop-ups of its own.)
         const auto menus = [&page] {
             return page->findChildren<ArrowWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
@@ -347,53 +382,27 @@ private slots:
         QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
     }
 
-    void newProfilesOfAMagneticKeyboardGetDefaultTriggerValues()
-    {
-        auto page = openKeyboard(kHe68);
-        const QString store = TavrinTest::shownFile(KeyboardStoreFiles::AxisTrigger);
-        const int half = TavrinTest::shownKeyboard().travelRange().total / 2;
-        for (int i = 0; i < 9; ++i)
-            page->onProfileCreate();
-        pick(*page, 1);
-        page->onProfileDelete(); // profile 1; 2 to 10 are left
-        page->onProfileCreate();
-        QCOMPARE(indexesIn(DDevicePageTestAccess::profileFile(*page)).last(), 11);
-        for (int profile : {5, 11}) {
-            const std::list<axisTriggerDataStu> records = storedTriggers(store, profile);
-            QCOMPARE(int(records.size()), 68);
-            for (const axisTriggerDataStu &record : records) {
-                QCOMPARE(record.mode, 0);
-                QCOMPARE(record.pressTravel, half);
-                QCOMPARE(record.releaseTravel, half);
-                QCOMPARE(record.rapidTriggerPress, 1);
-                QCOMPARE(record.rapidTriggerRelease, 1);
-            }
-        }
-        // The deleted profile's trigger values went with it.
-        QVERIFY(storedTriggers(store, 1).empty());
-    }
-
     void atMostTenAtLeastOne()
     {
         Dialogs dialogs;
         auto page = openKeyboard(kTkl, &dialogs);
         const QString file = DDevicePageTestAccess::profileFile(*page);
         for (int i = 0; i < 9; ++i)
-            page->onProfileCreate();
+            page->profileBar()->onProfileCreate();
         QCOMPARE(indexesIn(file).size(), 10);
         const QByteArray full = readAll(file);
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(toast(*page), QStringLiteral("The number of profile has reached the maximum"));
         dialogs.file = TavrinTest::fixture(QStringLiteral("xml/export_launch.xml"));
-        page->onProfileImport();
+        page->profileBar()->onProfileImport();
         QCOMPARE(toast(*page), QStringLiteral("The number of profile has reached the maximum"));
         QCOMPARE(readAll(file), full);
 
         for (int i = 0; i < 9; ++i)
-            page->onProfileDelete();
+            page->profileBar()->onProfileDelete();
         QCOMPARE(indexesIn(file).size(), 1);
         const QByteArray last = readAll(file);
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(toast(*page), QStringLiteral("Need keep at least one profile"));
         QCOMPARE(readAll(file), last);
     }
@@ -412,7 +421,7 @@ private slots:
         QCOMPARE(TavrinTest::shownFile(KeyboardStoreFiles::Profile), fnFile);
         QCOMPARE(listedNames(*page), QStringList{"ProfileFN1"});
         QVERIFY(!key->isKeyUsable());
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QCOMPARE(profilesIn(fnFile), (QList<QPair<int, QString>>{{1, "ProfileFN1"}, {2, "ProfileFN2"}}));
         // The FN layer's new profile has the light items, no custom-light
         // schemes.
@@ -431,7 +440,7 @@ private slots:
         QCOMPARE(listedNames(*page), QStringList{"Profile1"});
         QVERIFY(key->isKeyUsable());
         // The layer that is open already: nothing changes.
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         page->onDefaultLayerAndFnLayerSwitch(0);
         QCOMPARE(DDevicePageTestAccess::profileFile(*page), defaultFile);
         QCOMPARE(listedNames(*page), (QStringList{"Profile1", "Profile2"}));
@@ -504,16 +513,16 @@ private slots:
     {
         auto page = openKeyboard(kTkl);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        page->onProfileModifyName();
+        page->profileBar()->onProfileModifyName();
         QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
         QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->text(), QStringLiteral("Profile1"));
         // An empty name keeps the edit row open and the name as it was.
         page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->clear();
-        page->on_pushButton_Save_clicked();
+        page->profileBar()->on_pushButton_Save_clicked();
         QCOMPARE(toast(*page), QStringLiteral("Profile name can't empty"));
         QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ModifyName"));
         QCOMPARE(profilesIn(file).first().second, QStringLiteral("Profile1"));
-        page->on_pushButton_Cancel_clicked();
+        page->profileBar()->on_pushButton_Cancel_clicked();
         QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ProfileList"));
 
         rename(*page, QStringLiteral("Mine"));
@@ -522,7 +531,7 @@ private slots:
         QCOMPARE(profilesIn(file).first().second, QStringLiteral("Mine"));
 
         // Two profiles of one name: the list shows the current one.
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         pick(*page, 2);
         rename(*page, QStringLiteral("Mine"));
         QCOMPARE(listedNames(*page), (QStringList{"Mine", "Mine"}));
@@ -559,7 +568,7 @@ private slots:
             if (change == QLatin1String("rename"))
                 rename(*page, QStringLiteral("Mine"));
             else
-                page->onProfileCreate();
+                page->profileBar()->onProfileCreate();
         }
         QCOMPARE(toast(*page), shown);
         for (const ShownMessage &message : qAsConst(messages))
@@ -573,11 +582,11 @@ private slots:
 
         // With the disk writable again the same change goes through.
         if (change == QLatin1String("rename")) {
-            page->on_pushButton_Save_clicked();
+            page->profileBar()->on_pushButton_Save_clicked();
             QCOMPARE(toast(*page), QStringLiteral("Modify profile info successful"));
             QCOMPARE(profilesIn(file), (QList<QPair<int, QString>>{{1, "Mine"}}));
         } else {
-            page->onProfileCreate();
+            page->profileBar()->onProfileCreate();
             QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
             QCOMPARE(indexesIn(file), (QList<int>{1, 2}));
         }
@@ -606,21 +615,21 @@ private slots:
         dialogs.answers = {false}; // the import's question: not kept
         auto page = openKeyboard(kTkl, &dialogs);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        page->onProfileCreate();
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         pick(*page, 2);
 
-        page->onProfileModifyName();
+        page->profileBar()->onProfileModifyName();
         auto *edit = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"));
         edit->setText(QStringLiteral("Typed"));
         if (action == QLatin1String("delete"))
-            page->onProfileDelete();
+            page->profileBar()->onProfileDelete();
         else if (action == QLatin1String("create"))
-            page->onProfileCreate();
+            page->profileBar()->onProfileCreate();
         else if (action == QLatin1String("export"))
-            page->onProfileExport();
+            page->profileBar()->onProfileExport();
         else if (action == QLatin1String("import"))
-            page->onProfileImport();
+            page->profileBar()->onProfileImport();
         else if (action == QLatin1String("pick"))
             pick(*page, 3);
         else if (action == QLatin1String("keyboard"))
@@ -632,7 +641,7 @@ private slots:
 
         // A check mark that still reaches the page renames nothing.
         const QString before = toast(*page);
-        page->on_pushButton_Save_clicked();
+        page->profileBar()->on_pushButton_Save_clicked();
         QCOMPARE(toast(*page), before);
         for (const auto &profile : profilesIn(file))
             QVERIFY2(profile.second != QLatin1String("Typed"), qPrintable(action));
@@ -672,7 +681,7 @@ private slots:
     void profileListIsReadableAndElidesLongNames()
     {
         auto page = openKeyboard(kTkl);
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         pick(*page, 1);
         rename(*page, QString(300, QLatin1Char('W')));
         page->show();
@@ -724,7 +733,7 @@ private slots:
         page->onDefaultLayerAndFnLayerSwitch(1);
         const QString fnFile = DDevicePageTestAccess::profileFile(*page);
         // Something to import later: this layer's profile, exported.
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
         dialogs.file = QDir(exports.path()).filePath(profileFiles::exportFileName(QStringLiteral("ProfileFN1"), 1));
         page->onDefaultLayerAndFnLayerSwitch(0);
@@ -746,7 +755,7 @@ private slots:
         QVERIFY(!profileList(*page)->isEnabled());
         QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset"))->isEnabled());
         // The menu offers Create and Import only.
-        page->on_pushButton_ProfileOperate_clicked();
+        page->profileBar()->on_pushButton_ProfileOperate_clicked();
         auto *menu = page->findChild<ArrowWidget *>();
         QVERIFY(menu);
         for (const char *name : {"label_Delete", "label_Export", "label_ModifyNanme"})
@@ -754,19 +763,19 @@ private slots:
         for (const char *name : {"label_CreateNew", "label_Import"})
             QVERIFY2(menu->findChild<QLabel *>(QLatin1String(name))->isEnabled(), name);
         QTest::mouseRelease(menu->findChild<QLabel *>(QStringLiteral("label_Delete")), Qt::LeftButton);
-        page->onCloseMenuWidow();
+        page->profileBar()->onCloseMenuWidow();
 
         // What cannot work says why, and changes nothing.
         const QString refusal = QStringLiteral("The profile file cannot be read: create or import a profile to start a new one.");
-        page->onProfileDelete();
+        page->profileBar()->onProfileDelete();
         QCOMPARE(toast(*page), refusal);
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), refusal);
         QCOMPARE(foldersAsked, 1);
-        page->onProfileModifyName();
+        page->profileBar()->onProfileModifyName();
         QCOMPARE(toast(*page), refusal);
         QCOMPARE(shownPage(*page, "stackedWidget_2"), QStringLiteral("page_ProfileList"));
-        page->on_pushButton_Reset_clicked();
+        page->profileBar()->on_pushButton_Reset_clicked();
         QVERIFY(!DDevicePageTestAccess::resetRunning(*page));
         QCOMPARE(readAll(fnFile), broken);
         QVERIFY(banner->isVisible());
@@ -774,10 +783,10 @@ private slots:
         // A new or an imported profile starts a new file; the old one is
         // kept aside.
         if (recovery == QLatin1String("create")) {
-            page->onProfileCreate();
+            page->profileBar()->onProfileCreate();
             QCOMPARE(toast(*page), QStringLiteral("Create profile successful"));
         } else {
-            page->onProfileImport();
+            page->profileBar()->onProfileImport();
             QCOMPARE(toast(*page), QStringLiteral("Import profile successful"));
         }
         QCOMPARE(listedNames(*page), QStringList{"ProfileFN1"});
@@ -794,7 +803,7 @@ private slots:
         // Read, it can be closed; it stays closed.
         banner->findChild<QToolButton *>()->click();
         QVERIFY(!banner->isVisible());
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         QVERIFY(!banner->isVisible());
     }
 
@@ -892,7 +901,7 @@ private slots:
         const QString folder = root.filePath(QStringLiteral("a/b"));
         QVERIFY(QDir().mkpath(folder));
         dialogs.folder = folder;
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
         const QString fileName = profileFiles::exportFileName(name, 1);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{fileName});
@@ -901,7 +910,7 @@ private slots:
                  QStringList{"b"});
 
         dialogs.file = QDir(folder).filePath(fileName);
-        page->onProfileImport();
+        page->profileBar()->onProfileImport();
         // The name is taken: the imported profile gets one of its own.
         const QString imported = name + QStringLiteral(" (2)");
         QCOMPARE(toast(*page), QStringLiteral("Profile imported as \"%1\"").arg(imported));
@@ -923,7 +932,7 @@ private slots:
         QTemporaryDir folder;
         dialogs.folder = folder.path();
         const QString target = folder.filePath(QStringLiteral("Profile1.xml"));
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QVERIFY(dialogs.questions.isEmpty());
         const QByteArray first = readAll(target);
         QVERIFY(first.contains("Profile1"));
@@ -933,13 +942,13 @@ private slots:
         (void)CDrovikXML_AddProFileMacroWithKeyInfoItem(local(DDevicePageTestAccess::profileFile(*page)).constData(), "1",
                                                   "4", "A", "0", "1", "1", "5");
         dialogs.answers = {false};
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY(dialogs.questions.first().contains(QStringLiteral("Profile1.xml")));
         QCOMPARE(readAll(target), first);
 
         dialogs.answers = {true};
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), QStringLiteral("Export profile successful"));
         QVERIFY(readAll(target) != first);
         QVERIFY(readAll(target).contains("keyCode=\"4\""));
@@ -951,13 +960,13 @@ private slots:
         notes.close();
         rename(*page, QStringLiteral("Notes"));
         dialogs.answers = {true};
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), QStringLiteral("Export profile failed"));
         QCOMPARE(readAll(folder.filePath(QStringLiteral("Notes.xml"))), QByteArray("<notes>keep me</notes>"));
 
         // No folder chosen.
         dialogs.folder.clear();
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         QCOMPARE(toast(*page), QStringLiteral("Please select save directory first"));
     }
 
@@ -984,7 +993,7 @@ private slots:
         const QString file = DDevicePageTestAccess::profileFile(*page);
         const QByteArray before = readAll(file);
         dialogs.file = fixture.isEmpty() ? QString() : TavrinTest::fixture(QStringLiteral("xml/") + fixture);
-        page->onProfileImport();
+        page->profileBar()->onProfileImport();
         QCOMPARE(toast(*page), tip);
         QVERIFY(dialogs.questions.isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
@@ -1063,7 +1072,7 @@ private slots:
         hostile.close();
         const QByteArray before = readAll(file);
 
-        page->onProfileImport();
+        page->profileBar()->onProfileImport();
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("This file is not a valid profile file\n\n") + reason});
         QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(readAll(file), before);
@@ -1109,7 +1118,7 @@ private slots:
         QTemporaryDir folder;
         dialogs.folder = folder.path();
         const QString name = listedNames(*page).value(0);
-        page->onProfileExport();
+        page->profileBar()->onProfileExport();
         const QString exported = QDir(folder.path()).filePath(profileFiles::exportFileName(name, 1));
         QVERIFY2(QFileInfo::exists(exported), qPrintable(exported));
 
@@ -1143,7 +1152,7 @@ private slots:
 
         dialogs.file = exported;
         dialogs.answers = {accept};
-        page->onProfileImport();
+        page->profileBar()->onProfileImport();
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(dialogs.questions.first().contains(QStringLiteral("F1: /usr/bin/xterm")),
                  qPrintable(dialogs.questions.first()));
@@ -1195,7 +1204,7 @@ private slots:
         const QString file = DDevicePageTestAccess::profileFile(*page);
         QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "1", "4", "A", "0", "1", "1", "5"), 0);
         const QByteArray before = readAll(file);
-        page->on_pushButton_Reset_clicked();
+        page->profileBar()->on_pushButton_Reset_clicked();
         QCOMPARE(dialogs.questions, QStringList{"Whether to reset the current profile?"});
         QVERIFY(!DDevicePageTestAccess::resetRunning(*page));
         QCOMPARE(settingsReports(*kb, 0, 1), 0);
@@ -1208,14 +1217,14 @@ private slots:
         auto page = openKeyboard(kTkl);
         const auto kb = sim::keyboard(m_simPath);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         pick(*page, 2);
         rename(*page, QStringLiteral("Mine"));
         QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(local(file).constData(), "2", "4", "A", "0", "1", "1", "5"), 0);
         QCOMPARE(CDrovikXML_ClearProFileCustomLightNode(local(file).constData(), "2", "0"), true);
         kb->clearReceivedReports();
 
-        page->onResetoreCurrentProfile();
+        page->profileBar()->onResetoreCurrentProfile();
         QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
         QCOMPARE(profilesIn(file).last(), qMakePair(2, QStringLiteral("Mine")));
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
@@ -1290,7 +1299,7 @@ private slots:
         const std::list<axisTriggerDataStu> before = storedTriggers(store);
         kb->setLatency(15);
         kb->clearReceivedReports();
-        page->on_pushButton_Reset_clicked();
+        page->profileBar()->on_pushButton_Reset_clicked();
         QVERIFY(QTest::qWaitFor([&] { return oneKeyQueries(*kb) >= 5; }, TavrinTest::scaledMs(20000)));
         kb->unplug();
         QTRY_VERIFY_WITH_TIMEOUT(!DDevicePageTestAccess::resetRunning(*page), TavrinTest::scaledMs(10000));
@@ -1302,7 +1311,7 @@ private slots:
     {
         auto page = openKeyboard(kTkl);
         const QString file = DDevicePageTestAccess::profileFile(*page);
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         pick(*page, 1);
         page->onCustomEventChangProfile(2);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);

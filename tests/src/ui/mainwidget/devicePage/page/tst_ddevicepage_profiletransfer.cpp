@@ -77,7 +77,7 @@ void TestDevicePageProfileTransfer::exportedProfilePlaysTheSameOnAnotherComputer
 
     QTemporaryDir out;
     exportFolder = out.path();
-    page->onProfileExport();
+    page->profileBar()->onProfileExport();
     // The FN layer's keys are a profile of their own, not in the file: the
     // user is told.
     QCOMPARE(messages.size(), 1);
@@ -95,7 +95,7 @@ void TestDevicePageProfileTransfer::exportedProfilePlaysTheSameOnAnotherComputer
     second.use();
     QVERIFY(second.addToggle(1, kZ));
     QCOMPARE(CDrovikXML_CreateMacroWithEvents(local(second.macros).constData(), "1", "Tap", tapEvents(kB)), 0);
-    page->onProfileImport();
+    page->profileBar()->onProfileImport();
     QVERIFY(messages.isEmpty());
     QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Profile imported as \"Gaming (2)\""));
     auto *list = page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));

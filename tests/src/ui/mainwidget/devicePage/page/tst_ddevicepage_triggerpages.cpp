@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace pagetest;
 
@@ -227,10 +228,10 @@ private slots:
                  untouchedPress);
 
         // A click on one of the keys reads its values back into the page.
-        rig.page->onTriggerSettingPage_CurrFunction(0);
+        DDevicePageTestAccess::hallEffect(*rig.page)->onTriggerSettingPage_CurrFunction(0);
         trigger->resetDeviceTriggerData();
         rig.select({});
-        rig.page->onTheDragAreaHaveChanged(1, 1, a->getGridRow(), a->getGridColumn());
+        DDevicePageTestAccess::hallEffect(*rig.page)->onTheDragAreaHaveChanged(1, 1, a->getGridRow(), a->getGridColumn());
         QTRY_COMPARE_WITH_TIMEOUT(trigger->triggerValues(), (QList<int>{120, 120, 120, 40, 40, 40}),
                                   TavrinTest::scaledMs(10000));
         QVERIFY(ui->checkBox_QuickTrigger->isChecked());
@@ -379,7 +380,7 @@ private slots:
         Rig rig(kMagnetic);
         if (anyKeys) {
             rig.board->setCapabilities(0x15);
-            QTRY_COMPARE_WITH_TIMEOUT(shownKeyboard(*rig.page).capabilityValue(KeyboardState::AnyKeysCalibration), 1, TavrinTest::scaledMs(10000));
+            QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::shownKeyboard().capabilityValue(KeyboardState::AnyKeysCalibration), 1, TavrinTest::scaledMs(10000));
         }
         Ui::DTriggerSettingPage *ui = rig.triggerOn(&Ui::DTriggerSettingPage::toolButton_Calibration);
         QCOMPARE(ui->stackedWidget_Calibration->currentWidget(), anyKeys ? ui->page_ModeNew : ui->page_ModeOld);
@@ -503,14 +504,20 @@ private slots:
         Rig rig(kMagnetic);
         // A keyboard that offers the report rate (capability bit 3).
         rig.board->setCapabilities(0x1c);
-        QTRY_COMPARE_WITH_TIMEOUT(shownKeyboard(*rig.page).capabilityValue(KeyboardState::RateOfReturn), 1, TavrinTest::scaledMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(TavrinTest::shownKeyboard().capabilityValue(KeyboardState::RateOfReturn), 1, TavrinTest::scaledMs(10000));
         rig.page->onCurIndexChangedMainPage(4);
         Ui::DTriggerSettingPage *ui = rig.trigger()->form();
         QVERIFY(!ui->toolButton_Rate->isHidden());
         ui->toolButton_Rate->click();
+        QSignalSpy reopened(rig.page.get(), &DDevicePage::deviceOpenFinished);
         ui->radioButton_4K->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(rig.board->state().reportRate), 4, TavrinTest::scaledMs(10000));
-        QCOMPARE(shownKeyboard(*rig.page).rateOfReturn(), 4);
+        // The keyboard restarts with its new rate and the page opens it
+        // again; the rate shown is the one the keyboard keeps.
+        QVERIFY(reopened.count() > 0 || reopened.wait(TavrinTest::scaledMs(30000)));
+        QVERIFY(waitIdle(*rig.page));
+        QCOMPARE(reopened.last().at(0).toString(), QString::fromLatin1(rig.path));
+        QCOMPARE(TavrinTest::shownKeyboard().rateOfReturn(), 4);
         // Back on the page later: the keyboard's rate is shown.
         rig.page->onCurIndexChangedMainPage(0);
         rig.page->onCurIndexChangedMainPage(4);

@@ -150,7 +150,7 @@ private slots:
             KeyboardSession *shownSession = sessions->current();
             QVERIFY(shownSession && shownSession->path() == path(b.simPath));
             if (board == 1 && !profileChosen) {
-                page->onProfileCreate();
+                page->profileBar()->onProfileCreate();
                 QTRY_COMPARE(profiles->count(), 2);
                 // The new profile is the current one; the list takes the
                 // first and then the new one again from the keyboard.

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(page);
 
         // A second profile with a binding of its own, the current one.
-        page->onProfileCreate();
+        page->profileBar()->onProfileCreate();
         const QString file = DDevicePageTestAccess::profileFile(*page);
         QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
         QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(QFile::encodeName(file).constData(), "2", "4", "A", "0",
