@@ -6,7 +6,12 @@
 #include "TestFiles.h"
 #include "TestSupport.h"
 
+#include "deviceBase/hidStructInfoAll.h"
 #include "drovikSdk.h"
+#include "drovikSdkSim.h"
+#include "session/KeyboardSession.h"
+#include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
 #include "desktop/DAutoStart.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
@@ -88,6 +93,7 @@ private slots:
     void editorsClosedAnyWayLiftTheDimming();
     void saveAnswerAfterTheEditorClosed();
     void openKeyboardNamesInTheTitle();
+    void noKeyboardNamesLeaveTheKeyboardsModel();
     void startStylesTheWidgetsAFewTimes();
     void keyboardPartIsStyledAFewTimesAtStart();
 };
@@ -489,6 +495,37 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     walk(QAccessible::queryAccessibleInterface(w));
     QVERIFY2(!read.contains(QStringLiteral("HID")) && !read.contains(QStringLiteral("RGB")),
              qPrintable(read.join(QLatin1Char('|'))));
+}
+
+void TestMainWidget::noKeyboardNamesLeaveTheKeyboardsModel()
+{
+    // An open that failed says "no keyboard" to the title while its
+    // keyboard's session stays current: what the session knows of the
+    // keyboard, its model, stays for the next open.
+    auto window = makeWindow();
+    DMainWidget *w = window->widget.get();
+    DDevicePage *page = devicePageOf(w);
+    drovik::sim::KeyboardConfig config;
+    config.model = "KBM002HERGB";
+    config.serial = drovik::sim::KeyboardConfig::defaultSerial(config.model);
+    const QByteArray path = drovik::sim::addKeyboard(config);
+    QVERIFY(!path.isEmpty());
+    const auto unplug = qScopeGuard([&] { drovik::sim::removeKeyboard(path); });
+    hidStructInfoAll record;
+    hidStructInfoAll::setText(record.hidPath, path);
+    hidStructInfoAll::setText(record.hidName, config.model);
+    hidStructInfoAll::setText(record.deviceKind, "keyboard");
+    record.isOnline = 1;
+    KeyboardSessions *sessions = page->keyboardSessions();
+    KeyboardSession *session = sessions->arrive(record);
+    QVERIFY(session);
+    sessions->setCurrent(session->path());
+    QCOMPARE(session->state()->model(), QStringLiteral("KBM002HERGB"));
+
+    emit page->sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("label_DeviceName"))->text(), QString());
+    QCOMPARE(sessions->current(), session);
+    QCOMPARE(session->state()->model(), QStringLiteral("KBM002HERGB"));
 }
 
 void TestMainWidget::startStylesTheWidgetsAFewTimes()

@@ -249,6 +249,7 @@ void TestDeviceFunctionPages::failedSaveKeepsTheOldBinding()
 
     addSeniorKey(1);
     DSeniorKeysBindingPage senior(store);
+    senior.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports seniorReports(&senior);
     senior.loadSeniorKeysAndBinding();
     senior.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
@@ -267,6 +268,7 @@ void TestDeviceFunctionPages::failedSaveKeepsTheOldBinding()
 void TestDeviceFunctionPages::seniorKeyList()
 {
     DSeniorKeysBindingPage page;
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports reports(&page);
     auto *ok = page.findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
     // No advanced keys: nothing to bind, nothing said.
@@ -316,6 +318,7 @@ void TestDeviceFunctionPages::seniorKeyLimitDoesNotCountTheKeyItself()
     addSeniorKey(1);
     addSeniorKey(2);
     DSeniorKeysBindingPage page;
+    page.setKeyboard(m_keyboard.get(), &m_stores->controller);
     Reports reports(&page);
     auto *ok = page.findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
     // 39 other keys bound to advanced keys: a 40th may be bound.
