@@ -5,6 +5,7 @@
 
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSession.h"
+#include "session/KeyboardState.h"
 
 #include <QDebug>
 
@@ -37,10 +38,13 @@ bool KeyboardController::setSleepTimes(int profile, int lightSeconds, int keyboa
     const QPointer<DDeviceKeyboardLink> watched(link);
     running->wait = m_session->startWait(
         kSleepTimeWaitMs, [running] { return running->acknowledged; },
-        [this, running, watched, profileFile, profile, lightSeconds, keyboardSeconds](DDeviceBoundedWait::Outcome met) {
+        [this, running, watched, profileFile, profile, lightSeconds, keyboardSeconds,
+         prohibitSleep](DDeviceBoundedWait::Outcome met) {
             if (m_sleepTimes.get() != running)
                 return;
             if (met == DDeviceBoundedWait::Met) {
+                // The keyboard took them: its state says whether it may sleep.
+                state()->setProhibitSleep(prohibitSleep);
                 endSleepTimes(storeSleepTimes(profileFile, profile, lightSeconds, keyboardSeconds / 60)
                                   ? SleepTimes::Set
                                   : SleepTimes::NotKept);
