@@ -22,15 +22,16 @@
 // DDevicePageOpen.cpp (following a device's open: its view, its store
 // files; the view's room and zoom are KeyboardViewPanel's),
 // DDevicePageStatus.cpp (connection, battery),
-// DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
-// key selection on the keyboard view), DDevicePageTheme.cpp (theme and
+// DDevicePageRelays.cpp (the lighting engine's start and stop; the feature
+// pages' relays are LightsRelay's and PerformanceRelay's, key selection on
+// the keyboard view KeySelection's), DDevicePageTheme.cpp (theme and
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
 // create, delete, rename, switch, export, import, reset and restore),
 // DDevicePageLights.cpp (a profile's default lights and custom-light
 // schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageFeaturePages.cpp
 // (the trigger and performance pages; the Hall-effect settings are
 // HallEffectRelay's) and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
-// refresh).
+// refresh, a deleted macro's keys).
 
 #include "session/boundedWait.h"
 #include "session/KeyboardSession.h"
