@@ -494,7 +494,8 @@ public:
     };
     // Sends the light's and the keyboard's sleep times (seconds) and whether
     // the keyboard may sleep at all; once the keyboard acknowledges them,
-    // `profile` of the keyboard's profile file (as it is now) keeps them.
+    // `profile` of the keyboard's profile file (as it is now) keeps them and
+    // state() takes the prohibit-sleep status.
     // `done` runs once with the outcome, unless the session ends first.
     bool setSleepTimes(int profile, int lightSeconds, int keyboardSeconds, int prohibitSleep,
                        std::function<void(SleepTimes)> done);

@@ -43,8 +43,7 @@ bool KeyboardController::setSleepTimes(int profile, int lightSeconds, int keyboa
             if (m_sleepTimes.get() != running)
                 return;
             if (met == DDeviceBoundedWait::Met) {
-                // The keyboard took the times: the state holds its
-                // prohibit-sleep value.
+                // The keyboard took them: its state says whether it may sleep.
                 if (KeyboardState *s = state())
                     s->setProhibitSleep(prohibitSleep);
                 endSleepTimes(storeSleepTimes(profileFile, profile, lightSeconds, keyboardSeconds / 60)

@@ -3,7 +3,11 @@
 #include "download/DDevicePageDownload.h"
 
 #include "deviceDiscovery/deviceRecords.h"
+#include "macro/macroBindings.h"
+#include "session/KeyboardController.h"
+#include "session/KeyboardStoreFiles.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 KeyboardSessions::KeyboardSessions(std::shared_ptr<tavrin::Clock> clock, QObject *parent,
@@ -143,12 +147,47 @@ bool KeyboardSessions::startDownload(KeyboardSession *session, const DDevicePage
 
 bool KeyboardSessions::startDownload(int signalFrom)
 {
+    if (isOpening()) {
+        // The open keyboard's folder and stores are not settled yet. (The
+        // text is the device page's, which tells it.)
+        qDebug().noquote() << "[Download start] signalFrom:" << signalFrom << "refused: a keyboard is being opened";
+        DDevicePageDownloadResult refusal;
+        refusal.signalFrom = signalFrom;
+        refusal.message = QCoreApplication::translate(
+            "DDevicePage", "The keyboard is still being opened. Please try again in a moment.");
+        QMetaObject::invokeMethod(
+            this, [this, refusal] { emit sigDownloadFinished(refusal); }, Qt::QueuedConnection);
+        return false;
+    }
     KeyboardSession *session = m_current;
     DDevicePageDownloadRequest request;
     request.signalFrom = signalFrom;
     if (session)
         request = session->downloadRequest(signalFrom);
     return startDownload(session, request);
+}
+
+// ---- a macro deleted from the library --------------------------------------------------------
+
+QList<macroBindings::FreedKey> KeyboardSessions::forgetDeletedMacro(int macro, const QString &libraryFolder) const
+{
+    if (macro < 0)
+        return {};
+    QStringList files = macroBindings::profileFilesUnder(libraryFolder);
+    const KeyboardStoreFiles *stores = m_current ? m_current->controller()->storeFiles() : nullptr;
+    if (stores && !stores->dataDir().isEmpty()) {
+        for (const QString &file : macroBindings::profileFilesUnder(stores->dataDir())) {
+            if (!files.contains(file))
+                files << file;
+        }
+    }
+    const macroBindings::Outcome outcome = macroBindings::freeKeysOfMacro(files, macro);
+    for (const QString &problem : outcome.problems)
+        qDebug().noquote() << "Deleted macro" << macro << ":" << problem;
+    if (!outcome.freed.isEmpty())
+        qDebug() << "Macro" << macro
+                 << "was deleted; the keys that played it lost their binding:" << outcome.freed.size();
+    return outcome.freed;
 }
 
 // ---- hot-plug rescans ------------------------------------------------------------------------

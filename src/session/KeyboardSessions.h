@@ -22,6 +22,9 @@
 
 class DDeviceKeyboardLink;
 class MainHidInterFace;
+namespace macroBindings {
+struct FreedKey;
+}
 
 class KeyboardSessions : public QObject
 {
@@ -62,8 +65,18 @@ public:
     bool startDownload(KeyboardSession *session, const DDevicePageDownloadRequest &request);
     bool isDownloading() const;
     // A download to the current keyboard of what its profiles hold now
-    // (KeyboardSession::downloadRequest); refused as above.
+    // (KeyboardSession::downloadRequest); refused as above, and while a
+    // keyboard is being opened (isOpening()).
     bool startDownload(int signalFrom);
+
+    // ---- a macro deleted from the library ----
+    // The library serves every keyboard: every profile file under
+    // `libraryFolder` (every keyboard's, connected or not) and in the
+    // current keyboard's folder is freed of the macro, both layers and every
+    // profile. A key that played it plays nothing now (left bound, it would
+    // play whichever macro takes the freed index next), and the profiles'
+    // copies of it go. Returns the keys freed.
+    QList<macroBindings::FreedKey> forgetDeletedMacro(int macro, const QString &libraryFolder) const;
 
     // ---- hot-plug rescans ----
     // A hot-plug pass compares the system's keyboards with the sessions once

@@ -10,6 +10,7 @@
 
 #include "deviceLink/DDeviceKeyboardLink.h"
 #include "session/KeyboardSessions.h"
+#include "session/KeyboardState.h"
 
 #include "drovikSdkSim.h"
 #include "drovikSdkXml.h"
@@ -82,6 +83,7 @@ private slots:
         (void)CDrovikXML_GetProFileIntoSleepTimeInfo(m_stores->profile(0).constData(), "1", &times);
         QCOMPARE(times.lightSleepSeconds, 30);
         QCOMPARE(times.keyboardSleepMinutes, 5);
+        QCOMPARE(m_session->state()->prohibitSleep(), 1);
     }
 
     // No acknowledgement within its time: the outcome says so, the profile

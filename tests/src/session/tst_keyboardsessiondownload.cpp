@@ -431,6 +431,25 @@ private slots:
         QVERIFY(rig.count(0x18, 0, 0) == 0);
     }
 
+    // While a keyboard is being opened its folder and stores are not
+    // settled: the download is refused, its asker answered and nothing sent;
+    // once the open has ended it goes.
+    void whileAKeyboardOpensTheAskerIsAnswered()
+    {
+        Rig rig;
+        rig.sessions->setOpening(true);
+        QSignalSpy finished(rig.sessions.get(), &KeyboardSessions::sigDownloadFinished);
+        QVERIFY(!rig.sessions->startDownload(1));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(resultAt(finished, 0).signalFrom, 1);
+        QCOMPARE(resultAt(finished, 0).statusNum, 0);
+        QCOMPARE(resultAt(finished, 0).message,
+                 QStringLiteral("The keyboard is still being opened. Please try again in a moment."));
+        QVERIFY(rig.count(0x18, 0, 0) == 0);
+        rig.sessions->setOpening(false);
+        QCOMPARE(rig.download(0).statusNum, 1);
+    }
+
     // After a hot-plug pass the sessions compare the system's keyboards
     // with theirs, once per pass, and ask for another pass while they
     // differ, at most kMaxRescans times for one event.

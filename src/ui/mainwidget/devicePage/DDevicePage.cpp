@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
+#include "ui/mainwidget/devicePage/KeySelection.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -291,7 +292,6 @@ void DDevicePage::setUpCustomKeysPage()
     connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
             &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
     // The answer of a download started on the page ends its busy display.
     connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
             &DCustomKeysPage::stopDownloadLoading);
@@ -477,7 +477,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         if (KeyboardController *keyboard = controller())
             keyboard->stopWatchingKeyTravel();
     }
-    m_currentKeyboardLightType = -1;
+    m_keySelection->setKeyLightEffect(-1);
     m_currentFeaturePage = index;
 
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())

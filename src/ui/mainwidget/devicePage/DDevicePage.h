@@ -22,15 +22,16 @@
 // DDevicePageOpen.cpp (following a device's open: its view, its store
 // files; the view's room and zoom are KeyboardViewPanel's),
 // DDevicePageStatus.cpp (connection, battery),
-// DDevicePageRelays.cpp (the feature pages' relays, the lighting engine,
-// key selection on the keyboard view), DDevicePageTheme.cpp (theme and
+// DDevicePageRelays.cpp (the lighting engine's start and stop; the feature
+// pages' relays are LightsRelay's and PerformanceRelay's, key selection on
+// the keyboard view KeySelection's), DDevicePageTheme.cpp (theme and
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
 // create, delete, rename, switch, export, import, reset and restore),
 // DDevicePageLights.cpp (a profile's default lights and custom-light
 // schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageFeaturePages.cpp
 // (the trigger and performance pages; the Hall-effect settings are
 // HallEffectRelay's) and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
-// refresh).
+// refresh, a deleted macro's keys).
 
 #include "session/boundedWait.h"
 #include "session/KeyboardSession.h"
@@ -69,6 +70,7 @@ class DeviceTileList;
 class DNoticeBanner;
 class KeyboardSessions;
 class KeyboardViewPanel;
+class KeySelection;
 class DLightsConfigPage;
 class QButtonGroup;
 class QLabel;
@@ -152,13 +154,6 @@ signals:
     void deviceOpenFinished(QString hidPath, bool opened);
 
 public slots:
-    // selection on the keyboard view
-    void onDragArea_SelectKeys(int x1, int y1, int x2, int y2);
-    void onDragFromKey_SelectKeys(int x1, int y1, int x2, int y2);
-    void onDragShowAreaMouseMovePoint(int x, int y);
-    void onDragAreaMousePressOrRelease(bool pressed);
-    void onKeyChosenUnderOverlay(keyboardButCustom *key);
-    void onDragAreaMoveOneKey(bool overKeyOrButton);
     // connection and battery
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
                                             QString strCurrentSN);
@@ -178,16 +173,6 @@ public slots:
     void onEveryPageBackTip(QString text);
     void onLickActivited(QString anchor);
     void onCurIndexChangedMainPage(int index);
-    // relays of the feature pages
-    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
-    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
-    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
-    void onInteractLightsPointXY(int indexX, int indexY);
-    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
-    void onSetCurrentGamePadModeIndex(int gamePadIndex);
-    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
-    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
-    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     // device list
     void onLoadDeviceList();
     void onLoadDeviceListOver();
@@ -297,7 +282,6 @@ private:
     QString m_desktopPath;
     CbNotice *m_toast = nullptr;
     int m_currentFeaturePage = -1;
-    int m_currentKeyboardLightType = -1;
     QString m_companyLink;
     QString m_scrollStyle;
     keyboardLightPainter *m_lightPainter = nullptr;
@@ -401,6 +385,9 @@ private:
 
     HallEffectRelay *m_hallEffect = nullptr;
     DPerformancePage *m_performancePage = nullptr;
+    // Choosing keys on the keyboard view (the lighting page's relays, in
+    // LightsRelay, use it too).
+    KeySelection *m_keySelection = nullptr;
 
     // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
     struct KeyboardState

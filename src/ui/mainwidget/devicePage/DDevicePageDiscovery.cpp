@@ -65,10 +65,6 @@ void DDevicePage::connectDeviceList()
     connect(m_sessions, &KeyboardSessions::sigProfileSwitchedOnKeyboard, this, &DDevicePage::onCustomEventChangProfile);
     connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, this,
             &DDevicePage::onSendChargingStatusAndElectricity);
-    connect(m_sessions, &KeyboardSessions::sigLightsChangedOnKeyboard, this,
-            &DDevicePage::onLightConfigHaveChanged_HidSend);
-    connect(m_sessions, &KeyboardSessions::sigCustomLightChangedOnKeyboard, this,
-            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
     connect(m_sessions, &KeyboardSessions::sigKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
 }
 

@@ -34,18 +34,9 @@ void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
 
 void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
 {
-    if (m_sessions->isOpening()) {
-        // The open device's folder and stores are not settled yet.
-        qDebug().noquote() << "[Download start] signalFrom:" << signalFrom << "refused: a keyboard is being opened";
-        DDevicePageDownloadResult refusal;
-        refusal.signalFrom = signalFrom;
-        refusal.message = tr("The keyboard is still being opened. Please try again in a moment.");
-        QMetaObject::invokeMethod(
-            this, [this, refusal] { onDownloadFinished(refusal); }, Qt::QueuedConnection);
-        return;
-    }
-    // The open keyboard's session makes the download; without a keyboard it
-    // refuses and answers the asker.
+    // The open keyboard's session makes the download; without a keyboard,
+    // or while one is being opened, the registry refuses and answers the
+    // asker.
     m_sessions->startDownload(signalFrom);
 }
 
@@ -100,31 +91,17 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString macroNumber, QStrin
 
 void DDevicePage::onMacroDeleted(QString macroNumber)
 {
-    // A key that played the macro plays nothing now: left bound, it would
-    // play whichever macro takes the freed index next. The library serves
-    // every keyboard, so every profile file of every keyboard (both layers,
-    // every profile) is freed of it, with its copies of the macro.
     bool ok = false;
     const int macro = macroNumber.toInt(&ok);
     if (!ok || macro < 0)
         return;
-    QStringList files = macroBindings::profileFilesUnder(DDataManager::instance()->getUserConfigDir());
-    if (!deviceDataDir().isEmpty()) {
-        for (const QString &file : macroBindings::profileFilesUnder(deviceDataDir())) {
-            if (!files.contains(file))
-                files << file;
-        }
-    }
-    const macroBindings::Outcome outcome = macroBindings::freeKeysOfMacro(files, macro);
-    for (const QString &problem : outcome.problems)
-        qDebug().noquote() << "Deleted macro" << macro << ":" << problem;
+    // Every keyboard's profiles are freed of it; the keys of the profile
+    // shown lose their binding on the page too.
     const QString shownFile = QFileInfo(m_xmlProfilePath).canonicalFilePath();
-    for (const macroBindings::FreedKey &key : outcome.freed) {
+    for (const macroBindings::FreedKey &key :
+         m_sessions->forgetDeletedMacro(macro, DDataManager::instance()->getUserConfigDir())) {
         if (!shownFile.isEmpty() && key.profileIndex == currentProfile()
             && QFileInfo(key.profileFile).canonicalFilePath() == shownFile)
             m_customKeysPage->onKeyboardAlreadyLoad(key.keyCode);
     }
-    if (!outcome.freed.isEmpty())
-        qDebug() << "Macro" << macro
-                 << "was deleted; the keys that played it lost their binding:" << outcome.freed.size();
 }

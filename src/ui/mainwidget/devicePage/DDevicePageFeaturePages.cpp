@@ -9,7 +9,9 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/PerformanceRelay.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
+#include "ui/mainwidget/devicePage/KeySelection.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -38,12 +40,14 @@ void DDevicePage::createTriggerAndPerformancePages()
     ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
             [this] { m_profileBar->onResetoreCurrentProfile(); });
-    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
-            &DDevicePage::onLightAndKeyboardSleepTime);
-    connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
-    connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
-            &DDevicePage::onSetCurrentGamePadModeIndex);
+    PerformanceRelayView performanceView;
+    performanceView.page = this;
+    performanceView.askYesNo = m_services.askYesNo;
+    performanceView.showTip = [this](const QString &text) { showTip(text); };
+    // The performance page's settings to the current keyboard.
+    new PerformanceRelay(m_performancePage, m_sessions, std::move(performanceView), this);
 
+    m_keySelection = new KeySelection({[this] { return m_currentFeaturePage; }}, this);
     HallEffectRelayView view;
     view.triggerTab = ui->page_TriggerSetting;
     view.viewKeys = m_viewKeys;
@@ -58,8 +62,8 @@ void DDevicePage::createTriggerAndPerformancePages()
         m_services.showMessage(this, title, text);
     };
     m_hallEffect = new HallEffectRelay(std::move(view), this);
-    connect(m_hallEffect->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, this,
-            &DDevicePage::onDragArea_SelectKeys);
+    connect(m_hallEffect->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, m_keySelection,
+            &KeySelection::onDragArea_SelectKeys);
 }
 
 void DDevicePage::showFeaturePage(int index)

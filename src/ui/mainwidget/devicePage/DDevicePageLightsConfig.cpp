@@ -7,8 +7,11 @@
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
 #include "session/KeyboardState.h"
+#include "ui/mainwidget/devicePage/LightsRelay.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
+#include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
 #include <QLayout>
 
@@ -17,11 +20,17 @@ void DDevicePage::createLightsConfigPage()
     m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock, m_services.settings);
     m_lightsPage->setViewKeys(m_viewKeys);
     ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
-    connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
-    connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
-    connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    LightsRelayView relay;
+    relay.lightsPage = m_lightsPage;
+    relay.customKeysPage = m_customKeysPage;
+    relay.viewKeys = m_viewKeys;
+    relay.keySelection = m_keySelection;
+    relay.sessions = m_sessions;
+    relay.keyboardView = [this] { return m_keyboardView.data(); };
+    relay.dragArea = [this] { return m_dragArea.data(); };
+    relay.featurePage = [this] { return m_currentFeaturePage; };
+    relay.lightController = [this] { return lightController(); };
+    new LightsRelay(std::move(relay), this);
     connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
     connect(m_lightsPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,

@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
+#include "ui/mainwidget/devicePage/KeySelection.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
@@ -163,17 +164,12 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
 
     qDebug() << "openTheUsingDevice  Step2";
     m_keyboardView = new hidDeviceJoinFrame(room);
-    connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, m_hallEffect,
             &HallEffectRelay::onTheDragAreaHaveChanged);
-    connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay, this, &DDevicePage::onKeyChosenUnderOverlay);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyNotRemappable, this, &DDevicePage::showTip);
 
     m_dragArea = new dragShowArea(room);
-    connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
-    connect(m_dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this, &DDevicePage::onDragShowAreaMouseMovePoint);
-    connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this, &DDevicePage::onDragAreaMousePressOrRelease);
-    connect(m_dragArea, &dragShowArea::sigDragFromKey, this, &DDevicePage::onDragFromKey_SelectKeys);
+    m_keySelection->follow(m_keyboardView, m_dragArea);
     int rgb[3] = {0, 0, 0};
     ThemeColor::components(DDataManager::instance()->getThemeColorInfo().TextCheckedColor, rgb);
     m_dragArea->setRectColor(rgb[0], rgb[1], rgb[2]);

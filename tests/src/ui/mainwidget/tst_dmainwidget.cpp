@@ -13,6 +13,8 @@
 #include "session/KeyboardSessions.h"
 #include "session/KeyboardState.h"
 #include "desktop/DAutoStart.h"
+#include "MessageCapture.h"
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
 #include "ui/mainwidget/SeniorKeysPage/DSnapTapPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <functional>
@@ -89,6 +92,7 @@ private slots:
     void settingsDialogDimsTheWindowUntilItCloses();
     void updateButtonsReportBackInTheDialog();
     void removingTheKeyboardClosesItsEditors();
+    void updateCheckStartsOnceTheKeyboardsAreFound();
     void editorsClosedAnyWayLiftTheDimming_data();
     void editorsClosedAnyWayLiftTheDimming();
     void saveAnswerAfterTheEditorClosed();
@@ -383,6 +387,35 @@ void TestMainWidget::removingTheKeyboardClosesItsEditors()
     QVERIFY(!overlayOf(w));
     macro->close();
     QTRY_VERIFY(!macro);
+}
+
+// The keyboards' registry says when the update check is due (a while after
+// the keyboards were found at the start); the device page passes it on and
+// the window starts the check (offline here: it goes on to the firmware
+// check).
+void TestMainWidget::updateCheckStartsOnceTheKeyboardsAreFound()
+{
+    auto window = makeWindow({}, false, 0, [](DMainWidgetServices &services) {
+        services.onlineUpdate.clock = services.clock;
+        services.onlineUpdate.internetConnected = [] { return false; };
+    });
+    TavrinTest::MessageCapture log;
+    const QString started = QStringLiteral("[SupportOnlineUpgrade!=OK Or Interner!=OK]");
+    DDevicePage *page = devicePageOf(window->widget.get());
+    QVERIFY(page);
+    QSignalSpy due(page->keyboardSessions(), &KeyboardSessions::sigUpdateCheckDue);
+    QCOMPARE(log.count(started), 0);
+    // The discovery after the start, and the registry's pause after it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            window->clock->advance(100);
+            return due.count() == 1;
+        }(),
+        TavrinTest::scaledMs(20000));
+    QCOMPARE(log.count(started), 1);
+    window->clock->advance(10 * KeyboardSessions::kUpdateCheckDelayMs);
+    QCOMPARE(due.count(), 1);
+    QCOMPARE(log.count(started), 1);
 }
 
 void TestMainWidget::editorsClosedAnyWayLiftTheDimming_data()

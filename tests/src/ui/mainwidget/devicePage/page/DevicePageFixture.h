@@ -24,6 +24,8 @@
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
+#include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/widgets/AnimationTimer.h"
@@ -89,6 +91,9 @@ struct DDevicePageTestAccess
         return false;
     }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
+    // The drag overlay over the keyboard view; what it reports chooses keys.
+    static dragShowArea *dragArea(const DDevicePage &page) { return page.m_dragArea; }
+    static DLightsConfigPage *lightsPage(const DDevicePage &page) { return page.m_lightsPage; }
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
     static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
@@ -383,9 +388,10 @@ inline void clickKeys(DDevicePage &page, const QList<keyboardButCustom *> &keys)
     hidDeviceJoinFrame *view = DDevicePageTestAccess::keyboardView(page);
     for (const keyboardButCustom *key : keys) {
         const QPoint centre = key->mapTo(view, key->rect().center());
-        page.onDragShowAreaMouseMovePoint(centre.x(), centre.y());
-        page.onDragAreaMousePressOrRelease(true);
-        page.onDragAreaMousePressOrRelease(false);
+        dragShowArea *overlay = DDevicePageTestAccess::dragArea(page);
+        emit overlay->sigDragShowAreaMouseMovePoint(centre.x(), centre.y());
+        emit overlay->sigDragAreaMousePressOrRelease(true);
+        emit overlay->sigDragAreaMousePressOrRelease(false);
     }
 }
 

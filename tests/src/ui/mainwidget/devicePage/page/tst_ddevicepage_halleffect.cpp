@@ -102,7 +102,7 @@ public:
     void click(keyboardButCustom *key) { clickKeys(*page, {key}); }
     void select(const QList<keyboardButCustom *> &keys)
     {
-        page->onDragArea_SelectKeys(0, 0, 0, 0);
+        emit DDevicePageTestAccess::dragArea(*page)->sigDragArea(0, 0, 0, 0);
         clickKeys(*page, keys);
     }
 
@@ -383,9 +383,9 @@ private slots:
         QCOMPARE(rig.magneticReports(2).size(), 0);
 
         rig.page->onCurIndexChangedMainPage(1);
-        rig.page->onDragArea_SelectKeys(0, 0, 0, 0);
+        emit DDevicePageTestAccess::dragArea(*rig.page)->sigDragArea(0, 0, 0, 0);
         const QPoint corner = a->mapTo(rig.view(), QPoint(0, 0));
-        rig.page->onDragArea_SelectKeys(corner.x() - 2, corner.y() - 2, corner.x() + 2, corner.y() + 2);
+        emit DDevicePageTestAccess::dragArea(*rig.page)->sigDragArea(corner.x() - 2, corner.y() - 2, corner.x() + 2, corner.y() + 2);
         QVERIFY(rig.view()->getSelectedKeys().isEmpty());
     }
 

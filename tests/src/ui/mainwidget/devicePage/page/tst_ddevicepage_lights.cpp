@@ -243,7 +243,7 @@ private slots:
         // An effect chosen on the lighting page goes to the device page and,
         // as a light-mode report, to the keyboard, which keeps it.
         const auto choose = [&](const colorInfoData &record) {
-            page->onSelectCurrentLightTypeIndex_KB(record.modeCode, record);
+            emit DDevicePageTestAccess::lightsPage(*page)->sigSelectCurrentLightTypeIndex_KB(record.modeCode, record);
             const hidReport::Report report = lightModeReports::lightMode(record, 0);
             DDevicePageTestAccess::openLink(*page)->getHidInterFace()->hidApi_Write(report.data());
         };

@@ -304,7 +304,7 @@ private slots:
         QVERIFY(child(*page, "frame_10")->isHidden());
 
         QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
-        page->onSetCurrentGamePadModeIndex(1);
+        emit DDevicePageTestAccess::performancePage(*page)->sigSetCurrentGamePadModeIndex(1);
         // The keyboard drops off the bus and comes back under the id of
         // its new mode; the system reports both.
         // (The page lets the link go as soon as its transport finds the

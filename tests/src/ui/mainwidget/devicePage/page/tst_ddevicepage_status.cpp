@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(int, storedMinutes);
         Opened opened = openKeyboard(kTkl);
-        opened.page->onLightAndKeyboardSleepTime(light, keyboard, 1);
+        emit DDevicePageTestAccess::performancePage(*opened.page)->sigLightAndKeyboardSleepTime(light, keyboard, 1);
         QTRY_COMPARE(DDevicePageTestAccess::toast(*opened.page), tip);
         const QByteArray file = QFile::encodeName(DDevicePageTestAccess::profileFile(*opened.page));
         profileSleepTimeInfo times{-1, -1};
@@ -211,7 +211,7 @@ private slots:
         // What the keyboard is asked then: tests/src/session.
         Opened opened = openKeyboard(kTkl);
         opened.keyboard->injectFault(sim::Fault::drop(0x14));
-        opened.page->onLightAndKeyboardSleepTime(300, 900, 0);
+        emit DDevicePageTestAccess::performancePage(*opened.page)->sigLightAndKeyboardSleepTime(300, 900, 0);
         QTRY_COMPARE_WITH_TIMEOUT(DDevicePageTestAccess::toast(*opened.page), QStringLiteral("Sleep time set failed"),
                                   TavrinTest::scaledMs(5000));
     }
@@ -232,7 +232,7 @@ private slots:
             return yes;
         };
         Opened opened = openKeyboard(kTkl, options);
-        opened.page->onSetCurrentGamePadModeIndex(2);
+        emit DDevicePageTestAccess::performancePage(*opened.page)->sigSetCurrentGamePadModeIndex(2);
         QCOMPARE(asked, QStringList{"Tip|Note that the device will restart!"});
         if (yes)
             QTRY_COMPARE(sleepCommands(*opened.keyboard, 3), 1);

@@ -61,7 +61,7 @@ struct Rig
     // Selects the keys as the user does: clicks through the drag overlay.
     void select(const QList<keyboardButCustom *> &keys)
     {
-        page->onDragArea_SelectKeys(0, 0, 0, 0);
+        emit DDevicePageTestAccess::dragArea(*page)->sigDragArea(0, 0, 0, 0);
         clickKeys(*page, keys);
     }
     QList<QByteArray> magneticReports(int sub) const { return pagetest::magneticReports(*board, sub); }
