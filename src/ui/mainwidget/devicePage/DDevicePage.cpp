@@ -290,7 +290,7 @@ void DDevicePage::setUpCustomKeysPage()
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
     connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
     connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
-            &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
+            [this] { theKeyboardIntoDownloading_Start(0); });
     connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
     // The answer of a download started on the page ends its busy display.
     connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,

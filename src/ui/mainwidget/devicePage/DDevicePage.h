@@ -162,7 +162,6 @@ public slots:
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
     // download (DDevicePageDownloadSlots.cpp)
-    void onTheKeyboardIntoDownloading_DCustomKeysPage();
     void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
     void onMacroListHaveChangedSendToDevice(QString macroNumber, QString unused);
     // A macro left the library: keys bound to it lose their binding.

@@ -27,11 +27,6 @@ void DDevicePage::setUpDownload()
     connect(m_sessions, &KeyboardSessions::sigDownloadFinished, this, &DDevicePage::onDownloadFinished);
 }
 
-void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
-{
-    theKeyboardIntoDownloading_Start(0);
-}
-
 void DDevicePage::theKeyboardIntoDownloading_Start(int signalFrom)
 {
     // The open keyboard's session makes the download; without a keyboard,

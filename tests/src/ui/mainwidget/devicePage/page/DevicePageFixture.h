@@ -16,6 +16,7 @@
 #include "hidInterface/MainHidInterFace.h"
 #include "session/KeyboardSessions.h"
 #include "deviceLink/DDeviceKeyboardLink.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
@@ -94,6 +95,7 @@ struct DDevicePageTestAccess
     // The drag overlay over the keyboard view; what it reports chooses keys.
     static dragShowArea *dragArea(const DDevicePage &page) { return page.m_dragArea; }
     static DLightsConfigPage *lightsPage(const DDevicePage &page) { return page.m_lightsPage; }
+    static DCustomKeysPage *customKeysPage(const DDevicePage &page) { return page.m_customKeysPage; }
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
     static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }

@@ -206,7 +206,7 @@ private slots:
         auto page = makePage(options);
         QVERIFY(waitIdle(*page));
         QSignalSpy keys(page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
-        page->onTheKeyboardIntoDownloading_DCustomKeysPage();
+        emit DDevicePageTestAccess::customKeysPage(*page)->sigTheKeyboardIntoDownloading();
         QVERIFY(keys.wait(TavrinTest::scaledMs(5000)));
         QCOMPARE(keys.at(0).at(0).toInt(), 0);
         QCOMPARE(texts, QList<QString>{QStringLiteral("Device not connected")});
