@@ -13,6 +13,8 @@
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
+#include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
+#include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
@@ -63,8 +65,6 @@ void DDevicePage::connectDeviceList()
 
     // What the keyboards report that the page shows.
     connect(m_sessions, &KeyboardSessions::sigProfileSwitchedOnKeyboard, this, &DDevicePage::onCustomEventChangProfile);
-    connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, this,
-            &DDevicePage::onSendChargingStatusAndElectricity);
     connect(m_sessions, &KeyboardSessions::sigLightsChangedOnKeyboard, this,
             &DDevicePage::onLightConfigHaveChanged_HidSend);
     connect(m_sessions, &KeyboardSessions::sigCustomLightChangedOnKeyboard, this,
@@ -109,8 +109,8 @@ void DDevicePage::forgetOpenDevice()
     m_tiles->clearCurrent();
     currentKeyboardLink.clear();
     m_sessions->setCurrent(QString());
-    m_serialNumber.clear();
-    forgetKeyboardState();
+    m_statusView->setSerialNumber(QString());
+    m_stateBanner->forget();
 }
 
 // ---- switching the open device ------------------------------------------------------------

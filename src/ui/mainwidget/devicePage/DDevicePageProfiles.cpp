@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
+#include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/themeColor.h"
 
 #include <QDebug>
+#include <QPushButton>
 
 // ---- the profile bar ---------------------------------------------------------------------------
 
@@ -86,6 +88,25 @@ void DDevicePage::setUpProfileBar()
             button->setDeadZoneNum(0, 0);
     };
     m_profileBar = new DeviceProfileBar(widgets, std::move(page), this);
+
+    // Where the keyboard does not hold what the profile shows, under it.
+    KeyboardStateBanner::Page bannerPage;
+    bannerPage.profileName = [this] {
+        QString name;
+        for (int i = 0; i < ui->comboBox_profileList->count(); ++i) {
+            if (ui->comboBox_profileList->itemData(i).toInt() == currentProfile())
+                name = ui->comboBox_profileList->itemText(i);
+        }
+        return name;
+    };
+    bannerPage.downloadButton = [this] {
+        // The key page's button, as it is named in this edition.
+        const auto *download = m_customKeysPage->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        return download ? download->text() : QStringLiteral("Download");
+    };
+    bannerPage.keyboardShown = [this] { return m_sessions->current() != nullptr; };
+    m_stateBanner = new KeyboardStateBanner(new DNoticeBanner(ui->frame_RightTop), std::move(bannerPage), this);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_stateBanner->banner());
 }
 
 // ---- the open layer's profiles ---------------------------------------------------------------
@@ -170,6 +191,12 @@ void DDevicePage::updateDataAndSendToNeedPage()
         }
         qDebug() << "updateDataAndSendToNeedPage: magnetic bindings marked";
     }
+}
+
+void DDevicePage::checkKeySettingsOnKeyboard()
+{
+    KeyboardSession *session = currentSession();
+    m_stateBanner->check(currentProfile(), m_xmlProfilePath, session && session->lacksKeySettings());
 }
 
 // ---- switching profiles and layers -------------------------------------------------------------------
