@@ -319,7 +319,6 @@ private:
     // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;
     QString m_pausePath;
-    QString m_refreshLightsPath;
 
     // ==== Profiles and profile lights (DDevicePageProfiles.cpp, DDevicePageLights.cpp) ====
 public:

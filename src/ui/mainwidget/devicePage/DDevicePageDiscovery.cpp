@@ -40,11 +40,10 @@ void DDevicePage::connectDeviceList()
     connect(m_sessions, &KeyboardSessions::sigSwitchWanted, this,
             [this](const hidStructInfoAll &record, bool refreshLights) {
                 onHidItemMouseClicked(record);
-                if (refreshLights && m_sessions->isOpening()) {
-                    // Its light settings are read again once it is open.
-                    m_refreshLightsPath = pathOf(record);
+                // Its light settings are read again once it is open (the
+                // registry's).
+                if (refreshLights && m_sessions->isOpening())
                     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                }
             });
     connect(m_sessions, &KeyboardSessions::sigDeviceLeft, this,
             [this](const QString &, const hidStructInfoAll &, bool wasOpen) {

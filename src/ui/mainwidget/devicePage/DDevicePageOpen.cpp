@@ -274,9 +274,7 @@ void DDevicePage::openSucceeded()
     m_open.reset();
     m_sessions->setOpening(false);
     checkKeySettingsOnKeyboard();
-    if (session && m_refreshLightsPath == path)
-        session->controller()->refreshLights();
-    m_refreshLightsPath.clear();
+    m_sessions->openSucceeded(path);
     emit deviceOpenFinished(path, true);
     m_sessions->openEnded();
 }
@@ -299,7 +297,6 @@ void DDevicePage::openFailed(const QString &logLine)
         m_open->session->cancelOpen();
     m_open.reset();
     m_sessions->setOpening(false);
-    m_refreshLightsPath.clear();
     forgetOpenDevice();
     forgetDeviceStores();
     m_tiles->unmarkAll();
