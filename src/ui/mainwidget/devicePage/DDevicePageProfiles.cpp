@@ -241,8 +241,9 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
     selectLayer(layer);
     m_profileBar->layerChanged();
     qDebug() << "Layer switched to" << (layer == 0 ? "Default" : "FN");
-    m_xmlProfilePath = deviceDataDir() + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
-                                                      : QStringLiteral("/appProfile_FN.xml"));
+    // The layer's profile file, as the keyboard's controller names it.
+    KeyboardSession *shown = m_sessions->current();
+    m_xmlProfilePath = shown ? shown->controller()->layerProfileFile(layer) : QString();
     updateDataAndSendToNeedPage();
     if (KeyboardSession *session = m_sessions->current()) {
         // The keys the keyboard keeps for itself on the FN layer are usable
