@@ -476,6 +476,27 @@ public:
     // Asks the keyboard again for its light configurations; from then on
     // the ones it reports are saved into the profile.
     void refreshLights();
+
+    // The open's store steps, in their order. openStores, once the keyboard
+    // told its light modes: the Default layer is selected and the light
+    // engine takes the device's record and light modes; a keyboard (its
+    // record's kind) then gets its store files (openStoreFiles, with the
+    // record's model and key count) and profileFile names its Default
+    // layer's file, which the page shows next. Anything else gets no files
+    // (isKeyboard false). takeOpenLights, once the profile shows: a magnetic
+    // keyboard's trigger file (openTriggerFile), and the keyboard's own
+    // lights into the current profile once per connection
+    // (takeKeyboardLightsOnce); true when they were taken and differed from
+    // the profile's (a profile file the open made had none of its own).
+    struct OpenedStores
+    {
+        bool isKeyboard = false;
+        QString error;
+        bool profileFileMade = false;
+        QString profileFile;
+    };
+    OpenedStores openStores(const hidStructInfoAll &info, const QString &configDir, bool lightSynchronize);
+    bool takeOpenLights(bool profileFileMade);
     // Asks the keyboard to restart into its boot loader (a firmware update
     // starts). False when it could not be asked: no keyboard or transport.
     bool enterBootLoader();

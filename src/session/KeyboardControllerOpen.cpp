@@ -270,6 +270,39 @@ void KeyboardController::refreshLights()
         link->refreshLightConfig();
 }
 
+KeyboardController::OpenedStores KeyboardController::openStores(const hidStructInfoAll &info, const QString &configDir,
+                                                                bool lightSynchronize)
+{
+    OpenedStores opened;
+    selectLayer(0);
+    setLightDevice(info);
+    if (qstrcmp(info.deviceKind, "keyboard") != 0)
+        return opened;
+    opened.isKeyboard = true;
+    const StoreFilesOpened files =
+        openStoreFiles(configDir, deviceRecords::modelOf(info), info.keyCount, lightSynchronize);
+    opened.error = files.error;
+    opened.profileFileMade = files.profileFileMade;
+    if (opened.error.isEmpty())
+        opened.profileFile = layerProfileFile(0);
+    return opened;
+}
+
+bool KeyboardController::takeOpenLights(bool profileFileMade)
+{
+    const KeyboardState *keyboard = state();
+    if (!keyboard)
+        return false;
+    if (keyboard->isMagnetic())
+        openTriggerFile();
+    const QString profileFile = layerProfileFile(0);
+    const bool sideLight = keyboard->hasSideLight();
+    const QByteArray profileLights = profileLightReports(profileFile, keyboard->currentProfile(), sideLight);
+    if (!takeKeyboardLightsOnce())
+        return false;
+    return !profileFileMade && profileLightReports(profileFile, keyboard->currentProfile(), sideLight) != profileLights;
+}
+
 bool KeyboardController::enterBootLoader()
 {
     const hidReport::Report report = hidReport::enterBootMode();

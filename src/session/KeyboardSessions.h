@@ -129,6 +129,11 @@ public:
     // The open has ended, opened or not: the update check and the device
     // events that waited for it follow.
     void openEnded();
+    // The open of the keyboard at path succeeded (before openEnded): a
+    // receiver's keyboard that a pass asked to open with its light settings
+    // read again (sigSwitchWanted's refreshLights, while the page's open
+    // ran) is asked for them now.
+    void openSucceeded(const QString &path);
     // The connected devices by path (receivers included, online or not).
     QMap<QString, hidStructInfoAll> records() const { return HidStructInfoMap; }
     // Each receiver's last report: 0 its keyboard is there, 1 it is not.
@@ -207,6 +212,8 @@ private:
     };
     QList<SettleWaiter> m_settleWaiters;
     QStringList m_settling;
+    // the keyboard whose light settings are read again once it is open
+    QString m_refreshLightsPath;
 
 signals:
     void sigSessionStarted(const QString &path);

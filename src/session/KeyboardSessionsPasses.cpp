@@ -135,8 +135,18 @@ void KeyboardSessions::scheduleUpdateCheck()
     m_clock->schedule(kUpdateCheckDelayMs, this, [this] { emit sigUpdateCheckDue(); });
 }
 
+void KeyboardSessions::openSucceeded(const QString &path)
+{
+    if (path == m_refreshLightsPath) {
+        if (KeyboardSession *opened = session(path))
+            opened->controller()->refreshLights();
+    }
+    m_refreshLightsPath.clear();
+}
+
 void KeyboardSessions::openEnded()
 {
+    m_refreshLightsPath.clear();
     deviceOpening = false;
     scheduleUpdateCheck();
     workFinished();
@@ -285,7 +295,12 @@ bool KeyboardSessions::openNextUsable(const QString &preferredArrival, bool anyU
     }
     if (!found)
         return false;
-    emit sigSwitchWanted(next, refreshReceiverLights && next.connectType == 1);
+    const bool refreshLights = refreshReceiverLights && next.connectType == 1;
+    emit sigSwitchWanted(next, refreshLights);
+    // The page's open of it runs: its light settings are read again once it
+    // is open.
+    if (refreshLights && deviceOpening)
+        m_refreshLightsPath = pathOf(next);
     return deviceOpening;
 }
 

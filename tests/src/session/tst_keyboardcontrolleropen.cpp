@@ -6,7 +6,8 @@
 // (keys that did not answer keep theirs; nothing is written without
 // answers, a file or a profile); the folders and store files the open names
 // and makes, by model, serial number (also a hostile one) and game-pad
-// mode, and the trigger file's first contents.
+// mode, the trigger file's first contents, and the open's store steps in
+// their order.
 
 #include "../deviceLink/LinkTestSupport.h"
 #include "FakeClock.h"
@@ -414,6 +415,47 @@ private slots:
         QFile after(defaultPath);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), content);
+    }
+
+    // The open's store steps: a record of no keyboard gets the Default
+    // layer and no files; a keyboard gets its files and its Default file
+    // named; then a magnetic keyboard's trigger file, and the keyboard's own
+    // lights go into the profile once per connection, differing from none
+    // of a file the open made.
+    void openStoreStepsInTheirOrder()
+    {
+        const Keyboard k = sessiontest::addKeyboard(kHe68);
+        KeyboardSession *session = m_sessions->arrive(k.record);
+        QVERIFY(QTest::qWaitFor([&] { return session->isSettled() && session->canOpen(); },
+                                TavrinTest::scaledMs(10000)));
+        session->state()->setMagnetic(true);
+        KeyboardController *controller = session->controller();
+        controller->selectLayer(1);
+        hidStructInfoAll other = k.record;
+        hidStructInfoAll::setText(other.deviceKind, "mouse");
+        const KeyboardController::OpenedStores none = controller->openStores(other, m_dir->path(), false);
+        QVERIFY(!none.isKeyboard);
+        QCOMPARE(session->state()->currentLayer(), 0);
+        QCOMPARE(controller->storeFiles()->dataDir(), QString());
+
+        controller->selectLayer(1);
+        const KeyboardController::OpenedStores opened = controller->openStores(k.record, m_dir->path(), false);
+        QVERIFY(opened.isKeyboard);
+        QCOMPARE(opened.error, QString());
+        QCOMPARE(session->state()->currentLayer(), 0);
+        QVERIFY(opened.profileFileMade);
+        QCOMPARE(opened.profileFile, controller->layerProfileFile(0));
+        QVERIFY(opened.profileFile.startsWith(m_dir->path() + QStringLiteral("/KBM065HERGB/")));
+        QVERIFY(QFileInfo::exists(opened.profileFile));
+        QVERIFY(controller->storePaths().axisTrigger.isEmpty());
+
+        QVERIFY(!session->link()->isProfileLightsLoaded());
+        QVERIFY(!controller->takeOpenLights(opened.profileFileMade));
+        QVERIFY(!controller->storePaths().axisTrigger.isEmpty());
+        QVERIFY(session->link()->isProfileLightsLoaded());
+        // Taken once: the second open of the connection takes nothing.
+        QVERIFY(!controller->openStores(k.record, m_dir->path(), false).profileFileMade);
+        QVERIFY(!controller->takeOpenLights(false));
     }
 
     // A keyboard without magnetic switches opened by a controller that

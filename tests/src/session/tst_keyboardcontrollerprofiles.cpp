@@ -3,8 +3,10 @@
 // byte and in order, its pauses on the session's clock, the store after it,
 // and a keyboard that leaves at each step), the import of files that are
 // no exported profile, a new profile file in place of one that cannot be
-// read, new profiles with their defaults, deletes, and the profile switches
-// the keyboard makes itself.
+// read, new profiles with their defaults, deletes, the profile switches
+// the keyboard makes itself, and the light items and five custom-light
+// schemes a new profile of every shipped keyboard gets (the first two from
+// the default lists, on the keys of that keyboard's own layout).
 
 #include "FakeClock.h"
 #include "SessionTestSupport.h"
@@ -22,11 +24,17 @@
 #include "StoreRecords.h"
 
 #include "drovikSdkXml.h"
+#include "hidInterface/MainHidInterFace.h"
+#include "keyboardLayout/keyboardLayoutFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <QScopeGuard>
@@ -107,6 +115,20 @@ QList<QPair<int, QString>> profilesIn(const QString &file)
     for (const profileNodeInfoStu &node : nodes)
         profiles << qMakePair(QByteArray::fromStdString(node.index).toInt(), QString::fromStdString(node.name));
     return profiles;
+}
+
+std::list<customLightKeyDataInfo> schemeKeys(const QString &file, const char *profile, int scheme)
+{
+    std::list<customLightKeyDataInfo> keys;
+    // A store that cannot be read leaves the list empty, which the caller's checks catch.
+    (void)CDrovikXML_ProFileCustomLightInfoSelectAll(local(file).constData(), profile,
+                                                     QByteArray::number(scheme).constData(), &keys);
+    return keys;
+}
+
+int codeOf(const customLightKeyDataInfo &key)
+{
+    return QByteArray(key.keyIndex, int(qstrnlen(key.keyIndex, sizeof key.keyIndex))).toInt();
 }
 
 std::list<axisTriggerDataStu> storedTriggers(const QString &store, int profile)
@@ -672,6 +694,84 @@ private slots:
         QCOMPARE(keyboard->restoreProfile(keyboard->currentProfileRestore(newProfile(false))), Outcome::Done);
         QVERIFY(onboardRecord::lastDownload(m_dir->path()).isEmpty());
         QVERIFY(profilesIn(m_profileFile).contains(qMakePair(2, QStringLiteral("Mine"))));
+    }
+
+    void newProfileLightsOnEveryShippedKeyboard_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<bool>("synchronize");
+        QFile table(QStringLiteral(":/devices/supportedDevices.json"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QJsonArray devices =
+            QJsonDocument::fromJson(table.readAll()).object().value(QLatin1String("devices")).toArray();
+        int rows = 0;
+        for (const QJsonValue &value : devices) {
+            const QJsonObject device = value.toObject();
+            if (device.value(QLatin1String("kind")).toString() != QLatin1String("keyboard"))
+                continue;
+            const QString model = device.value(QLatin1String("model")).toString();
+            QTest::newRow(qPrintable(model))
+                << model << device.value(QLatin1String("keyCount")).toInt() << (rows % 2 == 0);
+            ++rows;
+        }
+        QVERIFY(rows > 0);
+    }
+    void newProfileLightsOnEveryShippedKeyboard()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, keyCount);
+        QFETCH(bool, synchronize);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(model + QStringLiteral("/SERIAL/appProfile_Default.xml"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QCOMPARE(CDrovikXML_CreateXMLFile(local(file).constData()), 0);
+        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(file).constData(), "3", "Profile3", 0), 0);
+        // A controller of no keyboard whose profile file is that one.
+        KeyboardController keyboard(static_cast<MainHidInterFace *>(nullptr));
+        keyboard.storeFiles()->setPath(KeyboardStoreFiles::Profile, file);
+        keyboard.addDefaultLights(3, synchronize);
+        keyboard.addDefaultCustomLights(3, keyCount, model);
+
+        // Three light items: static red for the keyboard, the side light and
+        // the third kind.
+        for (int kind = 0; kind <= 2; ++kind) {
+            colorInfoData light{};
+            QVERIFY(CDrovikXML_SelectProfileColorDataInfo(local(file).constData(), "3", kind, 2, &light));
+            const colorInfoData expected{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+            QCOMPARE(std::memcmp(&light, &expected, sizeof light), 0);
+        }
+        QCOMPARE(CDrovikXML_SelectProFileLightSynchronizeStatus(local(file).constData(), "3"), synchronize ? 1 : 0);
+
+        // Five schemes; the first two in use and filled.
+        std::list<customLightNodeInfo> schemes;
+        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(local(file).constData(), "3", &schemes));
+        QStringList described;
+        for (const customLightNodeInfo &scheme : schemes)
+            described << QStringLiteral("%1 %2 %3 %4")
+                             .arg(QLatin1String(scheme.index), QString::fromUtf8(scheme.name),
+                                  QLatin1String(scheme.usingStatus))
+                             .arg(scheme.usingFlagIndex);
+        QCOMPARE(described, (QStringList{"0 Alphabets Using 0", "1 WASD+Arrows Using 1", "2 Custom 3 UnUsing -1",
+                                         "3 Custom 4 UnUsing -1", "4 Custom 5 UnUsing -1"}));
+        for (int scheme = 2; scheme < 5; ++scheme)
+            QVERIFY(schemeKeys(file, "3", scheme).empty());
+
+        // Every lit key sits where this keyboard's layout has its code.
+        KeyboardLayout::KeyboardLayoutData layout;
+        QString error;
+        QVERIFY2(KeyboardLayout::loadKeyboardLayout(model, &layout, &error), qPrintable(error));
+        const QColor colours[2] = {QColor(0, 0, 255), QColor(255, 0, 0)};
+        for (int scheme = 0; scheme < 2; ++scheme) {
+            const std::list<customLightKeyDataInfo> keys = schemeKeys(file, "3", scheme);
+            QVERIFY2(!keys.empty(), qPrintable(QStringLiteral("scheme %1 is empty").arg(scheme)));
+            for (const customLightKeyDataInfo &key : keys) {
+                QVERIFY(key.row >= 0 && key.row < 6 && key.column >= 0 && key.column < 22);
+                QCOMPARE(layout.rows.at(key.row).value(key.column).dec, codeOf(key));
+                QCOMPARE(QColor(key.R, key.G, key.B), colours[scheme]);
+                QCOMPARE(key.alpha, 128);
+            }
+        }
     }
 
 private:

@@ -3,7 +3,8 @@
 // open, receivers reporting their keyboard during discovery, during a pass
 // and after, keyboards arriving and leaving one at a time and in quick
 // succession, the current keyboard's status reports, the update check after
-// discovery, and a registry destroyed while its sessions settle. What the
+// discovery, a receiver's keyboard asked for its light settings again once
+// it is open, and a registry destroyed while its sessions settle. What the
 // device page does with the registry's requests is done here by a small
 // stand-in (Opener): it opens the keyboard asked for through its session.
 // Every wait of the registry runs on a fake clock.
@@ -56,6 +57,15 @@ QString joined(const QStringList &lines)
 std::shared_ptr<sim::SimulatedKeyboard> simulated(const QString &path)
 {
     return sim::keyboard(path.toLatin1());
+}
+
+// How often the keyboard was asked for its keys' light settings (0x07).
+int lightQueries(const sim::SimulatedKeyboard &keyboard)
+{
+    int asked = 0;
+    for (const QByteArray &r : keyboard.receivedReports())
+        asked += r.size() > 1 && r.at(0) == 0x01 && quint8(r.at(1)) == 0x07 ? 1 : 0;
+    return asked;
 }
 
 // What the device page does with the registry's requests, without the
@@ -111,6 +121,9 @@ public:
 
     QStringList log;
     QStringList opened;
+    // How often each keyboard was asked for its light settings when its
+    // open ended.
+    QMap<QString, int> lightQueriesAtOpen;
 
 private:
     void open(const hidStructInfoAll &record)
@@ -139,6 +152,11 @@ private:
         if (!ok)
             m_sessions->setCurrent(QString());
         opened << path + (ok ? QStringLiteral(" opened") : QStringLiteral(" failed"));
+        if (ok) {
+            const auto keyboard = simulated(path);
+            lightQueriesAtOpen.insert(path, keyboard ? lightQueries(*keyboard) : -1);
+            m_sessions->openSucceeded(path);
+        }
         m_sessions->openEnded();
     }
 
@@ -190,6 +208,9 @@ private slots:
         QVERIFY(waitIdle());
         QCOMPARE(joined(m_opener->log), joined(QStringList{"open " + he68}));
         QCOMPARE(m_opener->opened, QStringList{he68 + " opened"});
+        // Discovery's keyboard is not asked for its light settings again.
+        QVERIFY(m_opener->lightQueriesAtOpen.contains(he68));
+        QCOMPARE(lightQueries(*simulated(he68)), m_opener->lightQueriesAtOpen.value(he68));
         QCOMPARE(m_sessions->currentPath(), he68);
         QCOMPARE(m_sessions->paths(), (QStringList{receiver, he68, tkl}));
         QCOMPARE(m_sessions->records().keys(), (QStringList{receiver, he68, tkl}));
@@ -213,6 +234,9 @@ private slots:
         kb->setReceiverKeyboardPresent(true);
         QTRY_COMPARE_WITH_TIMEOUT(m_opener->opened, QStringList{receiver + " opened"}, TavrinTest::scaledMs(10000));
         QCOMPARE(m_opener->log.last(), "switch " + receiver + " lights read again");
+        // Once it is open, it is asked for its light settings again.
+        QTRY_VERIFY_WITH_TIMEOUT(lightQueries(*kb) > m_opener->lightQueriesAtOpen.value(receiver),
+                                 TavrinTest::scaledMs(10000));
         QCOMPARE(m_sessions->records().value(receiver).isOnline, 1);
         // The link heard the light-mode lists it missed while the keyboard was away.
         QVERIFY(m_sessions->link(receiver)->isLightModeListsReady());

@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/KeySelection.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -21,7 +22,6 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
-#include "ui/widgets/AnimationTimer.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
 #include "ui/widgets/themeColor.h"
@@ -220,12 +220,6 @@ void DDevicePage::construct()
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
     setUpProfileBar();
-    // Where the keyboard does not hold what the profile shows, under it.
-    m_keyboardStateBanner = new DNoticeBanner(ui->frame_RightTop);
-    m_keyboardStateBanner->setObjectName(QStringLiteral("keyboardStateBanner"));
-    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_keyboardStateBanner);
-    connect(m_keyboardStateBanner, &DNoticeBanner::closed, this,
-            [this] { m_keyboardState.closedFor = keyboardStateSays(); });
     // Under "Device not connected": why a keyboard may be missing.
     m_noKeyboardHint = new QLabel(ui->frame_28);
     m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));
@@ -254,10 +248,9 @@ void DDevicePage::construct()
     resetPageButtons();
     ui->toolButton_CustomKey->setCheckedStatus(true);
 
-    ui->label_Charging->hide();
-    batteryAnimationStep = 0;
-    m_batteryTimer = new AnimationTimer(ui->label_ElectricityNum, kBatteryStepMs, this);
-    connect(m_batteryTimer, &AnimationTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+    m_statusView = new KeyboardStatusView(ui->label_Charging, ui->label_ElectricityNum, ui->label_Mode, this);
+    connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, m_statusView,
+            &KeyboardStatusView::onSendChargingStatusAndElectricity);
 
     connectDownload();
 

@@ -19,16 +19,18 @@
 // page switching, dialog requests, tips), DDevicePageDiscovery.cpp
 // (following the registry's discovery and hot-plug passes, switching the
 // open device; the tiles are DeviceTileList's),
-// DDevicePageOpen.cpp (following a device's open: its view, its store
-// files; the view's room and zoom are KeyboardViewPanel's),
-// DDevicePageStatus.cpp (connection, battery),
+// DDevicePageOpen.cpp (following a device's open: its view; its store
+// files are its controller's; the view's room, zoom and the keys' values
+// are KeyboardViewPanel's), KeyboardStateBanner (what the keyboard holds
+// against the profile),
+// KeyboardStatusView (connection, battery),
 // DDevicePageRelays.cpp (the lighting engine's start and stop; the feature
 // pages' relays are LightsRelay's and PerformanceRelay's, key selection on
 // the keyboard view KeySelection's), DDevicePageTheme.cpp (theme and
 // language), DDevicePageProfiles.cpp (the profiles of each layer: list,
 // create, delete, rename, switch, export, import, reset and restore),
-// DDevicePageLights.cpp (a profile's default lights and custom-light
-// schemes), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageFeaturePages.cpp
+// DDevicePageLights.cpp (the custom-light scheme being edited; the
+// painter shows and collects its keys), DDevicePageLightsConfig.cpp (the lighting page), DDevicePageFeaturePages.cpp
 // (the trigger and performance pages; the Hall-effect settings are
 // HallEffectRelay's) and DDevicePageDownloadSlots.cpp (downloads to the keyboard, the macro
 // refresh, a deleted macro's keys).
@@ -69,12 +71,13 @@ struct DDevicePageDownloadResult;
 class DeviceTileList;
 class DNoticeBanner;
 class KeyboardSessions;
+class KeyboardStateBanner;
+class KeyboardStatusView;
 class KeyboardViewPanel;
 class KeySelection;
 class DLightsConfigPage;
 class QButtonGroup;
 class QLabel;
-class AnimationTimer;
 class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
@@ -101,7 +104,6 @@ public:
     static constexpr int kTableWaitMs = KeyboardSession::kTableWaitMs;
     // the pauses of a profile reset: after the defaults, after the read-back
     static constexpr int kResetPauseMs = KeyboardController::kResetPauseMs;
-    static constexpr int kBatteryStepMs = 50;
 
     explicit DDevicePage(DDevicePageServices services, QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -154,10 +156,6 @@ signals:
     void deviceOpenFinished(QString hidPath, bool opened);
 
 public slots:
-    // connection and battery
-    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
-                                            QString strCurrentSN);
-    void onTimerChangingBatteryNum();
     // replies for the profiles
     void onTheKeyboardModeChanged(int mode);
     void onCustomEventChangProfile(int changeProfileIndex);
@@ -194,9 +192,7 @@ private:
         hidStructInfoAll info;
         QString path;
         QPointer<KeyboardSession> session;
-        // The open made the profile files; the keyboard's lights replaced
-        // other ones of the profile.
-        bool profileFilesMade = false;
+        // The keyboard's lights replaced other ones of the profile.
         bool lightsTaken = false;
     };
 
@@ -225,9 +221,6 @@ private:
     void connectOpenSteps(KeyboardSession *session);
     void openAfterLightModes();
     void onInitLoadHid(hidStructInfoAll info, int unused);
-    // The keyboard's controller names and makes its folders and store files
-    // (KeyboardController::openStoreFiles); an error ends the open.
-    bool createDeviceStores();
     // The store paths of the keyboard opened before are dropped, so that no
     // page reads or writes another keyboard's files.
     void forgetDeviceStores();
@@ -236,10 +229,8 @@ private:
     // made them.
     QString deviceDataDir() const;
     QString modelSerialDir() const;
-    // The keys show trigger values in the theme's colours from now on.
-    void finishKeyQueries();
-    // What the keyboard reported, on the keys of the view; a key without an
-    // answer shows the current profile's stored values.
+    // What the keyboard reported, on the keys of the view
+    // (KeyboardViewPanel::drawTriggerValues).
     void drawKeyTriggerValues(const KeyTriggerValues &values);
     void openSucceeded();
     void openFailed(const QString &logLine);
@@ -292,7 +283,8 @@ private:
     // The keys of the keyboard view, for this page and its feature pages.
     keyboardViewKeys *m_viewKeys = nullptr;
     QPointer<dragShowArea> m_dragArea;
-    AnimationTimer *m_batteryTimer = nullptr; // charging animation, only while the battery shows
+    // connection, charging and battery of the open keyboard
+    KeyboardStatusView *m_statusView = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
     bool m_testMode = false;
 
@@ -307,17 +299,12 @@ private:
 
     // the open device
     bool m_firstOpen = true;
-    QString m_serialNumber;
     hidStructInfoAll m_deviceInfo;
     QString m_xmlProfilePath;
     std::unique_ptr<OpenRun> m_open;
     // the pause before a switch opens the chosen device, and that device
     quint64 m_pauseTimer = 0;
     QString m_pausePath;
-    QString m_refreshLightsPath;
-
-    // status
-    int batteryAnimationStep = 0;
 
     // ==== Profiles and profile lights (DDevicePageProfiles.cpp, DDevicePageLights.cpp) ====
 public:
@@ -340,9 +327,7 @@ private:
     // profile picked in its list shown with its lights and trigger values
     void setUpProfileBar();
     void showPickedProfile();
-    // profile lights (DDevicePageLights.cpp)
-    void addDefaultLightInfo(KeyboardController *keyboard, int profileIndex);
-    void addDefaultCustomLights(KeyboardController *keyboard, int profileIndex);
+    // the custom-light scheme being edited (DDevicePageLights.cpp)
     void saveCustomLightKeyColors(const QList<keyboardButCustom *> &keys);
 
     DeviceProfileBar *m_profileBar = nullptr;
@@ -388,24 +373,9 @@ private:
     // LightsRelay, use it too).
     KeySelection *m_keySelection = nullptr;
 
-    // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
-    struct KeyboardState
-    {
-        int profile = -1;     // the profile and file the state is about
-        QString profileFile;
-        bool keySettingsNotSent = false;
-        bool triggerValuesTaken = false;
-        bool lightsTaken = false;
-        QString closedFor; // what the banner said when the user closed it (keyboardStateSays)
-    };
-    // The effect bytes the current profile's lights in use send.
-    QByteArray profileLightReports() const;
+    // ---- what the keyboard holds against the profile (KeyboardStateBanner) ----
     // Looks again whether the keyboard holds the current profile's key
     // settings, and shows the banner.
     void checkKeySettingsOnKeyboard();
-    void showKeyboardState();
-    QString keyboardStateSays() const;
-    void forgetKeyboardState();
-    KeyboardState m_keyboardState;
-    DNoticeBanner *m_keyboardStateBanner = nullptr;
+    KeyboardStateBanner *m_stateBanner = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
+#include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
+#include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 
@@ -38,11 +40,10 @@ void DDevicePage::connectDeviceList()
     connect(m_sessions, &KeyboardSessions::sigSwitchWanted, this,
             [this](const hidStructInfoAll &record, bool refreshLights) {
                 onHidItemMouseClicked(record);
-                if (refreshLights && m_sessions->isOpening()) {
-                    // Its light settings are read again once it is open.
-                    m_refreshLightsPath = pathOf(record);
+                // Its light settings are read again once it is open (the
+                // registry's).
+                if (refreshLights && m_sessions->isOpening())
                     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                }
             });
     connect(m_sessions, &KeyboardSessions::sigDeviceLeft, this,
             [this](const QString &, const hidStructInfoAll &, bool wasOpen) {
@@ -63,8 +64,6 @@ void DDevicePage::connectDeviceList()
 
     // What the keyboards report that the page shows.
     connect(m_sessions, &KeyboardSessions::sigProfileSwitchedOnKeyboard, this, &DDevicePage::onCustomEventChangProfile);
-    connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, this,
-            &DDevicePage::onSendChargingStatusAndElectricity);
     connect(m_sessions, &KeyboardSessions::sigKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
 }
 
@@ -105,8 +104,8 @@ void DDevicePage::forgetOpenDevice()
     m_tiles->clearCurrent();
     currentKeyboardLink.clear();
     m_sessions->setCurrent(QString());
-    m_serialNumber.clear();
-    forgetKeyboardState();
+    m_statusView->setSerialNumber(QString());
+    m_stateBanner->forget();
 }
 
 // ---- switching the open device ------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
+#include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
+#include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/KeySelection.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
@@ -31,7 +33,6 @@
 #include "ui/widgets/themeColor.h"
 
 #include <QDebug>
-#include <QSet>
 #include <QVBoxLayout>
 
 #include <list>
@@ -41,8 +42,6 @@ using deviceRecords::pathOf;
 
 namespace {
 
-constexpr int kRows = device::kGridRows;
-constexpr int kColumns = device::kGridColumns;
 using device::kMagneticDeviceType;
 
 // The store files of the keyboard a session holds; none without a session.
@@ -90,7 +89,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
         openFailed(QStringLiteral("openTheUsingDevice  Step1 [SN == NULL]"));
         return;
     }
-    m_serialNumber = session->serialNumber();
+    m_statusView->setSerialNumber(session->serialNumber());
 
     session->state()->setCalibrating(false);
     ui->widget_MoveTip->hide();
@@ -126,7 +125,8 @@ void DDevicePage::connectOpenSteps(KeyboardSession *session)
                     return;
                 if (values.read) {
                     drawKeyTriggerValues(values);
-                    finishKeyQueries();
+                    qDebug() << "openTheUsingDevice  Step7A";
+                    m_viewPanel->showTriggerValues();
                 }
                 qDebug() << "openTheUsingDevice  Step7B";
                 startLightEngine();
@@ -247,47 +247,12 @@ void DDevicePage::openAfterLightModes()
 
 void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
 {
-    const ::KeyboardState::TravelRange range = shownState() ? shownState()->travelRange() : ::KeyboardState::TravelRange();
-    QSet<int> answered;
-    for (const oneKeyAxisDataStu &answer : values.answers) {
-        if (answer.row < 0 || answer.row >= kRows || answer.column < 0 || answer.column >= kColumns)
-            continue;
-        answered.insert(answer.row * kColumns + answer.column);
-        if (keyboardButCustom *button = m_viewPanel->keyAt(answer.row, answer.column))
-            button->setTriggerShowInfo(answer.mode, range.precision, range.decimals(), answer.press,
-                                       answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
-                                       false);
-    }
-    if (values.complete || values.deviceGone)
-        return;
-    // A key the keyboard did not answer for shows what the profile holds.
+    // Keys without an answer show the current profile's values.
     KeyboardSession *session = m_sessions->current();
-    const std::list<axisTriggerDataStu> stored =
-        session ? session->controller()->storedTriggerValues(currentProfile()) : std::list<axisTriggerDataStu>();
-    for (const axisTriggerDataStu &r : stored) {
-        if (r.row < 0 || r.row >= kRows || r.column < 0 || r.column >= kColumns
-            || answered.contains(r.row * kColumns + r.column))
-            continue;
-        if (keyboardButCustom *button = m_viewPanel->keyAt(r.row, r.column))
-            button->setTriggerShowInfo(r.mode, range.precision, range.decimals(), r.pressTravel,
-                                       r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress,
-                                       r.rapidTriggerRelease, false);
-    }
-}
-
-void DDevicePage::finishKeyQueries()
-{
-    DDataManager *data = DDataManager::instance();
-    qDebug() << "openTheUsingDevice  Step7A";
-    const themeColorInfo theme = data->getThemeColorInfo();
-    for (keyboardButCustom *button : m_viewKeys->getKeyInfoList()) {
-        button->setTriggerShowColor(ThemeColor::opaque(theme.MagneticAxisTravelValueColor),
-                                    ThemeColor::opaque(theme.QuickTriggerPressColor),
-                                    ThemeColor::opaque(theme.QuickTriggerReleaseColor),
-                                    ThemeColor::opaque(theme.QuickTriggerPressAndReleaseColor),
-                                    ThemeColor::opaque(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
-        button->setLightShowEnabled(true);
-    }
+    const bool partial = session && !values.complete && !values.deviceGone;
+    m_viewPanel->drawTriggerValues(values,
+                                   partial ? session->controller()->storedTriggerValues(currentProfile())
+                                           : std::list<axisTriggerDataStu>());
 }
 
 void DDevicePage::openSucceeded()
@@ -297,17 +262,12 @@ void DDevicePage::openSucceeded()
     const QPointer<KeyboardSession> session = m_open->session;
     // What the open took from the keyboard in place of the profile's, and
     // whether the keyboard holds the profile's key settings.
-    m_keyboardState = KeyboardState();
-    m_keyboardState.profile = currentProfile();
-    m_keyboardState.profileFile = m_xmlProfilePath;
-    m_keyboardState.triggerValuesTaken = session && session->openTookTriggerValues();
-    m_keyboardState.lightsTaken = m_open->lightsTaken;
+    m_stateBanner->openEnded(currentProfile(), m_xmlProfilePath, session && session->openTookTriggerValues(),
+                             m_open->lightsTaken);
     m_open.reset();
     m_sessions->setOpening(false);
     checkKeySettingsOnKeyboard();
-    if (session && m_refreshLightsPath == path)
-        session->controller()->refreshLights();
-    m_refreshLightsPath.clear();
+    m_sessions->openSucceeded(path);
     emit deviceOpenFinished(path, true);
     m_sessions->openEnded();
 }
@@ -330,7 +290,6 @@ void DDevicePage::openFailed(const QString &logLine)
         m_open->session->cancelOpen();
     m_open.reset();
     m_sessions->setOpening(false);
-    m_refreshLightsPath.clear();
     forgetOpenDevice();
     forgetDeviceStores();
     m_tiles->unmarkAll();
@@ -373,32 +332,25 @@ void DDevicePage::onInitLoadHid(hidStructInfoAll info, int unused)
 {
     Q_UNUSED(unused)
     KeyboardController *keyboard = m_open->session->controller();
-    m_serialNumber = m_open->session->serialNumber();
-    qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_serialNumber;
+    m_statusView->setSerialNumber(m_open->session->serialNumber());
+    qDebug().noquote() << "openTheUsingDevice  Step6, SN:" << m_statusView->serialNumber();
     m_deviceInfo = info;
-    selectLayer(0);
-    keyboard->setLightDevice(info);
-    if (qstrcmp(info.deviceKind, "keyboard") != 0)
+    // The keyboard's controller makes its stores; an error ends the open.
+    const KeyboardController::OpenedStores stores =
+        keyboard->openStores(info, m_services.settings->getUserConfigDir(), m_services.settings->isLightSynchronize());
+    if (!stores.isKeyboard)
         return;
-
-    qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
-    if (!createDeviceStores())
+    m_xmlProfilePath.clear();
+    m_profileBar->forgetProfileFile();
+    if (!stores.error.isEmpty()) {
+        openFailed(QStringLiteral("openTheUsingDevice: ") + stores.error);
         return;
-    qDebug() << "openTheUsingDevice  Step6, XML Init End...";
-    m_xmlProfilePath = keyboard->layerProfileFile(0);
-    qDebug() << "openTheUsingDevice  Step6, Update data Start...";
+    }
+    m_xmlProfilePath = stores.profileFile;
     updateDataAndSendToNeedPage();
-    qDebug() << "openTheUsingDevice  Step6, Update data End...";
-
-    if (m_open->session->state()->isMagnetic())
-        keyboard->openTriggerFile();
-
-    // The keyboard's own light settings go into the profile once per
-    // connection; the user learns when they were other than the profile's
-    // (a profile the open made has none of its own yet).
-    const QByteArray profileLights = profileLightReports();
-    if (keyboard->takeKeyboardLightsOnce())
-        m_open->lightsTaken = !m_open->profileFilesMade && profileLightReports() != profileLights;
+    // The user learns when the keyboard's own lights, taken into the
+    // profile, were other than the profile's.
+    m_open->lightsTaken = keyboard->takeOpenLights(stores.profileFileMade);
     // A keyboard that tells its sleep times is asked by its session next.
 }
 
@@ -422,20 +374,6 @@ void DDevicePage::forgetDeviceStores()
         files->clear();
     m_xmlProfilePath.clear();
     m_profileBar->forgetProfileFile();
-}
-
-bool DDevicePage::createDeviceStores()
-{
-    forgetDeviceStores();
-    DDataManager *data = DDataManager::instance();
-    const KeyboardController::StoreFilesOpened opened = m_open->session->controller()->openStoreFiles(
-        data->getUserConfigDir(), modelOf(m_open->info), m_deviceInfo.keyCount, data->isLightSynchronize());
-    if (!opened.error.isEmpty()) {
-        openFailed(QStringLiteral("openTheUsingDevice: ") + opened.error);
-        return false;
-    }
-    m_open->profileFilesMade = opened.profileFileMade;
-    return true;
 }
 
 // ---- zoom -----------------------------------------------------------------------------------------

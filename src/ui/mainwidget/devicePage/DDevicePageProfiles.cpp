@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
+#include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -32,6 +33,7 @@
 #include "ui/widgets/themeColor.h"
 
 #include <QDebug>
+#include <QPushButton>
 
 // ---- the profile bar ---------------------------------------------------------------------------
 
@@ -86,6 +88,25 @@ void DDevicePage::setUpProfileBar()
             button->setDeadZoneNum(0, 0);
     };
     m_profileBar = new DeviceProfileBar(widgets, std::move(page), this);
+
+    // Where the keyboard does not hold what the profile shows, under it.
+    KeyboardStateBanner::Page bannerPage;
+    bannerPage.profileName = [this] {
+        QString name;
+        for (int i = 0; i < ui->comboBox_profileList->count(); ++i) {
+            if (ui->comboBox_profileList->itemData(i).toInt() == currentProfile())
+                name = ui->comboBox_profileList->itemText(i);
+        }
+        return name;
+    };
+    bannerPage.downloadButton = [this] {
+        // The key page's button, as it is named in this edition.
+        const auto *download = m_customKeysPage->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        return download ? download->text() : QStringLiteral("Download");
+    };
+    bannerPage.keyboardShown = [this] { return m_sessions->current() != nullptr; };
+    m_stateBanner = new KeyboardStateBanner(new DNoticeBanner(ui->frame_RightTop), std::move(bannerPage), this);
+    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_stateBanner->banner());
 }
 
 // ---- the open layer's profiles ---------------------------------------------------------------
@@ -173,6 +194,12 @@ void DDevicePage::updateDataAndSendToNeedPage()
     }
 }
 
+void DDevicePage::checkKeySettingsOnKeyboard()
+{
+    KeyboardSession *session = currentSession();
+    m_stateBanner->check(currentProfile(), m_xmlProfilePath, session && session->lacksKeySettings());
+}
+
 // ---- switching profiles and layers -------------------------------------------------------------------
 
 void DDevicePage::showPickedProfile()
@@ -214,8 +241,9 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
     selectLayer(layer);
     m_profileBar->layerChanged();
     qDebug() << "Layer switched to" << (layer == 0 ? "Default" : "FN");
-    m_xmlProfilePath = deviceDataDir() + (layer == 0 ? QStringLiteral("/appProfile_Default.xml")
-                                                      : QStringLiteral("/appProfile_FN.xml"));
+    // The layer's profile file, as the keyboard's controller names it.
+    KeyboardSession *shown = m_sessions->current();
+    m_xmlProfilePath = shown ? shown->controller()->layerProfileFile(layer) : QString();
     updateDataAndSendToNeedPage();
     if (KeyboardSession *session = m_sessions->current()) {
         // The keys the keyboard keeps for itself on the FN layer are usable

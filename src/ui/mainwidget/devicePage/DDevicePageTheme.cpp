@@ -14,6 +14,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
@@ -77,7 +78,7 @@ void DDevicePage::retranslateText()
     setNoKeyboardHintText();
     ui->pushButton_Reset->setText(tr("Reset"));
     m_profileBar->showProfileFileState();
-    showKeyboardState();
+    m_stateBanner->showState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
     ui->widget_MoveTip->setText(m_hallEffect->moveTipText());
@@ -184,7 +185,7 @@ void DDevicePage::updateThemeStyle()
     m_noKeyboardHint->setStyleSheet(
         QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
     m_profileBar->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
-    m_keyboardStateBanner->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_stateBanner->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "

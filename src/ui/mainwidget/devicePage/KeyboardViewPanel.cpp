@@ -1,12 +1,15 @@
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
 
 #include "DDataManager.h"
+#include "session/KeyboardSession.h"
 #include "ui/mainwidget/devicePage/showHidAbout/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardButCustom.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QSet>
 #include <QStackedLayout>
 #include <QWidget>
 
@@ -96,6 +99,51 @@ void KeyboardViewPanel::drawDeadZones(const QList<QPair<int, int>> &zones)
         if (keyboardButCustom *button = keyAt(place / device::kGridColumns, place % device::kGridColumns)) {
             const QPair<int, int> zone = zones.value(place);
             button->setDeadZoneNum(zone.first, zone.second);
+        }
+    }
+}
+
+void KeyboardViewPanel::drawTriggerValues(const KeyTriggerValues &values, const std::list<axisTriggerDataStu> &stored)
+{
+    DDataManager *data = DDataManager::instance();
+    QSet<int> answered;
+    for (const oneKeyAxisDataStu &answer : values.answers) {
+        if (answer.row < 0 || answer.row >= device::kGridRows || answer.column < 0
+            || answer.column >= device::kGridColumns)
+            continue;
+        answered.insert(answer.row * device::kGridColumns + answer.column);
+        if (keyboardButCustom *button = keyAt(answer.row, answer.column))
+            button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), answer.press,
+                                       answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
+                                       false);
+    }
+    if (values.complete || values.deviceGone)
+        return;
+    // A key the keyboard did not answer for shows what the profile holds.
+    for (const axisTriggerDataStu &r : stored) {
+        if (r.row < 0 || r.row >= device::kGridRows || r.column < 0 || r.column >= device::kGridColumns
+            || answered.contains(r.row * device::kGridColumns + r.column))
+            continue;
+        if (keyboardButCustom *button = keyAt(r.row, r.column))
+            button->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
+                                       r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress, r.rapidTriggerRelease,
+                                       false);
+    }
+}
+
+void KeyboardViewPanel::showTriggerValues()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    for (const auto &row : m_keys) {
+        for (keyboardButCustom *button : row) {
+            if (!button)
+                continue;
+            button->setTriggerShowColor(ThemeColor::opaque(theme.MagneticAxisTravelValueColor),
+                                        ThemeColor::opaque(theme.QuickTriggerPressColor),
+                                        ThemeColor::opaque(theme.QuickTriggerReleaseColor),
+                                        ThemeColor::opaque(theme.QuickTriggerPressAndReleaseColor),
+                                        ThemeColor::opaque(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
+            button->setLightShowEnabled(true);
         }
     }
 }

@@ -7,16 +7,21 @@
 
 #include "deviceBase/deviceConstants.h"
 
+#include "drovikSdkTypes.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+
+#include <list>
 
 class QEvent;
 class QLabel;
 class QWidget;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+struct KeyTriggerValues;
 
 class KeyboardViewPanel : public QObject
 {
@@ -57,6 +62,12 @@ public:
     // the switch-type table gives it), its top and bottom dead zone.
     void drawSwitchTypes(const QList<int> &types);
     void drawDeadZones(const QList<QPair<int, int>> &zones);
+    // What the keyboard reported of its keys' trigger values, on the keys;
+    // a key without an answer shows `stored` (the current profile's
+    // values), unless the answers are complete or the keyboard went away.
+    void drawTriggerValues(const KeyTriggerValues &values, const std::list<axisTriggerDataStu> &stored);
+    // The keys show trigger values, in the theme's colours, from now on.
+    void showTriggerValues();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -305,3 +305,55 @@ void keyboardLightPainter::followLitButtons()
     m_litListed = true;
     m_litPlaces = layerDrawn::placesChanged();
 }
+
+// ---- a custom-light scheme on the keys ----------------------------------------------------------
+
+void keyboardLightPainter::showCustomScheme(const std::list<customLightKeyDataInfo> &keys)
+{
+    const QColor black(0, 0, 0, 255);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (keyboardButCustom *button = keyButton(row, column)) {
+                button->setKeyLightColor(black);
+                button->setCustomLightColor(black);
+            }
+        }
+    }
+    for (const customLightKeyDataInfo &key : keys) {
+        if (key.row < 0 || key.row >= kRows || key.column < 0 || key.column >= kColumns)
+            continue;
+        if (keyboardButCustom *button = keyButton(key.row, key.column)) {
+            const QColor colour(key.R, key.G, key.B, 255);
+            button->setKeyLightColor(colour);
+            button->setCustomLightColor(colour);
+        }
+    }
+}
+
+std::list<customLightKeyDataInfo> keyboardLightPainter::customSchemeKeys() const
+{
+    // The alpha a stored scheme's keys carry.
+    constexpr int kStoredAlpha = 128;
+    std::list<customLightKeyDataInfo> stored;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            keyboardButCustom *button = keyButton(row, column);
+            if (!button)
+                continue;
+            const QColor colour = button->getCustomLightColor();
+            if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
+                continue;
+            customLightKeyDataInfo key{};
+            qstrncpy(key.keyIndex, QByteArray::number(button->getKeyCode()).constData(), sizeof key.keyIndex);
+            qstrncpy(key.keyName, button->getKeyCharacter().toLatin1().constData(), sizeof key.keyName);
+            key.row = row;
+            key.column = column;
+            key.R = colour.red();
+            key.G = colour.green();
+            key.B = colour.blue();
+            key.alpha = kStoredAlpha;
+            stored.push_back(key);
+        }
+    }
+    return stored;
+}

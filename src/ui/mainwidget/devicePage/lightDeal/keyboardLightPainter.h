@@ -13,11 +13,14 @@
 #include "lightEngine/lightDealMain.h"
 #include "lightEngine/lightFrameView.h"
 
+#include "drovikSdkXmlRecords.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 
+#include <list>
 #include <vector>
 
 class QWidget;
@@ -46,6 +49,14 @@ public:
     void setKeyButton(int row, int column, keyboardButCustom *button);
     keyboardButCustom *keyButton(int row, int column) const;
     void setSideLightButtons(const QList<sideLightButtonCustom *> &buttons);
+
+    // A custom-light scheme on the keys: every key dark first (keys the
+    // scheme does not list show no colour), then the scheme's keys in their
+    // colours, as their light and their custom colour.
+    void showCustomScheme(const std::list<customLightKeyDataInfo> &keys);
+    // The keys' custom colours as the keys of a scheme to store; keys left
+    // black are not listed: a black key is an unlit one.
+    std::list<customLightKeyDataInfo> customSchemeKeys() const;
 
     // lightFrameView
     bool hasPicture() const override;

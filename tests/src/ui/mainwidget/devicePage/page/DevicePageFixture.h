@@ -23,6 +23,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
+#include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
 #include "ui/mainwidget/devicePage/lightDeal/keyboardLightPainter.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -76,7 +77,9 @@ struct DDevicePageTestAccess
         const lightDealMain *shown = engine(page);
         return shown && shown->isKeyboardTickRunning();
     }
-    static AnimationTimer *batteryTimer(const DDevicePage &page) { return page.m_batteryTimer; }
+    static AnimationTimer *batteryTimer(const DDevicePage &page) { return page.m_statusView->batteryTimer(); }
+    // What shows the open keyboard's status reports.
+    static KeyboardStatusView *statusView(const DDevicePage &page) { return page.m_statusView; }
     static QString profileFile(const DDevicePage &page) { return page.m_xmlProfilePath; }
     static int currentProfile(const DDevicePage &page) { return page.currentProfile(); }
     static int layer(const DDevicePage &page) { return page.currentLayer(); }
@@ -99,19 +102,6 @@ struct DDevicePageTestAccess
     static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
     static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
     static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
-    // The lights a new profile gets, for a keyboard that is not open: its
-    // record and the profile file they go to.
-    static void addNewProfileLights(DDevicePage &page, const hidStructInfoAll &info, const QString &profileFile,
-                                    int profile)
-    {
-        page.m_deviceInfo = info;
-        page.m_xmlProfilePath = profileFile;
-        // A controller of no keyboard whose profile file is that one.
-        KeyboardController keyboard(static_cast<MainHidInterFace *>(nullptr));
-        keyboard.storeFiles()->setPath(KeyboardStoreFiles::Profile, profileFile);
-        page.addDefaultLightInfo(&keyboard, profile);
-        page.addDefaultCustomLights(&keyboard, profile);
-    }
     // The tiles in the order the list shows them.
     static QList<DDeviceListItem *> tiles(const DDevicePage &page) { return page.m_tiles->tiles(); }
     // Each tile's name line ("name(USB)", "name(OffLine)" ...).

@@ -1,8 +1,7 @@
-// A profile's lights: the light items and the five custom-light schemes a
-// new profile of every shipped keyboard gets (the first two from the
-// default lists, on the keys of that keyboard's own layout), picking a
-// scheme (every key dark first), painting the selected keys and storing the
-// scheme (black keys are not stored).
+// A profile's custom-light schemes on the page: picking a scheme (every key
+// dark first), painting the selected keys and storing the scheme (black keys
+// are not stored). (The lights a new profile gets are the controller's:
+// tests/src/session/tst_keyboardcontrollerprofiles.)
 
 #include "DevicePageFixture.h"
 
@@ -65,83 +64,6 @@ private slots:
     void initTestCase() { dataManager(); }
     void init() { startWithoutKeyboards(); }
     void cleanup() { sim::removeAllKeyboards(); }
-
-    void newProfileLightsOnEveryShippedKeyboard_data()
-    {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<int>("keyCount");
-        QFile table(QStringLiteral(":/devices/supportedDevices.json"));
-        QVERIFY(table.open(QIODevice::ReadOnly));
-        const QJsonArray devices =
-            QJsonDocument::fromJson(table.readAll()).object().value(QLatin1String("devices")).toArray();
-        int rows = 0;
-        for (const QJsonValue &value : devices) {
-            const QJsonObject device = value.toObject();
-            if (device.value(QLatin1String("kind")).toString() != QLatin1String("keyboard"))
-                continue;
-            const QString model = device.value(QLatin1String("model")).toString();
-            QTest::newRow(qPrintable(model)) << model << device.value(QLatin1String("keyCount")).toInt();
-            ++rows;
-        }
-        QVERIFY(rows > 0);
-    }
-    void newProfileLightsOnEveryShippedKeyboard()
-    {
-        QFETCH(QString, model);
-        QFETCH(int, keyCount);
-        auto page = makePage();
-        QTemporaryDir dir;
-        const QString file = dir.filePath(model + QStringLiteral("/SERIAL/appProfile_Default.xml"));
-        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-        QCOMPARE(CDrovikXML_CreateXMLFile(local(file).constData()), 0);
-        QCOMPARE(CDrovikXML_CreateProFileXmlParentNode(local(file).constData(), "3", "Profile3", 0), 0);
-        hidStructInfoAll info;
-        hidStructInfoAll::setText(info.deviceKind, "keyboard");
-        hidStructInfoAll::setText(info.hidName, model.toLatin1());
-        info.keyCount = keyCount;
-        DDevicePageTestAccess::addNewProfileLights(*page, info, file, 3);
-
-        // Three light items: static red for the keyboard, the side light and
-        // the third kind.
-        for (int kind = 0; kind <= 2; ++kind) {
-            colorInfoData light{};
-            QVERIFY(CDrovikXML_SelectProfileColorDataInfo(local(file).constData(), "3", kind, 2, &light));
-            const colorInfoData expected{kind, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-            QCOMPARE(std::memcmp(&light, &expected, sizeof light), 0);
-        }
-        QCOMPARE(CDrovikXML_SelectProFileLightSynchronizeStatus(local(file).constData(), "3"),
-                 dataManager()->isLightSynchronize() ? 1 : 0);
-
-        // Five schemes; the first two in use and filled.
-        std::list<customLightNodeInfo> schemes;
-        QVERIFY(CDrovikXML_SelectProFileCustomLightAllNodes(local(file).constData(), "3", &schemes));
-        QStringList described;
-        for (const customLightNodeInfo &scheme : schemes)
-            described << QStringLiteral("%1 %2 %3 %4")
-                             .arg(QLatin1String(scheme.index), QString::fromUtf8(scheme.name),
-                                  QLatin1String(scheme.usingStatus))
-                             .arg(scheme.usingFlagIndex);
-        QCOMPARE(described, (QStringList{"0 Alphabets Using 0", "1 WASD+Arrows Using 1", "2 Custom 3 UnUsing -1",
-                                         "3 Custom 4 UnUsing -1", "4 Custom 5 UnUsing -1"}));
-        for (int scheme = 2; scheme < 5; ++scheme)
-            QVERIFY(schemeKeys(file, "3", scheme).empty());
-
-        // Every lit key sits where this keyboard's layout has its code.
-        KeyboardLayout::KeyboardLayoutData layout;
-        QString error;
-        QVERIFY2(KeyboardLayout::loadKeyboardLayout(model, &layout, &error), qPrintable(error));
-        const QColor colours[2] = {QColor(0, 0, 255), QColor(255, 0, 0)};
-        for (int scheme = 0; scheme < 2; ++scheme) {
-            const std::list<customLightKeyDataInfo> keys = schemeKeys(file, "3", scheme);
-            QVERIFY2(!keys.empty(), qPrintable(QStringLiteral("scheme %1 is empty").arg(scheme)));
-            for (const customLightKeyDataInfo &key : keys) {
-                QVERIFY(key.row >= 0 && key.row < 6 && key.column >= 0 && key.column < 22);
-                QCOMPARE(layout.rows.at(key.row).value(key.column).dec, codeOf(key));
-                QCOMPARE(QColor(key.R, key.G, key.B), colours[scheme]);
-                QCOMPARE(key.alpha, 128);
-            }
-        }
-    }
 
     void pickingASchemeDarkensEveryKeyFirst()
     {

@@ -3,8 +3,10 @@
 // hostile profile names and their way back in, imports the store refuses
 // (another model, broken files) or the user declines (keys that start
 // programs), the reset question closed without an answer, restore and
-// reset on the keyboard, profile switches the keyboard reports, and
-// renames and new profiles the profile file cannot take.
+// reset on the keyboard, profile switches the keyboard reports, renames
+// and new profiles the profile file cannot take, the trigger values a
+// magnetic keyboard's new profile gets for the keys of its view, and an
+// edited macro's copy in the shown profile.
 
 #include "ComputerStores.h"
 #include "DevicePageFixture.h"
@@ -1330,6 +1332,65 @@ private slots:
         QVERIFY(!DDevicePageTestAccess::openLink(*page));
         page->onCustomEventChangProfile(1);
         QCOMPARE(CDrovikXML_GetCreateXMLFileProfileIndex(local(file).constData()), 2);
+    }
+
+    // A new profile of a magnetic keyboard gets trigger values for every
+    // key of the keyboard's view (each in its place), at half the full
+    // trigger range.
+    void newMagneticProfileGetsEveryViewKey()
+    {
+        auto page = openKeyboard(kHe68);
+        const QString store = dataManager()->getAxisTriggerXmlPath();
+        QMap<int, QPair<int, int>> viewKeys; // key code: row, column
+        for (keyboardButCustom *button : viewKeyList()) {
+            if (button && button->getKeyCode() != 0)
+                viewKeys.insert(button->getKeyCode(), {button->getGridRow(), button->getGridColumn()});
+        }
+        QVERIFY(viewKeys.size() > 60);
+        const int travel = dataManager()->getTriggerRangeA() / 2;
+        QVERIFY(travel > 0);
+
+        page->profileBar()->onProfileCreate();
+        QCOMPARE(DDevicePageTestAccess::currentProfile(*page), 2);
+        QMap<int, QPair<int, int>> stored;
+        for (const axisTriggerDataStu &r : storedTriggers(store, 2)) {
+            stored.insert(r.keyCode, {r.row, r.column});
+            QCOMPARE(r.pressTravel, travel);
+            QCOMPARE(r.releaseTravel, travel);
+        }
+        QCOMPARE(stored, viewKeys);
+    }
+
+    // A macro edited on the macro page (its signal, which the main window
+    // relays to the page) replaces the copy the shown profile keeps of it,
+    // for the next download.
+    void editedMacroRefreshesTheShownProfilesCopy()
+    {
+        const QString macroStore = dataManager()->getMacroXmlPath();
+        const QString seniorKeyStore = dataManager()->getSeniorKeyXmlPath();
+        const auto storesBack = qScopeGuard([&] {
+            dataManager()->setMacroXmlPath(macroStore);
+            dataManager()->setSeniorKeyXmlPath(seniorKeyStore);
+        });
+        Computer computer;
+        QVERIFY(computer.make());
+        computer.use();
+        const QByteArray macros = local(computer.macros);
+        QCOMPARE(CDrovikXML_CreateMacroWithEvents(macros.constData(), "3", "Tap", tapEvents(4)), 0);
+        auto page = openKeyboard(kTkl);
+        const QByteArray path = local(DDevicePageTestAccess::profileFile(*page));
+        QCOMPARE(CDrovikXML_AddProFileMacroWithKeyInfoItem(path, "1", "4", "A", "1", "1", "1", "3"), 0);
+        QCOMPARE(CDrovikXML_AddProFileBindMacroItem(path, "1", tapEvents(4), "3", "Macro3"), 0);
+
+        // Macro 3 now taps B.
+        QCOMPARE(CDrovikXML_DeleteMacroNode(macros.constData(), "3"), 0);
+        QCOMPARE(CDrovikXML_CreateMacroWithEvents(macros.constData(), "3", "Tap", tapEvents(5)), 0);
+        emit page->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("Tap"));
+
+        macroEventList copy;
+        QVERIFY(CDrovikXML_ProFileMacroWithKeyInfoSelectAll(path, "1", "3", "Macro3", &copy));
+        QCOMPARE(int(copy.size()), 2);
+        QCOMPARE(QByteArray(copy.front().keyCode), QByteArray("5"));
     }
 };
 

@@ -132,8 +132,9 @@ private slots:
         auto *battery = opened.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
         QTRY_COMPARE(battery->level(), 100);
         const QString serial = QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kTkl));
-        opened.page->onSendChargingStatusAndElectricity(0, 7, mode, keyboardAbsent,
-                                                        ownSerial ? serial : QStringLiteral("someone else"));
+        DDevicePageTestAccess::statusView(*opened.page)
+            ->onSendChargingStatusAndElectricity(0, 7, mode, keyboardAbsent,
+                                                 ownSerial ? serial : QStringLiteral("someone else"));
         QCOMPARE(battery->level() == 7, shown);
     }
 
@@ -151,7 +152,7 @@ private slots:
         opened.keyboard->setBattery(0, 64);
         QTRY_COMPARE(battery->level(), 64);
         const QString serial = QString::fromLatin1(sim::KeyboardConfig::defaultSerial(kTkl));
-        opened.page->onSendChargingStatusAndElectricity(0, level, 0, 0, serial);
+        DDevicePageTestAccess::statusView(*opened.page)->onSendChargingStatusAndElectricity(0, level, 0, 0, serial);
         QCOMPARE(battery->level(), 64);
         QVERIFY(battery->showsPercent());
     }
