@@ -189,9 +189,6 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     StartupTrace::mark("device page");
     initOnlineUpdate();
 
-    hardwareSensingView = new DHardwareSensingInfoView(this);
-    hardwareSensingView->hide();
-
     if (!macroXmlPath.isEmpty())
         dm->setMacroXmlPath(macroXmlPath.constData());
     if (!seniorKeyXmlPath.isEmpty())
@@ -445,14 +442,26 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
         onClickCtrlHidListStatusBut();
     }
 
-    if (noDevice) {
+    if (noDevice)
         dm->setCurrentDeviceName(QString());
-        hardwareSensingView->hide();
-    } else {
-        hardwareSensingView->show();
-    }
+    showHardwareSensingView(!noDevice);
 
     showEditionLogo();
+}
+
+void DMainWidget::showHardwareSensingView(bool shown)
+{
+    if (!shown) {
+        if (hardwareSensingView)
+            hardwareSensingView->hide();
+        return;
+    }
+    if (!hardwareSensingView) {
+        // Made in the theme and language in use, in its place.
+        hardwareSensingView = new DHardwareSensingInfoView(this);
+        layoutFloatingWidgets();
+    }
+    hardwareSensingView->show();
 }
 
 void DMainWidget::showEditionLogo()

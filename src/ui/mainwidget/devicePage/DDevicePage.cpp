@@ -132,7 +132,8 @@ DDevicePage::~DDevicePage()
         wait->cancel();
     // What the keyboards' controllers tell as their sessions end no longer
     // reaches the page's views.
-    m_hallEffect->setKeyboard(nullptr, nullptr);
+    if (m_hallEffect)
+        m_hallEffect->setKeyboard(nullptr, nullptr);
     delete m_sessions;
     m_sessions = nullptr;
     delete ui;
@@ -233,10 +234,10 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightPainter = new keyboardLightPainter(this);
 
-    // The feature pages come into their tabs.
+    // The key customisation page comes into its tab; the other feature
+    // pages are built when first needed (lightsPage, hallEffect,
+    // performancePage).
     setUpCustomKeysPage();
-    createTriggerAndPerformancePages();
-    createLightsConfigPage();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -474,12 +475,14 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
 
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
-    m_hallEffect->forgetCalibrationKey();
+    if (m_hallEffect)
+        m_hallEffect->forgetCalibrationKey();
     applyViewLayers(index);
 
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
-    m_hallEffect->leaveTriggerPage();
+    if (m_hallEffect)
+        m_hallEffect->leaveTriggerPage();
 
     resetPageButtons();
     struct
@@ -505,7 +508,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     if (index == device::kCustomKeysPage)
         m_customKeysPage->updateFunctionButtonsByModel(currentLayer());
     if (index == device::kLightsPage)
-        m_lightsPage->reloadProfileLightMode();
+        lightsPage()->reloadProfileLightMode();
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();

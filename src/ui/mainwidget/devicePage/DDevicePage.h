@@ -278,8 +278,8 @@ private:
     // the current keyboard handed to the feature pages (DDevicePage.cpp)
     void handKeyboardDown(KeyboardSession *current);
     // the lighting page in its tab (DDevicePageLightsConfig.cpp): built
-    // once, given the open keyboard's profile
-    void createLightsConfigPage();
+    // when first needed, given the open keyboard's profile
+    DLightsConfigPage *lightsPage();
     void lightsPageTakeProfile();
     // The controller of the keyboard shown; null when none is open.
     KeyboardController *lightController() const;
@@ -386,9 +386,11 @@ private:
     // otherwise.
     KeyboardSession *currentSession() const;
     // The trigger page and the Hall-effect settings (HallEffectRelay) and
-    // the performance page (DDevicePageFeaturePages.cpp): built once, told
-    // when they are shown and what the keyboard's state is.
-    void createTriggerAndPerformancePages();
+    // the performance page (DDevicePageFeaturePages.cpp): built when first
+    // needed (null until then), told when they are shown and what the
+    // keyboard's state is.
+    HallEffectRelay *hallEffect();
+    DPerformancePage *performancePage();
     void showFeaturePage(int index);
     void onDownloadFinished(const DDevicePageDownloadResult &result);
 

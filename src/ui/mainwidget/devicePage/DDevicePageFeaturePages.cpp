@@ -1,4 +1,5 @@
-// The trigger and performance pages inside the device page: created once,
+// The trigger and performance pages inside the device page: built when first
+// needed (shown, or told about an open keyboard), in the theme in use,
 // connected to the device page's slots (the trigger page through the
 // Hall-effect relay), and told about the open keyboard; the download's
 // wiring.
@@ -6,6 +7,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
@@ -32,8 +34,10 @@ void DDevicePage::connectDownload()
     setUpDownload();
 }
 
-void DDevicePage::createTriggerAndPerformancePages()
+DPerformancePage *DDevicePage::performancePage()
 {
+    if (m_performancePage)
+        return m_performancePage;
     m_performancePage = new DPerformancePage(ui->page_Performance);
     ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
@@ -43,7 +47,14 @@ void DDevicePage::createTriggerAndPerformancePages()
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
     connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
             &DDevicePage::onSetCurrentGamePadModeIndex);
+    m_performancePage->updateThemeStyle();
+    return m_performancePage;
+}
 
+HallEffectRelay *DDevicePage::hallEffect()
+{
+    if (m_hallEffect)
+        return m_hallEffect;
     HallEffectRelayView view;
     view.triggerTab = ui->page_TriggerSetting;
     view.viewKeys = m_viewKeys;
@@ -60,12 +71,16 @@ void DDevicePage::createTriggerAndPerformancePages()
     m_hallEffect = new HallEffectRelay(std::move(view), this);
     connect(m_hallEffect->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, this,
             &DDevicePage::onDragArea_SelectKeys);
+    m_hallEffect->triggerPage()->updateThemeStyle();
+    KeyboardSession *current = m_sessions->current();
+    m_hallEffect->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    return m_hallEffect;
 }
 
 void DDevicePage::showFeaturePage(int index)
 {
     if (index == 2)
-        m_performancePage->loadProfileFunctionInfo();
+        performancePage()->loadProfileFunctionInfo();
     else if (index == 4)
-        m_hallEffect->resetTriggerPage();
+        hallEffect()->resetTriggerPage();
 }

@@ -1,4 +1,5 @@
-// The lighting page inside the device page: created once, connected to the
+// The lighting page inside the device page: built when first needed (shown,
+// or told about an open keyboard), in the theme in use, connected to the
 // device page's slots, and told about the open keyboard and its profile.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -12,8 +13,10 @@
 
 #include <QLayout>
 
-void DDevicePage::createLightsConfigPage()
+DLightsConfigPage *DDevicePage::lightsPage()
 {
+    if (m_lightsPage)
+        return m_lightsPage;
     m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock);
     m_lightsPage->setViewKeys(m_viewKeys);
     ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
@@ -33,16 +36,19 @@ void DDevicePage::createLightsConfigPage()
     // Music rhythm that hears nothing says why on the page.
     connect(m_lightPainter, &keyboardLightPainter::musicCaptureStateChanged, m_lightsPage,
             &DLightsConfigPage::setMusicCaptureState);
+    m_lightsPage->updateThemeStyle();
+    return m_lightsPage;
 }
 
 void DDevicePage::lightsPageTakeProfile()
 {
-    m_lightsPage->setProfileNumber(currentProfile());
-    m_lightsPage->setController(lightController());
+    DLightsConfigPage *page = lightsPage();
+    page->setProfileNumber(currentProfile());
+    page->setController(lightController());
     // The light modes the open keyboard listed.
     if (KeyboardSession *open = currentKeyboardLink.isNull() ? nullptr : m_sessions->current()) {
         const lightModeSupportInfoAll modes = open->state()->lightModes();
-        m_lightsPage->setSupportedLightModes(modes.keys, modes.sideLight);
+        page->setSupportedLightModes(modes.keys, modes.sideLight);
     }
     showLightsOf(lightController());
 }

@@ -167,7 +167,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
     qDebug() << "openTheUsingDevice  Step2";
     m_keyboardView = new hidDeviceJoinFrame(room);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
-    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, m_hallEffect,
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, hallEffect(),
             &HallEffectRelay::onTheDragAreaHaveChanged);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyChosenUnderOverlay, this, &DDevicePage::onKeyChosenUnderOverlay);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyNotRemappable, this, &DDevicePage::showTip);

@@ -100,7 +100,7 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    m_lightsPage->applyDeviceLightConfigChange(hidType, ledType);
+    lightsPage()->applyDeviceLightConfigChange(hidType, ledType);
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     if (hidType == 0 && m_currentFeaturePage != device::kTriggerPage) {
         if (m_keyboardView)
@@ -118,7 +118,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
-    m_lightsPage->applyDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
+    lightsPage()->applyDeviceCustomLightChange(hidType, ledType, usingCustomIndex);
     if (m_currentFeaturePage == device::kTriggerPage)
         return;
     if (m_keyboardView)
@@ -174,7 +174,7 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
     if (!m_services.askYesNo(this, tr("Tip"), tr("Note that the device will restart!"))) {
         // The performance page shows the keyboard's own mode again; nothing
         // is sent.
-        m_performancePage->updateGamePadModeShow();
+        performancePage()->updateGamePadModeShow();
         return;
     }
     if (KeyboardSession *session = m_sessions->current())

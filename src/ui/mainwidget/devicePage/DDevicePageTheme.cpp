@@ -80,7 +80,7 @@ void DDevicePage::retranslateText()
     showKeyboardState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
-    ui->widget_MoveTip->setText(m_hallEffect->moveTipText());
+    ui->widget_MoveTip->setText(m_hallEffect ? m_hallEffect->moveTipText() : HallEffectRelay::calibrationTipText(0));
     DDataManager *data = DDataManager::instance();
 
     const int gamePad = data->getGamePadMode();
@@ -105,12 +105,17 @@ void DDevicePage::retranslateText()
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_customKeysPage->retranslateText();
-    // The feature pages' texts follow while a keyboard is open.
+    // The feature pages built so far follow (the trigger and performance
+    // pages while a keyboard is open); those built later are made in the
+    // language in use.
     if (m_tiles->currentTile()) {
-        m_performancePage->retranslateText();
-        m_hallEffect->triggerPage()->retranslateText();
+        if (m_performancePage)
+            m_performancePage->retranslateText();
+        if (m_hallEffect)
+            m_hallEffect->triggerPage()->retranslateText();
     }
-    m_lightsPage->updateLanguageTexts();
+    if (m_lightsPage)
+        m_lightsPage->updateLanguageTexts();
 }
 
 void DDevicePage::updateThemeStyle()
@@ -206,8 +211,12 @@ void DDevicePage::updateThemeStyle()
     ui->pushButton_Reset->setFont(sized(normal, 11));
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
-    m_performancePage->updateThemeStyle();
-    m_hallEffect->triggerPage()->updateThemeStyle();
+    // The feature pages built so far; those built later take the theme in
+    // use as they are made.
+    if (m_performancePage)
+        m_performancePage->updateThemeStyle();
+    if (m_hallEffect)
+        m_hallEffect->triggerPage()->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
@@ -220,7 +229,8 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
-    m_lightsPage->updateThemeStyle();
+    if (m_lightsPage)
+        m_lightsPage->updateThemeStyle();
     const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
     for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                                  ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,

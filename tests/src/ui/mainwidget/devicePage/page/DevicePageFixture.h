@@ -88,9 +88,14 @@ struct DDevicePageTestAccess
         return false;
     }
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
-    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
-    static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
-    static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
+    // The trigger and performance pages, built as the page builds them when
+    // they are first needed.
+    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return hallEffect(page)->triggerPage(); }
+    static HallEffectRelay *hallEffect(const DDevicePage &page) { return const_cast<DDevicePage &>(page).hallEffect(); }
+    static DPerformancePage *performancePage(const DDevicePage &page)
+    {
+        return const_cast<DDevicePage &>(page).performancePage();
+    }
     // The lights a new profile gets, for a keyboard that is not open: its
     // record and the profile file they go to.
     static void addNewProfileLights(DDevicePage &page, const hidStructInfoAll &info, const QString &profileFile,
