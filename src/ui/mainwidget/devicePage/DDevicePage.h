@@ -69,6 +69,7 @@ class DeviceTileList;
 class DNoticeBanner;
 class KeyboardSessions;
 class KeyboardViewPanel;
+class FeaturePageStack;
 class DLightsConfigPage;
 class QButtonGroup;
 class QLabel;
@@ -268,18 +269,16 @@ private:
     DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,
                                         std::function<void(DDeviceBoundedWait::Outcome)> done);
 
-    // the view layers of a feature page (DDevicePage.cpp)
-    void applyViewLayers(int index);
     // Whether the drag overlay takes the pointer over the keyboard view (the
-    // keys chosen by dragging) or leaves it to the keys.
+    // keys chosen by dragging) or leaves it to the keys (FeaturePageStack).
     void setDragOverlay(bool over);
     // the key customisation page in its tab (DDevicePage.cpp)
     void setUpCustomKeysPage();
     // the current keyboard handed to the feature pages (DDevicePage.cpp)
     void handKeyboardDown(KeyboardSession *current);
-    // the lighting page in its tab (DDevicePageLightsConfig.cpp): built
-    // when first needed, given the open keyboard's profile
-    DLightsConfigPage *lightsPage();
+    // the lighting page (DDevicePageLightsConfig.cpp): made and connected
+    // when the stack first needs it, given the open keyboard's profile
+    DLightsConfigPage *makeLightsPage();
     void lightsPageTakeProfile();
     // The controller of the keyboard shown; null when none is open.
     KeyboardController *lightController() const;
@@ -299,7 +298,6 @@ private:
     QString m_scrollStyle;
     keyboardLightPainter *m_lightPainter = nullptr;
     DCustomKeysPage *m_customKeysPage = nullptr;
-    DLightsConfigPage *m_lightsPage = nullptr;
     // The room of the keyboard view and its zoom.
     KeyboardViewPanel *m_viewPanel = nullptr;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
@@ -385,17 +383,18 @@ private:
     // The open keyboard's session while its transport is there; null
     // otherwise.
     KeyboardSession *currentSession() const;
-    // The trigger page and the Hall-effect settings (HallEffectRelay) and
-    // the performance page (DDevicePageFeaturePages.cpp): built when first
-    // needed (null until then), told when they are shown and what the
-    // keyboard's state is.
+    // The feature pages' stack, and the lighting, trigger (with the
+    // Hall-effect settings) and performance pages in it, built when first
+    // needed (DDevicePageFeaturePages.cpp).
+    void setUpFeaturePages();
+    DLightsConfigPage *lightsPage();
     HallEffectRelay *hallEffect();
     DPerformancePage *performancePage();
-    void showFeaturePage(int index);
+    DPerformancePage *makePerformancePage();
+    HallEffectRelay *makeHallEffect();
     void onDownloadFinished(const DDevicePageDownloadResult &result);
 
-    HallEffectRelay *m_hallEffect = nullptr;
-    DPerformancePage *m_performancePage = nullptr;
+    FeaturePageStack *m_featurePages = nullptr;
 
     // ---- what the keyboard holds against the profile (DDevicePageKeyboardState.cpp) ----
     struct KeyboardState

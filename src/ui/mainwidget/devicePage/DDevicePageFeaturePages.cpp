@@ -1,14 +1,14 @@
-// The trigger and performance pages inside the device page: built when first
-// needed (shown, or told about an open keyboard), in the theme in use,
-// connected to the device page's slots (the trigger page through the
-// Hall-effect relay), and told about the open keyboard; the download's
-// wiring.
+// The feature pages' stack (FeaturePageStack builds the hidden pages when
+// first needed): the trigger and performance pages made, connected to the
+// device page's slots (the trigger page through the Hall-effect relay) and
+// told about the open keyboard; the download's wiring.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/FeaturePageStack.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
@@ -34,27 +34,65 @@ void DDevicePage::connectDownload()
     setUpDownload();
 }
 
-DPerformancePage *DDevicePage::performancePage()
+void DDevicePage::setUpFeaturePages()
 {
-    if (m_performancePage)
-        return m_performancePage;
-    m_performancePage = new DPerformancePage(ui->page_Performance);
-    ui->page_Performance->layout()->addWidget(m_performancePage);
-    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
-            [this] { m_profileBar->onResetoreCurrentProfile(); });
-    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
-            &DDevicePage::onLightAndKeyboardSleepTime);
-    connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
-    connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
-            &DDevicePage::onSetCurrentGamePadModeIndex);
-    m_performancePage->updateThemeStyle();
-    return m_performancePage;
+    FeaturePageStackView view;
+    view.stack = ui->stackedWidget;
+    view.customKeysTab = ui->page_CustomKeys;
+    view.lightsTab = ui->page_LightsConfig;
+    view.performanceTab = ui->page_Performance;
+    view.triggerTab = ui->page_TriggerSetting;
+    view.customKeysButton = ui->toolButton_CustomKey;
+    view.triggerButton = ui->toolButton_TriggerSetting;
+    view.seniorKeysButton = ui->toolButton_SeniorKey;
+    view.lightsButton = ui->toolButton_LightConfig;
+    view.performanceButton = ui->toolButton_Performance;
+    view.macroButton = ui->toolButton_MacroDialog;
+    view.snapTapButton = ui->toolButton_SnapTap;
+    view.pageName = ui->label_ChangModeTest;
+    view.viewKeys = m_viewKeys;
+    view.keyboardView = [this] { return m_keyboardView.data(); };
+    view.dragArea = [this] { return m_dragArea.data(); };
+    view.makeLightsPage = [this] { return makeLightsPage(); };
+    view.makePerformancePage = [this] { return makePerformancePage(); };
+    view.makeHallEffect = [this] { return makeHallEffect(); };
+    m_featurePages = new FeaturePageStack(std::move(view), this);
+}
+
+DLightsConfigPage *DDevicePage::lightsPage()
+{
+    return m_featurePages->lightsPage();
 }
 
 HallEffectRelay *DDevicePage::hallEffect()
 {
-    if (m_hallEffect)
-        return m_hallEffect;
+    return m_featurePages->hallEffect();
+}
+
+DPerformancePage *DDevicePage::performancePage()
+{
+    return m_featurePages->performancePage();
+}
+
+void DDevicePage::setDragOverlay(bool over)
+{
+    m_featurePages->setDragOverlay(over);
+}
+
+DPerformancePage *DDevicePage::makePerformancePage()
+{
+    auto *page = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(page);
+    connect(page, &DPerformancePage::sigResetoreCurrentProfile, this,
+            [this] { m_profileBar->onResetoreCurrentProfile(); });
+    connect(page, &DPerformancePage::sigLightAndKeyboardSleepTime, this, &DDevicePage::onLightAndKeyboardSleepTime);
+    connect(page, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(page, &DPerformancePage::sigSetCurrentGamePadModeIndex, this, &DDevicePage::onSetCurrentGamePadModeIndex);
+    return page;
+}
+
+HallEffectRelay *DDevicePage::makeHallEffect()
+{
     HallEffectRelayView view;
     view.triggerTab = ui->page_TriggerSetting;
     view.viewKeys = m_viewKeys;
@@ -68,19 +106,10 @@ HallEffectRelay *DDevicePage::hallEffect()
     view.showMessage = [this](const QString &title, const QString &text) {
         m_services.showMessage(this, title, text);
     };
-    m_hallEffect = new HallEffectRelay(std::move(view), this);
-    connect(m_hallEffect->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, this,
+    auto *relay = new HallEffectRelay(std::move(view), this);
+    connect(relay->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, this,
             &DDevicePage::onDragArea_SelectKeys);
-    m_hallEffect->triggerPage()->updateThemeStyle();
     KeyboardSession *current = m_sessions->current();
-    m_hallEffect->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
-    return m_hallEffect;
-}
-
-void DDevicePage::showFeaturePage(int index)
-{
-    if (index == 2)
-        performancePage()->loadProfileFunctionInfo();
-    else if (index == 4)
-        hallEffect()->resetTriggerPage();
+    relay->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    return relay;
 }

@@ -1,6 +1,6 @@
-// The lighting page inside the device page: built when first needed (shown,
-// or told about an open keyboard), in the theme in use, connected to the
-// device page's slots, and told about the open keyboard and its profile.
+// The lighting page inside the device page: made when the feature pages'
+// stack first needs it, connected to the device page's slots, and told about
+// the open keyboard and its profile.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
@@ -13,31 +13,28 @@
 
 #include <QLayout>
 
-DLightsConfigPage *DDevicePage::lightsPage()
+DLightsConfigPage *DDevicePage::makeLightsPage()
 {
-    if (m_lightsPage)
-        return m_lightsPage;
-    m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock);
-    m_lightsPage->setViewKeys(m_viewKeys);
-    ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
-    connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
+    auto *page = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock);
+    page->setViewKeys(m_viewKeys);
+    ui->page_LightsConfig->layout()->addWidget(page);
+    connect(page, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
             &DDevicePage::onSelectCurrentLightTypeIndex_KB);
-    connect(m_lightsPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
+    connect(page, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
             &DDevicePage::onSelectCurrentLightTypeIndex_Side);
-    connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
-    connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+    connect(page, &DLightsConfigPage::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+    connect(page, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
-    connect(m_lightsPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+    connect(page, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
             &DDevicePage::onCustomLightItemHaveChanged);
-    connect(m_lightsPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+    connect(page, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(m_lightsPage, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
+    connect(page, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
             &DDevicePage::sigLightHardwareSensingColorChang_Back);
     // Music rhythm that hears nothing says why on the page.
-    connect(m_lightPainter, &keyboardLightPainter::musicCaptureStateChanged, m_lightsPage,
+    connect(m_lightPainter, &keyboardLightPainter::musicCaptureStateChanged, page,
             &DLightsConfigPage::setMusicCaptureState);
-    m_lightsPage->updateThemeStyle();
-    return m_lightsPage;
+    return page;
 }
 
 void DDevicePage::lightsPageTakeProfile()

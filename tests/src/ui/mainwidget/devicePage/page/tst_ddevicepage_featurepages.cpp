@@ -5,12 +5,16 @@
 
 #include "DevicePageFixture.h"
 
+#include "TestFiles.h"
+#include "deviceBase/deviceConstants.h"
+
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
 #include <QScopeGuard>
+#include <QStackedWidget>
 
 using namespace pagetest;
 
@@ -38,7 +42,9 @@ private slots:
     // The page shown at the start holds none of the hidden feature pages.
     void noHiddenPageBeforeAKeyboardOpens()
     {
-        auto page = makePage({std::make_shared<FakeClock>()});
+        PageOptions options;
+        options.clock = std::make_shared<FakeClock>();
+        auto page = makePage(options);
         QVERIFY(page->findChild<DCustomKeysPage *>());
         QVERIFY(!page->findChild<DLightsConfigPage *>());
         QVERIFY(!page->findChild<DTriggerSettingPage *>());
@@ -54,7 +60,7 @@ private slots:
     void pagesBuiltLaterTakeTheThemeInUse_data()
     {
         QTest::addColumn<int>("theme");
-        for (int theme = 1; theme <= 4; ++theme)
+        for (int theme = 1; theme <= 3; ++theme) // theme 4 shares these colours with theme 0
             QTest::addRow("theme %d", theme) << theme;
     }
     void pagesBuiltLaterTakeTheThemeInUse()
@@ -64,7 +70,9 @@ private slots:
         dataManager()->setThemeIndex(0);
         const themeColorInfo started = dataManager()->getThemeColorInfo();
         auto clock = std::make_shared<FakeClock>();
-        auto page = makePage({clock});
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
         page->updateThemeStyle();
 
         dataManager()->setThemeIndex(theme);
@@ -91,6 +99,37 @@ private slots:
         QVERIFY2(sheetOf(trigger, "frame_004").contains(border), qPrintable(sheetOf(trigger, "frame_004")));
         const QString bottom = QStringLiteral("rgb(%1)").arg(chosen.DeviceRightBottomBgColor);
         QVERIFY2(sheetOf(performance, "frame_Bg03").contains(bottom), qPrintable(sheetOf(performance, "frame_Bg03")));
+    }
+
+    // Each page built later shows whole in its tab the first time the user
+    // goes to it (a picture of each is left in the build's test-screenshots).
+    void eachPageShowsInItsTabWhenFirstShown_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("lighting") << int(device::kLightsPage) << "page_LightsConfig";
+        QTest::newRow("performance") << int(device::kPerformancePage) << "page_Performance";
+        QTest::newRow("trigger") << int(device::kTriggerPage) << "page_TriggerSetting";
+    }
+    void eachPageShowsInItsTabWhenFirstShown()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, tab);
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        auto page = openPage(path(simPath));
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        page->onCurIndexChangedMainPage(index);
+        QCOMPARE(shownPage(*page, "stackedWidget"), tab);
+        auto *shown = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget();
+        QVERIFY(shown->isVisible());
+        // The page fills its tab (its layout took it).
+        QWidget *feature = nullptr;
+        for (QWidget *child : shown->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            feature = child->isVisible() ? child : feature;
+        QVERIFY(feature);
+        QTRY_VERIFY(feature->width() >= shown->width() / 2 && feature->height() >= shown->height() / 2);
+        QVERIFY(page->grab().save(TavrinTest::screenshotPath(QStringLiteral("featurepage-%1.png").arg(tab))));
     }
 };
 
