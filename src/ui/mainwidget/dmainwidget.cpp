@@ -200,9 +200,6 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     StartupTrace::mark("device page");
     initOnlineUpdate();
 
-    hardwareSensingView = new DHardwareSensingInfoView(m_services.settings, this);
-    hardwareSensingView->hide();
-
     if (!macroXmlPath.isEmpty())
         dm->setMacroXmlPath(QFile::decodeName(macroXmlPath));
     if (!seniorKeyXmlPath.isEmpty())
@@ -454,13 +451,24 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
     ui->label_ProductName->setText(this->productName);
     ui->label_DeviceName->setText(this->likeName);
 
-    if (noDevice) {
-        hardwareSensingView->hide();
-    } else {
-        hardwareSensingView->show();
-    }
+    showHardwareSensingView(!noDevice);
 
     showEditionLogo();
+}
+
+void DMainWidget::showHardwareSensingView(bool shown)
+{
+    if (!shown) {
+        if (hardwareSensingView)
+            hardwareSensingView->hide();
+        return;
+    }
+    if (!hardwareSensingView) {
+        // Made in the theme and language in use, in its place.
+        hardwareSensingView = new DHardwareSensingInfoView(m_services.settings, this);
+        layoutFloatingWidgets();
+    }
+    hardwareSensingView->show();
 }
 
 void DMainWidget::showEditionLogo()

@@ -314,7 +314,10 @@ private:
 
     bool companyLinkFrameShown = false;
     bool startFinishQueued = false;
+    // The computer's sensor values beside the picture: built when a keyboard
+    // is first shown (null until then).
     DHardwareSensingInfoView *hardwareSensingView = nullptr;
+    void showHardwareSensingView(bool shown);
     int sensingColorType = 0;
 };
 

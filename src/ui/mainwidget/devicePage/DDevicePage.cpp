@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/DeviceProfileBar.h"
+#include "ui/mainwidget/devicePage/FeaturePageStack.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/KeyboardViewPanel.h"
@@ -136,7 +137,8 @@ DDevicePage::~DDevicePage()
         wait->cancel();
     // What the keyboards' controllers tell as their sessions end no longer
     // reaches the page's views.
-    m_hallEffect->setKeyboard(nullptr, nullptr);
+    if (HallEffectRelay *relay = m_featurePages->builtHallEffect())
+        relay->setKeyboard(nullptr, nullptr);
     delete m_sessions;
     m_sessions = nullptr;
     delete ui;
@@ -180,8 +182,9 @@ void DDevicePage::construct()
     // Light frames that come too slowly to the open keyboard: the lighting
     // page sends its effect again.
     connect(m_sessions, &KeyboardSessions::sigLightFramesLate, this, [this](const QString &path) {
-        if (m_lightsPage && path == m_sessions->currentPath())
-            m_lightsPage->onUpdateAllKeysRgbTimeout_NextSend();
+        DLightsConfigPage *lights = m_featurePages ? m_featurePages->builtLightsPage() : nullptr;
+        if (lights && path == m_sessions->currentPath())
+            lights->onUpdateAllKeysRgbTimeout_NextSend();
     });
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
@@ -233,10 +236,10 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightPainter = new keyboardLightPainter(this);
 
-    // The feature pages come into their tabs.
+    // The key customisation page comes into its tab; the other feature
+    // pages are built when first needed.
+    setUpFeaturePages();
     setUpCustomKeysPage();
-    createTriggerAndPerformancePages();
-    createLightsConfigPage();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -261,8 +264,8 @@ void DDevicePage::construct()
 // controller: each takes them here when another keyboard is current.
 void DDevicePage::handKeyboardDown(KeyboardSession *current)
 {
-    if (m_hallEffect)
-        m_hallEffect->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    if (HallEffectRelay *relay = m_featurePages->builtHallEffect())
+        relay->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_customKeysPage)
         m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
@@ -355,24 +358,7 @@ void DDevicePage::onLickActivited(QString anchor)
 
 void DDevicePage::resetPageButtons()
 {
-    const struct
-    {
-        CustomButton *button;
-        const char *icon;
-        QString text;
-    } buttons[] = {
-        {ui->toolButton_CustomKey, ":/images/customMadeDef.png", tr("Key Custom")},
-        {ui->toolButton_TriggerSetting, ":/images/triggerSettingDef.png", tr("Trigger Setting")},
-        {ui->toolButton_SeniorKey, ":/images/SeniorKeyDef.png", tr("Senior Keys")},
-        {ui->toolButton_LightConfig, ":/images/ledDef.png", tr("Light Setting")},
-        {ui->toolButton_Performance, ":/images/performanceDef.png", tr("Performance")},
-        {ui->toolButton_MacroDialog, ":/images/macroDef.png", tr("Macro")},
-        {ui->toolButton_SnapTap, ":/images/SnapTapDef.png", tr("QZAP")},
-    };
-    for (const auto &entry : buttons)
-        entry.button->setIconAndText(QString::fromLatin1(entry.icon), entry.text);
-    for (const auto &entry : buttons)
-        entry.button->setCheckedStatus(false);
+    m_featurePages->resetPageButtons();
     // The "..." beside the profile list opens the profile menu.
     ui->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
 }
@@ -384,66 +370,6 @@ bool DDevicePage::calibrationRefuses()
     ui->toolButton_TriggerSetting->setChecked(true);
     showTip(tr("Key calibration in progress, please wait a moment"));
     return true;
-}
-
-// The overlay lies under the view either way; while it takes the pointer,
-// the view lets the pointer through to it, and it comes over the view only
-// while a band is dragged, to draw it (dragShowArea). A see-through widget
-// over the keys would turn every repaint of them (each tick of an animated
-// light) into a repaint of the window's whole tree down to them.
-void DDevicePage::setDragOverlay(bool over)
-{
-    if (!m_keyboardView || !m_dragArea)
-        return;
-    m_dragArea->lower();
-    if (over)
-        m_dragArea->show();
-    m_keyboardView->raise();
-    m_keyboardView->show();
-    m_keyboardView->setAttribute(Qt::WA_TransparentForMouseEvents, over);
-}
-
-void DDevicePage::applyViewLayers(int index)
-{
-    if (!m_keyboardView || !m_dragArea)
-        return;
-    keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
-    if (index == 1) {
-        setDragOverlay(true);
-        m_keyboardView->setMultiSelectMode(true);
-        if (keys)
-            keys->setSideLightButtonsShow(true);
-    } else {
-        setDragOverlay(false);
-        m_keyboardView->setMultiSelectMode(false);
-        if (keys) {
-            keys->setSideLightButtonsShow(false);
-            keys->setAllKeysLightColorShowStatus(true);
-        }
-    }
-    const QList<keyboardButCustom *> buttons = m_viewKeys->getKeyInfoList();
-    if (index == 4) {
-        m_keyboardView->showSelectButtons(true);
-        setDragOverlay(true);
-        m_keyboardView->setMultiSelectMode(true);
-        if (keys) {
-            keys->setSideLightButtonsShow(false);
-            keys->setAllKeysLightColorShowStatus(true);
-        }
-        m_dragArea->setDragAreaEnabled(true);
-        for (keyboardButCustom *button : buttons) {
-            button->setTriggerPageShowStatus(true);
-            button->setLightShowEnabled(false);
-            button->setKeyLightColor(QColor(0, 0, 0, 0));
-        }
-    } else {
-        m_keyboardView->showSelectButtons(false);
-        for (keyboardButCustom *button : buttons) {
-            button->setTriggerPageShowStatus(false);
-            button->setAxialTypeShowStatus(false);
-            button->setDeadZoneShowStatus(false);
-        }
-    }
 }
 
 void DDevicePage::onCurIndexChangedMainPage(int index)
@@ -475,38 +401,20 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
 
     if (keySelectFrame *keys = m_viewKeys->getKeySelectFrame())
         keys->setAllKeysCalibrationStatus(false);
-    m_hallEffect->forgetCalibrationKey();
-    applyViewLayers(index);
+    HallEffectRelay *relay = m_featurePages->builtHallEffect();
+    if (relay)
+        relay->forgetCalibrationKey();
+    m_featurePages->applyViewLayers(index);
 
     // The trigger page's tab is forgotten and its calibration ends.
     ui->widget_MoveTip->hide();
-    m_hallEffect->leaveTriggerPage();
+    if (relay)
+        relay->leaveTriggerPage();
 
     resetPageButtons();
-    struct
-    {
-        int id;
-        QWidget *page;
-        CustomButton *button;
-        const char *label;
-    } const pages[] = {
-        {device::kCustomKeysPage, ui->page_CustomKeys, ui->toolButton_CustomKey, "CustomKeys"},
-        {device::kLightsPage, ui->page_LightsConfig, ui->toolButton_LightConfig, "LightsConfig"},
-        {device::kPerformancePage, ui->page_Performance, ui->toolButton_Performance, "Performance"},
-        {device::kTriggerPage, ui->page_TriggerSetting, ui->toolButton_TriggerSetting, "TriggerSetting"},
-    };
-    for (const auto &page : pages) {
-        if (page.id != index)
-            continue;
-        ui->stackedWidget->setCurrentWidget(page.page);
-        showFeaturePage(index);
-        ui->label_ChangModeTest->setText(QString::fromLatin1(page.label));
-        page.button->setCheckedStatus(true);
-    }
+    m_featurePages->show(index);
     if (index == device::kCustomKeysPage)
         m_customKeysPage->updateFunctionButtonsByModel(currentLayer());
-    if (index == device::kLightsPage)
-        m_lightsPage->reloadProfileLightMode();
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();

@@ -75,6 +75,7 @@ class KeyboardStateBanner;
 class KeyboardStatusView;
 class KeyboardViewPanel;
 class KeySelection;
+class FeaturePageStack;
 class DLightsConfigPage;
 class QButtonGroup;
 class QLabel;
@@ -129,7 +130,7 @@ public:
     KeyboardSessions *keyboardSessions() const { return m_sessions; }
     // The trigger page's relay, which also runs the Snap Tap switch of the
     // shown keyboard.
-    HallEffectRelay *hallEffectRelay() const { return m_hallEffect; }
+    HallEffectRelay *hallEffectRelay() { return hallEffect(); }
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -246,18 +247,16 @@ private:
     DDeviceBoundedWait *startDeviceWait(DDeviceKeyboardLink *link, int limitMs, std::function<bool()> condition,
                                         std::function<void(DDeviceBoundedWait::Outcome)> done);
 
-    // the view layers of a feature page (DDevicePage.cpp)
-    void applyViewLayers(int index);
     // Whether the drag overlay takes the pointer over the keyboard view (the
-    // keys chosen by dragging) or leaves it to the keys.
+    // keys chosen by dragging) or leaves it to the keys (FeaturePageStack).
     void setDragOverlay(bool over);
     // the key customisation page in its tab (DDevicePage.cpp)
     void setUpCustomKeysPage();
     // the current keyboard handed to the feature pages (DDevicePage.cpp)
     void handKeyboardDown(KeyboardSession *current);
-    // the lighting page in its tab (DDevicePageLightsConfig.cpp): built
-    // once, given the open keyboard's profile
-    void createLightsConfigPage();
+    // the lighting page (DDevicePageLightsConfig.cpp): made and connected
+    // when the stack first needs it, given the open keyboard's profile
+    DLightsConfigPage *makeLightsPage();
     void lightsPageTakeProfile();
     // The controller of the keyboard shown; null when none is open.
     KeyboardController *lightController() const;
@@ -276,7 +275,6 @@ private:
     QString m_scrollStyle;
     keyboardLightPainter *m_lightPainter = nullptr;
     DCustomKeysPage *m_customKeysPage = nullptr;
-    DLightsConfigPage *m_lightsPage = nullptr;
     // The room of the keyboard view and its zoom.
     KeyboardViewPanel *m_viewPanel = nullptr;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
@@ -356,19 +354,22 @@ private:
     // The open keyboard's session while its transport is there; null
     // otherwise.
     KeyboardSession *currentSession() const;
-    // ---- the shown keyboard's state (dm) ----
+    // ---- the shown keyboard's state ----
     // The current keyboard's state, with or without its transport; null
     // while no keyboard is current.
     ::KeyboardState *shownState() const;
-    // The trigger page and the Hall-effect settings (HallEffectRelay) and
-    // the performance page (DDevicePageFeaturePages.cpp): built once, told
-    // when they are shown and what the keyboard's state is.
-    void createTriggerAndPerformancePages();
-    void showFeaturePage(int index);
+    // The feature pages' stack, and the lighting, trigger (with the
+    // Hall-effect settings) and performance pages in it, built when first
+    // needed (DDevicePageFeaturePages.cpp).
+    void setUpFeaturePages();
+    DLightsConfigPage *lightsPage();
+    HallEffectRelay *hallEffect();
+    DPerformancePage *performancePage();
+    DPerformancePage *makePerformancePage();
+    HallEffectRelay *makeHallEffect();
     void onDownloadFinished(const DDevicePageDownloadResult &result);
 
-    HallEffectRelay *m_hallEffect = nullptr;
-    DPerformancePage *m_performancePage = nullptr;
+    FeaturePageStack *m_featurePages = nullptr;
     // Choosing keys on the keyboard view (the lighting page's relays, in
     // LightsRelay, use it too).
     KeySelection *m_keySelection = nullptr;

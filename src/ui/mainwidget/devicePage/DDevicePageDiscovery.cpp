@@ -100,7 +100,7 @@ void DDevicePage::forgetOpenDevice()
         m_keyboardView->setMultiSelectMode(false);
     stopLightEngineIfRunning();
     showLightsOf(nullptr);
-    m_lightsPage->setController(nullptr);
+    lightsPage()->setController(nullptr);
     m_tiles->clearCurrent();
     currentKeyboardLink.clear();
     m_sessions->setCurrent(QString());

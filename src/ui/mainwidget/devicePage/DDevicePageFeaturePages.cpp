@@ -1,12 +1,14 @@
-// The trigger and performance pages inside the device page: created once,
-// connected to the device page's slots (the trigger page through the
-// Hall-effect relay), and told about the open keyboard; the download's
-// wiring.
+// The feature pages' stack (FeaturePageStack builds the hidden pages when
+// first needed): the trigger and performance pages made, connected to the
+// device page's slots (the trigger page through the Hall-effect relay) and
+// told about the open keyboard; the download's wiring.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
 
+#include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/FeaturePageStack.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
 #include "ui/mainwidget/devicePage/PerformanceRelay.h"
@@ -34,20 +36,69 @@ void DDevicePage::connectDownload()
     setUpDownload();
 }
 
-void DDevicePage::createTriggerAndPerformancePages()
+void DDevicePage::setUpFeaturePages()
 {
-    m_performancePage = new DPerformancePage(ui->page_Performance);
-    ui->page_Performance->layout()->addWidget(m_performancePage);
-    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+    m_keySelection = new KeySelection({[this] { return m_currentFeaturePage; }}, this);
+    FeaturePageStackView view;
+    view.stack = ui->stackedWidget;
+    view.customKeysTab = ui->page_CustomKeys;
+    view.lightsTab = ui->page_LightsConfig;
+    view.performanceTab = ui->page_Performance;
+    view.triggerTab = ui->page_TriggerSetting;
+    view.customKeysButton = ui->toolButton_CustomKey;
+    view.triggerButton = ui->toolButton_TriggerSetting;
+    view.seniorKeysButton = ui->toolButton_SeniorKey;
+    view.lightsButton = ui->toolButton_LightConfig;
+    view.performanceButton = ui->toolButton_Performance;
+    view.macroButton = ui->toolButton_MacroDialog;
+    view.snapTapButton = ui->toolButton_SnapTap;
+    view.pageName = ui->label_ChangModeTest;
+    view.viewKeys = m_viewKeys;
+    view.keyboardView = [this] { return m_keyboardView.data(); };
+    view.dragArea = [this] { return m_dragArea.data(); };
+    view.makeLightsPage = [this] { return makeLightsPage(); };
+    view.makePerformancePage = [this] { return makePerformancePage(); };
+    view.makeHallEffect = [this] { return makeHallEffect(); };
+    m_featurePages = new FeaturePageStack(std::move(view), this);
+}
+
+DLightsConfigPage *DDevicePage::lightsPage()
+{
+    return m_featurePages->lightsPage();
+}
+
+HallEffectRelay *DDevicePage::hallEffect()
+{
+    return m_featurePages->hallEffect();
+}
+
+DPerformancePage *DDevicePage::performancePage()
+{
+    return m_featurePages->performancePage();
+}
+
+void DDevicePage::setDragOverlay(bool over)
+{
+    m_featurePages->setDragOverlay(over);
+}
+
+DPerformancePage *DDevicePage::makePerformancePage()
+{
+    auto *page = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(page);
+    connect(page, &DPerformancePage::sigResetoreCurrentProfile, this,
             [this] { m_profileBar->onResetoreCurrentProfile(); });
     PerformanceRelayView performanceView;
     performanceView.page = this;
     performanceView.askYesNo = m_services.askYesNo;
     performanceView.showTip = [this](const QString &text) { showTip(text); };
     // The performance page's settings to the current keyboard.
-    new PerformanceRelay(m_performancePage, m_sessions, std::move(performanceView), this);
+    new PerformanceRelay(page, m_sessions, std::move(performanceView), this);
+    return page;
+}
 
-    m_keySelection = new KeySelection({[this] { return m_currentFeaturePage; }}, this);
+HallEffectRelay *DDevicePage::makeHallEffect()
+{
     HallEffectRelayView view;
     view.triggerTab = ui->page_TriggerSetting;
     view.viewKeys = m_viewKeys;
@@ -61,15 +112,10 @@ void DDevicePage::createTriggerAndPerformancePages()
     view.showMessage = [this](const QString &title, const QString &text) {
         m_services.showMessage(this, title, text);
     };
-    m_hallEffect = new HallEffectRelay(std::move(view), this);
-    connect(m_hallEffect->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, m_keySelection,
+    auto *relay = new HallEffectRelay(std::move(view), this);
+    connect(relay->triggerPage(), &DTriggerSettingPage::sigDragArea_TriggerSettingPage, m_keySelection,
             &KeySelection::onDragArea_SelectKeys);
-}
-
-void DDevicePage::showFeaturePage(int index)
-{
-    if (index == 2)
-        m_performancePage->loadProfileFunctionInfo();
-    else if (index == 4)
-        m_hallEffect->resetTriggerPage();
+    KeyboardSession *current = m_sessions->current();
+    relay->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    return relay;
 }

@@ -19,7 +19,7 @@ void DDevicePage::saveCustomLightKeyColors(const QList<keyboardButCustom *> &key
 {
     Q_UNUSED(keys)
     // The scheme the lighting page shows as current.
-    const int scheme = m_lightsPage->currentCustomLightIndex();
+    const int scheme = lightsPage()->currentCustomLightIndex();
     if (scheme < 0) {
         qDebug() << "No custom-light scheme is picked; the key colours are not stored";
         return;
@@ -43,7 +43,7 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int unused, colorInfoData colo
         keyboard->takeCustomLightColours(1, m_customLightFlagIndex);
     saveCustomLightKeyColors(selected);
     // The scheme's colours go into the keyboard's slot.
-    m_lightsPage->resendCustomLightConfig();
+    lightsPage()->resendCustomLightConfig();
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int usingFlagIndex, QString schemeIndex, QString schemeName)

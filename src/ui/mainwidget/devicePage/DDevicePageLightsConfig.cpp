@@ -1,5 +1,6 @@
-// The lighting page inside the device page: created once, connected to the
-// device page's slots, and told about the open keyboard and its profile.
+// The lighting page inside the device page: made when the feature pages'
+// stack first needs it, connected to the device page's slots, and told about
+// the open keyboard and its profile.
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
@@ -15,13 +16,13 @@
 
 #include <QLayout>
 
-void DDevicePage::createLightsConfigPage()
+DLightsConfigPage *DDevicePage::makeLightsPage()
 {
-    m_lightsPage = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock, m_services.settings);
-    m_lightsPage->setViewKeys(m_viewKeys);
-    ui->page_LightsConfig->layout()->addWidget(m_lightsPage);
+    auto *page = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock, m_services.settings);
+    page->setViewKeys(m_viewKeys);
+    ui->page_LightsConfig->layout()->addWidget(page);
     LightsRelayView relay;
-    relay.lightsPage = m_lightsPage;
+    relay.lightsPage = page;
     relay.customKeysPage = m_customKeysPage;
     relay.viewKeys = m_viewKeys;
     relay.keySelection = m_keySelection;
@@ -31,27 +32,29 @@ void DDevicePage::createLightsConfigPage()
     relay.featurePage = [this] { return m_currentFeaturePage; };
     relay.lightController = [this] { return lightController(); };
     new LightsRelay(std::move(relay), this);
-    connect(m_lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+    connect(page, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
-    connect(m_lightsPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+    connect(page, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
             &DDevicePage::onCustomLightItemHaveChanged);
-    connect(m_lightsPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+    connect(page, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
-    connect(m_lightsPage, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
+    connect(page, &DLightsConfigPage::sigLightHardwareSensingColorChang, this,
             &DDevicePage::sigLightHardwareSensingColorChang_Back);
     // Music rhythm that hears nothing says why on the page.
-    connect(m_lightPainter, &keyboardLightPainter::musicCaptureStateChanged, m_lightsPage,
+    connect(m_lightPainter, &keyboardLightPainter::musicCaptureStateChanged, page,
             &DLightsConfigPage::setMusicCaptureState);
+    return page;
 }
 
 void DDevicePage::lightsPageTakeProfile()
 {
-    m_lightsPage->setProfileNumber(currentProfile());
-    m_lightsPage->setController(lightController());
+    DLightsConfigPage *page = lightsPage();
+    page->setProfileNumber(currentProfile());
+    page->setController(lightController());
     // The light modes the open keyboard listed.
     if (KeyboardSession *open = currentKeyboardLink.isNull() ? nullptr : m_sessions->current()) {
         const lightModeSupportInfoAll modes = open->state()->lightModes();
-        m_lightsPage->setSupportedLightModes(modes.keys, modes.sideLight);
+        page->setSupportedLightModes(modes.keys, modes.sideLight);
     }
     showLightsOf(lightController());
 }

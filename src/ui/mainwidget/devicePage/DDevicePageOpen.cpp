@@ -164,7 +164,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &info)
 
     qDebug() << "openTheUsingDevice  Step2";
     m_keyboardView = new hidDeviceJoinFrame(room);
-    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, m_hallEffect,
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, hallEffect(),
             &HallEffectRelay::onTheDragAreaHaveChanged);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigKeyNotRemappable, this, &DDevicePage::showTip);
 
@@ -252,7 +252,8 @@ void DDevicePage::drawKeyTriggerValues(const KeyTriggerValues &values)
     const bool partial = session && !values.complete && !values.deviceGone;
     m_viewPanel->drawTriggerValues(values,
                                    partial ? session->controller()->storedTriggerValues(currentProfile())
-                                           : std::list<axisTriggerDataStu>());
+                                           : std::list<axisTriggerDataStu>(),
+                                   shownState() ? shownState()->travelRange() : ::KeyboardState::TravelRange());
 }
 
 void DDevicePage::openSucceeded()

@@ -78,10 +78,10 @@ void DDevicePage::setUpProfileBar()
     page.opening = [this] { return m_sessions->isOpening(); };
     page.showProfile = [this] { updateDataAndSendToNeedPage(); };
     page.showPickedProfile = [this] { showPickedProfile(); };
-    page.resendTriggerValues = [this] { m_hallEffect->AxisTriggerDataUpdate(); };
+    page.resendTriggerValues = [this] { hallEffect()->AxisTriggerDataUpdate(); };
     page.lightsStop = [this] { stopLightEngine(); };
     page.lightsStart = [this] { startLightEngine(); };
-    page.resetDefaultsSent = [this] { m_hallEffect->resetTriggerPage(); };
+    page.resetDefaultsSent = [this] { hallEffect()->resetTriggerPage(); };
     page.resetKeysRead = [this](const KeyTriggerValues &values) { drawKeyTriggerValues(values); };
     page.resetDeadZonesCleared = [this] {
         for (keyboardButCustom *button : m_viewKeys->getKeyInfoList())
@@ -165,8 +165,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
     // profile here.
     m_customKeysPage->setCurrentProfileIndex(currentProfile());
     m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
-    m_performancePage->setCurrentProfileIndex(currentProfile());
-    m_performancePage->setKeyboard(controller());
+    performancePage()->setCurrentProfileIndex(currentProfile());
+    performancePage()->setKeyboard(controller());
     lightsPageTakeProfile();
     loadProfileList();
     qDebug() << "updateDataAndSendToNeedPage: profile list loaded";
@@ -221,15 +221,15 @@ void DDevicePage::showPickedProfile()
                 && controller()->lightStore()->readLightRecord(
                     currentProfile(), 1, controller()->profileLightModes(currentProfile()).side, &side)) {
                 controller()->chooseSideLightEffect(side);
-                m_lightsPage->sendSideLightConfig(side);
+                lightsPage()->sendSideLightConfig(side);
             }
         }
         // The new profile's key light goes to the keyboard (the lighting
         // tab reloads it when it is shown again below).
         if (featurePage != 1)
-            m_lightsPage->reloadProfileLightMode();
+            lightsPage()->reloadProfileLightMode();
     }
-    m_hallEffect->AxisTriggerDataUpdate();
+    hallEffect()->AxisTriggerDataUpdate();
     if (featurePage > 0)
         onCurIndexChangedMainPage(featurePage);
 }

@@ -7,6 +7,7 @@
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
+#include "ui/mainwidget/devicePage/FeaturePageStack.h"
 #include "deviceDiscovery/deviceRecords.h"
 #include "keyboardLayout/keyboardModelTables.h"
 #include "session/KeyboardSessions.h"
@@ -81,7 +82,8 @@ void DDevicePage::retranslateText()
     m_stateBanner->showState();
 
     ui->widget_MoveTip->setMinimumWidth(750);
-    ui->widget_MoveTip->setText(m_hallEffect->moveTipText());
+    const HallEffectRelay *relay = m_featurePages->builtHallEffect();
+    ui->widget_MoveTip->setText(relay ? relay->moveTipText() : HallEffectRelay::calibrationTipText(0));
     const ::KeyboardState *shown = shownState();
 
     const int gamePad = shown ? shown->gamePadMode() : -1;
@@ -95,23 +97,12 @@ void DDevicePage::retranslateText()
     }
 
     resetPageButtons();
-    switch (m_currentFeaturePage) {
-    case device::kCustomKeysPage: ui->toolButton_CustomKey->setCheckedStatus(true); break;
-    case device::kLightsPage: ui->toolButton_LightConfig->setCheckedStatus(true); break;
-    case device::kPerformancePage: ui->toolButton_Performance->setCheckedStatus(true); break;
-    case device::kTriggerPage: ui->toolButton_TriggerSetting->setCheckedStatus(true); break;
-    default: break;
-    }
+    m_featurePages->checkButtonOf(m_currentFeaturePage);
     m_tiles->retranslateText();
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_customKeysPage->retranslateText();
-    // The feature pages' texts follow while a keyboard is open.
-    if (m_tiles->currentTile()) {
-        m_performancePage->retranslateText();
-        m_hallEffect->triggerPage()->retranslateText();
-    }
-    m_lightsPage->updateLanguageTexts();
+    m_featurePages->retranslatePages(m_tiles->currentTile() != nullptr);
 }
 
 void DDevicePage::updateThemeStyle()
@@ -159,56 +150,22 @@ void DDevicePage::updateThemeStyle()
             .arg(t.AllScrollBgColor, ThemeColor::css(t.AllScrollBarColorDef), ThemeColor::css(t.AllScrollBarColorHover));
     m_tiles->updateThemeStyle();
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
-    ui->comboBox_profileList->setStyleSheet(
-        QStringLiteral("QComboBox#comboBox_profileList{ background-color: rgb(%1); padding-left:5px; "
-                       "border:1px solid rgb(%2); font: 75 10pt \"%5\"; color: rgb(%3); border-radius:4px; }"
-                       "QComboBox#comboBox_profileList:hover{ border:1px solid rgb(%4); }"
-                       "QComboBox#comboBox_profileList QAbstractItemView::item{ height:40px; padding-left:10px; }"
-                       "QComboBox#comboBox_profileList QAbstractItemView{ outline:0px; }"
-                       "QComboBox#comboBox_profileList::down-arrow{ image:url(:/images/publicIco/comboxDef.png); "
-                       "width:10px; height:10px; }"
-                       "QComboBox#comboBox_profileList::down-arrow:hover{ image:url(:/images/publicIco/comboxDef.png); }"
-                       "QComboBox#comboBox_profileList::down-arrow:on{ image:url(:/images/publicIco/comboxSel.png); "
-                       "selection-background-color: rgb(255, 35, 76); }"
-                       "QComboBox#comboBox_profileList::drop-down{ width:20px; padding-right:3px; "
-                       "background:transparent; subcontrol-position: top right; }")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
-        + ThemeColor::comboListStyle(QStringLiteral("QComboBox#comboBox_profileList"), t.SettingsControlDefaultColor,
-                                     t.TextDefaultColor, t.SettingsControlSelectedBgColor, t.TextCheckedColor));
-    ui->lineEdit_profileName->setStyleSheet(
-        QStringLiteral("QLineEdit#lineEdit_profileName{ color: rgb(%2); font: 75 10pt \"%4\"; background-color: "
-                       "rgb(%1); border:1px solid rgb(%5); border-radius:4px; }"
-                       "QLineEdit#lineEdit_profileName:hover{ border:1px solid rgb(%3); }"
-                       "QLineEdit#lineEdit_profileName:pressed{ border:1px solid rgb(%3); }")
-            .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, t.DeviceBorderColor));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
     m_noKeyboardHint->setStyleSheet(
         QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
-    m_profileBar->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_profileBar->updateThemeStyle();
     m_stateBanner->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
     ui->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "
                                                          "border:none; border-top:3px solid rgb(%1);}")
                                               .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
-    ui->pushButton_Reset->setStyleSheet(
-        QStringLiteral("QPushButton#pushButton_Reset{ border-radius:8px; border:2px solid rgb(%1); "
-                       "background-color: rgb(%2); color: rgb(%3); }"
-                       "QPushButton#pushButton_Reset:hover{ background-color: rgb(%4); border:2px solid rgb(%6); }"
-                       "QPushButton#pushButton_Reset:pressed{ color: rgb(%6); background-color: rgb(%5); "
-                       "border:2px solid rgb(%6); }"
-                       "QPushButton#pushButton_Reset:disabled{ color: rgba(%3, 90); border:2px solid rgba(%3, 40); }")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
-                 t.DeviceRightBgColor, t.TextCheckedColor));
     ui->label_Tip->setFont(sized(bold, 20));
     ui->label_Mode->setFont(sized(normal, 13));
     ui->label_GamePadMode->setFont(sized(normal, 13));
     ui->label->setFont(sized(normal, 12));
-    ui->pushButton_Reset->setFont(sized(normal, 11));
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
-    m_performancePage->updateThemeStyle();
-    m_hallEffect->triggerPage()->updateThemeStyle();
 
     if (m_keyboardView)
         m_keyboardView->updateThemeColor();
@@ -221,12 +178,7 @@ void DDevicePage::updateThemeStyle()
         button->setLightShowEnabled(true);
     }
 
-    m_lightsPage->updateThemeStyle();
-    const customButtonColorInfo colours = customButtonColorInfo::ofTheme(t);
-    for (CustomButton *button : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
-                                 ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
-                                 ui->toolButton_SnapTap})
-        button->setColorInfo(colours);
+    m_featurePages->updateThemeStyle();
 
     const QString appId = data->getAppId();
     ui->toolButton_LightConfig->setVisible(lightButtonShown(appId));

@@ -11,6 +11,8 @@
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/widgets/ArrowWidget.h"
 #include "ui/widgets/DNoticeBanner.h"
+#include "ui/widgets/appLook.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -732,4 +734,44 @@ QString DeviceProfileBar::importFaultText(const DrovikProfileImportFault &fault)
         break;
     }
     return QString();
+}
+
+void DeviceProfileBar::updateThemeStyle()
+{
+    const themeColorInfo t = AppLook::colors();
+    m_widgets.list->setStyleSheet(
+        QStringLiteral("QComboBox#comboBox_profileList{ background-color: rgb(%1); padding-left:5px; "
+                       "border:1px solid rgb(%2); font: 75 10pt \"%5\"; color: rgb(%3); border-radius:4px; }"
+                       "QComboBox#comboBox_profileList:hover{ border:1px solid rgb(%4); }"
+                       "QComboBox#comboBox_profileList QAbstractItemView::item{ height:40px; padding-left:10px; }"
+                       "QComboBox#comboBox_profileList QAbstractItemView{ outline:0px; }"
+                       "QComboBox#comboBox_profileList::down-arrow{ image:url(:/images/publicIco/comboxDef.png); "
+                       "width:10px; height:10px; }"
+                       "QComboBox#comboBox_profileList::down-arrow:hover{ image:url(:/images/publicIco/comboxDef.png); }"
+                       "QComboBox#comboBox_profileList::down-arrow:on{ image:url(:/images/publicIco/comboxSel.png); "
+                       "selection-background-color: rgb(255, 35, 76); }"
+                       "QComboBox#comboBox_profileList::drop-down{ width:20px; padding-right:3px; "
+                       "background:transparent; subcontrol-position: top right; }")
+            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont)
+        + ThemeColor::comboListStyle(QStringLiteral("QComboBox#comboBox_profileList"), t.SettingsControlDefaultColor,
+                                     t.TextDefaultColor, t.SettingsControlSelectedBgColor, t.TextCheckedColor));
+    m_widgets.name->setStyleSheet(
+        QStringLiteral("QLineEdit#lineEdit_profileName{ color: rgb(%2); font: 75 10pt \"%4\"; background-color: "
+                       "rgb(%1); border:1px solid rgb(%5); border-radius:4px; }"
+                       "QLineEdit#lineEdit_profileName:hover{ border:1px solid rgb(%3); }"
+                       "QLineEdit#lineEdit_profileName:pressed{ border:1px solid rgb(%3); }")
+            .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, t.DeviceBorderColor));
+    m_widgets.banner->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_widgets.reset->setStyleSheet(
+        QStringLiteral("QPushButton#pushButton_Reset{ border-radius:8px; border:2px solid rgb(%1); "
+                       "background-color: rgb(%2); color: rgb(%3); }"
+                       "QPushButton#pushButton_Reset:hover{ background-color: rgb(%4); border:2px solid rgb(%6); }"
+                       "QPushButton#pushButton_Reset:pressed{ color: rgb(%6); background-color: rgb(%5); "
+                       "border:2px solid rgb(%6); }"
+                       "QPushButton#pushButton_Reset:disabled{ color: rgba(%3, 90); border:2px solid rgba(%3, 40); }")
+            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
+                 t.DeviceRightBgColor, t.TextCheckedColor));
+    QFont font = AppLook::font(AppLook::NormalFont);
+    font.setPointSize(11);
+    m_widgets.reset->setFont(font);
 }

@@ -109,6 +109,9 @@ public:
     void cancelReset();
     bool isResetting() const { return m_reset != nullptr; }
     DNoticeBanner *banner() const { return m_widgets.banner; }
+    // The list, the rename field, the reset button and the banner in the
+    // theme in use.
+    void updateThemeStyle();
 
     // The menu and its actions.
     void on_pushButton_ProfileOperate_clicked();

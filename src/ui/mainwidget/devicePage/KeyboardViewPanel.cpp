@@ -103,9 +103,9 @@ void KeyboardViewPanel::drawDeadZones(const QList<QPair<int, int>> &zones)
     }
 }
 
-void KeyboardViewPanel::drawTriggerValues(const KeyTriggerValues &values, const std::list<axisTriggerDataStu> &stored)
+void KeyboardViewPanel::drawTriggerValues(const KeyTriggerValues &values, const std::list<axisTriggerDataStu> &stored,
+                                          const KeyboardState::TravelRange &range)
 {
-    DDataManager *data = DDataManager::instance();
     QSet<int> answered;
     for (const oneKeyAxisDataStu &answer : values.answers) {
         if (answer.row < 0 || answer.row >= device::kGridRows || answer.column < 0
@@ -113,7 +113,7 @@ void KeyboardViewPanel::drawTriggerValues(const KeyTriggerValues &values, const 
             continue;
         answered.insert(answer.row * device::kGridColumns + answer.column);
         if (keyboardButCustom *button = keyAt(answer.row, answer.column))
-            button->setTriggerShowInfo(answer.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), answer.press,
+            button->setTriggerShowInfo(answer.mode, range.precision, range.decimals(), answer.press,
                                        answer.release, answer.rapidPress, answer.rapidPressAgain, answer.rapidRelease,
                                        false);
     }
@@ -125,7 +125,7 @@ void KeyboardViewPanel::drawTriggerValues(const KeyTriggerValues &values, const 
             || answered.contains(r.row * device::kGridColumns + r.column))
             continue;
         if (keyboardButCustom *button = keyAt(r.row, r.column))
-            button->setTriggerShowInfo(r.mode, data->getTriggerRangeB(), data->getTriggerRangeKind(), r.pressTravel,
+            button->setTriggerShowInfo(r.mode, range.precision, range.decimals(), r.pressTravel,
                                        r.releaseTravel, r.rapidTriggerPress, r.rapidTriggerPress, r.rapidTriggerRelease,
                                        false);
     }

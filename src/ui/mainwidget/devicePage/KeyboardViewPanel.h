@@ -6,6 +6,7 @@
 // picture and the drag area over it are never mirrored.
 
 #include "deviceBase/deviceConstants.h"
+#include "session/KeyboardState.h"
 
 #include "drovikSdkTypes.h"
 
@@ -65,7 +66,8 @@ public:
     // What the keyboard reported of its keys' trigger values, on the keys;
     // a key without an answer shows `stored` (the current profile's
     // values), unless the answers are complete or the keyboard went away.
-    void drawTriggerValues(const KeyTriggerValues &values, const std::list<axisTriggerDataStu> &stored);
+    void drawTriggerValues(const KeyTriggerValues &values, const std::list<axisTriggerDataStu> &stored,
+                           const KeyboardState::TravelRange &range);
     // The keys show trigger values, in the theme's colours, from now on.
     void showTriggerValues();
 

@@ -500,16 +500,18 @@ void TestMainWidget::openKeyboardNamesInTheTitle()
     DDevicePage *page = devicePageOf(w);
     auto *product = w->findChild<QLabel *>(QStringLiteral("label_ProductName"));
     auto *model = w->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
-    auto *sensing = w->findChild<DHardwareSensingInfoView *>();
-    QVERIFY(product && model && sensing);
-    // Before the device page reports: no keyboard names in the title.
+    QVERIFY(product && model);
+    // Before the device page reports: no keyboard names in the title, and
+    // no sensor panel (it is made when a keyboard is first shown).
     QCOMPARE(product->text(), QString());
     QCOMPARE(model->text(), QString());
+    QVERIFY(!w->findChild<DHardwareSensingInfoView *>());
 
     emit page->sigReturnHidLikeName(QStringLiteral("HE75 Magnetic"), QStringLiteral("KBM002HERGB"));
     QCOMPARE(product->text(), QStringLiteral("HE75 Magnetic"));
     QCOMPARE(model->text(), QStringLiteral("KBM002HERGB"));
-    QVERIFY(sensing->isVisible());
+    auto *sensing = w->findChild<DHardwareSensingInfoView *>();
+    QVERIFY(sensing && sensing->isVisible());
 
     // "HID" and "RGB" mean that no keyboard is open: the title names none,
     // and a screen reader reads no such names either.

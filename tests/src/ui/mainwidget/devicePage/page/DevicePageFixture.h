@@ -97,11 +97,16 @@ struct DDevicePageTestAccess
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
     // The drag overlay over the keyboard view; what it reports chooses keys.
     static dragShowArea *dragArea(const DDevicePage &page) { return page.m_dragArea; }
-    static DLightsConfigPage *lightsPage(const DDevicePage &page) { return page.m_lightsPage; }
     static DCustomKeysPage *customKeysPage(const DDevicePage &page) { return page.m_customKeysPage; }
-    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return page.m_hallEffect->triggerPage(); }
-    static HallEffectRelay *hallEffect(const DDevicePage &page) { return page.m_hallEffect; }
-    static DPerformancePage *performancePage(const DDevicePage &page) { return page.m_performancePage; }
+    // The lighting, trigger and performance pages, built as the page builds
+    // them when they are first needed.
+    static DLightsConfigPage *lightsPage(const DDevicePage &page) { return const_cast<DDevicePage &>(page).lightsPage(); }
+    static DTriggerSettingPage *triggerPage(const DDevicePage &page) { return hallEffect(page)->triggerPage(); }
+    static HallEffectRelay *hallEffect(const DDevicePage &page) { return const_cast<DDevicePage &>(page).hallEffect(); }
+    static DPerformancePage *performancePage(const DDevicePage &page)
+    {
+        return const_cast<DDevicePage &>(page).performancePage();
+    }
     // The tiles in the order the list shows them.
     static QList<DDeviceListItem *> tiles(const DDevicePage &page) { return page.m_tiles->tiles(); }
     // Each tile's name line ("name(USB)", "name(OffLine)" ...).

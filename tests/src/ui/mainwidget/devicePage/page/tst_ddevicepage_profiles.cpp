@@ -1340,14 +1340,14 @@ private slots:
     void newMagneticProfileGetsEveryViewKey()
     {
         auto page = openKeyboard(kHe68);
-        const QString store = dataManager()->getAxisTriggerXmlPath();
+        const QString store = TavrinTest::shownFile(*page, KeyboardStoreFiles::AxisTrigger);
         QMap<int, QPair<int, int>> viewKeys; // key code: row, column
         for (keyboardButCustom *button : viewKeyList()) {
             if (button && button->getKeyCode() != 0)
                 viewKeys.insert(button->getKeyCode(), {button->getGridRow(), button->getGridColumn()});
         }
         QVERIFY(viewKeys.size() > 60);
-        const int travel = dataManager()->getTriggerRangeA() / 2;
+        const int travel = TavrinTest::shownKeyboard(*page).travelRange().total / 2;
         QVERIFY(travel > 0);
 
         page->profileBar()->onProfileCreate();
