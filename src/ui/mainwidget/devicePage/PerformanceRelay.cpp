@@ -14,11 +14,15 @@ PerformanceRelay::PerformanceRelay(DPerformancePage *performancePage, KeyboardSe
                                    PerformanceRelayView view, QObject *parent)
     : QObject(parent), m_performancePage(performancePage), m_view(std::move(view))
 {
-    connect(sessions, &KeyboardSessions::sigCurrentChanged, this, [this, sessions] {
+    // The current keyboard, from now on: the relay may be made while one
+    // is already open.
+    const auto follow = [this, sessions] {
         KeyboardSession *current = sessions->current();
         m_state = current ? current->state() : nullptr;
         m_keyboard = current ? current->controller() : nullptr;
-    });
+    };
+    follow();
+    connect(sessions, &KeyboardSessions::sigCurrentChanged, this, follow);
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &PerformanceRelay::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &PerformanceRelay::onLockWinKeyAbout);
