@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace sim = drovik::sim;
@@ -282,13 +283,20 @@ private slots:
         KeyboardSession *session = settledSession();
         QVERIFY(session);
         const auto kb = sim::keyboard(session->path().toLatin1());
-        const int reports = kb->receivedReports().size();
+        // (The settled session's link may go on asking the keyboard for its
+        // status meanwhile: only trigger-value reports count here.)
+        const auto triggerReports = [&kb] {
+            const QList<QByteArray> all = kb->receivedReports();
+            return std::count_if(all.cbegin(), all.cend(),
+                                 [](const QByteArray &r) { return r.size() > 1 && quint8(r.at(1)) == 0x29; });
+        };
+        const auto reports = triggerReports();
         const QStringList stored = storedTriggers(m_triggerStore, 2);
 
         QCOMPARE(session->controller()->applyTriggerValues(
                      keys, {values.at(0), values.at(1), values.at(2), values.at(3), values.at(4)}),
                  Applied::Refused);
-        QCOMPARE(kb->receivedReports().size(), reports);
+        QCOMPARE(triggerReports(), reports);
         QCOMPARE(storedTriggers(m_triggerStore, 2), stored);
     }
 
