@@ -123,7 +123,7 @@ void DMainWidget::onShowSnapTapPage()
     snapTapPage = new DSnapTapPage(current ? current->state() : nullptr, current ? current->controller() : nullptr, this);
     connect(snapTapPage, &DSnapTapPage::sigSnapTapPageClose, this, &DMainWidget::onSnapTapPageClose);
     // The editor's switch is the shown keyboard's.
-    HallEffectRelay *relay = devicePage->hallEffectRelay();
+    HallEffectRelay *relay = devicePage->hallEffect();
     connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchQuery, relay, &HallEffectRelay::onQuerySnaptapBindingKeyStatus);
     connect(snapTapPage, &DSnapTapPage::sigSnapTapSwitchSet, relay, &HallEffectRelay::onSetSnaptapBindingKeyStatus);
     connect(snapTapPage, &DSnapTapPage::sigQzapDataSaveToDevice, this, &DMainWidget::onQzapDataSaveToDevice);

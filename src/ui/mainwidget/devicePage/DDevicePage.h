@@ -129,8 +129,8 @@ public:
     // The connected keyboards' sessions.
     KeyboardSessions *keyboardSessions() const { return m_sessions; }
     // The trigger page's relay, which also runs the Snap Tap switch of the
-    // shown keyboard.
-    HallEffectRelay *hallEffectRelay() { return hallEffect(); }
+    // shown keyboard; built (with its page) on the first call.
+    HallEffectRelay *hallEffect();
 
     // ---- used by the page's own parts ----
     // Where the page's tips are centred, in page coordinates.
@@ -363,7 +363,6 @@ private:
     // needed (DDevicePageFeaturePages.cpp).
     void setUpFeaturePages();
     DLightsConfigPage *lightsPage();
-    HallEffectRelay *hallEffect();
     DPerformancePage *performancePage();
     DPerformancePage *makePerformancePage();
     HallEffectRelay *makeHallEffect();

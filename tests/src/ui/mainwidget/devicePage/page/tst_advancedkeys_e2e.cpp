@@ -214,7 +214,7 @@ void TestAdvancedKeysEndToEnd::editorsReachTheKeyboard()
     QVERIFY(shown);
     QSignalSpy answers(shown->state(), &KeyboardState::sigSnapTapState);
     QPointer<DSnapTapPage> snapTap = new DSnapTapPage(shown->state(), shown->controller(), page.get());
-    HallEffectRelay *relay = page->hallEffectRelay();
+    HallEffectRelay *relay = page->hallEffect();
     connect(snapTap, &DSnapTapPage::sigSnapTapSwitchQuery, relay, &HallEffectRelay::onQuerySnaptapBindingKeyStatus);
     connect(snapTap, &DSnapTapPage::sigSnapTapSwitchSet, relay, &HallEffectRelay::onSetSnaptapBindingKeyStatus);
     connect(snapTap, &DSnapTapPage::sigQzapDataSaveToDevice, page.get(),
