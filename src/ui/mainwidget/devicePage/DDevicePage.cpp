@@ -236,10 +236,9 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightPainter = new keyboardLightPainter(this);
 
-    // The key customisation page comes into its tab; the other feature
-    // pages are built when first needed.
+    // The feature pages, the key customisation page too, are built when
+    // first needed (a keyboard opens).
     setUpFeaturePages();
-    setUpCustomKeysPage();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -268,28 +267,31 @@ void DDevicePage::handKeyboardDown(KeyboardSession *current)
     if (HallEffectRelay *relay = m_featurePages->builtHallEffect())
         relay->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
-    if (m_customKeysPage)
-        m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    if (DCustomKeysPage *keys = builtCustomKeysPage())
+        keys->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }
 
-void DDevicePage::setUpCustomKeysPage()
+DCustomKeysPage *DDevicePage::makeCustomKeysPage()
 {
     DCustomKeysPageServices services;
     services.clock = m_services.clock;
     services.chooseFile = m_services.chooseOpenFile;
     services.viewKeys = m_viewKeys;
-    m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
-    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+    auto *page = new DCustomKeysPage(services, ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(page);
+    connect(page, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
-    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
-    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+    connect(page, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(page, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
             &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    connect(page, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(page, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
     // The answer of a download started on the page ends its busy display.
-    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, page,
             &DCustomKeysPage::stopDownloadLoading);
+    KeyboardSession *current = m_sessions->current();
+    page->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    return page;
 }
 
 // ---- tips ----------------------------------------------------------------------
@@ -413,7 +415,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     resetPageButtons();
     m_featurePages->show(index);
     if (index == device::kCustomKeysPage)
-        m_customKeysPage->updateFunctionButtonsByModel(currentLayer());
+        customKeysPage()->updateFunctionButtonsByModel(currentLayer());
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
@@ -442,7 +444,8 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     if (calibrationRefuses())
         return;
-    m_customKeysPage->setInteractHookStatus(false, 0);
+    if (DCustomKeysPage *keys = builtCustomKeysPage())
+        keys->setInteractHookStatus(false, 0);
     qDebug() << "Operate changed:" << "MacroDialog";
     emit sigShowMacroPage();
 }

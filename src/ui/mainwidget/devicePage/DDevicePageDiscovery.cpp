@@ -100,7 +100,8 @@ QMap<QString, hidStructInfoAll> DDevicePage::getHidStructInfoListMap() const
 
 void DDevicePage::forgetOpenDevice()
 {
-    m_customKeysPage->setInteractHookStatus(false, 0);
+    if (DCustomKeysPage *keys = builtCustomKeysPage())
+        keys->setInteractHookStatus(false, 0);
     if (m_keyboardView)
         m_keyboardView->setMultiSelectMode(false);
     stopLightEngineIfRunning();

@@ -122,7 +122,7 @@ void DDevicePage::onMacroDeleted(QString macroNumber)
     for (const macroBindings::FreedKey &key : outcome.freed) {
         if (!shownFile.isEmpty() && key.profileIndex == currentProfile()
             && QFileInfo(key.profileFile).canonicalFilePath() == shownFile)
-            m_customKeysPage->onKeyboardAlreadyLoad(key.keyCode);
+            customKeysPage()->onKeyboardAlreadyLoad(key.keyCode);
     }
     if (!outcome.freed.isEmpty())
         qDebug() << "Macro" << macro

@@ -67,7 +67,7 @@ void DDevicePage::showKeyboardState()
     QStringList lines;
     if (m_keyboardState.keySettingsNotSent) {
         // The key page's button, as it is named in this edition.
-        const QPushButton *download = m_customKeysPage->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        const QPushButton *download = customKeysPage()->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
         lines << tr("Profile \"%1\" has key settings the keyboard does not hold yet: press %2 to send them to it.")
                      .arg(name, download ? download->text() : QStringLiteral("Download"));
     }

@@ -223,8 +223,8 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
     ui->frame_Battery->setVisible(!magnetic);
     data->setMagneticKeyboard(magnetic);
     selectLayer(0);
-    m_customKeysPage->setPressModeSelectVisible(magnetic ? 0 : 999);
-    m_customKeysPage->initPageForDevice();
+    customKeysPage()->setPressModeSelectVisible(magnetic ? 0 : 999);
+    customKeysPage()->initPageForDevice();
 
     qDebug() << "openTheUsingDevice  Step5";
     if (type == 5) {

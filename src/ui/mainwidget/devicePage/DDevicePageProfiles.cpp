@@ -141,8 +141,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
 
     // The key customisation, performance and lighting pages take the
     // profile here.
-    m_customKeysPage->setCurrentProfileIndex(currentProfile());
-    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
+    customKeysPage()->setCurrentProfileIndex(currentProfile());
+    customKeysPage()->setProfileXmlPath(m_xmlProfilePath);
     performancePage()->setCurrentProfileIndex(currentProfile());
     performancePage()->setKeyboard(controller());
     lightsPageTakeProfile();
@@ -228,7 +228,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
         }
     }
     if (DDataManager::instance()->isMagneticKeyboard())
-        m_customKeysPage->setPressModeSelectVisible(layer);
+        customKeysPage()->setPressModeSelectVisible(layer);
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)

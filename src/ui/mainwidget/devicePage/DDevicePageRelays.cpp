@@ -66,7 +66,7 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
         m_keyboardView->selectKeysInArea(0, 0, 0, 0);
     // The key customisation page catches the key presses of the effects
     // that react to them.
-    m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(lightIndex), 0);
+    customKeysPage()->setInteractHookStatus(isKeyReactiveEffect(lightIndex), 0);
     keySelectFrame *keys = m_viewKeys->getKeySelectFrame();
     const bool custom = lightIndex == kCustomLightEffect;
     if (m_dragArea)
@@ -111,7 +111,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
             keys->setAllKeysLightColorShowStatus(false);
     }
     if (hidType == 0)
-        m_customKeysPage->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
+        customKeysPage()->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
     if (m_currentFeaturePage == device::kCustomKeysPage && keys)
         keys->setAllKeysLightColorShowStatus(true);
 }

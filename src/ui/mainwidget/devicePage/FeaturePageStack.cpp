@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/FeaturePageStack.h"
 
 #include "deviceBase/deviceConstants.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
@@ -20,6 +21,15 @@
 FeaturePageStack::FeaturePageStack(FeaturePageStackView view, QObject *parent)
     : QObject(parent), m_view(std::move(view))
 {
+}
+
+DCustomKeysPage *FeaturePageStack::customKeysPage()
+{
+    if (!m_customKeysPage) {
+        m_customKeysPage = m_view.makeCustomKeysPage();
+        m_customKeysPage->updateThemeStyle();
+    }
+    return m_customKeysPage;
 }
 
 DLightsConfigPage *FeaturePageStack::lightsPage()
@@ -191,6 +201,8 @@ void FeaturePageStack::applyViewLayers(int index)
 
 void FeaturePageStack::updateThemeStyle()
 {
+    if (m_customKeysPage)
+        m_customKeysPage->updateThemeStyle();
     if (m_performancePage)
         m_performancePage->updateThemeStyle();
     if (m_hallEffect)
@@ -206,6 +218,8 @@ void FeaturePageStack::updateThemeStyle()
 
 void FeaturePageStack::retranslatePages(bool keyboardOpen)
 {
+    if (m_customKeysPage)
+        m_customKeysPage->retranslateText();
     if (keyboardOpen) {
         if (m_performancePage)
             m_performancePage->retranslateText();
