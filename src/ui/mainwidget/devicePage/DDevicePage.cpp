@@ -236,10 +236,8 @@ void DDevicePage::construct()
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     m_lightPainter = new keyboardLightPainter(this);
 
-    // The key customisation page comes into its tab; the other feature
-    // pages are built when first needed.
+    // The feature pages are built when first needed.
     setUpFeaturePages();
-    setUpCustomKeysPage();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->toolButton_CustomKey, 0);
@@ -267,30 +265,31 @@ void DDevicePage::handKeyboardDown(KeyboardSession *current)
     if (HallEffectRelay *relay = m_featurePages->builtHallEffect())
         relay->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
-    if (m_customKeysPage)
-        m_customKeysPage->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    if (DCustomKeysPage *keys = builtCustomKeysPage())
+        keys->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_keyboardView)
         m_keyboardView->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
 }
 
-void DDevicePage::setUpCustomKeysPage()
+DCustomKeysPage *DDevicePage::makeCustomKeysPage()
 {
     DCustomKeysPageServices services;
     services.clock = m_services.clock;
     services.chooseFile = m_services.chooseOpenFile;
     services.viewKeys = m_viewKeys;
     services.settings = m_services.settings;
-    m_customKeysPage = new DCustomKeysPage(services, ui->page_CustomKeys);
-    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
-            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
-    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
-    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
-            [this] { theKeyboardIntoDownloading_Start(0); });
-    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+    auto *page = new DCustomKeysPage(services, ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(page);
+    connect(page, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this, &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(page, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(page, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this, [this] { theKeyboardIntoDownloading_Start(0); });
+    connect(page, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
     // The answer of a download started on the page ends its busy display.
-    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, m_customKeysPage,
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, page,
             &DCustomKeysPage::stopDownloadLoading);
+    KeyboardSession *current = m_sessions->current();
+    page->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    return page;
 }
 
 // ---- tips ----------------------------------------------------------------------
@@ -414,7 +413,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     resetPageButtons();
     m_featurePages->show(index);
     if (index == device::kCustomKeysPage)
-        m_customKeysPage->updateFunctionButtonsByModel(currentLayer());
+        customKeysPage()->updateFunctionButtonsByModel(currentLayer());
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
     qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
@@ -443,7 +442,8 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
     if (calibrationRefuses())
         return;
-    m_customKeysPage->setInteractHookStatus(false, 0);
+    if (DCustomKeysPage *keys = builtCustomKeysPage())
+        keys->setInteractHookStatus(false, 0);
     qDebug() << "Operate changed:" << "MacroDialog";
     emit sigShowMacroPage();
 }

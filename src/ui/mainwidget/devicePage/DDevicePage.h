@@ -250,8 +250,9 @@ private:
     // Whether the drag overlay takes the pointer over the keyboard view (the
     // keys chosen by dragging) or leaves it to the keys (FeaturePageStack).
     void setDragOverlay(bool over);
-    // the key customisation page in its tab (DDevicePage.cpp)
-    void setUpCustomKeysPage();
+    // the key customisation page (DDevicePage.cpp): made and connected when
+    // the stack first needs it (a keyboard opens), told about the keyboard
+    DCustomKeysPage *makeCustomKeysPage();
     // the current keyboard handed to the feature pages (DDevicePage.cpp)
     void handKeyboardDown(KeyboardSession *current);
     // the lighting page (DDevicePageLightsConfig.cpp): made and connected
@@ -274,7 +275,6 @@ private:
     QString m_companyLink;
     QString m_scrollStyle;
     keyboardLightPainter *m_lightPainter = nullptr;
-    DCustomKeysPage *m_customKeysPage = nullptr;
     // The room of the keyboard view and its zoom.
     KeyboardViewPanel *m_viewPanel = nullptr;
     QPointer<hidDeviceJoinFrame> m_keyboardView;
@@ -362,6 +362,9 @@ private:
     // Hall-effect settings) and performance pages in it, built when first
     // needed (DDevicePageFeaturePages.cpp).
     void setUpFeaturePages();
+    DCustomKeysPage *customKeysPage();
+    // The key customisation page if built; null before a keyboard opened.
+    DCustomKeysPage *builtCustomKeysPage() const;
     DLightsConfigPage *lightsPage();
     DPerformancePage *performancePage();
     DPerformancePage *makePerformancePage();

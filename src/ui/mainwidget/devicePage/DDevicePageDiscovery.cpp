@@ -13,6 +13,7 @@
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DeviceTileList.h"
+#include "ui/mainwidget/devicePage/FeaturePageStack.h"
 #include "ui/mainwidget/devicePage/KeyboardStateBanner.h"
 #include "ui/mainwidget/devicePage/KeyboardStatusView.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
@@ -95,12 +96,14 @@ QMap<QString, hidStructInfoAll> DDevicePage::getHidStructInfoListMap() const
 
 void DDevicePage::forgetOpenDevice()
 {
-    m_customKeysPage->setInteractHookStatus(false, 0);
+    if (DCustomKeysPage *keys = builtCustomKeysPage())
+        keys->setInteractHookStatus(false, 0);
     if (m_keyboardView)
         m_keyboardView->setMultiSelectMode(false);
     stopLightEngineIfRunning();
     showLightsOf(nullptr);
-    lightsPage()->setController(nullptr);
+    if (DLightsConfigPage *lights = m_featurePages->builtLightsPage())
+        lights->setController(nullptr);
     m_tiles->clearCurrent();
     currentKeyboardLink.clear();
     m_sessions->setCurrent(QString());

@@ -97,6 +97,6 @@ void DDevicePage::onMacroDeleted(QString macroNumber)
          m_sessions->forgetDeletedMacro(macro, DDataManager::instance()->getUserConfigDir())) {
         if (!shownFile.isEmpty() && key.profileIndex == currentProfile()
             && QFileInfo(key.profileFile).canonicalFilePath() == shownFile)
-            m_customKeysPage->onKeyboardAlreadyLoad(key.keyCode);
+            customKeysPage()->onKeyboardAlreadyLoad(key.keyCode);
     }
 }

@@ -1,5 +1,5 @@
-// The feature pages' stack (FeaturePageStack builds the hidden pages when
-// first needed): the trigger and performance pages made, connected to the
+// The feature pages' stack (FeaturePageStack builds the pages when first
+// needed): the trigger and performance pages made, connected to the
 // device page's slots (the trigger page through the Hall-effect relay) and
 // told about the open keyboard; the download's wiring.
 
@@ -56,10 +56,21 @@ void DDevicePage::setUpFeaturePages()
     view.viewKeys = m_viewKeys;
     view.keyboardView = [this] { return m_keyboardView.data(); };
     view.dragArea = [this] { return m_dragArea.data(); };
+    view.makeCustomKeysPage = [this] { return makeCustomKeysPage(); };
     view.makeLightsPage = [this] { return makeLightsPage(); };
     view.makePerformancePage = [this] { return makePerformancePage(); };
     view.makeHallEffect = [this] { return makeHallEffect(); };
     m_featurePages = new FeaturePageStack(std::move(view), this);
+}
+
+DCustomKeysPage *DDevicePage::customKeysPage()
+{
+    return m_featurePages->customKeysPage();
+}
+
+DCustomKeysPage *DDevicePage::builtCustomKeysPage() const
+{
+    return m_featurePages->builtCustomKeysPage();
 }
 
 DLightsConfigPage *DDevicePage::lightsPage()

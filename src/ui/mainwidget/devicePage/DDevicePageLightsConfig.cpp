@@ -23,7 +23,7 @@ DLightsConfigPage *DDevicePage::makeLightsPage()
     ui->page_LightsConfig->layout()->addWidget(page);
     LightsRelayView relay;
     relay.lightsPage = page;
-    relay.customKeysPage = m_customKeysPage;
+    relay.customKeysPage = [this] { return customKeysPage(); };
     relay.viewKeys = m_viewKeys;
     relay.keySelection = m_keySelection;
     relay.sessions = m_sessions;

@@ -216,8 +216,8 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
     ui->frame_8->setVisible(!magnetic);
     ui->frame_Battery->setVisible(!magnetic);
     selectLayer(0);
-    m_customKeysPage->setPressModeSelectVisible(magnetic ? 0 : 999);
-    m_customKeysPage->initPageForDevice();
+    customKeysPage()->setPressModeSelectVisible(magnetic ? 0 : 999);
+    customKeysPage()->initPageForDevice();
 
     qDebug() << "openTheUsingDevice  Step5";
     if (type == 5) {

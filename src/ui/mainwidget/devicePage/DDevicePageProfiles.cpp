@@ -101,7 +101,7 @@ void DDevicePage::setUpProfileBar()
     };
     bannerPage.downloadButton = [this] {
         // The key page's button, as it is named in this edition.
-        const auto *download = m_customKeysPage->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        const auto *download = customKeysPage()->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
         return download ? download->text() : QStringLiteral("Download");
     };
     bannerPage.keyboardShown = [this] { return m_sessions->current() != nullptr; };
@@ -163,8 +163,8 @@ void DDevicePage::updateDataAndSendToNeedPage()
 
     // The key customisation, performance and lighting pages take the
     // profile here.
-    m_customKeysPage->setCurrentProfileIndex(currentProfile());
-    m_customKeysPage->setProfileXmlPath(m_xmlProfilePath);
+    customKeysPage()->setCurrentProfileIndex(currentProfile());
+    customKeysPage()->setProfileXmlPath(m_xmlProfilePath);
     performancePage()->setCurrentProfileIndex(currentProfile());
     performancePage()->setKeyboard(controller());
     lightsPageTakeProfile();
@@ -256,7 +256,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
         }
     }
     if (shownState() && shownState()->isMagnetic())
-        m_customKeysPage->setPressModeSelectVisible(layer);
+        customKeysPage()->setPressModeSelectVisible(layer);
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)

@@ -101,7 +101,6 @@ void DDevicePage::retranslateText()
     m_tiles->retranslateText();
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
-    m_customKeysPage->retranslateText();
     m_featurePages->retranslatePages(m_tiles->currentTile() != nullptr);
 }
 
@@ -184,7 +183,6 @@ void DDevicePage::updateThemeStyle()
     ui->toolButton_LightConfig->setVisible(lightButtonShown(appId));
     if (editionHasBackgroundImage(appId))
         ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
-    m_customKeysPage->updateThemeStyle();
 }
 
 bool DDevicePage::lightButtonShown(const QString &appId) const

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/FeaturePageStack.h"
 
 #include "deviceBase/deviceConstants.h"
+#include "ui/mainwidget/devicePage/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/HallEffectRelay.h"
@@ -12,6 +13,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/CustomButton.h"
 #include "ui/widgets/appLook.h"
+#include "ui/widgets/themeColor.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,21 +24,40 @@ FeaturePageStack::FeaturePageStack(FeaturePageStackView view, QObject *parent)
 {
 }
 
+namespace {
+
+// A page built into a window already styled: its theme's sheets go on, then
+// every widget the page polished under the sheets it had before is styled
+// again (a sheet set on a container reaches the widgets polished inside it
+// only then).
+template <typename Page>
+Page *themed(Page *page)
+{
+    page->updateThemeStyle();
+    ThemeColor::restyleAfterSheets(page);
+    return page;
+}
+
+} // namespace
+
+DCustomKeysPage *FeaturePageStack::customKeysPage()
+{
+    if (!m_customKeysPage)
+        m_customKeysPage = themed(m_view.makeCustomKeysPage());
+    return m_customKeysPage;
+}
+
 DLightsConfigPage *FeaturePageStack::lightsPage()
 {
-    if (!m_lightsPage) {
-        m_lightsPage = m_view.makeLightsPage();
-        m_lightsPage->updateThemeStyle();
-    }
+    if (!m_lightsPage)
+        m_lightsPage = themed(m_view.makeLightsPage());
     return m_lightsPage;
 }
 
 DPerformancePage *FeaturePageStack::performancePage()
 {
-    if (!m_performancePage) {
-        m_performancePage = m_view.makePerformancePage();
-        m_performancePage->updateThemeStyle();
-    }
+    if (!m_performancePage)
+        m_performancePage = themed(m_view.makePerformancePage());
     return m_performancePage;
 }
 
@@ -44,7 +65,7 @@ HallEffectRelay *FeaturePageStack::hallEffect()
 {
     if (!m_hallEffect) {
         m_hallEffect = m_view.makeHallEffect();
-        m_hallEffect->triggerPage()->updateThemeStyle();
+        themed(m_hallEffect->triggerPage());
     }
     return m_hallEffect;
 }
@@ -191,6 +212,8 @@ void FeaturePageStack::applyViewLayers(int index)
 
 void FeaturePageStack::updateThemeStyle()
 {
+    if (m_customKeysPage)
+        m_customKeysPage->updateThemeStyle();
     if (m_performancePage)
         m_performancePage->updateThemeStyle();
     if (m_hallEffect)
@@ -206,6 +229,8 @@ void FeaturePageStack::updateThemeStyle()
 
 void FeaturePageStack::retranslatePages(bool keyboardOpen)
 {
+    if (m_customKeysPage)
+        m_customKeysPage->retranslateText();
     if (keyboardOpen) {
         if (m_performancePage)
             m_performancePage->retranslateText();

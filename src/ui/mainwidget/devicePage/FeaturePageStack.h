@@ -1,8 +1,8 @@
 #pragma once
 // The device page's feature pages in their stack and the buttons that switch
-// them. The key customisation page is there from the start; the lighting,
-// performance and trigger pages (the last with its Hall-effect relay) are
-// built when first needed (shown, or told about an open keyboard), in the
+// them. The key customisation, lighting, performance and trigger pages (the
+// last with its Hall-effect relay) are built when first needed (shown, or
+// told about an open keyboard), in the
 // theme in use and, through their constructors, in the language in use;
 // theme and language changes reach the pages built so far. A page shown gets
 // its layers on the keyboard view (the drag overlay, the keys' marks). Its
@@ -13,6 +13,7 @@
 #include <functional>
 
 class CustomButton;
+class DCustomKeysPage;
 class DLightsConfigPage;
 class DPerformancePage;
 class HallEffectRelay;
@@ -46,6 +47,7 @@ struct FeaturePageStackView
     std::function<dragShowArea *()> dragArea;
     // Each page, made, connected to the device page and told about the
     // shown keyboard.
+    std::function<DCustomKeysPage *()> makeCustomKeysPage;
     std::function<DLightsConfigPage *()> makeLightsPage;
     std::function<DPerformancePage *()> makePerformancePage;
     std::function<HallEffectRelay *()> makeHallEffect;
@@ -59,10 +61,12 @@ public:
     FeaturePageStack(FeaturePageStackView view, QObject *parent);
 
     // The pages, built on the first call.
+    DCustomKeysPage *customKeysPage();
     DLightsConfigPage *lightsPage();
     DPerformancePage *performancePage();
     HallEffectRelay *hallEffect();
     // The pages built so far; null for one not built yet.
+    DCustomKeysPage *builtCustomKeysPage() const { return m_customKeysPage; }
     DLightsConfigPage *builtLightsPage() const { return m_lightsPage; }
     DPerformancePage *builtPerformancePage() const { return m_performancePage; }
     HallEffectRelay *builtHallEffect() const { return m_hallEffect; }
@@ -92,6 +96,7 @@ private:
     CustomButton *buttonOf(int index) const;
 
     FeaturePageStackView m_view;
+    DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsPage = nullptr;
     DPerformancePage *m_performancePage = nullptr;
     HallEffectRelay *m_hallEffect = nullptr;

@@ -31,7 +31,7 @@ LightsRelay::LightsRelay(LightsRelayView view, QObject *parent) : QObject(parent
             &LightsRelay::onSelectCurrentLightTypeIndex_Side);
     connect(m_view.lightsPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
             &LightsRelay::onLightConfigHaveChanged);
-    connect(m_view.customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this,
+    connect(m_view.customKeysPage(), &DCustomKeysPage::sigInteractLightsPointXY, this,
             &LightsRelay::onInteractLightsPointXY);
     connect(m_view.sessions, &KeyboardSessions::sigLightsChangedOnKeyboard, this,
             &LightsRelay::onLightConfigHaveChanged_HidSend);
@@ -55,7 +55,7 @@ void LightsRelay::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
         view->selectKeysInArea(0, 0, 0, 0);
     // The key customisation page catches the key presses of the effects
     // that react to them.
-    m_view.customKeysPage->setInteractHookStatus(isKeyReactiveEffect(lightIndex), 0);
+    m_view.customKeysPage()->setInteractHookStatus(isKeyReactiveEffect(lightIndex), 0);
     showKeyColours(custom, custom);
     m_view.keySelection->setKeyLightEffect(lightIndex);
     if (KeyboardController *keyboard = m_view.lightController())
@@ -92,7 +92,7 @@ void LightsRelay::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
         showKeyColours(false, false);
     }
     if (hidType == 0)
-        m_view.customKeysPage->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
+        m_view.customKeysPage()->setInteractHookStatus(isKeyReactiveEffect(ledType), 0);
     if (featurePage == device::kCustomKeysPage) {
         if (keySelectFrame *keys = m_view.viewKeys->getKeySelectFrame())
             keys->setAllKeysLightColorShowStatus(true);

@@ -26,7 +26,8 @@ class keyboardViewKeys;
 struct LightsRelayView
 {
     DLightsConfigPage *lightsPage = nullptr;
-    DCustomKeysPage *customKeysPage = nullptr;
+    // The key customisation page, built on the first call.
+    std::function<DCustomKeysPage *()> customKeysPage;
     keyboardViewKeys *viewKeys = nullptr;
     KeySelection *keySelection = nullptr;
     // The keyboard's light changes come from its session.

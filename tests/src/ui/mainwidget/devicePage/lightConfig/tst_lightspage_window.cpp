@@ -81,6 +81,9 @@ void TestLightsPageWindow::sensingColoursFromTheWindow()
     drovik::sim::addKeyboard(pagetest::keyboard("KBM167JLBTRGB"));
     auto window = makeWindow(sdkTable());
     DMainWidget *w = window->widget.get();
+    auto *devicePage = w->findChild<DDevicePage *>();
+    QVERIFY(devicePage);
+    QSignalSpy opened(devicePage, &DDevicePage::deviceOpenFinished);
     w->resize(1500, 900);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -89,9 +92,10 @@ void TestLightsPageWindow::sensingColoursFromTheWindow()
     QWidget *lightButton = w->findChild<QWidget *>(QStringLiteral("toolButton_LightConfig"));
     QVERIFY(lightButton);
     QTRY_VERIFY_WITH_TIMEOUT(lightButton->isVisible(), TavrinTest::scaledMs(30000));
-    // The keyboard is open once the device page is idle.
-    auto *devicePage = w->findChild<DDevicePage *>();
-    QVERIFY(devicePage && pagetest::waitIdle(*devicePage, 30000));
+    // The keyboard is open once the device page said so and is idle (before
+    // the open starts the page is idle too).
+    QVERIFY(opened.size() > 0 || opened.wait(TavrinTest::scaledMs(30000)));
+    QVERIFY(pagetest::waitIdle(*devicePage, 30000));
     click(lightButton);
     auto *lights = w->findChild<DLightsConfigPage *>();
     QVERIFY(lights);

@@ -97,7 +97,12 @@ struct DDevicePageTestAccess
     static hidDeviceJoinFrame *keyboardView(const DDevicePage &page) { return page.m_keyboardView; }
     // The drag overlay over the keyboard view; what it reports chooses keys.
     static dragShowArea *dragArea(const DDevicePage &page) { return page.m_dragArea; }
-    static DCustomKeysPage *customKeysPage(const DDevicePage &page) { return page.m_customKeysPage; }
+    // The key customisation page, built as the page builds it when a
+    // keyboard first opens.
+    static DCustomKeysPage *customKeysPage(const DDevicePage &page)
+    {
+        return const_cast<DDevicePage &>(page).customKeysPage();
+    }
     // The lighting, trigger and performance pages, built as the page builds
     // them when they are first needed.
     static DLightsConfigPage *lightsPage(const DDevicePage &page) { return const_cast<DDevicePage &>(page).lightsPage(); }

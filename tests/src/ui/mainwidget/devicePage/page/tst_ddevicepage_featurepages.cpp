@@ -1,5 +1,5 @@
 // The feature pages the device page builds when they are first needed (the
-// lighting, trigger and performance pages): none of them before a keyboard
+// key customisation, lighting, trigger and performance pages): none of them before a keyboard
 // opens, each one there once a keyboard that has it opens, in the theme in
 // use at that moment and not in the one the page started with.
 
@@ -13,14 +13,30 @@
 #include "ui/mainwidget/devicePage/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/lightConfig/DLightsConfigPage.h"
 
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTranslator>
 
 using namespace pagetest;
 
 namespace {
 
 const QByteArray kHe68 = "KBM065HERGB"; // magnetic, with the lighting page
+
+// Speaks a language of its own: the key customisation page's texts in
+// brackets.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "DCustomKeysPage") != 0)
+            return QString();
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+};
 
 QString sheetOf(const QWidget *page, const char *name)
 {
@@ -45,7 +61,7 @@ private slots:
         PageOptions options;
         options.clock = std::make_shared<FakeClock>();
         auto page = makePage(options);
-        QVERIFY(page->findChild<DCustomKeysPage *>());
+        QVERIFY(!page->findChild<DCustomKeysPage *>());
         QVERIFY(!page->findChild<DLightsConfigPage *>());
         QVERIFY(!page->findChild<DTriggerSettingPage *>());
         QVERIFY(!page->findChild<DPerformancePage *>());
@@ -53,6 +69,7 @@ private slots:
         page->updateThemeStyle();
         page->retranslateText();
         QVERIFY(!page->findChild<DLightsConfigPage *>());
+        QVERIFY(!page->findChild<DCustomKeysPage *>());
     }
 
     // A theme chosen after the page was made, before a keyboard opened: the
@@ -93,12 +110,40 @@ private slots:
         const auto *lights = page->findChild<DLightsConfigPage *>();
         const auto *trigger = page->findChild<DTriggerSettingPage *>();
         const auto *performance = page->findChild<DPerformancePage *>();
-        QVERIFY(lights && trigger && performance);
+        const auto *keys = page->findChild<DCustomKeysPage *>();
+        QVERIFY(lights && trigger && performance && keys);
         const QString border = QStringLiteral("rgb(%1)").arg(chosen.DeviceBorderColor);
         QVERIFY2(sheetOf(lights, "frame_3").contains(border), qPrintable(sheetOf(lights, "frame_3")));
         QVERIFY2(sheetOf(trigger, "frame_004").contains(border), qPrintable(sheetOf(trigger, "frame_004")));
         const QString bottom = QStringLiteral("rgb(%1)").arg(chosen.DeviceRightBottomBgColor);
         QVERIFY2(sheetOf(performance, "frame_Bg03").contains(bottom), qPrintable(sheetOf(performance, "frame_Bg03")));
+        QVERIFY2(sheetOf(keys, "frame_4").contains(border), qPrintable(sheetOf(keys, "frame_4")));
+        QVERIFY2(sheetOf(keys, "frame_Bg01").contains(bottom), qPrintable(sheetOf(keys, "frame_Bg01")));
+    }
+
+    // A language chosen before a keyboard opened: the key customisation page
+    // built as it opens speaks it.
+    void customKeysPageBuiltLaterSpeaksTheLanguageInUse()
+    {
+        auto clock = std::make_shared<FakeClock>();
+        PageOptions options;
+        options.clock = clock;
+        auto page = makePage(options);
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        page->retranslateText();
+
+        const QByteArray simPath = sim::addKeyboard(keyboard(kHe68));
+        QSignalSpy opened(page.get(), &DDevicePage::deviceOpenFinished);
+        clock->advance(DDevicePage::kLoadDeviceListDelayMs);
+        QVERIFY(QTest::qWaitFor([&] { return opened.count() >= 1; }, TavrinTest::scaledMs(30000)));
+        waitIdle(*page);
+        const auto *keys = page->findChild<DCustomKeysPage *>();
+        QVERIFY(keys);
+        const auto *layer = keys->findChild<QPushButton *>(QStringLiteral("pushButton_DefaultLayer"));
+        QVERIFY(layer);
+        QCOMPARE(layer->text(), QStringLiteral("[Default layer]"));
     }
 
     // Each page built later shows whole in its tab the first time the user
