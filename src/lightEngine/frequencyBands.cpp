@@ -4,7 +4,7 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
-#include <fftw3.h>
+#include "lightEngine/audioLibraries.h"
 
 #include <cmath>
 
@@ -16,12 +16,12 @@ constexpr double kPi = 3.14159265358979323846;
 
 // A real-to-half-complex transform of 4096 points: hc[k] is the real part
 // of bin k (0..2048) and hc[4096 - k] its imaginary part (1..2047),
-// unnormalised. Planned when the first spectrum is wanted: the planner
-// brings in the whole library, which a user who never picks music rhythm
-// does not need. FFTW's planner is not thread-safe: plans are made and
-// destroyed under one lock.
+// unnormalised. FFTW is loaded and the transform planned when the first
+// spectrum is wanted (audioLibraries.h). FFTW's planner is not thread-safe:
+// plans are made and destroyed under one lock.
 struct SpectrumAnalyserThread::Fft
 {
+    const audioLibraries::Fftw *fftw;
     double *input = nullptr;
     double *halfComplex = nullptr;
     fftw_plan plan = nullptr;
@@ -31,19 +31,19 @@ struct SpectrumAnalyserThread::Fft
         static QMutex lock;
         return lock;
     }
-    Fft()
+    explicit Fft(const audioLibraries::Fftw *library) : fftw(library)
     {
         QMutexLocker locker(&plannerLock());
-        input = fftw_alloc_real(kNumSamples);
-        halfComplex = fftw_alloc_real(kNumSamples);
-        plan = fftw_plan_r2r_1d(kNumSamples, input, halfComplex, FFTW_R2HC, FFTW_ESTIMATE);
+        input = fftw->alloc_real(kNumSamples);
+        halfComplex = fftw->alloc_real(kNumSamples);
+        plan = fftw->plan_r2r_1d(kNumSamples, input, halfComplex, FFTW_R2HC, FFTW_ESTIMATE);
     }
     ~Fft()
     {
         QMutexLocker locker(&plannerLock());
-        fftw_destroy_plan(plan);
-        fftw_free(input);
-        fftw_free(halfComplex);
+        fftw->destroy_plan(plan);
+        fftw->free(input);
+        fftw->free(halfComplex);
     }
 };
 
@@ -83,8 +83,16 @@ void SpectrumAnalyserThread::calculateWindow()
 void SpectrumAnalyserThread::calculateSpectrum(const QByteArray &buffer, int inputFrequency, int bytesPerSample)
 {
     // The first channel of each frame; a short batch leaves the rest silent.
-    if (!m_fft)
-        m_fft = new Fft;
+    if (!m_fft) {
+        // Without FFTW (logged once per try) every spectrum is silent.
+        const audioLibraries::Fftw *library = audioLibraries::fftw();
+        if (!library) {
+            m_spectrum.reset();
+            emit calculationComplete(m_spectrum);
+            return;
+        }
+        m_fft = new Fft(library);
+    }
     const uchar *data = reinterpret_cast<const uchar *>(buffer.constData());
     for (int i = 0; i < kNumSamples; ++i) {
         const qint64 offset = qint64(i) * bytesPerSample;
@@ -93,7 +101,7 @@ void SpectrumAnalyserThread::calculateSpectrum(const QByteArray &buffer, int inp
             sample = qFromLittleEndian<qint16>(data + offset) / 32768.0;
         m_fft->input[i] = double(float(sample * m_window[i]));
     }
-    fftw_execute(m_fft->plan);
+    m_fft->fftw->execute(m_fft->plan);
 
     const int half = kNumSamples / 2;
     for (int i = 2; i <= half; ++i) {
@@ -121,14 +129,14 @@ SpectrumAnalyser::SpectrumAnalyser(QObject *parent) : QObject(parent), m_thread(
     Q_UNUSED(connected)
 }
 
-void SpectrumAnalyser::calculate(const QByteArray &buffer, const QAudioFormat &format)
+void SpectrumAnalyser::calculate(const QByteArray &buffer, const PcmFormat &format)
 {
     if (m_state != Idle)
         return;
-    const int bytesPerSample = format.sampleSize() * format.channelCount() / 8;
+    const int bytesPerSample = format.bytesPerFrame();
     m_state = Busy;
     // The analysis runs here, on the caller's thread, before this returns.
-    m_thread->calculateSpectrum(buffer, format.sampleRate(), bytesPerSample);
+    m_thread->calculateSpectrum(buffer, format.sampleRate, bytesPerSample);
 }
 
 void SpectrumAnalyser::cancelCalculation()

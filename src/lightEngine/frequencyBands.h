@@ -3,7 +3,6 @@
 // channel, Hann-windowed, through a real FFT (FFTW, planned once), turned
 // into amplitudes 0.15 ln |X| clamped to 0..1 for the bins 2..2048.
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QMetaType>
 #include <QObject>
@@ -36,6 +35,15 @@ private:
     QVector<FrequencySpectrumElement> m_elements;
 };
 Q_DECLARE_METATYPE(FrequencySpectrum)
+
+// Captured sound as the analyser reads it: interleaved signed 16-bit
+// little-endian samples.
+struct PcmFormat
+{
+    int sampleRate = 44100;
+    int channelCount = 2;
+    int bytesPerFrame() const { return channelCount * 2; }
+};
 
 enum WindowFunction { NoWindow = 0, HannWindow = 1 };
 Q_DECLARE_METATYPE(WindowFunction)
@@ -76,7 +84,7 @@ public:
     explicit SpectrumAnalyser(QObject *parent = nullptr);
 
     // Starts an analysis when idle; ignored while one runs or is cancelled.
-    void calculate(const QByteArray &buffer, const QAudioFormat &format);
+    void calculate(const QByteArray &buffer, const PcmFormat &format);
     // The result of a running analysis is dropped.
     void cancelCalculation();
     bool isIdle() const { return m_state == Idle; }

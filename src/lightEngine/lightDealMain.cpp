@@ -48,12 +48,6 @@ lightDealMain::lightDealMain(QObject *parent, drovik::light::TimeSource *time)
     g_lightDealMain = this;
     createTicks();
 
-    m_audioFormat.setSampleRate(44100);
-    m_audioFormat.setChannelCount(2);
-    m_audioFormat.setSampleSize(16);
-    m_audioFormat.setCodec(QStringLiteral("audio/pcm"));
-    m_audioFormat.setByteOrder(QAudioFormat::LittleEndian);
-    m_audioFormat.setSampleType(QAudioFormat::SignedInt);
     qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
     qRegisterMetaType<WindowFunction>("WindowFunction");
     m_audioCapture = new DSoundCardAudioCapture(this);

@@ -42,7 +42,6 @@
 
 #include "drovikSdkTypes.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -242,7 +241,7 @@ private:
 
     // music rhythm
     AudioBatcher m_audioBatcher;
-    QAudioFormat m_audioFormat;
+    PcmFormat m_audioFormat; // what the capture delivers
     DSoundCardAudioCapture *m_audioCapture = nullptr;
     SpectrumAnalyser m_spectrumAnalyser;
     QVector<double> m_musicBars;

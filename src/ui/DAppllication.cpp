@@ -5,6 +5,7 @@
 #include "appUpdate/filesReplacement.h"
 #include "crashDump/crashDump.h"
 #include "logCollect/StartupTrace.h"
+#include "ui/FontConfigWarmUp.h"
 #include "ui/mainwidget/dloginwidget.h"
 #include "util/programFiles.h"
 #include "util/settingsFile.h"
@@ -280,6 +281,10 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->fadeOutAndHide();
 
+    // The window's layout measures its texts: fontconfig's loading, begun
+    // at the start, ends first.
+    FontConfigWarmUp::finish();
+    StartupTrace::mark("fonts' configuration read");
     m_mainWidget = new DMainWidget(nullptr);
     StartupTrace::mark("main window built");
     watchForFirstFrame(m_mainWidget);

@@ -112,6 +112,9 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
         m_services.devicePage.settings = m_services.settings;
 
     DDataManager *dm = m_services.settings;
+    // The flags first: set on a window with its widgets in it, they would
+    // restyle every one of them.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     ui->setupUi(this);
     StartupTrace::mark("main window form");
     // Tab, Return and the focus ring in every window of the program.
@@ -124,7 +127,6 @@ DMainWidget::DMainWidget(DMainWidgetServices services, QWidget *parent)
     ui->pushButton->setFocusPolicy(Qt::NoFocus);
     ui->pushButton->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     mainWidgetInstance = this;
     // A screen smaller than the usual minimum size must still show the
     // whole window.

@@ -28,16 +28,9 @@ QByteArray tone(double frequency, double peak)
     return pcm;
 }
 
-QAudioFormat format()
+PcmFormat format()
 {
-    QAudioFormat f;
-    f.setSampleRate(44100);
-    f.setChannelCount(2);
-    f.setSampleSize(16);
-    f.setCodec(QStringLiteral("audio/pcm"));
-    f.setByteOrder(QAudioFormat::LittleEndian);
-    f.setSampleType(QAudioFormat::SignedInt);
-    return f;
+    return PcmFormat{44100, 2};
 }
 
 // The 11 bar levels the engine takes from a spectrum (30 .. 930 Hz).

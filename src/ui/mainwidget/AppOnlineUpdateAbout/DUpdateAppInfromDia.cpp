@@ -9,6 +9,7 @@
 #include "util/programFiles.h"
 #include "util/settingsFile.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/widgets/BusySpinner.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/titleBarNames.h"
 #include "ui/widgets/themeColor.h"
@@ -28,7 +29,6 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QSvgWidget>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -266,7 +266,7 @@ void DUpdateAppInfromDia::buildForm()
     page_DownloadFileProgress->setObjectName(QStringLiteral("page_DownloadFileProgress"));
     auto *busy = layoutOn<QVBoxLayout>(page_DownloadFileProgress, 9, QMargins(9, 0, 9, 9));
     busy->addItem(vSpacer());
-    auto *spinner = new QSvgWidget(QStringLiteral(":/images/ftpDownLoadRuning.svg"), page_DownloadFileProgress);
+    auto *spinner = new BusySpinner(page_DownloadFileProgress);
     spinner->setObjectName(QStringLiteral("label_Loading"));
     spinner->setFixedSize(55, 55);
     label_Loading = spinner;

@@ -13,6 +13,7 @@
 #include "session/KeyboardSessions.h"
 #include "session/KeyboardState.h"
 #include "desktop/DAutoStart.h"
+#include "lightEngine/audioLibraries.h"
 #include "MessageCapture.h"
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/SeniorKeysPage/DSeniorKeysPage.h"
@@ -99,6 +100,7 @@ private slots:
     void openKeyboardNamesInTheTitle();
     void noKeyboardNamesLeaveTheKeyboardsModel();
     void startStylesTheWidgetsAFewTimes();
+    void startLoadsNoMusicRhythmLibrary();
     void keyboardPartIsStyledAFewTimesAtStart();
 };
 
@@ -586,6 +588,23 @@ void TestMainWidget::startStylesTheWidgetsAFewTimes()
     const int widgets = window->widget->findChildren<QWidget *>().size() + 1;
     QVERIFY2(changes.count <= 6 * widgets,
              qPrintable(QStringLiteral("%1 style changes for %2 widgets").arg(changes.count).arg(widgets)));
+}
+
+void TestMainWidget::startLoadsNoMusicRhythmLibrary()
+{
+    // The sound server's client, FFTW and what they bring (codecs, Kerberos,
+    // compression) are loaded when music rhythm first runs: the window,
+    // built and shown, maps none of them.
+    auto window = makeWindow();
+    window->widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->widget.get()));
+    QVERIFY(!audioLibraries::pulseLoaded());
+    QVERIFY(!audioLibraries::fftwLoaded());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char *library : {"/libpulse.so", "/libpulsecommon", "/libfftw3.so", "/libQt5Multimedia.so", "/libsndfile.so"})
+        QVERIFY2(!mapped.contains(library), library);
 }
 
 void TestMainWidget::keyboardPartIsStyledAFewTimesAtStart()
