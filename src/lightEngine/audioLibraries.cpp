@@ -20,6 +20,9 @@ template <typename Functions> struct Library
     QByteArray fileName;
     Functions functions;
     std::atomic<bool> loaded{false};
+    // The reason the log gave last: a load tried again (each second while
+    // music rhythm waits for its capture) says it once.
+    QString lastProblem;
 };
 
 Library<Pulse> &pulseLibrary()
@@ -70,7 +73,10 @@ const Functions *load(Library<Functions> &library, Fill fill, QString *error)
         why = QStringLiteral("%1 has no %2").arg(QString::fromLocal8Bit(library.fileName), missing);
         dlclose(handle);
     }
-    qWarning().noquote() << "Music rhythm:" << why;
+    if (why != library.lastProblem) {
+        library.lastProblem = why;
+        qWarning().noquote() << "Music rhythm:" << why;
+    }
     if (error)
         *error = why;
     return nullptr;

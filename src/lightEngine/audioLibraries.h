@@ -5,8 +5,8 @@
 // twenty libraries a user who never picks music rhythm does not need, and
 // each one lengthens the start. Each is taken from the system by its soname
 // on first use and stays loaded until the process ends; a library or
-// function that is missing leaves null, with why in *error and in the log,
-// and is tried again at the next call.
+// function that is missing leaves null, with why in *error and in the log
+// (once for each new reason), and is tried again at the next call.
 //
 // Uses Qt Core only.
 

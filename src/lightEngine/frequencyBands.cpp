@@ -83,15 +83,18 @@ void SpectrumAnalyserThread::calculateWindow()
 void SpectrumAnalyserThread::calculateSpectrum(const QByteArray &buffer, int inputFrequency, int bytesPerSample)
 {
     // The first channel of each frame; a short batch leaves the rest silent.
+    if (!m_fft && !m_fftwMissing) {
+        // Asked once: without FFTW (the log says why) every spectrum of
+        // this analyser is silent.
+        if (const audioLibraries::Fftw *library = audioLibraries::fftw())
+            m_fft = new Fft(library);
+        else
+            m_fftwMissing = true;
+    }
     if (!m_fft) {
-        // Without FFTW (logged once per try) every spectrum is silent.
-        const audioLibraries::Fftw *library = audioLibraries::fftw();
-        if (!library) {
-            m_spectrum.reset();
-            emit calculationComplete(m_spectrum);
-            return;
-        }
-        m_fft = new Fft(library);
+        m_spectrum.reset();
+        emit calculationComplete(m_spectrum);
+        return;
     }
     const uchar *data = reinterpret_cast<const uchar *>(buffer.constData());
     for (int i = 0; i < kNumSamples; ++i) {

@@ -71,6 +71,7 @@ private:
 
     struct Fft;
     Fft *m_fft;
+    bool m_fftwMissing = false;
     WindowFunction m_windowFunction = HannWindow;
     QVector<double> m_window;
     FrequencySpectrum m_spectrum;

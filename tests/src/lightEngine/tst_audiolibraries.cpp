@@ -65,6 +65,13 @@ private slots:
     void missingLibrariesFailWithTheReason()
     {
         audioLibraries::setFileNamesForTesting("libpulse-not-installed.so.0", "libfftw3-not-installed.so.3");
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         DSoundCardAudioCapture capture;
         QCOMPARE(capture.startCapture(), -1);
         QCOMPARE(capture.lastFailure(), DSoundCardAudioCapture::Failure::NoServer);
@@ -74,12 +81,15 @@ private slots:
         // A second start tries again and fails the same way.
         QCOMPARE(capture.startCapture(), -1);
         QVERIFY(!audioLibraries::pulseLoaded());
+        // The log says the reason once, not at every try.
+        QCOMPARE(warnings.filter(QStringLiteral("libpulse-not-installed.so.0")).size(), 1);
 
         // Without FFTW every spectrum is silent, and still delivered.
         const FrequencySpectrum silent = analyse(tone());
         QCOMPARE(silent.count(), SpectrumAnalyserThread::kNumSamples);
         QCOMPARE(loudest(silent), 0.0);
         QVERIFY(!audioLibraries::fftwLoaded());
+        QCOMPARE(warnings.filter(QStringLiteral("libfftw3-not-installed.so.3")).size(), 1);
     }
 
     void systemLibrariesLoadWhenAskedFor()
