@@ -81,12 +81,14 @@ private:
     }
 
     // A link whose keyboard is the scripted device; waits until the
-    // transport's own handshake and serial inquiry went out.
+    // transport's own handshake and serial inquiry went out (the keyboard's
+    // status inquiries may follow them before the wait looks).
     std::unique_ptr<DDeviceKeyboardLink> openLink(const QByteArray &model)
     {
+        const int before = m_backend->state->writtenCount();
         auto link = newLink();
         link->setHidStructInfo(1, deviceInfo("fake:kbd", model));
-        [&] { QTRY_COMPARE(m_backend->state->writtenCount(), 2); }();
+        [&] { QTRY_VERIFY(m_backend->state->writtenCount() >= before + 2); }();
         return link;
     }
 
@@ -537,6 +539,9 @@ private slots:
         // Not on the first report; then on each change.
         QCOMPARE(log.events(), (QStringList{"sigTheKeyboardModeChanged(1)", "sigTheKeyboardModeChanged(2)"}));
 
+        // The first keyboard's link ends before the other opens on the
+        // same device.
+        link.reset();
         auto other = openLink("KBM044RGB");
         SignalLog otherLog(other.get(), {QStringLiteral("sigTheKeyboardModeChanged")});
         for (int mode : {1, 2})
