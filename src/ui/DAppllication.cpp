@@ -172,8 +172,7 @@ void DAppllication::initSettings()
 
     getLinguist()->loadLanguage(index);
 
-    user.setValue(QStringLiteral("Language/selectLanguageIndex"), index);
-    if (!syncSettingsFile(user))
+    if (!storeSettingText(user, QStringLiteral("Language/selectLanguageIndex"), QString::number(index)))
         qDebug() << "Cannot write the language to" << user.fileName();
     dm->setLanguageIndex(index);
 

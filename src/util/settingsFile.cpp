@@ -128,3 +128,11 @@ bool syncSettingsFile(QSettings &settings)
     }
     return false;
 }
+
+bool storeSettingText(QSettings &settings, const QString &key, const QString &text)
+{
+    if (settings.contains(key) && settings.value(key).toString() == text)
+        return true;
+    settings.setValue(key, text);
+    return syncSettingsFile(settings);
+}

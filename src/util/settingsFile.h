@@ -12,7 +12,13 @@
 // object that is changed and then destroyed saves through such a link).
 
 class QSettings;
+class QString;
 
 // Saves the settings of an INI-format QSettings. False (and the reason
 // logged) when the file could not be written whole.
 bool syncSettingsFile(QSettings &settings);
+// Stores text under key and saves the file, unless the file holds that
+// text there already: a start that changes nothing then writes nothing (a
+// save takes a lock file and two flushes to disk). False when a save was
+// needed and failed.
+bool storeSettingText(QSettings &settings, const QString &key, const QString &text);

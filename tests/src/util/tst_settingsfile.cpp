@@ -13,12 +13,21 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A save puts a new file in the old one's place: another inode.
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 } // namespace
@@ -110,6 +119,54 @@ private slots:
         QVERIFY(!QFileInfo(path).isSymLink());
         QSettings again(path, QSettings::IniFormat);
         QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 3);
+    }
+
+    // A value the file holds already is not saved again; any other is.
+    void storedTextIsWrittenOnlyWhenItChanges_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("written");
+        const QByteArray three("[Language]\nselectLanguageIndex=3\n\n[Theme]\nselectThemeIndex=1\n");
+        QTest::newRow("the same") << three << "3" << false;
+        QTest::newRow("another") << three << "10" << true;
+        QTest::newRow("the same digits, written otherwise") << QByteArray("[Language]\nselectLanguageIndex=03\n") << "3"
+                                                             << true;
+        QTest::newRow("empty where a number goes") << QByteArray("[Language]\nselectLanguageIndex=\n") << "" << false;
+        QTest::newRow("key missing") << QByteArray("[Theme]\nselectThemeIndex=1\n") << "3" << true;
+        QTest::newRow("key missing, empty text") << QByteArray("[Theme]\nselectThemeIndex=1\n") << "" << true;
+        QTest::newRow("no file") << QByteArray() << "3" << true;
+    }
+    void storedTextIsWrittenOnlyWhenItChanges()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, text);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("DrovikConfig.ini"));
+        if (!before.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), qint64(before.size()));
+        }
+        const ino_t inodeBefore = inodeOf(path);
+        const QString key = QStringLiteral("Language/selectLanguageIndex");
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            QVERIFY(storeSettingText(settings, key, text));
+        }
+        if (written) {
+            QVERIFY(inodeOf(path) != 0);
+            QVERIFY(inodeOf(path) != inodeBefore);
+        } else {
+            QCOMPARE(inodeOf(path), inodeBefore);
+            QCOMPARE(contentOf(path), before);
+        }
+        const QSettings again(path, QSettings::IniFormat);
+        QVERIFY(again.contains(key));
+        QCOMPARE(again.value(key).toString(), text);
+        if (before.contains("Theme"))
+            QCOMPARE(again.value(QStringLiteral("Theme/selectThemeIndex")).toInt(), 1);
     }
 };
 
