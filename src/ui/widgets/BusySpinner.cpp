@@ -20,13 +20,6 @@ BusySpinner::BusySpinner(QWidget *parent) : QWidget(parent), m_tick(new Animatio
     m_tick->start();
 }
 
-void BusySpinner::setColours(const QColor &track, const QColor &arc)
-{
-    m_track = track;
-    m_arc = arc;
-    update();
-}
-
 qreal BusySpinner::angle() const
 {
     // The time decides the angle: a late frame does not slow the turn.

@@ -16,16 +16,15 @@ class BusySpinner : public QWidget
 public:
     explicit BusySpinner(QWidget *parent = nullptr);
 
-    void setColours(const QColor &track, const QColor &arc);
-    // The arc's angle now, in degrees clockwise from the top.
-    qreal angle() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The arc's angle now, in degrees clockwise from the top.
+    qreal angle() const;
+
     AnimationTimer *m_tick;
     QElapsedTimer m_since;
-    QColor m_track{0x34, 0x34, 0x56};
-    QColor m_arc{0xff, 0x8f, 0x1f};
+    const QColor m_track{0x34, 0x34, 0x56};
+    const QColor m_arc{0xff, 0x8f, 0x1f};
 };
