@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,7 @@ Child spawn(const QStringList &command, const QStringList &environment, const Sp
         return child;
     if (started)
         *started = Clock::now();
+    const pid_t benchmark = ::getpid();
     child.pid = ::fork();
     if (child.pid == 0) {
         ::dup2(nullFd, 0);
@@ -103,6 +105,11 @@ Child spawn(const QStringList &command, const QStringList &environment, const Sp
         ::setpgid(0, 0);
         if (options.asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0))
             ::_exit(126);
+        // It ends with the benchmark, however that ends: Ctrl+C reaches only
+        // the benchmark's process group, and each child has one of its own.
+        // Set after the change of user, which clears it.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != benchmark)
+            ::_exit(125);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
