@@ -306,10 +306,6 @@ void DMainWidget::initWidgets()
 {
     devicePage = new DDevicePage(m_services.devicePage, ui->page_Device);
     ui->page_Device->layout()->addWidget(devicePage);
-    // The sensor panel ends above the page's bar under the picture: it is
-    // placed again whenever that bar moves.
-    if (QWidget *bar = devicePage->findChild<QWidget *>(QStringLiteral("frame_Operate")))
-        bar->installEventFilter(this);
     connect(devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
     // The logo is the shown keyboard's model's.
@@ -466,8 +462,12 @@ void DMainWidget::showHardwareSensingView(bool shown)
         return;
     }
     if (!hardwareSensingView) {
-        // Made in the theme and language in use, in its place.
+        // Made in the theme and language in use, in its place. It ends above
+        // the device page's bar under the picture (built by now, with the
+        // keyboard shown), and is placed again whenever that bar moves.
         hardwareSensingView = new DHardwareSensingInfoView(m_services.settings, this);
+        if (QWidget *bar = devicePage ? devicePage->findChild<QWidget *>(QStringLiteral("frame_Operate")) : nullptr)
+            bar->installEventFilter(this);
         layoutFloatingWidgets();
     }
     hardwareSensingView->show();

@@ -4,6 +4,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "DDataManager.h"
 #include "session/KeyboardSessions.h"
@@ -128,7 +129,8 @@ DDevicePage::~DDevicePage()
     if (m_open && m_open->session)
         m_open->session->cancelOpen();
     m_open.reset();
-    m_profileBar->cancelReset();
+    if (m_profileBar)
+        m_profileBar->cancelReset();
     // Every other wait ends too: a link going away below would end its wait
     // as "device gone" and run what comes next (opening the keyboard, telling
     // the half-destroyed main window) from inside this destructor. (What
@@ -142,6 +144,7 @@ DDevicePage::~DDevicePage()
     delete m_sessions;
     m_sessions = nullptr;
     delete ui;
+    delete m_half;
 }
 
 void DDevicePage::stopForQuit()
@@ -189,21 +192,12 @@ void DDevicePage::construct()
     ui->setupUi(this);
     // Made after the form, so that it outlives the view and the pages in it.
     m_viewKeys = new keyboardViewKeys(this);
-    m_viewPanel = new KeyboardViewPanel(ui->hidDeviceShowFrame, ui->label_Multiple, this);
     // The device list follows the keyboards' registry.
     connectDeviceList();
-    for (QWidget *hidden : {static_cast<QWidget *>(ui->pushButton_Test), static_cast<QWidget *>(ui->pushButton_ChangModeTest),
-                            static_cast<QWidget *>(ui->label_ChangModeTest), static_cast<QWidget *>(ui->label_Multiple),
-                            static_cast<QWidget *>(ui->pushButton_MoreBig), static_cast<QWidget *>(ui->pushButton_MoreSmall),
-                            static_cast<QWidget *>(ui->frame_9)})
-        hidden->hide();
     m_desktopPath = fileDialogStartFolder();
 
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));
-    ui->pushButton_Reset->setText(tr("Reset"));
-    ui->frame_4->setFixedWidth(145);
-    ui->frame_5->setFixedWidth(30);
 
     QSettings defaults(QString::fromLatin1(kDefaultSettingsFile), QSettings::IniFormat);
     defaults.setIniCodec("UTF-8");
@@ -219,10 +213,8 @@ void DDevicePage::construct()
         ui->frame_11->setFixedHeight(325);
     }
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
-    ui->label_ElectricityNum->setLevel(60);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
-    setUpProfileBar();
     // Under "Device not connected": why a keyboard may be missing.
     m_noKeyboardHint = new QLabel(ui->frame_28);
     m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));
@@ -249,13 +241,54 @@ void DDevicePage::construct()
     resetPageButtons();
     ui->toolButton_CustomKey->setCheckedStatus(true);
 
-    m_statusView = new KeyboardStatusView(ui->label_Charging, ui->label_ElectricityNum, ui->label_Mode, this);
-    connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, m_statusView,
-            &KeyboardStatusView::onSendChargingStatusAndElectricity);
-
     connectDownload();
 
     m_services.clock->schedule(kLoadDeviceListDelayMs, this, [this] { onLoadDeviceList(); });
+}
+
+// The half of the page that shows an open keyboard (its picture, the status
+// bar, the profile controls and the feature pages under them) is built when
+// first needed, after the window shows: a start builds, styles and lays out
+// none of it, and a window that never shows a keyboard never pays for it.
+Ui::DDevicePageKeyboard *DDevicePage::half()
+{
+    if (m_half)
+        return m_half;
+    m_half = new Ui::DDevicePageKeyboard;
+    auto *page = new QWidget(ui->stackedWidget_3);
+    m_half->setupUi(page);
+    ui->stackedWidget_3->addWidget(page);
+    m_viewPanel = new KeyboardViewPanel(m_half->hidDeviceShowFrame, m_half->label_Multiple, this);
+    for (QWidget *hidden : {static_cast<QWidget *>(m_half->pushButton_Test), static_cast<QWidget *>(m_half->pushButton_ChangModeTest),
+                            static_cast<QWidget *>(m_half->label_ChangModeTest), static_cast<QWidget *>(m_half->label_Multiple),
+                            static_cast<QWidget *>(m_half->pushButton_MoreBig), static_cast<QWidget *>(m_half->pushButton_MoreSmall),
+                            static_cast<QWidget *>(m_half->frame_9)})
+        hidden->hide();
+    connect(m_half->pushButton_Test, &QPushButton::clicked, this, &DDevicePage::on_pushButton_Test_clicked);
+    connect(m_half->pushButton_ChangModeTest, &QPushButton::clicked, this,
+            &DDevicePage::on_pushButton_ChangModeTest_clicked);
+    connect(m_half->pushButton_MoreBig, &QPushButton::clicked, this, &DDevicePage::on_pushButton_MoreBig_clicked);
+    connect(m_half->pushButton_MoreSmall, &QPushButton::clicked, this, &DDevicePage::on_pushButton_MoreSmall_clicked);
+    m_half->frame_4->setFixedWidth(145);
+    m_half->frame_5->setFixedWidth(30);
+    m_half->label_ElectricityNum->setLevel(60);
+    setUpProfileBar();
+    m_statusView = new KeyboardStatusView(m_half->label_Charging, m_half->label_ElectricityNum, m_half->label_Mode, this);
+    connect(m_sessions, &KeyboardSessions::sigCurrentStatusReport, m_statusView,
+            &KeyboardStatusView::onSendChargingStatusAndElectricity);
+    m_featurePages->takeTabs({m_half->stackedWidget, m_half->page_CustomKeys, m_half->page_LightsConfig,
+                              m_half->page_Performance, m_half->page_TriggerSetting, m_half->label_ChangModeTest});
+    styleKeyboardHalf();
+    retranslateKeyboardHalf();
+    KeyboardSession *current = m_sessions->current();
+    m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    return m_half;
+}
+
+void DDevicePage::showKeyboardHalf()
+{
+    // (the form's top widget, page_HaveDevice, holds the form's top layout)
+    ui->stackedWidget_3->setCurrentWidget(half()->layout_HaveDevice->parentWidget());
 }
 
 // The feature pages show the current keyboard's state and call its
@@ -264,7 +297,8 @@ void DDevicePage::handKeyboardDown(KeyboardSession *current)
 {
     if (HallEffectRelay *relay = m_featurePages->builtHallEffect())
         relay->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
-    m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
+    if (m_profileBar)
+        m_profileBar->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (DCustomKeysPage *keys = builtCustomKeysPage())
         keys->setKeyboard(current ? current->state() : nullptr, current ? current->controller() : nullptr);
     if (m_keyboardView)
@@ -278,8 +312,8 @@ DCustomKeysPage *DDevicePage::makeCustomKeysPage()
     services.chooseFile = m_services.chooseOpenFile;
     services.viewKeys = m_viewKeys;
     services.settings = m_services.settings;
-    auto *page = new DCustomKeysPage(services, ui->page_CustomKeys);
-    ui->page_CustomKeys->layout()->addWidget(page);
+    auto *page = new DCustomKeysPage(services, half()->page_CustomKeys);
+    half()->page_CustomKeys->layout()->addWidget(page);
     connect(page, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this, &DDevicePage::onDefaultLayerAndFnLayerSwitch);
     connect(page, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
     connect(page, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this, [this] { theKeyboardIntoDownloading_Start(0); });
@@ -296,7 +330,8 @@ DCustomKeysPage *DDevicePage::makeCustomKeysPage()
 
 QPoint DDevicePage::showOperateTip() const
 {
-    return QPoint(rect().center().x(), ui->frame_Right->height() - ui->widget_RightBottom->height() - 60);
+    const int bottom = m_half ? m_half->widget_RightBottom->height() : 0;
+    return QPoint(rect().center().x(), ui->frame_Right->height() - bottom - 60);
 }
 
 void DDevicePage::showTip(const QString &text)
@@ -359,7 +394,8 @@ void DDevicePage::resetPageButtons()
 {
     m_featurePages->resetPageButtons();
     // The "..." beside the profile list opens the profile menu.
-    ui->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
+    if (m_half)
+        m_half->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
 }
 
 bool DDevicePage::calibrationRefuses()
@@ -386,9 +422,9 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         ui->toolButton_CustomKey->setCheckedStatus(false);
         onDefaultLayerAndFnLayerSwitch(0);
     }
-    ui->frame_4->show();
-    ui->frame_5->show();
-    ui->frame_2->setContentsMargins(9, 0, 0, 0);
+    half()->frame_4->show();
+    half()->frame_5->show();
+    half()->frame_2->setContentsMargins(9, 0, 0, 0);
 
     if (m_currentFeaturePage == device::kTriggerPage && index != device::kTriggerPage) {
         // The live travel display ends with the trigger page.
@@ -406,7 +442,7 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
     m_featurePages->applyViewLayers(index);
 
     // The trigger page's tab is forgotten and its calibration ends.
-    ui->widget_MoveTip->hide();
+    half()->widget_MoveTip->hide();
     if (relay)
         relay->leaveTriggerPage();
 
@@ -416,14 +452,14 @@ void DDevicePage::onCurIndexChangedMainPage(int index)
         customKeysPage()->updateFunctionButtonsByModel(currentLayer());
     if (index == device::kMacroPage)
         emit sigShowMacroPage();
-    qDebug().noquote() << "Operate changed:" << ui->label_ChangModeTest->text();
+    qDebug().noquote() << "Operate changed:" << half()->label_ChangModeTest->text();
 }
 
 void DDevicePage::onAutoIntoCustomKeysPage()
 {
     resetPageButtons();
     ui->toolButton_CustomKey->setCheckedStatus(true);
-    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+    half()->stackedWidget->setCurrentWidget(half()->page_CustomKeys);
 }
 
 void DDevicePage::onScrollSheetSet()

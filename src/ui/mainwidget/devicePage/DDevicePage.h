@@ -88,6 +88,7 @@ class keyboardLightPainter;
 
 namespace Ui {
 class DDevicePage;
+class DDevicePageKeyboard;
 }
 
 class DDevicePage : public QWidget
@@ -179,6 +180,10 @@ public slots:
     void on_toolButton_MacroDialog_clicked();
     void on_toolButton_SeniorKey_clicked();
     void on_toolButton_SnapTap_clicked();
+
+public:
+    // The buttons of the keyboard's half (its own form, built later than
+    // the page's): connected by hand when it is built, not by name.
     void on_pushButton_Test_clicked();
     void on_pushButton_ChangModeTest_clicked();
     void on_pushButton_MoreBig_clicked();
@@ -200,6 +205,13 @@ private:
     void construct();
     void showTip(const QString &text);
     void showNoDevice();
+    // The half of the page's form that shows an open keyboard (its view, the
+    // status bar, the profile bar, the feature pages' stack) and the parts
+    // that run it: built, styled and translated on the first call.
+    Ui::DDevicePageKeyboard *half();
+    void showKeyboardHalf();
+    void styleKeyboardHalf();
+    void retranslateKeyboardHalf();
     bool calibrationRefuses();
     QString companyLinkText(const QString &colour) const;
     void applyCompanyLink(const QString &colour);
@@ -268,6 +280,7 @@ private:
     KeyboardController *shownLights() const;
 
     Ui::DDevicePage *ui;
+    Ui::DDevicePageKeyboard *m_half = nullptr;
     DDevicePageServices m_services;
     QString m_desktopPath;
     CbNotice *m_toast = nullptr;

@@ -35,7 +35,7 @@ void DDevicePage::connectDeviceList()
     });
     connect(m_sessions, &KeyboardSessions::sigNoKeyboardToOpen, this, &DDevicePage::showNoDevice);
     connect(m_sessions, &KeyboardSessions::sigOpenWanted, this, [this](const hidStructInfoAll &record) {
-        ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        showKeyboardHalf();
         openTheUsingDevice(record);
     });
     connect(m_sessions, &KeyboardSessions::sigSwitchWanted, this,
@@ -44,7 +44,7 @@ void DDevicePage::connectDeviceList()
                 // Its light settings are read again once it is open (the
                 // registry's).
                 if (refreshLights && m_sessions->isOpening())
-                    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                    showKeyboardHalf();
             });
     connect(m_sessions, &KeyboardSessions::sigDeviceLeft, this,
             [this](const QString &, const hidStructInfoAll &, bool wasOpen) {
@@ -107,8 +107,10 @@ void DDevicePage::forgetOpenDevice()
     m_tiles->clearCurrent();
     currentKeyboardLink.clear();
     m_sessions->setCurrent(QString());
-    m_statusView->setSerialNumber(QString());
-    m_stateBanner->forget();
+    if (m_half) {
+        m_statusView->setSerialNumber(QString());
+        m_stateBanner->forget();
+    }
 }
 
 // ---- switching the open device ------------------------------------------------------------

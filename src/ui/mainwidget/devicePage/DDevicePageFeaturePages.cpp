@@ -5,6 +5,7 @@
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "session/KeyboardSessions.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
@@ -40,11 +41,6 @@ void DDevicePage::setUpFeaturePages()
 {
     m_keySelection = new KeySelection({[this] { return m_currentFeaturePage; }}, this);
     FeaturePageStackView view;
-    view.stack = ui->stackedWidget;
-    view.customKeysTab = ui->page_CustomKeys;
-    view.lightsTab = ui->page_LightsConfig;
-    view.performanceTab = ui->page_Performance;
-    view.triggerTab = ui->page_TriggerSetting;
     view.customKeysButton = ui->toolButton_CustomKey;
     view.triggerButton = ui->toolButton_TriggerSetting;
     view.seniorKeysButton = ui->toolButton_SeniorKey;
@@ -52,7 +48,6 @@ void DDevicePage::setUpFeaturePages()
     view.performanceButton = ui->toolButton_Performance;
     view.macroButton = ui->toolButton_MacroDialog;
     view.snapTapButton = ui->toolButton_SnapTap;
-    view.pageName = ui->label_ChangModeTest;
     view.viewKeys = m_viewKeys;
     view.keyboardView = [this] { return m_keyboardView.data(); };
     view.dragArea = [this] { return m_dragArea.data(); };
@@ -95,8 +90,8 @@ void DDevicePage::setDragOverlay(bool over)
 
 DPerformancePage *DDevicePage::makePerformancePage()
 {
-    auto *page = new DPerformancePage(ui->page_Performance);
-    ui->page_Performance->layout()->addWidget(page);
+    auto *page = new DPerformancePage(half()->page_Performance);
+    half()->page_Performance->layout()->addWidget(page);
     connect(page, &DPerformancePage::sigResetoreCurrentProfile, this,
             [this] { m_profileBar->onResetoreCurrentProfile(); });
     PerformanceRelayView performanceView;
@@ -111,9 +106,9 @@ DPerformancePage *DDevicePage::makePerformancePage()
 HallEffectRelay *DDevicePage::makeHallEffect()
 {
     HallEffectRelayView view;
-    view.triggerTab = ui->page_TriggerSetting;
+    view.triggerTab = half()->page_TriggerSetting;
     view.viewKeys = m_viewKeys;
-    view.moveTip = ui->widget_MoveTip;
+    view.moveTip = half()->widget_MoveTip;
     view.keyboardView = [this] { return m_keyboardView.data(); };
     view.dragArea = [this] { return m_dragArea.data(); };
     view.keyAt = [this](int row, int column) { return m_viewPanel->keyAt(row, column); };

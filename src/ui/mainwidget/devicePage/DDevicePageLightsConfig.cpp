@@ -4,6 +4,7 @@
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "session/KeyboardController.h"
 #include "session/KeyboardSessions.h"
@@ -18,9 +19,9 @@
 
 DLightsConfigPage *DDevicePage::makeLightsPage()
 {
-    auto *page = new DLightsConfigPage(ui->page_LightsConfig, m_services.clock, m_services.settings);
+    auto *page = new DLightsConfigPage(half()->page_LightsConfig, m_services.clock, m_services.settings);
     page->setViewKeys(m_viewKeys);
-    ui->page_LightsConfig->layout()->addWidget(page);
+    half()->page_LightsConfig->layout()->addWidget(page);
     LightsRelayView relay;
     relay.lightsPage = page;
     relay.customKeysPage = [this] { return customKeysPage(); };

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
@@ -58,7 +59,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
 {
     const QString path = pathOf(info);
     const QString model = modelOf(info);
-    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    showKeyboardHalf();
     m_sessions->setOpening(true);
     // A profile reset of the device open before ends here, and so does an
     // open still running.
@@ -92,7 +93,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll info)
     m_statusView->setSerialNumber(session->serialNumber());
 
     session->state()->setCalibrating(false);
-    ui->widget_MoveTip->hide();
+    half()->widget_MoveTip->hide();
     m_viewPanel->resetZoom();
 
     buildKeyboardView(info);
@@ -208,31 +209,31 @@ void DDevicePage::setDeviceTypeLook(const hidStructInfoAll &info)
 {
     Q_UNUSED(info)
     const int type = shownState() ? shownState()->deviceType() : 1;
-    ui->frame_7->setMinimumWidth(200);
+    half()->frame_7->setMinimumWidth(200);
     const bool magnetic = type == kMagneticDeviceType;
     ui->toolButton_TriggerSetting->setVisible(magnetic);
     ui->toolButton_SeniorKey->setVisible(magnetic);
-    ui->frame_6->setVisible(!magnetic);
-    ui->frame_8->setVisible(!magnetic);
-    ui->frame_Battery->setVisible(!magnetic);
+    half()->frame_6->setVisible(!magnetic);
+    half()->frame_8->setVisible(!magnetic);
+    half()->frame_Battery->setVisible(!magnetic);
     selectLayer(0);
     customKeysPage()->setPressModeSelectVisible(magnetic ? 0 : 999);
     customKeysPage()->initPageForDevice();
 
     qDebug() << "openTheUsingDevice  Step5";
     if (type == 5) {
-        ui->frame_6->hide();
-        ui->frame_8->hide();
-        ui->frame_Battery->hide();
+        half()->frame_6->hide();
+        half()->frame_8->hide();
+        half()->frame_Battery->hide();
     }
     const int gamePad = shownState() ? shownState()->gamePadMode() : -1;
     if (gamePad == -1) {
-        ui->frame_10->hide();
+        half()->frame_10->hide();
     } else {
-        ui->frame_10->show();
-        ui->label_GamePadMode->setText(tr(qPrintable(deviceRecords::gamePadText(gamePad))));
+        half()->frame_10->show();
+        half()->label_GamePadMode->setText(tr(qPrintable(deviceRecords::gamePadText(gamePad))));
         if (gamePad == 0)
-            ui->frame_10->hide();
+            half()->frame_10->hide();
     }
 }
 
@@ -374,7 +375,8 @@ void DDevicePage::forgetDeviceStores()
     if (KeyboardStoreFiles *files = storeFilesOf(m_open ? m_open->session.data() : m_sessions->current()))
         files->clear();
     m_xmlProfilePath.clear();
-    m_profileBar->forgetProfileFile();
+    if (m_profileBar)
+        m_profileBar->forgetProfileFile();
 }
 
 // ---- zoom -----------------------------------------------------------------------------------------

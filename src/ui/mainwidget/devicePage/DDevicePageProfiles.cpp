@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "DDataManager.h"
 #include "deviceDiscovery/deviceRecords.h"
@@ -41,19 +42,19 @@ void DDevicePage::setUpProfileBar()
 {
     DeviceProfileBar::Widgets widgets;
     widgets.page = this;
-    widgets.list = ui->comboBox_profileList;
-    widgets.operate = ui->pushButton_ProfileOperate;
-    widgets.save = ui->pushButton_Save;
-    widgets.cancel = ui->pushButton_Cancel;
-    widgets.reset = ui->pushButton_Reset;
-    widgets.name = ui->lineEdit_profileName;
-    widgets.rows = ui->stackedWidget_2;
-    widgets.listRow = ui->page_ProfileList;
-    widgets.renameRow = ui->page_ModifyName;
+    widgets.list = half()->comboBox_profileList;
+    widgets.operate = half()->pushButton_ProfileOperate;
+    widgets.save = half()->pushButton_Save;
+    widgets.cancel = half()->pushButton_Cancel;
+    widgets.reset = half()->pushButton_Reset;
+    widgets.name = half()->lineEdit_profileName;
+    widgets.rows = half()->stackedWidget_2;
+    widgets.listRow = half()->page_ProfileList;
+    widgets.renameRow = half()->page_ModifyName;
     // What lasts longer than a toast: a profile file that cannot be read,
     // above the profile controls.
-    widgets.banner = new DNoticeBanner(ui->frame_RightTop);
-    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), widgets.banner);
+    widgets.banner = new DNoticeBanner(half()->frame_RightTop);
+    half()->verticalLayout_3->insertWidget(half()->verticalLayout_3->indexOf(half()->frame_Operate), widgets.banner);
 
     DeviceProfileBar::Page page;
     page.services = m_services;
@@ -93,9 +94,9 @@ void DDevicePage::setUpProfileBar()
     KeyboardStateBanner::Page bannerPage;
     bannerPage.profileName = [this] {
         QString name;
-        for (int i = 0; i < ui->comboBox_profileList->count(); ++i) {
-            if (ui->comboBox_profileList->itemData(i).toInt() == currentProfile())
-                name = ui->comboBox_profileList->itemText(i);
+        for (int i = 0; i < half()->comboBox_profileList->count(); ++i) {
+            if (half()->comboBox_profileList->itemData(i).toInt() == currentProfile())
+                name = half()->comboBox_profileList->itemText(i);
         }
         return name;
     };
@@ -105,8 +106,8 @@ void DDevicePage::setUpProfileBar()
         return download ? download->text() : QStringLiteral("Download");
     };
     bannerPage.keyboardShown = [this] { return m_sessions->current() != nullptr; };
-    m_stateBanner = new KeyboardStateBanner(new DNoticeBanner(ui->frame_RightTop), std::move(bannerPage), this);
-    ui->verticalLayout_3->insertWidget(ui->verticalLayout_3->indexOf(ui->frame_Operate), m_stateBanner->banner());
+    m_stateBanner = new KeyboardStateBanner(new DNoticeBanner(half()->frame_RightTop), std::move(bannerPage), this);
+    half()->verticalLayout_3->insertWidget(half()->verticalLayout_3->indexOf(half()->frame_Operate), m_stateBanner->banner());
 }
 
 // ---- the open layer's profiles ---------------------------------------------------------------
@@ -261,5 +262,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int layer)
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    m_profileBar->onCustomEventChangProfile(changeProfileIndex);
+    // Not shown yet, the profile bar takes the profile when it is.
+    if (m_profileBar)
+        m_profileBar->onCustomEventChangProfile(changeProfileIndex);
 }

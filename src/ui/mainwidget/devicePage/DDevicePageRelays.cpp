@@ -4,6 +4,7 @@
 
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "session/KeyboardController.h"
 #include "ui/mainwidget/devicePage/showHidAbout/dragShowArea.h"
@@ -51,10 +52,10 @@ void DDevicePage::on_pushButton_ChangModeTest_clicked()
     if (m_testMode) {
         setDragOverlay(true);
         m_keyboardView->setMultiSelectMode(true);
-        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
+        half()->label_ChangModeTest->setText(QStringLiteral("Light"));
     } else {
         setDragOverlay(false);
         m_keyboardView->setMultiSelectMode(false);
-        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+        half()->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
     }
 }

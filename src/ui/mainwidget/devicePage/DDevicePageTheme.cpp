@@ -3,6 +3,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "deviceBase/deviceConstants.h"
 #include "ui_DDevicePage.h"
+#include "ui_DDevicePageKeyboard.h"
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/DCustomKeysPage.h"
@@ -66,35 +67,13 @@ bool editionHasBackgroundImage(const QString &appId)
 
 void DDevicePage::retranslateText()
 {
-    // The form's texts come back in their defaults; the connection mode and
-    // the zoom factor are the keyboard's state, not texts to translate.
-    const QString mode = ui->label_Mode->text();
-    const QString zoom = ui->label_Multiple->text();
     ui->retranslateUi(this);
-    ui->label_Mode->setText(mode);
-    ui->label_Multiple->setText(zoom);
     applyCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));
     setNoKeyboardHintText();
-    ui->pushButton_Reset->setText(tr("Reset"));
-    m_profileBar->showProfileFileState();
-    m_stateBanner->showState();
-
-    ui->widget_MoveTip->setMinimumWidth(750);
-    const HallEffectRelay *relay = m_featurePages->builtHallEffect();
-    ui->widget_MoveTip->setText(relay ? relay->moveTipText() : HallEffectRelay::calibrationTipText(0));
-    const ::KeyboardState *shown = shownState();
-
-    const int gamePad = shown ? shown->gamePadMode() : -1;
-    if (gamePad == -1) {
-        ui->frame_10->hide();
-    } else {
-        ui->frame_10->setVisible(gamePad != 0);
-        ui->label_GamePadMode->setText(gamePad >= 0 && gamePad <= 2
-                                           ? tr(qPrintable(deviceRecords::gamePadText(gamePad)))
-                                           : QString());
-    }
+    if (m_half)
+        retranslateKeyboardHalf();
 
     resetPageButtons();
     m_featurePages->checkButtonOf(m_currentFeaturePage);
@@ -102,6 +81,36 @@ void DDevicePage::retranslateText()
     if (m_keyboardView)
         m_keyboardView->updateLanguage();
     m_featurePages->retranslatePages(m_tiles->currentTile() != nullptr);
+}
+
+void DDevicePage::retranslateKeyboardHalf()
+{
+    // The form's texts come back in their defaults; the connection mode and
+    // the zoom factor are the keyboard's state, not texts to translate.
+    const QString mode = m_half->label_Mode->text();
+    const QString zoom = m_half->label_Multiple->text();
+    m_half->retranslateUi(m_half->layout_HaveDevice->parentWidget());
+    m_half->label_Mode->setText(mode);
+    m_half->label_Multiple->setText(zoom);
+    m_half->pushButton_Reset->setText(tr("Reset"));
+    m_half->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
+    m_profileBar->showProfileFileState();
+    m_stateBanner->showState();
+
+    m_half->widget_MoveTip->setMinimumWidth(750);
+    const HallEffectRelay *relay = m_featurePages->builtHallEffect();
+    m_half->widget_MoveTip->setText(relay ? relay->moveTipText() : HallEffectRelay::calibrationTipText(0));
+    const ::KeyboardState *shown = shownState();
+
+    const int gamePad = shown ? shown->gamePadMode() : -1;
+    if (gamePad == -1) {
+        m_half->frame_10->hide();
+    } else {
+        m_half->frame_10->setVisible(gamePad != 0);
+        m_half->label_GamePadMode->setText(gamePad >= 0 && gamePad <= 2
+                                               ? tr(qPrintable(deviceRecords::gamePadText(gamePad)))
+                                               : QString());
+    }
 }
 
 void DDevicePage::updateThemeStyle()
@@ -122,12 +131,6 @@ void DDevicePage::updateThemeStyle()
         ThemeColor::components(t.TextCheckedColor, rgb);
         m_dragArea->setRectColor(rgb[0], rgb[1], rgb[2]);
     }
-    ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
-    ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_MoveTip->setForeground(withAlpha(t.TextCheckedColor, 255));
-    ui->widget_MoveTip->setText(HallEffectRelay::calibrationTipText(0));
-    ui->widget_MoveTip->hide();
-
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
     ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor));
     ui->frame_Url->setStyleSheet(QStringLiteral("QFrame#frame_Url{ background-color: rgb(%2); border:none; "
@@ -152,16 +155,9 @@ void DDevicePage::updateThemeStyle()
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
     m_noKeyboardHint->setStyleSheet(
         QStringLiteral("QLabel#label_NoKeyboardHint{ color: rgb(%1);}").arg(t.TextDefaultColor));
-    m_profileBar->updateThemeStyle();
-    m_stateBanner->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
-    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
-    ui->label_GamePadMode->setStyleSheet(QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
-    ui->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "
-                                                         "border:none; border-top:3px solid rgb(%1);}")
-                                              .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+    if (m_half)
+        styleKeyboardHalf();
     ui->label_Tip->setFont(sized(bold, 20));
-    ui->label_Mode->setFont(sized(normal, 13));
-    ui->label_GamePadMode->setFont(sized(normal, 13));
     ui->label->setFont(sized(normal, 12));
 
     QTimer::singleShot(kScrollSheetDelayMs, this, &DDevicePage::onScrollSheetSet);
@@ -179,10 +175,31 @@ void DDevicePage::updateThemeStyle()
 
     m_featurePages->updateThemeStyle();
 
-    const QString appId = data->getAppId();
-    ui->toolButton_LightConfig->setVisible(lightButtonShown(appId));
-    if (editionHasBackgroundImage(appId))
-        ui->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
+    ui->toolButton_LightConfig->setVisible(lightButtonShown(data->getAppId()));
+}
+
+void DDevicePage::styleKeyboardHalf()
+{
+    DDataManager *data = DDataManager::instance();
+    const QFont normal = data->getAppFont(1);
+    const themeColorInfo t = data->getThemeColorInfo();
+    m_half->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
+    m_half->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
+    m_half->widget_MoveTip->setForeground(withAlpha(t.TextCheckedColor, 255));
+    m_half->widget_MoveTip->setText(HallEffectRelay::calibrationTipText(0));
+    m_half->widget_MoveTip->hide();
+    m_profileBar->updateThemeStyle();
+    m_stateBanner->banner()->setColours(t.TextCheckedColor, t.TextCheckedColor);
+    m_half->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    m_half->label_GamePadMode->setStyleSheet(
+        QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    m_half->widget_RightBottom->setStyleSheet(QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); "
+                                                             "border:none; border-top:3px solid rgb(%1);}")
+                                                  .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+    m_half->label_Mode->setFont(sized(normal, 13));
+    m_half->label_GamePadMode->setFont(sized(normal, 13));
+    if (editionHasBackgroundImage(data->getAppId()))
+        m_half->frame_32->setStyleSheet(QStringLiteral("QFrame#frame_32{border-image: url(:/images/BgImage.png);}"));
 }
 
 bool DDevicePage::lightButtonShown(const QString &appId) const

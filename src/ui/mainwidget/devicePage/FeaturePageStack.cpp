@@ -88,26 +88,28 @@ CustomButton *FeaturePageStack::buttonOf(int index) const
 
 void FeaturePageStack::show(int index)
 {
+    if (!m_tabs.stack)
+        return;
     struct
     {
         int id;
         QWidget *tab;
         const char *name;
     } const pages[] = {
-        {device::kCustomKeysPage, m_view.customKeysTab, "CustomKeys"},
-        {device::kLightsPage, m_view.lightsTab, "LightsConfig"},
-        {device::kPerformancePage, m_view.performanceTab, "Performance"},
-        {device::kTriggerPage, m_view.triggerTab, "TriggerSetting"},
+        {device::kCustomKeysPage, m_tabs.customKeysTab, "CustomKeys"},
+        {device::kLightsPage, m_tabs.lightsTab, "LightsConfig"},
+        {device::kPerformancePage, m_tabs.performanceTab, "Performance"},
+        {device::kTriggerPage, m_tabs.triggerTab, "TriggerSetting"},
     };
     for (const auto &page : pages) {
         if (page.id != index)
             continue;
-        m_view.stack->setCurrentWidget(page.tab);
+        m_tabs.stack->setCurrentWidget(page.tab);
         if (index == device::kPerformancePage)
             performancePage()->loadProfileFunctionInfo();
         else if (index == device::kTriggerPage)
             hallEffect()->resetTriggerPage();
-        m_view.pageName->setText(QString::fromLatin1(page.name));
+        m_tabs.pageName->setText(QString::fromLatin1(page.name));
         buttonOf(index)->setCheckedStatus(true);
     }
     if (index == device::kLightsPage)

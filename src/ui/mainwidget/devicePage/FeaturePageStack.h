@@ -24,14 +24,21 @@ class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardViewKeys;
 
-struct FeaturePageStackView
+// The stack of the pages and the tabs they go in: the device page's half
+// that shows a keyboard, built when a keyboard is first shown.
+struct FeaturePageTabs
 {
     QStackedWidget *stack = nullptr;
-    // The tabs the pages go in.
     QWidget *customKeysTab = nullptr;
     QWidget *lightsTab = nullptr;
     QWidget *performanceTab = nullptr;
     QWidget *triggerTab = nullptr;
+    // The name of the page shown, for the log and the tests.
+    QLabel *pageName = nullptr;
+};
+
+struct FeaturePageStackView
+{
     // The buttons under the picture.
     CustomButton *customKeysButton = nullptr;
     CustomButton *triggerButton = nullptr;
@@ -40,8 +47,6 @@ struct FeaturePageStackView
     CustomButton *performanceButton = nullptr;
     CustomButton *macroButton = nullptr;
     CustomButton *snapTapButton = nullptr;
-    // The name of the page shown, for the log and the tests.
-    QLabel *pageName = nullptr;
     keyboardViewKeys *viewKeys = nullptr;
     std::function<hidDeviceJoinFrame *()> keyboardView;
     std::function<dragShowArea *()> dragArea;
@@ -71,6 +76,8 @@ public:
     DPerformancePage *builtPerformancePage() const { return m_performancePage; }
     HallEffectRelay *builtHallEffect() const { return m_hallEffect; }
 
+    // The stack and its tabs, once built; the pages are built into them.
+    void takeTabs(const FeaturePageTabs &tabs) { m_tabs = tabs; }
     // Shows the page of `index` (deviceConstants' page numbers) and checks
     // its button; the page takes what it shows (the profile's functions,
     // the trigger values, the light mode).
@@ -96,6 +103,7 @@ private:
     CustomButton *buttonOf(int index) const;
 
     FeaturePageStackView m_view;
+    FeaturePageTabs m_tabs;
     DCustomKeysPage *m_customKeysPage = nullptr;
     DLightsConfigPage *m_lightsPage = nullptr;
     DPerformancePage *m_performancePage = nullptr;

@@ -26,6 +26,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ private slots:
     void noKeyboardNamesLeaveTheKeyboardsModel();
     void startStylesTheWidgetsAFewTimes();
     void startLoadsNoMusicRhythmLibrary();
-    void keyboardPartIsStyledAFewTimesAtStart();
+    void keyboardPartJoinsTheWindowWithTheFirstKeyboard();
 };
 
 void TestMainWidget::init()
@@ -607,15 +608,17 @@ void TestMainWidget::startLoadsNoMusicRhythmLibrary()
         QVERIFY2(!mapped.contains(library), library);
 }
 
-void TestMainWidget::keyboardPartIsStyledAFewTimesAtStart()
+void TestMainWidget::keyboardPartJoinsTheWindowWithTheFirstKeyboard()
 {
     // The window opens on "Device not connected"; the part that shows an
     // open keyboard (its picture, the profile controls and every feature
-    // page under them) stays hidden. A sheet the theme sets on one of its
-    // containers restyles everything the container holds when the part was
-    // already polished (the form polishes the page its stack shows first):
-    // built behind the hint, the part is not polished before its sheets
-    // are set, and no container's sheet costs a pass over the whole part.
+    // page under them) is no part of the window until a keyboard is shown:
+    // the start styles, polishes and lays out none of it. Joined, it is
+    // styled a few times, not once for each sheet the theme set on one of
+    // its containers on the way.
+    drovik::sim::removeAllKeyboards();
+    const auto noKeyboards = qScopeGuard([] { drovik::sim::removeAllKeyboards(); });
+    const QString simPath = QString::fromLatin1(addQuickKeyboard("KBM002HERGB"));
     struct StyleChanges : QObject
     {
         QHash<QObject *, int> counts;
@@ -627,11 +630,20 @@ void TestMainWidget::keyboardPartIsStyledAFewTimesAtStart()
         }
     } changes;
     qApp->installEventFilter(&changes);
-    auto window = makeWindow();
-    qApp->removeEventFilter(&changes);
-    auto *part = window->widget->findChild<QWidget *>(QStringLiteral("page_HaveDevice"));
+    const auto stopCounting = qScopeGuard([&changes] { qApp->removeEventFilter(&changes); });
+    auto window = makeWindow(sdkTable());
+    DMainWidget *w = window->widget.get();
+    QVERIFY(!w->findChild<QWidget *>(QStringLiteral("page_HaveDevice")));
+    QVERIFY(!w->findChild<QComboBox *>(QStringLiteral("comboBox_profileList")));
+
+    const QList<QVariant> opened = showAndWaitForOpen(w);
+    QCOMPARE(opened.value(0).toString(), simPath);
+    QVERIFY(opened.value(1).toBool());
+    auto *part = w->findChild<QWidget *>(QStringLiteral("page_HaveDevice"));
     QVERIFY(part);
-    QVERIFY(!part->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(part->isVisible(), TavrinTest::scaledMs(5000));
+    auto *profiles = part->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+    QVERIFY(profiles && profiles->isVisible() && profiles->count() > 0);
     const QList<QWidget *> inside = part->findChildren<QWidget *>() << part;
     int total = 0;
     for (QWidget *widget : inside)

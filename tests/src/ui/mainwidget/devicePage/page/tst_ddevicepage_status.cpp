@@ -250,7 +250,10 @@ private slots:
         QSignalSpy seniorKeys(page.get(), &DDevicePage::sigShowSeniorKeysPage);
         QTest::mouseClick(page->findChild<CustomButton *>(QStringLiteral("toolButton_LightConfig")), Qt::LeftButton);
         QCOMPARE(DDevicePageTestAccess::toast(*page), QStringLiteral("Device not connected"));
-        QCOMPARE(shownPage(*page, "stackedWidget"), QStringLiteral("page_CustomKeys"));
+        // The page stays on its tip: the half that shows a keyboard (and
+        // its feature pages) is not even built.
+        QCOMPARE(shownPage(*page, "stackedWidget_3"), QStringLiteral("page_TipShow"));
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("page_HaveDevice")));
         QVERIFY(page->findChild<CustomButton *>(QStringLiteral("toolButton_CustomKey"))->isCheckedStatus());
         page->on_toolButton_SeniorKey_clicked();
         QCOMPARE(seniorKeys.count(), 0);
