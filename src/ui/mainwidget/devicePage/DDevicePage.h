@@ -15,6 +15,11 @@
 // switch and the settings that need an answer run as steps that the
 // keyboard's replies and time-outs drive (boundedWait.h).
 //
+// The half of the page that shows an open keyboard (the view, the status
+// and profile bars, the feature pages' stack: DDevicePageKeyboard.ui) is
+// built when a keyboard is first shown; the start builds only the list, the
+// page buttons and the "Device not connected" tip.
+//
 // The implementation is split by concern: DDevicePage.cpp (construction,
 // page switching, dialog requests, tips), DDevicePageDiscovery.cpp
 // (following the registry's discovery and hot-plug passes, switching the
