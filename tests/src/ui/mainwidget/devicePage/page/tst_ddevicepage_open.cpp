@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <list>
 
 using namespace pagetest;
@@ -265,7 +266,15 @@ private slots:
         QTRY_VERIFY(!DDevicePageTestAccess::linkPaths(*page).isEmpty());
         DDeviceKeyboardLink *link = DDevicePageTestAccess::link(*page, path(simPath));
         QVERIFY(link);
-        QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().empty(), TavrinTest::scaledMs(10000));
+        // The serial number's inquiry follows the first handshake: its answer
+        // is due a latency after it arrived, so the clock moves on only once
+        // it has.
+        const auto serialAsked = [&kb] {
+            const QList<QByteArray> received = kb->receivedReports();
+            return std::any_of(received.begin(), received.end(),
+                               [](const QByteArray &r) { return r.size() > 1 && r.at(1) == 0x14; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(serialAsked(), TavrinTest::scaledMs(10000));
         clock->advance(config.latencyMs);
         QTRY_VERIFY_WITH_TIMEOUT(!link->getDeviceSn().isEmpty(), TavrinTest::scaledMs(10000));
         // The travel range and the lists are asked now.
