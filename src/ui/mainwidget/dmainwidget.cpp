@@ -461,13 +461,14 @@ void DMainWidget::showHardwareSensingView(bool shown)
             hardwareSensingView->hide();
         return;
     }
+    // The panel ends above the device page's bar under the picture (built by
+    // now, with a keyboard shown) and is placed again whenever that bar
+    // moves. (A filter installed again is still called once.)
+    if (QWidget *bar = devicePage ? devicePage->findChild<QWidget *>(QStringLiteral("frame_Operate")) : nullptr)
+        bar->installEventFilter(this);
     if (!hardwareSensingView) {
-        // Made in the theme and language in use, in its place. It ends above
-        // the device page's bar under the picture (built by now, with the
-        // keyboard shown), and is placed again whenever that bar moves.
+        // Made in the theme and language in use, in its place.
         hardwareSensingView = new DHardwareSensingInfoView(m_services.settings, this);
-        if (QWidget *bar = devicePage ? devicePage->findChild<QWidget *>(QStringLiteral("frame_Operate")) : nullptr)
-            bar->installEventFilter(this);
         layoutFloatingWidgets();
     }
     hardwareSensingView->show();

@@ -393,9 +393,6 @@ void DDevicePage::onLickActivited(QString anchor)
 void DDevicePage::resetPageButtons()
 {
     m_featurePages->resetPageButtons();
-    // The "..." beside the profile list opens the profile menu.
-    if (m_half)
-        m_half->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
 }
 
 bool DDevicePage::calibrationRefuses()

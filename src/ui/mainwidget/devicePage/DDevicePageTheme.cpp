@@ -93,6 +93,7 @@ void DDevicePage::retranslateKeyboardHalf()
     m_half->label_Mode->setText(mode);
     m_half->label_Multiple->setText(zoom);
     m_half->pushButton_Reset->setText(tr("Reset"));
+    // The "..." beside the profile list opens the profile menu.
     m_half->pushButton_ProfileOperate->setAccessibleName(tr("Profile menu"));
     m_profileBar->showProfileFileState();
     m_stateBanner->showState();
