@@ -73,6 +73,9 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     appFont.setFamily(QStringLiteral("Microsoft YaHei"));
     appFont.setPixelSize(12);
     setFont(appFont);
+    // The warm-up thread goes on to Qt's font database and image plugins
+    // while the settings are read and the start-up gate is built.
+    FontConfigWarmUp::applicationReady(appFont);
 
     if (!alreadyRunning)
         initSettings();

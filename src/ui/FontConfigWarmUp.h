@@ -3,14 +3,23 @@
 // caches the first time text is measured, which in this program is while
 // the main window is laid out, before it maps. The warm-up does that reading
 // on a thread of its own from the start of main(), while the display is
-// connected and the settings are read; the main window waits for it to end
-// before it is built, so fontconfig's loading is never done twice.
+// connected and the settings are read. Once the application object exists,
+// the same thread also builds Qt's font database (the list of installed
+// faces) and the fallback list of the application's font, which Qt keeps
+// for every thread, and loads the image format plugins. The main window
+// waits for it to end before it is built, so none of it is done twice.
+
+class QFont;
 
 namespace FontConfigWarmUp {
 
 // Starts the reading; once per process, later calls do nothing.
 void start();
-// Waits until the reading has ended. Returns at once when none was started
+// Called once the application object exists, with the application's font:
+// the thread goes on to Qt's font database and the image plugins. Without
+// it the thread ends after fontconfig's loading.
+void applicationReady(const QFont &font);
+// Waits until the thread has ended. Returns at once when none was started
 // or it has ended already; also called at exit.
 void finish();
 
