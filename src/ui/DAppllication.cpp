@@ -10,6 +10,7 @@
 #include "util/programFiles.h"
 #include "util/settingsFile.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -73,6 +74,13 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     appFont.setFamily(QStringLiteral("Microsoft YaHei"));
     appFont.setPixelSize(12);
     setFont(appFont);
+    // The accessibility bridge connects to the session bus with the first
+    // widget's text. Without a session bus, libdbus starts one by forking
+    // from its own thread; that happens here, before the warm-up thread
+    // below allocates, since a fork while another thread holds the
+    // allocator's lock can leave the child stuck (sanitizers' allocators
+    // do not guard against it).
+    (void)QAccessible::isActive();
     // The warm-up thread goes on to Qt's font database and image plugins
     // while the settings are read and the start-up gate is built.
     FontConfigWarmUp::applicationReady(appFont);
