@@ -80,10 +80,12 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     // below allocates, since a fork while another thread holds the
     // allocator's lock can leave the child stuck (sanitizers' allocators
     // do not guard against it).
-    (void)QAccessible::isActive();
-    // The warm-up thread goes on to Qt's font database and image plugins
-    // while the settings are read and the start-up gate is built.
-    FontConfigWarmUp::applicationReady(appFont);
+    if (!alreadyRunning) {
+        (void)QAccessible::isActive();
+        // The warm-up thread goes on to Qt's font database and image plugins
+        // while the settings are read and the start-up gate is built.
+        FontConfigWarmUp::applicationReady(appFont);
+    }
 
     if (!alreadyRunning)
         initSettings();
@@ -117,6 +119,9 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
 DAppllication::~DAppllication()
 {
+    // Qt's part of the warm-up must not outlive the application object,
+    // whichever way the start ended.
+    FontConfigWarmUp::finish();
     delete m_mainWidget.data();
     delete m_loginWidget;
     delete m_linguist;

@@ -19,19 +19,27 @@ namespace FontConfigWarmUp {
 
 namespace {
 
+struct FontRequest
+{
+    QString family;
+    int pixelSize = -1;
+    qreal pointSize = -1;
+};
+
 struct WarmUp
 {
     std::mutex mutex;
     std::condition_variable changed;
     std::thread thread;
     bool started = false;
-    // Set once: the application's font to measure, or nothing when the
-    // thread is to end without Qt's part.
+    // Set once: the application's font to measure (its family and size,
+    // so that the thread's font shares nothing with the main thread's), or
+    // nothing when the thread is to end without Qt's part.
     bool decided = false;
-    std::optional<QFont> font;
+    std::optional<FontRequest> font;
 
     ~WarmUp() { join(); }
-    void decide(std::optional<QFont> appFont)
+    void decide(std::optional<FontRequest> appFont)
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -67,11 +75,16 @@ WarmUp &warmUp()
 // sorts for each family and Qt keeps. The font engines themselves are each
 // thread's own and are not made here for the main thread. The image
 // plugins, loaded once per process, are what the first picture waits for.
-void warmQt(const QFont &font)
+void warmQt(const FontRequest &request)
 {
     StartupTrace::mark("font database and image plugins (own thread)");
     const QFontDatabase database;
     (void)database.families();
+    QFont font(request.family);
+    if (request.pixelSize > 0)
+        font.setPixelSize(request.pixelSize);
+    else if (request.pointSize > 0)
+        font.setPointSizeF(request.pointSize);
     // Besides the application's font, the family the window's sheets name
     // (Microsoft YaHei by its Chinese name) and the one the title bar's
     // pictures name for their text, which the SVG renderer asks for as one
@@ -102,7 +115,7 @@ void start()
         StartupTrace::mark("fontconfig loading (own thread)");
         FcInit();
         StartupTrace::mark("fontconfig loaded (own thread)");
-        std::optional<QFont> font;
+        std::optional<FontRequest> font;
         {
             std::unique_lock<std::mutex> lock(w.mutex);
             w.changed.wait(lock, [&w] { return w.decided; });
@@ -115,7 +128,9 @@ void start()
 
 void applicationReady(const QFont &font)
 {
-    warmUp().decide(font);
+    // A QFont's copies share a private part that measuring changes: the
+    // thread makes its own from these values.
+    warmUp().decide(FontRequest{font.family(), font.pixelSize(), font.pointSizeF()});
 }
 
 void finish()
