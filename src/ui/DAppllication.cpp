@@ -85,10 +85,8 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
         // The warm-up thread goes on to Qt's font database and image plugins
         // while the settings are read and the start-up gate is built.
         FontConfigWarmUp::applicationReady(appFont);
-    }
-
-    if (!alreadyRunning)
         initSettings();
+    }
     StartupTrace::mark("settings, theme and language");
 
     initSingleInstance(alreadyRunning);

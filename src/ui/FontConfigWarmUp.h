@@ -5,8 +5,8 @@
 // on a thread of its own from the start of main(), while the display is
 // connected and the settings are read. Once the application object exists,
 // the same thread also builds Qt's font database (the list of installed
-// faces) and the fallback list of the application's font, which Qt keeps
-// for every thread, and loads the image format plugins. The main window
+// faces) and the fallback lists of the families the window uses, which Qt
+// keeps for every thread, and loads the image format plugins. The main window
 // waits for it to end before it is built, so none of it is done twice.
 
 class QFont;
