@@ -1,7 +1,7 @@
 # Libraries the program is built against. Every one of them is a Debian 12
 # package installed by scripts/install-deps.sh.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-  Core Gui Widgets Network Xml Svg X11Extras Test LinguistTools)
+  Core Gui Widgets Network Xml Svg X11Extras DBus Test LinguistTools)
 # Qt Widgets' own header folder: the core header check reads its class names.
 set(TAVRIN_QT_WIDGETS_DIR)
 foreach(dir IN LISTS Qt5Widgets_INCLUDE_DIRS)

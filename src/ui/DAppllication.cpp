@@ -11,6 +11,7 @@
 #include "util/settingsFile.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -35,6 +36,14 @@ const QString kUserConfigFile = QStringLiteral("/DrovikConfig.ini");
 // The longest text a later copy may hand over; anything beyond is dropped.
 constexpr qint64 kMaxHandedOverBytes = 64 * 1024;
 
+// Whether the session bus is named in the environment: libdbus then
+// connects to it; otherwise it may fork a helper that starts one.
+bool sessionBusNamed()
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    return !address.isEmpty() && !address.startsWith("autolaunch:");
+}
+
 } // namespace
 
 DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning,
@@ -44,6 +53,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     StartupTrace::mark("application object, display connected");
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QString problem = lockProblem;
+    const bool busNamed = sessionBusNamed();
     if (!alreadyRunning) {
         // A copy that meets this one in no runtime folder may still use the
         // same settings and profiles: the data folder decides.
@@ -63,6 +73,16 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
                 problem = m_dataFolderLock.errorString();
             break;
         }
+        // With a session bus named, the warm-up thread goes on to Qt's font
+        // database and image plugins at once, while the settings are read and
+        // the start-up gate is built. The accessibility bridge's connection
+        // to the bus, which the first widget's text makes and which waits for
+        // the bus's answers, is made meanwhile on a thread of its own: the
+        // bridge then finds it made.
+        if (busNamed) {
+            FontConfigWarmUp::applicationReady();
+            m_sessionBusConnecting = std::thread([] { (void)QDBusConnection::sessionBus(); });
+        }
     }
 
     // Crash reports go beside the settings and logs of the same user.
@@ -74,17 +94,16 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     appFont.setFamily(QStringLiteral("Microsoft YaHei"));
     appFont.setPixelSize(12);
     setFont(appFont);
-    // The accessibility bridge connects to the session bus with the first
-    // widget's text. Without a session bus, libdbus starts one by forking
-    // from its own thread; that happens here, before the warm-up thread
-    // below allocates, since a fork while another thread holds the
-    // allocator's lock can leave the child stuck (sanitizers' allocators
-    // do not guard against it).
+    // Without a session bus named, libdbus starts one by forking from its
+    // own thread when the accessibility bridge first connects; that happens
+    // here, before the warm-up thread goes on and allocates, since a fork
+    // while another thread holds the allocator's lock can leave the child
+    // stuck (sanitizers' allocators do not guard against it).
     if (!alreadyRunning) {
-        (void)QAccessible::isActive();
-        // The warm-up thread goes on to Qt's font database and image plugins
-        // while the settings are read and the start-up gate is built.
-        FontConfigWarmUp::applicationReady(appFont);
+        if (!busNamed) {
+            (void)QAccessible::isActive();
+            FontConfigWarmUp::applicationReady();
+        }
         initSettings();
     }
     StartupTrace::mark("settings, theme and language");
@@ -117,14 +136,21 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
 DAppllication::~DAppllication()
 {
-    // Qt's part of the warm-up must not outlive the application object,
-    // whichever way the start ended.
-    FontConfigWarmUp::finish();
+    // Qt's part of the warm-up and the bus connection must not outlive the
+    // application object, whichever way the start ended.
+    joinStartHelpers();
     delete m_mainWidget.data();
     delete m_loginWidget;
     delete m_linguist;
     if (m_dataManager)
         m_dataManager->shutdown();
+}
+
+void DAppllication::joinStartHelpers()
+{
+    FontConfigWarmUp::finish();
+    if (m_sessionBusConnecting.joinable())
+        m_sessionBusConnecting.join();
 }
 
 QtLinguist *DAppllication::getLinguist()
@@ -296,7 +322,7 @@ void DAppllication::onLoginFinished(bool bok)
 
     // The window's layout measures its texts: fontconfig's loading, begun
     // at the start, ends first.
-    FontConfigWarmUp::finish();
+    joinStartHelpers();
     StartupTrace::mark("fonts' configuration read");
     m_mainWidget = new DMainWidget(nullptr);
     StartupTrace::mark("main window built");

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <thread>
+
 class DDataManager;
 class DLoginWidget;
 class QtLinguist;
@@ -56,6 +58,9 @@ private:
     void handleArguments(const QString &first, const QString &second);
     void showPendingCrashNotice();
     void showLockProblem(const QString &problem);
+    // Waits for the start's helper threads: the warm-up and the session-bus
+    // connection.
+    void joinStartHelpers();
     // The data manager; remembers that it exists so that it is shut down.
     DDataManager *dataManager();
 
@@ -70,4 +75,5 @@ private:
     DataFolderLock m_dataFolderLock;
     // This copy holds the data folder: no updater runs meanwhile.
     bool m_holdsDataFolder = false;
+    std::thread m_sessionBusConnecting;
 };

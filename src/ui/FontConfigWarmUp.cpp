@@ -2,29 +2,18 @@
 
 #include "logCollect/StartupTrace.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QImageReader>
-#include <QString>
 
 #include <fontconfig/fontconfig.h>
 
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace FontConfigWarmUp {
 
 namespace {
-
-struct FontRequest
-{
-    QString family;
-    int pixelSize = -1;
-    qreal pointSize = -1;
-};
 
 struct WarmUp
 {
@@ -32,27 +21,25 @@ struct WarmUp
     std::condition_variable changed;
     std::thread thread;
     bool started = false;
-    // Set once: the application's font to measure (its family and size,
-    // so that the thread's font shares nothing with the main thread's), or
-    // nothing when the thread is to end without Qt's part.
+    // Set once: whether the thread goes on to Qt's part or ends.
     bool decided = false;
-    std::optional<FontRequest> font;
+    bool qtPart = false;
 
     ~WarmUp() { join(); }
-    void decide(std::optional<FontRequest> appFont)
+    void decide(bool withQt)
     {
         {
             std::lock_guard<std::mutex> lock(mutex);
             if (decided)
                 return;
             decided = true;
-            font = std::move(appFont);
+            qtPart = withQt;
         }
         changed.notify_all();
     }
     void join()
     {
-        decide(std::nullopt);
+        decide(false);
         std::thread running;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -69,32 +56,17 @@ WarmUp &warmUp()
     return w;
 }
 
-// What the window's first layout asks of Qt that Qt shares between
-// threads: the font database (every installed face, read from fontconfig
-// once per process) and the fallback list of a family, which fontconfig
-// sorts for each family and Qt keeps. The font engines themselves are each
-// thread's own and are not made here for the main thread. The image
-// plugins, loaded once per process, are what the first picture waits for.
-void warmQt(const FontRequest &request)
+// What the window's first layout and pictures ask of Qt that Qt shares
+// between threads and builds once per process: the font database (every
+// installed face, read from fontconfig) and the image plugins. Font engines
+// are each thread's own, so nothing is measured here: the engines would
+// only be freed again when the thread ends, and their memory would stay
+// behind as holes in this thread's part of the heap.
+void warmQt()
 {
     StartupTrace::mark("font database and image plugins (own thread)");
     const QFontDatabase database;
     (void)database.families();
-    QFont font(request.family);
-    if (request.pixelSize > 0)
-        font.setPixelSize(request.pixelSize);
-    else if (request.pointSize > 0)
-        font.setPointSizeF(request.pointSize);
-    // Besides the application's font, the family the window's sheets name
-    // (Microsoft YaHei by its Chinese name) and the one the title bar's
-    // pictures name for their text, which the SVG renderer asks for as one
-    // family. A family no longer used only costs this thread its sort.
-    QFont sheets = font;
-    sheets.setFamily(QStringLiteral("微软雅黑"));
-    QFont pictures = font;
-    pictures.setFamilies({QStringLiteral("Noto Sans, DejaVu Sans, sans-serif")});
-    for (const QFont &f : {font, sheets, pictures})
-        (void)QFontMetrics(f).boundingRect(QStringLiteral("XXXX"));
     (void)QImageReader::supportedImageFormats();
     StartupTrace::mark("font database and image plugins ready (own thread)");
 }
@@ -115,22 +87,20 @@ void start()
         StartupTrace::mark("fontconfig loading (own thread)");
         FcInit();
         StartupTrace::mark("fontconfig loaded (own thread)");
-        std::optional<FontRequest> font;
+        bool qtPart = false;
         {
             std::unique_lock<std::mutex> lock(w.mutex);
             w.changed.wait(lock, [&w] { return w.decided; });
-            font = w.font;
+            qtPart = w.qtPart;
         }
-        if (font)
-            warmQt(*font);
+        if (qtPart)
+            warmQt();
     });
 }
 
-void applicationReady(const QFont &font)
+void applicationReady()
 {
-    // A QFont's copies share a private part that measuring changes: the
-    // thread makes its own from these values.
-    warmUp().decide(FontRequest{font.family(), font.pixelSize(), font.pointSizeF()});
+    warmUp().decide(true);
 }
 
 void finish()

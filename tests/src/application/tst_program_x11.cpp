@@ -1,10 +1,13 @@
 // The real program on the test's X server: it loads no OpenGL stack unless
 // the user asks for one, nor libcurl before its update check,
 // says in its log when its first frame was drawn, and ends cleanly on
-// SIGTERM, also while the simulated keyboard is still being opened.
+// SIGTERM, also while the simulated keyboard is still being opened, and
+// with a session bus named as a desktop session names it as without one.
 
 #include "TestSupport.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -35,6 +38,51 @@ QByteArray mapsOf(const QProcess &process)
     QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
+
+// A session bus of the test's own, which ends with it.
+class OwnSessionBus
+{
+public:
+    ~OwnSessionBus()
+    {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(TavrinTest::scaledMs(10000)))
+                m_daemon.kill();
+        }
+    }
+    bool start()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(TavrinTest::scaledMs(30000)))
+            return false;
+        while (!m_daemon.canReadLine()) {
+            if (!m_daemon.waitForReadyRead(TavrinTest::scaledMs(30000)))
+                return false;
+        }
+        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        return !m_address.isEmpty();
+    }
+    QString address() const { return m_address; }
+    // Whether the process holds a connection to this bus.
+    bool connected(qint64 pid) const
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("tst_program_x11"));
+        if (!bus.isConnected() || !bus.interface())
+            return false;
+        const QStringList names = bus.interface()->registeredServiceNames().value();
+        for (const QString &name : names) {
+            if (name.startsWith(QLatin1Char(':')) && bus.interface()->servicePid(name).value() == uint(pid))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
 
 } // namespace
 
@@ -71,9 +119,13 @@ void TestProgramX11::graphicsStackAndQuit_data()
     QTest::addColumn<QString>("glIntegration"); // empty: not set
     QTest::addColumn<QString>("keyboard");
     QTest::addColumn<bool>("glLoaded");
-    QTest::newRow("raster only") << QString() << "off" << false;
-    QTest::newRow("quit while the keyboard opens") << QString() << "auto" << false;
-    QTest::newRow("the user's own choice") << "xcb_glx" << "off" << true;
+    QTest::addColumn<bool>("sessionBus");
+    QTest::newRow("raster only") << QString() << "off" << false << false;
+    QTest::newRow("quit while the keyboard opens") << QString() << "auto" << false << false;
+    QTest::newRow("the user's own choice") << "xcb_glx" << "off" << true << false;
+    // A desktop session names its bus: the program then connects to it
+    // beside the rest of the start.
+    QTest::newRow("on a session bus") << QString() << "auto" << false << true;
 }
 
 void TestProgramX11::graphicsStackAndQuit()
@@ -81,9 +133,17 @@ void TestProgramX11::graphicsStackAndQuit()
     QFETCH(QString, glIntegration);
     QFETCH(QString, keyboard);
     QFETCH(bool, glLoaded);
+    QFETCH(bool, sessionBus);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    OwnSessionBus bus;
+    if (sessionBus) {
+        QVERIFY2(bus.start(), "dbus-daemon did not start");
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    } else {
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    }
     env.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
     if (!glIntegration.isEmpty()) {
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), glIntegration);
@@ -106,6 +166,8 @@ void TestProgramX11::graphicsStackAndQuit()
     // what the GL integration loads.
     const bool gl = maps.contains("libGLX_mesa") || maps.contains("swrast_dri") || maps.contains("libLLVM");
     QCOMPARE(gl, glLoaded);
+    if (sessionBus)
+        QTRY_VERIFY_WITH_TIMEOUT(bus.connected(program.processId()), TavrinTest::scaledMs(30000));
 
     program.terminate();
     QVERIFY2(program.waitForFinished(TavrinTest::scaledMs(60000)), "SIGTERM did not end the program");

@@ -43,7 +43,7 @@ void tst_FontConfigWarmUp::loadsWhatTheFirstLayoutAndPictureNeedOnItsThread()
     // Nothing in this process has read a picture yet.
     QVERIFY(!mapped("imageformats/libqsvg.so"));
     FontConfigWarmUp::start();
-    FontConfigWarmUp::applicationReady(QApplication::font());
+    FontConfigWarmUp::applicationReady();
     FontConfigWarmUp::finish();
     // The window's pictures are SVG: their plugin is there before the main
     // thread reads the first one.
@@ -51,7 +51,7 @@ void tst_FontConfigWarmUp::loadsWhatTheFirstLayoutAndPictureNeedOnItsThread()
     QVERIFY(!QFontDatabase().families().isEmpty());
     // A second round does nothing and returns.
     FontConfigWarmUp::start();
-    FontConfigWarmUp::applicationReady(QApplication::font());
+    FontConfigWarmUp::applicationReady();
     FontConfigWarmUp::finish();
 }
 
