@@ -320,8 +320,8 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->fadeOutAndHide();
 
-    // The window's layout measures its texts: fontconfig's loading, begun
-    // at the start, ends first.
+    // The window's layout measures its texts: the warm-up, begun at the
+    // start, ends first, and so does the bus connection's thread.
     joinStartHelpers();
     StartupTrace::mark("fonts' configuration read");
     m_mainWidget = new DMainWidget(nullptr);

@@ -45,6 +45,7 @@ class OwnSessionBus
 public:
     ~OwnSessionBus()
     {
+        QDBusConnection::disconnectFromBus(kConnectionName);
         if (m_daemon.state() != QProcess::NotRunning) {
             m_daemon.terminate();
             if (!m_daemon.waitForFinished(TavrinTest::scaledMs(10000)))
@@ -68,7 +69,7 @@ public:
     // Whether the process holds a connection to this bus.
     bool connected(qint64 pid) const
     {
-        QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("tst_program_x11"));
+        QDBusConnection bus = QDBusConnection::connectToBus(m_address, kConnectionName);
         if (!bus.isConnected() || !bus.interface())
             return false;
         const QStringList names = bus.interface()->registeredServiceNames().value();
@@ -80,6 +81,8 @@ public:
     }
 
 private:
+    // The test's own connection to the bus, by which it asks who else is on it.
+    static inline const QString kConnectionName = QStringLiteral("tst_program_x11");
     QProcess m_daemon;
     QString m_address;
 };

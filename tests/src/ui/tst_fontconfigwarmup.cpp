@@ -2,6 +2,8 @@
 // application object exists, Qt's font database and the image plugins; and
 // a copy that never builds the application object still ends.
 
+#include "TestSupport.h"
+
 #include "ui/FontConfigWarmUp.h"
 
 #include <QApplication>
@@ -57,14 +59,14 @@ void tst_FontConfigWarmUp::loadsWhatTheFirstLayoutAndPictureNeedOnItsThread()
 
 void tst_FontConfigWarmUp::endsWhenNoApplicationObjectComes()
 {
-    // A second copy hands over to the running one and ends before it makes
-    // the application's font: the thread must not wait for it.
+    // A second copy hands over to the running one and ends before its
+    // application object is ready: the thread must not wait for it.
     QProcess copy;
     copy.setProcessChannelMode(QProcess::ForwardedChannels);
     copy.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWithoutApplication)});
     QVERIFY(copy.waitForStarted());
     // A guard against a hang, not a measure: the copy ends at once.
-    QVERIFY2(copy.waitForFinished(120000), "the copy did not end: the warm-up waits for an application object");
+    QVERIFY2(copy.waitForFinished(TavrinTest::scaledMs(120000)), "the copy did not end: the warm-up waits for an application object");
     QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy.exitCode(), 0);
 }
