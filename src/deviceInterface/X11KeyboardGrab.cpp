@@ -111,8 +111,9 @@ void X11KeyboardGrab::stop()
         while (::write(m_wakeFd, &one, sizeof(one)) < 0 && errno == EINTR) { }
         m_thread.join();
     }
-    // First every key event the server still holds goes to the grab (and so
-    // to no window), then the grab ends; the round trip waits for both.
+    // The thread has answered every key event typed before the call. What
+    // the server still holds came in since: it goes to the grab (and so to
+    // no window), then the grab ends; the round trip waits for both.
     xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
     xcb_ungrab_key(m_connection, XCB_GRAB_ANY, m_root, XCB_MOD_MASK_ANY);
     xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
@@ -168,17 +169,17 @@ void X11KeyboardGrab::grabKeptKeys()
                            << "that passes the capture:" << refused.join(QLatin1Char(' '));
 }
 
-void X11KeyboardGrab::answer(const void *keyEvent, bool &held)
+bool X11KeyboardGrab::answer(const void *keyEvent, bool &held)
 {
     const auto *key = static_cast<const xcb_key_press_event_t *>(keyEvent);
     // Caught by a key grab behind a replayed key, before the grab was back:
     // nothing waits for an answer.
     const uint32_t sequence = static_cast<const xcb_generic_event_t *>(keyEvent)->full_sequence;
     if (m_replayed && static_cast<int32_t>(sequence - m_replaySequence) <= 0)
-        return;
+        return false;
     if (!m_passes.test(key->detail)) {
         xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
-        return;
+        return true;
     }
     // The replay ends the grab and delivers the event to the focused
     // window; the grab is taken again behind it. Every event the server
@@ -189,13 +190,39 @@ void X11KeyboardGrab::answer(const void *keyEvent, bool &held)
     const int status = grab();
     if (status == XCB_GRAB_STATUS_SUCCESS) {
         xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
-        return;
+        return true;
     }
     // Another program took the keyboard in between (a key that came in
     // with the replayed one started its grab).
     held = false;
     qDebug().noquote() << "Input hook: the capture lost the keyboard:" << grabStatusText(status)
                        << "; it takes it back when it is free";
+    return false;
+}
+
+void X11KeyboardGrab::answerWhatCameBeforeTheStop(bool &held)
+{
+    // The interface thread sees a key's raw event as soon as the server
+    // takes the key in, and may end the capture on it before the key event
+    // itself has come to this thread (or while it still waits in the
+    // server behind the one that is held). Those keys were typed during the
+    // capture and fare as they would have: a round trip brings every event
+    // the server sent before it, and each answer lets the server send the
+    // next one it holds, until a round trip brings no more.
+    for (;;) {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        if (xcb_connection_has_error(m_connection))
+            return;
+        bool answered = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            const int type = event->response_type & 0x7f;
+            if (held && (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE))
+                answered = answer(event, held) || answered;
+            std::free(event);
+        }
+        if (!answered)
+            return;
+    }
 }
 
 void X11KeyboardGrab::run()
@@ -218,8 +245,10 @@ void X11KeyboardGrab::run()
         const int ready = ::poll(fds, 2, held ? -1 : kRetakeIntervalMs);
         if (ready < 0 && errno != EINTR)
             return;
-        if (fds[1].revents & POLLIN)
+        if (fds[1].revents & POLLIN) {
+            answerWhatCameBeforeTheStop(held);
             return;
+        }
         if (!held && grab() == XCB_GRAB_STATUS_SUCCESS) {
             held = true;
             xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);

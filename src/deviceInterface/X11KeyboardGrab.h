@@ -57,9 +57,12 @@ public:
     // is the grab status (or -1) and reason says why.
     bool start(const QByteArray &displayName, const std::bitset<256> &passes, long *errorCode, QString *reason);
 
-    // Gives the keyboard back. Keys that were typed before the call are
-    // kept; when it returns, the server has let go, so keys typed afterwards
-    // reach their windows.
+    // Gives the keyboard back. Keys that were typed before the call fare as
+    // during the capture: the kept ones stay with it, the ones that pass
+    // reach the focused window (the interface thread may end the capture on
+    // a key whose raw event it has seen before the key event itself has
+    // reached the thread that answers). When it returns, the server has let
+    // go, so keys typed afterwards reach their windows.
     void stop();
 
     bool isRunning() const { return m_connection != nullptr; }
@@ -70,7 +73,10 @@ private:
     // did not answer.
     int grab();
     void grabKeptKeys();
-    void answer(const void *keyEvent, bool &held);
+    // True when the answer lets the server send the next key event that
+    // waits for one.
+    bool answer(const void *keyEvent, bool &held);
+    void answerWhatCameBeforeTheStop(bool &held);
 
     xcb_connection_t *m_connection = nullptr;
     unsigned int m_root = 0;

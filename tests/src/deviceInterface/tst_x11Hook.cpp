@@ -58,6 +58,7 @@ private slots:
     void ctrlAndLockKeysReachAnotherProgram();
     void keysRightBehindAPassedKeyStayWithTheCapture_data();
     void keysRightBehindAPassedKeyStayWithTheCapture();
+    void captureEndingOnAPassedKeyLetsItThrough();
     void repeatsOfAPassedKeyReachAnotherProgram();
 
 private:
@@ -520,6 +521,37 @@ void TestX11Hook::keysRightBehindAPassedKeyStayWithTheCapture()
     expected << QStringLiteral("press z") << QStringLiteral("release z");
     QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
     QCOMPARE(lockedModifiers(), locksBefore);
+    QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
+}
+
+void TestX11Hook::captureEndingOnAPassedKeyLetsItThrough()
+{
+    // The remap page ends its capture on the key it gets; when that key is
+    // Ctrl, the focused window of another program still gets its press (and
+    // so no release without one), however far the capture had come with
+    // letting it through when the hook reported it.
+    const auto focusBack = qScopeGuard([this] { giveTheFocusBack(); });
+    TavrinTest::KeyReadingClient other;
+    QVERIFY(other.open());
+    QTRY_VERIFY(other.hasTheFocus());
+
+    WindowsHookInterface hook;
+    int received = 0;
+    connect(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this, [&] {
+        ++received;
+        hook.unHook();
+    });
+    QCOMPARE(hook.setMode(WindowsHookInterface::ModeRemapCapture), 1);
+
+    press(XK_Control_L, true);
+    QTRY_COMPARE(received, 1);
+    press(XK_Control_L, false);
+    tap(XK_z);
+    QTRY_VERIFY2(other.events().endsWith(QStringLiteral("release z")),
+                 qPrintable(other.events().join(QLatin1String(", "))));
+    const QStringList expected{"press Control_L", "release Control_L", "press z", "release z"};
+    QVERIFY2(other.events() == expected, qPrintable(other.events().join(QLatin1String(", "))));
+    QCOMPARE(received, 1);
     QVERIFY2(typedText().isEmpty(), qPrintable(typedText()));
 }
 
