@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -28,6 +29,8 @@
 #include <QWindow>
 
 #include <cstdlib>
+
+#include <malloc.h>
 
 namespace {
 
@@ -78,10 +81,15 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
         // the start-up gate is built. The accessibility bridge's connection
         // to the bus, which the first widget's text makes and which waits for
         // the bus's answers, is made meanwhile on a thread of its own: the
-        // bridge then finds it made.
+        // bridge then finds it made. That thread then asks for the image
+        // plugins too: Qt loads them once, for whichever thread asks first,
+        // and the warm-up ends sooner when it finds them loaded.
         if (busNamed) {
             FontConfigWarmUp::applicationReady();
-            m_sessionBusConnecting = std::thread([] { (void)QDBusConnection::sessionBus(); });
+            m_sessionBusConnecting = std::thread([] {
+                (void)QDBusConnection::sessionBus();
+                (void)QImageReader::supportedImageFormats();
+            });
         }
     }
 
@@ -346,7 +354,10 @@ void DAppllication::onLoginFinished(bool bok)
 void DAppllication::watchForFirstFrame(QWidget *window)
 {
     // The first paint of the window is its first frame; the trace ends once
-    // it is on the screen.
+    // it is on the screen. What the start freed meanwhile (what the
+    // start-up threads and the build of the window used for a while) leaves
+    // whole pages free in the heap: they go back to the system then, rather
+    // than stay counted as the program's.
     class FirstPaint : public QObject
     {
     public:
@@ -356,7 +367,10 @@ void DAppllication::watchForFirstFrame(QWidget *window)
             if (event->type() == QEvent::Paint) {
                 watched->removeEventFilter(this);
                 deleteLater();
-                QTimer::singleShot(0, [] { StartupTrace::finish(); });
+                QTimer::singleShot(0, [] {
+                    StartupTrace::finish();
+                    (void)malloc_trim(0);
+                });
             }
             return false;
         }

@@ -3,7 +3,6 @@
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
-#include <QIcon>
 #include <QPropertyAnimation>
 
 DLoginWidget::DLoginWidget(QWidget *parent)
@@ -12,7 +11,7 @@ DLoginWidget::DLoginWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(300, 400);
-    setWindowIcon(QIcon(QStringLiteral(":/images/drovikLogo.png")));
+    // Never shown: it needs no icon (the main window has the program's).
     setWindowOpacity(0);
 }
 
