@@ -216,6 +216,9 @@ struct Program
     Kind kind = Kind::Tavrin;
     bool asNobody = false;
     QString home;
+    // XDG_RUNTIME_DIR: in memory where the machine has a tmpfs, as a login
+    // session's is.
+    QString runtime;
 };
 
 struct Session
@@ -238,7 +241,7 @@ QStringList environmentFor(const Program &program, const Session &s)
                     QStringLiteral("XDG_CONFIG_HOME=") + program.home + QStringLiteral("/.config"),
                     QStringLiteral("XDG_DATA_HOME=") + program.home + QStringLiteral("/.local/share"),
                     QStringLiteral("XDG_CACHE_HOME=") + program.home + QStringLiteral("/.cache"),
-                    QStringLiteral("XDG_RUNTIME_DIR=") + program.home + QStringLiteral("/runtime")};
+                    QStringLiteral("XDG_RUNTIME_DIR=") + program.runtime};
     if (program.kind == Kind::Tavrin)
         // Every run meets the keyboard as it leaves the factory: what an
         // earlier run left on it would change what is measured.
@@ -254,16 +257,17 @@ QStringList environmentFor(const Program &program, const Session &s)
     return env;
 }
 
-bool makeHome(const QString &home, bool forNobody)
+bool makeHome(const Program &program)
 {
-    for (const char *sub : {"", "/.config", "/.local", "/.local/share", "/.cache", "/runtime"}) {
-        const QString dir = home + QLatin1String(sub);
+    for (const QString &dir : {program.home, program.home + QStringLiteral("/.config"),
+                               program.home + QStringLiteral("/.local"), program.home + QStringLiteral("/.local/share"),
+                               program.home + QStringLiteral("/.cache"), program.runtime}) {
         if (!QDir().mkpath(dir))
             return false;
-        if (forNobody && ::chown(QFile::encodeName(dir).constData(), kNobody, kNogroup) != 0)
+        if (program.asNobody && ::chown(QFile::encodeName(dir).constData(), kNobody, kNogroup) != 0)
             return false;
     }
-    return QFile::setPermissions(home + QStringLiteral("/runtime"),
+    return QFile::setPermissions(program.runtime,
                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -950,6 +954,23 @@ int main(int argc, char **argv)
     }
     // ckb-next runs as nobody: it must reach its own home below.
     ::chmod(QFile::encodeName(work.path()).constData(), 0711);
+    // A desktop session's runtime folder is a tmpfs (pam_systemd mounts
+    // one per user): what a program keeps there, a lock file that it syncs
+    // say, costs no disk write. The programs' runtime folders are in memory
+    // too when the machine has /dev/shm, and on the disk beside the homes
+    // otherwise.
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir runtimes(QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()
+                               ? shm + QStringLiteral("/tavrin-bench-XXXXXX")
+                               : work.filePath(QStringLiteral("runtime-XXXXXX")));
+    if (!runtimes.isValid()) {
+        std::fprintf(stderr, "no folder for the runtime folders\n");
+        return 1;
+    }
+    ::chmod(QFile::encodeName(runtimes.path()).constData(), 0711);
+    const auto runtimeOf = [&runtimes](const QString &home) {
+        return runtimes.filePath(QFileInfo(home).fileName());
+    };
     if (keep) {
         work.setAutoRemove(false);
         print(QStringLiteral("Homes and logs are kept in %1").arg(work.path()));
@@ -963,6 +984,7 @@ int main(int argc, char **argv)
         p.label = equals > 0 ? paths[i].left(equals) : path;
         p.command = QStringList{path};
         p.home = work.filePath(QStringLiteral("home%1").arg(i));
+        p.runtime = runtimeOf(p.home);
         tavrins << p;
     }
     const QString ckbNextPath = QStandardPaths::findExecutable(QStringLiteral("ckb-next"));
@@ -977,6 +999,7 @@ int main(int argc, char **argv)
         p.kind = Kind::CkbNext;
         p.asNobody = ::geteuid() == 0;
         p.home = work.filePath(QStringLiteral("home-ckb-next"));
+        p.runtime = runtimeOf(p.home);
         idlePeers << p;
     }
     Program emptyWindow;
@@ -984,24 +1007,27 @@ int main(int argc, char **argv)
     emptyWindow.command = QStringList{app.applicationDirPath() + QStringLiteral("/tavrin_empty_qt_window")};
     emptyWindow.kind = Kind::EmptyWindow;
     emptyWindow.home = work.filePath(QStringLiteral("home-empty-window"));
+    emptyWindow.runtime = runtimeOf(emptyWindow.home);
     idlePeers << emptyWindow;
     Program pictureFloor;
     pictureFloor.label = QStringLiteral("picture floor");
     pictureFloor.command = QStringList{app.applicationDirPath() + QStringLiteral("/tavrin_picture_floor")};
     pictureFloor.kind = Kind::PictureFloor;
     pictureFloor.home = work.filePath(QStringLiteral("home-picture-floor"));
+    pictureFloor.runtime = runtimeOf(pictureFloor.home);
     Program cava;
     cava.label = QStringLiteral("cava");
     cava.command = cavaCommand(work.filePath(QStringLiteral("cava.conf")));
     cava.kind = Kind::Cava;
     cava.home = work.filePath(QStringLiteral("home-cava"));
+    cava.runtime = runtimeOf(cava.home);
 
     for (const Program &p : tavrins + idlePeers + QList<Program>{cava, pictureFloor}) {
         if (p.kind != Kind::Cava && !QFileInfo(p.command.first()).isExecutable()) {
             std::fprintf(stderr, "not a program: %s\n", qPrintable(p.command.first()));
             return 1;
         }
-        if (!makeHome(p.home, p.asNobody)) {
+        if (!makeHome(p)) {
             std::fprintf(stderr, "cannot prepare %s\n", qPrintable(p.home));
             return 1;
         }
