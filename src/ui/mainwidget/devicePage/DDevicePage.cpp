@@ -26,6 +26,7 @@
 #include "ui/mainwidget/devicePage/showHidAbout/keyboardViewKeys.h"
 #include "ui/widgets/CbNotice.h"
 #include "ui/widgets/DNoticeBanner.h"
+#include "ui/widgets/WrappedLabel.h"
 #include "ui/widgets/themeColor.h"
 #include "util/userFolders.h"
 
@@ -204,7 +205,6 @@ void DDevicePage::construct()
     m_companyLink = QString::fromLatin1(kBuiltInCompanyLink);
     if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
         m_companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink")).toString();
-    applyCompanyLink(QStringLiteral("255,143,31"));
     if (defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus"), false).toBool()) {
         ui->frame_Url->show();
         ui->frame_11->setFixedHeight(295);
@@ -212,13 +212,13 @@ void DDevicePage::construct()
         ui->frame_Url->hide();
         ui->frame_11->setFixedHeight(325);
     }
+    applyCompanyLink(QStringLiteral("255,143,31"));
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
     m_toast = new CbNotice(this);
     m_toast->setTextPixelSize(24);
     // Under "Device not connected": why a keyboard may be missing.
-    m_noKeyboardHint = new QLabel(ui->frame_28);
+    m_noKeyboardHint = new WrappedLabel(ui->frame_28);
     m_noKeyboardHint->setObjectName(QStringLiteral("label_NoKeyboardHint"));
-    m_noKeyboardHint->setWordWrap(true);
     m_noKeyboardHint->setAlignment(Qt::AlignCenter);
     m_noKeyboardHint->setFixedWidth(600);
     setNoKeyboardHintText();
@@ -351,10 +351,6 @@ void DDevicePage::setNoKeyboardHintText()
            "rule allows it: install 70-tavrin-keyboards.rules as the README describes, then plug the keyboard "
            "in again.");
     m_noKeyboardHint->setText(text);
-    // The page's layout gives a wrapped label one line; it needs all of them.
-    const QRect needed = m_noKeyboardHint->fontMetrics().boundingRect(QRect(0, 0, m_noKeyboardHint->width(), 0),
-                                                                       Qt::TextWordWrap, text);
-    m_noKeyboardHint->setMinimumHeight(needed.height() + 4);
 }
 
 void DDevicePage::showNoDevice()
@@ -378,6 +374,10 @@ QString DDevicePage::companyLinkText(const QString &colour) const
 
 void DDevicePage::applyCompanyLink(const QString &colour)
 {
+    // Only some editions' defaults show the link. Its rich text is laid out
+    // as a document, which a start should not pay for a frame never shown.
+    if (ui->frame_Url->isHidden())
+        return;
     ui->label_Url->setAlignment(Qt::AlignCenter);
     ui->label_Url->setText(companyLinkText(colour));
 }
