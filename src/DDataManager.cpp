@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QMutexLocker>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,8 +29,11 @@
 #include <cerrno>
 #include <cstdint>
 
+#include <ifaddrs.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -108,6 +110,26 @@ int defaultRoutePresent()
         }
     }
     return readAny ? 0 : -1;
+}
+
+// Whether an interface other than the loopback is up and running with an
+// IPv4 or IPv6 address: 1 or 0. -1 when the interfaces cannot be listed or
+// there are none.
+int interfaceWithAddressUp()
+{
+    ifaddrs *list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return -1;
+    int state = list ? 0 : -1;
+    for (const ifaddrs *entry = list; entry && state != 1; entry = entry->ifa_next) {
+        const unsigned flags = entry->ifa_flags;
+        const bool hasAddress =
+            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+        if (hasAddress && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK))
+            state = 1;
+    }
+    ::freeifaddrs(list);
+    return state;
 }
 
 // A socket the kernel makes readable whenever a link, an address or a route
@@ -454,17 +476,8 @@ void DDataManager::getInternetConType()
     int state = defaultRoutePresent();
     if (state < 0) {
         // No routing tables to read (not Linux /proc): ask the interfaces.
-        state = 0;
-        const auto interfaces = QNetworkInterface::allInterfaces();
-        for (const QNetworkInterface &iface : interfaces) {
-            const auto flags = iface.flags();
-            if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning)
-                && !(flags & QNetworkInterface::IsLoopBack) && !iface.addressEntries().isEmpty()) {
-                state = 1;
-                break;
-            }
-        }
-        if (interfaces.isEmpty()) {
+        state = interfaceWithAddressUp();
+        if (state < 0) {
             m_internetConnected = false;
             qDebug() << "Internet was disconnect [ getConType() ]...... 5";
             return;

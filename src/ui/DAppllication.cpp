@@ -15,16 +15,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
@@ -35,9 +32,6 @@
 namespace {
 
 const QString kUserConfigFile = QStringLiteral("/DrovikConfig.ini");
-
-// The longest text a later copy may hand over; anything beyond is dropped.
-constexpr qint64 kMaxHandedOverBytes = 64 * 1024;
 
 // Whether the session bus is named in the environment: libdbus then
 // connects to it; otherwise it may fork a helper that starts one.
@@ -254,7 +248,7 @@ void DAppllication::recoverInterruptedUpdate()
 void DAppllication::initSingleInstance(bool alreadyRunning)
 {
     m_secondInstance = false;
-    m_localServer = nullptr;
+    m_channel = nullptr;
     m_raiseWindow = nullptr;
     m_channelName = QFileInfo(applicationFilePath()).fileName();
     connectToRunningInstance();
@@ -276,19 +270,14 @@ void DAppllication::connectToRunningInstance()
     const QString path = InstanceLock::channelPath(m_channelName);
     if (path.isEmpty())
         return;
-    QLocalSocket socket;
-    socket.connectToServer(path, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(500))
-        return;
-
-    m_secondInstance = true;
     const QStringList args = arguments();
-    QTextStream stream(&socket);
-    stream.setCodec("UTF-8");
-    stream << (args.size() > 1 ? args.last() : QString());
-    stream.flush();
-    socket.waitForBytesWritten(30000);
-    socket.disconnectFromServer();
+    const QByteArray lastArgument = (args.size() > 1 ? args.last() : QString()).toUtf8();
+    const LocalChannel::Delivery delivery = LocalChannel::send(path, lastArgument, 500, 30000);
+    if (delivery == LocalChannel::Delivery::NobodyListens)
+        return;
+    m_secondInstance = true;
+    if (delivery == LocalChannel::Delivery::Broken)
+        qDebug() << "The running copy took the call but not the whole argument.";
 }
 
 void DAppllication::startLocalServer()
@@ -298,19 +287,17 @@ void DAppllication::startLocalServer()
         qDebug() << "No private runtime folder: later copies cannot reach this one.";
         return;
     }
-    m_localServer = new QLocalServer(this);
-    // Only this user may connect.
-    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
-    if (m_localServer->listen(path))
+    m_channel = new LocalChannel(this);
+    connect(m_channel, &LocalChannel::received, this, &DAppllication::laterCopyCalled);
+    if (m_channel->listen(path))
         return;
-    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+    if (m_channel->addressInUse()) {
         // Left behind by a copy that crashed: nobody answered on it.
-        QLocalServer::removeServer(path);
-        if (m_localServer->listen(path))
+        QFile::remove(path);
+        if (m_channel->listen(path))
             return;
     }
-    qDebug() << "Cannot listen for later copies on" << path << ":" << m_localServer->errorString();
+    qDebug() << "Cannot listen for later copies on" << path << ":" << m_channel->errorString();
 }
 
 void DAppllication::initLoginWidget()
@@ -391,28 +378,9 @@ void DAppllication::handleArguments(const QString &first, const QString &second)
     dm->setNewAppVersion(second);
 }
 
-void DAppllication::newLocalConnection()
+void DAppllication::laterCopyCalled(const QByteArray &lastArgument)
 {
-    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
-    if (!socket)
-        return;
-
-    // The later copy writes its last argument and hangs up; wait at most a
-    // second for it.
-    QByteArray received;
-    QElapsedTimer waited;
-    waited.start();
-    while (received.size() < kMaxHandedOverBytes) {
-        received += socket->read(kMaxHandedOverBytes - received.size());
-        if (socket->state() != QLocalSocket::ConnectedState)
-            break;
-        const qint64 left = 1000 - waited.elapsed();
-        if (left <= 0 || !socket->waitForReadyRead(static_cast<int>(left)))
-            break;
-    }
-    received += socket->read(kMaxHandedOverBytes - received.size());
-    delete socket;
-    qDebug() << "Another copy was started; its last argument:" << QString::fromUtf8(received);
+    qDebug() << "Another copy was started; its last argument:" << QString::fromUtf8(lastArgument);
 
     if (QWidget *window = m_raiseWindow.data()) {
         window->raise();

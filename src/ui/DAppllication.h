@@ -3,6 +3,7 @@
 // language, the main window's creation, and the process-wide key filter.
 
 #include "singleApplication/InstanceLock.h"
+#include "singleApplication/LocalChannel.h"
 #include "QtSingleApplication.h"
 #include "ui/mainwidget/dmainwidget.h"
 
@@ -15,7 +16,6 @@ class DDataManager;
 class DLoginWidget;
 class QtLinguist;
 class QEvent;
-class QLocalServer;
 class QObject;
 class QWidget;
 
@@ -45,7 +45,8 @@ signals:
 
 public slots:
     void onLoginFinished(bool bok);
-    void newLocalConnection();
+    // A later copy handed over its last argument: this copy comes forward.
+    void laterCopyCalled(const QByteArray &lastArgument);
 
 private:
     void initSettings();
@@ -68,7 +69,7 @@ private:
     QPointer<DMainWidget> m_mainWidget;
     QtLinguist *m_linguist = nullptr;
     bool m_secondInstance = false;
-    QLocalServer *m_localServer = nullptr;
+    LocalChannel *m_channel = nullptr;
     QString m_channelName;
     QPointer<QWidget> m_raiseWindow;
     DDataManager *m_dataManager = nullptr;
