@@ -20,12 +20,24 @@ namespace {
 
 const QString kAppId = QStringLiteral("TavrinV2.0_1.2.0.1");
 
-ino_t inodeOf(const QString &path)
+// Which file stands at a path: its inode and when it was made (a file made
+// in the place of a removed one may get the same inode number). Empty when
+// there is none.
+struct FileId
+{
+    ino_t inode = 0;
+    qint64 madeNs = 0;
+    bool isEmpty() const { return inode == 0; }
+    bool operator==(const FileId &other) const { return inode == other.inode && madeNs == other.madeNs; }
+    bool operator!=(const FileId &other) const { return !(*this == other); }
+};
+
+FileId fileIdOf(const QString &path)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_ino;
+        return {};
+    return {st.st_ino, qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
 } // namespace
@@ -56,8 +68,8 @@ private slots:
 
 private:
     QProcess *startCopy(const QStringList &args, const QProcessEnvironment &env = {});
-    // Waits until a first copy listens on a channel other than `staleInode`.
-    bool waitUntilListening(QProcess *copy, ino_t staleInode = 0);
+    // Waits until a first copy listens on a channel other than `stale`.
+    bool waitUntilListening(QProcess *copy, const FileId &stale = {});
     // Ends a first copy with SIGTERM; it must quit cleanly.
     void terminate(QProcess *copy);
     QString logOf(QProcess *copy);
@@ -126,11 +138,11 @@ QProcess *TestSingleInstance::startCopy(const QStringList &args, const QProcessE
     return m_copies.back().get();
 }
 
-bool TestSingleInstance::waitUntilListening(QProcess *copy, ino_t staleInode)
+bool TestSingleInstance::waitUntilListening(QProcess *copy, const FileId &stale)
 {
     const auto listening = [&] {
-        const ino_t inode = inodeOf(m_channel);
-        return inode != 0 && inode != staleInode;
+        const FileId channel = fileIdOf(m_channel);
+        return !channel.isEmpty() && channel != stale;
     };
     if (!QTest::qWaitFor([&] { return copy->state() == QProcess::NotRunning || listening(); }, TavrinTest::scaledMs(60000)))
         return false;
@@ -220,8 +232,8 @@ void TestSingleInstance::killedFirstCopyDoesNotBlockNextStart()
     QVERIFY(waitUntilListening(first));
     first->kill(); // SIGKILL: no clean-up at all
     QVERIFY(first->waitForFinished(TavrinTest::scaledMs(30000)));
-    const ino_t staleChannel = inodeOf(m_channel);
-    QVERIFY(staleChannel != 0);
+    const FileId staleChannel = fileIdOf(m_channel);
+    QVERIFY(!staleChannel.isEmpty());
 
     QProcess *next = startCopy({});
     QVERIFY2(waitUntilListening(next, staleChannel), qPrintable(logOf(next)));
