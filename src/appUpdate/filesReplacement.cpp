@@ -458,10 +458,19 @@ void removeLitter(int fd, const QSet<QString> &names, bool programFolder)
     ::rewinddir(dir);
     QStringList litter;
     while (const dirent *item = ::readdir(dir)) {
+        // Every name it leaves begins with a dot; the program's folder may
+        // be /usr/bin, read at every start.
+        if (item->d_name[0] != '.')
+            continue;
         const QString name = QFile::decodeName(item->d_name);
-        const QRegularExpressionMatch match = own.match(name);
-        if ((match.hasMatch() && names.contains(match.captured(1)))
-            || (programFolder && journal.match(name).hasMatch()))
+        if (!names.isEmpty()) {
+            const QRegularExpressionMatch match = own.match(name);
+            if (match.hasMatch() && names.contains(match.captured(1))) {
+                litter << name;
+                continue;
+            }
+        }
+        if (programFolder && journal.match(name).hasMatch())
             litter << name;
     }
     ::closedir(dir);
