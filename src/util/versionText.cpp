@@ -1,20 +1,33 @@
 #include "util/versionText.h"
 
 #include <QList>
-#include <QRegularExpression>
 
 namespace versionText {
 
+namespace {
+
+// The runs of digits in `text`, as numbers.
+QList<qulonglong> numbers(const QString &text)
+{
+    QList<qulonglong> parts;
+    for (int i = 0; i < text.size();) {
+        if (!text.at(i).isDigit()) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < text.size() && text.at(end).isDigit())
+            ++end;
+        parts.append(text.midRef(i, end - i).toULongLong());
+        i = end;
+    }
+    return parts;
+}
+
+} // namespace
+
 int compare(const QString &a, const QString &b)
 {
-    static const QRegularExpression digits(QStringLiteral("\\d+"));
-    auto numbers = [](const QString &text) {
-        QList<qulonglong> parts;
-        auto it = digits.globalMatch(text);
-        while (it.hasNext())
-            parts.append(it.next().captured().toULongLong());
-        return parts;
-    };
     const QList<qulonglong> pa = numbers(a);
     const QList<qulonglong> pb = numbers(b);
     if (pa.isEmpty() || pb.isEmpty()) {
