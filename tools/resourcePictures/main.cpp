@@ -76,7 +76,9 @@ int main(int argc, char **argv)
     QXmlStreamWriter out(&written);
     out.setAutoFormatting(true);
     out.writeStartDocument();
-    QXmlStreamAttributes fileAttributes;
+    // The prefix of the <qresource> being read: two of them may hold one
+    // alias, so a picture's file is named by both.
+    QString prefix;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
@@ -84,7 +86,7 @@ int main(int argc, char **argv)
             break;
         case QXmlStreamReader::StartElement:
             if (xml.name() == QLatin1String("file")) {
-                fileAttributes = xml.attributes();
+                const QXmlStreamAttributes fileAttributes = xml.attributes();
                 const QString source = xml.readElementText().trimmed();
                 const QString sourcePath = sourceDir.absoluteFilePath(source);
                 QString alias = fileAttributes.value(QStringLiteral("alias")).toString();
@@ -93,7 +95,8 @@ int main(int argc, char **argv)
                 QString path = sourcePath;
                 if (alias.endsWith(QLatin1String(".png")) && sourcePath.endsWith(QLatin1String(".svg"))
                     && !hasText(sourcePath)) {
-                    path = pictureDir.absoluteFilePath(alias);
+                    const QString name = prefix + QLatin1Char('/') + alias;
+                    path = QDir::cleanPath(pictureDir.absolutePath() + QLatin1Char('/') + name);
                     QString error;
                     if (!drawPicture(sourcePath, path, &error))
                         return fail(error);
@@ -109,6 +112,8 @@ int main(int argc, char **argv)
                 out.writeCharacters(path);
                 out.writeEndElement();
             } else {
+                if (xml.name() == QLatin1String("qresource"))
+                    prefix = xml.attributes().value(QStringLiteral("prefix")).toString();
                 out.writeStartElement(xml.name().toString());
                 out.writeAttributes(xml.attributes());
             }
@@ -125,7 +130,8 @@ int main(int argc, char **argv)
     out.writeEndDocument();
 
     QSaveFile file(args.at(2));
-    if (!QDir().mkpath(QFileInfo(args.at(2)).path()) || !file.open(QIODevice::WriteOnly) || file.write(written) != written.size() || !file.commit())
+    if (!QDir().mkpath(QFileInfo(args.at(2)).path()) || !file.open(QIODevice::WriteOnly)
+        || file.write(written) != written.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(args.at(2), file.errorString()));
     return 0;
 }

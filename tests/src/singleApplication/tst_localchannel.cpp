@@ -21,32 +21,32 @@
 
 namespace {
 
-// A socket of `path`: bound and, when `listening`, listening, as a copy
-// leaves it; -1 on failure.
-int rawSocket(const QString &path, bool listening)
+sockaddr_un addressOf(const QString &path)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray native = QFile::encodeName(path);
     std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return address;
+}
+
+// The socket file a crashed copy leaves: bound, and nobody listening.
+bool leaveSocketFile(const QString &path)
+{
+    const sockaddr_un address = addressOf(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
-        || (listening && ::listen(fd, 1) != 0)) {
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
         ::close(fd);
-        return -1;
-    }
-    return fd;
+    return bound;
 }
 
 // A client that connects and writes, and hangs up only when told.
 int connectedClient(const QString &path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(path);
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const sockaddr_un address = addressOf(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
         ::close(fd);
         return -1;
     }
@@ -133,9 +133,7 @@ private slots:
     {
         QFETCH(int, left);
         if (left) {
-            const int fd = rawSocket(m_path, false);
-            QVERIFY(fd >= 0);
-            ::close(fd);
+            QVERIFY(leaveSocketFile(m_path));
             QVERIFY(QFile::exists(m_path));
         }
         QCOMPARE(LocalChannel::send(m_path, "x", 200, 1000), LocalChannel::Delivery::NobodyListens);
@@ -143,9 +141,7 @@ private slots:
 
     void socketFileInTheWayIsReported()
     {
-        const int fd = rawSocket(m_path, false);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(leaveSocketFile(m_path));
         LocalChannel channel;
         QVERIFY(!channel.listen(m_path));
         QVERIFY(channel.addressInUse());
