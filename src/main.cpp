@@ -1,5 +1,4 @@
 #include "ui/DAppllication.h"
-#include "ui/FontConfigWarmUp.h"
 #include "crashDump/crashDump.h"
 #include "crashDump/systemHelpers.h"
 #include "logCollect/StartupTrace.h"
@@ -41,12 +40,6 @@ int main(int argc, char *argv[])
     // down as if the user had quit, whatever dialog is open. A signal that
     // comes during start-up is acted on as soon as the loop runs.
     TerminationSignalWatcher::catchSignals();
-
-    // Fontconfig's loading runs beside the rest of the start until the main
-    // window is built. A copy that only hands over to the running one does
-    // not need it.
-    if (!alreadyRunning)
-        FontConfigWarmUp::start();
 
     if (getWindowsVersion() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);

@@ -70,16 +70,17 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
                 problem = m_dataFolderLock.errorString();
             break;
         }
-        // With a session bus named, the warm-up thread goes on to Qt's font
-        // database and image plugins at once, while the settings are read and
-        // the start-up gate is built. The accessibility bridge's connection
-        // to the bus, which the first widget's text makes and which waits for
-        // the bus's answers, is made meanwhile on a thread of its own: the
-        // bridge then finds it made. That thread then asks for the image
-        // plugins too: Qt loads them once, for whichever thread asks first,
-        // and the warm-up ends sooner when it finds them loaded.
+        // With a session bus named, the font warm-up begins at once, while
+        // the settings are read and the main window is built. The
+        // accessibility bridge's connection to the bus, which the first
+        // widget's text makes and which waits for the bus's answers, is made
+        // meanwhile on a thread of its own: the bridge then finds it made.
+        // That thread then asks for the image plugins too: Qt loads them
+        // once, for whichever thread asks first, and the warm-up ends sooner
+        // when it finds them loaded. A copy that only hands over to the
+        // running one needs neither.
         if (busNamed) {
-            FontConfigWarmUp::applicationReady();
+            FontConfigWarmUp::start();
             m_sessionBusConnecting = std::thread([] {
                 (void)QDBusConnection::sessionBus();
                 (void)QImageReader::supportedImageFormats();
@@ -98,13 +99,13 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     setFont(appFont);
     // Without a session bus named, libdbus starts one by forking from its
     // own thread when the accessibility bridge first connects; that happens
-    // here, before the warm-up thread goes on and allocates, since a fork
+    // here, before the warm-up thread begins and allocates, since a fork
     // while another thread holds the allocator's lock can leave the child
     // stuck (sanitizers' allocators do not guard against it).
     if (!alreadyRunning) {
         if (!busNamed) {
             (void)QAccessible::isActive();
-            FontConfigWarmUp::applicationReady();
+            FontConfigWarmUp::start();
         }
         initSettings();
     }
@@ -315,12 +316,13 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->fadeOutAndHide();
 
-    // The window's layout measures its texts: the warm-up, begun at the
-    // start, ends first, and so does the bus connection's thread.
-    joinStartHelpers();
-    StartupTrace::mark("fonts' configuration read");
+    // Building the window measures no text; its layout does, when it is
+    // shown: the warm-up, begun with the application object, ends first, and
+    // so does the bus connection's thread.
     m_mainWidget = new DMainWidget(nullptr);
     StartupTrace::mark("main window built");
+    joinStartHelpers();
+    StartupTrace::mark("fonts' configuration read");
     watchForFirstFrame(m_mainWidget);
     m_mainWidget->activateWindow();
     m_mainWidget->show();

@@ -7,7 +7,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -18,28 +17,12 @@ namespace {
 struct WarmUp
 {
     std::mutex mutex;
-    std::condition_variable changed;
     std::thread thread;
     bool started = false;
-    // Set once: whether the thread goes on to Qt's part or ends.
-    bool decided = false;
-    bool qtPart = false;
 
     ~WarmUp() { join(); }
-    void decide(bool withQt)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (decided)
-                return;
-            decided = true;
-            qtPart = withQt;
-        }
-        changed.notify_all();
-    }
     void join()
     {
-        decide(false);
         std::thread running;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -83,24 +66,12 @@ void start()
     // FcInit is thread-safe; the configuration it loads becomes the
     // process's, which Qt's font database then takes as it is. Qt's font
     // database and its plugin loader lock their own state.
-    w.thread = std::thread([&w] {
+    w.thread = std::thread([] {
         StartupTrace::mark("fontconfig loading (own thread)");
         FcInit();
         StartupTrace::mark("fontconfig loaded (own thread)");
-        bool qtPart = false;
-        {
-            std::unique_lock<std::mutex> lock(w.mutex);
-            w.changed.wait(lock, [&w] { return w.decided; });
-            qtPart = w.qtPart;
-        }
-        if (qtPart)
-            warmQt();
+        warmQt();
     });
-}
-
-void applicationReady()
-{
-    warmUp().decide(true);
 }
 
 void finish()
