@@ -47,9 +47,20 @@ bool drawPicture(const QString &svgPath, const QString &pngPath, QString *error)
         *error = QStringLiteral("cannot draw %1: %2").arg(svgPath, reader.errorString());
         return false;
     }
+    if (!QDir().mkpath(QFileInfo(pngPath).path())) {
+        *error = QStringLiteral("cannot make the folder of %1").arg(pngPath);
+        return false;
+    }
     QSaveFile file(pngPath);
-    if (!QDir().mkpath(QFileInfo(pngPath).path()) || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG")
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(pngPath, file.errorString());
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        *error = QStringLiteral("cannot encode %1 as PNG").arg(pngPath);
+        return false;
+    }
+    if (!file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(pngPath, file.errorString());
         return false;
     }
@@ -129,9 +140,10 @@ int main(int argc, char **argv)
         return fail(QStringLiteral("%1: %2").arg(args.at(1), xml.errorString()));
     out.writeEndDocument();
 
+    if (!QDir().mkpath(QFileInfo(args.at(2)).path()))
+        return fail(QStringLiteral("cannot make the folder of %1").arg(args.at(2)));
     QSaveFile file(args.at(2));
-    if (!QDir().mkpath(QFileInfo(args.at(2)).path()) || !file.open(QIODevice::WriteOnly)
-        || file.write(written) != written.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(written) != written.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(args.at(2), file.errorString()));
     return 0;
 }
